@@ -1,0 +1,5 @@
+// Quillmoor program entry.
+int main(int, char**)
+{
+    return 0;
+}

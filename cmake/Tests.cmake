@@ -1,0 +1,43 @@
+# One test program per folder of tests/. Files named *_test.cpp run headless; files named
+# *_gltest.cpp need a window and GL and carry the CTest label "gl" (run under xvfb-run).
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(quillmoor_test_support STATIC ${support_sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_include_directories(quillmoor_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(quillmoor_test_support PUBLIC quillmoor_game GTest::gtest GTest::gmock)
+
+file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(dir IN LISTS test_dirs)
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  get_filename_component(name ${dir} NAME)
+  if(name STREQUAL "support")
+    continue()
+  endif()
+  file(GLOB_RECURSE headless CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  file(GLOB_RECURSE windowed CONFIGURE_DEPENDS ${dir}/*_gltest.cpp)
+  if(headless)
+    add_executable(test_${name} ${headless})
+    target_link_libraries(test_${name} PRIVATE quillmoor_test_support GTest::gtest_main)
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;QUILLMOOR_RESOURCES=${CMAKE_SOURCE_DIR}/resources" LABELS "${name}")
+  endif()
+  if(windowed)
+    add_executable(gltest_${name} ${windowed})
+    target_link_libraries(gltest_${name} PRIVATE quillmoor_test_support GTest::gtest_main)
+    gtest_discover_tests(gltest_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;QUILLMOOR_RESOURCES=${CMAKE_SOURCE_DIR}/resources"
+      LABELS "gl;${name}" RUN_SERIAL TRUE)
+  endif()
+endforeach()
+
+# Whole-program checks: shell scripts under tests/e2e/ named *.sh, run against the built game.
+file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+foreach(script IN LISTS e2e_scripts)
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:Quillmoor>)
+  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RUN_SERIAL TRUE TIMEOUT 300)
+endforeach()

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds Quillmoor into build/ (installs missing Debian packages first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build build -j "$jobs"

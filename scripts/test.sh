@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Quillmoor with its tests and runs every test: headless ones and, under a virtual X server
+# with Mesa, the ones labelled "gl" that open a window and read pixels back.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh -DQUILLMOOR_BUILD_TESTS=ON
+export SDL_AUDIODRIVER=dummy
+export LIBGL_ALWAYS_SOFTWARE=1
+export QUILLMOOR_HOME="${QUILLMOOR_HOME:-$(mktemp -d)}"
+jobs=$(nproc 2>/dev/null || echo 2)
+cd build
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 600 -j "$jobs"
