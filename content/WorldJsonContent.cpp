@@ -1,0 +1,11 @@
+#include "content/WorldJsonContent.h"
+
+#include "content/b2dJson.h"
+
+WorldJsonContent::WorldJsonContent(const std::string& name)
+	: _reader(std::make_unique<b2dJson>())
+	, _name(name)
+{
+}
+
+WorldJsonContent::~WorldJsonContent() = default;

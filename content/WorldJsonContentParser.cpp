@@ -1,0 +1,36 @@
+#include "content/WorldJsonContentParser.h"
+
+#include "app/Logger.h"
+#include "content/WorldJsonContent.h"
+#include "content/b2dJson.h"
+#include "engine/FileUtils.h"
+
+WorldJsonContentParser::WorldJsonContentParser(const std::string& fileName)
+	: _fileName(fileName)
+{
+	_name = "WorldJsonContentParser";
+}
+
+WorldJsonContentParser::~WorldJsonContentParser() = default;
+
+bool WorldJsonContentParser::load(int step)
+{
+	if (step == 0)
+		parse();
+	return true;
+}
+
+ResourceContent* WorldJsonContentParser::getResult()
+{
+	return _result.get();
+}
+
+void WorldJsonContentParser::parse()
+{
+	Logger::getInstance()->log("Start parse");
+	_result = std::make_unique<WorldJsonContent>(_fileName);
+	const std::string text = engine::FileUtils::getInstance()->getStringFromFile(_fileName);
+	std::string message = "No error";
+	_parsed = _result->getReader()->parseDocument(message, text);
+	Logger::getInstance()->log("Finish parse - " + message);
+}

@@ -1,0 +1,85 @@
+#include "content/WorldLoader.h"
+
+#include "app/Logger.h"
+#include "content/SceneObjectBuilder.h"
+#include "content/WorldContent.h"
+#include "content/WorldJsonContent.h"
+#include "content/WorldJsonContentParser.h"
+#include "content/b2dJson.h"
+#include "world/PhysicsWorld.h"
+#include "world/WorldObject.h"
+
+WorldLoader::WorldLoader(const std::string& dialogFileName, const std::string& sceneFileName)
+	: _dialogFileName(dialogFileName)
+	, _sceneFileName(sceneFileName)
+	, _parser(std::make_unique<WorldJsonContentParser>(sceneFileName))
+{
+	_name = "WorldLoader";
+}
+
+WorldLoader::~WorldLoader() = default;
+
+bool WorldLoader::load(int step)
+{
+	if (step != 0)
+		return true;
+	loadWorld();
+	return _content->isSceneParsed() && !_content->getObjects().empty();
+}
+
+ResourceContent* WorldLoader::getResult()
+{
+	return _content;
+}
+
+void WorldLoader::loadWorld()
+{
+	Logger* logger = Logger::getInstance();
+	logger->log("Init WorldLoader");
+	delete _content;
+	_content = new WorldContent();
+	_content->setDialogFileName(_dialogFileName);
+	_content->setSceneFileName(_sceneFileName);
+	logger->log("Finish Init WorldLoader");
+
+	_parser->parse();
+	_scene = _parser->getContent();
+	_content->setSceneParsed(_parser->isParsed());
+	loadPhysicsWorld();
+	loadObjects();
+	_content->loadDialogResources();
+	_content->setSceneReader(_scene->releaseReader());
+	logger->log("Finish WorldLoader");
+}
+
+void WorldLoader::loadPhysicsWorld()
+{
+	Logger::getInstance()->log("Start loadPhysicsWorld");
+	b2dJson* reader = _scene->getReader();
+	reader->reset();
+	const Json::Value document = reader->getDocument();
+	PhysicsWorld* world = reader->buildWorld(document);
+	b2dJsonItemProperties* worldProperties = reader->findItemProperties(world, false);
+	world->SetContinuousPhysics(true);
+	_content->setPhysicsWorld(world);
+	_content->setWorldProperties(worldProperties);
+	Logger::getInstance()->log("Finish loadPhysicsWorld");
+}
+
+void WorldLoader::loadObjects()
+{
+	Logger::getInstance()->log("Start loadObjects");
+	std::vector<WorldObject*> objects;
+	{
+		SceneObjectBuilder builder(_scene->getReader());
+		builder.collectBodyParts();
+		builder.collectImageParts();
+		objects = builder.getObjects();
+	}
+	for (WorldObject* object : objects)
+	{
+		object->init();
+		_content->addObject(object);
+	}
+	Logger::getInstance()->log("Finish loadObjects");
+}

@@ -1,0 +1,178 @@
+#include "content/WorldObjectFactories.h"
+
+#include "content/TemplateWorldObjectFactory.h"
+#if __has_include("world/DefaultWorldObject.h")
+#include "world/DefaultWorldObject.h"
+#else
+// Until the plain display object is in, a bare world object stands in for it.
+#include "world/WorldObject.h"
+using DefaultWorldObject = WorldObject;
+#endif
+
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace
+{
+struct Registry
+{
+	std::map<std::string, WorldObjectFactory*> factories;
+	/// Keys still served by a stand-in until their class registers itself.
+	std::set<std::string> standIns;
+	TemplateWorldObjectFactory<DefaultWorldObject> fallback;
+	std::mutex lock;
+};
+
+Registry& registry()
+{
+	static Registry instance;
+	return instance;
+}
+
+std::once_flag& builtFlag()
+{
+	static std::once_flag flag;
+	return flag;
+}
+
+using Entry = std::pair<const char*, WorldObjectFactory*>;
+
+template <typename T>
+Entry entry(const char* key)
+{
+	return Entry(key, new TemplateWorldObjectFactory<T>());
+}
+
+// A key whose class is not in the game yet: a plain object until the class registers itself.
+Entry pending(const char* key)
+{
+	return Entry(key, nullptr);
+}
+
+void fill(Registry& r)
+{
+	// The list order matters: the first registration of a key wins ("Trap" stands three times).
+	const std::vector<Entry> list = {
+		pending("Brick"), pending("FogForest"), entry<DefaultWorldObject>("Object"), pending("PitBridge"),
+		pending("Shocker"), pending("Act3HomeDoor"), pending("ChurchBell"), pending("BrokenChurch"),
+		pending("BossPrincessComet"), pending("Princess"), pending("MusicFader"), pending("Act2Bones"),
+		pending("CartLiftIndicator"), pending("MovingForest"), pending("MovingFogForest"), pending("MovingGarden"),
+		pending("SpineLift"), pending("SacuraStone"), pending("Sacura"), pending("FlyIsland"), pending("Sky"),
+		pending("ChestPile"), pending("BrickTrap"), pending("Tardis"), pending("TreeLightBossMoon"),
+		pending("BrokenLighthouse"), pending("LarvaFly"), pending("DestructiblePile"), pending("ArmorMonster"),
+		pending("FlyMonster"), pending("ArenaDoor"), pending("CaveBigSaw"), pending("BalancePile"),
+		pending("HeadlessFast"), pending("Lvl20MusicMachine"), pending("Arena"), pending("Sea"),
+		pending("DraggableCart"), pending("BreakableDoor"), pending("Level12BreakBridge"),
+		pending("StarsShaderObject"), pending("DustShaderObject"), pending("IslandMechanizm"),
+		pending("ExplosionPlace"), pending("Crow"), pending("BridgeHolder"), pending("Bridge"), pending("SpiderNest"),
+		pending("ColoumnHolder"), pending("Coloumn"), pending("Coffin"), pending("KageDoor"), pending("DogHouse"),
+		pending("RopeDeadDog"), pending("DogHolder"), pending("RopeTest"), pending("DeadDog"), pending("OtherBro"),
+		pending("BossPrincessSpikes"), pending("Womb"), pending("Unborn"), pending("BossPrincess"),
+		pending("PrincessFog"), pending("PrincessHuman"), pending("Teleport"), pending("Portal"),
+		pending("PlayerExplosion"), pending("IslandPrismatic"), pending("BossOtherBomb"), pending("Telescope"),
+		pending("GearDoor"), pending("BossOther"), pending("Lvl4TreehouseLight"), pending("Button"),
+		pending("PitDark"), pending("Blocks"), pending("Cage"), pending("Ladder"), pending("HousePiles"),
+		pending("PowerCage"), pending("NumberGuy"), pending("NumberPannel"), pending("Garland"), pending("Switcher"),
+		pending("SwitcherCoin"), pending("Boat"), pending("Lvl19Pile"), pending("DeadlyCeiling"), pending("Trap"),
+		pending("PrismaticMechanism"), pending("Door"), pending("Trap"), pending("PrincessStatue"),
+		pending("Lvl19Ladder"), pending("Rope"), pending("CustomEventBody"), pending("HidingPlaceShadow"),
+		pending("HouseDoor"), pending("Level18HouseFloor"), pending("BigMovingBlock"), pending("UpdownSwitcher"),
+		pending("Level18Pavilion"), pending("PlayerLightAura"), pending("Home"), pending("OtherStatue"),
+		pending("Cart"), pending("SlowGates"), pending("CartLift"), pending("LiftPhantom"), pending("BridgePhantom"),
+		pending("Spider"), pending("Planet"), pending("Player"), pending("Gravity"), pending("PlayerHouse"),
+		pending("Fence"), pending("Chair"), pending("Bench"), pending("Lantern"), pending("TreeBlur"),
+		pending("AnimatedGrass"), pending("Ground"), pending("Hill"), pending("Well"), pending("LanternLight"),
+		pending("EventBody"), pending("Rose"), pending("DryRose"), pending("Note"), pending("PlayerBed"),
+		pending("PlayerHouseWall"), pending("PlayerHousePowerSwitcher"), pending("Lighthouse"), pending("Catcher"),
+		pending("BatteryFactory"), pending("Crane"), pending("JumpMushroom"), pending("Lever"), pending("KeyPlace"),
+		pending("Pavilion"), pending("Pile"), pending("Pit"), pending("Platform"), pending("Pusher"),
+		pending("Spike"), pending("BossMoon"), pending("Moon"), pending("Mushroom"), pending("MushroomBlur"),
+		pending("ElectroStation"), pending("BatteryPlace"), pending("SawPlatform"), pending("Saw"),
+		pending("SlotBattery"), pending("Elevator"), pending("SawMotor"), pending("FallBody"),
+		pending("MountainDarkness"), pending("BigCrane"), pending("BigSaw"), pending("Wood"), pending("Gate"),
+		pending("ActionEventBody"), pending("Cannon"), pending("RadialCameraPoint"), pending("AreaCameraPoint"),
+		pending("RevoluteMotors"), pending("DynamiteSwitcher"), pending("DynamitePlace"),
+		pending("PlayerCameraPoint"), pending("BoomPlace"), pending("Level1ChairIntro"), pending("SimpleWire"),
+		pending("Chain"), pending("WoodBarrier"), pending("Doors"), pending("RadialPlayerViewPoint"),
+		pending("AreaPlayerViewPoint"), pending("DialogEventBody"), pending("SpikeCommandsBody"),
+		pending("SpikeWaveController"), pending("MusicGates"), pending("Catapult"), pending("FerrisWheel"),
+		pending("RadialSoundPlace"), pending("LightSource"), pending("AreaSoundPlace"), pending("CheckPoint"),
+		pending("DraggableBox"), pending("Bell"), pending("EyeLock"), pending("BreakableBarrier"), pending("Corpse"),
+		pending("Church"), pending("MovingPlatform"), pending("Dog"), pending("Headless"), pending("BossMoonComet"),
+		pending("BossMoonCometBoom"), pending("SpriteInventoryObject"), pending("Trap"), pending("PrismaticButton"),
+		pending("MovablePusher"), pending("SpineInventoryObject"), pending("DefaultSpineObject"),
+		pending("BreacableBox"), pending("PrismaticMotorsPlatform"), pending("CommonDamager"), pending("TrapRope"),
+		pending("PrismaticCoffin"), pending("FloverGrave"), pending("ButtonCatcher"), pending("Painter"),
+		pending("PhysicsParticles"), pending("Tentacles"), pending("LightWall"), pending("DogPile"),
+		pending("GasTube"), pending("LongGasTube"), pending("Lightning"), pending("CorpseWall"), pending("Dynamite2"),
+		pending("PitSpikes"), pending("Altar"), pending("Guillotine"), pending("TentaclePiston"), pending("Cross"),
+		pending("Priest"), pending("Larva"), pending("MusicMachine"), pending("Candle"), pending("Floodlight"),
+		pending("CrossingRays"), pending("LarvaSmall"), pending("SmoothCameraPoint"),
+		pending("AnimationCowardlyObject"),
+	};
+	for (const Entry& e : list)
+	{
+		WorldObjectFactory* factory = e.second;
+		const bool standIn = factory == nullptr;
+		if (standIn)
+			factory = new TemplateWorldObjectFactory<DefaultWorldObject>();
+		if (!r.factories.emplace(e.first, factory).second)
+		{
+			delete factory;
+			continue;
+		}
+		if (standIn)
+			r.standIns.insert(e.first);
+	}
+}
+} // namespace
+
+void buildWorldObjectFactories()
+{
+	std::call_once(builtFlag(), [] { fill(registry()); });
+}
+
+WorldObjectFactory* findFactory(const std::string& typeName)
+{
+	buildWorldObjectFactories();
+	Registry& r = registry();
+	auto it = r.factories.find(typeName);
+	return it == r.factories.end() ? &r.fallback : it->second;
+}
+
+bool registerWorldObjectFactory(const std::string& typeName, WorldObjectFactory* factory)
+{
+	buildWorldObjectFactories();
+	Registry& r = registry();
+	std::lock_guard<std::mutex> guard(r.lock);
+	auto it = r.factories.find(typeName);
+	if (!factory || it == r.factories.end() || !r.standIns.count(typeName))
+	{
+		delete factory;
+		return false;
+	}
+	delete it->second;
+	it->second = factory;
+	r.standIns.erase(typeName);
+	return true;
+}
+
+void destroyWorldObjectFactories()
+{
+	buildWorldObjectFactories();
+	Registry& r = registry();
+	std::lock_guard<std::mutex> guard(r.lock);
+	for (auto& e : r.factories)
+	{
+		delete e.second;
+		e.second = nullptr;
+	}
+}
+
+const std::map<std::string, WorldObjectFactory*>& worldObjectFactories()
+{
+	buildWorldObjectFactories();
+	return registry().factories;
+}

@@ -1,0 +1,108 @@
+#include "input/CocosKeyboardHelper.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventKeyboard.h"
+#include "engine/EventListenerKeyboard.h"
+
+CocosKeyboardHelper::CocosKeyboardHelper() : _poller(&CocosKeyboardHelper::isSystemKeyDown)
+{
+    _events.reserve(16);
+    _snapshot.reserve(16);
+}
+
+CocosKeyboardHelper::~CocosKeyboardHelper()
+{
+    stop();
+}
+
+bool CocosKeyboardHelper::isSystemKeyDown(int sdlKey)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return true;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    const SDL_Scancode scancode = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(sdlKey));
+    if (!state || scancode <= SDL_SCANCODE_UNKNOWN || scancode >= count)
+        return true;
+    return state[scancode] != 0;
+}
+
+void CocosKeyboardHelper::start()
+{
+    if (_listener)
+        return;
+    _listener = engine::EventListenerKeyboard::create();
+    _listener->onKeyPressed = [this](engine::EventKeyboard::KeyCode key, engine::Event*) {
+        onKeyPressed(static_cast<int>(key));
+    };
+    _listener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event*) {
+        onKeyReleased(static_cast<int>(key));
+    };
+    _listener->retain();
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, -1);
+
+    _gameKeyToVirtualKey.clear();
+    for (const auto& entry : virtualKeyToGameKey)
+        _gameKeyToVirtualKey[entry.second] = entry.first;
+}
+
+void CocosKeyboardHelper::stop()
+{
+    if (!_listener)
+        return;
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+    _listener->release();
+    _listener = nullptr;
+}
+
+void CocosKeyboardHelper::onKeyPressed(int engineKey)
+{
+    _pressedKeys.insert(engineKey);
+    _releasedKeys.erase(engineKey);
+    _events.emplace_back(CONTROLLER_TYPE_KEYBOARD, lookupGameKey(cocosKeyToGameKey, engineKey), KEY_STATE_PRESSED,
+                         1.0f);
+}
+
+void CocosKeyboardHelper::onKeyReleased(int engineKey)
+{
+    // A key the polling already let go of was reported released then; its late key-up is not news.
+    if (_pressedKeys.count(engineKey) == 0)
+        return;
+    _releasedKeys.insert(engineKey);
+    _events.emplace_back(CONTROLLER_TYPE_KEYBOARD, lookupGameKey(cocosKeyToGameKey, engineKey), KEY_STATE_RELEASED,
+                         1.0f);
+}
+
+void CocosKeyboardHelper::update(float)
+{
+    _snapshot.assign(_pressedKeys.begin(), _pressedKeys.end());
+    for (int engineKey : _snapshot)
+    {
+        if (_releasedKeys.count(engineKey) > 0)
+        {
+            // Its released event was queued when it arrived.
+            _pressedKeys.erase(engineKey);
+            continue;
+        }
+        const GameKeyCode gameKey = lookupGameKey(cocosKeyToGameKey, engineKey);
+        auto virtualKey = _gameKeyToVirtualKey.find(gameKey);
+        if (virtualKey == _gameKeyToVirtualKey.end() || !_poller || _poller(virtualKey->second))
+        {
+            _events.emplace_back(CONTROLLER_TYPE_KEYBOARD, gameKey, KEY_STATE_HELD, 1.0f);
+        }
+        else
+        {
+            _events.emplace_back(CONTROLLER_TYPE_KEYBOARD, gameKey, KEY_STATE_RELEASED, 1.0f);
+            _pressedKeys.erase(engineKey);
+        }
+    }
+}
+
+void CocosKeyboardHelper::takeEvents(std::vector<ControllerKeyEvent>& out)
+{
+    out.clear();
+    out.swap(_events);
+}

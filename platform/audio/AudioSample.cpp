@@ -1,0 +1,95 @@
+#include "platform/audio/AudioSample.h"
+
+#include "platform/audio/AudioTypes.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace audio {
+
+bool AudioSample::decode(const unsigned char* data, std::size_t size)
+{
+    _frames.clear();
+    if (data == nullptr || size < 12)
+        return false;
+    if (std::memcmp(data, "RIFF", 4) == 0)
+        return decodeWav(data, size);
+    if (std::memcmp(data, "OggS", 4) == 0)
+        return decodeVorbis(data, size);
+    return false;
+}
+
+void AudioSample::assign(std::vector<float> interleavedStereo)
+{
+    _frames = std::move(interleavedStereo);
+    if (_frames.size() % 2 != 0)
+        _frames.pop_back();
+}
+
+bool AudioSample::decodeWav(const unsigned char* data, std::size_t size)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (rw == nullptr)
+        return false;
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr)
+        return false;
+    const bool ok = convert(buffer, static_cast<int>(length), spec.format, spec.channels, spec.freq);
+    SDL_FreeWAV(buffer);
+    return ok;
+}
+
+bool AudioSample::decodeVorbis(const unsigned char* data, std::size_t size)
+{
+    int channels = 0;
+    int rate = 0;
+    short* pcm = nullptr;
+    const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate, &pcm);
+    if (frames <= 0 || pcm == nullptr || channels <= 0)
+    {
+        std::free(pcm);
+        return false;
+    }
+    const bool ok = convert(pcm, frames * channels * static_cast<int>(sizeof(short)), AUDIO_S16SYS, channels, rate);
+    std::free(pcm);
+    return ok;
+}
+
+bool AudioSample::convert(const void* source, int bytes, unsigned short format, int channels, int rate)
+{
+    if (bytes <= 0 || channels <= 0 || channels > 255 || rate <= 0)
+        return false;
+    // Mono becomes stereo by hand, so that SDL does not lower its level.
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate,
+                                        AUDIO_F32SYS, static_cast<Uint8>(channels), kAudioSampleRate);
+    if (built < 0)
+        return false;
+    std::vector<Uint8> work(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult) + 16);
+    std::memcpy(work.data(), source, static_cast<std::size_t>(bytes));
+    cvt.buf = work.data();
+    cvt.len = bytes;
+    if (built == 1 && SDL_ConvertAudio(&cvt) != 0)
+        return false;
+    const std::size_t floatCount = built == 1 ? static_cast<std::size_t>(cvt.len_cvt) / sizeof(float)
+                                              : static_cast<std::size_t>(bytes) / sizeof(float);
+    const float* samples = reinterpret_cast<const float*>(work.data());
+    const std::size_t frames = floatCount / static_cast<std::size_t>(channels);
+    _frames.resize(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const float* frame = samples + i * static_cast<std::size_t>(channels);
+        _frames[i * 2] = frame[0];
+        _frames[i * 2 + 1] = channels > 1 ? frame[1] : frame[0];
+    }
+    return !_frames.empty();
+}
+
+} // namespace audio

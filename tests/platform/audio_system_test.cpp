@@ -1,0 +1,395 @@
+#include "platform/audio/AudioBank.h"
+#include "platform/audio/AudioBus.h"
+#include "platform/audio/AudioEventDescription.h"
+#include "platform/audio/AudioEventInstance.h"
+#include "platform/audio/AudioSample.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/WavEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <thread>
+
+namespace {
+
+using audio::AudioEventInstance;
+using audio::AudioSystem;
+using audio::PlaybackState;
+
+// Stereo WAV of a constant level, 48 kHz.
+std::vector<unsigned char> constantWav(float left, float right, double seconds, int rate = 48000)
+{
+    const int frames = static_cast<int>(seconds * rate);
+    std::vector<float> samples;
+    for (int i = 0; i < frames; ++i)
+    {
+        samples.push_back(left);
+        samples.push_back(right);
+    }
+    return audio::WavEncoder::encode(samples, 2, rate);
+}
+
+const char* const kBank = R"(# test bank
+bus bus:/Music
+bus bus:/SFX
+event event:/quarter
+  file quarter.wav
+  bus bus:/SFX
+end
+event event:/tenth
+  file tenth.wav
+end
+event event:/loop
+  file half.wav
+  loop 1
+  fadeout 0.1
+end
+event event:/long
+  file long.wav
+  bus bus:/Music
+end
+event event:/short
+  file short.wav
+end
+event event:/positional
+  file quarter.wav
+  3d 1
+  distance 10 60
+  loop 1
+end
+event event:/machine
+  file quarter.wav
+  file half.wav
+  loop 1
+  param progression volume 0.2 1.0
+  param pick variant
+end
+)";
+
+// A system without a device whose files come from memory.
+class AudioSystemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _files["quarter.wav"] = constantWav(0.25f, 0.25f, 0.5);
+        _files["tenth.wav"] = constantWav(0.1f, 0.1f, 0.5);
+        _files["half.wav"] = constantWav(0.5f, 0.5f, 0.25);
+        _files["long.wav"] = constantWav(0.1f, 0.1f, 2.0);
+        _files["short.wav"] = constantWav(0.1f, 0.1f, 0.05);
+        _files["bank"] = std::vector<unsigned char>(kBank, kBank + std::strlen(kBank));
+        init(false);
+    }
+
+    void init(bool device)
+    {
+        audio::AudioSystemDef def;
+        def.openDevice = device;
+        def.readFile = [this](const std::string& name, std::vector<unsigned char>& out) {
+            auto found = _files.find(name);
+            if (found == _files.end())
+                return false;
+            out = found->second;
+            return true;
+        };
+        _system = std::make_unique<AudioSystem>();
+        ASSERT_TRUE(_system->initialize(def));
+        ASSERT_TRUE(_system->loadBankFile("bank"));
+    }
+
+    AudioEventInstance* instance(const std::string& path)
+    {
+        audio::AudioEventDescription* description = _system->getEvent(path);
+        EXPECT_NE(description, nullptr) << path;
+        return description != nullptr ? description->createInstance() : nullptr;
+    }
+
+    std::vector<float> render(int frames)
+    {
+        std::vector<float> out(static_cast<std::size_t>(frames) * 2, -9.0f);
+        _system->mix(out.data(), frames);
+        return out;
+    }
+
+    std::map<std::string, std::vector<unsigned char>> _files;
+    std::unique_ptr<AudioSystem> _system;
+};
+
+TEST(AudioBankTest, ReadsEventsAndSkipsBadLines)
+{
+    audio::AudioBank bank;
+    ASSERT_TRUE(bank.parse("bus bus:/SFX\n"
+                           "event event:/a\n file a.wav\n file b.ogg\n loop yes\n 3d 1\n volume 0.5\n"
+                           " fadeout 2\n distance 1 5\n param p volume 0 1\n param v variant\n wobble 3\n end\n"
+                           "nonsense\n"
+                           "event event:/b\n"));
+    ASSERT_EQ(bank.getBuses().size(), 1u);
+    ASSERT_EQ(bank.getEvents().size(), 2u);
+    const audio::AudioEventDef& a = bank.getEvents()[0];
+    EXPECT_EQ(a.files, (std::vector<std::string>{"a.wav", "b.ogg"}));
+    EXPECT_TRUE(a.loop);
+    EXPECT_TRUE(a.is3d);
+    EXPECT_FLOAT_EQ(a.volume, 0.5f);
+    EXPECT_FLOAT_EQ(a.fadeOut, 2.0f);
+    EXPECT_FLOAT_EQ(a.maxDistance, 5.0f);
+    ASSERT_EQ(a.parameters.size(), 2u);
+    EXPECT_EQ(a.parameters[1].effect, audio::ParameterEffect::Variant);
+    EXPECT_EQ(a.bus, "bus:/");
+    // "wobble", "nonsense" and the unterminated event.
+    EXPECT_EQ(bank.getErrorCount(), 3);
+    EXPECT_EQ(bank.getFirstErrorLine(), 12);
+    EXPECT_FALSE(audio::AudioBank().parse("# nothing\n\n"));
+}
+
+TEST(AudioSampleTest, ConvertsRateAndChannels)
+{
+    std::vector<float> mono(22050, 0.5f);
+    const std::vector<unsigned char> wav = audio::WavEncoder::encode(mono, 1, 22050);
+    audio::AudioSample sample;
+    ASSERT_TRUE(sample.decode(wav.data(), wav.size()));
+    EXPECT_NEAR(sample.getFrameCount(), 48000, 48);
+    EXPECT_NEAR(sample.getFrames()[1000], 0.5f, 5e-3f);
+    EXPECT_NEAR(sample.getFrames()[1001], 0.5f, 5e-3f);
+
+    const unsigned char junk[] = "RIFF....WAVEjunkjunkjunk";
+    EXPECT_FALSE(sample.decode(junk, sizeof(junk)));
+    EXPECT_TRUE(sample.isEmpty());
+    EXPECT_FALSE(sample.decode(nullptr, 0));
+}
+
+TEST(AudioSampleTest, DecodesOggVorbis)
+{
+    if (std::system("command -v ffmpeg > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ffmpeg is needed to make an Ogg file";
+    const std::string path = ::testing::TempDir() + "quillmoor_tone.ogg";
+    const std::string command = "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:sample_rate=44100:duration=0.5 "
+                                "-c:a libvorbis " + path;
+    if (std::system(command.c_str()) != 0)
+        GTEST_SKIP() << "ffmpeg has no Vorbis encoder";
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    std::fclose(file);
+    audio::AudioSample sample;
+    ASSERT_TRUE(sample.decode(bytes.data(), bytes.size()));
+    EXPECT_NEAR(sample.getFrameCount(), 24000, 1200);
+    float peak = 0.0f;
+    for (int i = 0; i < sample.getFrameCount() * 2; ++i)
+        peak = std::max(peak, std::fabs(sample.getFrames()[i]));
+    EXPECT_GT(peak, 0.1f);
+}
+
+TEST_F(AudioSystemTest, MixesTwoInstancesThroughBuses)
+{
+    _system->getBus("bus:/SFX")->setFaderLevel(0.5f);
+    AudioEventInstance* quarter = instance("event:/quarter"); // on SFX at 0.5
+    AudioEventInstance* tenth = instance("event:/tenth");     // on the master bus
+    quarter->start();
+    tenth->start();
+    std::vector<float> out = render(256);
+    for (float sample : out)
+        ASSERT_NEAR(sample, 0.25f * 0.5f + 0.1f, 1e-3f);
+
+    _system->getBus("bus:/")->setFaderLevel(0.5f);
+    out = render(16);
+    EXPECT_NEAR(out[0], (0.25f * 0.5f + 0.1f) * 0.5f, 1e-3f);
+    // Buses of other paths hang under the master.
+    EXPECT_EQ(_system->getBus("bus:/Music")->getParent(), _system->getBus("bus:/"));
+    EXPECT_EQ(_system->getBus("bus:/Nothing"), nullptr);
+    EXPECT_EQ(_system->getEvent("event:/nothing"), nullptr);
+}
+
+TEST_F(AudioSystemTest, UnstartedCountsAsStoppedAndOneShotsEnd)
+{
+    AudioEventInstance* shortOne = instance("event:/short");
+    EXPECT_EQ(shortOne->getPlaybackState(), PlaybackState::Stopped);
+    shortOne->start();
+    EXPECT_EQ(shortOne->getPlaybackState(), PlaybackState::Playing);
+    const std::vector<float> out = render(4800); // 0.1 s; the sound lasts 0.05 s
+    EXPECT_NEAR(out[2398 * 2], 0.1f, 1e-3f);
+    EXPECT_EQ(out[2400 * 2 + 10], 0.0f);
+    EXPECT_EQ(shortOne->getPlaybackState(), PlaybackState::Stopped);
+    // A stopped instance plays again from the start.
+    shortOne->start();
+    EXPECT_EQ(shortOne->getTimelinePosition(), 0);
+    EXPECT_EQ(shortOne->getPlaybackState(), PlaybackState::Playing);
+}
+
+TEST_F(AudioSystemTest, FadeOutStopReachesSilenceAtItsEnd)
+{
+    AudioEventInstance* loop = instance("event:/loop");
+    loop->start();
+    render(1000);
+    loop->stop(audio::StopMode::AllowFadeOut);
+    EXPECT_EQ(loop->getPlaybackState(), PlaybackState::Stopping);
+    const std::vector<float> fade = render(4800); // the event's 0.1 s fade-out
+    EXPECT_LT(fade[0], 0.5f);
+    EXPECT_GT(fade[0], 0.49f);
+    EXPECT_NEAR(fade[2400 * 2], 0.25f, 0.01f);
+    for (int i = 1; i < 4800; ++i)
+        ASSERT_LE(fade[i * 2], fade[(i - 1) * 2]);
+    EXPECT_LT(fade[4799 * 2], 0.001f);
+    EXPECT_EQ(loop->getPlaybackState(), PlaybackState::Stopped);
+    for (float sample : render(64))
+        ASSERT_EQ(sample, 0.0f);
+
+    loop->start();
+    loop->stop(audio::StopMode::Immediate);
+    EXPECT_EQ(loop->getPlaybackState(), PlaybackState::Stopped);
+}
+
+TEST_F(AudioSystemTest, PauseHoldsTheTimelineAndSeeksWork)
+{
+    AudioEventInstance* longOne = instance("event:/long");
+    longOne->start();
+    _system->advance(4800);
+    EXPECT_EQ(longOne->getTimelinePosition(), 100);
+    longOne->setPaused(true);
+    EXPECT_TRUE(longOne->getPaused());
+    _system->advance(4800);
+    for (float sample : render(32))
+        ASSERT_EQ(sample, 0.0f);
+    EXPECT_EQ(longOne->getTimelinePosition(), 100);
+    longOne->setPaused(false);
+    longOne->setTimelinePosition(1500);
+    _system->advance(480);
+    EXPECT_EQ(longOne->getTimelinePosition(), 1510);
+    longOne->setTimelinePosition(5000); // past the end: the next frames end it
+    _system->advance(1);
+    EXPECT_EQ(longOne->getPlaybackState(), PlaybackState::Stopped);
+}
+
+TEST_F(AudioSystemTest, PositionPansAndAttenuates)
+{
+    AudioEventInstance* sound = instance("event:/positional");
+    sound->start();
+    struct Case
+    {
+        audio::AudioVector position;
+        float left;
+        float right;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 2.0f}, 0.25f, 0.25f},    // ahead, inside the full-level range
+        {{5.0f, 0.0f, 0.0f}, 0.0f, 0.25f},     // right
+        {{-5.0f, 0.0f, 0.0f}, 0.25f, 0.0f},    // left
+        {{0.0f, 0.0f, 35.0f}, 0.125f, 0.125f}, // half way between 10 and 60 metres
+        {{0.0f, 0.0f, 80.0f}, 0.0f, 0.0f},     // out of range
+    };
+    for (const Case& c : cases)
+    {
+        audio::Attributes3D attributes;
+        attributes.position = c.position;
+        sound->set3DAttributes(attributes);
+        const std::vector<float> out = render(8);
+        EXPECT_NEAR(out[0], c.left, 1e-3f) << c.position.x << "," << c.position.z;
+        EXPECT_NEAR(out[1], c.right, 1e-3f) << c.position.x << "," << c.position.z;
+    }
+}
+
+TEST_F(AudioSystemTest, ParametersScaleVolumeAndPickVariants)
+{
+    AudioEventInstance* machine = instance("event:/machine");
+    float value = -1.0f;
+    EXPECT_TRUE(machine->getParameterValue("progression", value));
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FALSE(machine->setParameterValue("unknown", 1.0f));
+    machine->setParameterValue("pick", 1.0f); // half.wav
+    machine->start();
+    EXPECT_NEAR(render(4)[0], 0.5f * 0.2f, 1e-3f);
+    machine->setParameterValue("progression", 0.5f);
+    EXPECT_NEAR(render(4)[0], 0.5f * 0.6f, 1e-3f);
+    EXPECT_TRUE(machine->getParameterValue("progression", value));
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    machine->setParameterValue("pick", 0.0f); // takes effect on the next start
+    EXPECT_NEAR(render(4)[0], 0.5f * 0.6f, 1e-3f);
+    machine->start();
+    EXPECT_NEAR(render(4)[0], 0.25f * 0.6f, 1e-3f);
+}
+
+TEST_F(AudioSystemTest, ReleasedInstancesLiveUntilTheyStop)
+{
+    AudioEventInstance* shortOne = instance("event:/short");
+    AudioEventInstance* loop = instance("event:/loop");
+    shortOne->start();
+    loop->start();
+    shortOne->release();
+    loop->release();
+    _system->update();
+    EXPECT_EQ(_system->getInstanceCount(), 2);
+    _system->advance(4800);
+    _system->update();
+    EXPECT_EQ(_system->getInstanceCount(), 1); // the loop plays on until stopped
+    loop->stop(audio::StopMode::Immediate);
+    _system->update();
+    EXPECT_EQ(_system->getInstanceCount(), 0);
+}
+
+TEST_F(AudioSystemTest, InstancesOutliveTheSystemSafely)
+{
+    AudioEventInstance* kept = instance("event:/loop");
+    kept->start();
+    _system->release();
+    EXPECT_EQ(kept->getPlaybackState(), PlaybackState::Stopped);
+    kept->start();
+    kept->setPaused(true);
+    EXPECT_FALSE(kept->getPaused());
+    EXPECT_EQ(kept->getTimelinePosition(), 0);
+    kept->release(); // frees it: nobody else owns it now
+    _system.reset();
+}
+
+TEST_F(AudioSystemTest, MissingFilesAndBanksStaySilent)
+{
+    EXPECT_FALSE(_system->loadBankFile("missing.bank"));
+    ASSERT_TRUE(_system->loadBankText("event event:/ghost\n file nowhere.wav\nend\n", "inline"));
+    AudioEventInstance* ghost = instance("event:/ghost");
+    ghost->start();
+    for (float sample : render(32))
+        ASSERT_EQ(sample, 0.0f);
+    EXPECT_EQ(ghost->getPlaybackState(), PlaybackState::Stopped);
+}
+
+TEST_F(AudioSystemTest, ClockRunsWithoutADevice)
+{
+    AudioEventInstance* longOne = instance("event:/long");
+    longOne->start();
+    _system->update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    _system->update();
+    EXPECT_GE(longOne->getTimelinePosition(), 100);
+    EXPECT_LT(longOne->getTimelinePosition(), 1000);
+}
+
+TEST_F(AudioSystemTest, TimelineAdvancesUnderTheDummyDriver)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    _system.reset();
+    init(true);
+    AudioEventInstance* longOne = instance("event:/long");
+    AudioEventInstance* shortOne = instance("event:/short");
+    longOne->start();
+    shortOne->start();
+    const auto begin = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - begin < std::chrono::milliseconds(400))
+    {
+        _system->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const int position = longOne->getTimelinePosition();
+    EXPECT_GE(position, 150);
+    EXPECT_LE(position, 1200);
+    EXPECT_EQ(shortOne->getPlaybackState(), PlaybackState::Stopped);
+    EXPECT_EQ(longOne->getPlaybackState(), PlaybackState::Playing);
+}
+
+} // namespace

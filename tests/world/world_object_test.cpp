@@ -1,0 +1,272 @@
+#include "WorldTestSupport.h"
+
+#include "app/PhysicsStateRecords.h"
+#include "app/StateFileStorage.h"
+#include "world/BodyProperties.h"
+#include "world/BodyUserData.h"
+#include "world/BodyValues.h"
+#include "world/FixtureProperties.h"
+#include "world/ImageProperties.h"
+#include "world/ObjectState.h"
+#include "world/OneSidePlatformInfo.h"
+#include "world/SoundCommandInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace worldtest;
+
+namespace
+{
+BodyProperties* bodyRecord(const std::string& typeName, const std::string& globalId = "",
+                           const std::string& layer = "", const std::string& sounds = "",
+                           const std::string& groups = "", bool gravity = false)
+{
+	return new BodyProperties("body_" + typeName, "Crate", typeName, "", 0, 7, gravity, false, layer, sounds, groups,
+	                          globalId);
+}
+
+FixtureProperties* fixtureRecord(const std::string& name, const std::string& typeName, int objectId,
+                                 const std::string& custom = "", bool oneSided = false)
+{
+	return new FixtureProperties(name, "Crate", typeName, custom, objectId, 7, false, oneSided, false, false, false,
+	                             false, false, false, false, "NONE");
+}
+
+struct ObjectFixture : ::testing::Test
+{
+	std::unique_ptr<PhysicsWorld> world = makeWorld();
+};
+} // namespace
+
+TEST(PropertyRecords, FixtureFlagsLandInTheirOwnFields)
+{
+	FixtureProperties wall("w", "T", "P", "", 0, 0, false, false, false, false, false, /*isWall*/ true, false, false,
+	                       false, "NONE");
+	EXPECT_TRUE(wall.isWall);
+	EXPECT_FALSE(wall.isGround || wall.isOneSidePlatform || wall.isApplicable || wall.damageable ||
+	             wall.damageFixture || wall.splashable || wall.groundSurfaceModifier || wall.movingPlatform);
+	EXPECT_EQ(wall.getGlobalId(), "");
+	EXPECT_TRUE(wall.parsedCustomProperties.isNull());
+
+	ImageProperties image("i", "T", "MainImage", "", 2, 3, "anim", "idle", 0.5f, true);
+	EXPECT_EQ(image.getAnimationFile(), "anim");
+	EXPECT_EQ(image.objectId, 2);
+	EXPECT_EQ(image.baseObjectId, 3);
+	EXPECT_TRUE(image.editModeOnly);
+}
+
+TEST(PropertyRecords, BodyValuesCompareEveryField)
+{
+	BodyValues a;
+	a.positionX = 3.0f;
+	BodyValues copy = a;
+	EXPECT_TRUE(copy == a);
+	copy.angularVelocity = 0.1f;
+	EXPECT_FALSE(copy == a);
+	BodyValues nan;
+	nan.angle = std::nanf("");
+	EXPECT_FALSE(nan == nan);
+}
+
+TEST_F(ObjectFixture, RegistrationAndLookups)
+{
+	TestObject object;
+	b2Body* main = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	b2Body* wheel = makeBox(world.get(), b2_dynamicBody, b2Vec2(2.0f, 0.0f));
+	BodyProperties* mainRecord = bodyRecord("MainBody");
+	object.addBody(main, mainRecord);
+	object.addBody(wheel, bodyRecord("Wheel", "", "", "", "", true));
+	auto* duplicate = bodyRecord("Other");
+	object.addBody(main, duplicate);
+	delete duplicate; // ignored by the object, still the caller's
+	b2Fixture* f1 = main->GetFixtureList();
+	b2Fixture* f2 = wheel->GetFixtureList();
+	object.addFixture(f1, fixtureRecord("a", "Sensor", 1));
+	object.addFixture(f2, fixtureRecord("b", "Sensor", 2));
+	object.setMainProperties(mainRecord);
+	ASSERT_TRUE(object.init());
+
+	EXPECT_EQ(object.getBodies().size(), 2u);
+	EXPECT_EQ(object.getBodyInfo("MainBody").second, mainRecord);
+	EXPECT_EQ(object.getBodyByTypeName("Wheel"), wheel);
+	EXPECT_EQ(object.getBodyByName("body_Wheel"), wheel);
+	EXPECT_EQ(object.getBodyInfo("Missing").first, nullptr);
+	EXPECT_EQ(object.getFixtures("Sensor"), (std::vector<b2Fixture*>{f1, f2}));
+	EXPECT_EQ(object.getFixturesOfPart("Sensor", 2), std::vector<b2Fixture*>{f2});
+	EXPECT_EQ(object.getFixtureByName("b"), f2);
+	EXPECT_TRUE(object.isGravityBody(wheel));
+	EXPECT_FALSE(object.isGravityBody(main));
+	EXPECT_EQ(object.getGroundSurfaceType(f1), "NONE");
+	EXPECT_EQ(object.getGroundSurfaceType(nullptr), "");
+	EXPECT_EQ(BodyUserData::of(main)->owner, &object);
+	EXPECT_EQ(object.getStateKey(), "Crate_7");
+
+	object.setCategoryBits(0x0004);
+	EXPECT_EQ(f1->GetFilterData().categoryBits, 0x0004);
+	EXPECT_EQ(f1->GetFilterData().maskBits, 0xFFFF);
+	EXPECT_TRUE(object.overlaps(&object));
+}
+
+TEST_F(ObjectFixture, ObjectWithoutBodies)
+{
+	TestObject object;
+	object.init();
+	EXPECT_EQ(object.getBodyInfo("MainBody").first, nullptr);
+	EXPECT_EQ(object.getMainBody(), nullptr);
+	EXPECT_EQ(object.getLayerName(), "MAIN_LAYER");
+	object.teleport(b2Vec2(1.0f, 1.0f), 0.0f);
+}
+
+TEST_F(ObjectFixture, InitReadsSoundsGroupsLayersAndPlatforms)
+{
+	TestObject object;
+	b2Body* main = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	const std::string sounds =
+		R"({"SoundsObjects":[{"Name":"Hit","Commands":1},{"Name":"Hit","Commands":2},{"Name":"Step"}]})";
+	object.addBody(main, bodyRecord("MainBody", "", "BACK_LAYER", sounds, R"({"ProcessingGroups":"2"})"));
+	b2PolygonShape shape;
+	shape.SetAsBox(0.2f, 0.2f);
+	b2FixtureDef fd;
+	fd.shape = &shape;
+	b2Fixture* sensor = main->CreateFixture(&fd);
+	b2Fixture* solid = main->CreateFixture(&fd);
+	object.addFixture(sensor, fixtureRecord("s", "OneSidePlatformSensorFixture", 4, "", true));
+	object.addFixture(solid, fixtureRecord("m", "OneSidePlatformMainFixture", 4, R"({"InteractionObject":{}})"));
+	object.init();
+
+	ASSERT_NE(object.findSoundCommand("Hit"), nullptr);
+	EXPECT_EQ(object.findSoundCommand("Hit")->commands.asInt(), 2);
+	EXPECT_TRUE(object.findSoundCommand("Step")->commands.isNull());
+	EXPECT_EQ(object.getProcessingGroups(), std::set<std::string>{"2"});
+	EXPECT_EQ(object.getProcessingGroupsText(), "2; ");
+	EXPECT_EQ(object.getLayerName(), "BACK_LAYER");
+	EXPECT_TRUE(object.isInteractionObject());
+	ASSERT_NE(object.getOneSidePlatform(sensor), nullptr);
+	EXPECT_EQ(object.getOneSidePlatform(sensor), object.getOneSidePlatform(solid));
+	EXPECT_EQ(object.getOneSidePlatform(sensor)->mainFixtures, std::vector<b2Fixture*>{solid});
+
+	TestObject arrayGroups;
+	arrayGroups.addBody(makeBox(world.get(), b2_dynamicBody, b2Vec2(5.0f, 0.0f)),
+	                    bodyRecord("MainBody", "", "", "not json", R"({"ProcessingGroups":["2"]})"));
+	arrayGroups.init();
+	EXPECT_EQ(arrayGroups.getProcessingGroups(), object.getProcessingGroups());
+	EXPECT_EQ(arrayGroups.getLayerName(), "MAIN_LAYER");
+}
+
+TEST_F(ObjectFixture, DestroyBodiesForgetsTheBodies)
+{
+	TestObject object, partner;
+	b2Body* a = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	b2Body* b = makeBox(world.get(), b2_dynamicBody, b2Vec2(2.0f, 0.0f));
+	b2Body* c = makeBox(world.get(), b2_dynamicBody, b2Vec2(4.0f, 0.0f));
+	object.addBody(a, bodyRecord("MainBody"));
+	object.addBody(b, bodyRecord("Part"));
+	object.addFixture(a->GetFixtureList(), fixtureRecord("fa", "F", 0));
+	partner.addBody(c, bodyRecord("MainBody"));
+	b2RevoluteJointDef jd;
+	jd.Initialize(b, c, b2Vec2(3.0f, 0.0f));
+	b2Joint* joint = world->CreateJoint(&jd);
+	object.addJoint(joint, new WorldObjectProperties("j", "Crate", "Joint", "", 0, 7, "J1"));
+	partner.addJoint(joint, new WorldObjectProperties("j", "Other", "Joint", "", 0, 1, "J1"));
+	object.init();
+	partner.init();
+
+	object.destroyBodies();
+	EXPECT_TRUE(object.getBodies().empty());
+	EXPECT_TRUE(object.getAllFixtures().empty());
+	EXPECT_EQ(object.getMainBody(), nullptr);
+	EXPECT_EQ(object.getJoints()[0].first, nullptr);
+	EXPECT_EQ(partner.getJoints()[0].first, nullptr);
+	EXPECT_EQ(world->GetBodyCount(), 1);
+	EXPECT_EQ(world->GetJointCount(), 0);
+	EXPECT_FALSE(partner.overlaps(&object));
+}
+
+namespace
+{
+/// A crate that saves, as level objects with checkpoints do.
+struct SavedCrate final : TestObject
+{
+	bool isStateSaved() override { return true; }
+	ObjectState* save() override { return new ObjectState(Json::Value(Json::objectValue), &getStateKey()); }
+	bool load(ObjectState*) override { return true; }
+};
+
+struct Owner final : IStateble
+{
+	std::string key = "world_test_level";
+	const std::string& getStateKey() override { return key; }
+	ObjectState* save() override { return nullptr; }
+	bool load(ObjectState*) override { return true; }
+	bool isStateSaved() override { return false; }
+	bool hasPhysicsState() override { return false; }
+};
+} // namespace
+
+TEST_F(ObjectFixture, PhysicsStateRoundTripsThroughAStateFile)
+{
+	if (!std::getenv("QUILLMOOR_HOME"))
+		setenv("QUILLMOOR_HOME", ::testing::TempDir().c_str(), 1);
+	SavedCrate crate, rope;
+	b2Body* box = makeBox(world.get(), b2_dynamicBody, b2Vec2(1.0f, 2.0f));
+	b2Body* anchor = makeBox(world.get(), b2_staticBody, b2Vec2(1.0f, 6.0f));
+	auto* mainRecord = bodyRecord("MainBody", "box1");
+	crate.addBody(box, mainRecord);
+	crate.setMainProperties(mainRecord);
+	auto* anchorRecord = new BodyProperties("a", "Rope", "MainBody", "", 0, 3, false, false, "", "", "", "anchor1");
+	rope.addBody(anchor, anchorRecord);
+	rope.setMainProperties(anchorRecord);
+	b2DistanceJointDef jd;
+	jd.Initialize(box, anchor, box->GetPosition(), anchor->GetPosition());
+	b2Joint* joint = world->CreateJoint(&jd);
+	crate.addJoint(joint, new WorldObjectProperties("rope", "Crate", "Rope", "", 0, 7, "rope1"));
+	rope.addJoint(joint, new WorldObjectProperties("rope", "Rope", "Rope", "", 0, 3, "rope1"));
+	crate.init();
+	rope.init();
+	buildBodyAndJointNameMaps(&crate);
+	buildBodyAndJointNameMaps(&rope);
+
+	box->SetTransform(b2Vec2(1.5f, 2.5f), 0.25f);
+	box->SetLinearVelocity(b2Vec2(1.0f, -2.0f));
+
+	Owner owner;
+	StateFileStorage storage(&owner);
+	storage.setExtension(".wtest");
+	storage.addObject(&crate);
+	storage.addObject(&rope);
+	storage.save();
+	storage.waitForWrites();
+
+	// The rope is cut and the box flies off; the checkpoint brings both back.
+	crate.destroyJoint(joint);
+	EXPECT_EQ(world->GetJointCount(), 0);
+	EXPECT_EQ(rope.getJoints()[0].first, nullptr);
+	box->SetTransform(b2Vec2(9.0f, 9.0f), 1.0f);
+	box->SetLinearVelocity(b2Vec2_zero);
+
+	ASSERT_TRUE(storage.load());
+	EXPECT_NEAR(box->GetPosition().x, 1.5f, 1e-5f);
+	EXPECT_NEAR(box->GetPosition().y, 2.5f, 1e-5f);
+	EXPECT_NEAR(box->GetAngle(), 0.25f, 1e-5f);
+	EXPECT_NEAR(box->GetLinearVelocity().y, -2.0f, 1e-5f);
+	EXPECT_EQ(BodyUserData::of(box)->renderedX, box->GetPosition().x);
+	ASSERT_EQ(world->GetJointCount(), 1);
+	EXPECT_NE(crate.getJoints()[0].first, nullptr);
+	EXPECT_EQ(crate.getJoints()[0].first, rope.getJoints()[0].first);
+	storage.removeFile();
+	clearBodyAndJointNameMaps();
+}
+
+TEST_F(ObjectFixture, SavedStateWithoutJointsHasOnlyBodies)
+{
+	TestObject object;
+	object.addBody(makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f)), bodyRecord("MainBody", "g1"));
+	object.init();
+	const Json::Value state = object.savePhysicsState();
+	EXPECT_TRUE(state.isMember("Bodies"));
+	EXPECT_TRUE(state["Bodies"].isMember("Bg1"));
+	EXPECT_FALSE(state.isMember("Joints"));
+}

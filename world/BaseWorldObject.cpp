@@ -1,0 +1,404 @@
+#include "world/BaseWorldObject.h"
+
+#include "app/PhysicsStateRecords.h"
+#include "app/StateFileStorage.h"
+#include "engine/Node.h"
+#include "level/ActsHandler.h"
+#include "level/BaseLevelWorld.h"
+#include "player/InteractionObjectConfig.h"
+#include "world/BodyProperties.h"
+#include "world/BodyUserData.h"
+#include "world/DamageQueueMessage.h"
+#include "world/DamageableEntity.h"
+#include "world/EntityMessageKind.h"
+#include "world/FixtureProperties.h"
+#include "world/OneSidePlatformInfo.h"
+#include "world/SoundCommandInfo.h"
+
+#include <json/reader.h>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+/// Empty or malformed texts leave the defaults, silently.
+bool parseJson(const std::string& text, Json::Value& out)
+{
+	if (text.empty())
+		return false;
+	Json::CharReaderBuilder builder;
+	std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+	std::string errors;
+	try
+	{
+		Json::Value value;
+		if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+			return false;
+		out = value;
+		return true;
+	}
+	catch (const std::exception&)
+	{
+		return false;
+	}
+}
+
+/// The elements of an array, or the members of an object.
+std::vector<Json::Value> elementsOf(const Json::Value& value)
+{
+	std::vector<Json::Value> elements;
+	if (value.isArray() || value.isObject())
+		for (const Json::Value& element : value)
+			elements.push_back(element);
+	return elements;
+}
+} // namespace
+
+BaseWorldObject::BaseWorldObject() = default;
+
+BaseWorldObject::~BaseWorldObject()
+{
+	delete _actsHandler;
+	for (OneSidePlatformInfo* platform : _oneSidePlatforms)
+		delete platform;
+}
+
+bool BaseWorldObject::init()
+{
+	WorldObject::init();
+	if (!_actsHandler)
+		_actsHandler = new ActsHandler();
+
+	for (auto& entry : _bodies)
+	{
+		b2Body* body = entry.first;
+		BodyProperties* properties = entry.second;
+		if (properties)
+		{
+			if (properties->isGravityApplicable)
+				_gravityApplicable = true;
+			if (properties->isInventoryObject)
+				_inventoryObject = _interactionObject = true;
+			if (properties->getTypeName() == "MainBody")
+				_layerName = properties->getLayerName();
+			Json::Value soundInfo;
+			if (parseJson(properties->getSoundInfo(), soundInfo) && soundInfo.isObject() &&
+			    soundInfo.isMember("SoundsObjects"))
+			{
+				for (const Json::Value& element : elementsOf(soundInfo["SoundsObjects"]))
+				{
+					if (!element.isObject())
+						continue;
+					auto* info = new SoundCommandInfo();
+					info->body = body;
+					info->commands = element.get("Commands", Json::Value());
+					const Json::Value& name = element["Name"];
+					registerSoundCommand(name.isString() ? name.asString() : std::string(), info);
+				}
+			}
+		}
+		_initialBodyActivity[body] = body->IsEnabled();
+	}
+
+	if (_mainProperties)
+	{
+		_customProperties = Json::Value();
+		_customPropertiesParsed = parseJson(_mainProperties->getCustomProperty(), _customProperties);
+		_stateKey = makeGuid(getBaseTypeName(), _mainProperties->baseObjectId);
+	}
+
+	for (auto& entry : _fixtures)
+	{
+		FixtureProperties* properties = entry.second;
+		if (!properties)
+			continue;
+		Json::Value custom;
+		if (parseJson(properties->getCustomProperty(), custom))
+		{
+			properties->parsedCustomProperties = custom;
+			if (custom.isObject() && custom.isMember("InteractionObject"))
+			{
+				delete properties->interactionConfig;
+				properties->interactionConfig = new InteractionObjectConfig(_stateKey, custom["InteractionObject"]);
+				_interactionObject = true;
+			}
+		}
+		if (properties->isOneSidePlatform && !_platformByPartId.count(properties->objectId))
+			createOneSidePlatform(properties->objectId);
+	}
+
+	if (_layerName.empty())
+		_layerName = "MAIN_LAYER";
+
+	auto mainBody = getBodyInfo("MainBody");
+	if (mainBody.first)
+	{
+		_mainBodyActive = mainBody.first->IsEnabled();
+		Json::Value groups;
+		if (mainBody.second && parseJson(mainBody.second->getProcessingGroups(), groups) && groups.isObject() &&
+		    groups.isMember("ProcessingGroups"))
+		{
+			const Json::Value& value = groups["ProcessingGroups"];
+			if (value.isArray())
+			{
+				for (const Json::Value& element : value)
+					if (element.isConvertibleTo(Json::stringValue))
+						addProcessingGroup(element.asString());
+			}
+			else if (value.isConvertibleTo(Json::stringValue))
+				addProcessingGroup(value.asString());
+		}
+	}
+	return true;
+}
+
+void BaseWorldObject::createOneSidePlatform(int objectId)
+{
+	auto* platform = new OneSidePlatformInfo();
+	platform->sensorFixtures = getFixturesOfPart("OneSidePlatformSensorFixture", objectId);
+	platform->mainFixtures = getFixturesOfPart("OneSidePlatformMainFixture", objectId);
+	_oneSidePlatforms.push_back(platform);
+	_platformByPartId[objectId] = platform;
+	for (b2Fixture* fixture : platform->sensorFixtures)
+		_platformByFixture[fixture] = platform;
+	for (b2Fixture* fixture : platform->mainFixtures)
+		_platformByFixture[fixture] = platform;
+}
+
+OneSidePlatformInfo* BaseWorldObject::getOneSidePlatform(b2Fixture* fixture) const
+{
+	auto found = _platformByFixture.find(fixture);
+	return found != _platformByFixture.end() ? found->second : nullptr;
+}
+
+bool BaseWorldObject::addToWorld(BaseLevelWorld* world)
+{
+	setWorld(world);
+	const bool created = createView();
+	addViewToLayer();
+	return created;
+}
+
+b2Body* BaseWorldObject::getMainBody()
+{
+	return getBodyInfo("MainBody").first;
+}
+
+void BaseWorldObject::setWorld(BaseLevelWorld* world)
+{
+	_world = world;
+}
+
+void BaseWorldObject::destroyBodies()
+{
+	// Forget first, so nothing we keep names a destroyed body, fixture or joint.
+	const std::vector<BodyInfo> bodies = _bodies;
+	for (const BodyInfo& entry : bodies)
+	{
+		b2Body* body = entry.first;
+		_initialBodyActivity.erase(body);
+		for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+			_platformByFixture.erase(fixture);
+		for (OneSidePlatformInfo* platform : _oneSidePlatforms)
+		{
+			auto onBody = [body](b2Fixture* f) { return f->GetBody() == body; };
+			platform->sensorFixtures.erase(
+				std::remove_if(platform->sensorFixtures.begin(), platform->sensorFixtures.end(), onBody),
+				platform->sensorFixtures.end());
+			platform->mainFixtures.erase(
+				std::remove_if(platform->mainFixtures.begin(), platform->mainFixtures.end(), onBody),
+				platform->mainFixtures.end());
+			platform->contacts.clear();
+		}
+		forgetBody(body);
+		body->GetWorld()->DestroyBody(body);
+	}
+}
+
+void BaseWorldObject::addViewToLayer()
+{
+	engine::Node* node = getMainNode();
+	if (!node || !_world)
+		return;
+	if (engine::Node* layer = _world->getLayer(_layerName))
+		layer->addChild(node);
+}
+
+void BaseWorldObject::removeFromWorld() {}
+
+void BaseWorldObject::removeSound(BaseSound* sound)
+{
+	_sounds.erase(std::remove(_sounds.begin(), _sounds.end(), sound), _sounds.end());
+}
+
+// Sounds and vibrations go through the level world's helpers; a world without them plays nothing.
+BaseSound* BaseWorldObject::playSoundAt(const b2Vec2&, const std::string&, bool) { return nullptr; }
+BaseSound* BaseWorldObject::playSoundOnBody(b2Body*, const std::string&, bool) { return nullptr; }
+BaseSound* BaseWorldObject::playSoundOnNode(engine::Node*, const std::string&, bool) { return nullptr; }
+BaseSound* BaseWorldObject::playSound(const std::string&, bool) { return nullptr; }
+BaseSound* BaseWorldObject::createSoundOnBody(b2Body*, const std::string&, bool) { return nullptr; }
+BaseSound* BaseWorldObject::createSoundOnNode(engine::Node*, const std::string&, bool) { return nullptr; }
+BaseSound* BaseWorldObject::createSound(const std::string&, bool) { return nullptr; }
+
+ControllerVibration* BaseWorldObject::createVibrationOnBody(b2Body*, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+ControllerVibration* BaseWorldObject::createVibration(WorldObject*, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+ControllerVibration* BaseWorldObject::createVibrationAt(const b2Vec2&, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+ControllerVibration* BaseWorldObject::createVibrationOnNode(engine::Node*, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+ControllerVibration* BaseWorldObject::vibrateOnBody(b2Body*, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+ControllerVibration* BaseWorldObject::vibrate(WorldObject*, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+ControllerVibration* BaseWorldObject::vibrateAt(const b2Vec2&, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+ControllerVibration* BaseWorldObject::vibrateOnNode(engine::Node*, float, bool, float, float, float, float)
+{
+	return nullptr;
+}
+
+SoundCommand* BaseWorldObject::playSoundCommand(const std::string&)
+{
+	return nullptr;
+}
+
+void BaseWorldObject::runAct(BaseAct* act)
+{
+	if (!_actsHandler)
+		_actsHandler = new ActsHandler();
+	_actsHandler->runAct(act);
+}
+
+void BaseWorldObject::handleQueueMessage(EntityQueueMessage* message)
+{
+	if (!message || message->getType() != EntityMessageKind::DAMAGE_EVENT)
+		return;
+	if (auto* damageable = dynamic_cast<DamageableEntity*>(this))
+		damageable->takeDamage(static_cast<DamageQueueMessage*>(message)->info);
+}
+
+void BaseWorldObject::teleport(const b2Vec2& position, float angle)
+{
+	b2Body* body = getMainBody();
+	if (!body)
+		return;
+	if (!body->IsAwake())
+		body->SetAwake(true);
+	body->SetTransform(position, angle);
+	resetBodyInterpolation(BodyUserData::of(body));
+}
+
+b2Joint* BaseWorldObject::forgetJoint(b2Joint* joint)
+{
+	if (_jointMap.empty() || !joint)
+		return nullptr;
+	for (auto& entry : _joints)
+	{
+		if (entry.first == joint)
+		{
+			entry.first = nullptr;
+			return joint;
+		}
+	}
+	return nullptr;
+}
+
+Json::Value BaseWorldObject::savePhysicsState()
+{
+	Json::Value state(Json::objectValue);
+	Json::Value bodies(Json::objectValue);
+	for (const auto& entry : _bodies)
+		bodies["B" + (entry.second ? entry.second->getGlobalId() : std::string())] = writeBodyState(entry.first);
+	state["Bodies"] = bodies;
+	if (!_jointMap.empty())
+	{
+		Json::Value joints(Json::objectValue);
+		for (const auto& entry : _joints)
+			if (entry.first)
+				joints["J" + (entry.second ? entry.second->getGlobalId() : std::string())] =
+					writeJointState(entry.first);
+		state["Joints"] = joints;
+	}
+	return state;
+}
+
+void BaseWorldObject::loadPhysicsState(Json::Value state)
+{
+	if (!state.isObject())
+		return;
+	const Json::Value& bodies = state["Bodies"];
+	for (const auto& entry : _bodies)
+	{
+		const std::string key = "B" + (entry.second ? entry.second->getGlobalId() : std::string());
+		applyBodyState(entry.first, bodies.isObject() ? bodies[key] : Json::Value());
+		resetBodyInterpolation(BodyUserData::of(entry.first));
+	}
+
+	if (_jointMap.empty())
+		return;
+	const Json::Value& joints = state["Joints"];
+	if (!joints.isObject())
+		return;
+	for (auto& entry : _joints)
+	{
+		if (entry.first || !entry.second)
+			continue;
+		const std::string globalId = entry.second->getGlobalId();
+		const std::string key = "J" + globalId;
+		if (!joints.isMember(key))
+			continue;
+		const Json::Value& jointState = joints[key];
+
+		// The object on the joint's other body may already have brought it back.
+		b2Body* bodyA = findBodyByStateName(jointState.get("bodyA", "").asString());
+		b2Body* bodyB = findBodyByStateName(jointState.get("bodyB", "").asString());
+		WorldObject* partner = nullptr;
+		if (bodyB && _bodyMap.count(bodyB))
+		{
+			BodyUserData* data = BodyUserData::of(bodyA);
+			partner = data ? data->owner : nullptr;
+		}
+		else if (bodyA && _bodyMap.count(bodyA))
+		{
+			BodyUserData* data = BodyUserData::of(bodyB);
+			partner = data ? data->owner : nullptr;
+		}
+		b2Joint* joint = nullptr;
+		if (partner && partner != this)
+		{
+			for (const auto& theirs : partner->getJoints())
+				if (theirs.first && theirs.second && theirs.second->getGlobalId() == globalId)
+				{
+					joint = theirs.first;
+					break;
+				}
+		}
+		if (!joint)
+			joint = applyJointState(jointState);
+		entry.first = joint;
+		if (joint)
+			_jointMap[joint] = entry.second;
+	}
+}

@@ -1,0 +1,20 @@
+#include "world/DamageQueueMessage.h"
+
+#include "world/DamageInfo.h"
+#include "world/EntityMessageKind.h"
+
+DamageQueueMessage::DamageQueueMessage(QueueEntity* sender, QueueEntity* receiver, DamageInfo* info_)
+	: EntityQueueMessage(sender, receiver)
+	, info(info_)
+{
+}
+
+DamageQueueMessage::~DamageQueueMessage()
+{
+	delete info;
+}
+
+std::string DamageQueueMessage::getType() const
+{
+	return EntityMessageKind::DAMAGE_EVENT;
+}

@@ -1,0 +1,13 @@
+#include "world/LogicEntity.h"
+
+#include "world/EntityManager.h"
+
+void LogicEntity::interpolationUpdate(float) {}
+
+void LogicEntity::postStepUpdate(float) {}
+
+LogicEntity::~LogicEntity()
+{
+	if (EntityManager* manager = EntityManager::peekInstance())
+		manager->remove(this);
+}

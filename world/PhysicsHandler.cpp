@@ -1,0 +1,87 @@
+#include "world/PhysicsHandler.h"
+
+#include "world/BodyUserData.h"
+#include "world/ObjectPhysicsSimmetricContactHelper.h"
+#include "world/PhysicsWorld.h"
+#include "world/WorldSimplePhysicsManager.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+namespace
+{
+WorldObject* ownerOf(b2Fixture* fixture)
+{
+	BodyUserData* data = BodyUserData::of(fixture->GetBody());
+	return data ? data->owner : nullptr;
+}
+} // namespace
+
+PhysicsHandler::PhysicsHandler(EntityManager* entityManager, PhysicsWorld* world)
+	: _world(world)
+	, _entityManager(entityManager)
+{
+}
+
+PhysicsHandler::~PhysicsHandler()
+{
+	if (_world && _physicsManager)
+	{
+		_world->SetContactListener(nullptr);
+		_world->SetDestructionListener(nullptr);
+	}
+	delete _physicsManager;
+	delete _contactHelper;
+}
+
+bool PhysicsHandler::init()
+{
+	if (!_world)
+		return false;
+	if (!_physicsManager)
+		_physicsManager = new WorldSimplePhysicsManager(_world);
+	_world->SetContactListener(this);
+	_world->SetDestructionListener(this);
+	if (!_contactHelper)
+	{
+		_contactHelper = new ObjectPhysicsSimmetricContactHelper();
+		_contactHelper->registerDefaultManagers();
+	}
+	return true;
+}
+
+void PhysicsHandler::BeginContact(b2Contact* contact)
+{
+	WorldObject* a = ownerOf(contact->GetFixtureA());
+	WorldObject* b = ownerOf(contact->GetFixtureB());
+	if (a && b && _contactHelper)
+		_contactHelper->dispatch(a, b, contact, ContactEventBegin, nullptr, nullptr);
+}
+
+void PhysicsHandler::EndContact(b2Contact* contact)
+{
+	WorldObject* a = ownerOf(contact->GetFixtureA());
+	WorldObject* b = ownerOf(contact->GetFixtureB());
+	if (a && b && _contactHelper)
+		_contactHelper->dispatchEnd(a, b, contact);
+}
+
+void PhysicsHandler::PreSolve(b2Contact* contact, const b2Manifold* oldManifold)
+{
+	WorldObject* a = ownerOf(contact->GetFixtureA());
+	WorldObject* b = ownerOf(contact->GetFixtureB());
+	if (a && b && _contactHelper)
+		_contactHelper->dispatch(a, b, contact, ContactEventPreSolve, oldManifold, nullptr);
+}
+
+void PhysicsHandler::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
+{
+	WorldObject* a = ownerOf(contact->GetFixtureA());
+	WorldObject* b = ownerOf(contact->GetFixtureB());
+	if (a && b && _contactHelper)
+		_contactHelper->dispatchPostSolve(a, b, contact, impulse);
+}
+
+void PhysicsHandler::SayGoodbye(b2Joint*) {}
+
+void PhysicsHandler::SayGoodbye(b2Fixture*) {}

@@ -1,0 +1,8 @@
+#include "world/WorldPhysicsManager.h"
+
+#include "world/PhysicsWorld.h"
+
+void WorldPhysicsManager::clearForces()
+{
+	_world->ClearForces();
+}
