@@ -9,10 +9,7 @@
 
 #include "engine/Director.h"
 #include "engine/GLView.h"
-#if __has_include("engine/Sprite.h")
 #include "engine/Sprite.h"
-#define QM_HAVE_ENGINE_SPRITE 1
-#endif
 
 #include <utility>
 
@@ -320,7 +317,6 @@ void GameSettings::applyKeyboardScheme()
 void GameSettings::setControllerTypeIndicator(engine::Node* parent)
 {
     _indicatorParent = parent;
-#ifdef QM_HAVE_ENGINE_SPRITE
     if (!parent)
         return;
     engine::Sprite* gamepad = engine::Sprite::create("textures/controllers_item/gamepad.png");
@@ -336,7 +332,6 @@ void GameSettings::setControllerTypeIndicator(engine::Node* parent)
     }
     if (s_indicatorBuilder)
         _controllerTypeIndicator = s_indicatorBuilder(keyboard, gamepad);
-#endif
 }
 
 void GameSettings::clearControllerTypeIndicator()

@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-MultiResourceFileUtils::MultiResourceFileUtils() = default;
+MultiResourceFileUtils::MultiResourceFileUtils()
+{
+    // Ready to answer loose names as soon as it is installed.
+    init();
+}
 
 MultiResourceFileUtils::~MultiResourceFileUtils() = default;
 

@@ -9,6 +9,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -81,6 +82,55 @@ const char* bodyTypeComment(b2BodyType type)
 b2Vec2 localAnchor(b2Body* body, const b2Vec2& worldAnchor)
 {
 	return b2MulT(body->GetTransform(), worldAnchor);
+}
+
+const char* recordType(b2Joint* joint)
+{
+	switch (joint->GetType())
+	{
+	case e_revoluteJoint:
+		return "revolute";
+	case e_prismaticJoint:
+		return "prismatic";
+	case e_distanceJoint:
+		return LegacyJointValues::of(joint).rope ? "rope" : "distance";
+	case e_pulleyJoint:
+		return "pulley";
+	case e_mouseJoint:
+		return "mouse";
+	case e_gearJoint:
+		return "gear";
+	case e_wheelJoint:
+		return "wheel";
+	case e_weldJoint:
+		return "weld";
+	case e_frictionJoint:
+		return "friction";
+	case e_motorJoint:
+		return "motor";
+	default:
+		return "";
+	}
+}
+
+// A joint that two objects share is in both objects' records; the second restore finds the joint
+// the first one made instead of making it twice.
+b2Joint* findRestoredJoint(b2Body* bodyA, b2Body* bodyB, const std::string& type, const b2Vec2& anchorA,
+                           const b2Vec2& anchorB)
+{
+	const float tolerance = 1e-4f;
+	for (b2JointEdge* edge = bodyA->GetJointList(); edge; edge = edge->next)
+	{
+		b2Joint* joint = edge->joint;
+		if (joint->GetBodyA() != bodyA || joint->GetBodyB() != bodyB || type != recordType(joint))
+			continue;
+		if (type != "motor" && type != "mouse"
+		    && (b2DistanceSquared(localAnchor(bodyA, joint->GetAnchorA()), anchorA) > tolerance
+		        || b2DistanceSquared(localAnchor(bodyB, joint->GetAnchorB()), anchorB) > tolerance))
+			continue;
+		return joint;
+	}
+	return nullptr;
 }
 } // namespace
 
@@ -392,6 +442,8 @@ b2Joint* applyJointState(const Json::Value& record)
 	const b2Vec2 anchorA = readStateVector("anchorA", record, zero);
 	const b2Vec2 anchorB = readStateVector("anchorB", record, zero);
 	const bool collideConnected = readStateBool(record, "collideConnected", false);
+	if (b2Joint* existing = findRestoredJoint(bodyA, bodyB, type, anchorA, anchorB))
+		return existing;
 	LegacyJointParams legacy;
 	bool keepLegacy = false;
 	b2Joint* joint = nullptr;
@@ -430,6 +482,8 @@ b2Joint* applyJointState(const Json::Value& record)
 		def.enableMotor = readStateBool(record, "enableMotor", false);
 		def.motorSpeed = readStateFloat("motorSpeed", record, 0.0f);
 		def.maxMotorForce = readStateFloat("maxMotorForce", record, 0.0f);
+		if (def.lowerTranslation > def.upperTranslation)
+			std::swap(def.lowerTranslation, def.upperTranslation); // the library refuses inverted limits
 		create(def);
 	}
 	else if (type == "distance")

@@ -27,7 +27,8 @@ bool applyBodyState(b2Body* body, const Json::Value& record);
 /// The joint record of a joint.
 Json::Value writeJointState(b2Joint* joint);
 /// Makes a new joint from a record in body A's world; null (with a log line) for a gear record,
-/// unknown bodies or a type outside the eleven joint kinds.
+/// unknown bodies or a type outside the eleven joint kinds. When the same joint between the same
+/// bodies exists already (restored through the other object that shares it), that joint is the answer.
 b2Joint* applyJointState(const Json::Value& record);
 
 /// The image record of a display node.

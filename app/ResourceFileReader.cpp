@@ -3,7 +3,11 @@
 #include "app/DataCipher.h"
 #include "app/Logger.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -90,20 +94,39 @@ unsigned char* ResourceFileReader::getFileData(const std::string& name, bool add
     const ResourceEntry* entry = findEntry(name);
     if (!entry)
         return nullptr;
-    std::ifstream in(_path, std::ios::binary);
-    if (!in)
+    // Every read opens its own descriptor, so loading threads read one archive side by side.
+    const int fd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return nullptr;
-    unsigned char* buffer = readEntry(in, name, addNul);
-    if (!buffer || !isEncipheredName(name))
-        return buffer;
-
+    struct stat info;
     const size_t size = entry->size;
-    const std::string plain = xorWithKey(std::string(reinterpret_cast<const char*>(buffer), size), archiveCipherKey());
-    std::free(buffer);
-    auto* result = static_cast<unsigned char*>(std::malloc(size + 1));
-    if (!result)
+    const bool enciphered = isEncipheredName(name);
+    unsigned char* buffer = nullptr;
+    if (::fstat(fd, &info) == 0 && uint64_t(entry->offset) + size <= uint64_t(info.st_size))
+    {
+        buffer = static_cast<unsigned char*>(std::malloc(size + 1));
+        size_t done = 0;
+        while (buffer && done < size)
+        {
+            const ssize_t n = ::pread(fd, buffer + done, size - done, off_t(entry->offset) + off_t(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+            {
+                std::free(buffer);
+                buffer = nullptr;
+                break;
+            }
+            done += size_t(n);
+        }
+    }
+    ::close(fd);
+    if (!buffer)
         return nullptr;
-    std::memcpy(result, plain.data(), size);
-    result[size] = 0;
-    return result;
+    if (enciphered)
+        xorWithKeyInPlace(buffer, size, archiveCipherKey());
+    // Deciphered text always ends in a NUL; other entries only when asked.
+    if (enciphered || addNul)
+        buffer[size] = 0;
+    return buffer;
 }

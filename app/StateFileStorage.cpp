@@ -7,10 +7,7 @@
 #include "world/IStateble.h"
 #include "world/ObjectState.h"
 
-#if __has_include("engine/FileUtils.h")
 #include "engine/FileUtils.h"
-#define QM_HAVE_ENGINE_FILEUTILS 1
-#endif
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -34,22 +31,7 @@ std::atomic<StateFileStorage::WriteHook> s_writeHook{nullptr};
 
 std::string writableFolder()
 {
-#ifdef QM_HAVE_ENGINE_FILEUTILS
     return engine::FileUtils::getInstance()->getWritablePath();
-#else
-    std::string folder;
-    if (const char* home = std::getenv("QUILLMOOR_HOME"); home && *home)
-        folder = home;
-    else if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        folder = std::string(data) + "/Quillmoor";
-    else if (const char* user = std::getenv("HOME"); user && *user)
-        folder = std::string(user) + "/.local/share/Quillmoor";
-    else
-        folder = ".";
-    if (folder.back() != '/')
-        folder += '/';
-    return folder;
-#endif
 }
 
 bool isDebugSwitchOn()

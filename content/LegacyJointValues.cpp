@@ -22,6 +22,7 @@ struct Entry
 	float stiffness = 0.0f;
 	float damping = 0.0f;
 	float maxLength = 0.0f;
+	float minLength = 0.0f;
 };
 
 // Loading runs on a worker while the main thread may write state records of another level.
@@ -69,6 +70,13 @@ float maxLengthOf(const b2Joint* joint)
 	if (joint->GetType() != e_distanceJoint)
 		return 0.0f;
 	return static_cast<const b2DistanceJoint*>(joint)->GetMaxLength();
+}
+
+float minLengthOf(const b2Joint* joint)
+{
+	if (joint->GetType() != e_distanceJoint)
+		return 0.0f;
+	return static_cast<const b2DistanceJoint*>(joint)->GetMinLength();
 }
 
 void springFrom(float stiffness, float damping, float mass, float& frequency, float& dampingRatio)
@@ -131,6 +139,7 @@ void LegacyJointValues::remember(b2Joint* joint, const LegacyJointParams& params
 	entry.type = joint->GetType();
 	springOf(joint, entry.stiffness, entry.damping);
 	entry.maxLength = maxLengthOf(joint);
+	entry.minLength = minLengthOf(joint);
 	std::lock_guard<std::mutex> guard(tableLock());
 	table()[joint] = entry;
 }
@@ -151,7 +160,7 @@ LegacyJointParams LegacyJointValues::of(const b2Joint* constJoint)
 		{
 			const Entry& e = it->second;
 			if (e.world == joint->GetBodyA()->GetWorld() && e.type == joint->GetType() && e.stiffness == stiffness
-			    && e.damping == damping && e.maxLength == maxLengthOf(joint))
+			    && e.damping == damping && e.maxLength == maxLengthOf(joint) && e.minLength == minLengthOf(joint))
 				return e.params;
 		}
 	}

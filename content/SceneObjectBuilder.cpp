@@ -1,5 +1,6 @@
 #include "content/SceneObjectBuilder.h"
 
+#include "app/Logger.h"
 #include "content/PropertyReaders.h"
 #include "content/WorldObjectFactories.h"
 #include "content/WorldObjectFactory.h"
@@ -16,7 +17,6 @@
 #include <box2d/b2_joint.h>
 
 #include <algorithm>
-#include <iostream>
 
 namespace
 {
@@ -137,7 +137,8 @@ void SceneObjectBuilder::collectImageParts()
 			if (owner == _objectOfBody.end() || !owner->second->getMainProperties())
 			{
 				// Nothing to take a type name and object id from.
-				std::cout << "Skipping image \"" << image->name << "\": it names no object and its body has none.\n";
+				Logger::getInstance()->log("Skipping image \"" + image->name + "\" (" + image->file
+				                           + "): it names no object and its body belongs to none");
 				continue;
 			}
 			record = readAttachedImageProperties(props, owner->second->getMainProperties(), image->name);

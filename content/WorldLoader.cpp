@@ -57,8 +57,8 @@ void WorldLoader::loadPhysicsWorld()
 	Logger::getInstance()->log("Start loadPhysicsWorld");
 	b2dJson* reader = _scene->getReader();
 	reader->reset();
-	const Json::Value document = reader->getDocument();
-	PhysicsWorld* world = reader->buildWorld(document);
+	// Building only reads the kept document, so it needs no copy of it.
+	PhysicsWorld* world = reader->buildWorld(reader->getDocument());
 	b2dJsonItemProperties* worldProperties = reader->findItemProperties(world, false);
 	world->SetContinuousPhysics(true);
 	_content->setPhysicsWorld(world);

@@ -1,13 +1,7 @@
 #include "content/WorldObjectFactories.h"
 
 #include "content/TemplateWorldObjectFactory.h"
-#if __has_include("world/DefaultWorldObject.h")
 #include "world/DefaultWorldObject.h"
-#else
-// Until the plain display object is in, a bare world object stands in for it.
-#include "world/WorldObject.h"
-using DefaultWorldObject = WorldObject;
-#endif
 
 #include <mutex>
 #include <set>
@@ -18,6 +12,12 @@ namespace
 {
 struct Registry
 {
+	~Registry()
+	{
+		for (auto& e : factories)
+			delete e.second;
+	}
+
 	std::map<std::string, WorldObjectFactory*> factories;
 	/// Keys still served by a stand-in until their class registers itself.
 	std::set<std::string> standIns;

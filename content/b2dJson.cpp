@@ -545,6 +545,12 @@ b2Joint* b2dJson::readJoint(b2World* world, const Json::Value& jointValue)
 		def.enableMotor = readBool(jointValue, "enableMotor", false);
 		def.maxMotorForce = readFloat("maxMotorForce", jointValue);
 		def.motorSpeed = readFloat("motorSpeed", jointValue);
+		if (def.lowerTranslation > def.upperTranslation)
+		{
+			// The library refuses inverted limits outright.
+			std::cout << "Swapping inverted limits of a prismatic joint.\n";
+			std::swap(def.lowerTranslation, def.upperTranslation);
+		}
 		create(def);
 	}
 	else if (type == "distance")

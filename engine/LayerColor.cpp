@@ -1,6 +1,10 @@
 #include "engine/LayerColor.h"
 
 #include "engine/Director.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramState.h"
+#include "engine/Renderer.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -82,8 +86,23 @@ Color4B LayerColor::getDisplayedColor4B() const
     return Color4B(_displayedColor.r, _displayedColor.g, _displayedColor.b, _displayedOpacity);
 }
 
-void LayerColor::draw(Renderer*, const Mat4&, uint32_t)
+void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
 {
+    if (renderer == nullptr || _displayedOpacity == 0) {
+        return;
+    }
+    // A white texture tinted by the vertex colour, so the layer goes through the sprite batcher.
+    const Color4B color = getDisplayedColor4B();
+    const float w = _contentSize.width;
+    const float h = _contentSize.height;
+    _quad.bl = {Vec3(0.0f, 0.0f, 0.0f), color, {0.5f, 0.5f}};
+    _quad.br = {Vec3(w, 0.0f, 0.0f), color, {0.5f, 0.5f}};
+    _quad.tl = {Vec3(0.0f, h, 0.0f), color, {0.5f, 0.5f}};
+    _quad.tr = {Vec3(w, h, 0.0f), color, {0.5f, 0.5f}};
+    GLProgramState* state =
+        GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    _quadCommand.init(_globalZOrder, Texture2D::getWhiteTexture(), state, _blendFunc, &_quad, 1, transform, flags);
+    renderer->addCommand(&_quadCommand);
 }
 
 } // namespace engine

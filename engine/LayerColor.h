@@ -3,6 +3,8 @@
 #include "engine/BlendFunc.h"
 #include "engine/Color4B.h"
 #include "engine/Layer.h"
+#include "engine/QuadCommand.h"
+#include "engine/VertexTypes.h"
 
 namespace engine {
 
@@ -34,6 +36,8 @@ protected:
     LayerColor() = default;
 
     BlendFunc _blendFunc = {blend::SRC_ALPHA, blend::ONE_MINUS_SRC_ALPHA};
+    V3F_C4B_T2F_Quad _quad;
+    QuadCommand _quadCommand;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -729,6 +730,50 @@ void Node::unschedule(const std::string& key)
 bool Node::isScheduled(const std::string& key) const
 {
     return _scheduler->isScheduled(key, this);
+}
+
+std::string Node::keyForSelector(SEL_SCHEDULE selector)
+{
+    static const char digits[] = "0123456789abcdef";
+    unsigned char bytes[sizeof(SEL_SCHEDULE)];
+    std::memcpy(bytes, &selector, sizeof(bytes));
+    std::string key = "sel:";
+    for (unsigned char b : bytes) {
+        key += digits[b >> 4];
+        key += digits[b & 15];
+    }
+    return key;
+}
+
+void Node::schedule(SEL_SCHEDULE selector)
+{
+    schedule(selector, 0.0f, CC_REPEAT_FOREVER, 0.0f);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval)
+{
+    schedule(selector, interval, CC_REPEAT_FOREVER, 0.0f);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay)
+{
+    _scheduler->schedule([this, selector](float dt) { (this->*selector)(dt); }, this, interval, repeat, delay,
+                         !_running, keyForSelector(selector));
+}
+
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay)
+{
+    schedule(selector, 0.0f, 0, delay);
+}
+
+void Node::unschedule(SEL_SCHEDULE selector)
+{
+    _scheduler->unschedule(keyForSelector(selector), this);
+}
+
+bool Node::isScheduled(SEL_SCHEDULE selector) const
+{
+    return _scheduler->isScheduled(keyForSelector(selector), this);
 }
 
 void Node::unscheduleAllCallbacks()

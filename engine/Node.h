@@ -22,6 +22,15 @@ class Renderer;
 class Scene;
 class Scheduler;
 
+/// Member-function callbacks in the engine's style.
+typedef void (Ref::*SEL_SCHEDULE)(float);
+#define CC_SCHEDULE_SELECTOR(_SELECTOR) static_cast<engine::SEL_SCHEDULE>(&_SELECTOR)
+#define CC_CALLBACK_0(__selector__, __target__, ...) std::bind(&__selector__, __target__, ##__VA_ARGS__)
+#define CC_CALLBACK_1(__selector__, __target__, ...) \
+    std::bind(&__selector__, __target__, std::placeholders::_1, ##__VA_ARGS__)
+#define CC_CALLBACK_2(__selector__, __target__, ...) \
+    std::bind(&__selector__, __target__, std::placeholders::_1, std::placeholders::_2, ##__VA_ARGS__)
+
 /// Bits passed down visit(): what changed above this node since the last frame.
 enum {
     FLAGS_TRANSFORM_DIRTY = 1 << 0,
@@ -173,6 +182,13 @@ public:
                   const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
+    /// Member-function forms; the selector is its own key.
+    void schedule(SEL_SCHEDULE selector);
+    void schedule(SEL_SCHEDULE selector, float interval);
+    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+    void scheduleOnce(SEL_SCHEDULE selector, float delay);
+    void unschedule(SEL_SCHEDULE selector);
+    bool isScheduled(SEL_SCHEDULE selector) const;
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
     virtual void resume();
@@ -206,6 +222,7 @@ protected:
     void detachChild(Node* child, ssize_t index, bool doCleanup);
     /// Combines the parent's transform with this node's; returns the flags for the children.
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
+    static std::string keyForSelector(SEL_SCHEDULE selector);
     void updateCascadeOpacity();
     void disableCascadeOpacity();
     void updateCascadeColor();

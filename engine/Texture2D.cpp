@@ -31,6 +31,19 @@ int Texture2D::bytesPerPixel(PixelFormat format)
     }
 }
 
+Texture2D* Texture2D::getWhiteTexture()
+{
+    static Texture2D* white = nullptr;
+    if (white == nullptr) {
+        static const unsigned char pixels[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                                 255, 255, 255, 255, 255, 255, 255, 255};
+        white = new Texture2D();
+        white->initWithData(pixels, sizeof(pixels), PixelFormat::RGBA8888, 2, 2, Size(2.0f, 2.0f));
+        white->_premultipliedAlpha = true;
+    }
+    return white;
+}
+
 bool Texture2D::initWithImage(Image* image, PixelFormat format)
 {
     if (image == nullptr || image->getWidth() <= 0 || image->getHeight() <= 0) {

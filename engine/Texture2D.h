@@ -71,6 +71,8 @@ public:
     void adoptGLName(GLuint name);
 
     static int bytesPerPixel(PixelFormat format);
+    /// A shared 2x2 white texture for untextured drawing (coloured layers, shapes).
+    static Texture2D* getWhiteTexture();
 
 private:
     void upload();

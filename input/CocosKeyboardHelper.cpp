@@ -6,6 +6,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
 #include "engine/EventListenerKeyboard.h"
+#include "engine/GLView.h"
 
 CocosKeyboardHelper::CocosKeyboardHelper() : _poller(&CocosKeyboardHelper::isSystemKeyDown)
 {
@@ -42,7 +43,13 @@ void CocosKeyboardHelper::start()
         onKeyReleased(static_cast<int>(key));
     };
     _listener->retain();
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, -1);
+    // Text input on, so typed text reaches the text-input manager.
+    if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView())
+        view->setIMEKeyboardState(true);
+    // Kept so the listener comes off the same dispatcher even when the director is gone at shut-down.
+    _dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    _dispatcher->retain();
+    _dispatcher->addEventListenerWithFixedPriority(_listener, -1);
 
     _gameKeyToVirtualKey.clear();
     for (const auto& entry : virtualKeyToGameKey)
@@ -53,7 +60,9 @@ void CocosKeyboardHelper::stop()
 {
     if (!_listener)
         return;
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+    _dispatcher->removeEventListener(_listener);
+    _dispatcher->release();
+    _dispatcher = nullptr;
     _listener->release();
     _listener = nullptr;
 }

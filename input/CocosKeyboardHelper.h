@@ -9,6 +9,7 @@
 
 namespace engine
 {
+class EventDispatcher;
 class EventListenerKeyboard;
 }
 
@@ -40,6 +41,7 @@ public:
     static bool isSystemKeyDown(int sdlKey);
 
 private:
+    engine::EventDispatcher* _dispatcher = nullptr;
     engine::EventListenerKeyboard* _listener = nullptr;
     std::vector<ControllerKeyEvent> _events;
     std::set<int> _releasedKeys;

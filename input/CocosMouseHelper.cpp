@@ -59,14 +59,19 @@ void CocosMouseHelper::start()
         onMouseScroll(event->getScrollX(), event->getScrollY());
     };
     _listener->retain();
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, 1);
+    // Kept so the listener comes off the same dispatcher even when the director is gone at shut-down.
+    _dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    _dispatcher->retain();
+    _dispatcher->addEventListenerWithFixedPriority(_listener, 1);
 }
 
 void CocosMouseHelper::stop()
 {
     if (!_listener)
         return;
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+    _dispatcher->removeEventListener(_listener);
+    _dispatcher->release();
+    _dispatcher = nullptr;
     _listener->release();
     _listener = nullptr;
 }

@@ -8,6 +8,7 @@
 
 namespace engine
 {
+class EventDispatcher;
 class EventListenerMouse;
 class EventMouse;
 }
@@ -42,6 +43,7 @@ private:
         float y = 0.0f;
     };
 
+    engine::EventDispatcher* _dispatcher = nullptr;
     engine::EventListenerMouse* _listener = nullptr;
     std::vector<MouseKeyEvent> _events;
     std::set<int> _pressedButtons;

@@ -6,7 +6,7 @@
 
 #include "app/GameSettings.h"
 #include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/GLViewImpl.h"
 #include "engine/Scheduler.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/IMEControllerManager.h"
@@ -24,20 +24,6 @@ constexpr int kSteamSlot = 1;
 constexpr int kKeyboardSlot = 2;
 /// Long enough never to run out: a motor told to run keeps running until stopped.
 constexpr float kUntilStopped = 4294967296.0f;
-
-template <class View>
-auto installControllerEventHandler(View* view, int) -> decltype(view->setControllerEventHandler(nullptr), void())
-{
-    view->setControllerEventHandler([](const SDL_Event& event) {
-        if (SDLControllerManager* manager = SDLControllerManager::getInstance())
-            manager->handleEvent(event);
-    });
-}
-
-template <class View>
-void installControllerEventHandler(View*, long)
-{
-}
 } // namespace
 
 ControllersManager* ControllersManager::s_instance = nullptr;
@@ -100,8 +86,12 @@ void ControllersManager::scheduleDevices()
     {
         scheduler->schedulePerFrame([sdl](float dt) { sdl->update(dt); }, sdl, 0, false);
         // Pad events come from the window's one event pump.
-        if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView())
-            installControllerEventHandler(view, 0);
+        auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
+        if (view)
+            view->setControllerEventHandler([](const SDL_Event& event) {
+                if (SDLControllerManager* manager = SDLControllerManager::getInstance())
+                    manager->handleEvent(event);
+            });
     }
 }
 

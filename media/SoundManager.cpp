@@ -2,17 +2,14 @@
 
 #include "app/GameSettings.h"
 #include "app/TimeIncreaser.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "media/BaseSound.h"
+#include "media/EmptySound.h"
 #include "media/GameSoundEngine.h"
 #include "media/SoundBusName.h"
 
 #include <algorithm>
-
-#if __has_include("engine/Director.h") && __has_include("engine/Scheduler.h")
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
-#define QUILLMOOR_SOUND_SCHEDULER 1
-#endif
 
 namespace {
 
@@ -58,10 +55,8 @@ SoundManager::SoundManager(GameSoundEngine* engine) : _engine(engine)
 
 SoundManager::~SoundManager()
 {
-#ifdef QUILLMOOR_SOUND_SCHEDULER
-    if (engine::Director* director = engine::Director::getInstance())
-        director->getScheduler()->unscheduleUpdate(this);
-#endif
+    if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+        scheduler->unscheduleUpdate(this);
     if (_engine)
     {
         _engine->release();
@@ -74,10 +69,9 @@ SoundManager::~SoundManager()
 
 void SoundManager::scheduleUpdate()
 {
-#ifdef QUILLMOOR_SOUND_SCHEDULER
-    if (engine::Director* director = engine::Director::getInstance())
-        director->getScheduler()->schedulePerFrame([this](float dt) { update(dt); }, this, 0, false);
-#endif
+    // The scheduler's time scale reaches the engine and the fade through dt.
+    if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+        scheduler->schedulePerFrame([this](float dt) { update(dt); }, this, 0, false);
 }
 
 void SoundManager::applySettingsVolumes()
@@ -92,7 +86,8 @@ void SoundManager::applySettingsVolumes()
 
 BaseSound* SoundManager::createSound(std::string id, SoundGroup group)
 {
-    BaseSound* sound = _engine->createSound(id);
+    // Without an engine every sound is silent, but still registered like any other.
+    BaseSound* sound = _engine ? _engine->createSound(id) : new EmptySound();
     sound->setName(id);
     _allSounds.insert(sound);
     _groupSounds[group].push_back(sound);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "world/BaseWorldObject.h"
+#include "world/DefaultWorldObject.h"
 
 class GravityPointApplicableObject;
 
 /// A place of the level whose range changes how the player moves.
-class GravityPoint : public BaseWorldObject
+class GravityPoint : public DefaultWorldObject
 {
 public:
 	GravityPoint() = default;

@@ -9,19 +9,35 @@
 namespace
 {
 EntityManager* g_entityManager = nullptr;
-}
+/// Every manager alive (one per running level; tests may make their own).
+std::vector<EntityManager*> g_liveManagers;
+} // namespace
 
 EntityManager::EntityManager()
 	: _queue(new EntityQueueManager())
 {
 	_queue->setDefaultDispatcher(new EntityQueueDefaultMessageDispatcher());
+	g_liveManagers.push_back(this);
 }
 
 EntityManager::~EntityManager()
 {
+	g_liveManagers.erase(std::remove(g_liveManagers.begin(), g_liveManagers.end(), this), g_liveManagers.end());
 	delete _queue;
 	if (g_entityManager == this)
 		g_entityManager = nullptr;
+}
+
+void EntityManager::forgetEverywhere(LogicEntity* entity)
+{
+	for (EntityManager* manager : g_liveManagers)
+		manager->remove(entity);
+}
+
+void EntityManager::forgetEverywhere(const QueueEntity* receiver)
+{
+	for (EntityManager* manager : g_liveManagers)
+		manager->_queue->forgetEntity(receiver);
 }
 
 EntityManager* EntityManager::getInstance()

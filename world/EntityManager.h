@@ -5,6 +5,7 @@
 
 class EntityQueueManager;
 class LogicEntity;
+class QueueEntity;
 
 /// The running level's registry of entities that step with the physics, and its message queue.
 /// Entities are called in registration order, so runs repeat exactly.
@@ -23,6 +24,9 @@ public:
 	static EntityManager* peekInstance();
 	/// Deletes the instance; the next `getInstance` starts empty.
 	static void destroyInstance();
+	/// An entity or receiver going away leaves every live manager and queue.
+	static void forgetEverywhere(LogicEntity* entity);
+	static void forgetEverywhere(const QueueEntity* receiver);
 
 	virtual void fixedUpdateAll(float step);
 	/// Post-step pass, then the queued messages.

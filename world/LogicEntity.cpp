@@ -8,6 +8,5 @@ void LogicEntity::postStepUpdate(float) {}
 
 LogicEntity::~LogicEntity()
 {
-	if (EntityManager* manager = EntityManager::peekInstance())
-		manager->remove(this);
+	EntityManager::forgetEverywhere(this);
 }

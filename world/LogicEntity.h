@@ -11,6 +11,6 @@ public:
 
 protected:
 	LogicEntity() = default;
-	/// Unregisters from the running level's `EntityManager`, so a dead entity is never called.
+	/// Unregisters from every live `EntityManager`, so a dead entity is never called.
 	~LogicEntity();
 };

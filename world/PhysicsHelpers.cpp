@@ -1,5 +1,6 @@
 #include "world/PhysicsHelpers.h"
 
+#include "app/GeometryHelpers.h"
 #include "world/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
@@ -8,7 +9,6 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_shape.h>
 
-#include <cmath>
 
 std::vector<b2Vec2> getContactWorldPoints(b2Contact* contact)
 {
@@ -38,30 +38,13 @@ void stopBody(b2Body* body)
 	body->SetAngularVelocity(0.0f);
 }
 
-namespace
-{
-// The same wrapping as the game's angle-to-point helper: the constants are the game's own.
-float wrapAngle(float t)
-{
-	while (t < -3.14f)
-		t += 6.28f;
-	while (t > 3.14f)
-		t -= 6.28f;
-	return t;
-}
-} // namespace
-
 void alignBodyToGravity(b2Body* body)
 {
 	const PhysicsWorld* world = PhysicsWorld::of(body);
 	if (!world)
 		return;
-	const b2Vec2 toPoint = world->getGravity() - body->GetWorldCenter();
-	const float direction = std::atan2(toPoint.y, toPoint.x);
-	const float current = body->GetAngle();
-	float t = wrapAngle(static_cast<float>(static_cast<double>(direction) - 1.57 + 3.14));
-	t = wrapAngle(t - current);
-	body->SetTransform(body->GetPosition(), t + current);
+	const b2Vec2& point = world->getGravity();
+	body->SetTransform(body->GetPosition(), bodyAngleToPoint(body, engine::Vec2(point.x, point.y), 3.14f));
 }
 
 std::vector<b2Fixture*> getBodyContacts(b2Body* body)

@@ -23,22 +23,23 @@
 namespace skeleton {
 namespace {
 
+// A member of the wrong type makes jsoncpp throw; the reader's caller turns that into a log line.
 float number(const Json::Value& object, const char* key, float fallback)
 {
     const Json::Value& value = object[key];
-    return value.isNumeric() ? value.asFloat() : fallback;
+    return value.isNull() ? fallback : value.asFloat();
 }
 
 bool boolean(const Json::Value& object, const char* key, bool fallback)
 {
     const Json::Value& value = object[key];
-    return value.isBool() ? value.asBool() : fallback;
+    return value.isNull() ? fallback : value.asBool();
 }
 
 std::string text(const Json::Value& object, const char* key, const std::string& fallback = std::string())
 {
     const Json::Value& value = object[key];
-    return value.isString() ? value.asString() : fallback;
+    return value.isNull() ? fallback : value.asString();
 }
 
 Color parseColor(const std::string& hex)

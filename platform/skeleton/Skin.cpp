@@ -4,6 +4,8 @@
 
 namespace skeleton {
 
+Skin::Skin(const std::string& name) : _name(name) {}
+
 Skin::~Skin() = default;
 
 void Skin::addAttachment(int slotIndex, const std::string& name, std::unique_ptr<Attachment> attachment)

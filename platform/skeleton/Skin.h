@@ -12,7 +12,7 @@ class Attachment;
 /// A named set of attachments by slot, such as the weapon variants of a character.
 class Skin final {
 public:
-    explicit Skin(const std::string& name) : _name(name) {}
+    explicit Skin(const std::string& name);
     ~Skin();
     Skin(const Skin&) = delete;
     Skin& operator=(const Skin&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/skeleton/TrackEntry.h"
 
+#include "platform/skeleton/Animation.h"
+
 #include <cmath>
 
 namespace skeleton {
@@ -12,6 +14,12 @@ std::shared_ptr<const Listener> share(Listener listener)
 }
 
 } // namespace
+
+const std::string& TrackEntry::getAnimationName() const
+{
+    static const std::string none;
+    return _animation ? _animation->getName() : none;
+}
 
 float TrackEntry::getAnimationTime() const
 {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace skeleton {
 
@@ -25,6 +26,8 @@ public:
     TrackEntry& operator=(const TrackEntry&) = delete;
 
     const Animation* getAnimation() const { return _animation; }
+    /// The animation's name ("<empty>" for an empty animation).
+    const std::string& getAnimationName() const;
     int getTrackIndex() const { return _trackIndex; }
     bool getLoop() const { return _loop; }
     void setLoop(bool loop) { _loop = loop; }

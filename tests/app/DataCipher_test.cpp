@@ -49,3 +49,21 @@ TEST(DataCipher, EdgeCases)
         all.push_back(char(i));
     EXPECT_EQ(xorWithKey(xorWithKey(all, "tornLamPeri"), "tornLamPeri"), all);
 }
+
+TEST(DataCipher, LongBuffersMatchTheBytewiseRule)
+{
+    // Lengths around the internal block size and not multiples of eight or of the period.
+    for (size_t length : {1u, 7u, 9u, 4095u, 4096u, 4097u, 10007u})
+    {
+        for (const std::string& key : {archiveCipherKey(), stateFileCipherKey()})
+        {
+            std::string data(length, '\0');
+            for (size_t i = 0; i < length; ++i)
+                data[i] = char((i * 131 + 7) & 0xFF);
+            const std::string out = xorWithKey(data, key);
+            ASSERT_EQ(out.size(), length);
+            for (size_t i = 0; i < length; ++i)
+                ASSERT_EQ(char(data[i] ^ key[i % (key.size() - 1)]), out[i]) << length << " at " << i;
+        }
+    }
+}

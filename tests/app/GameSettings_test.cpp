@@ -2,11 +2,15 @@
 
 #include "app/GameSettings.h"
 #include "app/StateFileStorage.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Node.h"
 #include "world/ObjectState.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -228,10 +232,57 @@ TEST_F(GameSettingsTest, KeyboardSchemeGoesToTheInputHook)
 TEST_F(GameSettingsTest, ControllerIndicatorCallback)
 {
     GameSettings settings;
-    int shown = -1;
     settings.showControllerTypeIndicator(1); // nothing installed: nothing happens
-    settings.setControllerTypeIndicator(nullptr);
-    settings.clearControllerTypeIndicator();
+
+    std::vector<std::pair<int, engine::Node*>> shown;
+    int built = 0;
+    GameSettings::setControllerTypeIndicatorBuilder([&](engine::Node*, engine::Node*) {
+        ++built;
+        return GameSettings::ControllerTypeIndicator(
+            [&shown](int type, engine::Node* parent) { shown.emplace_back(type, parent); });
+    });
+    engine::Node* parent = engine::Node::create();
+    parent->retain();
+    settings.setControllerTypeIndicator(parent);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(settings.getIndicatorParent(), parent);
     settings.showControllerTypeIndicator(2);
-    EXPECT_EQ(shown, -1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, 2);
+    EXPECT_EQ(shown[0].second, parent);
+
+    settings.clearControllerTypeIndicator();
+    settings.showControllerTypeIndicator(0);
+    EXPECT_EQ(shown.size(), 1u);
+    GameSettings::setControllerTypeIndicatorBuilder(nullptr);
+    parent->release();
+}
+
+
+TEST_F(GameSettingsTest, WindowModeAndVSyncReachTheView)
+{
+    GameSettings settings;
+    // No view yet (as at launch): only the flags change.
+    settings.setWindowMod(1, false);
+    EXPECT_FALSE(settings.isFullScreen());
+
+    engine::GLView view;
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(&view);
+    director->setWinSize(engine::Size(1280.0f, 720.0f));
+
+    settings.setWindowMod(0, false);
+    EXPECT_TRUE(view.isFullscreen());
+    EXPECT_TRUE(settings.isFullScreen());
+    settings.setWindowMod(1, false);
+    EXPECT_FALSE(view.isFullscreen());
+    EXPECT_EQ(view.getFrameSize(), engine::Size(1280.0f, 720.0f));
+
+    writeSettingsState(R"({"_useVSync": false})");
+    settings.init();
+    EXPECT_FALSE(view.isVSync());
+    settings.setVSync(true);
+    EXPECT_TRUE(view.isVSync());
+
+    director->setOpenGLView(nullptr);
 }

@@ -249,4 +249,28 @@ TEST_F(ResourceArchivesTest, FileUtilsAnswersFromTheFirstArchiveThenDisk)
     EXPECT_TRUE(files.isFileExist(loose));
     EXPECT_EQ(files.getStringFromFile(loose), "from disk");
     EXPECT_EQ(files.fullPathForFilename(loose), loose);
+    // Relative names resolve against the resource root like the engine's own file access.
+    EXPECT_NE(files.getStringFromFile("version/version.xml"), "");
+    EXPECT_EQ(files.fullPathForFilename("version/version.xml"),
+              engine::FileUtils::getInstance()->fullPathForFilename("version/version.xml"));
+}
+
+TEST(BuiltArchives, HoldTheLooseResourcesByteForByte)
+{
+    // The build packs resources/ beside the executables; skipped when the content target has not run.
+    const std::string sounds = resourceArchivePath("sounds.pak");
+    if (!fs::exists(sounds))
+        GTEST_SKIP() << "no packed archives beside " << sounds;
+
+    MultiResourceFileUtils files;
+    for (const char* name : {"logo.pak", "textures.pak", "levels.pak", "dialogs.pak", "sounds.pak", "common.pak", "video.pak"})
+        EXPECT_TRUE(files.mountArchive(resourceArchivePath(name))) << name;
+    for (const char* name : {"sounds/sounds.xml", "sounds/soundsLogo.xml", "level_data/surfaces.xml", "version/version.xml"})
+    {
+        ASSERT_NE(files.findReader(name), nullptr) << name;
+        const engine::Data data = files.getDataFromFile(name);
+        const std::string loose = engine::FileUtils::getInstance()->getStringFromFile(name);
+        ASSERT_FALSE(loose.empty()) << name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.getBytes()), size_t(data.getSize())), loose) << name;
+    }
 }

@@ -123,7 +123,9 @@ TEST(SceneReader, BodiesAndWorldDefaults)
 
 TEST(SceneReader, RootThatIsNoObjectBuildsAnEmptyWorld)
 {
+	testing::internal::CaptureStdout();
 	LoadedScene scene("[1, 2, 3]");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "Scene root is not an object; building an empty world.\n");
 	EXPECT_EQ(scene.world->GetBodyCount(), 0);
 	EXPECT_TRUE(scene.reader.getImages().empty());
 }

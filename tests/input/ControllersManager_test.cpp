@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
+#include "engine/EventMouse.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 #include "input/CocosKeyboardHelper.h"
@@ -160,7 +162,12 @@ TEST_F(ControllersManagerTest, MouseNeverChangesTheActiveType)
     ControllersManager* manager = start();
     Recorder recorder;
     manager->addListener(&recorder);
-    manager->getMouseManager()->dispatchEvent(nullptr == manager ? nullptr : nullptr);
+    engine::EventMouse click(engine::EventMouse::MouseEventType::MOUSE_DOWN);
+    click.setMouseButton(engine::EventMouse::MouseButton::BUTTON_LEFT);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&click);
+    frame();
+    // Listeners of the key devices hear no mouse until they join the mouse manager too.
+    EXPECT_TRUE(recorder.types.empty());
     EXPECT_EQ(settings->getControllerType(), CONTROLLER_TYPE_SDL);
     EXPECT_TRUE(indicatorCalls.empty());
     manager->removeListener(&recorder);

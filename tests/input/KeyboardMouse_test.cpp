@@ -11,6 +11,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
 #include "engine/EventMouse.h"
+#include "engine/IMEDispatcher.h"
 #include "input/CocosKeyboardHelper.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllerKeyEventListener.h"
@@ -220,12 +221,15 @@ TEST(MouseTest, ButtonsMotionAndWheel)
 
 TEST(IMEControllerManagerTest, EachInsertionIsOneEvent)
 {
-    IMEControllerManager manager;
+    std::unique_ptr<IMEControllerManager> manager = IMEControllerManager::create();
+    ASSERT_NE(manager, nullptr);
     Recorder recorder;
-    manager.addListener(&recorder);
-    manager.insertText("a", 1);
-    manager.insertText("b", 1);
-    manager.insertText("\xe4\xbd\xa0\xe5\xa5\xbd!", 6);
+    manager->addListener(&recorder);
+    // Typed text arrives through the engine's text input.
+    engine::IMEDispatcher* ime = engine::IMEDispatcher::sharedDispatcher();
+    ime->dispatchInsertText("a", 1);
+    ime->dispatchInsertText("b", 1);
+    ime->dispatchInsertText("\xe4\xbd\xa0\xe5\xa5\xbd!", 6);
     EXPECT_EQ(recorder.texts, (std::vector<std::string>{"a", "b", "\xe4\xbd\xa0\xe5\xa5\xbd"}));
     for (const Seen& seen : recorder.seen)
         EXPECT_EQ(seen, (Seen{CONTROLLER_TYPE_IME, GK_UNKNOWN, KEY_STATE_HELD}));

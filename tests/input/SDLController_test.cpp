@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "input/ControllerKeyEvent.h"
@@ -214,8 +215,9 @@ TEST_F(SDLControllerTest, StickDirectionsAndTriggers)
 
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
     EXPECT_EQ(frame(), (Frame{pressed(GK_RIGHT_TRIGGER), held(GK_RIGHT_TRIGGER, 32767.0f / 24767.0f)}));
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 20000);
+    // SDL maps a trigger's raw -32768..32767 onto 0..32767.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 2 * 20000 - 32768);
     EXPECT_EQ(frame(), (Frame{pressed(GK_LEFT_TRIGGER), held(GK_LEFT_TRIGGER, 20000.0f / 24767.0f),
                               released(GK_RIGHT_TRIGGER)}));
 }
@@ -306,4 +308,14 @@ TEST_F(SDLControllerTest, RumbleDrivesEachMotorAtFullStrength)
     frame();
     EXPECT_EQ(rumble.low, 0xFFFF);
     EXPECT_EQ(rumble.high, 0);
+}
+
+TEST_F(SDLControllerTest, GameMappingsAreLoadedFromTheResources)
+{
+    createManager();
+    // SDL's own database names this pad differently from our file.
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString("030000005e0400008e02000010010000"));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_NE(std::string(mapping).find(",Xbox 360 Controller,"), std::string::npos) << mapping;
+    SDL_free(mapping);
 }

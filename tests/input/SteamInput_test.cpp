@@ -125,3 +125,14 @@ TEST(SteamInputLocalTest, LocalClientReportsNoControllers)
     EXPECT_FALSE(local.GetDigitalActionData(1, local.GetDigitalActionHandle("jump")).active);
     EXPECT_NE(steam::SteamInput::getCurrent(), nullptr);
 }
+
+TEST_F(SteamInputTest, ResetRestoresTheDefaultActionTable)
+{
+    steamActionKeys.erase(STEAM_ACTION_JUMP);
+    steamActionKeys[STEAM_ACTION_USE] = GK_PAD_B;
+    fake.setDigital("jump", true);
+    EXPECT_TRUE(frame().empty());
+    manager->getControllee()->resetActionSet();
+    EXPECT_EQ(steamActionKeys, defaultSteamActionKeys);
+    EXPECT_EQ(frame().size(), 2u);
+}

@@ -1,3 +1,4 @@
+#include "app/GameSettings.h"
 #include "engine/FileUtils.h"
 #include "media/EmptySound.h"
 #include "media/EmptySoundEngine.h"
@@ -223,6 +224,64 @@ TEST(SoundIdTest, IdsAreDistinctAndSpelledAsTheirText)
     EXPECT_EQ(SoundId::WIND_ENVIRONMENT_2_CHAP, "WIND_ENVIRONMENT_2_CHAP");
     EXPECT_EQ(std::string(SoundId::kAll[0]), "ALTAR_ACTIVATED");
     EXPECT_EQ(std::string(SoundId::kAll[505]), "SHOCKER_CHARGE");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameSoundEngineTest, TheSwitchPicksTheEngineAndAFreedEngineIsNotHandedOut)
+{
+    GameSettings* settings = GameSettings::getInstance();
+    const bool silent = settings->isSilentAudio();
+    settings->setSilentAudio(true);
+    GameSoundEngine* quiet = GameSoundEngine::getInstance();
+    EXPECT_NE(dynamic_cast<EmptySoundEngine*>(quiet), nullptr);
+    EXPECT_EQ(GameSoundEngine::getInstance(), quiet);
+    delete quiet; // as the sound manager does at shut-down
+
+    settings->setSilentAudio(false);
+    GameSoundEngine* real = GameSoundEngine::getInstance();
+    auto* layered = dynamic_cast<FModSoundEngine*>(real);
+    ASSERT_NE(layered, nullptr);
+    ASSERT_NE(layered->getSystem(), nullptr);
+    // The shipped bank is read from the resources.
+    EXPECT_NE(layered->getSystem()->getEvent("event:/Logo/Qlx"), nullptr);
+    real->release();
+    delete real;
+    settings->setSilentAudio(silent);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped bank plays files found on a search path beside the resources, where the build
+// puts the generated sounds.
+TEST(FModSoundEngineContentTest, ShippedBankPlaysFilesFromTheGeneratedFolder)
+{
+    const fs::path generated = fs::path(::testing::TempDir()) / "quillmoor_generated";
+    fs::create_directories(generated / "sounds");
+    std::vector<float> chime(4800 * 2, 0.3f);
+    ASSERT_TRUE(audio::WavEncoder::write((generated / "sounds/qlx_logo.wav").string(), chime, 2, 48000));
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> savedPaths = files->getSearchPaths();
+    files->addSearchPath(generated.string());
+    {
+        FModSoundEngine soundEngine;
+        soundEngine.initSilent();
+        SoundResourceInfo info(SoundId::QLX_LOGO, "event:/Logo/Qlx");
+        soundEngine.preload(&info);
+        std::unique_ptr<BaseSound> logo(soundEngine.createSound(SoundId::QLX_LOGO));
+        logo->start();
+        std::vector<float> out(256 * 2);
+        soundEngine.getSystem()->mix(out.data(), 256);
+        EXPECT_NEAR(out[100], 0.3f, 1e-3f);
+        soundEngine.getSystem()->advance(4800);
+        EXPECT_TRUE(logo->isStopped());
+    }
+    files->setSearchPaths(savedPaths);
 }
 
 } // namespace

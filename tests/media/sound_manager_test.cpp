@@ -1,6 +1,8 @@
 #include "app/GameSettings.h"
 #include "media/BaseSound.h"
 #include "media/SoundBusName.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "media/SoundManager.h"
 #include "support/RecordingSoundEngine.h"
 
@@ -180,6 +182,36 @@ TEST_F(SoundManagerTest, StoppingGroupsKeepsSoundsRegistered)
         _manager->removeSound(sound);
         delete sound;
     }
+}
+
+TEST_F(SoundManagerTest, TheEngineRunsWithTheScheduler)
+{
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    ASSERT_TRUE(scheduler->isScheduledUpdate(_manager));
+    _manager->fadeInMainBus(1.0f);
+    const float scale = scheduler->getTimeScale();
+    scheduler->setTimeScale(0.5f);
+    scheduler->update(0.1f);
+    scheduler->setTimeScale(scale);
+    EXPECT_EQ(_engine->getUpdateCount(), 1);
+    EXPECT_NEAR(_engine->busVolume(SoundBusName::MainBus), 0.8f * 0.05f, 1e-5f);
+    SoundManager* manager = _manager;
+    SoundManager::destroyInstance();
+    EXPECT_FALSE(scheduler->isScheduledUpdate(manager));
+    SoundManager::init(new RecordingSoundEngine());
+}
+
+TEST(SoundManagerLifetimeTest, WithoutAnEngineSoundsAreSilent)
+{
+    SoundManager::init(nullptr);
+    BaseSound* sound = SoundManager::getInstance()->playSound("DOOR");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->isPlaying());
+    EXPECT_EQ(sound->getName(), "DOOR");
+    SoundManager::getInstance()->update(0.1f);
+    SoundManager::getInstance()->removeSound(sound);
+    delete sound;
+    SoundManager::destroyInstance();
 }
 
 TEST(SoundManagerLifetimeTest, ReinitialisingReleasesTheOldEngineOnce)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -86,10 +87,11 @@ protected:
         init(false);
     }
 
-    void init(bool device)
+    void init(bool device, int channels = 1024)
     {
         audio::AudioSystemDef def;
         def.openDevice = device;
+        def.maxChannels = channels;
         def.readFile = [this](const std::string& name, std::vector<unsigned char>& out) {
             auto found = _files.find(name);
             if (found == _files.end())
@@ -102,11 +104,30 @@ protected:
         ASSERT_TRUE(_system->loadBankFile("bank"));
     }
 
+    void TearDown() override
+    {
+        // Instances the test still holds are handed to it when the system goes.
+        if (_system)
+            _system->release();
+        for (AudioEventInstance* held : _held)
+            held->release();
+    }
+
     AudioEventInstance* instance(const std::string& path)
     {
         audio::AudioEventDescription* description = _system->getEvent(path);
         EXPECT_NE(description, nullptr) << path;
-        return description != nullptr ? description->createInstance() : nullptr;
+        AudioEventInstance* made = description != nullptr ? description->createInstance() : nullptr;
+        if (made != nullptr)
+            _held.push_back(made);
+        return made;
+    }
+
+    /// The test releases this one itself.
+    void letGo(AudioEventInstance* released)
+    {
+        _held.erase(std::remove(_held.begin(), _held.end(), released), _held.end());
+        released->release();
     }
 
     std::vector<float> render(int frames)
@@ -118,6 +139,7 @@ protected:
 
     std::map<std::string, std::vector<unsigned char>> _files;
     std::unique_ptr<AudioSystem> _system;
+    std::vector<AudioEventInstance*> _held;
 };
 
 TEST(AudioBankTest, ReadsEventsAndSkipsBadLines)
@@ -206,6 +228,23 @@ TEST_F(AudioSystemTest, MixesTwoInstancesThroughBuses)
     EXPECT_EQ(_system->getBus("bus:/Music")->getParent(), _system->getBus("bus:/"));
     EXPECT_EQ(_system->getBus("bus:/Nothing"), nullptr);
     EXPECT_EQ(_system->getEvent("event:/nothing"), nullptr);
+}
+
+TEST_F(AudioSystemTest, VoicesBeyondTheChannelCountRunSilently)
+{
+    _system->release();
+    _system.reset();
+    init(false, 1);
+    AudioEventInstance* first = instance("event:/tenth");
+    AudioEventInstance* second = instance("event:/quarter");
+    first->start();
+    second->start();
+    EXPECT_NEAR(render(8)[0], 0.1f, 1e-3f);
+    EXPECT_EQ(second->getTimelinePosition(), 0);
+    _system->advance(4800);
+    EXPECT_EQ(second->getTimelinePosition(), 100); // it keeps its place in time
+    first->stop(audio::StopMode::Immediate);
+    EXPECT_NEAR(render(8)[0], 0.25f, 1e-3f);
 }
 
 TEST_F(AudioSystemTest, UnstartedCountsAsStoppedAndOneShotsEnd)
@@ -322,8 +361,8 @@ TEST_F(AudioSystemTest, ReleasedInstancesLiveUntilTheyStop)
     AudioEventInstance* loop = instance("event:/loop");
     shortOne->start();
     loop->start();
-    shortOne->release();
-    loop->release();
+    letGo(shortOne);
+    letGo(loop);
     _system->update();
     EXPECT_EQ(_system->getInstanceCount(), 2);
     _system->advance(4800);
@@ -344,7 +383,7 @@ TEST_F(AudioSystemTest, InstancesOutliveTheSystemSafely)
     kept->setPaused(true);
     EXPECT_FALSE(kept->getPaused());
     EXPECT_EQ(kept->getTimelinePosition(), 0);
-    kept->release(); // frees it: nobody else owns it now
+    letGo(kept); // frees it: nobody else owns it now
     _system.reset();
 }
 
@@ -373,6 +412,7 @@ TEST_F(AudioSystemTest, ClockRunsWithoutADevice)
 TEST_F(AudioSystemTest, TimelineAdvancesUnderTheDummyDriver)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    _system->release();
     _system.reset();
     init(true);
     AudioEventInstance* longOne = instance("event:/long");

@@ -116,9 +116,9 @@ TEST_F(DriverFixture, RenderedPoseBlendsPreviousAndCurrent)
 	const float angle = body->GetAngle();
 	EXPECT_FLOAT_EQ(data->renderedX, x * 0.5f + data->previousX * 0.5f);
 	EXPECT_FLOAT_EQ(data->renderedAngle, angle * 0.5f + data->previousAngle * 0.5f);
-	driver->update(0.125f, 0); // one step, alpha 0: the current pose
-	EXPECT_FLOAT_EQ(data->renderedX, body->GetPosition().x);
-	EXPECT_GT(data->renderedX, x);
+	driver->update(0.125f, 0); // one step, alpha 0: the pose before that step
+	EXPECT_FLOAT_EQ(data->renderedX, x);
+	EXPECT_GT(body->GetPosition().x, x);
 
 	// Static bodies keep the pose they had when their record was made.
 	ground->SetTransform(b2Vec2(1.0f, 1.0f), 0.0f);

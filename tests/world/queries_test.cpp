@@ -113,9 +113,10 @@ TEST_F(QueryFixture, FixtureCastTestsEverySegmentOfAChain)
 
 TEST_F(QueryFixture, HitAtTheStartPointCounts)
 {
+	b2Body* ball = makeCircle(world.get(), b2_staticBody, b2Vec2(0.0f, 10.0f), 1.0f);
 	RaycastResult hit;
-	raycast.rayCastFixture(near->GetFixtureList(), hit, b2Vec2(2.0f, 0.0f), b2Vec2(10.0f, 0.0f), 0.0f);
-	EXPECT_EQ(hit.fixture, near->GetFixtureList());
+	raycast.rayCastFixture(ball->GetFixtureList(), hit, b2Vec2(-1.0f, 10.0f), b2Vec2(5.0f, 10.0f), 0.0f);
+	EXPECT_EQ(hit.fixture, ball->GetFixtureList());
 	EXPECT_NEAR(hit.distance, 0.0f, 1e-5f);
 }
 

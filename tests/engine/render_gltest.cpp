@@ -1,0 +1,343 @@
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/GLViewImpl.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Node.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+// Opens (once) the window every drawing test draws into, at a design size equal to its size.
+GLViewImpl* drawingView()
+{
+    Director* director = Director::getInstance();
+    auto* view = dynamic_cast<GLViewImpl*>(director->getOpenGLView());
+    if (view == nullptr || !view->isOpenGLReady()) {
+        view = GLViewImpl::createWithRect("engine gl tests", Rect(-1.0f, -1.0f, kWidth, kHeight));
+        if (view == nullptr) {
+            return nullptr;
+        }
+        director->setOpenGLView(view);
+        view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::SHOW_ALL);
+    }
+    return view;
+}
+
+// Draws one tree into the back buffer and reads the whole frame back (bottom row first).
+std::vector<uint8_t> drawFrame(Node* root)
+{
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    renderer->clear();
+    root->visit(renderer, Mat4::IDENTITY, 0);
+    renderer->render();
+    std::vector<uint8_t> pixels;
+    GLView::readPixels(0, 0, kWidth, kHeight, &pixels);
+    return pixels;
+}
+
+Pixel at(const std::vector<uint8_t>& pixels, int x, int y)
+{
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void expectNear(const Pixel& p, int r, int g, int b, int tolerance = 3)
+{
+    EXPECT_NEAR(p.r, r, tolerance);
+    EXPECT_NEAR(p.g, g, tolerance);
+    EXPECT_NEAR(p.b, b, tolerance);
+}
+
+// A texture of w x h made of raw RGBA (straight colour, opaque unless given).
+Texture2D* solidTexture(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = r;
+        pixels[i + 1] = g;
+        pixels[i + 2] = b;
+        pixels[i + 3] = a;
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), static_cast<ssize_t>(pixels.size()), Texture2D::PixelFormat::RGBA8888, w, h,
+                          Size(static_cast<float>(w), static_cast<float>(h)));
+    texture->autorelease();
+    return texture;
+}
+
+class RenderGL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _view = drawingView();
+        ASSERT_NE(_view, nullptr) << "no GL window (run under xvfb-run)";
+        _root = Node::create();
+        _root->retain();
+    }
+    void TearDown() override
+    {
+        if (_root != nullptr) {
+            _root->release();
+        }
+    }
+
+    GLViewImpl* _view = nullptr;
+    Node* _root = nullptr;
+};
+
+} // namespace
+
+TEST_F(RenderGL, HalfTransparentSpriteOverRedLayerBlends)
+{
+    _root->addChild(LayerColor::create(Color4B(255, 0, 0, 255), kWidth, kHeight));
+    // Straight (non-premultiplied) blue at half alpha over red.
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(64, 64, 0, 0, 255, 128));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    _root->addChild(sprite);
+
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    ASSERT_FALSE(pixels.empty());
+    expectNear(at(pixels, kWidth / 2, kHeight / 2), 127, 0, 128, 3);
+    expectNear(at(pixels, 5, 5), 255, 0, 0, 1);
+}
+
+TEST_F(RenderGL, PremultipliedPictureFromFileBlendsTheSame)
+{
+    char dir[] = "/tmp/quillmoor-render-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string path = std::string(dir) + "/half_blue.png";
+    std::vector<uint8_t> png(16 * 16 * 4);
+    for (size_t i = 0; i < png.size(); i += 4) {
+        png[i] = 0;
+        png[i + 1] = 0;
+        png[i + 2] = 255;
+        png[i + 3] = 128;
+    }
+    ASSERT_NE(stbi_write_png(path.c_str(), 16, 16, 4, png.data(), 16 * 4), 0);
+
+    _root->addChild(LayerColor::create(Color4B(255, 0, 0, 255), kWidth, kHeight));
+    Sprite* sprite = Sprite::create(path);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->getTexture()->hasPremultipliedAlpha());
+    sprite->setScale(4.0f);
+    sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    _root->addChild(sprite);
+
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    expectNear(at(pixels, kWidth / 2, kHeight / 2), 127, 0, 128, 3);
+    std::remove(path.c_str());
+    rmdir(dir);
+}
+
+TEST_F(RenderGL, FlippedSpriteMirrorsTwoColourPicture)
+{
+    // Left half green, right half blue; the top row first.
+    const int w = 32;
+    const int h = 16;
+    std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &raw[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = 0;
+            p[1] = x < w / 2 ? 255 : 0;
+            p[2] = x < w / 2 ? 0 : 255;
+            p[3] = 255;
+        }
+    }
+    auto* texture = new Texture2D();
+    ASSERT_TRUE(texture->initWithData(raw.data(), static_cast<ssize_t>(raw.size()), Texture2D::PixelFormat::RGBA8888, w,
+                                      h, Size(w, h)));
+    texture->autorelease();
+    Sprite* plain = Sprite::createWithTexture(texture);
+    Sprite* flipped = Sprite::createWithTexture(texture);
+    plain->setScale(4.0f);
+    flipped->setScale(4.0f);
+    plain->setPosition(80.0f, 120.0f);
+    flipped->setPosition(240.0f, 120.0f);
+    flipped->setFlippedX(true);
+    _root->addChild(plain);
+    _root->addChild(flipped);
+
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    // plain: x 16..144, flipped: x 176..304
+    expectNear(at(pixels, 40, 120), 0, 255, 0);
+    expectNear(at(pixels, 120, 120), 0, 0, 255);
+    expectNear(at(pixels, 200, 120), 0, 0, 255);
+    expectNear(at(pixels, 280, 120), 0, 255, 0);
+}
+
+TEST_F(RenderGL, LabelPixelsStayInsideItsContentSize)
+{
+    Label* label = Label::createWithTTF("Quill Мир", "fonts/missing-font.ttf", 32.0f);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(Vec2(0.0f, 0.0f));
+    label->setPosition(40.0f, 60.0f);
+    _root->addChild(label);
+    const Size size = label->getContentSize();
+    ASSERT_GT(size.width, 40.0f);
+    ASSERT_GT(size.height, 20.0f);
+
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    int lit = 0;
+    int minX = kWidth;
+    int maxX = -1;
+    int minY = kHeight;
+    int maxY = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (at(pixels, x, y).r > 40) {
+                ++lit;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    ASSERT_GT(lit, 50);
+    EXPECT_GE(minX, 40);
+    EXPECT_LE(maxX, 40 + static_cast<int>(size.width));
+    EXPECT_GE(minY, 60);
+    EXPECT_LE(maxY, 60 + static_cast<int>(size.height));
+    // The text fills most of its box's width.
+    EXPECT_GT(maxX - minX, static_cast<int>(size.width * 0.8f));
+}
+
+TEST_F(RenderGL, RenderTextureShownAsSpriteMatchesDirectDrawing)
+{
+    auto buildContent = [](Node* parent) {
+        parent->addChild(LayerColor::create(Color4B(20, 40, 200, 255), 200.0f, 100.0f));
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(40, 30, 250, 200, 0, 255));
+        sprite->setPosition(60.0f, 40.0f);
+        sprite->setRotation(30.0f);
+        parent->addChild(sprite);
+    };
+    Node* direct = Node::create();
+    buildContent(direct);
+    std::vector<uint8_t> expected = drawFrame(direct);
+
+    RenderTexture* rt = RenderTexture::create(kWidth, kHeight);
+    ASSERT_NE(rt, nullptr);
+    Node* content = Node::create();
+    buildContent(content);
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    renderer->clear();
+    rt->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    content->visit(renderer, Mat4::IDENTITY, 0);
+    rt->end();
+    renderer->render();
+
+    Sprite* shown = Sprite::createWithTexture(rt->getSprite()->getTexture());
+    shown->setFlippedY(true);
+    shown->setAnchorPoint(Vec2(0.0f, 0.0f));
+    _root->addChild(shown);
+    std::vector<uint8_t> actual = drawFrame(_root);
+
+    ASSERT_EQ(expected.size(), actual.size());
+    int differing = 0;
+    for (size_t i = 0; i < expected.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(static_cast<int>(expected[i + c]) - static_cast<int>(actual[i + c])) > 2) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    expectNear(at(actual, 60, 40), 250, 200, 0);
+    expectNear(at(actual, 150, 80), 20, 40, 200);
+}
+
+TEST_F(RenderGL, RenderTextureNodeShowsItsPicture)
+{
+    RenderTexture* rt = RenderTexture::create(64, 64);
+    ASSERT_NE(rt, nullptr);
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    renderer->clear();
+    rt->beginWithClear(0.0f, 1.0f, 0.0f, 1.0f);
+    rt->end();
+    renderer->render();
+    std::vector<uint8_t> fbo;
+    ASSERT_TRUE(rt->readPixels(&fbo));
+    EXPECT_EQ(fbo[1], 255);
+
+    rt->setPosition(100.0f, 100.0f);
+    _root->addChild(rt);
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    expectNear(at(pixels, 100, 100), 0, 255, 0);
+    expectNear(at(pixels, 140, 100), 0, 0, 0);
+}
+
+TEST_F(RenderGL, TenThousandSpritesOfOneTextureDrawInOneBatch)
+{
+    Texture2D* texture = solidTexture(4, 4, 255, 255, 255);
+    for (int i = 0; i < 10000; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(static_cast<float>(i % kWidth), static_cast<float>((i / kWidth) % kHeight));
+        _root->addChild(sprite);
+    }
+    drawFrame(_root);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 1u);
+}
+
+TEST_F(RenderGL, AlternatingTexturesWithBatchableZDoNotDrawPerSprite)
+{
+    Texture2D* a = solidTexture(4, 4, 255, 0, 0);
+    Texture2D* b = solidTexture(4, 4, 0, 255, 0);
+    for (int i = 0; i < 10000; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(i % 2 == 0 ? a : b);
+        sprite->setPosition(static_cast<float>(i % kWidth), static_cast<float>((i / kWidth) % kHeight));
+        // Same texture, same z: the renderer can keep them together.
+        _root->addChild(sprite, i % 2);
+    }
+    drawFrame(_root);
+    size_t batches = Director::getInstance()->getRenderer()->getDrawnBatches();
+    EXPECT_LE(batches, 2u);
+
+    // Interleaved in one z, the batches still follow state changes, not sprite count alone.
+    _root->removeAllChildren();
+    for (int i = 0; i < 1000; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(i < 500 ? a : b);
+        sprite->setPosition(10.0f, 10.0f);
+        _root->addChild(sprite);
+    }
+    drawFrame(_root);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 2u);
+}
+
+TEST_F(RenderGL, GlobalZOrderDrawsOverLaterNodes)
+{
+    LayerColor* front = LayerColor::create(Color4B(0, 255, 0, 255), 100.0f, 100.0f);
+    front->setGlobalZOrder(5.0f);
+    _root->addChild(front);
+    _root->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 100.0f, 100.0f));
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    expectNear(at(pixels, 50, 50), 0, 255, 0);
+}

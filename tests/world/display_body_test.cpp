@@ -1,0 +1,194 @@
+#include "WorldTestSupport.h"
+
+#include "content/b2dJsonImage.h"
+#include "world/BodyProperties.h"
+#include "world/BodyUserData.h"
+#include "world/DefaultWorldObject.h"
+#include "world/EntityManager.h"
+#include "world/FixedTimeInterpolationTest.h"
+#include "world/ImageProperties.h"
+#include "world/ObjectState.h"
+#include "world/SpriteBodyImage.h"
+#include "world/SpriteParams.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace worldtest;
+
+namespace
+{
+/// A picture of the given size in the test's temporary folder.
+std::string writePicture(int width, int height)
+{
+	const std::string path =
+		::testing::TempDir() + "/display_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+	std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 200);
+	stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
+	return path;
+}
+
+struct DisplayFixture : ::testing::Test
+{
+	std::unique_ptr<PhysicsWorld> world = makeWorld(b2Vec2(0.0f, 0.0f));
+	std::vector<std::unique_ptr<b2dJsonImage>> images;
+
+	void SetUp() override { EntityManager::destroyInstance(); }
+	void TearDown() override { EntityManager::destroyInstance(); }
+
+	b2dJsonImage* image(b2Body* body, const std::string& file, float scale, bool flip = false)
+	{
+		auto img = std::make_unique<b2dJsonImage>();
+		img->name = "picture";
+		img->file = file;
+		img->body = body;
+		img->scale = scale;
+		img->flip = flip;
+		img->renderOrder = 3.0f;
+		images.push_back(std::move(img));
+		return images.back().get();
+	}
+
+	static ImageProperties* imageRecord(const std::string& typeName = "MainImage", const std::string& custom = "",
+	                                    bool editOnly = false, const std::string& animation = "")
+	{
+		return new ImageProperties("picture", "Prop", typeName, custom, 0, 1, animation, "", 1.0f, editOnly);
+	}
+};
+} // namespace
+
+TEST_F(DisplayFixture, SpriteIsAsHighAsItsScaleInMetres)
+{
+	const std::string file = writePicture(64, 256);
+	for (bool flip : {false, true})
+	{
+		DefaultWorldObject object;
+		b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(1.0f, 2.0f));
+		object.addBody(body, nullptr);
+		object.addImage(image(body, file, 2.0f, flip), imageRecord());
+		ASSERT_TRUE(object.init());
+		ASSERT_TRUE(object.createView());
+		SpriteBodyImage* sprite = object.findSpriteByBody(body);
+		ASSERT_NE(sprite, nullptr);
+		EXPECT_EQ(object.getMainNode(), sprite);
+		EXPECT_EQ(sprite->getName(), "picture");
+		EXPECT_FLOAT_EQ(sprite->getScaleY(), 0.15625f);
+		EXPECT_FLOAT_EQ(sprite->getScaleX(), flip ? -0.15625f : 0.15625f);
+		EXPECT_EQ(sprite->getLocalZOrder(), 3);
+		EXPECT_TRUE(EntityManager::getInstance()->contains(sprite));
+	}
+}
+
+TEST_F(DisplayFixture, SpriteFollowsTheBlendedPose)
+{
+	const std::string file = writePicture(64, 256);
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(1.0f, 2.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, file, 2.0f), imageRecord());
+	object.init();
+	object.createView();
+	SpriteBodyImage* sprite = object.findSprite("picture");
+	ASSERT_NE(sprite, nullptr);
+
+	body->SetLinearVelocity(b2Vec2(4.0f, 0.0f));
+	body->SetAngularVelocity(2.0f);
+	FixedTimeInterpolationTest driver(EntityManager::getInstance(), world.get(), 4);
+	driver.init();
+	driver.update(0.25f, 0);
+	driver.update(0.125f, 0); // halfway between the last two steps
+	const BodyUserData* data = BodyUserData::of(body);
+	EXPECT_FLOAT_EQ(data->renderedX, (1.0f + body->GetPosition().x) * 0.5f);
+	EXPECT_NEAR(sprite->getPositionX(), data->renderedX * 20.0f, 1e-3f);
+	EXPECT_NEAR(sprite->getPositionY(), data->renderedY * 20.0f, 1e-3f);
+	// Degrees, clockwise.
+	EXPECT_NEAR(sprite->getRotation(), -data->renderedAngle * 57.29578f, 1e-3f);
+	EXPECT_GT(data->renderedAngle, 0.0f);
+
+	bool overridden = false;
+	sprite->followOverride = [&](float) { overridden = true; };
+	const float x = sprite->getPositionX();
+	driver.update(0.25f, 0);
+	EXPECT_TRUE(overridden);
+	EXPECT_EQ(sprite->getPositionX(), x);
+}
+
+TEST_F(DisplayFixture, ImagesThatMakeNoNode)
+{
+	const std::string file = writePicture(16, 16);
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, file, 1.0f), imageRecord("MainImage", "", /*editOnly*/ true));
+	object.addImage(image(body, "/no/such/picture.png", 1.0f), imageRecord());
+	object.addImage(image(body, file, 1.0f), imageRecord("Other", "", false, "no_such_animation"));
+	object.addImage(image(nullptr, file, 1.0f), imageRecord());
+	object.init();
+	EXPECT_TRUE(object.createView());
+	EXPECT_TRUE(object.getSprites().empty());
+	EXPECT_EQ(object.getMainNode(), nullptr);
+	// An object without a main node saves no visibility and ignores it on loading.
+	std::unique_ptr<ObjectState> state(object.save());
+	EXPECT_FALSE(state->getState().isMember("isVisibleNode"));
+	EXPECT_TRUE(object.load(state.get()));
+}
+
+TEST_F(DisplayFixture, BlendFuncAndVisibilityState)
+{
+	const std::string file = writePicture(16, 16);
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, file, 1.0f),
+	                imageRecord("MainImage", R"({"BlendFunc":{"Src":"GL_SRC_ALPHA","Dst":"GL_NOPE"}})"));
+	object.init();
+	object.createView();
+	SpriteBodyImage* sprite = object.getMainSprite() ? object.getMainSprite() : object.findSprite("picture");
+	ASSERT_NE(sprite, nullptr);
+	EXPECT_EQ(sprite->getBlendFunc().src, 0x0302u);
+	EXPECT_EQ(sprite->getBlendFunc().dst, 0x0303u);
+
+	sprite->setVisible(false);
+	std::unique_ptr<ObjectState> state(object.save());
+	EXPECT_FALSE(state->getState()["isVisibleNode"].asBool());
+	sprite->setVisible(true);
+	object.load(state.get());
+	EXPECT_FALSE(sprite->isVisible());
+}
+
+TEST_F(DisplayFixture, DestroyedNodesLeaveTheInterpolationPass)
+{
+	const std::string file = writePicture(16, 16);
+	auto object = std::make_unique<DefaultWorldObject>();
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	object->addBody(body, nullptr);
+	object->addImage(image(body, file, 1.0f), imageRecord());
+	object->init();
+	object->createView();
+	EXPECT_EQ(EntityManager::getInstance()->getEntityCount(), 1u);
+	object.reset();
+	EXPECT_EQ(EntityManager::getInstance()->getEntityCount(), 0u);
+	EntityManager::getInstance()->interpolateAll(0.5f);
+}
+
+TEST(DefaultWorldObjectTypes, TypeIdFromTypeName)
+{
+	EXPECT_EQ(DefaultWorldObject::typeIdForName("Road"), 39);
+	EXPECT_EQ(DefaultWorldObject::typeIdForName("road"), 68);
+	EXPECT_EQ(DefaultWorldObject::typeIdForName("Grass"), 18);
+
+	DefaultWorldObject hill;
+	auto* record = new BodyProperties("h", "Hill", "MainBody", "", 0, 1, false, false, "", "", "", "");
+	auto world = makeWorld();
+	hill.addBody(makeBox(world.get(), b2_staticBody, b2Vec2_zero), record);
+	hill.setMainProperties(record);
+	hill.init();
+	EXPECT_EQ(hill.getType(), 21);
+}

@@ -1,0 +1,94 @@
+// Writes the small test level "lvlTest.json": a static planet with radial gravity and a few boxes
+// resting on it, in the scene file format the game loads.
+#include "content/b2dJson.h"
+#include "world/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+#include <json/writer.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace
+{
+void setPart(b2dJson& scene, const void* item, const std::string& typeName, int objectId, const std::string& partType,
+             const std::string& globalId)
+{
+	scene.setStringProperty(item, typeName, "BaseTypeName");
+	scene.setIntProperty(item, objectId, "BaseObjectID");
+	scene.setStringProperty(item, partType, "TypeName");
+	if (!globalId.empty())
+		scene.setStringProperty(item, globalId, "GlobalID");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+	const float planetRadius = 12.0f;
+	PhysicsWorld world(b2Vec2(0.0f, 0.0f), true, -15.0f);
+	world.SetAllowSleeping(true);
+	world.SetAutoClearForces(false);
+	world.SetWarmStarting(true);
+	world.SetContinuousPhysics(true);
+	b2dJson scene;
+	scene.setBoolProperty(&world, true, "IsRadialGravity");
+	scene.setFloatProperty(&world, -15.0f, "RadialGravityForceValue");
+
+	b2BodyDef planetDef;
+	b2Body* planet = world.CreateBody(&planetDef);
+	b2CircleShape planetShape;
+	planetShape.m_radius = planetRadius;
+	b2FixtureDef planetFixture;
+	planetFixture.shape = &planetShape;
+	planetFixture.friction = 0.8f;
+	b2Fixture* ground = planet->CreateFixture(&planetFixture);
+	scene.storeBodyName(planet, "planet");
+	setPart(scene, planet, "Planet", 0, "MainBody", "Planet_0");
+	scene.setBoolProperty(ground, true, "IsGround");
+	scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
+
+	const int boxes = 5;
+	for (int i = 0; i < boxes; ++i)
+	{
+		const float angle = b2_pi * (0.25f + 0.5f * static_cast<float>(i) / (boxes - 1));
+		const float half = 0.5f + 0.1f * static_cast<float>(i);
+		const float distance = planetRadius + half + 0.5f;
+		b2BodyDef def;
+		def.type = b2_dynamicBody;
+		def.position.Set(distance * std::cos(angle), distance * std::sin(angle));
+		def.angle = angle - 0.5f * b2_pi;
+		def.awake = true;
+		b2Body* box = world.CreateBody(&def);
+		b2PolygonShape shape;
+		shape.SetAsBox(half, half);
+		b2FixtureDef fixture;
+		fixture.shape = &shape;
+		fixture.density = 1.0f;
+		fixture.friction = 0.6f;
+		box->CreateFixture(&fixture);
+		const std::string id = std::to_string(i);
+		scene.storeBodyName(box, "box" + id);
+		setPart(scene, box, "DraggableBox", i, "MainBody", "DraggableBox_" + id);
+		scene.setBoolProperty(box, true, "IsGravityApplicable");
+	}
+
+	Json::StreamWriterBuilder builder;
+	builder["commentStyle"] = "All";
+	builder["indentation"] = "\t";
+	const std::string text = Json::writeString(builder, scene.writeWorld(&world)) + "\n";
+	if (argc < 2)
+	{
+		std::cout << text;
+		return 0;
+	}
+	std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+	out << text;
+	if (!out)
+	{
+		std::cerr << "scenegen: cannot write " << argv[1] << "\n";
+		return 1;
+	}
+	return 0;
+}
