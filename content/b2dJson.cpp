@@ -138,6 +138,84 @@ bool isUsablePolygon(const std::vector<b2Vec2>& points)
 	return 0.5f * area > 1e-6f;
 }
 
+// Coordinates and speeds beyond this are no level's; the library's geometry breaks down there.
+const float maxWorldValue = 1.0e6f;
+
+bool inRange(float value)
+{
+	return value >= -maxWorldValue && value <= maxWorldValue;
+}
+
+bool inRange(const b2Vec2& v)
+{
+	return inRange(v.x) && inRange(v.y);
+}
+
+float clampToRange(float value, bool& clamped)
+{
+	if (inRange(value))
+		return value;
+	clamped = true;
+	return value < 0.0f ? -maxWorldValue : maxWorldValue;
+}
+
+bool shapeInRange(const b2Shape& shape)
+{
+	if (!inRange(shape.m_radius))
+		return false;
+	switch (shape.GetType())
+	{
+	case b2Shape::e_circle:
+		return inRange(static_cast<const b2CircleShape&>(shape).m_p);
+	case b2Shape::e_edge:
+	{
+		const b2EdgeShape& edge = static_cast<const b2EdgeShape&>(shape);
+		return inRange(edge.m_vertex0) && inRange(edge.m_vertex1) && inRange(edge.m_vertex2) && inRange(edge.m_vertex3);
+	}
+	case b2Shape::e_polygon:
+	{
+		const b2PolygonShape& polygon = static_cast<const b2PolygonShape&>(shape);
+		for (int i = 0; i < polygon.m_count; ++i)
+			if (!inRange(polygon.m_vertices[i]))
+				return false;
+		return true;
+	}
+	default:
+		return true;
+	}
+}
+
+// The library recomputes a dynamic body's mass with every fixture and asserts that the inertia
+// about the centre of mass stays positive. Far from the body origin that difference is lost to
+// rounding; run the same sums first (in the library's order) and keep a safe margin.
+bool massStaysValid(const b2Body* body, const b2Shape& shape, float density)
+{
+	if (body->GetType() != b2_dynamicBody || body->IsFixedRotation() || density <= 0.0f)
+		return true;
+	float mass = 0.0f, inertia = 0.0f;
+	b2Vec2 center(0.0f, 0.0f);
+	b2MassData data;
+	shape.ComputeMass(&data, density);
+	mass += data.mass;
+	center += data.mass * data.center;
+	inertia += data.I;
+	for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+	{
+		if (f->GetDensity() == 0.0f)
+			continue;
+		f->GetMassData(&data);
+		mass += data.mass;
+		center += data.mass * data.center;
+		inertia += data.I;
+	}
+	if (mass > 0.0f)
+		center *= 1.0f / mass;
+	if (inertia <= 0.0f)
+		return true;
+	const float centred = inertia - mass * b2Dot(center, center);
+	return std::isfinite(centred) && centred > 1e-6f * inertia;
+}
+
 const char* bodyTypeComment(b2BodyType type)
 {
 	switch (type)
@@ -309,6 +387,13 @@ b2Body* b2dJson::readBody(b2World* world, const Json::Value& bodyValue)
 	def.fixedRotation = readBool(bodyValue, "fixedRotation", false);
 	def.bullet = readBool(bodyValue, "bullet", false);
 	def.enabled = readBool(bodyValue, "active", true);
+	bool clamped = false;
+	def.position.Set(clampToRange(def.position.x, clamped), clampToRange(def.position.y, clamped));
+	def.angle = clampToRange(def.angle, clamped);
+	def.linearVelocity.Set(clampToRange(def.linearVelocity.x, clamped), clampToRange(def.linearVelocity.y, clamped));
+	def.angularVelocity = clampToRange(def.angularVelocity, clamped);
+	if (clamped)
+		std::cout << "Clamping a body's position or velocity to the world's range.\n";
 
 	b2Body* body = world->CreateBody(&def);
 	const std::string name = readString(bodyValue, "name");
@@ -434,6 +519,16 @@ b2Fixture* b2dJson::readFixture(b2Body* body, const Json::Value& fixtureValue)
 	}
 	if (!def.shape)
 		return nullptr;
+	if (!shapeInRange(*def.shape))
+	{
+		std::cout << "Ignoring fixture with coordinates beyond the world's range.\n";
+		return nullptr;
+	}
+	if (!massStaysValid(body, *def.shape, def.density))
+	{
+		std::cout << "Ignoring fixture too far from the centre of mass of its body.\n";
+		return nullptr;
+	}
 
 	fixture = body->CreateFixture(&def);
 	if (hasSource)
@@ -447,6 +542,12 @@ b2Fixture* b2dJson::readChain(b2Body* body, const void* fixtureDef, const std::v
                               const Json::Value& chainValue, const std::string& name)
 {
 	const b2FixtureDef& def = *static_cast<const b2FixtureDef*>(fixtureDef);
+	for (const b2Vec2& p : points)
+		if (!inRange(p))
+		{
+			std::cout << "Ignoring fixture with coordinates beyond the world's range.\n";
+			return nullptr;
+		}
 	if (points.size() < (loop ? 3u : 2u))
 	{
 		std::cout << "Ignoring chain fixture with too few vertices.\n";
@@ -603,8 +704,10 @@ b2Joint* b2dJson::readJoint(b2World* world, const Json::Value& jointValue)
 		const int index2 = readInt(jointValue, "joint2", -1);
 		b2Joint* joint1 = (index1 >= 0 && index1 < static_cast<int>(_joints.size())) ? _joints[index1] : nullptr;
 		b2Joint* joint2 = (index2 >= 0 && index2 < static_cast<int>(_joints.size())) ? _joints[index2] : nullptr;
+		// The library gears revolute and prismatic joints that move a dynamic body B.
 		auto gearable = [](b2Joint* j) {
-			return j && (j->GetType() == e_revoluteJoint || j->GetType() == e_prismaticJoint);
+			return j && (j->GetType() == e_revoluteJoint || j->GetType() == e_prismaticJoint)
+			    && j->GetBodyB()->GetType() == b2_dynamicBody;
 		};
 		if (!gearable(joint1) || !gearable(joint2))
 			return nullptr;

@@ -51,14 +51,9 @@ PoolManager::PoolManager()
     _pools.push_back(new AutoreleasePool());
 }
 
-PoolManager::~PoolManager()
-{
-    // Objects may still be pending at exit; they are leaked rather than released after the
-    // rest of the engine is gone.
-    for (AutoreleasePool* pool : _pools) {
-        (void)pool;
-    }
-}
+// Pools still holding objects at exit are left alone: releasing them now could reach engine
+// singletons that are already gone.
+PoolManager::~PoolManager() = default;
 
 void PoolManager::push()
 {

@@ -474,7 +474,9 @@ void GLViewImpl::setWindowed(int width, int height)
 void GLViewImpl::setVSync(bool enabled)
 {
     _vsync = enabled;
-    if (_context != nullptr && SDL_GL_SetSwapInterval(enabled ? 1 : 0) != 0 && enabled) {
+    static bool s_logged = false;
+    if (_context != nullptr && SDL_GL_SetSwapInterval(enabled ? 1 : 0) != 0 && enabled && !s_logged) {
+        s_logged = true;
         log("GLViewImpl: vertical sync is not available: %s", SDL_GetError());
     }
 }

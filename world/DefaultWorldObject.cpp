@@ -8,10 +8,13 @@
 #include "engine/TextureCache.h"
 #include "level/BaseLevelWorld.h"
 #include "media/BaseSound.h"
+#include "world/AnimationParams.h"
 #include "world/EntityManager.h"
 #include "world/ImageProperties.h"
 #include "world/ObjectState.h"
 #include "world/ObjectType.h"
+#include "world/RenderTextureBody.h"
+#include "world/SkeletonAnimationBody.h"
 #include "world/SpriteBodyImage.h"
 #include "world/SpriteParams.h"
 
@@ -292,12 +295,18 @@ engine::Texture2D* DefaultWorldObject::findTexture(const std::string& name) cons
 
 SkeletonAnimationBody* DefaultWorldObject::findSkeletonAnimation(const std::string& name)
 {
-	return findByName(_skeletonAnimations, name);
+	SkeletonAnimationBody* node = findByName(_skeletonAnimations, name);
+	if (node)
+		node->setOwnerObject(this);
+	return node;
 }
 
 SkeletonAnimationBody* DefaultWorldObject::findSkeletonAnimationByTypeName(const std::string& typeName)
 {
-	return findByName(_skeletonAnimations, typeName, true);
+	SkeletonAnimationBody* node = findByName(_skeletonAnimations, typeName, true);
+	if (node)
+		node->setOwnerObject(this);
+	return node;
 }
 
 std::vector<SkeletonAnimationBody*> DefaultWorldObject::getSkeletonAnimations() const
@@ -420,14 +429,38 @@ engine::Texture2D* DefaultWorldObject::createTexture(ImageProperties* properties
 	return texture;
 }
 
-SkeletonAnimationBody* DefaultWorldObject::createSkeletonAnimation(ImageProperties*, b2dJsonImage*)
+SkeletonAnimationBody* DefaultWorldObject::createSkeletonAnimation(ImageProperties* properties, b2dJsonImage* image)
 {
-	return nullptr;
+	const std::string path = "world/animations/" + properties->getAnimationFile();
+	b2Vec2 displacement(0.0f, 0.0f);
+	Json::Value custom;
+	if (parseCustom(properties, custom) && custom.isObject() && custom["LocalDisplacement"].isArray() &&
+	    custom["LocalDisplacement"].size() >= 2)
+		displacement.Set(custom["LocalDisplacement"][0].asFloat(), custom["LocalDisplacement"][1].asFloat());
+	AnimationParams* params = makeAnimationParams(image, path + ".json", properties->getAnimationName(),
+	                                              path + ".atlas", properties->animationScale);
+	params->localDisplacement = displacement;
+	auto* node = new SkeletonAnimationBody(image->body, params);
+	if (!node->init())
+	{
+		Logger::getInstance()->log("Image " + image->name + " of " + getName() + " has no skeleton " + path);
+		node->release();
+		return nullptr;
+	}
+	keepNode(node, NodeParts{node, node, image->body}, image->name);
+	return node;
 }
 
-RenderTextureBody* DefaultWorldObject::createRenderTexture(ImageProperties*, b2dJsonImage*)
+RenderTextureBody* DefaultWorldObject::createRenderTexture(ImageProperties*, b2dJsonImage* image)
 {
-	return nullptr;
+	auto* node = new RenderTextureBody(image->body, makeSpriteParams(image));
+	if (!node->init())
+	{
+		node->release();
+		return nullptr;
+	}
+	keepNode(node, NodeParts{node, node, image->body}, image->name);
+	return node;
 }
 
 ParticlesBody* DefaultWorldObject::createParticles(ImageProperties*, b2dJsonImage*)

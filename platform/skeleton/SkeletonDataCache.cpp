@@ -55,6 +55,11 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
                                                             float scale)
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string jsonText = files->getStringFromFile(jsonFile);
+    if (jsonText.empty()) {
+        engine::log("skeleton: cannot read skeleton file %s", jsonFile.c_str());
+        return nullptr;
+    }
     const std::string atlasText = files->getStringFromFile(atlasFile);
     if (atlasText.empty()) {
         engine::log("skeleton: cannot read atlas %s", atlasFile.c_str());
@@ -66,11 +71,6 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
     }
     const size_t slash = atlasFile.find_last_of('/');
     atlas->loadTextures(slash == std::string::npos ? std::string() : atlasFile.substr(0, slash + 1));
-    const std::string jsonText = files->getStringFromFile(jsonFile);
-    if (jsonText.empty()) {
-        engine::log("skeleton: cannot read skeleton file %s", jsonFile.c_str());
-        return nullptr;
-    }
     return SkeletonJson::readSkeletonData(jsonText, std::move(atlas), scale, jsonFile);
 }
 

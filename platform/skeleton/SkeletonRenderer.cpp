@@ -77,11 +77,8 @@ SkeletonRenderer::~SkeletonRenderer()
 
 bool SkeletonRenderer::initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile, float scale)
 {
-    auto data = SkeletonDataCache::getInstance()->get(jsonFile, atlasFile, scale);
-    if (!data) {
-        engine::log("skeleton: %s with %s could not be loaded; the node stays empty", jsonFile.c_str(), atlasFile.c_str());
-    }
-    return initWithData(std::move(data));
+    // The cache has logged why when the files cannot be read; the node then stays empty.
+    return initWithData(SkeletonDataCache::getInstance()->get(jsonFile, atlasFile, scale));
 }
 
 bool SkeletonRenderer::initWithData(std::shared_ptr<const SkeletonData> data)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace
@@ -112,6 +113,14 @@ TEST_F(ResourceArchivesTest, PackedFolderReadsBackByteForByte)
         EXPECT_EQ(bytes[reader.findEntry(name)->size], 0) << name;
         std::free(bytes);
     }
+    // The stored bytes themselves are the cipher of the file with the archive key.
+    std::ifstream stream(_folder + "all.pak", std::ios::binary);
+    unsigned char* stored = reader.readEntry(stream, "sounds/sounds.xml", false);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stored), files.at("sounds/sounds.xml").size()),
+              xorWithKey(files.at("sounds/sounds.xml"), archiveCipherKey()));
+    std::free(stored);
+
     EXPECT_TRUE(ResourceFileBase::isEncipheredName("a.b.atlas"));
     EXPECT_FALSE(ResourceFileBase::isEncipheredName("a.XML"));
     EXPECT_FALSE(ResourceFileBase::isEncipheredName("atlas"));

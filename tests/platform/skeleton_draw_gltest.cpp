@@ -1,0 +1,123 @@
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/GLViewImpl.h"
+#include "engine/Mat4.h"
+#include "engine/Node.h"
+#include "engine/Renderer.h"
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonDataCache.h"
+#include "support/SkeletonBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace skeleton;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+struct Pixel {
+    int r, g, b;
+};
+
+engine::GLViewImpl* drawingView()
+{
+    engine::Director* director = engine::Director::getInstance();
+    auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
+    if (view == nullptr || !view->isOpenGLReady()) {
+        view = engine::GLViewImpl::createWithRect("skeleton gl tests", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
+        if (view == nullptr) {
+            return nullptr;
+        }
+        director->setOpenGLView(view);
+        view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
+    }
+    return view;
+}
+
+std::vector<uint8_t> drawFrame(engine::Node* root)
+{
+    engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+    renderer->clear();
+    root->visit(renderer, engine::Mat4::IDENTITY, 0);
+    renderer->render();
+    std::vector<uint8_t> pixels;
+    engine::GLView::readPixels(0, 0, kWidth, kHeight, &pixels);
+    return pixels;
+}
+
+Pixel at(const std::vector<uint8_t>& pixels, int x, int y)
+{
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+void expectColor(const Pixel& pixel, int r, int g, int b, const char* where)
+{
+    EXPECT_NEAR(r, pixel.r, 4) << where;
+    EXPECT_NEAR(g, pixel.g, 4) << where;
+    EXPECT_NEAR(b, pixel.b, 4) << where;
+}
+
+} // namespace
+
+TEST(SkeletonDrawTest, RegionsOfAThirtyBoneSkeletonAppearWhereTheirBonesAre)
+{
+    ASSERT_NE(nullptr, drawingView());
+    const std::string folder = SkeletonBuilder::makeTempFolder();
+    SkeletonBuilder builder;
+    builder.bone("bone0");
+    for (int i = 1; i < 30; ++i) {
+        builder.bone("bone" + std::to_string(i), "bone" + std::to_string(i - 1), 5.0f, 0.0f, 0.0f, 5.0f);
+    }
+    builder.slot("red", "bone20", "red").slot("blue", "bone5", "blue", "additive");
+    builder.region("red", "red", 16, 16, 0, 0, 0xff0000ffu).region("blue", "blue", 10, 10, 0, 0, 0x0000ffffu);
+    builder.animation("Bend", 1.0f).rotateKey("Bend", "bone10", 0.0f, 0.0f).rotateKey("Bend", "bone10", 1.0f, 90.0f);
+    ASSERT_TRUE(builder.write(folder));
+
+    engine::Node* root = engine::Node::create();
+    SkeletonAnimation* node = SkeletonAnimation::createWithJsonFile(folder + "/skeleton.json", folder + "/skeleton.atlas", 1.0f);
+    ASSERT_TRUE(node->isLoaded());
+    node->setPosition(60.0f, 120.0f);
+    root->addChild(node);
+
+    auto pixels = drawFrame(root);
+    expectColor(at(pixels, 160, 120), 255, 0, 0, "red region on bone20 (x 100)");
+    expectColor(at(pixels, 85, 120), 0, 0, 255, "additive blue region on bone5 (x 25)");
+    expectColor(at(pixels, 20, 20), 0, 0, 0, "background");
+    expectColor(at(pixels, 185, 120), 0, 0, 0, "right of the red region");
+
+    // Bending bone10 by 90 degrees swings bone20 up: 10 bones of 5 from (60 + 50, 120).
+    node->setAnimation(0, "Bend", false);
+    node->update(1.0f);
+    EXPECT_NEAR(50.0f, node->findBone("bone20")->getWorldX(), 1e-3f);
+    pixels = drawFrame(root);
+    expectColor(at(pixels, 110, 170), 255, 0, 0, "red region after the bend");
+    expectColor(at(pixels, 160, 120), 0, 0, 0, "old place of the red region");
+
+    // Opacity and visibility.
+    node->setOpacity(0);
+    pixels = drawFrame(root);
+    expectColor(at(pixels, 110, 170), 0, 0, 0, "transparent node");
+    node->setOpacity(255);
+    node->setVisible(false);
+    pixels = drawFrame(root);
+    expectColor(at(pixels, 110, 170), 0, 0, 0, "hidden node");
+    node->setVisible(true);
+    node->setDebugBonesEnabled(true);
+    node->setDebugSlotsEnabled(true);
+    pixels = drawFrame(root);
+    expectColor(at(pixels, 105, 165), 255, 0, 0, "debug drawing keeps the regions");
+    expectColor(at(pixels, 110, 170), 255, 255, 0, "a bone's joint marker");
+
+    SkeletonDataCache::getInstance()->clear();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
