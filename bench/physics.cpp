@@ -9,6 +9,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 namespace
@@ -106,6 +107,39 @@ void BM_Driver(benchmark::State& state)
 	driver.reset();
 }
 BENCHMARK(BM_Driver)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// Both runs back to back on fresh planets; "ratio" is driver time over bare time (CPU time).
+void BM_DriverOverBareRatio(benchmark::State& state)
+{
+	double bare = 0.0;
+	double driven = 0.0;
+	auto cpuNow = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
+	for (auto _ : state)
+	{
+		{
+			Planet planet;
+			const double start = cpuNow();
+			for (int i = 0; i < kSteps; ++i)
+			{
+				planet.world->applyRadialGravity(kStep);
+				planet.world->b2World::Step(kStep, 8, 3);
+			}
+			bare += cpuNow() - start;
+		}
+		{
+			Planet planet;
+			EntityManager entities;
+			FixedTimeInterpolationTest driver(&entities, planet.world.get(), 60);
+			driver.init();
+			const double start = cpuNow();
+			for (int i = 0; i < kSteps; ++i)
+				driver.update(kStep, 0);
+			driven += cpuNow() - start;
+		}
+	}
+	state.counters["ratio"] = bare > 0.0 ? driven / bare : 0.0;
+}
+BENCHMARK(BM_DriverOverBareRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

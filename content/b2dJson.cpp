@@ -508,6 +508,12 @@ b2Fixture* b2dJson::readFixture(b2Body* body, const Json::Value& fixtureValue)
 		}
 		else
 		{
+			for (const b2Vec2& p : points)
+				if (!inRange(p))
+				{
+					std::cout << "Ignoring fixture with coordinates beyond the world's range.\n";
+					return nullptr;
+				}
 			if (!isUsablePolygon(points))
 			{
 				std::cout << "Ignoring degenerate polygon fixture.\n";
@@ -519,6 +525,12 @@ b2Fixture* b2dJson::readFixture(b2Body* body, const Json::Value& fixtureValue)
 	}
 	if (!def.shape)
 		return nullptr;
+	if (def.shape == &edge && b2DistanceSquared(edge.m_vertex1, edge.m_vertex2) <= b2_linearSlop * b2_linearSlop)
+	{
+		// Collision with an edge of no length divides by its length.
+		std::cout << "Ignoring edge fixture of no length.\n";
+		return nullptr;
+	}
 	if (!shapeInRange(*def.shape))
 	{
 		std::cout << "Ignoring fixture with coordinates beyond the world's range.\n";

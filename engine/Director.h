@@ -17,6 +17,7 @@ class Node;
 class Renderer;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 /// Which matrix stack pushMatrix and friends work on.
 enum class MATRIX_STACK_TYPE {
@@ -52,6 +53,8 @@ public:
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     /// Always there; draws nothing without a view.
     Renderer* getRenderer() const { return _renderer; }
+    /// The process-wide texture cache (TextureCache::getInstance).
+    TextureCache* getTextureCache() const;
 
     // View
     /// The window; null when running headless.

@@ -1,5 +1,6 @@
 #include "engine/TextureCache.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -9,6 +10,11 @@ namespace engine {
 
 namespace {
 TextureCache* s_instance = nullptr;
+}
+
+TextureCache* Director::getTextureCache() const
+{
+    return TextureCache::getInstance();
 }
 
 TextureCache* TextureCache::getInstance()

@@ -1,10 +1,12 @@
 #include "world/BaseWorldObject.h"
 
 #include "app/PhysicsStateRecords.h"
+#include "app/GeometryHelpers.h"
 #include "app/StateFileStorage.h"
 #include "engine/Node.h"
 #include "level/ActsHandler.h"
 #include "level/BaseLevelWorld.h"
+#include "media/WorldSoundHelper.h"
 #include "player/InteractionObjectConfig.h"
 #include "world/BodyProperties.h"
 #include "world/BodyUserData.h"
@@ -235,17 +237,72 @@ void BaseWorldObject::removeFromWorld() {}
 void BaseWorldObject::removeSound(BaseSound* sound)
 {
 	_sounds.erase(std::remove(_sounds.begin(), _sounds.end(), sound), _sounds.end());
+	if (WorldSoundHelper* helper = soundHelper())
+		helper->removeSound(sound);
 }
 
-// Sounds and vibrations go through the level world's helpers; a world without them plays nothing.
-BaseSound* BaseWorldObject::playSoundAt(const b2Vec2&, const std::string&, bool) { return nullptr; }
-BaseSound* BaseWorldObject::playSoundOnBody(b2Body*, const std::string&, bool) { return nullptr; }
-BaseSound* BaseWorldObject::playSoundOnNode(engine::Node*, const std::string&, bool) { return nullptr; }
-BaseSound* BaseWorldObject::playSound(const std::string&, bool) { return nullptr; }
-BaseSound* BaseWorldObject::createSoundOnBody(b2Body*, const std::string&, bool) { return nullptr; }
-BaseSound* BaseWorldObject::createSoundOnNode(engine::Node*, const std::string&, bool) { return nullptr; }
-BaseSound* BaseWorldObject::createSound(const std::string&, bool) { return nullptr; }
+// Sounds go through the level world's sound helper; a world without one plays nothing.
+WorldSoundHelper* BaseWorldObject::soundHelper() const
+{
+	return _world ? _world->getWorldSoundHelper() : nullptr;
+}
 
+BaseSound* BaseWorldObject::keepSound(BaseSound* sound, bool autoRelease)
+{
+	if (sound && !autoRelease)
+		_sounds.push_back(sound);
+	return sound;
+}
+
+BaseSound* BaseWorldObject::playSoundAt(const b2Vec2& position, const std::string& id, bool autoRelease)
+{
+	WorldSoundHelper* helper = soundHelper();
+	if (!helper)
+		return nullptr;
+	// Bodies are laid out in the main layer; the helper hears in world space.
+	engine::Vec2 point = metersToPixels(position.x, position.y);
+	if (engine::Node* layer = _world->getLayer(WorldSoundHelper::kMainLayerName))
+		point = layer->convertToWorldSpace(point);
+	return helper->playSoundAt(point, id, autoRelease);
+}
+
+BaseSound* BaseWorldObject::playSoundOnBody(b2Body* body, const std::string& id, bool autoRelease)
+{
+	WorldSoundHelper* helper = soundHelper();
+	return helper ? helper->playBodySound(body, id, autoRelease) : nullptr;
+}
+
+BaseSound* BaseWorldObject::playSoundOnNode(engine::Node* node, const std::string& id, bool autoRelease)
+{
+	WorldSoundHelper* helper = soundHelper();
+	return helper ? helper->playNodeSound(node, id, autoRelease) : nullptr;
+}
+
+BaseSound* BaseWorldObject::playSound(const std::string& id, bool autoRelease)
+{
+	WorldSoundHelper* helper = soundHelper();
+	return helper ? helper->playObjectSound(this, id, autoRelease) : nullptr;
+}
+
+BaseSound* BaseWorldObject::createSoundOnBody(b2Body* body, const std::string& id, bool autoRelease)
+{
+	WorldSoundHelper* helper = soundHelper();
+	return helper ? keepSound(helper->createBodySound(body, id, autoRelease), autoRelease) : nullptr;
+}
+
+BaseSound* BaseWorldObject::createSoundOnNode(engine::Node* node, const std::string& id, bool autoRelease)
+{
+	WorldSoundHelper* helper = soundHelper();
+	return helper ? keepSound(helper->createNodeSound(node, id, autoRelease), autoRelease) : nullptr;
+}
+
+BaseSound* BaseWorldObject::createSound(const std::string& id, bool autoRelease)
+{
+	WorldSoundHelper* helper = soundHelper();
+	return helper ? keepSound(helper->createObjectSound(this, id, autoRelease), autoRelease) : nullptr;
+}
+
+// Controller vibrations need the level world's vibration helper, which levels do not have yet.
 ControllerVibration* BaseWorldObject::createVibrationOnBody(b2Body*, float, bool, float, float, float, float)
 {
 	return nullptr;

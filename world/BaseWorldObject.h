@@ -19,6 +19,7 @@ class BaseAct;
 class BaseLevelWorld;
 class BaseSound;
 class ControllerVibration;
+class WorldSoundHelper;
 struct OneSidePlatformInfo;
 
 namespace engine
@@ -117,6 +118,9 @@ public:
 
 protected:
 	void createOneSidePlatform(int objectId);
+	WorldSoundHelper* soundHelper() const;
+	/// Created sounds that do not release themselves are the object's to pause and resume.
+	BaseSound* keepSound(BaseSound* sound, bool autoRelease);
 
 	std::vector<OneSidePlatformInfo*> _oneSidePlatforms;
 	std::map<b2Fixture*, OneSidePlatformInfo*> _platformByFixture;

@@ -82,7 +82,7 @@ void EntityQueueManager::forgetEntity(const QueueEntity* entity)
 	};
 	for (EntityQueueMessage* message : _pending)
 		forget(message);
-	// The message being delivered right now keeps its receiver: it is that receiver's call.
-	for (size_t i = _processing ? _deliveringIndex + 1 : _delivering.size(); i < _delivering.size(); ++i)
+	// Including the message being delivered: no later dispatcher may reach a dead receiver.
+	for (size_t i = _processing ? _deliveringIndex : _delivering.size(); i < _delivering.size(); ++i)
 		forget(_delivering[i]);
 }

@@ -239,7 +239,9 @@ void AnimationState::queueEvents(TrackEntry& entry)
     const float to = entry._trackTime;
     entry._trackLast = to;
     if (to < from) {
-        return; // the playhead was moved back: nothing was passed
+        // The playhead was moved back: nothing was passed, and the end may be reached again.
+        entry._completed = false;
+        return;
     }
     const float duration = entry._animationEnd - entry._animationStart;
     if (entry._loop && duration > 0.0f) {

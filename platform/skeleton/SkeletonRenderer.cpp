@@ -87,7 +87,6 @@ bool SkeletonRenderer::initWithData(std::shared_ptr<const SkeletonData> data)
         return false;
     }
     setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    setCascadeOpacityEnabled(true);
     _glProgramState = engine::GLProgramState::getOrCreateWithGLProgramName(
         engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
     CC_SAFE_RETAIN(_glProgramState);

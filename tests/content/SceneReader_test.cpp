@@ -403,3 +403,51 @@ TEST(SceneReader, RadialGravityFromWorldProperties)
 	EXPECT_NEAR(v.x, -0.6f, 1e-4f);
 	EXPECT_NEAR(v.y, -0.8f, 1e-4f);
 }
+
+// Input the physics library would abort on is turned away (or made legal) before it gets there.
+TEST(SceneReader, InputTheLibraryRefuses)
+{
+	SceneBuilder scene;
+	const int ground = scene.addBody(0, b2Vec2(0.0f, 0.0f));
+	scene.addEdge(ground, b2Vec2(1.0f, 1.0f), b2Vec2(1.0f, 1.0f));
+	const int mover = scene.addBody(2, b2Vec2(0.0f, 2.0f));
+	scene.addCircle(mover, 0.5f);
+	const int satellite = scene.addBody(2, b2Vec2(0.0f, 5.0f));
+	scene.addCircle(satellite, 0.001f, 1.0f, b2Vec2(5000.0f, 0.0f)); // inertia lost to rounding
+	const int far = scene.addBody(2, b2Vec2(0.0f, 0.0f));
+	SceneBuilder::setFloat(scene.body(far), "angle", 1e30f);
+	scene.addPolygon(far, {b2Vec2(-1e30f, 0.0f), b2Vec2(1.0f, 0.0f), b2Vec2(0.0f, 1.0f)});
+	SceneBuilder::setFloat(scene.body(mover), "massData-mass", 2.0f);
+	SceneBuilder::setFloat(scene.body(mover), "massData-I", 1.0f);
+	SceneBuilder::setVector(scene.body(mover), "massData-center", b2Vec2(3.0f, 0.0f));
+	Json::Value& prismatic = scene.addJoint("prismatic", ground, mover);
+	SceneBuilder::setVector(prismatic, "localAxisA", b2Vec2(1.0f, 0.0f));
+	prismatic["enableLimit"] = true;
+	SceneBuilder::setFloat(prismatic, "lowerLimit", 2.0f);
+	SceneBuilder::setFloat(prismatic, "upperLimit", -1.0f);
+	scene.addJoint("revolute", mover, ground); // body B static: no gear can use it
+	Json::Value& gear = scene.addJoint("gear", ground, mover);
+	gear["joint1"] = 0;
+	gear["joint2"] = 1;
+
+	testing::internal::CaptureStdout();
+	LoadedScene loaded(scene);
+	const std::string out = testing::internal::GetCapturedStdout();
+	EXPECT_NE(out.find("Ignoring edge fixture of no length.\n"), std::string::npos);
+	EXPECT_NE(out.find("Ignoring fixture too far from the centre of mass of its body.\n"), std::string::npos);
+	EXPECT_NE(out.find("Ignoring fixture with coordinates beyond the world's range.\n"), std::string::npos);
+	EXPECT_NE(out.find("Clamping a body's position or velocity to the world's range.\n"), std::string::npos);
+	EXPECT_NE(out.find("Ignoring rotational inertia smaller than the mass offset allows.\n"), std::string::npos);
+	EXPECT_EQ(loaded.fixtureCount(ground), 0);
+	EXPECT_EQ(loaded.fixtureCount(mover), 1);
+	EXPECT_EQ(loaded.fixtureCount(far), 0);
+	EXPECT_EQ(loaded.fixtureCount(satellite), 0);
+	const std::vector<b2Joint*>& joints = loaded.reader.getJoints();
+	ASSERT_EQ(joints.size(), 3u);
+	ASSERT_NE(joints[0], nullptr);
+	EXPECT_FLOAT_EQ(static_cast<b2PrismaticJoint*>(joints[0])->GetLowerLimit(), -1.0f);
+	EXPECT_NE(joints[1], nullptr);
+	EXPECT_EQ(joints[2], nullptr);
+	for (int i = 0; i < 10; ++i)
+		loaded.world->step(1.0f / 60.0f, 8, 3);
+}

@@ -1,4 +1,10 @@
 #include "engine/Application.h"
+#include "engine/DrawNode.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramCache.h"
+#include "engine/GLProgramState.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/Shaders.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
@@ -340,4 +346,105 @@ TEST_F(RenderGL, GlobalZOrderDrawsOverLaterNodes)
     _root->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 100.0f, 100.0f));
     std::vector<uint8_t> pixels = drawFrame(_root);
     expectNear(at(pixels, 50, 50), 0, 255, 0);
+}
+
+TEST_F(RenderGL, ProgramStateUniformsReachTheShader)
+{
+    const char* tint = R"(
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+uniform vec4 u_tint;
+uniform float u_gain;
+void main()
+{
+    gl_FragColor = texture2D(CC_Texture0, v_texCoord) * u_tint * u_gain;
+}
+)";
+    GLProgram* program = GLProgram::createWithByteArrays(ccPositionTextureColor_noMVP_vert, tint);
+    ASSERT_NE(program, nullptr);
+    EXPECT_TRUE(program->isLinked());
+    EXPECT_GE(program->getUniformLocation("u_tint"), 0);
+    GLProgramCache::getInstance()->addGLProgram(program, "TestTint");
+
+    Sprite* a = Sprite::createWithTexture(solidTexture(40, 40, 255, 255, 255));
+    Sprite* b = Sprite::createWithTexture(solidTexture(40, 40, 255, 255, 255));
+    GLProgramState* stateA = GLProgramState::create(program);
+    GLProgramState* stateB = GLProgramState::create(program);
+    stateA->setUniformVec4("u_tint", Vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    stateA->setUniformFloat("u_gain", 1.0f);
+    stateB->setUniformVec4("u_tint", Vec4(0.0f, 1.0f, 1.0f, 2.0f)); // opaque after the gain
+    stateB->setUniformFloat("u_gain", 0.5f);
+    a->setGLProgramState(stateA);
+    b->setGLProgramState(stateB);
+    a->setPosition(60.0f, 60.0f);
+    b->setPosition(160.0f, 60.0f);
+    _root->addChild(a);
+    _root->addChild(b);
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    expectNear(at(pixels, 60, 60), 255, 0, 0);
+    expectNear(at(pixels, 160, 60), 0, 128, 128, 2);
+    // Different uniform values cannot share a draw call.
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 2u);
+}
+
+TEST_F(RenderGL, ShaderErrorsAreReportedAsFailure)
+{
+    EXPECT_EQ(GLProgram::createWithByteArrays("this is not glsl", ccPositionTextureColor_noMVP_frag), nullptr);
+    // An empty shader compiles but cannot link: the program exists and draws nothing.
+    GLProgram* unlinked = GLProgram::createWithByteArrays("", "");
+    ASSERT_NE(unlinked, nullptr);
+    EXPECT_FALSE(unlinked->isLinked());
+    EXPECT_TRUE(unlinked->hasFailed());
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(40, 40, 255, 255, 255));
+    sprite->setGLProgram(unlinked);
+    sprite->setPosition(60.0f, 60.0f);
+    _root->addChild(sprite);
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    expectNear(at(pixels, 60, 60), 0, 0, 0);
+}
+
+TEST_F(RenderGL, DrawNodeFillsAndOutlinesShapes)
+{
+    DrawNode* node = DrawNode::create();
+    const Vec2 square[] = {Vec2(20, 20), Vec2(120, 20), Vec2(120, 120), Vec2(20, 120)};
+    node->drawPolygon(square, 4, Color4F(0, 0, 1, 1), 4.0f, Color4F(1, 1, 0, 1));
+    node->drawDot(Vec2(220, 70), 20.0f, Color4F(0, 1, 0, 1));
+    node->drawSegment(Vec2(160, 200), Vec2(300, 200), 5.0f, Color4F(1, 0, 0, 1));
+    _root->addChild(node);
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    expectNear(at(pixels, 70, 70), 0, 0, 255);
+    expectNear(at(pixels, 20, 70), 255, 255, 0);
+    expectNear(at(pixels, 220, 70), 0, 255, 0);
+    expectNear(at(pixels, 245, 70), 0, 0, 0);
+    expectNear(at(pixels, 230, 200), 255, 0, 0);
+    expectNear(at(pixels, 230, 210), 0, 0, 0);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 1u);
+    node->clear();
+    pixels = drawFrame(_root);
+    expectNear(at(pixels, 70, 70), 0, 0, 0);
+}
+
+TEST_F(RenderGL, ParticleSystemDrawsInOneCall)
+{
+    ParticleSystemQuad* ps = ParticleSystemQuad::createWithTotalParticles(500);
+    ps->setTexture(solidTexture(8, 8, 255, 255, 255));
+    ps->setLife(5.0f);
+    ps->setEmissionRate(1000.0f);
+    ps->setSpeed(30.0f);
+    ps->setAngleVar(180.0f);
+    ps->setStartSize(6.0f);
+    ps->setEndSize(ParticleSystem::START_SIZE_EQUAL_TO_END_SIZE);
+    ps->setStartColor(Color4F(1, 1, 1, 1));
+    ps->setEndColor(Color4F(1, 1, 1, 1));
+    ps->setPosition(160.0f, 120.0f);
+    _root->addChild(ps);
+    ps->update(1.0f);
+    ASSERT_EQ(ps->getParticleCount(), 500);
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 1u);
+    int lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        lit += pixels[i] > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 500);
 }

@@ -121,3 +121,44 @@ TEST(SkeletonDrawTest, RegionsOfAThirtyBoneSkeletonAppearWhereTheirBonesAre)
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
+
+TEST(SkeletonDrawTest, GeneratedGameSkeletonsLoadAndDraw)
+{
+    ASSERT_NE(nullptr, drawingView());
+    engine::Node* root = engine::Node::create();
+    SkeletonAnimation* logo =
+        SkeletonAnimation::createWithJsonFile("menu/brackfen_logo/skeleton.json", "menu/brackfen_logo/skeleton.atlas", 1.0f);
+    ASSERT_TRUE(logo->isLoaded());
+    logo->setPosition(kWidth * 0.5f, kHeight * 0.5f + 20.0f);
+    logo->setMix("Loading", "Finish", 0.5f);
+    root->addChild(logo);
+    int completions = 0;
+    logo->setCompleteListener([&](int, int) {
+        if (++completions == 1) {
+            logo->setAnimation(0, "Loading", true);
+        }
+    });
+    ASSERT_NE(nullptr, logo->setAnimation(0, "Start", false));
+    for (int i = 0; i < 150; ++i) {
+        logo->update(1.0f / 60.0f);
+    }
+    ASSERT_GE(completions, 1);
+    EXPECT_EQ("Loading", logo->getCurrent()->getAnimationName());
+    ASSERT_NE(nullptr, logo->findSlot("images/loadcircle"));
+    ASSERT_NE(nullptr, logo->setAnimation(0, "Finish", true));
+
+    SkeletonAnimation* lighthouse = SkeletonAnimation::createWithJsonFile(
+        "world/animations/LighthouseLoading/skeleton.json", "world/animations/LighthouseLoading/skeleton.atlas", 0.5f);
+    ASSERT_TRUE(lighthouse->isLoaded());
+    ASSERT_NE(nullptr, lighthouse->setAnimation(0, "Loading", true));
+    lighthouse->setPosition(40.0f, 20.0f);
+    lighthouse->update(0.3f);
+    root->addChild(lighthouse);
+
+    auto pixels = drawFrame(root);
+    const Pixel emblem = at(pixels, kWidth / 2, kHeight / 2 + 20 + 40);
+    EXPECT_GT(emblem.r + emblem.g + emblem.b, 60) << "the emblem shows at the logo's centre";
+    const Pixel tower = at(pixels, 40, 30);
+    EXPECT_GT(tower.r + tower.g + tower.b, 60) << "the lighthouse tower shows";
+    SkeletonDataCache::getInstance()->clear();
+}

@@ -291,3 +291,30 @@ TEST_F(SkeletonStateTest, ClearTracksEndsAndDisposesEveryEntry)
     EXPECT_EQ(nullptr, state->getCurrent(1));
     EXPECT_EQ(2u, recorder.only("end").size());
 }
+
+TEST_F(SkeletonStateTest, InterruptingACrossfadeEndsEveryOutgoingEntryOnce)
+{
+    state->getData().setDefaultMix(0.5f);
+    state->setAnimation(0, "Hold0", true);
+    step(0.1f);
+    state->setAnimation(0, "Move", true);
+    step(0.1f);
+    state->setAnimation(0, "Hold90", true);
+    step(0.1f, 10);
+    EXPECT_EQ((std::vector<std::string>{"end Hold0", "end Move"}), recorder.only("end"));
+    EXPECT_EQ(2u, recorder.only("dispose").size());
+    EXPECT_NEAR(90.0f, skeleton->findBone("arm")->getRotation(), 1e-3f);
+    EXPECT_NEAR(0.0f, skeleton->findBone("arm")->getX(), 1e-3f);
+    EXPECT_EQ(nullptr, state->getCurrent(0)->getMixingFrom());
+}
+
+TEST_F(SkeletonStateTest, ReplayingANonLoopingAnimationCompletesAgain)
+{
+    TrackEntry* entry = state->setAnimation(0, "Swing", false);
+    step(1.1f);
+    entry->setTrackTime(0.0f);
+    step(0.0f);
+    step(1.1f);
+    EXPECT_EQ(2u, recorder.only("complete").size());
+    EXPECT_EQ(4u, recorder.only("event").size());
+}

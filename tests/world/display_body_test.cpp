@@ -8,6 +8,7 @@
 #include "world/FixedTimeInterpolationTest.h"
 #include "world/ImageProperties.h"
 #include "world/ObjectState.h"
+#include "world/RenderTextureBody.h"
 #include "world/SpriteBodyImage.h"
 #include "world/SpriteParams.h"
 
@@ -191,4 +192,36 @@ TEST(DefaultWorldObjectTypes, TypeIdFromTypeName)
 	hill.setMainProperties(record);
 	hill.init();
 	EXPECT_EQ(hill.getType(), 21);
+}
+
+TEST_F(DisplayFixture, RenderTextureWithoutItsPictureMakesNoNode)
+{
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, "/no/such/canvas.png", 1.0f), imageRecord("RenderTexture"));
+	object.init();
+	EXPECT_TRUE(object.createView());
+	EXPECT_TRUE(object.getRenderTextures().empty());
+	EXPECT_EQ(object.findRenderTextureByBody(body), nullptr);
+	EXPECT_EQ(EntityManager::getInstance()->getEntityCount(), 0u);
+}
+
+TEST_F(DisplayFixture, RenderTextureTakesThePicturesBox)
+{
+	const std::string file = writePicture(64, 256);
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(2.0f, 1.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, file, 2.0f), imageRecord("RenderTexture"));
+	object.init();
+	object.createView();
+	RenderTextureBody* canvas = object.findRenderTextureByBody(body);
+	ASSERT_NE(canvas, nullptr);
+	EXPECT_EQ(object.getMainNode(), canvas);
+	EXPECT_FLOAT_EQ(canvas->getBoundingBox().size.height, 40.0f);
+	EXPECT_FLOAT_EQ(canvas->getBoundingBox().size.width, 10.0f);
+	EXPECT_NEAR(canvas->getPositionX(), 40.0f, 1e-3f);
+	EXPECT_NEAR(canvas->getPositionY(), 20.0f, 1e-3f);
+	EXPECT_TRUE(EntityManager::getInstance()->contains(canvas));
 }

@@ -1,10 +1,11 @@
 // Packs files of the resource folder into one ".pak" archive.
 //
-//   pakpacker <out.pak> <resource root> [--except <item>]... <item>...
+//   pakpacker <out.pak> <resource root> [--except <item>]... <item>... [--root <folder> <item>...]...
 //
-// Each item is a file or folder relative to the root; "*" stands for every top-level entry
-// of the root that is not named by an --except. Items that do not exist are skipped, so an
-// archive whose folders are still empty is packed empty.
+// Each item is a file or folder relative to the current root; "*" stands for every top-level
+// entry of that root that is not named by an --except. "--root" switches the root for the items
+// after it (files the build generates live outside resources/). Items that do not exist are
+// skipped, so an archive whose folders are still empty is packed empty.
 #include "app/ResourceFileWriter.h"
 
 #include <algorithm>
@@ -25,38 +26,41 @@ int main(int argc, char** argv)
     const std::string root = argv[2];
 
     std::set<std::string> excluded;
-    std::vector<std::string> items;
+    std::vector<std::pair<std::string, std::string>> items; // root, item
+    std::string currentRoot = root;
     for (int i = 3; i < argc; ++i)
     {
         const std::string arg = argv[i];
         if (arg == "--except" && i + 1 < argc)
             excluded.insert(argv[++i]);
+        else if (arg == "--root" && i + 1 < argc)
+            currentRoot = argv[++i];
         else
-            items.push_back(arg);
+            items.emplace_back(currentRoot, arg);
     }
 
-    std::vector<std::string> expanded;
-    for (const std::string& item : items)
+    std::vector<std::pair<std::string, std::string>> expanded;
+    for (const auto& [itemRoot, item] : items)
     {
         if (item != "*")
         {
-            expanded.push_back(item);
+            expanded.emplace_back(itemRoot, item);
             continue;
         }
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(root, error))
+        for (const auto& entry : std::filesystem::directory_iterator(itemRoot, error))
         {
             const std::string name = entry.path().filename().string();
             if (!name.empty() && name[0] != '.' && !excluded.count(name))
-                expanded.push_back(name);
+                expanded.emplace_back(itemRoot, name);
         }
     }
     std::sort(expanded.begin(), expanded.end());
     expanded.erase(std::unique(expanded.begin(), expanded.end()), expanded.end());
 
     ResourceFileWriter writer;
-    for (const std::string& item : expanded)
-        writer.addPath(root, item);
+    for (const auto& [itemRoot, item] : expanded)
+        writer.addPath(itemRoot, item);
     if (!writer.write(output))
         return 1;
     std::printf("pakpacker: %s, %zu files\n", output.c_str(), writer.getFileCount());

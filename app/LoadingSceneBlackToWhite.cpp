@@ -1,0 +1,19 @@
+#include "app/LoadingSceneBlackToWhite.h"
+
+#include "app/Logger.h"
+
+engine::Scene* LoadingSceneBlackToWhite::createScene(LoadingSceneManager* manager)
+{
+    return wrapInScene(new LoadingSceneBlackToWhite(manager));
+}
+
+void LoadingSceneBlackToWhite::loadScene()
+{
+    Logger::getInstance()->log("loadScene - LoadingSceneBlackToWhite");
+}
+
+void LoadingSceneBlackToWhite::finishLoadingResource()
+{
+    Logger::getInstance()->log("finishLoadingResource - LoadingSceneBlackToWhite");
+    fadeToNextScene();
+}

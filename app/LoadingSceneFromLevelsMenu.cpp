@@ -1,0 +1,32 @@
+#include "app/LoadingSceneFromLevelsMenu.h"
+
+#include "app/Logger.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
+engine::Scene* LoadingSceneFromLevelsMenu::createScene(LoadingSceneManager* manager)
+{
+    return wrapInScene(new LoadingSceneFromLevelsMenu(manager));
+}
+
+void LoadingSceneFromLevelsMenu::loadScene()
+{
+    Logger::getInstance()->log("loadScene - LoadingSceneFromLevelsMenu");
+    _animation = skeleton::SkeletonAnimation::createWithJsonFile("world/animations/LighthouseLoading/skeleton.json",
+                                                                 "world/animations/LighthouseLoading/skeleton.atlas", 0.5f);
+    if (_animation == nullptr)
+        return;
+    _animation->setAnimation(0, "Loading", true);
+    engine::Director* director = engine::Director::getInstance();
+    engine::Size size = director->getOpenGLView() != nullptr ? director->getOpenGLView()->getFrameSize()
+                                                             : director->getWinSize();
+    _animation->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    addChild(_animation);
+}
+
+void LoadingSceneFromLevelsMenu::finishLoadingResource()
+{
+    Logger::getInstance()->log("finishLoadingResource - LoadingSceneFromLevelsMenu");
+    fadeToNextScene();
+}

@@ -1,0 +1,19 @@
+#include "app/LoadingSceneRetryLevel.h"
+
+#include "app/Logger.h"
+
+engine::Scene* LoadingSceneRetryLevel::createScene(LoadingSceneManager* manager)
+{
+    return wrapInScene(new LoadingSceneRetryLevel(manager));
+}
+
+void LoadingSceneRetryLevel::loadScene()
+{
+    Logger::getInstance()->log("loadScene - LoadingSceneRetryLevel");
+}
+
+void LoadingSceneRetryLevel::finishLoadingResource()
+{
+    Logger::getInstance()->log("finishLoadingResource - LoadingSceneRetryLevel");
+    fadeToNextScene();
+}

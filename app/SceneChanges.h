@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/LoadingSceneManager.h"
+#include "engine/Color3B.h"
+
+namespace engine
+{
+class Scene;
+}
+
+class BaseSceneInfo;
+
+/// The entry of the scene that runs or is being loaded; null until the first change.
+BaseSceneInfo* getCurrentSceneInfo();
+void setCurrentSceneInfo(BaseSceneInfo* info);
+
+/// Stops every sound, logs the change, gathers the new scene's managers and makes the loading
+/// scene of the kind. Answers it autoreleased and not yet running; the current entry becomes target.
+engine::Scene* switchScene(BaseSceneInfo* leaving, BaseSceneInfo* target, SceneTransition transition);
+
+/// Replaces the running scene by next behind a colour fade lasting duration: the old scene fades
+/// into the colour over the first half, the new one out of it over the second.
+void runFadeTransition(engine::Scene* next, float duration, const engine::Color3B& color);
+
+/// The z-order of the fade's layers: above everything else of their scenes.
+constexpr int kFadeLayerZOrder = 2147483646;

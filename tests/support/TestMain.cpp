@@ -1,0 +1,46 @@
+// Entry point of every test program. CTest runs each test in its own process, often several at
+// once, so each process gets a temporary folder and writable home of its own: tests that use
+// fixed names under ::testing::TempDir() or the writable path never see each other's files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace
+{
+std::string makeProcessFolder()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quillmoor-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        return {};
+    return pattern;
+}
+}
+
+int main(int argc, char** argv)
+{
+    const std::string folder = makeProcessFolder();
+    if (!folder.empty())
+    {
+        std::filesystem::create_directories(folder + "/tmp");
+        std::filesystem::create_directories(folder + "/home");
+        setenv("TEST_TMPDIR", (folder + "/tmp/").c_str(), 1);
+        if (!std::getenv("QUILLMOOR_KEEP_HOME"))
+            setenv("QUILLMOOR_HOME", (folder + "/home/").c_str(), 1);
+    }
+    if (!std::getenv("SDL_AUDIODRIVER"))
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+
+    if (!folder.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    return result;
+}

@@ -1,0 +1,36 @@
+#include "ui/text/PauseTextContent.h"
+
+#include <cstdlib>
+#include <iterator>
+
+namespace
+{
+PauseTextContent* s_instance = nullptr;
+}
+
+PauseTextContent* PauseTextContent::getInstance()
+{
+	if (!s_instance)
+		s_instance = new PauseTextContent();
+	return s_instance;
+}
+
+void PauseTextContent::destroyInstance()
+{
+	delete s_instance;
+	s_instance = nullptr;
+}
+
+PauseTextContent::~PauseTextContent()
+{
+	if (s_instance == this)
+		s_instance = nullptr;
+}
+
+DialogResource* PauseTextContent::getRandomText() const
+{
+	if (_dialogs.empty())
+		return nullptr;
+	const unsigned index = static_cast<unsigned>(std::rand()) % static_cast<unsigned>(_dialogs.size());
+	return std::next(_dialogs.begin(), index)->second;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ResourceItem;
+
+// A named, ordered list of dialog items that owns them.
+class ResourceItemContainer
+{
+public:
+	ResourceItemContainer(const std::string& name, std::vector<ResourceItem*> items);
+	/// Deletes every item.
+	virtual ~ResourceItemContainer();
+	ResourceItemContainer(const ResourceItemContainer&) = delete;
+	ResourceItemContainer& operator=(const ResourceItemContainer&) = delete;
+
+	virtual int getCount() const { return static_cast<int>(_items.size()); }
+	/// No bounds check.
+	virtual ResourceItem* getItem(int index) const { return _items[static_cast<size_t>(index)]; }
+
+	std::vector<ResourceItem*> getItems() const { return _items; }
+	std::string getName() const { return _name; }
+
+protected:
+	std::vector<ResourceItem*> _items;
+	std::string _name;
+};

@@ -1,0 +1,71 @@
+#include "world/ContactManagerTable.h"
+
+#include "world/BossPrincessPlayerContactManager.h"
+#include "world/DamageDamageableContactManager.h"
+#include "world/DefaultPreContactSimmetricManager.h"
+#include "world/DogObjectContactManager.h"
+#include "world/GroundGroundableContactManager.h"
+#include "world/HeadlessObjectsContactManager.h"
+#include "world/LarvaSmallObjectContactManager.h"
+#include "world/ObjectPhysicsSimmetricContactHelper.h"
+#include "world/ObjectType.h"
+#include "world/OneSidePlatformObjectContactManager.h"
+#include "world/OtherBroObjectContactManager.h"
+#include "world/PitDoorContactManager.h"
+#include "world/PlayerBossLarvaContactManager.h"
+#include "world/PlayerDogPileContactManager.h"
+#include "world/PlayerTelescopeContactManager.h"
+#include "world/PriestObjectContactManager.h"
+#include "world/UnbornPlayerContactManager.h"
+
+// Each rule comes in with the class it needs; a missing entry is added here, in its place, by
+// the change that brings that class. Order matters: the general managers run one after
+// another on the same contact, and a later one may switch back what an earlier one switched.
+void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
+{
+	// Pairs with a manager of their own; they never reach the general managers.
+	// AnimatedGrassPlayerContactManager          AnimatedGrass, Player
+	// EventBodyPlayerContactManager              EventBody, Player
+	// DialogEventBodyPlayerContactManager        DialogEventBody, Player
+	helper.registerManager(ObjectType::Player, ObjectType::DogPile, new PlayerDogPileContactManager());
+	// PlayerCheckPointContactManager             Player, CheckPoint
+	// PlayerHidingPlaceShadowContactManager      Player, HidingPlaceShadow
+	// PlayerPrincessStatueContactManager         Player, PrincessStatue
+	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
+	// BridgePlanetContactManager                 Bridge, Planet
+	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
+	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
+	// PlayerPortalContactManager                 Player, Portal
+	// PlayerHouseWallContatManager               Player, PlayerHouseWall
+	// HeadlessPlayerPlatformContactManager       Headless, PlayerPlatform
+	// MusicFaderPlayerContactManager             MusicFader (259), Player
+
+	// The general managers, in the order they run.
+	DefaultPreContactSimmetricManager* general = helper.getDefaultManager();
+	if (!general)
+		return;
+	// FallBodyObjectContactManager
+	general->addGeneralManager(new OneSidePlatformObjectContactManager());
+	general->addGeneralManager(new DogObjectContactManager());
+	// InventoryObjectContactManager
+	general->addGeneralManager(new DamageDamageableContactManager());
+	general->addGeneralManager(new GroundGroundableContactManager());
+	// DraggableBoxGroundContactManager
+	// PrismaticMotorsPlatformContactManager
+	general->addGeneralManager(new HeadlessObjectsContactManager());
+	// PhysicsParticlesPlanetContactManager
+	// PhysicsParticleSplashableContactManager
+	// PlayerTentaclesContactManager
+	general->addGeneralManager(new LarvaSmallObjectContactManager());
+	// SpiderSpiderBarrierContactManager
+	// CustonEventBodyObjectContactManager
+	// PlayerBossOtherContactManager
+	// TeleportObjectContactManager
+	general->addGeneralManager(new PriestObjectContactManager());
+	// SpriteInventoryObjectPlanetContactManager
+	general->addGeneralManager(new BossPrincessPlayerContactManager());
+	general->addGeneralManager(new UnbornPlayerContactManager());
+	general->addGeneralManager(new OtherBroObjectContactManager());
+	general->addGeneralManager(new PlayerBossLarvaContactManager());
+	// DeadPlayerObjectContactManager
+}

@@ -1,0 +1,20 @@
+#include "world/PlayerDogPileContactManager.h"
+
+#include "world/BaseWorldObject.h"
+#include "world/ContactFixtures.h"
+#include "world/ObjectType.h"
+#include "world/PlayerDogPileContactMessage.h"
+
+#include <box2d/b2_contact.h>
+
+void PlayerDogPileContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
+                                           const b2Manifold*)
+{
+	if (!contact->IsTouching())
+		return;
+	BaseWorldObject* player = a->getType() == ObjectType::Player ? a : b;
+	BaseWorldObject* pile = player == a ? b : a;
+	if (player->getType() != ObjectType::Player || pile->getType() != ObjectType::DogPile)
+		return;
+	ContactFixtures::queue(new PlayerDogPileContactMessage(player, pile));
+}

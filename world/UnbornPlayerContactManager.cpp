@@ -1,0 +1,18 @@
+#include "world/UnbornPlayerContactManager.h"
+
+#include "world/BaseWorldObject.h"
+#include "world/ObjectType.h"
+
+#include <box2d/b2_contact.h>
+
+void UnbornPlayerContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold*)
+{
+	const int ta = a->getType();
+	const int tb = b->getType();
+	auto passes = [](int unborn, int other) {
+		return unborn == ObjectType::Unborn && (other == ObjectType::Unborn || other == ObjectType::Player ||
+		                                        other == ObjectType::OtherBro || other == ObjectType::BossPrincess);
+	};
+	if (passes(ta, tb) || passes(tb, ta))
+		contact->SetEnabled(false);
+}
