@@ -63,7 +63,7 @@ bool ResourceFileReader::open()
 
     size_t position = 0;
     int outOfRange = 0;
-    for (uint32_t parsed = 0; parsed < entryCount; ++parsed)
+    for (uint32_t parsed = 0; parsed < entryCount && position < block.size(); ++parsed)
     {
         const void* nul = std::memchr(block.data() + position, 0, block.size() - position);
         if (!nul)
@@ -80,8 +80,6 @@ bool ResourceFileReader::open()
         if (std::streamoff(entry.offset) + std::streamoff(entry.size) > fileSize)
             ++outOfRange;
         _entries[entry.name] = entry;
-        if (position >= block.size())
-            break;
     }
     if (outOfRange > 0)
         Logger::getInstance()->log("ResourceFileReader - " + std::to_string(outOfRange) +

@@ -4,6 +4,7 @@
 #include "app/LoadingSceneFromLevelsMenu.h"
 #include "app/LoadingSceneRetryLevel.h"
 #include "app/Logger.h"
+#include "app/ResourceUnloadManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Color4B.h"
@@ -12,6 +13,12 @@
 #include "engine/Scene.h"
 #include "level/BaseSceneInfo.h"
 #include "level/LevelInfo.h"
+#include "level/LevelSceneInfo.h"
+#include "level/LevelsInfo.h"
+#include "app/GameSettings.h"
+#include "app/StateFileStorage.h"
+#include "ui/debug/DebugMenuList.h"
+#include "ui/statistics/GameStatistics.h"
 #include "media/SoundManager.h"
 
 namespace
@@ -121,4 +128,74 @@ void runFadeTransition(engine::Scene* next, float duration, const engine::Color3
             cover->runAction(engine::FadeOut::create(duration * 0.5f));
         }),
         nullptr));
+}
+
+namespace
+{
+void switchWithBlackFade(BaseSceneInfo* leaving, BaseSceneInfo* target, SceneTransition transition)
+{
+    runFadeTransition(switchScene(leaving, target, transition), 0.5f, engine::Color3B::BLACK);
+}
+
+void saveStatistics()
+{
+    if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
+        storage->save();
+}
+} // namespace
+
+void loadNextLevel()
+{
+    BaseSceneInfo* current = s_currentSceneInfo;
+    if (current == nullptr)
+        return;
+    if (LevelInfo* info = current->getLevelInfo())
+    {
+        info->setCompleted(true);
+        info->deleteSaveFile();
+    }
+    LevelsInfo* levels = LevelsInfo::getInstance();
+    LevelSceneInfo* next = levels->getNextLevel(current);
+    if (next != nullptr && next->getLevelInfo() != nullptr)
+    {
+        next->getLevelInfo()->setOpened(true);
+        next->getLevelInfo()->deleteSaveFile();
+    }
+    if (StateFileStorage* storage = levels->getStorage())
+        storage->save();
+    saveStatistics();
+    switchWithBlackFade(current, next, LevelChange);
+}
+
+void restartLevel()
+{
+    saveStatistics();
+    if (s_currentSceneInfo != nullptr && s_currentSceneInfo->getLevelInfo() != nullptr)
+        s_currentSceneInfo->getLevelInfo()->deleteSaveFile();
+    switchWithBlackFade(nullptr, s_currentSceneInfo, RetryLevel);
+}
+
+void goToMainMenu()
+{
+    BaseSceneInfo* target = nullptr;
+    if (GameSettings::getInstance()->isDebugMode())
+    {
+        target = DebugMenuList::getInstance()->getMenuEntry();
+        // Without a developer level list there is nowhere to go: stay.
+        if (target == nullptr)
+        {
+            Logger::getInstance()->log("goToMainMenu - no developer level list");
+            return;
+        }
+    }
+    else
+    {
+        target = LevelsInfo::getInstance()->getMenuLevel();
+    }
+    switchWithBlackFade(s_currentSceneInfo, target, ToMenu);
+}
+
+void goToAuthorsLevel()
+{
+    switchWithBlackFade(s_currentSceneInfo, LevelsInfo::getInstance()->getCreditsLevel(), ToMenu);
 }

@@ -24,3 +24,13 @@ void runFadeTransition(engine::Scene* next, float duration, const engine::Color3
 
 /// The z-order of the fade's layers: above everything else of their scenes.
 constexpr int kFadeLayerZOrder = 2147483646;
+
+/// A completed level: marks it completed and the next one opened, drops both checkpoints,
+/// saves the level table and the statistics, and goes on to the next entry.
+void loadNextLevel();
+/// The running level again from its scene file (its checkpoint is removed first).
+void restartLevel();
+/// To the main menu, or under "-dl" to the developer level list; nothing when "-dl" has none.
+void goToMainMenu();
+/// To the credits level (after the final video).
+void goToAuthorsLevel();

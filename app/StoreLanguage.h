@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-
-// The game language the store client reports, until the store stand-in provides it.
-std::string storeGameLanguage();
-/// The store's language code: "english" 0, "chinese" 1, "french" 2, "german" 4, "spanish" 5, "russian" 7; unknown names give 0.
+/// The store's code of the game language ("english" 0, "chinese" 1, "french" 2, "german" 4,
+/// "spanish" 5, "russian" 7); 0 when the store is not running or has not said.
 int storeLanguageCode();

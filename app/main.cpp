@@ -1,5 +1,30 @@
 // Quillmoor program entry.
-int main(int, char**)
+#include "app/AppDelegate.h"
+#include "app/GameSettings.h"
+#include "input/ControlAction.h"
+#include "platform/os/SingleInstanceLock.h"
+#include "platform/os/WindowActivation.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    // Held until the process ends: one copy of the game per user.
+    static os::SingleInstanceLock instanceLock;
+    if (!instanceLock.acquire(kSingleInstanceName))
+    {
+        // The running copy may not have opened its window yet; then there is nothing to raise.
+        os::activateWindowByTitle(kWindowTitle);
+        return -1;
+    }
+
+    std::vector<std::string> arguments(argv, argv + argc);
+    // The settings' keyboard schemes come from the input code; it must be known before the settings exist.
+    GameSettings::setKeyboardSchemeApplier(&applyKeyboardScheme);
+    GameSettings::getInstance()->fillResolutionPresets();
+    applyCommandLineSwitches(arguments);
+
+    AppDelegate app;
+    return engine::Application::getInstance()->run();
 }

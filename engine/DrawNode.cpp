@@ -272,7 +272,7 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
     triangles.indices = _indices.data();
     triangles.indexCount = static_cast<int>(_indices.size());
     GLProgramState* state =
-        GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        GLProgramState::getStandardTextureColorState();
     _command.init(_globalZOrder, Texture2D::getWhiteTexture(), state, _blendFunc, triangles, transform, flags);
     renderer->addCommand(&_command);
 }

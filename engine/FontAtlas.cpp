@@ -123,6 +123,7 @@ bool FontAtlas::open(const std::string& fontFile, float fontSize)
     _atlasSize = fontSize > 64.0f ? 2048 : (fontSize > 24.0f ? 1024 : 512);
     std::vector<unsigned char> empty(static_cast<size_t>(_atlasSize) * _atlasSize * 4, 0);
     _texture = new Texture2D();
+    _texture->setKeepPixels(true);
     _texture->initWithData(empty.data(), static_cast<ssize_t>(empty.size()), Texture2D::PixelFormat::RGBA8888,
                            _atlasSize, _atlasSize,
                            Size(static_cast<float>(_atlasSize), static_cast<float>(_atlasSize)));

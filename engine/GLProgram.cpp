@@ -50,6 +50,21 @@ const BuiltinDecl kBuiltins[] = {
     {"sampler2D", "CC_Texture2"}, {"sampler2D", "CC_Texture3"},
 };
 
+/// GL logs span several lines; the engine log wants one.
+std::string oneLine(const char* text)
+{
+    std::string out(text);
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) {
+        out.pop_back();
+    }
+    for (char& c : out) {
+        if (c == '\n') {
+            c = ' ';
+        }
+    }
+    return out;
+}
+
 bool isIdentChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -156,7 +171,7 @@ bool GLProgram::compileShader(GLuint* shader, GLenum type, const std::string& so
         std::vector<char> buffer(static_cast<size_t>(length > 0 ? length : 1) + 1, '\0');
         glGetShaderInfoLog(*shader, length, nullptr, buffer.data());
         log("GLProgram: %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
-            buffer.data());
+            oneLine(buffer.data()).c_str());
         return false;
     }
     return true;
@@ -182,7 +197,7 @@ bool GLProgram::link()
         glGetProgramiv(_program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> buffer(static_cast<size_t>(length > 0 ? length : 1) + 1, '\0');
         glGetProgramInfoLog(_program, length, nullptr, buffer.data());
-        log("GLProgram: program %u does not link: %s", _program, buffer.data());
+        log("GLProgram: program %u does not link: %s", _program, oneLine(buffer.data()).c_str());
         _failed = true;
         return false;
     }

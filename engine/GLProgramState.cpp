@@ -19,7 +19,16 @@ std::unordered_map<GLProgram*, GLProgramState*>& sharedStates()
     static std::unordered_map<GLProgram*, GLProgramState*> states;
     return states;
 }
+GLProgramState* s_standardState = nullptr;
 } // namespace
+
+GLProgramState* GLProgramState::getStandardTextureColorState()
+{
+    if (s_standardState == nullptr) {
+        s_standardState = getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    }
+    return s_standardState;
+}
 
 GLProgramState* GLProgramState::create(GLProgram* glprogram)
 {
@@ -60,6 +69,7 @@ GLProgramState* GLProgramState::getOrCreateWithGLProgramName(const std::string& 
 
 void GLProgramState::purgeSharedStates()
 {
+    s_standardState = nullptr;
     auto& states = sharedStates();
     for (auto& entry : states) {
         entry.second->release();

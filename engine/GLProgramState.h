@@ -34,6 +34,9 @@ public:
     /// The shared state of a program, for nodes that set no uniforms of their own.
     static GLProgramState* getOrCreateWithGLProgram(GLProgram* glprogram);
     static GLProgramState* getOrCreateWithGLProgramName(const std::string& glProgramName);
+    /// The shared state of the standard textured program without MVP, which sprites, labels,
+    /// layers and particles draw with (looked up once, no string work per frame).
+    static GLProgramState* getStandardTextureColorState();
     /// Drops the shared states (shutdown, tests).
     static void purgeSharedStates();
 

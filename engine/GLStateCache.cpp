@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <thread>
+
 namespace engine {
 namespace GL {
 
@@ -11,6 +13,7 @@ constexpr int kMaxTextureUnits = 16;
 constexpr int kMaxAttributes = 16;
 
 bool s_contextReady = false;
+std::thread::id s_contextThread;
 unsigned int s_generation = 0;
 GLuint s_program = static_cast<GLuint>(-1);
 GLuint s_activeUnit = static_cast<GLuint>(-1);
@@ -37,7 +40,8 @@ void resetCache()
 
 bool isContextReady()
 {
-    return s_contextReady;
+    // Only the thread that owns the context may call GL; others keep pixels for a later upload.
+    return s_contextReady && std::this_thread::get_id() == s_contextThread;
 }
 
 unsigned int contextGeneration()
@@ -51,6 +55,7 @@ void setContextReady(bool ready)
         ++s_generation;
     }
     s_contextReady = ready;
+    s_contextThread = std::this_thread::get_id();
     resetCache();
 }
 
@@ -61,7 +66,7 @@ void invalidateStateCache()
 
 void useProgram(GLuint program)
 {
-    if (!s_contextReady) {
+    if (!isContextReady()) {
         return;
     }
     if (program != s_program) {
@@ -72,7 +77,7 @@ void useProgram(GLuint program)
 
 void deleteProgram(GLuint program)
 {
-    if (!s_contextReady || program == 0) {
+    if (!isContextReady() || program == 0) {
         return;
     }
     if (program == s_program) {
@@ -88,7 +93,7 @@ void bindTexture2D(GLuint textureId)
 
 void bindTexture2DN(GLuint textureUnit, GLuint textureId)
 {
-    if (!s_contextReady || textureUnit >= kMaxTextureUnits) {
+    if (!isContextReady() || textureUnit >= kMaxTextureUnits) {
         return;
     }
     if (s_boundTextures[textureUnit] != textureId) {
@@ -103,7 +108,7 @@ void bindTexture2DN(GLuint textureUnit, GLuint textureId)
 
 void activeTexture(GLuint unit)
 {
-    if (!s_contextReady) {
+    if (!isContextReady()) {
         return;
     }
     if (s_activeUnit != unit) {
@@ -114,7 +119,7 @@ void activeTexture(GLuint unit)
 
 void deleteTexture(GLuint textureId)
 {
-    if (!s_contextReady || textureId == 0) {
+    if (!isContextReady() || textureId == 0) {
         return;
     }
     for (GLuint& t : s_boundTextures) {
@@ -127,7 +132,7 @@ void deleteTexture(GLuint textureId)
 
 void blendFunc(GLenum sfactor, GLenum dfactor)
 {
-    if (!s_contextReady) {
+    if (!isContextReady()) {
         return;
     }
     if (sfactor == s_blendSrc && dfactor == s_blendDst) {
@@ -145,7 +150,7 @@ void blendFunc(GLenum sfactor, GLenum dfactor)
 
 void blendResetToCache()
 {
-    if (!s_contextReady) {
+    if (!isContextReady()) {
         return;
     }
     glBlendEquation(GL_FUNC_ADD);
@@ -159,7 +164,7 @@ void blendResetToCache()
 
 void enableVertexAttribs(uint32_t flags)
 {
-    if (!s_contextReady) {
+    if (!isContextReady()) {
         return;
     }
     for (int i = 0; i < kMaxAttributes; ++i) {

@@ -18,7 +18,7 @@ enum {
     VERTEX_ATTRIB_FLAG_POS_COLOR_TEX = VERTEX_ATTRIB_FLAG_POSITION | VERTEX_ATTRIB_FLAG_COLOR | VERTEX_ATTRIB_FLAG_TEX_COORD,
 };
 
-/// Whether a GL context exists and is current on the main thread (set by the view).
+/// Whether a GL context exists and this is the thread it is current on (set by the view).
 bool isContextReady();
 /// Called by the view when it has made its context current, and with false before it goes.
 void setContextReady(bool ready);

@@ -14,6 +14,8 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace engine {
@@ -402,10 +404,35 @@ void GLViewImpl::handleEvent(const SDL_Event& event)
         break;
     }
     default:
-        if (isControllerEvent(event.type) && _controllerHandler) {
-            _controllerHandler(event);
+        if (isControllerEvent(event.type)) {
+            if (_controllerHandler) {
+                _controllerHandler(event);
+            } else {
+                constexpr size_t kMaxPending = 256 * sizeof(SDL_Event);
+                if (_pendingControllerEvents.size() >= kMaxPending) {
+                    _pendingControllerEvents.erase(_pendingControllerEvents.begin(),
+                                                   _pendingControllerEvents.begin() + sizeof(SDL_Event));
+                }
+                const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&event);
+                _pendingControllerEvents.insert(_pendingControllerEvents.end(), bytes, bytes + sizeof(SDL_Event));
+            }
         }
         break;
+    }
+}
+
+void GLViewImpl::setControllerEventHandler(std::function<void(const SDL_Event&)> handler)
+{
+    _controllerHandler = std::move(handler);
+    if (!_controllerHandler || _pendingControllerEvents.empty()) {
+        return;
+    }
+    std::vector<unsigned char> pending;
+    pending.swap(_pendingControllerEvents);
+    for (size_t offset = 0; offset + sizeof(SDL_Event) <= pending.size(); offset += sizeof(SDL_Event)) {
+        SDL_Event event;
+        std::memcpy(&event, &pending[offset], sizeof(SDL_Event));
+        _controllerHandler(event);
     }
 }
 
@@ -486,11 +513,20 @@ bool GLViewImpl::setIcon(const std::string& path)
     if (_window == nullptr) {
         return false;
     }
-    // The window system wants straight alpha.
-    Image::setPNGPremultipliedAlphaEnabled(false);
     Image* image = new Image();
     bool ok = image->initWithImageFile(path);
-    Image::setPNGPremultipliedAlphaEnabled(true);
+    if (ok && image->hasPremultipliedAlpha()) {
+        // The window system wants straight alpha.
+        unsigned char* px = image->getData();
+        for (ssize_t i = 0; i + 3 < image->getDataLen(); i += 4) {
+            unsigned a = px[i + 3];
+            if (a != 0 && a != 255) {
+                for (int c = 0; c < 3; ++c) {
+                    px[i + c] = static_cast<unsigned char>(std::min(255u, (px[i + c] * 255u + a / 2) / a));
+                }
+            }
+        }
+    }
     if (ok) {
         int bpp = image->getBytesPerPixel();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -44,8 +45,9 @@ public:
     void setViewName(const std::string& viewname) override;
 
     /// Receives every game-controller and joystick event of the queue (device added/removed,
-    /// buttons, axes), in order.
-    void setControllerEventHandler(std::function<void(const SDL_Event&)> handler) { _controllerHandler = std::move(handler); }
+    /// buttons, axes), in order. Events that came before a handler was set are kept (the last
+    /// 256) and handed over when it is.
+    void setControllerEventHandler(std::function<void(const SDL_Event&)> handler);
     /// Receives every event before the view routes it (the debug UI feeds its input from it).
     void setRawEventHandler(std::function<void(const SDL_Event&)> handler) { _rawHandler = std::move(handler); }
 
@@ -70,6 +72,7 @@ private:
     float _frameZoomFactor = 1.0f;
     Vec2 _lastMouse;
     std::function<void(const SDL_Event&)> _controllerHandler;
+    std::vector<unsigned char> _pendingControllerEvents; ///< Whole SDL_Event records, in order.
     std::function<void(const SDL_Event&)> _rawHandler;
 };
 

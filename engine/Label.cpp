@@ -378,7 +378,7 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
         return;
     }
     GLProgramState* state =
-        GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        GLProgramState::getStandardTextureColorState();
     _quadCommand.init(_globalZOrder, _fontAtlas->getTexture(), state, _blendFunc, _quads.data(),
                       static_cast<ssize_t>(_quads.size()), transform, flags);
     renderer->addCommand(&_quadCommand);

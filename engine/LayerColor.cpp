@@ -100,7 +100,7 @@ void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
     _quad.tl = {Vec3(0.0f, h, 0.0f), color, {0.5f, 0.5f}};
     _quad.tr = {Vec3(w, h, 0.0f), color, {0.5f, 0.5f}};
     GLProgramState* state =
-        GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        GLProgramState::getStandardTextureColorState();
     _quadCommand.init(_globalZOrder, Texture2D::getWhiteTexture(), state, _blendFunc, &_quad, 1, transform, flags);
     renderer->addCommand(&_quadCommand);
 }

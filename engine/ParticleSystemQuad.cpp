@@ -143,7 +143,7 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
         return;
     }
     GLProgramState* state =
-        GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        GLProgramState::getStandardTextureColorState();
     Texture2D* texture = _texture != nullptr ? _texture : Texture2D::getWhiteTexture();
     _quadCommand.init(_globalZOrder, texture, state, _blendFunc, _quads.data(), _particleCount, transform, flags);
     renderer->addCommand(&_quadCommand);

@@ -107,10 +107,14 @@ void Renderer::render()
     _drawnBatches = 0;
     _drawnVertices = 0;
     if (GL::isContextReady()) {
+        auto byGlobalZ = [](const RenderCommand* a, const RenderCommand* b) {
+            return a->getGlobalOrder() < b->getGlobalOrder();
+        };
         for (auto& queue : _queues) {
-            std::stable_sort(queue.begin(), queue.end(), [](const RenderCommand* a, const RenderCommand* b) {
-                return a->getGlobalOrder() < b->getGlobalOrder();
-            });
+            // Most frames use one global z: skip the sort (and its buffer) then.
+            if (!std::is_sorted(queue.begin(), queue.end(), byGlobalZ)) {
+                std::stable_sort(queue.begin(), queue.end(), byGlobalZ);
+            }
         }
         setupBuffers();
         GL::invalidateStateCache();

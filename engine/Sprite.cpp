@@ -106,7 +106,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     _quad.tl.colors = _quad.bl.colors = _quad.tr.colors = _quad.br.colors = white;
     if (_glProgramState == nullptr) {
         setGLProgramState(
-            GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
+            GLProgramState::getStandardTextureColorState());
     }
     setTexture(texture);
     updateBlendFunc();
@@ -268,7 +268,7 @@ void Sprite::setGLProgramState(GLProgramState* glProgramState)
 {
     if (glProgramState == nullptr) {
         glProgramState =
-            GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+            GLProgramState::getStandardTextureColorState();
     }
     if (glProgramState == _glProgramState) {
         return;

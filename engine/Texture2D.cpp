@@ -38,6 +38,7 @@ Texture2D* Texture2D::getWhiteTexture()
         static const unsigned char pixels[16] = {255, 255, 255, 255, 255, 255, 255, 255,
                                                  255, 255, 255, 255, 255, 255, 255, 255};
         white = new Texture2D();
+        white->setKeepPixels(true);
         white->initWithData(pixels, sizeof(pixels), PixelFormat::RGBA8888, 2, 2, Size(2.0f, 2.0f));
         white->_premultipliedAlpha = true;
     }
@@ -127,6 +128,13 @@ bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int w
         return false;
     }
     int bpp = bytesPerPixel(_pixelFormat);
+    if (_keepPixels && !_needsUpload && !_pending.empty()) {
+        const unsigned char* src = static_cast<const unsigned char*>(data);
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(&_pending[(static_cast<size_t>(offsetY + row) * _pixelsWide + offsetX) * bpp],
+                        src + static_cast<size_t>(row) * width * bpp, static_cast<size_t>(width) * bpp);
+        }
+    }
     if (_needsUpload || !GL::isContextReady() || getName() == 0) {
         // Keep the CPU copy whole so a later upload carries the change.
         if (_pending.empty()) {
@@ -176,7 +184,9 @@ void Texture2D::upload()
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(fmt), _pixelsWide, _pixelsHigh, 0, fmt, GL_UNSIGNED_BYTE,
                  _pending.empty() ? nullptr : _pending.data());
     applyTexParams();
-    std::vector<unsigned char>().swap(_pending);
+    if (!_keepPixels) {
+        std::vector<unsigned char>().swap(_pending);
+    }
 }
 
 void Texture2D::applyTexParams()

@@ -67,6 +67,10 @@ public:
     /// Nearest filtering.
     void setAliasTexParameters();
 
+    /// Keeps a copy of the pixels after upload, so the texture survives a new GL context
+    /// (glyph atlases, which change piece by piece).
+    void setKeepPixels(bool keep) { _keepPixels = keep; }
+
     /// Adopts an existing GL texture (render targets create their own); the texture then owns it.
     void adoptGLName(GLuint name);
 
@@ -87,6 +91,7 @@ private:
     bool _premultipliedAlpha = false;
     TexParams _texParams;
     bool _needsUpload = false;
+    bool _keepPixels = false;
     std::vector<unsigned char> _pending; ///< Pixels kept until a context exists.
     std::string _path;
 };

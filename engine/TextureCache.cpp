@@ -46,6 +46,7 @@ std::string TextureCache::keyFor(const std::string& path) const
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     if (path.empty()) {
         return nullptr;
     }
@@ -72,6 +73,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key)
 {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     if (image == nullptr) {
         return nullptr;
     }
@@ -91,6 +93,7 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key)
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const
 {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     auto it = _textures.find(key);
     if (it == _textures.end()) {
         it = _textures.find(keyFor(key));
@@ -100,6 +103,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const
 
 void TextureCache::removeTexture(Texture2D* texture)
 {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     if (texture == nullptr) {
         return;
     }
@@ -114,6 +118,7 @@ void TextureCache::removeTexture(Texture2D* texture)
 
 void TextureCache::removeTextureForKey(const std::string& key)
 {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     auto it = _textures.find(key);
     if (it == _textures.end()) {
         it = _textures.find(keyFor(key));
@@ -127,6 +132,7 @@ void TextureCache::removeTextureForKey(const std::string& key)
 
 void TextureCache::removeUnusedTextures()
 {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second->getReferenceCount() == 1) {
             it->second->release();
@@ -139,6 +145,7 @@ void TextureCache::removeUnusedTextures()
 
 void TextureCache::removeAllTextures()
 {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     for (auto& entry : _textures) {
         entry.second->release();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -8,7 +9,8 @@ namespace engine {
 class Image;
 class Texture2D;
 
-/// Textures by file: each picture is decoded and uploaded once and shared by every sprite.
+/// Textures by file: each picture is decoded and uploaded once and shared by every sprite. Safe to
+/// fill from a loading thread: the upload then waits for the main thread's first use.
 class TextureCache final {
 public:
     /// The process-wide cache (the director hands out the same one).
@@ -37,6 +39,7 @@ private:
     std::string keyFor(const std::string& path) const;
 
     std::unordered_map<std::string, Texture2D*> _textures; ///< Retained.
+    mutable std::recursive_mutex _mutex;
 };
 
 } // namespace engine

@@ -2,17 +2,13 @@
 
 #include "app/Logger.h"
 #include "app/StateFileStorage.h"
+#include "app/SteamStatsManager.h"
 #include "engine/FileUtils.h"
 #include "world/ObjectState.h"
 
 #include <json/value.h>
 
 #include <sstream>
-
-#if __has_include("app/SteamStatsManager.h")
-#include "app/SteamStatsManager.h"
-#define QUILLMOOR_HAS_STEAM_STATS 1
-#endif
 
 namespace
 {
@@ -36,11 +32,7 @@ void removeIfPresent(const std::string& path)
 
 void addToStoreStatistic(int statistic)
 {
-#ifdef QUILLMOOR_HAS_STEAM_STATS
 	SteamStatsManager::getInstance()->add(statistic, 1.0f);
-#else
-	(void)statistic;
-#endif
 }
 
 void readFlag(const Json::Value& state, const char* key, bool& flag, const std::string& level)

@@ -4,6 +4,7 @@
 #include "level/AbstractSceneFactory.h"
 #include "level/LevelInfo.h"
 #include "level/LevelSceneInfo.h"
+#include "level/PlaceholderMenuScene.h"
 #include "world/ObjectState.h"
 
 #include <json/value.h>
@@ -99,6 +100,9 @@ LevelsInfo::LevelsInfo()
 	_menuLevel = makeEntry(kMenuRow.id, kMenuRow.sceneFile, kMenuRow.name, kMenuRow.dialogXml,
 		kMenuRow.previewImage, kMenuRow.chapter, kMenuRow.opened, kMenuRow.hidden);
 	_menuSceneFactory = static_cast<FunctionSceneFactory*>(_menuLevel->getSceneFactory());
+	// Until the menu planet has its own level, the menu entry shows the stand-in menu.
+	_menuSceneFactory->setBuilder(
+		[](ResourceContent* content, LevelInfo*) -> engine::Scene* { return PlaceholderMenuScene::create(content); });
 }
 
 LevelsInfo::~LevelsInfo()

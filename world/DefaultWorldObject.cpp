@@ -13,6 +13,7 @@
 #include "world/ImageProperties.h"
 #include "world/ObjectState.h"
 #include "world/ObjectType.h"
+#include "world/ParticlesBody.h"
 #include "world/RenderTextureBody.h"
 #include "world/SkeletonAnimationBody.h"
 #include "world/SpriteBodyImage.h"
@@ -463,9 +464,31 @@ RenderTextureBody* DefaultWorldObject::createRenderTexture(ImageProperties*, b2d
 	return node;
 }
 
-ParticlesBody* DefaultWorldObject::createParticles(ImageProperties*, b2dJsonImage*)
+ParticlesBody* DefaultWorldObject::createParticles(ImageProperties* properties, b2dJsonImage* image)
 {
-	return nullptr;
+	AnimationParams* params = makeAnimationParams(image, "particles/" + properties->getAnimationFile(),
+	                                              properties->getAnimationName(), std::string(),
+	                                              properties->animationScale);
+	Json::Value custom;
+	if (parseCustom(properties, custom) && custom.isObject())
+	{
+		const Json::Value position = custom.get("Position", true);
+		const Json::Value rotation = custom.get("Rotation", true);
+		params->followPosition = position.isBool() ? position.asBool() : true;
+		params->followRotation = rotation.isBool() ? rotation.asBool() : true;
+		params->properties = custom;
+	}
+	engine::Node* layer = _world ? _world->getLayer(_layerName) : nullptr;
+	auto* node = new ParticlesBody(image->body, params, layer);
+	if (!node->init())
+	{
+		Logger::getInstance()->log("Image " + image->name + " of " + getName() + " has no particles " +
+		                           params->animationFile);
+		node->release();
+		return nullptr;
+	}
+	keepNode(node, NodeParts{node, node, image->body}, image->name);
+	return node;
 }
 
 void DefaultWorldObject::addViewToLayer()

@@ -30,13 +30,14 @@ bool SkeletonAnimationBody::init()
 	setColor(engine::Color3B(static_cast<GLubyte>(_params->colorTint[0]), static_cast<GLubyte>(_params->colorTint[1]),
 	                         static_cast<GLubyte>(_params->colorTint[2])));
 	setOpacity(static_cast<GLubyte>(_params->colorTint[3]));
-	if (!_params->animationName.empty())
-		setAnimation(0, _params->animationName, true);
-	EntityManager::getInstance()->add(this);
-
+	// The root bone is known before the first animation starts, so its start event can find
+	// the root motion to cancel.
 	if (skeleton::Skeleton* skeleton = getSkeleton())
 		if (skeleton::Bone* root = skeleton->getRootBone())
 			_rootBoneIndex = skeleton->findBoneIndex(root->getData().name);
+	if (!_params->animationName.empty())
+		setAnimation(0, _params->animationName, true);
+	EntityManager::getInstance()->add(this);
 
 	setPreWorldTransformsListener([this]() {
 		if (!_followsBody || !_rootTranslateTimeline)

@@ -11,6 +11,8 @@
 namespace skeleton {
 namespace {
 
+constexpr int kMaxMixingDepth = 16;
+
 bool isDiscrete(TimelineType type)
 {
     return type == TimelineType::Attachment || type == TimelineType::DrawOrder || type == TimelineType::Event;
@@ -165,20 +167,24 @@ void AnimationState::disposeNext(TrackEntry& entry)
 
 void AnimationState::apply(Skeleton& skeleton)
 {
+    // Everything the tracks key starts from the setup pose, so blends never accumulate over
+    // frames and what an outgoing animation alone keyed fades back to the setup pose.
+    for (TrackEntry* current : _tracks) {
+        if (!current || current->_delay > 0.0f) {
+            continue;
+        }
+        for (TrackEntry* entry = current; entry; entry = entry->_mixingFrom) {
+            for (const auto& timeline : entry->_animation->getTimelines()) {
+                if (!isDiscrete(timeline->getType())) {
+                    timeline->resetToSetup(skeleton);
+                }
+            }
+        }
+    }
     for (size_t i = 0; i < _tracks.size(); ++i) {
         TrackEntry* current = _tracks[i];
         if (!current || current->_delay > 0.0f) {
             continue;
-        }
-        if (i == 0) {
-            // The lowest track blends from the setup pose, so a crossfade never accumulates.
-            for (TrackEntry* entry = current; entry; entry = entry->_mixingFrom) {
-                for (const auto& timeline : entry->_animation->getTimelines()) {
-                    if (!isDiscrete(timeline->getType())) {
-                        timeline->resetToSetup(skeleton);
-                    }
-                }
-            }
         }
         if (current->_mixingFrom) {
             applyMixingFrom(skeleton, *current->_mixingFrom, *current);
@@ -313,6 +319,15 @@ void AnimationState::setCurrent(int trackIndex, TrackEntry* entry, bool interrup
         }
         entry->_mixingFrom = from;
         entry->_mixTime = 0.0f;
+        // Animations replaced faster than they fade (or while time stands still) would chain
+        // without end; the oldest ones no longer show and are let go.
+        int depth = 0;
+        for (TrackEntry* link = from; link; link = link->_mixingFrom) {
+            if (++depth == kMaxMixingDepth) {
+                endMixingFrom(*link);
+                break;
+            }
+        }
     }
     notify(EventType::Start, entry);
 }
@@ -434,6 +449,11 @@ TrackEntry* AnimationState::getCurrent(int trackIndex) const
 
 void AnimationState::notify(EventType type, TrackEntry* entry, const Event* event, int loopCount)
 {
+    if (_draining && (type == EventType::Interrupt || type == EventType::End)) {
+        // A listener replaced or removed this entry: what it passed later in the same update is
+        // no longer reported, so a new listener never hears the old animation.
+        entry->_superseded = true;
+    }
     _queue.push_back({type, entry, event, loopCount});
 }
 
@@ -461,6 +481,9 @@ void AnimationState::drain()
             break;
         }
         case EventType::Complete: {
+            if (entry->_superseded) {
+                break;
+            }
             auto listener = entry->_onComplete;
             if (listener) {
                 (*listener)(track, note.loopCount);
@@ -471,6 +494,9 @@ void AnimationState::drain()
             break;
         }
         case EventType::Event: {
+            if (entry->_superseded) {
+                break;
+            }
             auto listener = entry->_onEvent;
             if (listener) {
                 (*listener)(track, note.event);

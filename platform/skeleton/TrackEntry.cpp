@@ -58,6 +58,7 @@ void TrackEntry::reset()
     _mixDuration = 0.0f;
     _applied = false;
     _completed = false;
+    _superseded = false;
     _mixingFrom = nullptr;
     _next = nullptr;
     _onStart.reset();

@@ -91,6 +91,8 @@ private:
     float _mixDuration = 0.0f;
     bool _applied = false;
     bool _completed = false;
+    /// Replaced or removed by a listener while notifications were being delivered.
+    bool _superseded = false;
     TrackEntry* _mixingFrom = nullptr;
     TrackEntry* _next = nullptr;
     std::shared_ptr<const TrackListener> _onStart;

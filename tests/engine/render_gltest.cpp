@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/CustomCommand.h"
 #include "engine/DrawNode.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -447,4 +449,49 @@ TEST_F(RenderGL, ParticleSystemDrawsInOneCall)
         lit += pixels[i] > 128 ? 1 : 0;
     }
     EXPECT_GT(lit, 500);
+}
+
+namespace {
+
+// Clears the whole frame to blue when its turn comes.
+class ClearingNode final : public Node {
+public:
+    static ClearingNode* create()
+    {
+        auto* node = new ClearingNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer* renderer, const Mat4&, uint32_t) override
+    {
+        _command.init(_globalZOrder);
+        _command.func = [] {
+            glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        };
+        renderer->addCommand(&_command);
+    }
+
+private:
+    CustomCommand _command;
+};
+
+} // namespace
+
+TEST_F(RenderGL, CustomCommandRunsAtItsPlaceInTheOrder)
+{
+    Texture2D* texture = solidTexture(40, 40, 255, 0, 0);
+    Sprite* before = Sprite::createWithTexture(texture);
+    before->setPosition(60.0f, 60.0f);
+    Sprite* after = Sprite::createWithTexture(texture);
+    after->setPosition(160.0f, 60.0f);
+    _root->addChild(before);
+    _root->addChild(ClearingNode::create());
+    _root->addChild(after);
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    expectNear(at(pixels, 60, 60), 0, 0, 255);  // drawn, then cleared
+    expectNear(at(pixels, 160, 60), 255, 0, 0); // drawn after the clear
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 2u);
+    Director::getInstance()->getRenderer()->setClearColor(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
 }

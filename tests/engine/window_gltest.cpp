@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
 #include "engine/EventListenerCustom.h"
@@ -8,14 +9,19 @@
 #include "engine/EventMouse.h"
 #include "engine/GLViewImpl.h"
 #include "engine/IMEDelegate.h"
+#include "engine/Label.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +81,17 @@ TEST(Window, OpensAtTheAskedSize)
     EXPECT_EQ(view->getFrameSize(), Size(400.0f, 300.0f));
     EXPECT_EQ(view->getDesignResolutionSize(), Size(400.0f, 300.0f));
 
+    // Window icon from a picture file.
+    char dir[] = "/tmp/quillmoor-icon-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string icon = std::string(dir) + "/icon.png";
+    std::vector<unsigned char> pixels(16 * 16 * 4, 180);
+    ASSERT_NE(stbi_write_png(icon.c_str(), 16, 16, 4, pixels.data(), 16 * 4), 0);
+    EXPECT_TRUE(view->setIcon(icon));
+    EXPECT_FALSE(view->setIcon(std::string(dir) + "/missing.png"));
+    std::remove(icon.c_str());
+    rmdir(dir);
+
     Director::getInstance()->setOpenGLView(view);
     view->setDesignResolutionSize(800.0f, 600.0f, ResolutionPolicy::SHOW_ALL);
     EXPECT_EQ(Director::getInstance()->getWinSize(), Size(800.0f, 600.0f));
@@ -132,10 +149,13 @@ TEST(Window, RoutesKeyboardMouseTextAndControllerEvents)
     dispatcher->addEventListenerWithFixedPriority(mouse, 1);
     RecordingField field;
     ASSERT_TRUE(field.attachWithIME());
-    std::vector<Uint32> controllerEvents;
-    view->setControllerEventHandler([&](const SDL_Event& e) { controllerEvents.push_back(e.type); });
-
     SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_CONTROLLERDEVICEADDED; // before anyone listens: kept for the handler
+    view->handleEvent(e);
+    std::vector<Uint32> controllerEvents;
+    view->setControllerEventHandler([&](const SDL_Event& ev) { controllerEvents.push_back(ev.type); });
+
     SDL_zero(e);
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_e;
@@ -160,8 +180,6 @@ TEST(Window, RoutesKeyboardMouseTextAndControllerEvents)
     e.button.y = 50;
     view->handleEvent(e);
     SDL_zero(e);
-    e.type = SDL_CONTROLLERDEVICEADDED;
-    view->handleEvent(e);
     e.type = SDL_CONTROLLERBUTTONDOWN;
     view->handleEvent(e);
     e.type = SDL_JOYAXISMOTION;
@@ -183,6 +201,55 @@ TEST(Window, RoutesKeyboardMouseTextAndControllerEvents)
     field.detachWithIME();
     dispatcher->removeEventListener(keyboard);
     dispatcher->removeEventListener(mouse);
+    closeView(view);
+}
+
+namespace {
+
+// Counts the background and foreground calls the window makes.
+class CountingApp final : public Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++background; }
+    void applicationWillEnterForeground() override { ++foreground; }
+
+    int background = 0;
+    int foreground = 0;
+};
+
+} // namespace
+
+TEST(Window, FocusAndMinimiseReachTheGame)
+{
+    CountingApp app;
+    GLViewImpl* view = GLViewImpl::createWithRect("focus test", Rect(-1.0f, -1.0f, 200.0f, 100.0f));
+    ASSERT_NE(view, nullptr);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+    std::vector<std::string> events;
+    EventDispatcher* dispatcher = director->getEventDispatcher();
+    auto* focused = dispatcher->addCustomEventListener(GLViewImpl::EVENT_WINDOW_FOCUSED,
+                                                       [&](EventCustom*) { events.push_back("focused"); });
+    auto* unfocused = dispatcher->addCustomEventListener(GLViewImpl::EVENT_WINDOW_UNFOCUSED,
+                                                         [&](EventCustom*) { events.push_back("unfocused"); });
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(view->getWindow());
+    for (Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+                       SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED}) {
+        e.window.event = kind;
+        view->handleEvent(e);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"unfocused", "focused"}));
+    EXPECT_EQ(app.background, 1);
+    EXPECT_EQ(app.foreground, 1);
+    EXPECT_FALSE(view->windowShouldClose());
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    view->handleEvent(e);
+    EXPECT_TRUE(view->windowShouldClose());
+    dispatcher->removeEventListener(focused);
+    dispatcher->removeEventListener(unfocused);
     closeView(view);
 }
 
@@ -239,4 +306,37 @@ TEST(Window, ClosingTheWindowEndsApplicationRun)
     delete app.view;
     Director::getInstance()->purge();
     Director::getInstance()->setAnimationInterval(1.0f / 60.0f);
+}
+
+TEST(Window, LabelsSurviveANewContext)
+{
+    Director* director = Director::getInstance();
+    GLViewImpl* first = GLViewImpl::createWithRect("first context", Rect(-1.0f, -1.0f, 200.0f, 100.0f));
+    ASSERT_NE(first, nullptr);
+    director->setOpenGLView(first);
+    Label* label = Label::createWithTTF("Kept", "", 40.0f);
+    ASSERT_NE(label, nullptr);
+    label->retain();
+    label->setPosition(100.0f, 50.0f);
+    Renderer* renderer = director->getRenderer();
+    renderer->clear();
+    label->visit(renderer, Mat4::IDENTITY, 0);
+    renderer->render();
+    closeView(first);
+
+    GLViewImpl* second = GLViewImpl::createWithRect("second context", Rect(-1.0f, -1.0f, 200.0f, 100.0f));
+    ASSERT_NE(second, nullptr);
+    director->setOpenGLView(second);
+    renderer->clear();
+    label->visit(renderer, Mat4::IDENTITY, 0);
+    renderer->render();
+    std::vector<uint8_t> pixels;
+    ASSERT_TRUE(GLView::readPixels(0, 0, 200, 100, &pixels));
+    int lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        lit += pixels[i] > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100);
+    label->release();
+    closeView(second);
 }

@@ -1,4 +1,5 @@
 #include "platform/skeleton/Animation.h"
+#include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Atlas.h"
 #include "platform/skeleton/BoneData.h"
 #include "platform/skeleton/Event.h"
@@ -8,6 +9,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonJson.h"
 #include "platform/skeleton/Skin.h"
+#include "platform/skeleton/Slot.h"
 #include "platform/skeleton/SlotData.h"
 #include "platform/skeleton/Timeline.h"
 
@@ -83,7 +85,7 @@ TEST(SkeletonDataTest, MalformedSkeletonFilesGiveNull)
 TEST(SkeletonDataTest, ReadsBothSkinFormsMeshesAndUnknownMembers)
 {
     const std::string older =
-        "{\"skeleton\": {\"spine\": \"3.6\", \"unknown\": 1}, \"bones\": [{\"name\": \"root\"}, {\"name\": \"b\", \"parent\": \"root\","
+        "{\"skeleton\": {\"hash\": \"x\", \"unknown\": 1}, \"bones\": [{\"name\": \"root\"}, {\"name\": \"b\", \"parent\": \"root\","
         " \"x\": 4, \"inheritRotation\": false}],"
         " \"slots\": [{\"name\": \"s\", \"bone\": \"b\", \"color\": \"ff000080\", \"attachment\": \"m\", \"blend\": \"additive\"}],"
         " \"skins\": {\"default\": {\"s\": {\"m\": {\"type\": \"mesh\", \"uvs\": [0,0, 1,0, 1,1], \"triangles\": [0,1,2],"
@@ -147,4 +149,40 @@ TEST(SkeletonDataTest, CurvesInOldAndNewForms)
     ASSERT_TRUE(stepped->evaluate(1.0f, value));
     EXPECT_FLOAT_EQ(10.0f, value[0]);
     EXPECT_EQ(nullptr, data->findAnimation("New")->findTranslateTimeline(0));
+}
+
+TEST(SkeletonDataTest, SlotTimelinesSetColourAttachmentAndDrawOrder)
+{
+    const std::string text =
+        "{\"bones\": [{\"name\": \"root\"}],"
+        " \"slots\": [{\"name\": \"a\", \"bone\": \"root\", \"attachment\": \"one\"}, {\"name\": \"b\", \"bone\": \"root\"},"
+        "            {\"name\": \"c\", \"bone\": \"root\"}],"
+        " \"skins\": {\"default\": {\"a\": {\"one\": {\"width\": 2, \"height\": 2}, \"two\": {\"width\": 4, \"height\": 4}}}},"
+        " \"animations\": {\"Flash\": {"
+        "   \"slots\": {\"a\": {\"color\": [{\"time\": 0, \"color\": \"ffffffff\"}, {\"time\": 1, \"color\": \"00000000\"}],"
+        "                     \"attachment\": [{\"time\": 0.5, \"name\": \"two\"}, {\"time\": 0.8, \"name\": null}]}},"
+        "   \"drawOrder\": [{\"time\": 0.5, \"offsets\": [{\"slot\": \"a\", \"offset\": 2}]}]}}}";
+    auto data = read(text);
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    AnimationState state(data);
+    state.setAnimation(0, "Flash", false);
+    state.update(0.25f);
+    state.apply(skeleton);
+    Slot* a = skeleton.findSlot("a");
+    EXPECT_NEAR(0.75f, a->getColor().r, 1e-3f);
+    EXPECT_EQ("one", a->getAttachmentName());
+    EXPECT_EQ(a, skeleton.getDrawOrder()[0]);
+    state.update(0.35f);
+    state.apply(skeleton);
+    EXPECT_EQ("two", a->getAttachmentName());
+    EXPECT_EQ(skeleton.findSlot("b"), skeleton.getDrawOrder()[0]);
+    EXPECT_EQ(a, skeleton.getDrawOrder()[2]);
+    state.update(0.3f);
+    state.apply(skeleton);
+    EXPECT_EQ(nullptr, a->getAttachment());
+    skeleton.setSlotsToSetupPose();
+    EXPECT_EQ("one", a->getAttachmentName());
+    EXPECT_FLOAT_EQ(1.0f, a->getColor().a);
+    EXPECT_EQ(a, skeleton.getDrawOrder()[0]);
 }

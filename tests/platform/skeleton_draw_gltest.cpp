@@ -77,8 +77,9 @@ TEST(SkeletonDrawTest, RegionsOfAThirtyBoneSkeletonAppearWhereTheirBonesAre)
     for (int i = 1; i < 30; ++i) {
         builder.bone("bone" + std::to_string(i), "bone" + std::to_string(i - 1), 5.0f, 0.0f, 0.0f, 5.0f);
     }
-    builder.slot("red", "bone20", "red").slot("blue", "bone5", "blue", "additive");
+    builder.slot("red", "bone20", "red").slot("blue", "bone5", "blue", "additive").slot("green", "bone29", "green");
     builder.region("red", "red", 16, 16, 0, 0, 0xff0000ffu).region("blue", "blue", 10, 10, 0, 0, 0x0000ffffu);
+    builder.mesh("green", "green", 12, 12, 0, 0, 0x00ff00ffu);
     builder.animation("Bend", 1.0f).rotateKey("Bend", "bone10", 0.0f, 0.0f).rotateKey("Bend", "bone10", 1.0f, 90.0f);
     ASSERT_TRUE(builder.write(folder));
 
@@ -91,6 +92,7 @@ TEST(SkeletonDrawTest, RegionsOfAThirtyBoneSkeletonAppearWhereTheirBonesAre)
     auto pixels = drawFrame(root);
     expectColor(at(pixels, 160, 120), 255, 0, 0, "red region on bone20 (x 100)");
     expectColor(at(pixels, 85, 120), 0, 0, 255, "additive blue region on bone5 (x 25)");
+    expectColor(at(pixels, 205, 120), 0, 255, 0, "green mesh on bone29 (x 145)");
     expectColor(at(pixels, 20, 20), 0, 0, 0, "background");
     expectColor(at(pixels, 185, 120), 0, 0, 0, "right of the red region");
 

@@ -318,3 +318,55 @@ TEST_F(SkeletonStateTest, ReplayingANonLoopingAnimationCompletesAgain)
     EXPECT_EQ(2u, recorder.only("complete").size());
     EXPECT_EQ(4u, recorder.only("event").size());
 }
+
+TEST_F(SkeletonStateTest, ReplacingEveryFrameWhileTimeStandsStillKeepsAShortChain)
+{
+    state->getData().setDefaultMix(0.5f);
+    state->setTimeScale(0.0f);
+    for (int i = 0; i < 100; ++i) {
+        state->setAnimation(0, i % 2 ? "Hold0" : "Hold90", true);
+        step(1.0f / 60.0f);
+    }
+    int depth = 0;
+    for (TrackEntry* entry = state->getCurrent(0); entry; entry = entry->getMixingFrom()) {
+        ++depth;
+    }
+    EXPECT_LE(depth, 17);
+    EXPECT_GT(recorder.only("dispose").size(), 80u);
+}
+
+TEST_F(SkeletonStateTest, ListenerThatReplacesTheAnimationHearsNothingMoreOfTheOldOne)
+{
+    state->setAnimation(0, "Swing", true);
+    std::vector<std::string> heard;
+    state->setHandler([&](TrackEntry* entry, EventType type, const Event* event, int) {
+        if (type == EventType::Event) {
+            heard.push_back(entry->getAnimationName() + " " + event->getName());
+            if (event->getName() == "first") {
+                state->setAnimation(0, "Hold90", true);
+            }
+        } else if (type == EventType::Complete) {
+            heard.push_back("complete " + entry->getAnimationName());
+        }
+    });
+    step(1.1f); // passes "first", "second" and the end in one update
+    EXPECT_EQ((std::vector<std::string>{"Swing first"}), heard);
+    EXPECT_EQ("Hold90", state->getCurrent(0)->getAnimationName());
+}
+
+TEST_F(SkeletonStateTest, HigherTrackOverridesAndFadesBackToTheLowerPose)
+{
+    state->setAnimation(0, "Move", true);
+    state->setAnimation(1, "Hold90", true);
+    step(0.5f);
+    Bone* arm = skeleton->findBone("arm");
+    EXPECT_NEAR(90.0f, arm->getRotation(), 1e-3f);
+    EXPECT_NEAR(5.0f, arm->getX(), 1e-3f); // track 0 still moves the arm
+    state->setEmptyAnimation(1, 0.2f);
+    step(0.1f);
+    EXPECT_NEAR(45.0f, arm->getRotation(), 0.5f);
+    step(0.1f, 3);
+    EXPECT_NEAR(0.0f, arm->getRotation(), 1e-3f);
+    EXPECT_EQ(nullptr, state->getCurrent(1));
+    EXPECT_NE(nullptr, state->getCurrent(0));
+}

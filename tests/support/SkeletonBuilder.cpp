@@ -61,6 +61,15 @@ SkeletonBuilder& SkeletonBuilder::region(const std::string& slot, const std::str
     return *this;
 }
 
+SkeletonBuilder& SkeletonBuilder::mesh(const std::string& slot, const std::string& name, int width, int height,
+                                       float x, float y, uint32_t rgba, const std::string& skin)
+{
+    Region region{slot, name, skin, std::max(1, width), std::max(1, height), x, y, rgba};
+    region.mesh = true;
+    _regions.push_back(region);
+    return *this;
+}
+
 SkeletonBuilder& SkeletonBuilder::boundingBox(const std::string& slot, const std::string& name,
                                               const std::vector<float>& vertices, const std::string& skin)
 {
@@ -138,7 +147,7 @@ void SkeletonBuilder::layout(int& width, int& height) const
 std::string SkeletonBuilder::json() const
 {
     std::ostringstream out;
-    out << "{\n\"skeleton\": {\"spine\": \"3.8.99\", \"width\": 0, \"height\": 0},\n\"bones\": [\n";
+    out << "{\n\"skeleton\": {\"width\": 0, \"height\": 0},\n\"bones\": [\n";
     for (size_t i = 0; i < _bones.size(); ++i) {
         out << "  " << _bones[i] << (i + 1 < _bones.size() ? ",\n" : "\n");
     }
@@ -154,6 +163,17 @@ std::string SkeletonBuilder::json() const
     // skin -> slot -> attachments
     std::map<std::string, std::map<std::string, std::vector<std::string>>> skins;
     for (const Region& region : _regions) {
+        if (region.mesh) {
+            const float left = region.x - region.width * 0.5f, right = region.x + region.width * 0.5f;
+            const float bottom = region.y - region.height * 0.5f, top = region.y + region.height * 0.5f;
+            // Corners bottom-left, bottom-right, top-right, top-left; picture v grows downwards.
+            skins[region.skin][region.slot].push_back(
+                quote(region.name) + ": {\"type\": \"mesh\", \"uvs\": [0, 1, 1, 1, 1, 0, 0, 0], \"triangles\": [0, 1, 2, 2, 3, 0]," +
+                " \"vertices\": [" + number(left) + ", " + number(bottom) + ", " + number(right) + ", " + number(bottom) + ", " +
+                number(right) + ", " + number(top) + ", " + number(left) + ", " + number(top) + "], \"hull\": 4, \"width\": " +
+                std::to_string(region.width) + ", \"height\": " + std::to_string(region.height) + "}");
+            continue;
+        }
         skins[region.skin][region.slot].push_back(quote(region.name) + ": {\"x\": " + number(region.x) + ", \"y\": " +
                                                   number(region.y) + ", \"width\": " + std::to_string(region.width) +
                                                   ", \"height\": " + std::to_string(region.height) + "}");

@@ -21,6 +21,10 @@ public:
     /// is filled with one colour (RGBA).
     SkeletonBuilder& region(const std::string& slot, const std::string& name, int width, int height, float x = 0.0f,
                             float y = 0.0f, uint32_t rgba = 0xffffffffu, const std::string& skin = "default");
+    /// A mesh attachment: a quad of the given size centred on (x, y) of the slot's bone, split in
+    /// two triangles, with its own one-colour picture.
+    SkeletonBuilder& mesh(const std::string& slot, const std::string& name, int width, int height, float x = 0.0f,
+                          float y = 0.0f, uint32_t rgba = 0xffffffffu, const std::string& skin = "default");
     /// A bounding-box attachment with polygon vertices (x, y pairs) in the bone's space.
     SkeletonBuilder& boundingBox(const std::string& slot, const std::string& name, const std::vector<float>& vertices,
                                  const std::string& skin = "default");
@@ -67,6 +71,7 @@ private:
         float x;
         float y;
         uint32_t rgba;
+        bool mesh = false;
         int atlasX = 0;
     };
     struct Box {

@@ -62,6 +62,12 @@ public:
 		return body;
 	}
 
+	b2Body* ownBody(b2Body* body, bool gravity)
+	{
+		addBody(body, bodyRecord("MainBody", gravity));
+		return body;
+	}
+
 	void ownFixture(b2Fixture* fixture, const std::string& fixtureType, int partId, const Flags& flags)
 	{
 		addFixture(fixture, fixtureRecord(fixtureType, partId, flags));

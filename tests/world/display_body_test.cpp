@@ -9,6 +9,11 @@
 #include "world/ImageProperties.h"
 #include "world/ObjectState.h"
 #include "world/RenderTextureBody.h"
+#include "world/SkeletonAnimationBody.h"
+#include "engine/FileUtils.h"
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/Skeleton.h"
+#include "support/SkeletonBuilder.h"
 #include "world/SpriteBodyImage.h"
 #include "world/SpriteParams.h"
 
@@ -224,4 +229,77 @@ TEST_F(DisplayFixture, RenderTextureTakesThePicturesBox)
 	EXPECT_NEAR(canvas->getPositionX(), 40.0f, 1e-3f);
 	EXPECT_NEAR(canvas->getPositionY(), 20.0f, 1e-3f);
 	EXPECT_TRUE(EntityManager::getInstance()->contains(canvas));
+}
+
+namespace
+{
+/// A skeleton whose "walk" moves the root bone and whose "wave" does not, under a search path
+/// the way levels keep them ("world/animations/<name>/skeleton").
+std::string writeSkeleton()
+{
+	const std::string root = SkeletonBuilder::makeTempFolder();
+	SkeletonBuilder builder;
+	builder.bone("root").bone("arm", "root", 0.0f, 10.0f, 0.0f, 20.0f);
+	builder.slot("arm", "arm", "arm").region("arm", "arm", 8, 8);
+	builder.animation("walk", 1.0f).translateKey("walk", "root", 0.0f, 0.0f, 0.0f).translateKey("walk", "root", 1.0f,
+	                                                                                             50.0f, 0.0f);
+	builder.animation("wave", 1.0f).rotateKey("wave", "arm", 0.0f, 0.0f).rotateKey("wave", "arm", 1.0f, 90.0f);
+	builder.write(root + "/world/animations/Walker");
+	engine::FileUtils::getInstance()->addSearchPath(root, true);
+	return root;
+}
+} // namespace
+
+TEST_F(DisplayFixture, SkeletonStaysOnItsBodyWhileTheRootMoves)
+{
+	writeSkeleton();
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(1.0f, 1.0f));
+	object.addBody(body, nullptr);
+	auto* record = new ImageProperties("walker", "Prop", "MainImage", R"({"LocalDisplacement":[0.5, 0]})", 0, 1,
+	                                   "Walker/skeleton", "walk", 1.0f, false);
+	object.addImage(image(body, "", 1.0f), record);
+	object.init();
+	object.createView();
+	ASSERT_EQ(object.getSkeletonAnimations().size(), 1u);
+	SkeletonAnimationBody* node = object.findSkeletonAnimationByBody(body);
+	ASSERT_NE(node, nullptr);
+	EXPECT_EQ(object.getMainNode(), node);
+	EXPECT_EQ(node->getAnimationName(), "walk");
+	EXPECT_EQ(object.findSkeletonAnimationByTypeName("MainImage"), node);
+	EXPECT_EQ(node->getOwnerObject(), &object);
+	// On the body plus its displacement, in points.
+	EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-3f);
+	EXPECT_NEAR(node->getPositionY(), 20.0f, 1e-3f);
+
+	node->update(0.5f);
+	skeleton::Bone* rootBone = node->getSkeleton()->getRootBone();
+	EXPECT_TRUE(node->isRootMotionCancelled());
+	EXPECT_FLOAT_EQ(rootBone->getX(), 0.0f);
+
+	// Switched off, the animation moves the character and the body no longer places it.
+	node->setFollowsBody(false);
+	node->update(0.25f);
+	EXPECT_GT(rootBone->getX(), 1.0f);
+	body->SetTransform(b2Vec2(5.0f, 5.0f), 0.0f);
+	resetBodyInterpolation(BodyUserData::of(body));
+	node->interpolationUpdate(1.0f);
+	EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-3f);
+}
+
+TEST_F(DisplayFixture, AnimationWithoutRootMotionPlaysUnchanged)
+{
+	writeSkeleton();
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, "", 1.0f),
+	                new ImageProperties("w", "Prop", "MainImage", "", 0, 1, "Walker/skeleton", "wave", 1.0f, false));
+	object.init();
+	object.createView();
+	SkeletonAnimationBody* node = object.findSkeletonAnimation("w");
+	ASSERT_NE(node, nullptr);
+	node->update(0.5f);
+	EXPECT_FALSE(node->isRootMotionCancelled());
+	EXPECT_NEAR(node->getSkeleton()->getRootBone()->getX(), 0.0f, 1e-5f);
 }

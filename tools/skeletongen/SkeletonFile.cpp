@@ -182,8 +182,8 @@ bool SkeletonFile::write(const std::string& folder) const
     }
 
     Json::Value root = _root;
-    root["skeleton"]["spine"] = "3.8.99";
-    root["skeleton"]["images"] = "./images/";
+    root["skeleton"]["width"] = 0;
+    root["skeleton"]["height"] = 0;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "\t";
     builder["precision"] = 6;

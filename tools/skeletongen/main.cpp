@@ -112,7 +112,7 @@ Canvas drawBeam()
     Canvas canvas(96, 24);
     for (int step = 0; step < 6; ++step) {
         const float t = step / 6.0f;
-        const uint32_t alpha = static_cast<uint32_t>(70 * (1.0f - t));
+        const uint32_t alpha = static_cast<uint32_t>(150 * (1.0f - t * 0.8f));
         const float half = 3.0f + 9.0f * t;
         const float x = 96.0f * t;
         canvas.fillPolygon({x, 12.0f - half, x + 17.0f, 12.0f - half - 1.5f, x + 17.0f, 12.0f + half + 1.5f, x, 12.0f + half},

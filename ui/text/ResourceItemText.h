@@ -13,7 +13,7 @@ enum DialogSpeaker
 };
 
 // A line of dialog text, shown letter by letter.
-class ResourceItemText : public ResourceItem
+class ResourceItemText final : public ResourceItem
 {
 public:
 	ResourceItemText() = default;

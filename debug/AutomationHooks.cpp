@@ -1,0 +1,145 @@
+#include "debug/AutomationHooks.h"
+
+#include "engine/Director.h"
+#include "engine/GLViewImpl.h"
+#include "engine/Scheduler.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+AutomationHooks* s_hooks = nullptr;
+
+void pushSpace(bool pressed)
+{
+    auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.key.windowID = view != nullptr && view->getWindow() != nullptr ? SDL_GetWindowID(view->getWindow()) : 0;
+    event.key.keysym.sym = SDLK_SPACE;
+    event.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    SDL_PushEvent(&event);
+}
+} // namespace
+
+void AutomationHooks::installFromEnvironment()
+{
+    if (s_hooks != nullptr)
+        return;
+    auto* hooks = new AutomationHooks();
+    bool wanted = false;
+    if (const char* screenshot = std::getenv("QUILLMOOR_SCREENSHOT"))
+    {
+        if (parseScreenshotRequest(screenshot, &hooks->_screenshotPath, &hooks->_screenshotFrame))
+        {
+            hooks->_screenshotDone = false;
+            wanted = true;
+        }
+    }
+    if (const char* press = std::getenv("QUILLMOOR_AUTOPRESS"))
+    {
+        const float interval = static_cast<float>(std::atof(press));
+        if (interval > 0.0f)
+        {
+            hooks->_pressInterval = interval;
+            wanted = true;
+        }
+    }
+    if (!wanted)
+    {
+        delete hooks;
+        return;
+    }
+    s_hooks = hooks;
+    engine::Director::getInstance()->getScheduler()->schedulePerFrame([hooks](float dt) { hooks->update(dt); }, hooks,
+                                                                      0x7ffffff0, false);
+}
+
+void AutomationHooks::uninstall()
+{
+    if (s_hooks == nullptr)
+        return;
+    engine::Director::getInstance()->getScheduler()->unscheduleUpdate(s_hooks);
+    delete s_hooks;
+    s_hooks = nullptr;
+}
+
+bool AutomationHooks::parseScreenshotRequest(const std::string& text, std::string* path, unsigned int* frame)
+{
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size())
+        return false;
+    const std::string number = text.substr(colon + 1);
+    if (number.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    *path = text.substr(0, colon);
+    *frame = static_cast<unsigned int>(std::strtoul(number.c_str(), nullptr, 10));
+    return true;
+}
+
+bool AutomationHooks::writeScreenshot(const std::string& path)
+{
+    auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
+    if (view == nullptr || view->getWindow() == nullptr)
+        return false;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(view->getWindow(), &width, &height);
+    // The frame shown last is in the front buffer; the back buffer is being drawn.
+    glReadBuffer(GL_FRONT);
+    std::vector<uint8_t> rgba;
+    const bool read = engine::GLView::readPixels(0, 0, width, height, &rgba);
+    glReadBuffer(GL_BACK);
+    if (!read)
+        return false;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    for (int y = height - 1; y >= 0; --y)
+    {
+        const uint8_t* source = rgba.data() + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x)
+        {
+            row[x * 3] = source[x * 4];
+            row[x * 3 + 1] = source[x * 4 + 1];
+            row[x * 3 + 2] = source[x * 4 + 2];
+        }
+        std::fwrite(row.data(), 1, row.size(), file);
+    }
+    return std::fclose(file) == 0;
+}
+
+void AutomationHooks::update(float dt)
+{
+    if (!_screenshotDone && engine::Director::getInstance()->getTotalFrames() >= _screenshotFrame)
+    {
+        _screenshotDone = true;
+        if (!writeScreenshot(_screenshotPath))
+            std::fprintf(stderr, "screenshot could not be written: %s\n", _screenshotPath.c_str());
+    }
+    if (_pressInterval > 0.0f)
+    {
+        // Down and up in different frames, so edge-detecting readers see both.
+        if (_releasePending)
+        {
+            _releasePending = false;
+            pushSpace(false);
+        }
+        _sincePress += dt;
+        if (_sincePress >= _pressInterval)
+        {
+            _sincePress = 0.0f;
+            pushSpace(true);
+            _releasePending = true;
+        }
+    }
+}

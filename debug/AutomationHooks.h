@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// Hooks for driving the game without a person at the keyboard (end-to-end checks under a
+// virtual display), switched on by environment variables:
+//   QUILLMOOR_SCREENSHOT=path:frame  writes the picture shown at that frame as a binary PPM;
+//   QUILLMOOR_AUTOPRESS=seconds      presses and releases Space every that many seconds.
+class AutomationHooks final
+{
+public:
+    /// Reads the variables and schedules what they ask for (main thread, after the window exists).
+    static void installFromEnvironment();
+    static void uninstall();
+
+    /// Parses "path:frame"; false when the text is not of that form.
+    static bool parseScreenshotRequest(const std::string& text, std::string* path, unsigned int* frame);
+    /// Writes the current front buffer of the window as a binary PPM; false without GL.
+    static bool writeScreenshot(const std::string& path);
+
+private:
+    AutomationHooks() = default;
+    void update(float dt);
+
+    std::string _screenshotPath;
+    unsigned int _screenshotFrame = 0;
+    bool _screenshotDone = true;
+    float _pressInterval = 0.0f;
+    float _sincePress = 0.0f;
+    bool _releasePending = false;
+};

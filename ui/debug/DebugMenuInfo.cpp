@@ -1,0 +1,13 @@
+#include "ui/debug/DebugMenuInfo.h"
+
+#include "app/DefaultLevelResourceManager.h"
+
+DebugMenuInfo::DebugMenuInfo()
+	: _sceneFactory("DebugMenu")
+{
+}
+
+ResourceLoadManager* DebugMenuInfo::createRetryLoadManager()
+{
+	return new DefaultLevelResourceManager();
+}

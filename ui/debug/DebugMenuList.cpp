@@ -1,0 +1,43 @@
+#include "ui/debug/DebugMenuList.h"
+
+#include "ui/debug/DebugMenuInfo.h"
+
+namespace
+{
+DebugMenuList* s_instance = nullptr;
+}
+
+DebugMenuList* DebugMenuList::getInstance()
+{
+	if (!s_instance)
+		s_instance = new DebugMenuList();
+	return s_instance;
+}
+
+void DebugMenuList::destroyInstance()
+{
+	delete s_instance;
+	s_instance = nullptr;
+}
+
+DebugMenuList::DebugMenuList()
+{
+	_debugMenuInfo = new DebugMenuInfo();
+	_entries.push_back(_debugMenuInfo);
+}
+
+DebugMenuList::~DebugMenuList()
+{
+	for (BaseSceneInfo* entry : _entries)
+		delete entry;
+	if (s_instance == this)
+		s_instance = nullptr;
+}
+
+BaseSceneInfo* DebugMenuList::getMenuEntry() const
+{
+	for (BaseSceneInfo* entry : _entries)
+		if (!entry->getLevelInfo())
+			return entry;
+	return nullptr;
+}
