@@ -429,8 +429,9 @@ b2Joint* applyJointState(const Json::Value& record)
 
 	const std::string nameA = readStateString(record, "bodyA");
 	const std::string nameB = readStateString(record, "bodyB");
-	b2Body* bodyA = findBodyByStateName(nameA);
-	b2Body* bodyB = findBodyByStateName(nameB);
+	// Bodies of parts without a global id all share the empty id: such a record names no body.
+	b2Body* bodyA = nameA.empty() ? nullptr : findBodyByStateName(nameA);
+	b2Body* bodyB = nameB.empty() ? nullptr : findBodyByStateName(nameB);
 	if (!bodyA || !bodyB || bodyA == bodyB || bodyA->GetWorld() != bodyB->GetWorld())
 	{
 		Logger::getInstance()->log("Joint state: no bodies \"" + nameA + "\" and \"" + nameB + "\" for a " + type

@@ -3,6 +3,9 @@
 #include "app/Logger.h"
 #include "content/LegacyJointValues.h"
 #include "content/b2dJson.h"
+#include "ui/text/DialogFileReader.h"
+#include "ui/text/DialogResource.h"
+#include "ui/text/ResourceItem.h"
 #include "world/PhysicsWorld.h"
 #include "world/WorldObject.h"
 
@@ -19,11 +22,29 @@ WorldContent::~WorldContent()
 		delete _physicsWorld;
 		_physicsWorld = nullptr;
 	}
+	clearDialogs();
 	_sceneReader.reset();
 }
 
 void WorldContent::loadResources()
 {
+	for (const auto& dialog : _dialogs)
+		for (ResourceItem* item : dialog.second->getItems())
+			if (item)
+				item->loadResources();
+}
+
+void WorldContent::clearDialogs()
+{
+	for (auto& dialog : _dialogs)
+		delete dialog.second;
+	_dialogs.clear();
+}
+
+DialogResource* WorldContent::getDialog(const std::string& name) const
+{
+	auto found = _dialogs.find(name);
+	return found == _dialogs.end() ? nullptr : found->second;
 }
 
 void WorldContent::setSceneReader(b2dJson* reader)
@@ -34,6 +55,10 @@ void WorldContent::setSceneReader(b2dJson* reader)
 void WorldContent::loadDialogResources()
 {
 	Logger::getInstance()->log("Start loadDialogResources");
+	clearDialogs();
+	// Levels without dialogs name no file; the language folder alone is no file to read.
+	if (!_dialogFileName.empty())
+		_dialogs = readDialogFile(_dialogFileName);
 	Logger::getInstance()->log("Finish loadDialogResources");
 }
 

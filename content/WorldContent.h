@@ -2,24 +2,27 @@
 
 #include "content/ResourceContent.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class DialogResource;
 class PhysicsWorld;
 class WorldObject;
 class b2dJson;
 struct b2dJsonItemProperties;
 
 /// One loaded level: its world objects, its physics world, the scene reader they came from, the
-/// world's custom properties and the name of its dialog file.
+/// world's custom properties and the dialogs of its dialog file.
 class WorldContent final : public ResourceContent
 {
 public:
 	WorldContent();
-	/// Objects first, then the physics world, then the scene reader (objects point into it).
+	/// Objects first, then the physics world, the dialogs and last the scene reader (objects point into it).
 	~WorldContent() override;
 
+	/// Makes the display resources of every dialog item; main thread only.
 	void loadResources() override;
 
 	const std::vector<WorldObject*>& getObjects() const { return _objects; }
@@ -41,17 +44,25 @@ public:
 	bool isSceneParsed() const { return _sceneParsed; }
 	void setSceneParsed(bool parsed) { _sceneParsed = parsed; }
 
-	/// Reads the level's dialogs (logs the start and the finish).
+	/// Reads the level's dialog file of the current language, replacing the dialogs held before
+	/// (logs the start and the finish). A missing or malformed file leaves no dialogs.
 	void loadDialogResources();
+	/// The level's dialogs by name (owned by the content).
+	const std::map<std::string, DialogResource*>& getDialogs() const { return _dialogs; }
+	/// Null for a name the dialog file lacks.
+	DialogResource* getDialog(const std::string& name) const;
 
 	WorldObject* getObjectByName(const std::string& name) const;
 	std::vector<WorldObject*> getObjectsByTypeName(const std::string& typeName) const;
 
 private:
+	void clearDialogs();
+
 	std::vector<WorldObject*> _objects;
 	PhysicsWorld* _physicsWorld = nullptr;
 	b2dJsonItemProperties* _worldProperties = nullptr;
 	std::unique_ptr<b2dJson> _sceneReader;
+	std::map<std::string, DialogResource*> _dialogs;
 	std::string _sceneFileName;
 	std::string _dialogFileName;
 	bool _sceneParsed = false;

@@ -24,7 +24,8 @@ bool WorldLoader::load(int step)
 	if (step != 0)
 		return true;
 	loadWorld();
-	return _content->isSceneParsed() && !_content->getObjects().empty();
+	// A level without objects is a level; only a scene that did not parse is a failure.
+	return _content->isSceneParsed();
 }
 
 ResourceContent* WorldLoader::getResult()

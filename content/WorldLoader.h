@@ -19,8 +19,8 @@ public:
 	~WorldLoader() override;
 
 	int stepCount() override { return 1; }
-	/// Step 0 loads the level. False when the scene file did not give a level with objects
-	/// (the content is still made, empty, and the log says why).
+	/// Step 0 loads the level. False when the scene file did not parse (the content is still
+	/// made, without objects, and the log says why); other steps do nothing and answer true.
 	bool load(int step) override;
 	ResourceContent* getResult() override;
 

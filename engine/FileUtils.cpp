@@ -156,6 +156,12 @@ bool FileUtils::init()
     }
     _searchPaths.clear();
     _searchPaths.push_back(_resourceRoot);
+    // Content that the build generates (sounds, skeletons, pictures) lives beside the
+    // executable in generated/, read as a second root after the resources.
+    const std::string generated = executableFolder() + "generated/";
+    if (isDirectoryExist(generated)) {
+        _searchPaths.push_back(generated);
+    }
     return true;
 }
 

@@ -143,7 +143,9 @@ void SDLController::update(float dt)
 
 void SDLController::updateButtons()
 {
-    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+    // Only the fifteen classic buttons: newer SDL adds paddles, touchpad and misc buttons, which
+    // would all share the unlisted key and toggle it every frame.
+    for (int button = SDL_CONTROLLER_BUTTON_A; button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT; ++button)
     {
         const int key = lookupGameKey(sdlButtonToGameKey, button);
         if (SDL_GameControllerGetButton(_gameController, static_cast<SDL_GameControllerButton>(button)) == 1)

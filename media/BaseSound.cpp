@@ -38,7 +38,8 @@ bool BaseSound::load(ObjectState* state)
     if (paused.isBool())
         setPaused(paused.asBool());
     const Json::Value& timeline = value["TimeLine"];
-    if (timeline.isNumeric())
+    // isInt, not isNumeric: asInt throws for a number out of range in a damaged state file.
+    if (timeline.isInt())
         setTimelinePosition(timeline.asInt());
     return true;
 }

@@ -25,7 +25,15 @@ add_custom_command(
   DEPENDS soundgen
   COMMENT "Generating sounds"
   VERBATIM)
-add_custom_target(quillmoor_generated_sounds DEPENDS ${QM_GENERATED_SOUNDS})
+# Skeletons of the logo and loading screens, drawn by tools/skeletongen.
+set(QM_GENERATED_SKELETONS ${QM_GENERATED_ROOT}/menu/brackfen_logo/skeleton.json)
+add_custom_command(
+  OUTPUT ${QM_GENERATED_SKELETONS}
+  COMMAND skeletongen ${QM_GENERATED_ROOT}
+  DEPENDS skeletongen
+  COMMENT "Generating skeletons"
+  VERBATIM)
+set(QM_GENERATED_FILES ${QM_GENERATED_SOUNDS} ${QM_GENERATED_SKELETONS})
 file(GLOB_RECURSE QM_RESOURCE_FILES CONFIGURE_DEPENDS ${QM_RESOURCE_ROOT}/*)
 
 set(QM_PAK_logo     logo fonts sounds/soundsLogo.xml)
@@ -34,7 +42,8 @@ set(QM_PAK_levels   level_data levels)
 set(QM_PAK_dialogs  dialogs)
 set(QM_PAK_sounds   sounds --root ${QM_GENERATED_ROOT} sounds)
 set(QM_PAK_common   --except logo --except textures --except level_data --except levels
-                    --except dialogs --except sounds --except video --except videos "*")
+                    --except dialogs --except sounds --except video --except videos "*"
+                    --root ${QM_GENERATED_ROOT} "*")
 set(QM_PAK_video    video videos)
 
 set(QM_PAK_OUTPUTS)
@@ -43,7 +52,7 @@ foreach(pak logo textures levels dialogs sounds common video)
   add_custom_command(
     OUTPUT ${out}
     COMMAND pakpacker ${out} ${QM_RESOURCE_ROOT} ${QM_PAK_${pak}}
-    DEPENDS pakpacker ${QM_RESOURCE_FILES} ${QM_GENERATED_SOUNDS}
+    DEPENDS pakpacker ${QM_RESOURCE_FILES} ${QM_GENERATED_FILES}
     COMMENT "Packing ${pak}.pak"
     VERBATIM)
   list(APPEND QM_PAK_OUTPUTS ${out})

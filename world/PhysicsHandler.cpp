@@ -1,5 +1,6 @@
 #include "world/PhysicsHandler.h"
 
+#include "world/BaseWorldObject.h"
 #include "world/BodyUserData.h"
 #include "world/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/PhysicsWorld.h"
@@ -7,6 +8,7 @@
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
 
 namespace
 {
@@ -82,6 +84,15 @@ void PhysicsHandler::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
 		_contactHelper->dispatchPostSolve(a, b, contact, impulse);
 }
 
-void PhysicsHandler::SayGoodbye(b2Joint*) {}
+void PhysicsHandler::SayGoodbye(b2Joint* joint)
+{
+	// A joint that goes with a destroyed body: its owners must not keep naming it.
+	for (b2Body* body : {joint->GetBodyA(), joint->GetBodyB()})
+	{
+		BodyUserData* data = BodyUserData::of(body);
+		if (auto* owner = data ? dynamic_cast<BaseWorldObject*>(data->owner) : nullptr)
+			owner->forgetJoint(joint);
+	}
+}
 
 void PhysicsHandler::SayGoodbye(b2Fixture*) {}

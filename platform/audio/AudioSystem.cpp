@@ -234,14 +234,21 @@ void AudioSystem::update()
     }
     _lastUpdate = now;
 
+    // Finished instances are freed outside the lock, so the mixer never waits on a delete.
     std::vector<std::unique_ptr<AudioEventInstance>> finished;
     {
         std::lock_guard<std::mutex> guard(_lock);
-        auto done = std::stable_partition(_instances.begin(), _instances.end(), [](const auto& instance) {
-            return !(instance->isReleased() && !instance->isActive());
-        });
-        std::move(done, _instances.end(), std::back_inserter(finished));
-        _instances.erase(done, _instances.end());
+        const auto isFinished = [](const std::unique_ptr<AudioEventInstance>& instance) {
+            return instance->isReleased() && !instance->isActive();
+        };
+        // Most frames nothing finishes: look before partitioning, which may allocate.
+        if (std::any_of(_instances.begin(), _instances.end(), isFinished))
+        {
+            auto done = std::stable_partition(_instances.begin(), _instances.end(),
+                                              [&isFinished](const auto& instance) { return !isFinished(instance); });
+            std::move(done, _instances.end(), std::back_inserter(finished));
+            _instances.erase(done, _instances.end());
+        }
     }
 }
 

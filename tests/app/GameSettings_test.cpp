@@ -2,9 +2,12 @@
 
 #include "app/GameSettings.h"
 #include "app/StateFileStorage.h"
+#include "app/SteamManager.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Node.h"
+#include "platform/steam/LocalStoreClient.h"
+#include "platform/steam/SteamInput.h"
 #include "world/ObjectState.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,42 @@ TEST_F(GameSettingsTest, StoreLanguageDecidesTheFirstLanguage)
     const std::pair<int, int> table[] = {{0, 1}, {1, 6}, {2, 4}, {3, 1}, {4, 2}, {5, 5}, {6, 1}, {7, 0}, {99, 1}};
     for (const auto& row : table)
         EXPECT_EQ(GameSettings::languageFromStoreCode(row.first), row.second) << row.first;
+}
+
+TEST_F(GameSettingsTest, FirstStartFollowsTheStoreLanguage)
+{
+    if (SteamManager::peekInstance() == nullptr)
+    {
+        // No store running: english.
+        GameSettings settings;
+        settings.init();
+        EXPECT_EQ(settings.getLanguage(), LanguageEn);
+        std::remove(settingsPath().c_str());
+    }
+    steam::LocalStoreClient store(appTestHome() + "store_language.json");
+    steam::StoreClient* previous = steam::StoreClient::getCurrent();
+    steam::SteamInput* previousInput = steam::SteamInput::getCurrent();
+    steam::StoreClient::setCurrent(&store);
+    ::setenv("QUILLMOOR_LANGUAGE", "french", 1);
+    SteamManager::getInstance()->init();
+    {
+        GameSettings settings;
+        settings.init();
+        EXPECT_EQ(settings.getLanguage(), LanguageFr);
+        EXPECT_EQ(settings.getLanguageDialogFolder(), "dialogs/fr/");
+        settings.saveSettings();
+    }
+    {
+        // Once the file exists it decides, whatever the store says later.
+        GameSettings settings;
+        settings.setLanguage(LanguageSp);
+        settings.init();
+        EXPECT_EQ(settings.getLanguage(), LanguageFr);
+    }
+    SteamManager::destroyInstance();
+    ::unsetenv("QUILLMOOR_LANGUAGE");
+    steam::StoreClient::setCurrent(previous);
+    steam::SteamInput::setCurrent(previousInput);
 }
 
 TEST_F(GameSettingsTest, SavedFileRoundTripsEveryField)

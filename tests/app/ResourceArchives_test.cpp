@@ -164,6 +164,10 @@ TEST_F(ResourceArchivesTest, DamagedIndexesGiveWhatFits)
     ResourceFileReader empty(writeArchive("empty.pak", le32(kResourceArchiveMagic) + le32(12) + le32(0)));
     EXPECT_TRUE(empty.open());
     EXPECT_TRUE(empty.getEntries().empty());
+    // Entries counted but no room for them in the index.
+    ResourceFileReader roomless(writeArchive("roomless.pak", le32(kResourceArchiveMagic) + le32(12) + le32(3) + "a.png"));
+    EXPECT_TRUE(roomless.open());
+    EXPECT_TRUE(roomless.getEntries().empty());
 
     // A count larger than the entries in the block, and a last entry cut short.
     const std::string block = std::string("one.png\0", 8) + le32(2) + le32(0) + std::string("two.png\0", 8) + le32(1);

@@ -143,6 +143,11 @@ TEST_F(PhysicsStateTest, JointRecords)
 	unknownBodies["bodyB"] = "nobody";
 	Json::Value noType = springRecord;
 	noType["type"] = "";
+	// A body of a part without a global id is written as "": that names no body, even when some
+	// other body was registered without an id.
+	registerBodyStateName(body(b), "");
+	Json::Value noIds = springRecord;
+	noIds["bodyB"] = "";
 	const int joints = _world->GetJointCount();
 	const size_t logBefore = Logger::getInstance()->getText().size();
 	Json::Value gearRecord = springRecord;
@@ -151,6 +156,7 @@ TEST_F(PhysicsStateTest, JointRecords)
 	EXPECT_EQ(applyJointState(gearRecord), nullptr);
 	EXPECT_EQ(applyJointState(unknownBodies), nullptr);
 	EXPECT_EQ(applyJointState(noType), nullptr);
+	EXPECT_EQ(applyJointState(noIds), nullptr);
 	EXPECT_EQ(applyJointState(Json::Value()), nullptr);
 	EXPECT_EQ(_world->GetJointCount(), joints);
 	const std::string log = Logger::getInstance()->getText().substr(logBefore);

@@ -8,6 +8,7 @@
 #include "content/WorldObjectFactory.h"
 #include "content/b2dJson.h"
 #include "support/SceneBuilder.h"
+#include "ui/text/DialogResource.h"
 #include "world/BodyProperties.h"
 #include "world/DefaultWorldObject.h"
 #include "world/FixtureProperties.h"
@@ -303,4 +304,25 @@ TEST_F(WorldLoaderTest, TestLevelFromTheResources)
 			EXPECT_LT(b->GetPosition().Length(), 15.0f);
 			EXPECT_GT(b->GetPosition().Length(), 12.0f);
 		}
+}
+
+TEST_F(WorldLoaderTest, DialogsOfTheLevelComeWithTheContent)
+{
+	// A scene that parses but holds no objects is still a level.
+	WorldLoader loader("pause_texts.xml", writeScene(SceneBuilder()));
+	EXPECT_TRUE(loader.load(0));
+	std::unique_ptr<WorldContent> content(loader.getContent());
+	EXPECT_TRUE(content->isSceneParsed());
+	EXPECT_TRUE(content->getObjects().empty());
+	ASSERT_FALSE(content->getDialogs().empty());
+	DialogResource* dialog = content->getDialog("PAUSE_TEXT_1");
+	ASSERT_NE(dialog, nullptr);
+	EXPECT_EQ(dialog->getCount(), 2);
+	EXPECT_EQ(content->getDialog("NO_SUCH_DIALOG"), nullptr);
+	content->loadResources();
+
+	// Reading again replaces the dialogs; a file the language folder lacks leaves none.
+	content->setDialogFileName("no_such_dialogs.xml");
+	content->loadDialogResources();
+	EXPECT_TRUE(content->getDialogs().empty());
 }

@@ -11,6 +11,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/GLViewImpl.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
@@ -295,6 +296,17 @@ TEST_F(RenderGL, RenderTextureNodeShowsItsPicture)
     std::vector<uint8_t> fbo;
     ASSERT_TRUE(rt->readPixels(&fbo));
     EXPECT_EQ(fbo[1], 255);
+    char dir[] = "/tmp/quillmoor-rt-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string saved = std::string(dir) + "/rt.png";
+    ASSERT_TRUE(rt->saveToFile(saved));
+    Image* image = new Image();
+    ASSERT_TRUE(image->initWithImageFile(saved));
+    EXPECT_EQ(image->getWidth(), 64);
+    EXPECT_EQ(image->getData()[1], 255);
+    image->release();
+    std::remove(saved.c_str());
+    rmdir(dir);
 
     rt->setPosition(100.0f, 100.0f);
     _root->addChild(rt);

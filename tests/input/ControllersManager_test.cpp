@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameSettings.h"
+#include "app/StateFileStorage.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
@@ -17,6 +18,7 @@
 #include "input/CocosKeyboardHelper.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllerKeyEventListener.h"
+#include "input/ControllerManager.h"
 #include "input/ControllersManager.h"
 #include "input/GameControllerListener.h"
 #include "input/KeyboardManager.h"
@@ -324,4 +326,50 @@ TEST_F(ControllersManagerTest, AltEnterSwitchesTheWindowModeUnderTheDebugSwitch)
     manager->removeListener(&later);
     manager->removeListener(&global);
     settings->setDebugMode(false);
+}
+
+// The global listener on its own: the toggled window mode is written to the settings file, and
+// F1 never reaches a later receiver, whatever the debug switch says.
+TEST(GameControllerListenerTest, AltEnterSavesTheModeAndF1IsAlwaysConsumed)
+{
+    GameSettings* settings = GameSettings::getInstance();
+    settings->init();
+    ASSERT_NE(settings->getStorage(), nullptr);
+    settings->setDebugMode(true);
+    settings->setWindowMod(0, false); // full screen, the default
+
+    ControllerManager keys;
+    GameControllerListener global;
+    Recorder later;
+    keys.addListener(&global);
+    keys.addListener(&later);
+    int toggles = 0;
+    GameControllerListener::setDebugWindowToggle([&toggles] { ++toggles; });
+    const auto send = [&keys](int key, int state) {
+        ControllerKeyEvent event(CONTROLLER_TYPE_KEYBOARD, key, state, 1.0f);
+        keys.dispatchEvent(&event);
+    };
+
+    send(GK_LEFT_ALT, KEY_STATE_HELD);
+    send(GK_ENTER, KEY_STATE_PRESSED);
+    EXPECT_EQ(settings->getWindowMod(), 1);
+    settings->getStorage()->waitForWrites();
+    {
+        GameSettings restarted;
+        restarted.init();
+        EXPECT_EQ(restarted.getWindowMod(), 1);
+    }
+    send(GK_LEFT_ALT, KEY_STATE_RELEASED);
+
+    send(GK_F1, KEY_STATE_PRESSED);
+    EXPECT_EQ(toggles, 1);
+    settings->setDebugMode(false);
+    send(GK_F1, KEY_STATE_PRESSED);
+    EXPECT_EQ(toggles, 1);
+    send(GK_F1, KEY_STATE_HELD);
+    // Only the Alt events and the held F1 got through.
+    EXPECT_EQ(later.keys, (std::vector<int>{GK_LEFT_ALT, GK_LEFT_ALT, GK_F1}));
+
+    GameControllerListener::setDebugWindowToggle(nullptr);
+    settings->setWindowMod(0, false);
 }

@@ -185,6 +185,17 @@ TEST_F(SDLControllerTest, ButtonPressedThenHeldThenReleased)
     EXPECT_EQ(frame(), (Frame{pressed(GK_PAD_START), held(GK_PAD_START), pressed(GK_DPAD_LEFT), held(GK_DPAD_LEFT)}));
 }
 
+TEST_F(SDLControllerTest, ButtonsBeyondTheClassicFifteenAreNotRead)
+{
+    SDL_Joystick* pad = attachPad();
+    createManager();
+    // Paddles and the touchpad would otherwise all be the unlisted key, pressed and released every frame.
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_TOUCHPAD, 1);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_PADDLE1, 1);
+    EXPECT_TRUE(frame().empty());
+    EXPECT_TRUE(frame().empty());
+}
+
 TEST_F(SDLControllerTest, StickDirectionsAndTriggers)
 {
     SDL_Joystick* pad = attachPad();

@@ -160,6 +160,16 @@ TEST_F(FModSoundEngineTest, SavedStateRestoresPlayAndTimeline)
     ObjectState empty(Json::Value(Json::objectValue), nullptr);
     EXPECT_TRUE(untouched->load(&empty));
     EXPECT_TRUE(untouched->isStopped());
+
+    // A damaged record: values of the wrong kind or out of range are skipped, never thrown on.
+    Json::Value damaged(Json::objectValue);
+    damaged["IsPlaying"] = "yes";
+    damaged["TimeLine"] = 1e20;
+    damaged["isPaused"] = Json::Value(Json::arrayValue);
+    ObjectState damagedState(damaged, nullptr);
+    EXPECT_TRUE(untouched->load(&damagedState));
+    EXPECT_TRUE(untouched->isStopped());
+    EXPECT_EQ(untouched->getTimelinePosition(), 0);
     EXPECT_FALSE(untouched->hasStarted());
 }
 
@@ -267,7 +277,7 @@ TEST(FModSoundEngineContentTest, ShippedBankPlaysFilesFromTheGeneratedFolder)
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::vector<std::string> savedPaths = files->getSearchPaths();
-    files->addSearchPath(generated.string());
+    files->addSearchPath(generated.string(), true);
     {
         FModSoundEngine soundEngine;
         soundEngine.initSilent();

@@ -1,6 +1,11 @@
 #include "WorldTestSupport.h"
 
 #include "content/b2dJsonImage.h"
+#include "engine/FileUtils.h"
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/Skeleton.h"
+#include "support/SkeletonBuilder.h"
+#include "world/AnimationParams.h"
 #include "world/BodyProperties.h"
 #include "world/BodyUserData.h"
 #include "world/DefaultWorldObject.h"
@@ -8,12 +13,9 @@
 #include "world/FixedTimeInterpolationTest.h"
 #include "world/ImageProperties.h"
 #include "world/ObjectState.h"
+#include "world/ParticlesBody.h"
 #include "world/RenderTextureBody.h"
 #include "world/SkeletonAnimationBody.h"
-#include "engine/FileUtils.h"
-#include "platform/skeleton/Bone.h"
-#include "platform/skeleton/Skeleton.h"
-#include "support/SkeletonBuilder.h"
 #include "world/SpriteBodyImage.h"
 #include "world/SpriteParams.h"
 
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -302,4 +306,91 @@ TEST_F(DisplayFixture, AnimationWithoutRootMotionPlaysUnchanged)
 	node->update(0.5f);
 	EXPECT_FALSE(node->isRootMotionCancelled());
 	EXPECT_NEAR(node->getSkeleton()->getRootBone()->getX(), 0.0f, 1e-5f);
+}
+
+namespace
+{
+/// A small emitter under "particles/" of a fresh search path.
+void writeParticles(const std::string& name)
+{
+	const std::string root = SkeletonBuilder::makeTempFolder();
+	auto entry = [](const std::string& key, const std::string& value) {
+		return "<key>" + key + "</key><real>" + value + "</real>";
+	};
+	const std::string text =
+		"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entry("maxParticles", "20") +
+		entry("particleLifespan", "1") + entry("duration", "-1") + entry("emitterType", "0") +
+		entry("speed", "100") + entry("startParticleSize", "8") + entry("finishParticleSize", "2") +
+		entry("startColorAlpha", "1") + "</dict></plist>";
+	const std::string folder = root + "/particles";
+	ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+	FILE* file = std::fopen((folder + "/" + name).c_str(), "w");
+	ASSERT_NE(file, nullptr);
+	std::fputs(text.c_str(), file);
+	std::fclose(file);
+	engine::FileUtils::getInstance()->addSearchPath(root, true);
+}
+} // namespace
+
+TEST_F(DisplayFixture, ParticlesTakeTheirSettingsFromTheImage)
+{
+	writeParticles("sparks.plist");
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(1.0f, 0.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, "", 1.0f),
+	                new ImageProperties("sparks", "Prop", "Sparks",
+	                                    R"({"PositionType":"Grouped","SpeedDelimiter":2,"Rotation":false,)"
+	                                    R"("CullingRect":{"LeftBottom":[-1,-1],"RightTop":[1,2]}})",
+	                                    0, 1, "sparks.plist", "On", 0.5f, false));
+	object.init();
+	object.createView();
+	ParticlesBody* node = object.findParticlesByBodyAndType(body, "Sparks");
+	ASSERT_NE(node, nullptr);
+	EXPECT_EQ(object.getMainNode(), node);
+	EXPECT_EQ(node->getPositionType(), engine::ParticleSystem::PositionType::GROUPED);
+	EXPECT_FLOAT_EQ(node->getSpeed(), 50.0f);
+	EXPECT_FLOAT_EQ(node->getScale(), 0.5f);
+	// The culling box grows with how far the scale is from 1.
+	EXPECT_FLOAT_EQ(node->getCullingScale(), 1.5f);
+	EXPECT_TRUE(node->usesCulling());
+	EXPECT_FLOAT_EQ(node->getCullingRect().size.width, 60.0f);
+	EXPECT_FLOAT_EQ(node->getCullingRect().size.height, 90.0f);
+	EXPECT_FALSE(node->getParams()->followRotation);
+	EXPECT_TRUE(EntityManager::getInstance()->contains(node));
+
+	// Follows position only.
+	body->SetTransform(b2Vec2(2.0f, 3.0f), 1.0f);
+	resetBodyInterpolation(BodyUserData::of(body));
+	node->interpolationUpdate(1.0f);
+	EXPECT_NEAR(node->getPositionX(), 40.0f, 1e-3f);
+	EXPECT_NEAR(node->getPositionY(), 60.0f, 1e-3f);
+	EXPECT_EQ(node->getRotation(), 0.0f);
+
+	// Switching the object off takes its particles out of the passes and out of sight.
+	object.disableProcessing("1", 0.0f);
+	EXPECT_FALSE(node->isVisible());
+	EXPECT_FALSE(EntityManager::getInstance()->contains(node));
+	object.enableProcessing("1", 0.0f);
+	EXPECT_TRUE(node->isVisible());
+	EXPECT_TRUE(EntityManager::getInstance()->contains(node));
+}
+
+TEST_F(DisplayFixture, ParticlesWithCullingOffAreAlwaysDrawn)
+{
+	writeParticles("smoke.plist");
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, "", 1.0f),
+	                new ImageProperties("smoke", "Prop", "Smoke",
+	                                    R"({"CullingRect":{"LeftBottom":[0,0],"RightTop":[1,1],"UseCulling":false}})",
+	                                    0, 1, "smoke.plist", "", 1.0f, false));
+	object.init();
+	object.createView();
+	ParticlesBody* node = object.findParticles("smoke");
+	ASSERT_NE(node, nullptr);
+	EXPECT_FALSE(node->usesCulling());
+	EXPECT_TRUE(node->wasLastVisible());
+	EXPECT_EQ(node->getPositionType(), engine::ParticleSystem::PositionType::RELATIVE);
 }

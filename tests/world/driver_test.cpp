@@ -267,3 +267,23 @@ TEST(ContactHelper, PairKeyIgnoresOrder)
 	EXPECT_EQ(ObjectPhysicsSimmetricContactHelper::pairKey(47, 104), ObjectPhysicsSimmetricContactHelper::pairKey(104, 47));
 	EXPECT_NE(ObjectPhysicsSimmetricContactHelper::pairKey(1, 47), ObjectPhysicsSimmetricContactHelper::pairKey(2, 46));
 }
+
+TEST_F(DriverFixture, JointsGoneWithABodyAreForgottenByTheirOwners)
+{
+	auto driver = makeDriver(60);
+	TestObject a, b;
+	b2Body* bodyA = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	b2Body* bodyB = makeBox(world.get(), b2_dynamicBody, b2Vec2(2.0f, 0.0f));
+	a.addBody(bodyA, nullptr);
+	b.addBody(bodyB, nullptr);
+	b2DistanceJointDef jd;
+	jd.Initialize(bodyA, bodyB, bodyA->GetPosition(), bodyB->GetPosition());
+	b2Joint* joint = world->CreateJoint(&jd);
+	a.addJoint(joint, nullptr);
+	b.addJoint(joint, nullptr);
+	a.init();
+	b.init();
+	world->DestroyBody(bodyB);
+	EXPECT_EQ(a.getJoints()[0].first, nullptr);
+	EXPECT_EQ(b.getJoints()[0].first, nullptr);
+}

@@ -5,6 +5,7 @@
 #include "world/BodyProperties.h"
 #include "world/BodyUserData.h"
 #include "world/BodyValues.h"
+#include "world/DefaultWorldObject.h"
 #include "world/FixtureProperties.h"
 #include "world/ImageProperties.h"
 #include "world/ObjectState.h"
@@ -269,4 +270,20 @@ TEST_F(ObjectFixture, SavedStateWithoutJointsHasOnlyBodies)
 	EXPECT_TRUE(state.isMember("Bodies"));
 	EXPECT_TRUE(state["Bodies"].isMember("Bg1"));
 	EXPECT_FALSE(state.isMember("Joints"));
+}
+
+TEST_F(ObjectFixture, ProcessingSwitchRestoresOnlyBodiesActiveAtInit)
+{
+	DefaultWorldObject object;
+	b2Body* main = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	b2Body* asleep = makeBox(world.get(), b2_dynamicBody, b2Vec2(3.0f, 0.0f));
+	asleep->SetEnabled(false);
+	object.addBody(main, bodyRecord("MainBody"));
+	object.addBody(asleep, bodyRecord("Extra"));
+	object.init();
+	object.disableProcessing("1", 0.0f);
+	EXPECT_FALSE(main->IsEnabled());
+	object.enableProcessing("1", 0.0f);
+	EXPECT_TRUE(main->IsEnabled());
+	EXPECT_FALSE(asleep->IsEnabled());
 }
