@@ -11,6 +11,7 @@
 #include "engine/GLView.h"
 #include "engine/Sprite.h"
 
+#include <memory>
 #include <utility>
 
 namespace
@@ -24,6 +25,50 @@ const char* const kDefaultFont = "fonts/Lumberjack.otf";
 bool isKnownLanguage(int language)
 {
     return language >= LanguageRu && language <= LanguageCh;
+}
+
+// The icon of the active controller type until the input code installs its own body:
+// the keyboard for type 0, the gamepad for types 1 and 2, the other icon hidden.
+GameSettings::ControllerTypeIndicator defaultControllerTypeIndicator(engine::Sprite* keyboard, engine::Sprite* gamepad)
+{
+    // The callback keeps the icons alive even when their parent goes before it is cleared.
+    struct Icons
+    {
+        Icons(engine::Sprite* k, engine::Sprite* g)
+            : keyboard(k)
+            , gamepad(g)
+        {
+            if (keyboard)
+                keyboard->retain();
+            if (gamepad)
+                gamepad->retain();
+        }
+        ~Icons()
+        {
+            if (keyboard)
+                keyboard->release();
+            if (gamepad)
+                gamepad->release();
+        }
+        Icons(const Icons&) = delete;
+        Icons& operator=(const Icons&) = delete;
+
+        engine::Sprite* keyboard;
+        engine::Sprite* gamepad;
+    };
+    auto icons = std::make_shared<Icons>(keyboard, gamepad);
+    return [icons](int controllerType, engine::Node*) {
+        engine::Sprite* shown = nullptr;
+        if (controllerType == 0)
+            shown = icons->keyboard;
+        else if (controllerType == 1 || controllerType == 2)
+            shown = icons->gamepad;
+        if (!shown)
+            return;
+        for (engine::Sprite* icon : {icons->keyboard, icons->gamepad})
+            if (icon)
+                icon->setOpacity(icon == shown ? 255 : 0);
+    };
 }
 
 // Null before the window exists (the settings load at launch) and in headless runs.
@@ -330,8 +375,8 @@ void GameSettings::setControllerTypeIndicator(engine::Node* parent)
         icon->setOpacity(0);
         parent->addChild(icon);
     }
-    if (s_indicatorBuilder)
-        _controllerTypeIndicator = s_indicatorBuilder(keyboard, gamepad);
+    _controllerTypeIndicator = s_indicatorBuilder ? s_indicatorBuilder(keyboard, gamepad)
+                                                  : defaultControllerTypeIndicator(keyboard, gamepad);
 }
 
 void GameSettings::clearControllerTypeIndicator()

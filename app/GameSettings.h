@@ -63,7 +63,8 @@ class GameSettings final : public IStateble
 public:
     /// Shows the icon of the active controller type (input's ControllerType as int) under a parent.
     using ControllerTypeIndicator = std::function<void(int controllerType, engine::Node* parent)>;
-    /// Builds the indicator's body from its two icon sprites; filled by the input code.
+    /// Builds the indicator's body from its two icon sprites; filled by the input code. Without
+    /// one, the indicator shows the keyboard icon for type 0 and the gamepad icon for 1 and 2.
     using ControllerTypeIndicatorBuilder =
         std::function<ControllerTypeIndicator(engine::Node* keyboardIcon, engine::Node* gamepadIcon)>;
     /// Clears the action key tables and fills keyboard scheme 0 or 1 and the pad keys; filled by the input code.

@@ -45,7 +45,8 @@ void WorldLoader::loadWorld()
 
 	_parser->parse();
 	_scene = _parser->getContent();
-	_content->setSceneParsed(_parser->isParsed());
+	// A document that parses but is no object (a bare number, a list) is no scene either.
+	_content->setSceneParsed(_parser->isParsed() && _scene->getReader()->getDocument().isObject());
 	loadPhysicsWorld();
 	loadObjects();
 	_content->loadDialogResources();

@@ -93,7 +93,7 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
     int height = 0;
     SDL_GL_GetDrawableSize(view->getWindow(), &width, &height);
     // The frame shown last is in the front buffer; the back buffer is being drawn.
-    glReadBuffer(std::getenv("QUILLMOOR_SCREENSHOT_BACK") ? GL_BACK : GL_FRONT);
+    glReadBuffer(GL_FRONT);
     std::vector<uint8_t> rgba;
     const bool read = engine::GLView::readPixels(0, 0, width, height, &rgba);
     glReadBuffer(GL_BACK);

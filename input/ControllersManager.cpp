@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/GLViewImpl.h"
 #include "engine/Scheduler.h"
+#include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/IMEControllerManager.h"
 #include "input/KeyboardManager.h"
@@ -32,6 +33,10 @@ void ControllersManager::init()
 {
     if (s_instance)
         return;
+    // The settings rebuild the action key tables through this hook when they load or change;
+    // the settings exist before input starts, so their scheme is applied once here as well.
+    GameSettings::setKeyboardSchemeApplier(&applyKeyboardScheme);
+    GameSettings::getInstance()->applyKeyboardScheme();
     auto* manager = new ControllersManager();
     manager->addListener(manager);
     manager->scheduleDevices();

@@ -4,7 +4,9 @@
 #include "app/StateFileStorage.h"
 #include "app/SteamManager.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "platform/steam/LocalStoreClient.h"
 #include "platform/steam/SteamInput.h"
@@ -13,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -297,6 +301,52 @@ TEST_F(GameSettingsTest, ControllerIndicatorCallback)
     parent->release();
 }
 
+
+TEST_F(GameSettingsTest, DefaultControllerIndicatorShowsTheIconOfTheType)
+{
+    // Two small icons in a folder searched before the resources.
+    const std::string root = appTestHome() + "indicator/";
+    const std::string icons = root + "textures/controllers_item/";
+    std::system(("mkdir -p '" + icons + "'").c_str());
+    const std::vector<unsigned char> pixels(4 * 4 * 4, 255);
+    for (const char* name : {"gamepad.png", "keyboard.png"})
+    {
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(pixels.data(), ssize_t(pixels.size()), 4, 4, 4));
+        ASSERT_TRUE(image.saveToFile(icons + name));
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->addSearchPath(root, true);
+
+    GameSettings::setControllerTypeIndicatorBuilder(nullptr);
+    GameSettings settings;
+    engine::Node* parent = engine::Node::create();
+    parent->retain();
+    settings.setControllerTypeIndicator(parent);
+    files->setSearchPaths(searchPaths);
+    ASSERT_EQ(parent->getChildrenCount(), 2);
+    engine::Node* keyboard = parent->getChildren().at(0);
+    engine::Node* gamepad = parent->getChildren().at(1);
+    for (engine::Node* icon : {keyboard, gamepad})
+    {
+        EXPECT_EQ(icon->getOpacity(), 0);
+        EXPECT_EQ(icon->getLocalZOrder(), 99);
+        EXPECT_FLOAT_EQ(icon->getScale(), 0.3f);
+    }
+    const std::pair<int, engine::Node*> shownFor[] = {{0, keyboard}, {1, gamepad}, {0, keyboard}, {2, gamepad}};
+    for (const auto& row : shownFor)
+    {
+        settings.showControllerTypeIndicator(row.first);
+        EXPECT_EQ(row.second->getOpacity(), 255) << row.first;
+        EXPECT_EQ((row.second == keyboard ? gamepad : keyboard)->getOpacity(), 0) << row.first;
+    }
+    // The icons outlive a parent that goes before the indicator is cleared.
+    parent->removeAllChildren();
+    parent->release();
+    settings.showControllerTypeIndicator(1);
+    settings.clearControllerTypeIndicator();
+}
 
 TEST_F(GameSettingsTest, WindowModeAndVSyncReachTheView)
 {

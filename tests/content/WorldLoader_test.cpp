@@ -252,6 +252,10 @@ TEST_F(WorldLoaderTest, BrokenSceneGivesAnEmptyContentAndSaysSo)
 	FILE* f = std::fopen(path.c_str(), "w");
 	std::fputs("{\"body\": [ {\"type\": 2,, ] ", f);
 	std::fclose(f);
+	const std::string listPath = _dir + "/list.json";
+	FILE* list = std::fopen(listPath.c_str(), "w");
+	std::fputs("[{\"body\": []}]", list);
+	std::fclose(list);
 	for (const std::string& file : {path, _dir + "/missing.json"})
 	{
 		WorldLoader loader("", file);
@@ -267,6 +271,13 @@ TEST_F(WorldLoaderTest, BrokenSceneGivesAnEmptyContentAndSaysSo)
 		EXPECT_EQ(content->getPhysicsWorld()->GetBodyCount(), 0);
 		EXPECT_EQ(content->getWorldProperties(), nullptr);
 	}
+	// Valid JSON that is no scene object: an empty level too, and the caller is told.
+	WorldLoader loader("", listPath);
+	EXPECT_FALSE(loader.load(0));
+	std::unique_ptr<WorldContent> content(loader.getContent());
+	EXPECT_FALSE(content->isSceneParsed());
+	EXPECT_TRUE(content->getObjects().empty());
+	EXPECT_EQ(content->getPhysicsWorld()->GetBodyCount(), 0);
 }
 
 TEST_F(WorldLoaderTest, LargeScene)

@@ -16,6 +16,7 @@
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 #include "input/CocosKeyboardHelper.h"
+#include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllerKeyEventListener.h"
 #include "input/ControllerManager.h"
@@ -372,4 +373,20 @@ TEST(GameControllerListenerTest, AltEnterSavesTheModeAndF1IsAlwaysConsumed)
 
     GameControllerListener::setDebugWindowToggle(nullptr);
     settings->setWindowMod(0, false);
+}
+
+TEST_F(ControllersManagerTest, StartingInputAppliesTheSettingsKeyboardScheme)
+{
+    const int saved = settings->getKeyboardControlType();
+    clearControlKeyTables();
+    settings->setKeyboardControlType(0);
+    start();
+    EXPECT_TRUE(isActionKey(ControlAction::MoveLeft, GK_A));
+    EXPECT_TRUE(isActionKey(ControlAction::Jump, GK_PAD_A));
+    // From now on the settings rebuild the tables themselves.
+    settings->setKeyboardControlType(1);
+    settings->applyKeyboardScheme();
+    EXPECT_TRUE(isActionKey(ControlAction::MoveLeft, GK_LEFT_ARROW));
+    EXPECT_FALSE(isActionKey(ControlAction::MoveLeft, GK_A));
+    settings->setKeyboardControlType(saved);
 }

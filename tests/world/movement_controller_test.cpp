@@ -25,7 +25,8 @@ Flags ground(const std::string& surface = "NONE")
 	return f;
 }
 
-/// A character body of the given half size, moved only by its controller.
+/// A character body of the given half size, walked by its controller; the world's gravity
+/// keeps it pressed on what it stands on.
 struct Walker
 {
 	Thing owner{47};
@@ -36,7 +37,6 @@ struct Walker
 	{
 		body = makeBody(world, b2_dynamicBody, position);
 		addBoxFixture(body, hw, hh, b2Vec2(0.0f, 0.0f));
-		body->SetGravityScale(0.0f);
 		body->SetFixedRotation(true);
 		body->SetSleepingAllowed(false);
 		setGroup(body);
@@ -288,14 +288,19 @@ TEST(MovementController, LandsJumpsAndNamesTheSurface)
 		level.steps(1);
 		if (c.hitBelow)
 			landedAt = i;
-		if (getenv("DBG")) printf("%d y=%f vy=%f hb=%d set=%zu\n", i, walker.body->GetPosition().y, c.velocity.y, c.hitBelow, c.groundContactSet.size());
 	}
 	ASSERT_GE(landedAt, 0);
-	for (int i = 0; i < 30; ++i)
+	// The first landing is seen from up to the landing gap above the floor; the last of the
+	// fall closes it within a few steps, and from then on it stands.
+	for (int i = 0; i < 10; ++i)
 	{
 		c.update(kDt);
 		level.steps(1);
-		if (getenv("DBG")) printf("after %d y=%f vy=%f hb=%d set=%zu\n", i, walker.body->GetPosition().y, c.velocity.y, c.hitBelow, c.groundContactSet.size());
+	}
+	for (int i = 0; i < 60; ++i)
+	{
+		c.update(kDt);
+		level.steps(1);
 		ASSERT_TRUE(c.hitBelow) << i;
 	}
 	const float standing = walker.body->GetPosition().y;

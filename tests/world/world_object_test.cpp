@@ -2,6 +2,11 @@
 
 #include "app/PhysicsStateRecords.h"
 #include "app/StateFileStorage.h"
+#include "level/BaseLevelWorld.h"
+#include "media/BaseSound.h"
+#include "media/SoundManager.h"
+#include "media/WorldSoundHelper.h"
+#include "support/RecordingSoundEngine.h"
 #include "world/BodyProperties.h"
 #include "world/BodyUserData.h"
 #include "world/BodyValues.h"
@@ -286,4 +291,44 @@ TEST_F(ObjectFixture, ProcessingSwitchRestoresOnlyBodiesActiveAtInit)
 	object.enableProcessing("1", 0.0f);
 	EXPECT_TRUE(main->IsEnabled());
 	EXPECT_FALSE(asleep->IsEnabled());
+}
+
+namespace
+{
+/// A level world with a sound helper, as levels make in their set-up.
+class SoundWorld final : public BaseLevelWorld
+{
+public:
+	SoundWorld() { _worldSoundHelper = new WorldSoundHelper(this); }
+	~SoundWorld() override { delete _worldSoundHelper; }
+};
+} // namespace
+
+TEST_F(ObjectFixture, SoundsFollowTheObjectAndPauseWithIt)
+{
+	auto* engine = new RecordingSoundEngine();
+	SoundManager::init(engine);
+	{
+		SoundWorld* level = new SoundWorld();
+		DefaultWorldObject object;
+		b2Body* main = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+		object.addBody(main, bodyRecord("MainBody"));
+		object.init();
+		object.setWorld(level);
+
+		EXPECT_NE(object.playSound("BELL", true), nullptr);
+		EXPECT_EQ(engine->count(RecordingSoundEngine::Call::Started, "BELL"), 1);
+		BaseSound* hum = object.createSoundOnBody(main, "HUM", false);
+		ASSERT_NE(hum, nullptr);
+		EXPECT_EQ(engine->count(RecordingSoundEngine::Call::Started, "HUM"), 0);
+		hum->start();
+		object.disableProcessing("1", 0.0f);
+		EXPECT_TRUE(hum->isPaused());
+		object.enableProcessing("1", 0.0f);
+		EXPECT_FALSE(hum->isPaused());
+		object.removeSound(hum);
+		EXPECT_EQ(level->getWorldSoundHelper()->getSoundCount(), 1u);
+		level->release();
+	}
+	SoundManager::destroyInstance();
 }

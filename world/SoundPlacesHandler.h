@@ -1,0 +1,31 @@
+#pragma once
+
+#include "world/LogicHandler.h"
+
+#include <vector>
+
+class SoundPlace;
+
+namespace engine
+{
+class Node;
+}
+
+/// Tells every sound place of the level, each step, where the camera is and how far it zooms.
+class SoundPlacesHandler final : public LogicHandler
+{
+public:
+	/// The listener is the level's camera node; neither it nor the places are owned.
+	SoundPlacesHandler(std::vector<SoundPlace*> places, engine::Node* listener);
+
+	SoundPlacesHandler(const SoundPlacesHandler&) = delete;
+	SoundPlacesHandler& operator=(const SoundPlacesHandler&) = delete;
+
+	bool start() override { return true; }
+	bool stop() override { return true; }
+	void update(float step) override;
+
+private:
+	std::vector<SoundPlace*> _places;
+	engine::Node* _listener;
+};
