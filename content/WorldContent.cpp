@@ -6,6 +6,7 @@
 #include "ui/text/DialogFileReader.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItem.h"
+#include "world/IStateble.h"
 #include "world/PhysicsWorld.h"
 #include "world/WorldObject.h"
 
@@ -67,6 +68,17 @@ WorldObject* WorldContent::getObjectByName(const std::string& name) const
 	for (WorldObject* object : _objects)
 		if (object->getName() == name)
 			return object;
+	return nullptr;
+}
+
+WorldObject* WorldContent::findObjectByGuid(const std::string& guid) const
+{
+	for (WorldObject* object : _objects)
+	{
+		auto* stateble = dynamic_cast<IStateble*>(object);
+		if (stateble && stateble->getStateKey() == guid)
+			return object;
+	}
 	return nullptr;
 }
 

@@ -13,6 +13,9 @@ class WorldObject;
 class b2dJson;
 struct b2dJsonItemProperties;
 
+/// File extension of a level's checkpoint state file.
+inline const std::string levelStateFileExtension = ".lv_cp";
+
 /// One loaded level: its world objects, its physics world, the scene reader they came from, the
 /// world's custom properties and the dialogs of its dialog file.
 class WorldContent final : public ResourceContent
@@ -53,6 +56,8 @@ public:
 	DialogResource* getDialog(const std::string& name) const;
 
 	WorldObject* getObjectByName(const std::string& name) const;
+	/// The first object, in list order, whose state key is exactly the GUID; null when none is.
+	WorldObject* findObjectByGuid(const std::string& guid) const;
 	std::vector<WorldObject*> getObjectsByTypeName(const std::string& typeName) const;
 
 private:

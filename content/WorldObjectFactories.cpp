@@ -1,6 +1,7 @@
 #include "content/WorldObjectFactories.h"
 
 #include "content/TemplateWorldObjectFactory.h"
+#include "objects/GravityPoint.h"
 #include "world/DefaultWorldObject.h"
 
 #include <mutex>
@@ -81,7 +82,7 @@ void fill(Registry& r)
 		pending("HouseDoor"), pending("Level18HouseFloor"), pending("BigMovingBlock"), pending("UpdownSwitcher"),
 		pending("Level18Pavilion"), pending("PlayerLightAura"), pending("Home"), pending("OtherStatue"),
 		pending("Cart"), pending("SlowGates"), pending("CartLift"), pending("LiftPhantom"), pending("BridgePhantom"),
-		pending("Spider"), pending("Planet"), pending("Player"), pending("Gravity"), pending("PlayerHouse"),
+		pending("Spider"), pending("Planet"), pending("Player"), entry<GravityPoint>("Gravity"), pending("PlayerHouse"),
 		pending("Fence"), pending("Chair"), pending("Bench"), pending("Lantern"), pending("TreeBlur"),
 		pending("AnimatedGrass"), pending("Ground"), pending("Hill"), pending("Well"), pending("LanternLight"),
 		pending("EventBody"), pending("Rose"), pending("DryRose"), pending("Note"), pending("PlayerBed"),

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -911,15 +912,26 @@ float b2dJson::hexToFloat(const std::string& text)
 
 int b2dJson::collectNamedBodies(std::vector<b2dJsonNamedBody>& bodies) const
 {
-	for (const auto& entry : _bodyToNameMap)
-	{
+	// Document order, so objects are made (and later drawn) in the same order on every run;
+	// named bodies the reader did not make follow.
+	auto append = [&](b2Body* body, const std::string& name) {
 		b2dJsonNamedBody named;
-		named.name = entry.second;
-		named.body = entry.first;
-		auto it = _itemProperties.find(entry.first);
+		named.name = name;
+		named.body = body;
+		auto it = _itemProperties.find(body);
 		named.properties = it == _itemProperties.end() ? nullptr : it->second.get();
 		bodies.push_back(named);
+	};
+	std::set<const b2Body*> listed;
+	for (b2Body* body : _bodies)
+	{
+		auto it = _bodyToNameMap.find(body);
+		if (it != _bodyToNameMap.end() && listed.insert(body).second)
+			append(body, it->second);
 	}
+	for (const auto& entry : _bodyToNameMap)
+		if (!listed.count(entry.first))
+			append(entry.first, entry.second);
 	return static_cast<int>(bodies.size());
 }
 

@@ -62,6 +62,7 @@ public:
 	/// Reading order: non-gear joints first, then gear joints; null where no joint was made.
 	const std::vector<b2Joint*>& getJoints() const { return _joints; }
 	const std::vector<b2dJsonImage*>& getImages() const { return _images; }
+	/// Appends every named body with its properties, in document order; answers the list's size.
 	int collectNamedBodies(std::vector<b2dJsonNamedBody>& bodies) const;
 	std::map<b2Fixture*, std::string> getFixtureNameMap() const { return _fixtureToNameMap; }
 	std::map<b2Joint*, std::string> getJointNameMap() const { return _jointToNameMap; }

@@ -670,7 +670,11 @@ void Node::draw(Renderer*, const Mat4&, uint32_t)
 
 void Node::visit()
 {
-    visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, 0);
+    // Drawn under whatever the caller has on the model-view stack (a render texture's
+    // begin(), a node's own draw): copied because visiting pushes onto that stack.
+    Director* director = Director::getInstance();
+    const Mat4 parentTransform = director->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+    visit(director->getRenderer(), parentTransform, FLAGS_TRANSFORM_DIRTY);
 }
 
 // ---------------------------------------------------------------- scheduling

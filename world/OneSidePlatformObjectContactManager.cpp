@@ -28,12 +28,28 @@ bool contains(const std::vector<b2Fixture*>& list, const b2Fixture* fixture)
 } // namespace
 
 // The record keeps the passing fixtures themselves; their owner is found through the body.
+// A fixture can be destroyed without its end event reaching us (its owner forgot the body
+// first), so an entry counts only while its fixture still has a contact with the platform's
+// body; only then is it safe to look at.
+bool OneSidePlatformObjectContactManager::isLive(const OneSidePlatformInfo& record, const b2Fixture* fixture)
+{
+	const b2Fixture* any = !record.mainFixtures.empty()
+	                           ? record.mainFixtures.front()
+	                           : (!record.sensorFixtures.empty() ? record.sensorFixtures.front() : nullptr);
+	if (!any || !fixture)
+		return false;
+	for (const b2ContactEdge* edge = any->GetBody()->GetContactList(); edge; edge = edge->next)
+		if (edge->contact->GetFixtureA() == fixture || edge->contact->GetFixtureB() == fixture)
+			return true;
+	return false;
+}
+
 bool OneSidePlatformObjectContactManager::isPassing(const OneSidePlatformInfo& record, const WorldObject* object)
 {
 	if (!object)
 		return false;
 	for (const auto& entry : record.contacts)
-		if (ContactFixtures::ownerOf(entry.first) == object)
+		if (isLive(record, entry.first) && ContactFixtures::ownerOf(entry.first) == object)
 			return true;
 	return false;
 }
@@ -41,13 +57,20 @@ bool OneSidePlatformObjectContactManager::isPassing(const OneSidePlatformInfo& r
 bool OneSidePlatformObjectContactManager::hasPassingFixture(const OneSidePlatformInfo& record,
                                                             const WorldObject* object, b2Fixture* fixture)
 {
-	auto found = record.contacts.find(fixture);
-	return found != record.contacts.end() && ContactFixtures::ownerOf(fixture) == object;
+	return record.contacts.count(fixture) != 0 && isLive(record, fixture) &&
+	       ContactFixtures::ownerOf(fixture) == object;
 }
 
 void OneSidePlatformObjectContactManager::addPassingFixture(OneSidePlatformInfo& record, WorldObject* object,
                                                             b2Fixture* fixture)
 {
+	for (auto it = record.contacts.begin(); it != record.contacts.end();)
+	{
+		if (!isLive(record, it->first))
+			it = record.contacts.erase(it);
+		else
+			++it;
+	}
 	if (object && fixture && ContactFixtures::ownerOf(fixture) == object)
 		record.contacts[fixture] = 1;
 }

@@ -7,6 +7,7 @@
 #include "content/WorldObjectFactories.h"
 #include "content/WorldObjectFactory.h"
 #include "content/b2dJson.h"
+#include "objects/GravityPoint.h"
 #include "support/SceneBuilder.h"
 #include "ui/text/DialogResource.h"
 #include "world/BodyProperties.h"
@@ -120,6 +121,8 @@ TEST_F(WorldLoaderTest, RegistryKeys)
 	std::unique_ptr<WorldObject> b(findFactory("Object")->create());
 	EXPECT_NE(a.get(), b.get());
 	EXPECT_EQ(worldObjectFactories().count("GravityPoint"), 0u);
+	std::unique_ptr<WorldObject> gravity(findFactory("Gravity")->create());
+	EXPECT_NE(dynamic_cast<GravityPoint*>(gravity.get()), nullptr);
 	EXPECT_EQ(worldObjectFactories().count("Trap"), 1u);
 	// A class registers under its key once; a key that has its class keeps it.
 	struct Brick : WorldObject
@@ -204,6 +207,9 @@ TEST_F(WorldLoaderTest, ObjectsAreAssembledFromTheirParts)
 		EXPECT_EQ(objects.back()->getMainProperties()->getTypeName(), "MainImage");
 		EXPECT_NE(out.find("Skipping image \"orphan\""), std::string::npos);
 		EXPECT_EQ(content->getObjectsByTypeName("Lever").size(), 2u);
+		EXPECT_EQ(content->findObjectByGuid("Lever_3"), lever);
+		EXPECT_EQ(content->findObjectByGuid("Lever_1"), objects[1]);
+		EXPECT_EQ(content->findObjectByGuid("lever_3"), nullptr);
 	}
 }
 
@@ -295,7 +301,10 @@ TEST_F(WorldLoaderTest, LargeScene)
 	EXPECT_TRUE(loader.load(0));
 	std::unique_ptr<WorldContent> content(loader.getContent());
 	EXPECT_EQ(content->getPhysicsWorld()->GetBodyCount(), 2000);
-	EXPECT_EQ(content->getObjects().size(), 1000u);
+	ASSERT_EQ(content->getObjects().size(), 1000u);
+	// Objects come in the order of their first body in the file, on every run.
+	for (size_t i = 0; i < content->getObjects().size(); ++i)
+		ASSERT_EQ(content->getObjects()[i]->getMainProperties()->baseObjectId, static_cast<int>(i));
 }
 
 TEST_F(WorldLoaderTest, TestLevelFromTheResources)

@@ -250,6 +250,9 @@ TEST(MovementController, OneSidedPlatformBlocksOnlyFromAbove)
 	platform.done();
 	OneSidePlatformInfo* record = platform.owner.getOneSidePlatform(main);
 	ASSERT_NE(record, nullptr);
+	// Let the world find the contact between the two.
+	level.world->Step(kDt, 8, 3);
+	walker.body->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
 
 	c.groundContactSet.insert(main);
 	c.move(b2Vec2(0.0f, -10.0f), kDt);
