@@ -97,7 +97,8 @@ void LoadingScene::onIntroWatchdog()
     if (_stepped)
         return;
     _state.exchange(Unloading);
-    schedule(_stepCallback, 0.0f, engine::CC_REPEAT_FOREVER, 0.0f, "CustomUpdate");
+    // Every frame, for ever, from the next frame on.
+    schedule(_stepCallback, 0.0f, "CustomUpdate");
     Logger::getInstance()->log("sequence LoadingScene - work");
 }
 

@@ -364,6 +364,8 @@ bool StateFileStorage::removeFile()
 
 bool StateFileStorage::fileExists()
 {
+    // A save asked for before counts as written.
+    waitForWrites();
     return pathExists(getFilePath());
 }
 

@@ -48,6 +48,7 @@ public:
     /// Records of every object that saves (the caller owns them).
     std::vector<ObjectState*> collectStates();
     /// Restores every registered object from the file; false when there is no file.
+    /// Like removeFile and fileExists, it first waits for the writes already queued.
     bool load();
     /// Reads a file into records by key (the caller owns them).
     std::map<std::string, ObjectState*> readStates(const std::string& path);

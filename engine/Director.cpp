@@ -167,6 +167,10 @@ void Director::setScheduler(Scheduler* scheduler)
 
 void Director::setOpenGLView(GLView* view)
 {
+    if (view != _openGLView && _ownsOpenGLView) {
+        delete _openGLView;
+    }
+    _ownsOpenGLView = false;
     _openGLView = view;
     if (view) {
         const Size& design = view->getDesignResolutionSize();
@@ -175,6 +179,12 @@ void Director::setOpenGLView(GLView* view)
         }
     }
     setProjection2D();
+}
+
+void Director::adoptOpenGLView(GLView* view)
+{
+    setOpenGLView(view);
+    _ownsOpenGLView = view != nullptr;
 }
 
 void Director::setWinSize(const Size& size)
@@ -189,12 +199,13 @@ void Director::setWinSize(const Size& size)
 
 Size Director::getVisibleSize() const
 {
-    return _winSize;
+    // With SHOW_ALL (the game's policy) this is the design size; only NO_BORDER crops it.
+    return _openGLView ? _openGLView->getVisibleSize() : _winSize;
 }
 
 Vec2 Director::getVisibleOrigin() const
 {
-    return Vec2::ZERO;
+    return _openGLView ? _openGLView->getVisibleOrigin() : Vec2::ZERO;
 }
 
 void Director::setNotificationNode(Node* node)
@@ -315,7 +326,11 @@ void Director::purgeDirector()
     _ended = true;
     if (_openGLView) {
         _openGLView->end();
+        if (_ownsOpenGLView) {
+            delete _openGLView;
+        }
         _openGLView = nullptr;
+        _ownsOpenGLView = false;
     }
 }
 

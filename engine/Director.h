@@ -59,7 +59,13 @@ public:
     // View
     /// The window; null when running headless.
     GLView* getOpenGLView() const { return _openGLView; }
+    /// Attaches a view the caller keeps owning (tests, views on the stack). A view the director
+    /// owns is freed when another one replaces it.
     void setOpenGLView(GLView* view);
+    /// Attaches a view and takes ownership of it: end() closes and frees it after the last frame.
+    void adoptOpenGLView(GLView* view);
+    /// Whether the attached view is freed by the director.
+    bool ownsOpenGLView() const { return _ownsOpenGLView; }
     /// The design size in points (1280x720 unless set).
     const Size& getWinSize() const { return _winSize; }
     Size getWinSizeInPixels() const { return _winSize; }
@@ -85,7 +91,8 @@ public:
     float getAnimationInterval() const { return _animationInterval; }
     float getDeltaTime() const { return _deltaTime; }
     unsigned int getTotalFrames() const { return _totalFrames; }
-    /// Asks to stop at the next frame (the loop then purges and closes the view).
+    /// Asks to stop at the next frame (the loop then purges, closes the view and detaches it;
+    /// an adopted view is also freed).
     void end();
     /// Whether end() was called and the loop should stop.
     bool isEnding() const { return _purgeDirectorInNextLoop || _ended; }
@@ -119,6 +126,7 @@ private:
     EventDispatcher* _eventDispatcher = nullptr;
     Renderer* _renderer = nullptr;
     GLView* _openGLView = nullptr;
+    bool _ownsOpenGLView = false;
     Node* _notificationNode = nullptr;
 
     Scene* _runningScene = nullptr;

@@ -214,9 +214,66 @@ void Label::setTextColor(const Color4B& color)
     updateColor();
 }
 
-void Label::enableShadow(const Color4B&, const Size&, int) {}
-void Label::enableOutline(const Color4B&, int) {}
-void Label::disableEffect() {}
+void Label::enableShadow(const Color4B& shadowColor, const Size& offset, int)
+{
+    _shadowEnabled = true;
+    _shadowColor = shadowColor;
+    _shadowOffset = Vec2(offset.width, offset.height);
+    updateEffects();
+}
+
+void Label::enableOutline(const Color4B& outlineColor, int outlineSize)
+{
+    _outlineColor = outlineColor;
+    _outlineSize = outlineSize > 0 ? outlineSize : 0;
+    updateEffects();
+}
+
+void Label::disableEffect()
+{
+    _shadowEnabled = false;
+    _outlineSize = 0;
+    updateEffects();
+}
+
+void Label::updateEffects()
+{
+    _effectQuads.clear();
+    if ((!_shadowEnabled && _outlineSize <= 0) || _quads.empty()) {
+        return;
+    }
+    // Effect colours follow the node's displayed opacity but not the text colour; premultiplied
+    // like the atlas.
+    auto premultiplied = [this](const Color4B& color) {
+        const unsigned a = static_cast<unsigned>(_displayedOpacity) * color.a / 255;
+        return Color4B(static_cast<GLubyte>(color.r * a / 255), static_cast<GLubyte>(color.g * a / 255),
+                       static_cast<GLubyte>(color.b * a / 255), static_cast<GLubyte>(a));
+    };
+    auto addCopies = [this](const Vec2& offset, const Color4B& color) {
+        for (const V3F_C4B_T2F_Quad& source : _quads) {
+            V3F_C4B_T2F_Quad q = source;
+            for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
+                v->vertices.x += offset.x;
+                v->vertices.y += offset.y;
+                v->colors = color;
+            }
+            _effectQuads.push_back(q);
+        }
+    };
+    const size_t copies = (_shadowEnabled ? 1u : 0u) + (_outlineSize > 0 ? 8u : 0u);
+    _effectQuads.reserve(_quads.size() * copies);
+    if (_shadowEnabled) {
+        addCopies(_shadowOffset, premultiplied(_shadowColor));
+    }
+    if (_outlineSize > 0) {
+        const float d = static_cast<float>(_outlineSize);
+        const Color4B color = premultiplied(_outlineColor);
+        static const float kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (const auto& dir : kDirections) {
+            addCopies(Vec2(dir[0] * d, dir[1] * d), color);
+        }
+    }
+}
 
 void Label::updateContent()
 {
@@ -370,6 +427,7 @@ void Label::updateColor()
     for (V3F_C4B_T2F_Quad& q : _quads) {
         q.tl.colors = q.bl.colors = q.tr.colors = q.br.colors = c;
     }
+    updateEffects();
 }
 
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
@@ -379,6 +437,12 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
     }
     GLProgramState* state =
         GLProgramState::getStandardTextureColorState();
+    if (!_effectQuads.empty()) {
+        // Same texture, program and blend: the renderer joins it with the text into one batch.
+        _effectCommand.init(_globalZOrder, _fontAtlas->getTexture(), state, _blendFunc, _effectQuads.data(),
+                            static_cast<ssize_t>(_effectQuads.size()), transform, flags);
+        renderer->addCommand(&_effectCommand);
+    }
     _quadCommand.init(_globalZOrder, _fontAtlas->getTexture(), state, _blendFunc, _quads.data(),
                       static_cast<ssize_t>(_quads.size()), transform, flags);
     renderer->addCommand(&_quadCommand);

@@ -82,11 +82,18 @@ public:
     /// Multiplies with the node colour and opacity.
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return _textColor; }
-    /// Stored only: this engine draws plain glyphs.
+    /// One copy of the glyphs drawn under the text, moved by offset, in the shadow colour (no blur).
     void enableShadow(const Color4B& shadowColor = Color4B(0, 0, 0, 128), const Size& offset = Size(2.0f, -2.0f),
                       int blurRadius = 0);
+    /// Eight copies of the glyphs moved by outlineSize around the text, in the outline colour; the
+    /// content size stays that of the plain text. A size of 0 or less turns the outline off.
     void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
+    /// Turns shadow and outline off.
     void disableEffect();
+    bool isShadowEnabled() const { return _shadowEnabled; }
+    bool isOutlineEnabled() const { return _outlineSize > 0; }
+    /// Shadow and outline glyph quads, drawn before the text (node space).
+    const std::vector<V3F_C4B_T2F_Quad>& getEffectQuads() const { return _effectQuads; }
 
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
@@ -104,6 +111,8 @@ protected:
     void updateColor() override;
     /// Lays the text out again and sets the content size.
     void updateContent();
+    /// Rebuilds the shadow and outline copies from the text quads.
+    void updateEffects();
 
     TTFConfig _ttfConfig;
     FontAtlas* _fontAtlas = nullptr; ///< Shared, owned by the atlas cache.
@@ -122,6 +131,13 @@ protected:
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     std::vector<V3F_C4B_T2F_Quad> _quads;
     QuadCommand _quadCommand;
+    bool _shadowEnabled = false;
+    Color4B _shadowColor{0, 0, 0, 128};
+    Vec2 _shadowOffset{2.0f, -2.0f};
+    int _outlineSize = 0;
+    Color4B _outlineColor{0, 0, 0, 255};
+    std::vector<V3F_C4B_T2F_Quad> _effectQuads;
+    QuadCommand _effectCommand;
 };
 
 } // namespace engine

@@ -7,16 +7,16 @@
 class SoundPlace
 {
 public:
-	/// Engine points.
-	void setListenerPosition(const engine::Vec2& position) { _listenerPosition = position; }
-	void setListenerScale(float scale) { _listenerScale = scale; }
-	const engine::Vec2& getListenerPosition() const { return _listenerPosition; }
-	float getListenerScale() const { return _listenerScale; }
+    /// Engine points.
+    void setListenerPosition(const engine::Vec2& position) { _listenerPosition = position; }
+    void setListenerScale(float scale) { _listenerScale = scale; }
+    const engine::Vec2& getListenerPosition() const { return _listenerPosition; }
+    float getListenerScale() const { return _listenerScale; }
 
 protected:
-	SoundPlace() = default;
-	~SoundPlace() = default;
+    SoundPlace() = default;
+    ~SoundPlace() = default;
 
-	engine::Vec2 _listenerPosition;
-	float _listenerScale = 1.0f;
+    engine::Vec2 _listenerPosition;
+    float _listenerScale = 1.0f;
 };

@@ -62,48 +62,71 @@ void Bone::updateWorldTransform()
         return;
     }
 
-    float pa = _parent->_a, pb = _parent->_b, pc = _parent->_c, pd = _parent->_d;
+    const float pa = _parent->_a, pb = _parent->_b, pc = _parent->_c, pd = _parent->_d;
     _worldX = pa * _ax + pb * _ay + _parent->_worldX;
     _worldY = pc * _ax + pd * _ay + _parent->_worldY;
 
+    if (_data->transformMode == TransformMode::Normal || sx == 0.0f || sy == 0.0f) {
+        _a = pa * la + pb * lc;
+        _b = pa * lb + pb * ld;
+        _c = pc * la + pd * lc;
+        _d = pc * lb + pd * ld;
+        return;
+    }
+
+    // The other modes inherit part of the parent's own transform. The skeleton's scale (and
+    // with it a mirrored skeleton) is kept out of that choice: every bone keeps it.
+    const float qa = pa / sx, qb = pb / sx, qc = pc / sy, qd = pd / sy;
+    // The parent's x axis direction; a parent squashed to nothing on x falls back to its y axis.
+    float lengthX = std::sqrt(qa * qa + qc * qc);
+    float cosine = 1.0f, sine = 0.0f;
+    if (lengthX > 1e-5f) {
+        cosine = qa / lengthX;
+        sine = qc / lengthX;
+    } else {
+        lengthX = 0.0f;
+        const float lengthY = std::sqrt(qb * qb + qd * qd);
+        if (lengthY > 1e-5f) {
+            cosine = qd / lengthY;
+            sine = -qb / lengthY;
+        }
+    }
+    const float determinant = qa * qd - qb * qc;
+
+    // What is inherited, as a matrix m applied between the skeleton's scale and the local pose.
+    float ma = 1.0f, mb = 0.0f, mc = 0.0f, md = 1.0f;
     switch (_data->transformMode) {
-    case TransformMode::Normal:
-        break;
     case TransformMode::OnlyTranslation:
-        pa = sx;
-        pb = 0.0f;
-        pc = 0.0f;
-        pd = sy;
         break;
     case TransformMode::NoRotationOrReflection: {
-        // Keep the parent's scale, drop its rotation; the skeleton's flip still applies.
-        const float parentScaleX = std::sqrt(pa * pa + pc * pc);
-        const float parentScaleY = parentScaleX > 1e-5f ? std::fabs(pa * pd - pb * pc) / parentScaleX : 0.0f;
-        pa = parentScaleX * (sx < 0.0f ? -1.0f : 1.0f);
-        pb = 0.0f;
-        pc = 0.0f;
-        pd = parentScaleY * (sy < 0.0f ? -1.0f : 1.0f);
+        // The parent's stretch along its own axes, turned back so that no rotation remains.
+        const float scaleX = lengthX;
+        const float scaleY = lengthX > 0.0f ? std::fabs(determinant) / lengthX : std::sqrt(qb * qb + qd * qd);
+        ma = cosine * cosine * scaleX + sine * sine * scaleY;
+        mb = cosine * sine * (scaleX - scaleY);
+        mc = mb;
+        md = sine * sine * scaleX + cosine * cosine * scaleY;
         break;
     }
     case TransformMode::NoScale:
-    case TransformMode::NoScaleOrReflection: {
-        // Keep the parent's rotation, drop its scale.
-        const float angle = std::atan2(pc, pa);
-        const float cosine = std::cos(angle);
-        const float sine = std::sin(angle);
-        const bool reflected = pa * pd - pb * pc < 0.0f;
-        const float flipY = (_data->transformMode == TransformMode::NoScale && reflected) ? -1.0f : 1.0f;
-        pa = cosine;
-        pc = sine;
-        pb = -sine * flipY;
-        pd = cosine * flipY;
+    case TransformMode::NoScaleOrReflection:
+        // The parent's rotation at unit scale; a mirrored parent keeps mirroring in noScale.
+        ma = cosine;
+        mb = -sine;
+        mc = sine;
+        md = cosine;
+        if (_data->transformMode == TransformMode::NoScale && determinant < 0.0f) {
+            mb = -mb;
+            md = -md;
+        }
+        break;
+    case TransformMode::Normal:
         break;
     }
-    }
-    _a = pa * la + pb * lc;
-    _b = pa * lb + pb * ld;
-    _c = pc * la + pd * lc;
-    _d = pc * lb + pd * ld;
+    _a = sx * (ma * la + mb * lc);
+    _b = sx * (ma * lb + mb * ld);
+    _c = sy * (mc * la + md * lc);
+    _d = sy * (mc * lb + md * ld);
 }
 
 void Bone::worldToLocal(float worldX, float worldY, float& localX, float& localY) const

@@ -282,6 +282,8 @@ TEST_F(StateFileStorageTest, LoadAndRemoveWaitForQueuedWrites)
     EXPECT_TRUE(storage.removeFile());
     EXPECT_FALSE(storage.fileExists());
     EXPECT_FALSE(storage.removeFile());
+    storage.save();
+    EXPECT_TRUE(storage.fileExists());
 }
 
 TEST_F(StateFileStorageTest, GarbageFileKeepsDefaultsAndIsReplacedByTheNextSave)

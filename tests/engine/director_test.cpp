@@ -1,4 +1,6 @@
 #include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -42,6 +44,30 @@ private:
 };
 
 using Log = std::vector<std::string>;
+
+// A node that keeps the transform it was last drawn with.
+class TransformProbe final : public Node {
+public:
+    static TransformProbe* create()
+    {
+        auto* node = new TransformProbe();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer*, const Mat4& transform, uint32_t) override { drawnWith = transform; }
+    Mat4 drawnWith;
+};
+
+// A windowless view that reports when it is freed.
+class CountedView final : public GLView {
+public:
+    explicit CountedView(int* freed) : _freed(freed) {}
+    ~CountedView() override { ++*_freed; }
+
+private:
+    int* _freed;
+};
 
 } // namespace
 
@@ -130,4 +156,54 @@ TEST(Director, MatrixStack)
                       .transformPoint(Vec3(director->getWinSize().width, director->getWinSize().height, 0.0f));
     EXPECT_NEAR(corner.x, 1.0f, 1e-5f);
     EXPECT_NEAR(corner.y, 1.0f, 1e-5f);
+}
+
+TEST(Director, VisitWithoutArgumentsDrawsUnderTheCurrentModelView)
+{
+    FrameStepper stepper;
+    Director* director = Director::getInstance();
+    const auto mv = MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW;
+    TransformProbe* probe = TransformProbe::create();
+    probe->setPosition(5.0f, 7.0f);
+
+    // As inside a render texture's begin() or another node's draw: the stack's top is the parent.
+    director->pushMatrix(mv);
+    director->loadMatrix(mv, Mat4::translation(100.0f, 200.0f, 0.0f));
+    probe->visit();
+    director->popMatrix(mv);
+    EXPECT_FLOAT_EQ(probe->drawnWith.m[12], 105.0f);
+    EXPECT_FLOAT_EQ(probe->drawnWith.m[13], 207.0f);
+
+    // Outside a frame the stack holds identity.
+    probe->visit();
+    EXPECT_FLOAT_EQ(probe->drawnWith.m[12], 5.0f);
+    EXPECT_FLOAT_EQ(probe->drawnWith.m[13], 7.0f);
+    EXPECT_TRUE(director->getMatrix(mv).isIdentity());
+}
+
+TEST(Director, AdoptedViewIsFreedByEndAndLentViewIsNot)
+{
+    Director* director = Director::getInstance();
+    int freed = 0;
+    {
+        FrameStepper stepper;
+        stepper.runScene();
+        director->adoptOpenGLView(new CountedView(&freed));
+        EXPECT_TRUE(director->ownsOpenGLView());
+        director->end();
+        stepper.step();
+        EXPECT_EQ(freed, 1);
+        EXPECT_EQ(director->getOpenGLView(), nullptr);
+        EXPECT_FALSE(director->ownsOpenGLView());
+        director->purge();
+    }
+
+    // Replacing an adopted view frees it; a lent view is only detached.
+    CountedView lent(&freed);
+    director->adoptOpenGLView(new CountedView(&freed));
+    director->setOpenGLView(&lent);
+    EXPECT_EQ(freed, 2);
+    director->setOpenGLView(nullptr);
+    EXPECT_EQ(freed, 2);
+    director->purge();
 }

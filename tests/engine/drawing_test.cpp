@@ -329,6 +329,41 @@ TEST(LabelHeadless, MeasuresTextFromTheFont)
     EXPECT_TRUE(label->getQuads().empty());
 }
 
+TEST(LabelHeadless, ShadowAndOutlineAreOffsetCopiesOfTheGlyphs)
+{
+    Label* label = Label::createWithTTF("Shade", FontAtlas::FALLBACK_FONT, 20.0f);
+    ASSERT_NE(label, nullptr);
+    const Size plain = label->getContentSize();
+    const size_t glyphs = label->getQuads().size();
+    ASSERT_GT(glyphs, 0u);
+    EXPECT_TRUE(label->getEffectQuads().empty());
+
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(3.0f, -4.0f));
+    ASSERT_EQ(label->getEffectQuads().size(), glyphs);
+    const V3F_C4B_T2F_Quad& text = label->getQuads()[0];
+    const V3F_C4B_T2F_Quad& shadow = label->getEffectQuads()[0];
+    EXPECT_FLOAT_EQ(shadow.tl.vertices.x, text.tl.vertices.x + 3.0f);
+    EXPECT_FLOAT_EQ(shadow.br.vertices.y, text.br.vertices.y - 4.0f);
+    EXPECT_EQ(shadow.tl.colors, Color4B(0, 0, 0, 255));
+    EXPECT_EQ(shadow.tl.texCoords.u, text.tl.texCoords.u);
+
+    label->enableOutline(Color4B(255, 0, 0, 255), 2);
+    EXPECT_EQ(label->getEffectQuads().size(), glyphs * 9);
+    // The effects follow new text and fading.
+    label->setString("Shade it");
+    EXPECT_EQ(label->getEffectQuads().size(), label->getQuads().size() * 9);
+    label->setOpacity(0);
+    EXPECT_EQ(label->getEffectQuads().back().tl.colors.a, 0);
+    label->setString("Shade");
+    EXPECT_EQ(label->getContentSize(), plain);
+
+    label->disableEffect();
+    EXPECT_TRUE(label->getEffectQuads().empty());
+    label->enableOutline(Color4B(255, 0, 0, 255)); // the default size turns nothing on
+    EXPECT_FALSE(label->isOutlineEnabled());
+    EXPECT_TRUE(label->getEffectQuads().empty());
+}
+
 TEST(LabelHeadless, CyrillicAndBrokenUtf8)
 {
     Label* label = Label::createWithTTF("Привет, мир", FontAtlas::FALLBACK_FONT, 24.0f);

@@ -239,6 +239,69 @@ TEST_F(RenderGL, LabelPixelsStayInsideItsContentSize)
     EXPECT_GT(maxX - minX, static_cast<int>(size.width * 0.8f));
 }
 
+TEST_F(RenderGL, LabelShadowAndOutlineDrawUnderTheText)
+{
+    Label* label = Label::createWithTTF("HH", "", 48.0f);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(Vec2(0.0f, 0.0f));
+    label->setPosition(60.0f, 80.0f);
+    label->enableShadow(Color4B(255, 0, 0, 255), Size(8.0f, -8.0f));
+    _root->addChild(label);
+
+    // Bounds of the white text and of the pure red shadow showing beside it.
+    struct Box {
+        int minX = kWidth, maxX = -1, minY = kHeight, maxY = -1, count = 0;
+        void add(int x, int y)
+        {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            ++count;
+        }
+    };
+    std::vector<uint8_t> pixels = drawFrame(_root);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 1u); // shadow and text together
+    Box white;
+    Box red;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Pixel p = at(pixels, x, y);
+            if (p.r > 200 && p.g > 200) {
+                white.add(x, y);
+            } else if (p.r > 200 && p.g < 40 && p.b < 40) {
+                red.add(x, y);
+            }
+        }
+    }
+    ASSERT_GT(white.count, 100);
+    ASSERT_GT(red.count, 50);
+    EXPECT_NEAR(red.maxX - white.maxX, 8, 1);
+    EXPECT_NEAR(white.minY - red.minY, 8, 1);
+
+    // An outline rings the glyphs on every side.
+    label->disableEffect();
+    label->enableOutline(Color4B(0, 255, 0, 255), 3);
+    pixels = drawFrame(_root);
+    Box text;
+    Box green;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Pixel p = at(pixels, x, y);
+            if (p.r > 200 && p.g > 200) {
+                text.add(x, y);
+            } else if (p.g > 200 && p.r < 40) {
+                green.add(x, y);
+            }
+        }
+    }
+    ASSERT_GT(green.count, 50);
+    EXPECT_NEAR(text.minX - green.minX, 3, 1);
+    EXPECT_NEAR(green.maxX - text.maxX, 3, 1);
+    EXPECT_NEAR(text.minY - green.minY, 3, 1);
+    EXPECT_NEAR(green.maxY - text.maxY, 3, 1);
+}
+
 TEST_F(RenderGL, RenderTextureShownAsSpriteMatchesDirectDrawing)
 {
     auto buildContent = [](Node* parent) {

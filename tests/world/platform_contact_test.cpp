@@ -140,3 +140,22 @@ TEST(OneSidePlatform, FlaggedFixtureWithoutARecordIsAnOrdinaryFixture)
 	EXPECT_NEAR(faller.body->GetPosition().y, 5.7f, 0.05f);
 	EXPECT_EQ(platform.landings(), 0u);
 }
+
+TEST(OneSidePlatform, PassingBodyDestroyedWithoutItsEndEventIsForgotten)
+{
+	Level level;
+	Platform platform(level.world.get(), b2Vec2(0.0f, 5.0f), 0.0f);
+	Crate ghost(level.world.get(), b2Vec2(0.0f, 3.5f), b2Vec2(0.0f, 0.0f));
+	ghost.body->SetGravityScale(0.0f);
+	level.steps(2);
+	OneSidePlatformInfo* record = platform.owner.getOneSidePlatform(platform.main);
+	ASSERT_TRUE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner));
+
+	Crate faller(level.world.get(), b2Vec2(0.0f, 8.0f), b2Vec2(0.0f, 0.0f));
+	// The owner forgets its body before destroying it, so no end event comes.
+	ghost.owner.destroyBodies();
+	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner));
+	level.steps(120);
+	EXPECT_NEAR(faller.body->GetPosition().y, 5.7f, 0.05f);
+	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, &faller.owner));
+}
