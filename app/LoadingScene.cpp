@@ -97,6 +97,8 @@ void LoadingScene::onIntroWatchdog()
     if (_stepped)
         return;
     _state.exchange(Unloading);
+    // update stops stepping right away, so no frame runs a step twice before the schedule's first tick.
+    _customStepping = true;
     // Every frame, for ever, from the next frame on.
     schedule(_stepCallback, 0.0f, "CustomUpdate");
     Logger::getInstance()->log("sequence LoadingScene - work");

@@ -95,9 +95,16 @@ void ActionManager::purge()
 
 void ActionManager::removeAllActions()
 {
+    // Purged once at the end: purging per target would shift the list under the loop.
+    bool wasUpdating = _updating;
+    _updating = true;
     for (size_t i = 0; i < _elements.size(); ++i) {
-        removeAllActionsFromTarget(_elements[i]->target);
+        if (!_elements[i]->removed) {
+            removeAllActionsFromTarget(_elements[i]->target);
+        }
     }
+    _updating = wasUpdating;
+    purge();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)

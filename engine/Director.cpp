@@ -73,8 +73,13 @@ void Director::replaceScene(Scene* scene)
     }
     _sendCleanupToScene = true;
     scene->retain();
-    _scenesStack.back()->release();
-    _scenesStack.back() = scene;
+    if (_scenesStack.empty()) {
+        // The last scene was popped this frame (the director is ending): nothing to replace.
+        _scenesStack.push_back(scene);
+    } else {
+        _scenesStack.back()->release();
+        _scenesStack.back() = scene;
+    }
     _nextScene = scene;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/PhysicsStateRecords.h"
 #include "app/GeometryHelpers.h"
+#include "app/Logger.h"
 #include "app/StateFileStorage.h"
 #include "engine/Node.h"
 #include "level/ActsHandler.h"
@@ -49,6 +50,15 @@ bool parseJson(const std::string& text, Json::Value& out)
 	{
 		return false;
 	}
+}
+
+/// A string member of a loaded record, or empty: a checkpoint may hold anything.
+std::string stringMember(const Json::Value& record, const char* name)
+{
+	if (!record.isObject())
+		return std::string();
+	const Json::Value& value = record[name];
+	return value.isString() ? value.asString() : std::string();
 }
 
 /// The elements of an array, or the members of an object.
@@ -403,8 +413,13 @@ Json::Value BaseWorldObject::savePhysicsState()
 
 void BaseWorldObject::loadPhysicsState(Json::Value state)
 {
+	// A corrupt checkpoint leaves what it cannot read as it is; it never stops the level.
 	if (!state.isObject())
+	{
+		if (!state.isNull())
+			Logger::getInstance()->log("Physics state of " + _stateKey + " is not an object; ignored");
 		return;
+	}
 	const Json::Value& bodies = state["Bodies"];
 	for (const auto& entry : _bodies)
 	{
@@ -427,10 +442,18 @@ void BaseWorldObject::loadPhysicsState(Json::Value state)
 		if (!joints.isMember(key))
 			continue;
 		const Json::Value& jointState = joints[key];
+		if (!jointState.isObject())
+		{
+			Logger::getInstance()->log("Physics state of " + _stateKey + ": joint " + key + " is not a record");
+			continue;
+		}
 
-		// The object on the joint's other body may already have brought it back.
-		b2Body* bodyA = findBodyByStateName(jointState.get("bodyA", "").asString());
-		b2Body* bodyB = findBodyByStateName(jointState.get("bodyB", "").asString());
+		// The object on the joint's other body may already have brought it back. Bodies without
+		// a global id all share the empty one, so it names none of them.
+		const std::string nameA = stringMember(jointState, "bodyA");
+		const std::string nameB = stringMember(jointState, "bodyB");
+		b2Body* bodyA = nameA.empty() ? nullptr : findBodyByStateName(nameA);
+		b2Body* bodyB = nameB.empty() ? nullptr : findBodyByStateName(nameB);
 		WorldObject* partner = nullptr;
 		if (bodyB && _bodyMap.count(bodyB))
 		{

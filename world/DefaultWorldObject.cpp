@@ -398,7 +398,7 @@ SpriteBodyImage* DefaultWorldObject::createSprite(ImageProperties* properties, b
 	{
 		if (wantsRepeat(custom))
 			params->repeat = true;
-		if (custom.isMember("BlendFunc"))
+		if (custom.isMember("BlendFunc") && custom["BlendFunc"].isObject())
 		{
 			const Json::Value& blend = custom["BlendFunc"];
 			const Json::Value src = blend.get("Src", "GL_ONE");
@@ -435,9 +435,12 @@ SkeletonAnimationBody* DefaultWorldObject::createSkeletonAnimation(ImageProperti
 	const std::string path = "world/animations/" + properties->getAnimationFile();
 	b2Vec2 displacement(0.0f, 0.0f);
 	Json::Value custom;
-	if (parseCustom(properties, custom) && custom.isObject() && custom["LocalDisplacement"].isArray() &&
-	    custom["LocalDisplacement"].size() >= 2)
-		displacement.Set(custom["LocalDisplacement"][0].asFloat(), custom["LocalDisplacement"][1].asFloat());
+	if (parseCustom(properties, custom) && custom.isObject())
+	{
+		const Json::Value& offset = custom["LocalDisplacement"];
+		if (offset.isArray() && offset.size() >= 2 && offset[0].isNumeric() && offset[1].isNumeric())
+			displacement.Set(offset[0].asFloat(), offset[1].asFloat());
+	}
 	AnimationParams* params = makeAnimationParams(image, path + ".json", properties->getAnimationName(),
 	                                              path + ".atlas", properties->animationScale);
 	params->localDisplacement = displacement;
@@ -532,7 +535,8 @@ bool DefaultWorldObject::load(ObjectState* state)
 		return true;
 	const Json::Value value = state->getState();
 	engine::Node* node = getMainNode();
-	if (node && value.isObject() && value.isMember("isVisibleNode"))
+	// A saved flag of another type (a corrupt file) changes nothing.
+	if (node && value.isObject() && value["isVisibleNode"].isBool())
 		node->setVisible(value["isVisibleNode"].asBool());
 	return true;
 }

@@ -16,8 +16,10 @@ namespace
 {
 b2Vec2 readCorner(const Json::Value& rect, const char* name, float scale)
 {
+	if (!rect.isObject())
+		return b2Vec2(0.0f, 0.0f);
 	const Json::Value& corner = rect[name];
-	if (!corner.isArray() || corner.size() < 2)
+	if (!corner.isArray() || corner.size() < 2 || !corner[0].isNumeric() || !corner[1].isNumeric())
 		return b2Vec2(0.0f, 0.0f);
 	return b2Vec2(corner[0].asFloat() * scale, corner[1].asFloat() * scale);
 }

@@ -169,13 +169,19 @@ void AnimationState::apply(Skeleton& skeleton)
 {
     // Everything the tracks key starts from the setup pose, so blends never accumulate over
     // frames and what an outgoing animation alone keyed fades back to the setup pose.
+    // Attachments and draw order keyed only by an outgoing animation go back to the setup pose
+    // as soon as another animation replaces it (a track that keys them below or above still wins).
     for (TrackEntry* current : _tracks) {
         if (!current || current->_delay > 0.0f) {
             continue;
         }
         for (TrackEntry* entry = current; entry; entry = entry->_mixingFrom) {
             for (const auto& timeline : entry->_animation->getTimelines()) {
-                if (!isDiscrete(timeline->getType())) {
+                const TimelineType type = timeline->getType();
+                if (!isDiscrete(type)) {
+                    timeline->resetToSetup(skeleton);
+                } else if (entry != current && type != TimelineType::Event &&
+                           !current->_animation->hasProperty(timeline->getPropertyId())) {
                     timeline->resetToSetup(skeleton);
                 }
             }
@@ -213,7 +219,37 @@ void AnimationState::applyMixingFrom(Skeleton& skeleton, TrackEntry& from, const
             timeline->apply(skeleton, time, alpha, false);
         }
     }
+    // An outgoing animation's events are heard only while the crossfade is below its threshold
+    // (none by default); its completions are never reported once it has been replaced.
+    if (toWeight < from._eventThreshold) {
+        queueFromEvents(from);
+    }
     from._trackLast = from._trackTime;
+}
+
+void AnimationState::queueFromEvents(TrackEntry& entry)
+{
+    if (entry._trackLast < 0.0f || entry._trackTime <= entry._trackLast) {
+        return;
+    }
+    const float duration = entry._animationEnd - entry._animationStart;
+    const float from = entry._trackLast;
+    const float to = entry._trackTime;
+    if (!entry._loop || duration <= 0.0f) {
+        const float high = std::min(to, duration);
+        if (from < high) {
+            queueEventRange(entry, from, high, false);
+        }
+        return;
+    }
+    long startLoop = static_cast<long>(std::floor(from / duration));
+    const long endLoop = static_cast<long>(std::floor(to / duration));
+    startLoop = std::max(startLoop, endLoop - 64);
+    for (long loop = startLoop; loop <= endLoop; ++loop) {
+        const float base = static_cast<float>(loop) * duration;
+        const bool firstLoop = loop == startLoop;
+        queueEventRange(entry, firstLoop ? from - base : 0.0f, loop == endLoop ? to - base : duration, !firstLoop);
+    }
 }
 
 void AnimationState::applyEntry(Skeleton& skeleton, TrackEntry& entry)

@@ -76,6 +76,8 @@ private:
     void applyMixingFrom(Skeleton& skeleton, TrackEntry& from, const TrackEntry& to);
     void applyEntry(Skeleton& skeleton, TrackEntry& entry);
     void queueEvents(TrackEntry& entry);
+    /// Events an outgoing entry passed since its last apply (no completions).
+    void queueFromEvents(TrackEntry& entry);
     void queueEventRange(TrackEntry& entry, float low, float high, bool lowInclusive);
     /// Ends the entries mixed from below entry (end, then dispose).
     void endMixingFrom(TrackEntry& entry);

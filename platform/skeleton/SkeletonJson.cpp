@@ -74,7 +74,8 @@ BlendMode parseBlend(const std::string& name)
 
 TransformMode parseTransform(const Json::Value& bone)
 {
-    const std::string mode = text(bone, "transform");
+    // Newer files name the mode "inherit"; older ones "transform".
+    const std::string mode = bone.isMember("inherit") ? text(bone, "inherit") : text(bone, "transform");
     if (mode == "onlyTranslation") {
         return TransformMode::OnlyTranslation;
     }

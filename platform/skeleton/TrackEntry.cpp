@@ -56,6 +56,7 @@ void TrackEntry::reset()
     _alpha = 1.0f;
     _mixTime = 0.0f;
     _mixDuration = 0.0f;
+    _eventThreshold = 0.0f;
     _applied = false;
     _completed = false;
     _superseded = false;

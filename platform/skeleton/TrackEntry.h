@@ -55,6 +55,10 @@ public:
     void setMixTime(float time) { _mixTime = time; }
     float getMixDuration() const { return _mixDuration; }
     void setMixDuration(float duration) { _mixDuration = duration; }
+    /// While the crossfade to a newer entry is below this fraction, this entry's animation events
+    /// are still reported; 0 (the default) silences an outgoing animation at once.
+    float getEventThreshold() const { return _eventThreshold; }
+    void setEventThreshold(float threshold) { _eventThreshold = threshold; }
     /// The entry this one crossfades from, null when none.
     TrackEntry* getMixingFrom() const { return _mixingFrom; }
     /// The entry queued after this one, null when none.
@@ -89,6 +93,7 @@ private:
     float _alpha = 1.0f;
     float _mixTime = 0.0f;
     float _mixDuration = 0.0f;
+    float _eventThreshold = 0.0f;
     bool _applied = false;
     bool _completed = false;
     /// Replaced or removed by a listener while notifications were being delivered.

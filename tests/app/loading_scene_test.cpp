@@ -24,6 +24,7 @@ struct Tally
     std::atomic<bool> loadOnMainThread{false};
     std::atomic<bool> loaderDeleted{false};
     std::atomic<bool> resourcesLoadedOnMain{false};
+    std::atomic<bool> contentDeleted{false};
     int builds = 0;
     ResourceContent* builtFrom = nullptr;
     std::thread::id mainThread = std::this_thread::get_id();
@@ -33,29 +34,32 @@ class TallyContent final : public ResourceContent
 {
 public:
     explicit TallyContent(Tally* tally) : _tally(tally) {}
+    ~TallyContent() override { _tally->contentDeleted = true; }
     void loadResources() override { _tally->resourcesLoadedOnMain = std::this_thread::get_id() == _tally->mainThread; }
 
 private:
     Tally* _tally;
 };
 
+// Its content is made by its step and then belongs to whoever takes the result, as a level's does.
 class TallyLoader final : public ResourceLoadManager
 {
 public:
-    explicit TallyLoader(Tally* tally) : _tally(tally), _content(tally) {}
+    explicit TallyLoader(Tally* tally) : _tally(tally) {}
     ~TallyLoader() override { _tally->loaderDeleted = true; }
     int stepCount() override { return 1; }
     bool load(int) override
     {
         ++_tally->loads;
         _tally->loadOnMainThread = std::this_thread::get_id() == _tally->mainThread;
+        _content = new TallyContent(_tally);
         return true;
     }
-    ResourceContent* getResult() override { return &_content; }
+    ResourceContent* getResult() override { return _content; }
 
 private:
     Tally* _tally;
-    TallyContent _content;
+    TallyContent* _content = nullptr;
 };
 
 class TallyUnloader final : public ResourceUnloadManager
@@ -82,6 +86,7 @@ public:
     {
         ++_tally->builds;
         _tally->builtFrom = content;
+        delete content; // the built scene would own it
         return engine::Scene::create();
     }
 
@@ -189,7 +194,7 @@ TEST(LoadingScene, WatchdogStartsTheStepsAfterTwoAndAHalfSeconds)
     stepper.stepSeconds(2.4f);
     EXPECT_EQ(layer->getState(), Intro);
     EXPECT_EQ(tally.unloads, 0);
-    stepper.stepSeconds(0.15f);
+    stepper.stepSeconds(0.2f);
     EXPECT_TRUE(layer->isCustomStepping());
     const int afterWatchdog = tally.unloads;
     EXPECT_GE(afterWatchdog, 1);
@@ -220,7 +225,10 @@ TEST(LoadingScene, DestroyedWhileLoadingStopsAfterTheCurrentStep)
         stepper.step(2);
     }
     EXPECT_TRUE(tally.loaderDeleted);
-    EXPECT_LE(tally.builds, 1);
+    EXPECT_EQ(tally.builds, 0);
+    // Nobody took the loaded content: the loading scene frees it rather than leak it.
+    if (tally.loads > 0)
+        EXPECT_TRUE(tally.contentDeleted);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -114,6 +116,28 @@ TEST_F(ActionTest, StoppingDuringStepIsSafe)
     doomed->runAction(Sequence::create(DelayTime::create(0.05f), RemoveSelf::create(), nullptr));
     stepper.step(10);
     EXPECT_EQ(scene->getChildrenCount(), 1);
+}
+
+TEST_F(ActionTest, RemoveAllActionsStopsEveryTarget)
+{
+    // Several targets in a row: removing one must not make the loop skip the next.
+    std::vector<Node*> nodes{node};
+    for (int i = 0; i < 4; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+    }
+    for (Node* n : nodes) {
+        n->runAction(MoveBy::create(1.0f, Vec2(10.0f, 0.0f)));
+    }
+    ActionManager* manager = Director::getInstance()->getActionManager();
+    EXPECT_EQ(manager->getNumberOfRunningActions(), 5);
+    manager->removeAllActions();
+    EXPECT_EQ(manager->getNumberOfRunningActions(), 0);
+    for (Node* n : nodes) {
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+    }
+    stepper.step(5);
+    EXPECT_EQ(node->getPositionX(), 0.0f);
 }
 
 TEST_F(ActionTest, RepeatAndEases)

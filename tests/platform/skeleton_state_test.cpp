@@ -5,6 +5,7 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonJson.h"
+#include "platform/skeleton/Slot.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "support/SkeletonBuilder.h"
 
@@ -369,4 +370,64 @@ TEST_F(SkeletonStateTest, HigherTrackOverridesAndFadesBackToTheLowerPose)
     EXPECT_NEAR(0.0f, arm->getRotation(), 1e-3f);
     EXPECT_EQ(nullptr, state->getCurrent(1));
     EXPECT_NE(nullptr, state->getCurrent(0));
+}
+
+TEST(SkeletonStateMixTest, AttachmentsOnlyTheOldAnimationKeysReturnToSetupWhenReplaced)
+{
+    SkeletonBuilder builder;
+    builder.bone("root").bone("head", "root");
+    builder.slot("eyes", "head", "open").region("eyes", "open", 4, 4).region("eyes", "shut", 4, 4);
+    builder.animation("Blink", 1.0f).attachmentKey("Blink", "eyes", 0.0f, "shut");
+    builder.animation("Walk", 1.0f).rotateKey("Walk", "head", 0.0f, 10.0f);
+    builder.animation("Sleep", 1.0f).attachmentKey("Sleep", "eyes", 0.0f, "shut");
+    auto data = load(builder);
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    AnimationState state(data);
+    AnimationStateData& mixes = state.getData();
+    mixes.setDefaultMix(0.2f);
+    auto step = [&](float dt) {
+        state.update(dt);
+        state.apply(skeleton);
+    };
+    auto shown = [&]() { return skeleton.findSlot("eyes")->getAttachmentName(); };
+
+    state.setAnimation(0, "Blink", true);
+    step(0.1f);
+    EXPECT_EQ("shut", shown());
+    state.setAnimation(0, "Walk", true);
+    step(0.05f);
+    EXPECT_EQ("open", shown()) << "the new animation does not key the eyes";
+    step(0.5f);
+    EXPECT_EQ("open", shown());
+
+    // A lower track that keys the slot keeps it while the upper track changes.
+    state.setAnimation(0, "Sleep", true);
+    state.setAnimation(1, "Blink", true);
+    step(0.1f);
+    state.setAnimation(1, "Walk", true);
+    step(0.05f);
+    EXPECT_EQ("shut", shown());
+}
+
+TEST_F(SkeletonStateTest, OutgoingAnimationEventsFollowTheEventThreshold)
+{
+    state->getData().setDefaultMix(0.4f);
+    for (const float threshold : {0.0f, 1.0f}) {
+        recorder.log.clear();
+        state->clearTracks();
+        TrackEntry* swing = state->setAnimation(0, "Swing", false);
+        swing->setEventThreshold(threshold);
+        step(0.2f);
+        state->setAnimation(0, "Hold0", true);
+        step(0.1f); // "first" at 0.25 passes while Swing fades out
+        step(0.5f);
+        const auto events = recorder.only("event");
+        if (threshold == 0.0f) {
+            EXPECT_TRUE(events.empty()) << "an outgoing animation stays silent by default";
+        } else {
+            EXPECT_EQ((std::vector<std::string>{"event first"}), events) << "heard while the mix is below 1";
+        }
+        EXPECT_TRUE(recorder.only("complete Swing").empty());
+    }
 }

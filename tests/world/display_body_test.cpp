@@ -24,6 +24,7 @@
 #include <stb/stb_image_write.h>
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 
 #include <cmath>
 #include <cstdio>
@@ -171,6 +172,33 @@ TEST_F(DisplayFixture, BlendFuncAndVisibilityState)
 	sprite->setVisible(true);
 	object.load(state.get());
 	EXPECT_FALSE(sprite->isVisible());
+
+	// A corrupt record changes nothing.
+	for (const char* text : {R"({"isVisibleNode": "no"})", R"({"isVisibleNode": {}})", R"([false])"})
+	{
+		Json::Value value;
+		ASSERT_TRUE(Json::Reader().parse(text, value));
+		sprite->setVisible(true);
+		ObjectState corrupt(value, &object.getStateKey());
+		EXPECT_TRUE(object.load(&corrupt));
+		EXPECT_TRUE(sprite->isVisible());
+	}
+}
+
+TEST_F(DisplayFixture, MalformedImageSettingsKeepTheDefaults)
+{
+	const std::string file = writePicture(16, 16);
+	DefaultWorldObject object;
+	b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	object.addBody(body, nullptr);
+	object.addImage(image(body, file, 1.0f), imageRecord("MainImage", R"({"BlendFunc": 5, "TextureParams": []})"));
+	object.init();
+	object.createView();
+	SpriteBodyImage* sprite = object.getMainSprite();
+	ASSERT_NE(sprite, nullptr);
+	EXPECT_EQ(sprite->getBlendFunc().src, 0x0001u);
+	EXPECT_EQ(sprite->getBlendFunc().dst, 0x0303u);
+	EXPECT_FALSE(sprite->getParams()->repeat);
 }
 
 TEST_F(DisplayFixture, DestroyedNodesLeaveTheInterpolationPass)
@@ -393,4 +421,23 @@ TEST_F(DisplayFixture, ParticlesWithCullingOffAreAlwaysDrawn)
 	EXPECT_FALSE(node->usesCulling());
 	EXPECT_TRUE(node->wasLastVisible());
 	EXPECT_EQ(node->getPositionType(), engine::ParticleSystem::PositionType::RELATIVE);
+}
+
+TEST_F(DisplayFixture, MalformedCullingRectDoesNotStopTheParticles)
+{
+	writeParticles("dust.plist");
+	for (const char* custom : {R"({"CullingRect": 5})", R"({"CullingRect": {"LeftBottom": ["a", {}], "RightTop": 3}})"})
+	{
+		SCOPED_TRACE(custom);
+		DefaultWorldObject object;
+		b2Body* body = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+		object.addBody(body, nullptr);
+		object.addImage(image(body, "", 1.0f),
+		                new ImageProperties("dust", "Prop", "Dust", custom, 0, 1, "dust.plist", "", 1.0f, false));
+		object.init();
+		object.createView();
+		ParticlesBody* node = object.findParticles("dust");
+		ASSERT_NE(node, nullptr);
+		EXPECT_FLOAT_EQ(node->getCullingRect().size.width, 0.0f);
+	}
 }

@@ -18,6 +18,7 @@
 #include "world/SoundCommandInfo.h"
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 
 #include <cstdlib>
 #include <memory>
@@ -275,6 +276,50 @@ TEST_F(ObjectFixture, SavedStateWithoutJointsHasOnlyBodies)
 	EXPECT_TRUE(state.isMember("Bodies"));
 	EXPECT_TRUE(state["Bodies"].isMember("Bg1"));
 	EXPECT_FALSE(state.isMember("Joints"));
+}
+
+TEST_F(ObjectFixture, CorruptPhysicsStateNeverThrowsAndChangesNothingItCannotRead)
+{
+	TestObject crate, anchorObject;
+	b2Body* box = makeBox(world.get(), b2_dynamicBody, b2Vec2(1.0f, 2.0f));
+	b2Body* anchor = makeBox(world.get(), b2_staticBody, b2Vec2(1.0f, 6.0f));
+	auto* mainRecord = bodyRecord("MainBody", "box1");
+	crate.addBody(box, mainRecord);
+	crate.setMainProperties(mainRecord);
+	anchorObject.addBody(anchor, new BodyProperties("a", "Rope", "MainBody", "", 0, 3, false, false, "", "", "",
+	                                                "anchor1"));
+	b2DistanceJointDef jd;
+	jd.Initialize(box, anchor, box->GetPosition(), anchor->GetPosition());
+	b2Joint* joint = world->CreateJoint(&jd);
+	crate.addJoint(joint, new WorldObjectProperties("rope", "Crate", "Rope", "", 0, 7, "rope1"));
+	crate.init();
+	anchorObject.init();
+	buildBodyAndJointNameMaps(&crate);
+	buildBodyAndJointNameMaps(&anchorObject);
+	crate.destroyJoint(joint);
+	ASSERT_EQ(crate.getJoints()[0].first, nullptr);
+
+	const char* const corrupt[] = {
+		R"("a text")",
+		R"([1, 2, 3])",
+		R"({"Bodies": [1, 2], "Joints": [3]})",
+		R"({"Bodies": {"Bbox1": [7]}, "Joints": {"Jrope1": 7}})",
+		R"({"Bodies": {"Bbox1": {"position": "x", "angle": {}}}, "Joints": {"Jrope1": {"bodyA": {}, "bodyB": [5]}}})",
+		R"({"Joints": {"Jrope1": {"type": "distance", "bodyA": 12, "bodyB": true}}})",
+		R"({"Joints": {"Jrope1": {"type": 3, "bodyA": "box1", "bodyB": "anchor1"}}})",
+	};
+	for (const char* text : corrupt)
+	{
+		SCOPED_TRACE(text);
+		Json::Value state;
+		ASSERT_TRUE(Json::Reader().parse(text, state));
+		crate.loadPhysicsState(state);
+		EXPECT_NEAR(box->GetPosition().x, 1.0f, 1e-5f);
+		EXPECT_NEAR(box->GetPosition().y, 2.0f, 1e-5f);
+		EXPECT_EQ(crate.getJoints()[0].first, nullptr);
+		EXPECT_EQ(world->GetJointCount(), 0);
+	}
+	clearBodyAndJointNameMaps();
 }
 
 TEST_F(ObjectFixture, ProcessingSwitchRestoresOnlyBodiesActiveAtInit)
