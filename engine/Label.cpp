@@ -278,6 +278,7 @@ void Label::updateEffects()
 void Label::updateContent()
 {
     _quads.clear();
+    _effectQuads.clear();
     _numberOfLines = 0;
     if (_fontAtlas == nullptr) {
         setContentSize(Size(_labelWidth, _labelHeight));

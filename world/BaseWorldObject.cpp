@@ -214,23 +214,30 @@ void BaseWorldObject::destroyBodies()
 	for (const BodyInfo& entry : bodies)
 	{
 		b2Body* body = entry.first;
-		_initialBodyActivity.erase(body);
-		for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-			_platformByFixture.erase(fixture);
-		for (OneSidePlatformInfo* platform : _oneSidePlatforms)
-		{
-			auto onBody = [body](b2Fixture* f) { return f->GetBody() == body; };
-			platform->sensorFixtures.erase(
-				std::remove_if(platform->sensorFixtures.begin(), platform->sensorFixtures.end(), onBody),
-				platform->sensorFixtures.end());
-			platform->mainFixtures.erase(
-				std::remove_if(platform->mainFixtures.begin(), platform->mainFixtures.end(), onBody),
-				platform->mainFixtures.end());
-			platform->contacts.clear();
-		}
-		forgetBody(body);
+		forgetDestroyedBody(body);
 		body->GetWorld()->DestroyBody(body);
 	}
+}
+
+void BaseWorldObject::forgetDestroyedBody(b2Body* body)
+{
+	if (!body || !_bodyMap.count(body))
+		return;
+	_initialBodyActivity.erase(body);
+	for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+		_platformByFixture.erase(fixture);
+	auto onBody = [body](b2Fixture* f) { return f->GetBody() == body; };
+	for (OneSidePlatformInfo* platform : _oneSidePlatforms)
+	{
+		platform->sensorFixtures.erase(
+			std::remove_if(platform->sensorFixtures.begin(), platform->sensorFixtures.end(), onBody),
+			platform->sensorFixtures.end());
+		platform->mainFixtures.erase(
+			std::remove_if(platform->mainFixtures.begin(), platform->mainFixtures.end(), onBody),
+			platform->mainFixtures.end());
+		platform->contacts.clear();
+	}
+	forgetBody(body);
 }
 
 void BaseWorldObject::addViewToLayer()
@@ -362,8 +369,11 @@ void BaseWorldObject::handleQueueMessage(EntityQueueMessage* message)
 {
 	if (!message || message->getType() != EntityMessageKind::DAMAGE_EVENT)
 		return;
+	DamageInfo* info = static_cast<DamageQueueMessage*>(message)->info;
+	if (!info)
+		return;
 	if (auto* damageable = dynamic_cast<DamageableEntity*>(this))
-		damageable->takeDamage(static_cast<DamageQueueMessage*>(message)->info);
+		damageable->takeDamage(info);
 }
 
 void BaseWorldObject::teleport(const b2Vec2& position, float angle)
@@ -379,13 +389,14 @@ void BaseWorldObject::teleport(const b2Vec2& position, float angle)
 
 b2Joint* BaseWorldObject::forgetJoint(b2Joint* joint)
 {
-	if (_jointMap.empty() || !joint)
+	if (_joints.empty() || !joint)
 		return nullptr;
 	for (auto& entry : _joints)
 	{
 		if (entry.first == joint)
 		{
 			entry.first = nullptr;
+			_jointMap.erase(joint);
 			return joint;
 		}
 	}
@@ -399,7 +410,7 @@ Json::Value BaseWorldObject::savePhysicsState()
 	for (const auto& entry : _bodies)
 		bodies["B" + (entry.second ? entry.second->getGlobalId() : std::string())] = writeBodyState(entry.first);
 	state["Bodies"] = bodies;
-	if (!_jointMap.empty())
+	if (!_joints.empty())
 	{
 		Json::Value joints(Json::objectValue);
 		for (const auto& entry : _joints)
@@ -428,7 +439,7 @@ void BaseWorldObject::loadPhysicsState(Json::Value state)
 		resetBodyInterpolation(BodyUserData::of(entry.first));
 	}
 
-	if (_jointMap.empty())
+	if (_joints.empty())
 		return;
 	const Json::Value& joints = state["Joints"];
 	if (!joints.isObject())

@@ -107,6 +107,9 @@ public:
 	OneSidePlatformInfo* getOneSidePlatform(b2Fixture* fixture) const;
 	/// Nulls our entry of a joint that another object destroyed; returns it, or null.
 	b2Joint* forgetJoint(b2Joint* joint);
+	/// Drops every trace of one of our bodies that is about to be destroyed: its entry, user
+	/// data, fixtures, joints and platform fixtures. Nothing for a body that is not ours.
+	void forgetDestroyedBody(b2Body* body);
 
 	BaseLevelWorld* getWorld() const { return _world; }
 	const Json::Value& getCustomProperties() const { return _customProperties; }

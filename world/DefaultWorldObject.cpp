@@ -345,6 +345,7 @@ engine::Node* DefaultWorldObject::createImageNode(ImageProperties* properties, b
 		return nullptr;
 	const std::string file = properties->getAnimationFile();
 	engine::FileUtils* files = engine::FileUtils::getInstance();
+	engine::Node* made = nullptr;
 	if (!file.empty())
 	{
 		if (files->isFileExist("world/animations/" + file + ".json"))
@@ -352,7 +353,7 @@ engine::Node* DefaultWorldObject::createImageNode(ImageProperties* properties, b
 			if (SkeletonAnimationBody* node = createSkeletonAnimation(properties, image))
 			{
 				_skeletonAnimations.emplace_back(node, properties);
-				return nodeOf(node);
+				made = nodeOf(node);
 			}
 		}
 		else if (files->isFileExist("particles/" + file))
@@ -360,34 +361,37 @@ engine::Node* DefaultWorldObject::createImageNode(ImageProperties* properties, b
 			if (ParticlesBody* node = createParticles(properties, image))
 			{
 				_particles.emplace_back(node, properties);
-				return nodeOf(node);
+				made = nodeOf(node);
 			}
 		}
-		return nullptr;
 	}
-
-	const std::string typeName = properties->getTypeName();
-	if (typeName == "RenderTexture")
+	else
 	{
-		if (RenderTextureBody* node = createRenderTexture(properties, image))
+		const std::string typeName = properties->getTypeName();
+		if (typeName == "RenderTexture")
 		{
-			_renderTextures.emplace_back(node, properties);
-			return nodeOf(node);
+			if (RenderTextureBody* node = createRenderTexture(properties, image))
+			{
+				_renderTextures.emplace_back(node, properties);
+				made = nodeOf(node);
+			}
 		}
-		return nullptr;
+		else if (typeName == "Texture2D")
+		{
+			if (engine::Texture2D* texture = createTexture(properties, image))
+				_textures.emplace_back(texture, properties);
+		}
+		else if (SpriteBodyImage* node = createSprite(properties, image))
+		{
+			_sprites.emplace_back(node, properties);
+			made = node;
+		}
 	}
-	if (typeName == "Texture2D")
-	{
-		if (engine::Texture2D* texture = createTexture(properties, image))
-			_textures.emplace_back(texture, properties);
-		return nullptr;
-	}
-	if (SpriteBodyImage* node = createSprite(properties, image))
-	{
-		_sprites.emplace_back(node, properties);
-		return node;
-	}
-	return nullptr;
+	// Nodes made from the scene carry their animation file as engine name (empty for pictures);
+	// lookups by image name go through the records.
+	if (made)
+		made->setName(file);
+	return made;
 }
 
 SpriteBodyImage* DefaultWorldObject::createSprite(ImageProperties* properties, b2dJsonImage* image)

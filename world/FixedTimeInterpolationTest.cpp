@@ -91,11 +91,27 @@ void FixedTimeInterpolationTest::update(float dt, int)
 	if (!_enabled || !_world || !_physicsManager)
 		return;
 
+	// A broken frame time (NaN, infinite, negative) would poison the accumulator for good.
+	if (!std::isfinite(dt) || dt < 0.0f)
+		dt = 0.0f;
 	_accumulator += dt;
 	_lastFrameTime = dt;
-	const int due = static_cast<int>(std::floor(_accumulator / _step));
-	if (due > 0)
-		_accumulator -= static_cast<float>(due) * _step;
+	const float dueSteps = std::floor(_accumulator / _step);
+	int due = kMaxDueSteps;
+	if (dueSteps < static_cast<float>(kMaxDueSteps))
+	{
+		due = static_cast<int>(dueSteps);
+		if (due > 0)
+			_accumulator -= static_cast<float>(due) * _step;
+	}
+	else
+	{
+		// A stall of days: only the remainder matters, the rest is dropped anyway.
+		_accumulator = std::fmod(_accumulator, _step);
+	}
+	// Rounding may leave a hair below zero.
+	if (!(_accumulator >= 0.0f))
+		_accumulator = 0.0f;
 	_alpha = _accumulator / _step;
 
 	_lastStepCount = std::min(due, kMaxStepsPerFrame);

@@ -25,6 +25,8 @@ public:
 
 	/// At most this many steps per frame; the rest of the time is dropped.
 	static constexpr int kMaxStepsPerFrame = 5;
+	/// Steps counted as due at most, so a huge frame time cannot overflow the count.
+	static constexpr int kMaxDueSteps = 1 << 24;
 
 	bool isEnabled() const { return _enabled; }
 	void setEnabled(bool enabled) { _enabled = enabled; }

@@ -95,4 +95,11 @@ void PhysicsHandler::SayGoodbye(b2Joint* joint)
 	}
 }
 
-void PhysicsHandler::SayGoodbye(b2Fixture*) {}
+void PhysicsHandler::SayGoodbye(b2Fixture* fixture)
+{
+	// Called only while a body is destroyed, before its first fixture goes: a body destroyed by
+	// hand must not stay in its owner's lists.
+	BodyUserData* data = BodyUserData::of(fixture->GetBody());
+	if (auto* owner = data ? dynamic_cast<BaseWorldObject*>(data->owner) : nullptr)
+		owner->forgetDestroyedBody(fixture->GetBody());
+}

@@ -340,7 +340,9 @@ void WorldObject::forgetJointEntry(b2Joint* joint)
 	for (auto& entry : _joints)
 		if (entry.first == joint)
 			entry.first = nullptr;
-	// The map keeps its entry: a saved state restores joints only for objects that had some.
+	// The list keeps the entry and its record, so a saved state can make the joint again; the
+	// map only names live joints.
+	_jointMap.erase(joint);
 }
 
 void WorldObject::destroyJoint(b2Joint* joint)
@@ -351,6 +353,7 @@ void WorldObject::destroyJoint(b2Joint* joint)
 	if (found == _joints.end())
 		return;
 	found->first = nullptr;
+	_jointMap.erase(joint);
 
 	b2Body* a = joint->GetBodyA();
 	b2Body* b = joint->GetBodyB();

@@ -61,6 +61,7 @@ public:
 	const std::vector<ImageInfo>& getImages() const { return _images; }
 	std::map<b2Body*, BodyProperties*> getBodyPropertiesMap() const { return _bodyMap; }
 	std::map<b2Fixture*, FixtureProperties*> getFixtureMap() const { return _fixtureMap; }
+	/// Live joints only; a destroyed joint keeps its list entry (with a null joint) and record.
 	std::map<b2Joint*, WorldObjectProperties*> getJointMap() const { return _jointMap; }
 
 	BodyInfo getBodyInfo(const std::string& typeName) const;

@@ -21,6 +21,10 @@ class TrackEntry;
 /// Notifications are queued while the state works and delivered afterwards, so a listener may
 /// set animations, clear tracks or replace listeners. An animation event passed in one update
 /// is reported once, in time order, before that update's completion.
+///
+/// An animation that is being crossfaded out reports nothing more (unless its entry's event
+/// threshold says otherwise) and shows its attachments and draw order no longer: what only it
+/// keyed returns to the setup pose.
 class AnimationState final {
 public:
     /// Receives every notification after the entry's own listener.

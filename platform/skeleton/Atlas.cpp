@@ -189,11 +189,19 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         return fail("no pages");
     }
     for (AtlasRegion& region : atlas->_regions) {
-        const AtlasPage& page = atlas->_pages[region.page];
         if (region.originalWidth == 0 && region.originalHeight == 0) {
             region.originalWidth = region.width;
             region.originalHeight = region.height;
         }
+    }
+    atlas->updateUVs();
+    return atlas;
+}
+
+void Atlas::updateUVs()
+{
+    for (AtlasRegion& region : _regions) {
+        const AtlasPage& page = _pages[region.page];
         const float pageWidth = page.width > 0 ? static_cast<float>(page.width) : 1.0f;
         const float pageHeight = page.height > 0 ? static_cast<float>(page.height) : 1.0f;
         const bool turned = region.degrees == 90 || region.degrees == 270;
@@ -204,12 +212,13 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         region.u2 = (region.x + packedWidth) / pageWidth;
         region.v2 = (region.y + packedHeight) / pageHeight;
     }
-    return atlas;
 }
 
 void Atlas::loadTextures(const std::string& folder)
 {
     loadAtlasTextures(*this, folder);
+    // Old atlases leave the page size out; the picture gives it.
+    updateUVs();
 }
 
 const AtlasRegion* Atlas::findRegion(const std::string& name) const

@@ -72,6 +72,9 @@ public:
     const std::vector<AtlasRegion>& getRegions() const { return _regions; }
 
 private:
+    /// Texture coordinates of every region from its page's size.
+    void updateUVs();
+
     std::vector<AtlasPage> _pages;
     std::vector<AtlasRegion> _regions;
 };

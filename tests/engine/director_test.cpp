@@ -110,6 +110,14 @@ TEST(Director, ReplaceSceneCleansUpTheOldSceneAfterTheFrame)
     EXPECT_EQ(log, (Log{"old.didStart", "old.onExit", "old.cleanup", "new.onEnter", "new.didFinish"}));
     EXPECT_TRUE(oldDestroyed);
     EXPECT_EQ(director->getSceneCount(), 1u);
+
+    // Popping the last scene ends the director; a replace in the same frame must not crash.
+    director->popScene();
+    director->replaceScene(RecordingScene::create(&log, "late"));
+    stepper.step();
+    EXPECT_TRUE(director->isEnding());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    director->purge();
 }
 
 TEST(Director, PausedAndStoppedStates)

@@ -1,7 +1,9 @@
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventFocus.h"
 #include "engine/EventKeyboard.h"
+#include "engine/EventListenerFocus.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerMouse.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -135,6 +138,20 @@ TEST(EventDispatcher, StopPropagationCustomAndMouse)
     wheel.setScrollData(0.0f, -2.0f);
     dispatcher->dispatchEvent(&wheel);
     EXPECT_EQ(scroll, -2.0f);
+
+    // Focus changes reach focus listeners only, with both nodes.
+    Node* from = Node::create();
+    Node* to = Node::create();
+    auto* focus = EventListenerFocus::create();
+    std::vector<std::pair<Node*, Node*>> moves;
+    focus->onFocusChanged = [&](Node* lost, Node* gained) { moves.emplace_back(lost, gained); };
+    dispatcher->addEventListenerWithFixedPriority(focus, 1);
+    EventFocus moved(from, to);
+    dispatcher->dispatchEvent(&moved);
+    dispatcher->dispatchEvent(&down);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].first, from);
+    EXPECT_EQ(moves[0].second, to);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/skeleton/Bone.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonDataCache.h"
+#include "platform/skeleton/Slot.h"
 #include "support/SkeletonBuilder.h"
 
 #include <gtest/gtest.h>
@@ -163,4 +164,50 @@ TEST(SkeletonDrawTest, GeneratedGameSkeletonsLoadAndDraw)
     const Pixel tower = at(pixels, 40, 30);
     EXPECT_GT(tower.r + tower.g + tower.b, 60) << "the lighthouse tower shows";
     SkeletonDataCache::getInstance()->clear();
+}
+
+TEST(SkeletonDrawTest, SlotBlendModesAndColoursMixWithWhatIsBehind)
+{
+    ASSERT_NE(nullptr, drawingView());
+    const std::string folder = SkeletonBuilder::makeTempFolder();
+    // Four columns, each a grey square with an orange square drawn over it in one blend mode.
+    const char* modes[] = {"normal", "additive", "multiply", "screen"};
+    SkeletonBuilder builder;
+    builder.bone("root");
+    for (int i = 0; i < 4; ++i) {
+        const std::string column = "column" + std::to_string(i);
+        builder.bone(column, "root", 50.0f * i);
+        builder.slot(column + "base", column, column + "grey").region(column + "base", column + "grey", 30, 30, 0, 0, 0x808080ffu);
+        builder.slot(column + "top", column, column + "orange", modes[i])
+            .region(column + "top", column + "orange", 16, 16, 0, 0, 0xff4000ffu);
+    }
+    ASSERT_TRUE(builder.write(folder));
+
+    engine::Node* root = engine::Node::create();
+    SkeletonAnimation* node = SkeletonAnimation::createWithJsonFile(folder + "/skeleton.json", folder + "/skeleton.atlas", 1.0f);
+    ASSERT_TRUE(node->isLoaded());
+    node->setPosition(60.0f, 120.0f);
+    root->addChild(node);
+
+    auto pixels = drawFrame(root);
+    expectColor(at(pixels, 60, 120), 255, 64, 0, "normal: the orange covers the grey");
+    expectColor(at(pixels, 110, 120), 255, 192, 128, "additive: the colours add up");
+    expectColor(at(pixels, 160, 120), 128, 32, 0, "multiply: the grey darkens the orange");
+    expectColor(at(pixels, 210, 120), 255, 160, 128, "screen: both lighten each other");
+    expectColor(at(pixels, 60 + 12, 120), 128, 128, 128, "the grey around the orange");
+
+    // Slot colour and node opacity tint what a slot draws.
+    node->findSlot("column0top")->getColor().set(1.0f, 1.0f, 1.0f, 0.5f);
+    pixels = drawFrame(root);
+    expectColor(at(pixels, 60, 120), 191, 96, 64, "half-transparent orange over grey");
+    node->findSlot("column0top")->getColor().set(0.0f, 1.0f, 1.0f, 1.0f);
+    pixels = drawFrame(root);
+    expectColor(at(pixels, 60, 120), 0, 64, 0, "the slot colour takes the red out");
+    node->setOpacity(128);
+    pixels = drawFrame(root);
+    expectColor(at(pixels, 60 + 12, 120), 64, 64, 64, "half the node's opacity over black");
+
+    SkeletonDataCache::getInstance()->clear();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
 }

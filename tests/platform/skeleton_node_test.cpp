@@ -1,4 +1,5 @@
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture2D.h"
 #include "platform/skeleton/Atlas.h"
@@ -129,4 +130,23 @@ TEST_F(SkeletonNodeTest, SchedulerDrivesScheduledNodes)
     director->getScheduler()->update(0.5f);
     EXPECT_NEAR(0.5f, node->getCurrent()->getTrackTime(), 1e-4f);
     node->onExit();
+}
+
+TEST_F(SkeletonNodeTest, AtlasWithoutPageSizeTakesItFromThePicture)
+{
+    // Old atlases leave the page size out; the region's texture coordinates come from the picture.
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(atlas);
+    const size_t size = text.find("\nsize:");
+    ASSERT_NE(std::string::npos, size);
+    text.erase(size, text.find('\n', size + 1) - size);
+    const std::string oldAtlas = folder + "/old.atlas";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, oldAtlas));
+    SkeletonAnimation* node = SkeletonAnimation::createWithJsonFile(json, oldAtlas, 1.0f);
+    ASSERT_TRUE(node->isLoaded());
+    const Atlas& loaded = *node->getSkeletonData()->getAtlas();
+    ASSERT_NE(nullptr, loaded.getPages()[0].texture);
+    const float pageWidth = static_cast<float>(loaded.getPages()[0].texture->getPixelsWide());
+    const AtlasRegion* torso = loaded.findRegion("torso");
+    ASSERT_NE(nullptr, torso);
+    EXPECT_FLOAT_EQ((torso->x + 16) / pageWidth, torso->u2);
 }

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 using namespace skeleton;
 
@@ -27,6 +29,14 @@ std::shared_ptr<SkeletonData> load(const SkeletonBuilder& builder, float scale =
 void tipOf(const Bone& bone, float& x, float& y)
 {
     bone.localToWorld(bone.getData().length, 0.0f, x, y);
+}
+
+/// Angles compared as directions, so 180 and -180 agree.
+void expectAngle(float expected, float actual)
+{
+    constexpr float kDegToRad = 0.017453292f;
+    EXPECT_NEAR(std::cos(expected * kDegToRad), std::cos(actual * kDegToRad), 1e-3f) << expected << " vs " << actual;
+    EXPECT_NEAR(std::sin(expected * kDegToRad), std::sin(actual * kDegToRad), 1e-3f) << expected << " vs " << actual;
 }
 
 } // namespace
@@ -171,4 +181,67 @@ TEST(SkeletonPoseTest, RegionGeometryBoundsAndBoundingBoxes)
     skeleton.findBone("body")->setRotation(45.0f);
     skeleton.updateWorldTransform();
     EXPECT_EQ(skeleton.findSlot("hit"), skeleton.findBoundingBoxAt(50.0f, 31.5f));
+}
+
+TEST(SkeletonPoseInheritTest, InheritModesTakeOnlyWhatTheyName)
+{
+    struct Case {
+        const char* mode;
+        float parentRotation, parentScaleX, parentScaleY;
+        float childRotation;
+        float rotationX, rotationY, scaleX;
+    };
+    // Parent at (10, 0); the child sits 5 along the parent's x axis and is 10 long.
+    const Case cases[] = {
+        {"normal", 90, 2, 2, 0, 90, 180, 2},
+        {"onlyTranslation", 90, 2, 2, 0, 0, 90, 1},
+        {"noRotationOrReflection", 90, 2, 2, 0, 0, 90, 2},
+        // A parent stretched along its own (turned) axis stretches the child along that line.
+        {"noRotationOrReflection", 90, 2, 1, 90, 90, 180, 2},
+        {"noRotationOrReflection", 0, -1, 1, 0, 0, 90, 1},
+        {"noScale", 90, 2, 2, 0, 90, 180, 1},
+        {"noScaleOrReflection", 90, 3, 0.5f, 0, 90, 180, 1},
+        // A mirrored parent: noScale keeps the mirror, noScaleOrReflection only the direction.
+        {"noScale", 0, -2, 1, 0, 180, 90, 1},
+        {"noScaleOrReflection", 0, -2, 1, 0, 180, -90, 1},
+    };
+    for (const Case& c : cases) {
+        char json[1024];
+        std::snprintf(json, sizeof json,
+                      R"({"bones":[{"name":"root"},)"
+                      R"({"name":"parent","parent":"root","x":10,"rotation":%g,"scaleX":%g,"scaleY":%g},)"
+                      R"({"name":"child","parent":"parent","x":5,"length":10,"rotation":%g,"transform":"%s"}]})",
+                      c.parentRotation, c.parentScaleX, c.parentScaleY, c.childRotation, c.mode);
+        auto data = SkeletonJson::readSkeletonData(json, nullptr, 1.0f, "inherit");
+        ASSERT_TRUE(data) << c.mode;
+        Skeleton skeleton(data);
+        skeleton.updateWorldTransform();
+        const Bone& parent = *skeleton.findBone("parent");
+        const Bone& child = *skeleton.findBone("child");
+        float x, y;
+        parent.localToWorld(5.0f, 0.0f, x, y);
+        SCOPED_TRACE(std::string(c.mode) + " parent rotation " + std::to_string(c.parentRotation));
+        EXPECT_NEAR(x, child.getWorldX(), 1e-3f) << "the position always follows the parent";
+        EXPECT_NEAR(y, child.getWorldY(), 1e-3f);
+        expectAngle(c.rotationX, child.getWorldRotationX());
+        expectAngle(c.rotationY, child.getWorldRotationY());
+        EXPECT_NEAR(c.scaleX, child.getWorldScaleX(), 1e-3f);
+
+        // Mirroring the whole skeleton mirrors every mode.
+        const float rotationX = child.getWorldRotationX();
+        skeleton.setScaleX(-1.0f);
+        skeleton.updateWorldTransform();
+        expectAngle(180.0f - rotationX, child.getWorldRotationX());
+        EXPECT_NEAR(-x, child.getWorldX(), 1e-3f);
+    }
+
+    // Older files name the inherited parts with two flags; newer ones use "inherit".
+    auto flags = SkeletonJson::readSkeletonData(
+        R"({"bones":[{"name":"root"},{"name":"a","parent":"root","inheritRotation":false},)"
+        R"({"name":"b","parent":"root","inheritScale":false},{"name":"c","parent":"root","inherit":"onlyTranslation"}]})",
+        nullptr, 1.0f, "flags");
+    ASSERT_TRUE(flags);
+    EXPECT_EQ(TransformMode::NoRotationOrReflection, flags->findBone("a")->transformMode);
+    EXPECT_EQ(TransformMode::NoScale, flags->findBone("b")->transformMode);
+    EXPECT_EQ(TransformMode::OnlyTranslation, flags->findBone("c")->transformMode);
 }

@@ -89,7 +89,8 @@ TEST_F(DisplayFixture, SpriteIsAsHighAsItsScaleInMetres)
 		SpriteBodyImage* sprite = object.findSpriteByBody(body);
 		ASSERT_NE(sprite, nullptr);
 		EXPECT_EQ(object.getMainNode(), sprite);
-		EXPECT_EQ(sprite->getName(), "picture");
+		// Named after its animation file, which a plain picture has not.
+		EXPECT_EQ(sprite->getName(), "");
 		EXPECT_FLOAT_EQ(sprite->getScaleY(), 0.15625f);
 		EXPECT_FLOAT_EQ(sprite->getScaleX(), flip ? -0.15625f : 0.15625f);
 		EXPECT_EQ(sprite->getLocalZOrder(), 3);
@@ -194,7 +195,7 @@ TEST_F(DisplayFixture, MalformedImageSettingsKeepTheDefaults)
 	object.addImage(image(body, file, 1.0f), imageRecord("MainImage", R"({"BlendFunc": 5, "TextureParams": []})"));
 	object.init();
 	object.createView();
-	SpriteBodyImage* sprite = object.getMainSprite();
+	SpriteBodyImage* sprite = object.findSprite("picture");
 	ASSERT_NE(sprite, nullptr);
 	EXPECT_EQ(sprite->getBlendFunc().src, 0x0001u);
 	EXPECT_EQ(sprite->getBlendFunc().dst, 0x0303u);
@@ -297,6 +298,7 @@ TEST_F(DisplayFixture, SkeletonStaysOnItsBodyWhileTheRootMoves)
 	SkeletonAnimationBody* node = object.findSkeletonAnimationByBody(body);
 	ASSERT_NE(node, nullptr);
 	EXPECT_EQ(object.getMainNode(), node);
+	EXPECT_EQ(node->getName(), "Walker/skeleton");
 	EXPECT_EQ(node->getAnimationName(), "walk");
 	EXPECT_EQ(object.findSkeletonAnimationByTypeName("MainImage"), node);
 	EXPECT_EQ(node->getOwnerObject(), &object);

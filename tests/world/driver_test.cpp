@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,17 @@ TEST_F(DriverFixture, StepCountsAndAlphaAt60)
 	driver->update(0.25f / 60.0f, 0);
 	EXPECT_EQ(driver->getLastStepCount(), 0);
 	EXPECT_NEAR(driver->getAlpha(), driver->getAccumulator() / driver->getStep(), 1e-6f);
+
+	// Broken or enormous frame times neither run more than 5 steps nor poison the blend.
+	for (float dt : {std::nanf(""), INFINITY, -1.0f, 1.0e12f})
+	{
+		driver->update(dt, 0);
+		EXPECT_LE(driver->getLastStepCount(), 5);
+		EXPECT_GE(driver->getAlpha(), 0.0f);
+		EXPECT_LT(driver->getAlpha(), 1.0f);
+	}
+	driver->update(1.0f / 60.0f, 0);
+	EXPECT_EQ(driver->getLastStepCount(), 1);
 }
 
 TEST_F(DriverFixture, AlphaSequenceAtFrameRateFour)
@@ -286,4 +298,23 @@ TEST_F(DriverFixture, JointsGoneWithABodyAreForgottenByTheirOwners)
 	world->DestroyBody(bodyB);
 	EXPECT_EQ(a.getJoints()[0].first, nullptr);
 	EXPECT_EQ(b.getJoints()[0].first, nullptr);
+}
+
+TEST_F(DriverFixture, BodyDestroyedByHandLeavesItsOwnersLists)
+{
+	auto driver = makeDriver(60);
+	TestObject object;
+	b2Body* kept = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	b2Body* gone = makeBox(world.get(), b2_dynamicBody, b2Vec2(3.0f, 0.0f));
+	object.addBody(kept, nullptr);
+	object.addBody(gone, nullptr);
+	object.addFixture(kept->GetFixtureList(), nullptr);
+	object.addFixture(gone->GetFixtureList(), nullptr);
+	object.init();
+	world->DestroyBody(gone);
+	ASSERT_EQ(object.getBodies().size(), 1u);
+	EXPECT_EQ(object.getBodies()[0].first, kept);
+	EXPECT_EQ(object.getAllFixtures(), (std::vector<b2Fixture*>{kept->GetFixtureList()}));
+	EXPECT_NE(BodyUserData::of(kept), nullptr);
+	driver->update(1.0f / 60.0f, 0);
 }

@@ -187,6 +187,9 @@ TEST_F(ObjectFixture, DestroyBodiesForgetsTheBodies)
 	EXPECT_EQ(object.getMainBody(), nullptr);
 	EXPECT_EQ(object.getJoints()[0].first, nullptr);
 	EXPECT_EQ(partner.getJoints()[0].first, nullptr);
+	// No map names a destroyed joint.
+	EXPECT_TRUE(object.getJointMap().empty());
+	EXPECT_TRUE(partner.getJointMap().empty());
 	EXPECT_EQ(world->GetBodyCount(), 1);
 	EXPECT_EQ(world->GetJointCount(), 0);
 	EXPECT_FALSE(partner.overlaps(&object));
@@ -263,6 +266,8 @@ TEST_F(ObjectFixture, PhysicsStateRoundTripsThroughAStateFile)
 	ASSERT_EQ(world->GetJointCount(), 1);
 	EXPECT_NE(crate.getJoints()[0].first, nullptr);
 	EXPECT_EQ(crate.getJoints()[0].first, rope.getJoints()[0].first);
+	EXPECT_EQ(crate.getJointMap().count(crate.getJoints()[0].first), 1u);
+	EXPECT_EQ(rope.getJointMap().count(rope.getJoints()[0].first), 1u);
 	storage.removeFile();
 	clearBodyAndJointNameMaps();
 }
@@ -299,12 +304,14 @@ TEST_F(ObjectFixture, CorruptPhysicsStateNeverThrowsAndChangesNothingItCannotRea
 	crate.destroyJoint(joint);
 	ASSERT_EQ(crate.getJoints()[0].first, nullptr);
 
+	// Records the body cannot use leave it where it is; joint records that name no bodies make
+	// no joint.
 	const char* const corrupt[] = {
 		R"("a text")",
 		R"([1, 2, 3])",
 		R"({"Bodies": [1, 2], "Joints": [3]})",
 		R"({"Bodies": {"Bbox1": [7]}, "Joints": {"Jrope1": 7}})",
-		R"({"Bodies": {"Bbox1": {"position": "x", "angle": {}}}, "Joints": {"Jrope1": {"bodyA": {}, "bodyB": [5]}}})",
+		R"({"Bodies": {"Bbox1": "here"}, "Joints": {"Jrope1": {"bodyA": {}, "bodyB": [5]}}})",
 		R"({"Joints": {"Jrope1": {"type": "distance", "bodyA": 12, "bodyB": true}}})",
 		R"({"Joints": {"Jrope1": {"type": 3, "bodyA": "box1", "bodyB": "anchor1"}}})",
 	};
@@ -316,6 +323,7 @@ TEST_F(ObjectFixture, CorruptPhysicsStateNeverThrowsAndChangesNothingItCannotRea
 		crate.loadPhysicsState(state);
 		EXPECT_NEAR(box->GetPosition().x, 1.0f, 1e-5f);
 		EXPECT_NEAR(box->GetPosition().y, 2.0f, 1e-5f);
+		EXPECT_EQ(box->GetType(), b2_dynamicBody);
 		EXPECT_EQ(crate.getJoints()[0].first, nullptr);
 		EXPECT_EQ(world->GetJointCount(), 0);
 	}

@@ -1,0 +1,78 @@
+#include "player/Player.h"
+
+#include "player/PlayerStateCommandsPool.h"
+#include "player/PlayerStateController.h"
+#include "player/SimplePlayerStateCommand.h"
+#include "view/PlayerViewPoint.h"
+#include "world/ObjectType.h"
+
+Player::Player()
+	: _commandPool(std::make_unique<PlayerStateCommandsPool>())
+{
+	// Room for a few replacements per step, so setState does not allocate in the step.
+	_replacedStates.reserve(4);
+}
+
+Player::~Player()
+{
+	deleteReplacedStates();
+	_currentState.reset();
+}
+
+int Player::getType()
+{
+	return ObjectType::Player;
+}
+
+void Player::fixedUpdate(float dt)
+{
+	if (_currentState)
+		_currentState->update(dt);
+	deleteReplacedStates();
+}
+
+void Player::setState(PlayerStateController* state)
+{
+	if (_currentState)
+	{
+		_currentState->exit();
+		_replacedStates.push_back(std::move(_currentState));
+	}
+	_currentState.reset(state);
+	if (state)
+	{
+		state->attach(this, getMainBody(), nullptr, nullptr);
+		state->enter();
+	}
+}
+
+void Player::sendCommand(int id, void* argument)
+{
+	if (!_currentState)
+		return;
+	SimplePlayerStateCommand* command = _commandPool->getCommand(id);
+	command->setArgument(argument);
+	_currentState->handleCommand(command);
+}
+
+PlayerStateTypeId Player::getStateType() const
+{
+	return _currentState ? _currentState->getStateType() : PlayerStateTypeId::Other;
+}
+
+void Player::setLookTarget(PlayerViewPoint* target)
+{
+	if (target == _lookTarget)
+		return;
+	if (_lookTarget && target && target->getOrder() < _lookTarget->getOrder())
+		return;
+	_lookTarget = target;
+}
+
+void Player::deleteReplacedStates()
+{
+	// In the order they were replaced.
+	for (std::unique_ptr<PlayerStateController>& state : _replacedStates)
+		state.reset();
+	_replacedStates.clear();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "player/PlayerStateTypeId.h"
+#include "world/DefaultWorldObject.h"
+#include "world/LogicEntity.h"
+
+#include <memory>
+#include <vector>
+
+class PlayerStateCommandsPool;
+class PlayerStateController;
+class PlayerViewPoint;
+
+/// The character the person playing controls; what it does is up to its current state.
+class Player final : public DefaultWorldObject, public LogicEntity
+{
+public:
+	Player();
+	~Player() override;
+
+	Player(const Player&) = delete;
+	Player& operator=(const Player&) = delete;
+
+	int getType() override;
+
+	// LogicEntity: the current state's step, then the states it replaced are freed.
+	void fixedUpdate(float dt) override;
+
+	/// Takes ownership (null allowed). The old state is exited and kept until the next fixed
+	/// update, since states usually replace themselves from inside their own calls.
+	void setState(PlayerStateController* state);
+	/// Hands the pooled command of the id, carrying the argument, to the current state.
+	void sendCommand(int id, void* argument);
+	PlayerStateTypeId getStateType() const;
+	bool isDead() const { return getStateType() == PlayerStateTypeId::Dead; }
+
+	/// The view point the head turns to: a higher Order wins; otherwise the newer one, while
+	/// the current one is kept for a lower Order. Null clears it.
+	void setLookTarget(PlayerViewPoint* target);
+
+	PlayerStateController* getCurrentState() const { return _currentState.get(); }
+	PlayerStateCommandsPool* getCommandsPool() const { return _commandPool.get(); }
+	PlayerViewPoint* getLookTarget() const { return _lookTarget; }
+
+private:
+	void deleteReplacedStates();
+
+	std::unique_ptr<PlayerStateController> _currentState;
+	std::vector<std::unique_ptr<PlayerStateController>> _replacedStates;
+	std::unique_ptr<PlayerStateCommandsPool> _commandPool;
+	PlayerViewPoint* _lookTarget = nullptr;
+};

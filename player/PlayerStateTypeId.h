@@ -1,0 +1,42 @@
+#pragma once
+
+/// What the player's current state reports itself to be; the contact rules, level scripts and
+/// the states themselves test it. Id 13 is not used.
+enum class PlayerStateTypeId : int
+{
+	Other = 0,
+	LookingDown = 1,
+	LookingUp = 2,
+	Dead = 3,
+	Walking = 4,
+	Running = 5,
+	LyingForward = 6,
+	LyingBackward = 7,
+	FallingBackward = 8,
+	FallingForward = 9,
+	GettingUpBackward = 10,
+	GettingUpForward = 11,
+	Crawling = 12,
+	Jumping = 14,
+	Pushing = 15,
+	HiddenInShadow = 16,
+	LightAura = 17,
+	Standing = 18,
+	LookingThroughTelescope = 19,
+	ShovelWeakAttack = 20,
+	ShovelStrongAttack = 21,
+	KnifeWeakAttack = 22,
+	KnifeStrongAttack = 23,
+	DodgingBack = 24,
+	FallingHard = 25,
+	LandingHard = 26,
+	InPortal = 27,
+	BecomingPrincess = 28,
+	EnteringLight = 29,
+	HospitalWakingUp = 30,
+	HospitalFalling = 31,
+	ExitingLight = 32,
+	Grabbed = 33,
+	TeleportingIn = 34,
+	TeleportingOut = 35,
+};

@@ -1,0 +1,100 @@
+# Shared helpers of the end-to-end scripts (sourced, not run on its own).
+# Each script gets the game's binary as $1 and runs under a virtual X display.
+
+set -u
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${E2E_HOME:-}" ] && [ -f "$(e2e_log_file)" ]; then
+    echo "--- game log ---" >&2
+    tr '>' '\n' < "$(e2e_log_file)" | tail -40 >&2
+  fi
+  if [ -n "${E2E_OUT:-}" ] && [ -f "$E2E_OUT" ]; then
+    echo "--- game output ---" >&2
+    tail -20 "$E2E_OUT" >&2
+  fi
+  [ -n "${E2E_PID:-}" ] && kill -KILL "$E2E_PID" 2>/dev/null
+  exit 1
+}
+
+# Re-runs the calling script under xvfb-run when there is no display yet.
+e2e_need_display() {
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+  fi
+}
+
+# A fresh writable folder and runtime folder (the single-instance lock lives there).
+e2e_setup() {
+  E2E_BIN=$(readlink -f "$1")
+  [ -x "$E2E_BIN" ] || e2e_fail "no game binary at $1"
+  E2E_HOME=$(mktemp -d)
+  export QUILLMOOR_HOME="$E2E_HOME"
+  export XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export SDL_AUDIODRIVER=dummy
+  E2E_OUT="$E2E_HOME/game.out"
+}
+
+# Starts the game in the background with the given switches.
+e2e_start() {
+  "$E2E_BIN" "$@" > "$E2E_OUT" 2>&1 &
+  E2E_PID=$!
+}
+
+# The log file: under "-dl" every state file, the log's too, gets the "_debug" ending.
+e2e_log_file() {
+  if [ -f "$E2E_HOME/log.qlxLog_debug" ]; then
+    echo "$E2E_HOME/log.qlxLog_debug"
+  else
+    echo "$E2E_HOME/log.qlxLog"
+  fi
+}
+
+# Waits (up to $2 seconds) until the log holds the text $1.
+e2e_wait_log() {
+  local text=$1 limit=${2:-60} waited=0
+  while [ "$waited" -lt $((limit * 10)) ]; do
+    if grep -qF -- "$text" "$(e2e_log_file)" 2>/dev/null; then
+      return 0
+    fi
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended while waiting for \"$text\""
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  e2e_fail "no \"$text\" in the log after ${limit}s"
+}
+
+# Waits (up to $1 seconds) for a file to exist.
+e2e_wait_file() {
+  local path=$1 limit=${2:-30} waited=0
+  while [ ! -s "$path" ] && [ "$waited" -lt $((limit * 10)) ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  [ -s "$path" ] || e2e_fail "no file $path after ${limit}s"
+}
+
+# The picture must show something: not one colour all over.
+e2e_check_screenshot() {
+  python3 - "$1" <<'PY' || e2e_fail "screenshot $1 is blank or unreadable"
+import sys
+data = open(sys.argv[1], 'rb').read()
+header, _, rest = data.partition(b'\n')
+size, _, rest = rest.partition(b'\n')
+_, _, pixels = rest.partition(b'\n')
+w, h = map(int, size.split())
+assert header == b'P6' and len(pixels) == w * h * 3
+colours = {pixels[i:i + 3] for i in range(0, len(pixels), 3 * 53)}
+sys.exit(0 if len(colours) > 4 else 1)
+PY
+}
+
+# Sends SIGTERM and expects a clean exit with 0.
+e2e_stop_expect_zero() {
+  kill -TERM "$E2E_PID"
+  local rc=0
+  wait "$E2E_PID" || rc=$?
+  E2E_PID=
+  [ "$rc" -eq 0 ] || e2e_fail "the game exited with $rc after SIGTERM"
+}

@@ -1,0 +1,35 @@
+#!/bin/bash
+# The default start: archives, the logo, background loading, a key press, the menu's stand-in,
+# a second copy refused, the settings file enciphered, SIGTERM ends it cleanly.
+source "$(dirname "$0")/e2e_common.bash"
+e2e_need_display "$@"
+e2e_setup "$1"
+
+export QUILLMOOR_AUTOPRESS=0.5
+export QUILLMOOR_SCREENSHOT="$E2E_HOME/logo.ppm:90"
+e2e_start
+e2e_wait_log "App - window created" 60
+e2e_wait_file "$E2E_HOME/logo.ppm" 30
+e2e_check_screenshot "$E2E_HOME/logo.ppm"
+
+# A second copy finds the lock, raises the first one's window and leaves with -1.
+second=0
+"$E2E_BIN" > "$E2E_HOME/second.out" 2>&1 || second=$?
+[ "$second" -eq 255 ] || e2e_fail "the second copy exited with $second, not 255"
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the first copy did not survive the second"
+
+e2e_wait_log "App start - loadResources" 60
+e2e_wait_log "App finish - loadResources" 60
+e2e_wait_log "loadScene - LoadingSceneBlackToWhite" 60
+e2e_wait_log "PlaceholderMenuScene - shown" 60
+
+# The settings are saved on leaving the logo, enciphered.
+settings="$E2E_HOME/game_settings.cp"
+e2e_wait_file "$settings" 10
+if head -c 200 "$settings" | grep -q "ObjectStates"; then
+  e2e_fail "the settings file is written plain without -dl"
+fi
+[ ! -e "${settings}_debug" ] || e2e_fail "a debug settings file appeared without -dl"
+
+e2e_stop_expect_zero
+echo "PASS"

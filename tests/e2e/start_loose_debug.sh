@@ -1,0 +1,20 @@
+#!/bin/bash
+# "-lr -dl": every file loose, the developer switch on: the logo, the loading, the first scene,
+# the settings in their plain debug file, and Escape on the menu's stand-in ends the game with 0.
+source "$(dirname "$0")/e2e_common.bash"
+e2e_need_display "$@"
+e2e_setup "$1"
+
+export QUILLMOOR_AUTOPRESS=0.4
+e2e_start -lr -dl -customResolution 960:540
+e2e_wait_log "App - window created" 60
+e2e_wait_log "App start - loadResources" 60
+e2e_wait_log "App finish - loadResources" 60
+e2e_wait_log "finishLoadingResource - LoadingSceneBlackToWhite" 60
+
+settings="$E2E_HOME/game_settings.cp_debug"
+e2e_wait_file "$settings" 10
+grep -q "ObjectStates" "$settings" || e2e_fail "the debug settings file is not plain"
+
+e2e_stop_expect_zero
+echo "PASS"
