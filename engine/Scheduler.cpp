@@ -53,7 +53,8 @@ void Scheduler::schedulePerFrame(const std::function<void(float)>& callback, voi
     entry->target = target;
     entry->priority = priority;
     entry->order = _nextOrder++;
-    entry->paused = paused;
+    // A target paused with pauseTarget stays paused for what it schedules meanwhile.
+    entry->paused = paused || isTargetPaused(target);
     if (_updating) {
         _pendingUpdates.push_back(entry);
     } else {
@@ -121,7 +122,7 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
     timer->useDelay = delay > 0.0f;
     timer->repeat = repeat;
     timer->runForever = repeat == CC_REPEAT_FOREVER;
-    timer->paused = paused;
+    timer->paused = paused || isTargetPaused(target);
     if (_updating) {
         _pendingTimers.push_back(timer);
     } else {

@@ -17,6 +17,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -103,18 +104,56 @@ TransformMode parseTransform(const Json::Value& bone)
     return TransformMode::Normal;
 }
 
-void readCurve(const Json::Value& key, Timeline& timeline, int frame)
+/// Reads the curve from a key to the next one. Newer files (absolute) give the bezier's control
+/// points in seconds and values, four numbers per keyed value; older ones give them as fractions
+/// of the step. Call once the next key's frame is set. valueScale is the scale the frames' values
+/// got at load, which the control values need too.
+void readCurve(const Json::Value& key, Timeline& timeline, int frame, bool absolute, float valueScale)
 {
     const Json::Value& curve = key["curve"];
     if (curve.isString()) {
         if (curve.asString() == "stepped") {
             timeline.setStepped(frame);
         }
-    } else if (curve.isArray() && curve.size() >= 4) {
-        timeline.setBezier(frame, curve[0u].asFloat(), curve[1u].asFloat(), curve[2u].asFloat(), curve[3u].asFloat());
-    } else if (curve.isNumeric()) {
-        timeline.setBezier(frame, curve.asFloat(), number(key, "c2", 0.0f), number(key, "c3", 1.0f), number(key, "c4", 1.0f));
+        return;
     }
+    if (curve.isNumeric()) {
+        timeline.setBezier(frame, curve.asFloat(), number(key, "c2", 0.0f), number(key, "c3", 1.0f), number(key, "c4", 1.0f));
+        return;
+    }
+    if (!curve.isArray() || curve.size() < 4) {
+        return;
+    }
+    if (!absolute) {
+        timeline.setBezier(frame, curve[0u].asFloat(), curve[1u].asFloat(), curve[2u].asFloat(), curve[3u].asFloat());
+        return;
+    }
+    if (frame + 1 >= timeline.getFrameCount()) {
+        return;
+    }
+    // One curve serves every value of the key: take the value that changes most.
+    const int stride = Timeline::valueCount(timeline.getType()) + 1;
+    // An IK key's second value is its bend direction, which has no curve.
+    const int values = timeline.getType() == TimelineType::IkConstraint ? 1 : stride - 1;
+    const float* from = &timeline.getFrames()[frame * stride];
+    const float* to = from + stride;
+    const float span = to[0] - from[0];
+    int channel = 0;
+    for (int i = 1; i < values && static_cast<Json::ArrayIndex>(i * 4 + 3) < curve.size(); ++i) {
+        if (std::fabs(to[i + 1] - from[i + 1]) > std::fabs(to[channel + 1] - from[channel + 1])) {
+            channel = i;
+        }
+    }
+    const float change = to[channel + 1] - from[channel + 1];
+    if (span <= 0.0f || std::fabs(change) < 1e-6f) {
+        return; // nothing to ease: linear
+    }
+    const Json::ArrayIndex at = static_cast<Json::ArrayIndex>(channel * 4);
+    const float cx1 = (curve[at].asFloat() - from[0]) / span;
+    const float cy1 = (curve[at + 1].asFloat() * valueScale - from[channel + 1]) / change;
+    const float cx2 = (curve[at + 2].asFloat() - from[0]) / span;
+    const float cy2 = (curve[at + 3].asFloat() * valueScale - from[channel + 1]) / change;
+    timeline.setBezier(frame, cx1, cy1, cx2, cy2);
 }
 
 class Reader final {
@@ -129,6 +168,9 @@ public:
         const Json::Value& info = root["skeleton"];
         if (info.isObject()) {
             _data.setSize(number(info, "width", 0.0f) * _scale, number(info, "height", 0.0f) * _scale);
+            // From version 4 on, bezier control points are given in seconds and values.
+            const std::string version = text(info, "spine");
+            _absoluteCurves = !version.empty() && std::atoi(version.c_str()) >= 4;
         }
         if (!readBones(root["bones"]) || !readSlots(root["slots"]) || !readIk(root["ik"]) ||
             !readSkins(root["skins"]) || !readEvents(root["events"])) {
@@ -421,6 +463,14 @@ private:
 
     static float keyTime(const Json::Value& key) { return number(key, "time", 0.0f); }
 
+    void readCurves(const Json::Value& keys, Timeline& timeline, float valueScale) const
+    {
+        int frame = 0;
+        for (const Json::Value& key : keys) {
+            readCurve(key, timeline, frame++, _absoluteCurves, valueScale);
+        }
+    }
+
     bool readBoneTimeline(std::vector<std::unique_ptr<Timeline>>& timelines, float& duration, int boneIndex,
                           const std::string& kind, const Json::Value& keys)
     {
@@ -450,10 +500,11 @@ private:
             } else {
                 timeline->setFrame(frame, time, number(key, "x", fallback) * scale, number(key, "y", fallback) * scale);
             }
-            readCurve(key, *timeline, frame);
             duration = std::max(duration, time);
             ++frame;
         }
+        timeline->setRotationTakesShortestWay(!_absoluteCurves);
+        readCurves(keys, *timeline, scale);
         timelines.push_back(std::move(timeline));
         return true;
     }
@@ -512,10 +563,10 @@ private:
                         for (const Json::Value& key : keys) {
                             const Color color = parseColor(text(key, "color", "ffffffff"));
                             timeline->setFrame(frame, keyTime(key), color.r, color.g, color.b, color.a);
-                            readCurve(key, *timeline, frame);
                             duration = std::max(duration, keyTime(key));
                             ++frame;
                         }
+                        readCurves(keys, *timeline, 1.0f);
                         timelines.push_back(std::move(timeline));
                     }
                 }
@@ -537,10 +588,10 @@ private:
                 int frame = 0;
                 for (const Json::Value& key : keys) {
                     timeline->setFrame(frame, keyTime(key), number(key, "mix", 1.0f), boolean(key, "bendPositive", true) ? 1.0f : -1.0f);
-                    readCurve(key, *timeline, frame);
                     duration = std::max(duration, keyTime(key));
                     ++frame;
                 }
+                readCurves(keys, *timeline, 1.0f);
                 timelines.push_back(std::move(timeline));
             }
         }
@@ -635,6 +686,7 @@ private:
     std::string _error;
     const Atlas* _atlas;
     float _scale;
+    bool _absoluteCurves = false;
 };
 
 } // namespace

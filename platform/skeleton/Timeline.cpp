@@ -205,7 +205,7 @@ bool Timeline::evaluate(float time, float* out) const
     const float percent = curvePercent(frame, span > 0.0f ? std::clamp((time - key[0]) / span, 0.0f, 1.0f) : 1.0f);
     for (int i = 0; i < values; ++i) {
         float delta = next[i + 1] - key[i + 1];
-        if (_type == TimelineType::Rotate) {
+        if (_type == TimelineType::Rotate && _rotationTakesShortestWay) {
             delta = wrapDegrees(delta);
         }
         out[i] = key[i + 1] + delta * percent;

@@ -34,6 +34,9 @@ public:
     void setLinear(int frame);
     void setStepped(int frame);
     void setBezier(int frame, float cx1, float cy1, float cx2, float cy2);
+    /// Rotation keys turn the short way round (older files); newer files write keys that
+    /// interpolate as they stand.
+    void setRotationTakesShortestWay(bool shortest) { _rotationTakesShortestWay = shortest; }
 
     /// Blends the keyed property of skeleton towards its value at time by alpha.
     /// Attachment and draw-order keys apply only when discrete is true.
@@ -69,6 +72,7 @@ private:
     std::vector<std::string> _attachmentNames;
     std::vector<Event> _events;
     std::vector<std::vector<int>> _drawOrders;
+    bool _rotationTakesShortestWay = true;
 };
 
 } // namespace skeleton

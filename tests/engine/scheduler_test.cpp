@@ -118,6 +118,26 @@ TEST(Scheduler, NodesOutsideTheSceneArePaused)
     node->release();
 }
 
+TEST(Scheduler, APausedNodeStaysPausedForWhatItSchedules)
+{
+    FrameStepper stepper;
+    Scene* scene = stepper.runScene();
+    std::vector<int> order;
+    auto* node = UpdateRecorder::create(&order, 1);
+    scene->addChild(node);
+    int ticks = 0;
+    node->pause();
+    node->scheduleUpdate();
+    node->schedule([&](float) { ++ticks; }, "tick");
+    stepper.step(3);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(ticks, 0);
+    node->resume();
+    stepper.step(3);
+    EXPECT_EQ(order.size(), 3u);
+    EXPECT_GE(ticks, 2); // the first tick only starts the timer's clock
+}
+
 TEST(Scheduler, TimeScaleAppliesToUpdatesAndActions)
 {
     struct Case {

@@ -186,3 +186,33 @@ TEST(SkeletonDataTest, SlotTimelinesSetColourAttachmentAndDrawOrder)
     EXPECT_FLOAT_EQ(1.0f, a->getColor().a);
     EXPECT_EQ(a, skeleton.getDrawOrder()[0]);
 }
+
+TEST(SkeletonDataTest, VersionFourCurvesAreInSecondsAndValues)
+{
+    // The same ease as [0.5, 0, 0.5, 1] of older files, over two seconds and twenty units (scaled
+    // by half at load), and a turn of 270 degrees that is not taken the short way round.
+    const std::string text =
+        "{\"skeleton\": {\"spine\": \"4.1.23\"}, \"bones\": [{\"name\": \"root\"}], \"animations\": {\"A\": {\"bones\": {\"root\": {"
+        " \"translate\": [{\"x\": 0, \"y\": 0, \"curve\": [1, 0, 1, 20, 1, 0, 1, 0]}, {\"time\": 2, \"x\": 20, \"y\": 0}],"
+        " \"rotate\": [{\"value\": 0}, {\"time\": 1, \"value\": 270}]}}}}}";
+    auto data = SkeletonJson::readSkeletonData(text, nullptr, 0.5f, "four");
+    ASSERT_TRUE(data);
+    const Animation* animation = data->findAnimation("A");
+    ASSERT_NE(nullptr, animation);
+    const Timeline* translate = animation->findTranslateTimeline(0);
+    ASSERT_NE(nullptr, translate);
+    float value[2];
+    ASSERT_TRUE(translate->evaluate(1.0f, value));
+    EXPECT_NEAR(5.0f, value[0], 0.05f); // halfway at half time
+    ASSERT_TRUE(translate->evaluate(0.5f, value));
+    EXPECT_LT(value[0], 2.2f); // slow start
+    const Timeline* rotate = nullptr;
+    for (const auto& timeline : animation->getTimelines()) {
+        if (timeline->getType() == TimelineType::Rotate) {
+            rotate = timeline.get();
+        }
+    }
+    ASSERT_NE(nullptr, rotate);
+    ASSERT_TRUE(rotate->evaluate(0.5f, value));
+    EXPECT_NEAR(135.0f, value[0], 1e-3f);
+}
