@@ -10,6 +10,13 @@ add_library(quillmoor_test_support STATIC ${support_sources} ${CMAKE_SOURCE_DIR}
 target_include_directories(quillmoor_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(quillmoor_test_support PUBLIC quillmoor_game GTest::gtest GTest::gmock)
 
+# Tests read the generated content and archives beside them, so building one test builds those too.
+function(quillmoor_test_needs_content target)
+  if(TARGET quillmoor_content)
+    add_dependencies(${target} quillmoor_content)
+  endif()
+endfunction()
+
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
   if(NOT IS_DIRECTORY ${dir})
@@ -24,12 +31,14 @@ foreach(dir IN LISTS test_dirs)
   if(headless)
     add_executable(test_${name} ${headless} ${QM_TEST_MAIN})
     target_link_libraries(test_${name} PRIVATE quillmoor_test_support)
+    quillmoor_test_needs_content(test_${name})
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS headless)
   endif()
   if(windowed)
     add_executable(gltest_${name} ${windowed} ${QM_TEST_MAIN})
     target_link_libraries(gltest_${name} PRIVATE quillmoor_test_support)
+    quillmoor_test_needs_content(gltest_${name})
     gtest_discover_tests(gltest_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS gl RUN_SERIAL TRUE)
   endif()
