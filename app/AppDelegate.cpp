@@ -31,6 +31,7 @@
 #include "ui/text/DeathTextContent.h"
 #include "ui/text/PauseTextContent.h"
 #include "world/EntityManager.h"
+#include "world/SurfaceInfoContent.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +197,8 @@ void AppDelegate::releaseServices()
     s_releaseTrace.push_back("DeathTextContent");
     PauseTextContent::destroyInstance();
     s_releaseTrace.push_back("PauseTextContent");
+    SurfaceInfoContent::destroyInstance();
+    s_releaseTrace.push_back("SurfaceInfoContent");
     if (GameDebugViewManager::getInstance() != nullptr)
     {
         GameDebugViewManager::destroyInstance();
@@ -258,6 +261,12 @@ bool AppDelegate::applicationDidFinishLaunching()
     // Until the menu planet exists, the menu entry shows a stand-in scene.
     LevelsInfo::getInstance()->setMenuSceneBuilder(
         [](ResourceContent* content, LevelInfo*) -> engine::Scene* { return PlaceholderMenuScene::create(content); });
+
+    // The background loading fills these from a worker: they exist before it starts.
+    CommonTextContent::getInstance();
+    PauseTextContent::getInstance();
+    DeathTextContent::getInstance();
+    SurfaceInfoContent::getInstance();
 
     LogoScene* logo = LogoScene::create([this]() {
         loadResources();

@@ -1,6 +1,8 @@
 #include "app/PhysicsStateRecords.h"
 
 #include "app/Logger.h"
+#include "content/BodyMembers.h"
+#include "content/JointMembers.h"
 #include "content/LegacyJointValues.h"
 #include "content/b2dJson.h"
 #include "engine/Node.h"
@@ -10,7 +12,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -30,53 +31,10 @@ NameMaps& nameMaps()
 	return maps;
 }
 
-const Json::Value& nullValue()
+// A member of the record, or null when the record is no object or lacks it.
+const Json::Value* findMember(const Json::Value& record, const char* name)
 {
-	static const Json::Value value;
-	return value;
-}
-
-const Json::Value& member(const Json::Value& value, const char* name)
-{
-	if (!value.isObject())
-		return nullValue();
-	const Json::Value* found = value.find(name, name + std::strlen(name));
-	return found ? *found : nullValue();
-}
-
-bool readStateBool(const Json::Value& source, const char* name, bool def)
-{
-	const Json::Value& v = member(source, name);
-	if (v.isNull() || !v.isConvertibleTo(Json::booleanValue))
-		return def;
-	return v.asBool();
-}
-
-int readStateInt(const Json::Value& source, const char* name, int def)
-{
-	const Json::Value& v = member(source, name);
-	if (v.isNull() || !v.isConvertibleTo(Json::intValue))
-		return def;
-	return v.asInt();
-}
-
-std::string readStateString(const Json::Value& source, const char* name)
-{
-	const Json::Value& v = member(source, name);
-	return v.isString() ? v.asString() : std::string();
-}
-
-const char* bodyTypeComment(b2BodyType type)
-{
-	switch (type)
-	{
-	case b2_kinematicBody:
-		return "//kinematic";
-	case b2_dynamicBody:
-		return "//dynamic";
-	default:
-		return "//static";
-	}
+	return record.isObject() ? record.find(name, name + std::strlen(name)) : nullptr;
 }
 
 b2Vec2 localAnchor(b2Body* body, const b2Vec2& worldAnchor)
@@ -111,6 +69,19 @@ const char* recordType(b2Joint* joint)
 	default:
 		return "";
 	}
+}
+
+const MemberEncoding& stateEncoding()
+{
+	static const MemberEncoding encoding{&writeStateFloat, &writeStateVector};
+	return encoding;
+}
+
+// Inverted prismatic limits are swapped quietly: the record came from a live joint.
+void reportJointProblem(JointMemberProblem problem)
+{
+	if (problem == JointMemberProblem::zeroPulleyRatio)
+		Logger::getInstance()->log("Joint state: a pulley joint with a zero ratio is not restored");
 }
 
 // A joint that two objects share is in both objects' records; the second restore finds the joint
@@ -157,29 +128,15 @@ void writeStateVector(const char* name, const b2Vec2& value, Json::Value& target
 	target[name] = v;
 }
 
+// The records read floats and vectors as the scene reader does, so either encoding reads back.
 float readStateFloat(const char* name, const Json::Value& source, float def)
 {
-	const Json::Value& v = member(source, name);
-	float result = def;
-	if (v.isString())
-		result = b2dJson::hexToFloat(v.asString());
-	else if (v.isNumeric())
-		result = v.asFloat();
-	else
-		return def; // absent, null or of another JSON type
-	return std::isfinite(result) ? result : def;
+	return b2dJson::readFloat(name, source, -1, def);
 }
 
 b2Vec2 readStateVector(const char* name, const Json::Value& source, const b2Vec2& def)
 {
-	if (!source.isObject() || !source.isMember(name))
-		return def;
-	const Json::Value& v = member(source, name);
-	if (v.isIntegral() || v.isNull())
-		return b2Vec2(0.0f, 0.0f);
-	if (!v.isObject())
-		return def;
-	return b2Vec2(readStateFloat("x", v, 0.0f), readStateFloat("y", v, 0.0f));
+	return b2dJson::readVector(name, source, -1, def);
 }
 
 Json::Value writeBodyState(b2Body* body)
@@ -187,38 +144,7 @@ Json::Value writeBodyState(b2Body* body)
 	Json::Value record(Json::objectValue);
 	if (!body)
 		return record;
-	record["type"] = static_cast<int>(body->GetType());
-	record["type"].setComment(std::string(bodyTypeComment(body->GetType())), Json::commentAfterOnSameLine);
-	writeStateVector("position", body->GetPosition(), record);
-	writeStateFloat("angle", body->GetAngle(), record);
-	writeStateVector("linearVelocity", body->GetLinearVelocity(), record);
-	writeStateFloat("angularVelocity", body->GetAngularVelocity(), record);
-	if (body->GetLinearDamping() != 0.0f)
-		writeStateFloat("linearDamping", body->GetLinearDamping(), record);
-	if (body->GetAngularDamping() != 0.0f)
-		writeStateFloat("angularDamping", body->GetAngularDamping(), record);
-	if (body->GetGravityScale() != 1.0f)
-		writeStateFloat("gravityScale", body->GetGravityScale(), record);
-	if (body->IsBullet())
-		record["bullet"] = true;
-	if (!body->IsSleepingAllowed())
-		record["allowSleep"] = false;
-	if (body->IsAwake())
-		record["awake"] = true;
-	if (!body->IsEnabled())
-		record["active"] = false;
-	if (body->IsFixedRotation())
-		record["fixedRotation"] = true;
-
-	// The library's mass data already holds the inertia about the body origin.
-	b2MassData massData;
-	body->GetMassData(&massData);
-	if (massData.mass != 0.0f)
-		writeStateFloat("massData-mass", massData.mass, record);
-	if (massData.center.x != 0.0f || massData.center.y != 0.0f)
-		writeStateVector("massData-center", massData.center, record);
-	if (massData.I != 0.0f)
-		writeStateFloat("massData-I", massData.I, record);
+	BodyMembers::write(body, record, stateEncoding());
 	return record;
 }
 
@@ -230,7 +156,7 @@ bool applyBodyState(b2Body* body, const Json::Value& record)
 	if (!record.isObject() || record.empty())
 		return false;
 
-	const int type = readStateInt(record, "type", 0);
+	const int type = b2dJson::readInt("type", record, 0);
 	body->SetType(type == 1 ? b2_kinematicBody : type == 2 ? b2_dynamicBody : b2_staticBody);
 	body->SetTransform(readStateVector("position", record, b2Vec2(0.0f, 0.0f)), readStateFloat("angle", record, 0.0f));
 	if (body->GetType() != b2_staticBody)
@@ -241,24 +167,13 @@ bool applyBodyState(b2Body* body, const Json::Value& record)
 	body->SetLinearDamping(std::max(0.0f, readStateFloat("linearDamping", record, 0.0f)));
 	body->SetAngularDamping(std::max(0.0f, readStateFloat("angularDamping", record, 0.0f)));
 	body->SetGravityScale(readStateFloat("gravityScale", record, 1.0f));
-	body->SetSleepingAllowed(readStateBool(record, "allowSleep", true));
-	body->SetAwake(readStateBool(record, "awake", false));
-	body->SetFixedRotation(readStateBool(record, "fixedRotation", false));
-	body->SetBullet(readStateBool(record, "bullet", false));
-	body->SetEnabled(readStateBool(record, "active", true));
+	body->SetSleepingAllowed(b2dJson::readBool("allowSleep", record, true));
+	body->SetAwake(b2dJson::readBool("awake", record, false));
+	body->SetFixedRotation(b2dJson::readBool("fixedRotation", record, false));
+	body->SetBullet(b2dJson::readBool("bullet", record, false));
+	body->SetEnabled(b2dJson::readBool("active", record, true));
 
-	b2MassData massData;
-	massData.mass = readStateFloat("massData-mass", record, 0.0f);
-	massData.center = readStateVector("massData-center", record, b2Vec2(0.0f, 0.0f));
-	massData.I = readStateFloat("massData-I", record, 0.0f);
-	if (body->GetType() == b2_dynamicBody && massData.I > 0.0f && !body->IsFixedRotation())
-	{
-		// The library asserts a positive inertia about the centre of mass.
-		const float mass = massData.mass > 0.0f ? massData.mass : 1.0f;
-		if (massData.I - mass * b2Dot(massData.center, massData.center) <= 0.0f)
-			massData.I = 0.0f;
-	}
-	body->SetMassData(&massData);
+	BodyMembers::readMassData(body, record);
 	return true;
 }
 
@@ -274,145 +189,14 @@ Json::Value writeJointState(b2Joint* joint)
 	if (joint->GetCollideConnected())
 		record["collideConnected"] = true;
 
-	const b2Vec2 anchorA = localAnchor(bodyA, joint->GetAnchorA());
-	const b2Vec2 anchorB = localAnchor(bodyB, joint->GetAnchorB());
-	const LegacyJointParams legacy = LegacyJointValues::of(joint);
-	switch (joint->GetType())
-	{
-	case e_revoluteJoint:
-	{
-		b2RevoluteJoint* j = static_cast<b2RevoluteJoint*>(joint);
-		record["type"] = "revolute";
-		writeStateVector("anchorA", anchorA, record);
-		writeStateVector("anchorB", anchorB, record);
-		writeStateFloat("refAngle", bodyB->GetAngle() - bodyA->GetAngle() - j->GetJointAngle(), record);
-		writeStateFloat("jointSpeed", bodyB->GetAngularVelocity() - bodyA->GetAngularVelocity(), record);
-		record["enableLimit"] = j->IsLimitEnabled();
-		writeStateFloat("lowerLimit", j->GetLowerLimit(), record);
-		writeStateFloat("upperLimit", j->GetUpperLimit(), record);
-		record["enableMotor"] = j->IsMotorEnabled();
-		writeStateFloat("motorSpeed", j->GetMotorSpeed(), record);
-		writeStateFloat("maxMotorTorque", j->GetMaxMotorTorque(), record);
-		break;
-	}
-	case e_prismaticJoint:
-	{
-		b2PrismaticJoint* j = static_cast<b2PrismaticJoint*>(joint);
-		record["type"] = "prismatic";
-		writeStateVector("anchorA", anchorA, record);
-		writeStateVector("anchorB", anchorB, record);
-		writeStateVector("localAxisA", j->GetLocalAxisA(), record);
-		writeStateFloat("refAngle", j->GetReferenceAngle(), record);
-		record["enableLimit"] = j->IsLimitEnabled();
-		writeStateFloat("lowerLimit", j->GetLowerLimit(), record);
-		writeStateFloat("upperLimit", j->GetUpperLimit(), record);
-		record["enableMotor"] = j->IsMotorEnabled();
-		writeStateFloat("maxMotorForce", j->GetMaxMotorForce(), record);
-		writeStateFloat("motorSpeed", j->GetMotorSpeed(), record);
-		break;
-	}
-	case e_distanceJoint:
-	{
-		b2DistanceJoint* j = static_cast<b2DistanceJoint*>(joint);
-		writeStateVector("anchorA", anchorA, record);
-		writeStateVector("anchorB", anchorB, record);
-		if (legacy.rope)
-		{
-			record["type"] = "rope";
-			writeStateFloat("maxLength", legacy.maxLength, record);
-		}
-		else
-		{
-			record["type"] = "distance";
-			writeStateFloat("length", j->GetLength(), record);
-			writeStateFloat("frequency", legacy.frequency, record);
-			writeStateFloat("dampingRatio", legacy.dampingRatio, record);
-		}
-		break;
-	}
-	case e_pulleyJoint:
-	{
-		b2PulleyJoint* j = static_cast<b2PulleyJoint*>(joint);
-		record["type"] = "pulley";
-		writeStateVector("groundAnchorA", j->GetGroundAnchorA(), record);
-		writeStateVector("groundAnchorB", j->GetGroundAnchorB(), record);
-		writeStateVector("anchorA", anchorA, record);
-		writeStateVector("anchorB", anchorB, record);
-		writeStateFloat("lengthA", (j->GetGroundAnchorA() - j->GetAnchorA()).Length(), record);
-		writeStateFloat("lengthB", (j->GetGroundAnchorB() - j->GetAnchorB()).Length(), record);
-		writeStateFloat("ratio", j->GetRatio(), record);
-		break;
-	}
-	case e_mouseJoint:
-	{
-		b2MouseJoint* j = static_cast<b2MouseJoint*>(joint);
-		record["type"] = "mouse";
-		writeStateVector("target", j->GetTarget(), record);
-		writeStateVector("anchorB", j->GetAnchorB(), record);
-		writeStateFloat("maxForce", j->GetMaxForce(), record);
-		writeStateFloat("frequency", legacy.frequency, record);
-		writeStateFloat("dampingRatio", legacy.dampingRatio, record);
-		break;
-	}
-	case e_gearJoint:
-		record["type"] = "gear";
-		break;
-	case e_wheelJoint:
-	{
-		b2WheelJoint* j = static_cast<b2WheelJoint*>(joint);
-		record["type"] = "wheel";
-		writeStateVector("anchorA", anchorA, record);
-		writeStateVector("anchorB", anchorB, record);
-		writeStateVector("localAxisA", j->GetLocalAxisA(), record);
-		record["enableMotor"] = j->IsMotorEnabled();
-		writeStateFloat("motorSpeed", j->GetMotorSpeed(), record);
-		writeStateFloat("maxMotorTorque", j->GetMaxMotorTorque(), record);
-		writeStateFloat("springFrequency", legacy.frequency, record);
-		writeStateFloat("springDampingRatio", legacy.dampingRatio, record);
-		break;
-	}
-	case e_weldJoint:
-	{
-		b2WeldJoint* j = static_cast<b2WeldJoint*>(joint);
-		record["type"] = "weld";
-		writeStateVector("anchorA", anchorA, record);
-		writeStateVector("anchorB", anchorB, record);
-		writeStateFloat("refAngle", j->GetReferenceAngle(), record);
-		writeStateFloat("frequency", legacy.frequency, record);
-		writeStateFloat("dampingRatio", legacy.dampingRatio, record);
-		break;
-	}
-	case e_frictionJoint:
-	{
-		b2FrictionJoint* j = static_cast<b2FrictionJoint*>(joint);
-		record["type"] = "friction";
-		writeStateVector("anchorA", anchorA, record);
-		writeStateVector("anchorB", anchorB, record);
-		writeStateFloat("maxForce", j->GetMaxForce(), record);
-		writeStateFloat("maxTorque", j->GetMaxTorque(), record);
-		break;
-	}
-	case e_motorJoint:
-	{
-		b2MotorJoint* j = static_cast<b2MotorJoint*>(joint);
-		record["type"] = "motor";
-		// A motor joint's anchors are its bodies' origins.
-		record["anchorA"] = 0;
-		record["anchorB"] = 0;
-		writeStateFloat("refAngle", j->GetAngularOffset(), record);
-		writeStateFloat("maxForce", j->GetMaxForce(), record);
-		writeStateFloat("maxTorque", j->GetMaxTorque(), record);
-		break;
-	}
-	default:
-		break;
-	}
+	// A gear record holds only its "type": the joints it couples have no global ids.
+	JointMembers::write(joint, record, stateEncoding());
 	return record;
 }
 
 b2Joint* applyJointState(const Json::Value& record)
 {
-	const std::string type = readStateString(record, "type");
+	const std::string type = b2dJson::readString("type", record);
 	static const char* const kinds[] = {"revolute", "prismatic", "distance", "pulley", "mouse", "gear",
 	                                    "wheel",    "weld",      "friction", "rope",   "motor"};
 	bool known = false;
@@ -427,8 +211,8 @@ b2Joint* applyJointState(const Json::Value& record)
 		return nullptr;
 	}
 
-	const std::string nameA = readStateString(record, "bodyA");
-	const std::string nameB = readStateString(record, "bodyB");
+	const std::string nameA = b2dJson::readString("bodyA", record);
+	const std::string nameB = b2dJson::readString("bodyB", record);
 	// Bodies of parts without a global id all share the empty id: such a record names no body.
 	b2Body* bodyA = nameA.empty() ? nullptr : findBodyByStateName(nameA);
 	b2Body* bodyB = nameB.empty() ? nullptr : findBodyByStateName(nameB);
@@ -438,164 +222,13 @@ b2Joint* applyJointState(const Json::Value& record)
 		                           + " joint");
 		return nullptr;
 	}
-	b2World* world = bodyA->GetWorld();
 	const b2Vec2 zero(0.0f, 0.0f);
 	const b2Vec2 anchorA = readStateVector("anchorA", record, zero);
 	const b2Vec2 anchorB = readStateVector("anchorB", record, zero);
-	const bool collideConnected = readStateBool(record, "collideConnected", false);
+	const bool collideConnected = b2dJson::readBool("collideConnected", record, false);
 	if (b2Joint* existing = findRestoredJoint(bodyA, bodyB, type, anchorA, anchorB))
 		return existing;
-	LegacyJointParams legacy;
-	bool keepLegacy = false;
-	b2Joint* joint = nullptr;
-	auto create = [&](b2JointDef& def) {
-		def.bodyA = bodyA;
-		def.bodyB = bodyB;
-		def.collideConnected = collideConnected;
-		joint = world->CreateJoint(&def);
-	};
-
-	if (type == "revolute")
-	{
-		b2RevoluteJointDef def;
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		def.referenceAngle = readStateFloat("refAngle", record, 0.0f);
-		def.enableLimit = readStateBool(record, "enableLimit", false);
-		def.lowerAngle = readStateFloat("lowerLimit", record, 0.0f);
-		def.upperAngle = readStateFloat("upperLimit", record, 0.0f);
-		def.enableMotor = readStateBool(record, "enableMotor", false);
-		def.motorSpeed = readStateFloat("motorSpeed", record, 0.0f);
-		def.maxMotorTorque = readStateFloat("maxMotorTorque", record, 0.0f);
-		create(def);
-	}
-	else if (type == "prismatic")
-	{
-		b2PrismaticJointDef def;
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		def.localAxisA = member(record, "localAxisA").isNull() ? readStateVector("localAxis1", record, zero)
-		                                                       : readStateVector("localAxisA", record, zero);
-		def.referenceAngle = readStateFloat("refAngle", record, 0.0f);
-		def.enableLimit = readStateBool(record, "enableLimit", false);
-		def.lowerTranslation = readStateFloat("lowerLimit", record, 0.0f);
-		def.upperTranslation = readStateFloat("upperLimit", record, 0.0f);
-		def.enableMotor = readStateBool(record, "enableMotor", false);
-		def.motorSpeed = readStateFloat("motorSpeed", record, 0.0f);
-		def.maxMotorForce = readStateFloat("maxMotorForce", record, 0.0f);
-		if (def.lowerTranslation > def.upperTranslation)
-			std::swap(def.lowerTranslation, def.upperTranslation); // the library refuses inverted limits
-		create(def);
-	}
-	else if (type == "distance")
-	{
-		b2DistanceJointDef def;
-		def.bodyA = bodyA;
-		def.bodyB = bodyB;
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		legacy.frequency = readStateFloat("frequency", record, 0.0f);
-		legacy.dampingRatio = readStateFloat("dampingRatio", record, 0.0f);
-		LegacyJointValues::setupDistance(def, readStateFloat("length", record, 0.0f), legacy.frequency,
-		                                 legacy.dampingRatio);
-		keepLegacy = true;
-		create(def);
-	}
-	else if (type == "pulley")
-	{
-		b2PulleyJointDef def;
-		def.groundAnchorA = readStateVector("groundAnchorA", record, zero);
-		def.groundAnchorB = readStateVector("groundAnchorB", record, zero);
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		def.lengthA = readStateFloat("lengthA", record, 0.0f);
-		def.lengthB = readStateFloat("lengthB", record, 0.0f);
-		def.ratio = readStateFloat("ratio", record, 0.0f);
-		if (def.ratio == 0.0f)
-		{
-			Logger::getInstance()->log("Joint state: a pulley joint with a zero ratio is not restored");
-			return nullptr;
-		}
-		create(def);
-	}
-	else if (type == "mouse")
-	{
-		b2MouseJointDef def;
-		def.target = anchorB;
-		def.maxForce = std::max(0.0f, readStateFloat("maxForce", record, 0.0f));
-		legacy.frequency = readStateFloat("frequency", record, 0.0f);
-		legacy.dampingRatio = readStateFloat("dampingRatio", record, 0.0f);
-		b2LinearStiffness(def.stiffness, def.damping, legacy.frequency, legacy.dampingRatio, bodyA, bodyB);
-		def.stiffness = std::max(0.0f, def.stiffness);
-		def.damping = std::max(0.0f, def.damping);
-		keepLegacy = true;
-		create(def);
-		static_cast<b2MouseJoint*>(joint)->SetTarget(readStateVector("target", record, zero));
-	}
-	else if (type == "wheel")
-	{
-		b2WheelJointDef def;
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		def.localAxisA = readStateVector("localAxisA", record, zero);
-		def.enableMotor = readStateBool(record, "enableMotor", false);
-		def.motorSpeed = readStateFloat("motorSpeed", record, 0.0f);
-		def.maxMotorTorque = readStateFloat("maxMotorTorque", record, 0.0f);
-		legacy.frequency = readStateFloat("springFrequency", record, 0.0f);
-		legacy.dampingRatio = readStateFloat("springDampingRatio", record, 0.0f);
-		b2LinearStiffness(def.stiffness, def.damping, legacy.frequency, legacy.dampingRatio, bodyA, bodyB);
-		def.stiffness = std::max(0.0f, def.stiffness);
-		def.damping = std::max(0.0f, def.damping);
-		keepLegacy = true;
-		create(def);
-	}
-	else if (type == "weld")
-	{
-		b2WeldJointDef def;
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		def.referenceAngle = readStateFloat("refAngle", record, 0.0f);
-		legacy.frequency = readStateFloat("frequency", record, 0.0f);
-		legacy.dampingRatio = readStateFloat("dampingRatio", record, 0.0f);
-		b2AngularStiffness(def.stiffness, def.damping, legacy.frequency, legacy.dampingRatio, bodyA, bodyB);
-		def.stiffness = std::max(0.0f, def.stiffness);
-		def.damping = std::max(0.0f, def.damping);
-		keepLegacy = true;
-		create(def);
-	}
-	else if (type == "friction")
-	{
-		b2FrictionJointDef def;
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		def.maxForce = readStateFloat("maxForce", record, 0.0f);
-		def.maxTorque = readStateFloat("maxTorque", record, 0.0f);
-		create(def);
-	}
-	else if (type == "rope")
-	{
-		b2DistanceJointDef def;
-		def.localAnchorA = anchorA;
-		def.localAnchorB = anchorB;
-		legacy.rope = true;
-		legacy.maxLength = readStateFloat("maxLength", record, 0.0f);
-		LegacyJointValues::setupRope(def, legacy.maxLength);
-		keepLegacy = true;
-		create(def);
-	}
-	else if (type == "motor")
-	{
-		b2MotorJointDef def;
-		def.linearOffset = anchorA;
-		def.angularOffset = readStateFloat("refAngle", record, 0.0f);
-		def.maxForce = readStateFloat("maxForce", record, 0.0f);
-		def.maxTorque = readStateFloat("maxTorque", record, 0.0f);
-		def.correctionFactor = readStateFloat("correctionFactor", record, 0.0f);
-		create(def);
-	}
-	if (joint && keepLegacy)
-		LegacyJointValues::remember(joint, legacy);
-	return joint;
+	return JointMembers::read(bodyA->GetWorld(), type, bodyA, bodyB, collideConnected, record, reportJointProblem);
 }
 
 Json::Value writeImageState(engine::Node* node)
@@ -614,15 +247,15 @@ void readImageState(engine::Node* node, const Json::Value& record)
 {
 	if (!node)
 		return;
-	if (const Json::Value& v = member(record, "Visible"); v.isConvertibleTo(Json::booleanValue) && !v.isNull())
-		node->setVisible(v.asBool());
-	if (const Json::Value& v = member(record, "ScaleX"); v.isNumeric())
-		node->setScaleX(v.asFloat());
-	if (const Json::Value& v = member(record, "ScaleY"); v.isNumeric())
-		node->setScaleY(v.asFloat());
-	if (const Json::Value& v = member(record, "Opacity"); v.isNumeric())
+	if (const Json::Value* v = findMember(record, "Visible"); v && !v->isNull() && v->isConvertibleTo(Json::booleanValue))
+		node->setVisible(v->asBool());
+	if (const Json::Value* v = findMember(record, "ScaleX"); v && v->isNumeric())
+		node->setScaleX(v->asFloat());
+	if (const Json::Value* v = findMember(record, "ScaleY"); v && v->isNumeric())
+		node->setScaleY(v->asFloat());
+	if (const Json::Value* v = findMember(record, "Opacity"); v && v->isNumeric())
 	{
-		const double opacity = v.asDouble();
+		const double opacity = v->asDouble();
 		node->setOpacity(static_cast<GLubyte>(opacity < 0.0 ? 0.0 : opacity > 255.0 ? 255.0 : opacity));
 	}
 }

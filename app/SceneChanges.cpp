@@ -1,10 +1,12 @@
 #include "app/SceneChanges.h"
 
+#include "app/GameSettings.h"
 #include "app/LoadingSceneBlackToWhite.h"
 #include "app/LoadingSceneFromLevelsMenu.h"
 #include "app/LoadingSceneRetryLevel.h"
 #include "app/Logger.h"
 #include "app/ResourceUnloadManager.h"
+#include "app/StateFileStorage.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Color4B.h"
@@ -15,11 +17,9 @@
 #include "level/LevelInfo.h"
 #include "level/LevelSceneInfo.h"
 #include "level/LevelsInfo.h"
-#include "app/GameSettings.h"
-#include "app/StateFileStorage.h"
+#include "media/SoundManager.h"
 #include "ui/debug/DebugMenuList.h"
 #include "ui/statistics/GameStatistics.h"
-#include "media/SoundManager.h"
 
 namespace
 {

@@ -15,6 +15,7 @@
 #include "ui/text/CommonTextContent.h"
 #include "ui/text/DeathTextContent.h"
 #include "ui/text/PauseTextContent.h"
+#include "world/SurfaceInfoContent.h"
 
 #include <condition_variable>
 #include <memory>
@@ -182,6 +183,7 @@ void loadSurfaceList()
 {
     SurfacesListLoader loader("level_data/surfaces.xml");
     loader.load();
+    SurfaceInfoContent::getInstance()->setSurfaces(loader.getSurfaces());
 }
 
 void reloadTextResources()

@@ -1,6 +1,7 @@
 #include "content/b2dJson.h"
 
-#include "content/LegacyJointValues.h"
+#include "content/BodyMembers.h"
+#include "content/JointMembers.h"
 #include "content/b2dJsonImage.h"
 #include "content/b2dJsonNamedBody.h"
 #include "world/PhysicsWorld.h"
@@ -40,28 +41,6 @@ const Json::Value& element(const Json::Value& array, int index)
 	if (!array.isArray() || index < 0 || static_cast<Json::ArrayIndex>(index) >= array.size())
 		return nullValue();
 	return array[static_cast<Json::ArrayIndex>(index)];
-}
-
-int readInt(const Json::Value& value, const char* name, int def)
-{
-	const Json::Value& v = member(value, name);
-	if (v.isNull() || !v.isConvertibleTo(Json::intValue))
-		return def;
-	return v.asInt();
-}
-
-bool readBool(const Json::Value& value, const char* name, bool def)
-{
-	const Json::Value& v = member(value, name);
-	if (v.isNull() || !v.isConvertibleTo(Json::booleanValue))
-		return def;
-	return v.asBool();
-}
-
-std::string readString(const Json::Value& value, const char* name, const std::string& def = std::string())
-{
-	const Json::Value& v = member(value, name);
-	return v.isString() ? v.asString() : def;
 }
 
 // One float of the scene encoding: integers converted, strings as hexadecimal bit patterns.
@@ -217,16 +196,24 @@ bool massStaysValid(const b2Body* body, const b2Shape& shape, float density)
 	return std::isfinite(centred) && centred > 1e-6f * inertia;
 }
 
-const char* bodyTypeComment(b2BodyType type)
+const MemberEncoding& sceneEncoding()
 {
-	switch (type)
+	static const MemberEncoding encoding{
+	    &b2dJson::writeFloat,
+	    [](const char* name, const b2Vec2& value, Json::Value& target) { b2dJson::writeVector(name, value, target); }};
+	return encoding;
+}
+
+void reportJointProblem(JointMemberProblem problem)
+{
+	switch (problem)
 	{
-	case b2_kinematicBody:
-		return "//kinematic";
-	case b2_dynamicBody:
-		return "//dynamic";
-	default:
-		return "//static";
+	case JointMemberProblem::invertedPrismaticLimits:
+		std::cout << "Swapping inverted limits of a prismatic joint.\n";
+		break;
+	case JointMemberProblem::zeroPulleyRatio:
+		std::cout << "Ignoring pulley joint with a zero ratio.\n";
+		break;
 	}
 }
 
@@ -308,11 +295,11 @@ PhysicsWorld* b2dJson::buildWorld(const Json::Value& worldValue)
 	_bodies.clear();
 
 	PhysicsWorld* world = new PhysicsWorld(readVector("gravity", *root), false, 0.0f);
-	world->SetAllowSleeping(readBool(*root, "allowSleep", false));
-	world->SetAutoClearForces(readBool(*root, "autoClearForces", false));
-	world->SetWarmStarting(readBool(*root, "warmStarting", false));
-	world->SetContinuousPhysics(readBool(*root, "continuousPhysics", false));
-	world->SetSubStepping(readBool(*root, "subStepping", false));
+	world->SetAllowSleeping(readBool("allowSleep", *root, false));
+	world->SetAutoClearForces(readBool("autoClearForces", *root, false));
+	world->SetWarmStarting(readBool("warmStarting", *root, false));
+	world->SetContinuousPhysics(readBool("continuousPhysics", *root, false));
+	world->SetSubStepping(readBool("subStepping", *root, false));
 
 	readItemProperties(world, *root);
 	_radialGravity = false;
@@ -347,7 +334,7 @@ PhysicsWorld* b2dJson::buildWorld(const Json::Value& worldValue)
 			const Json::Value& jointValue = element(joints, i);
 			if (jointValue.isNull())
 				break;
-			const bool gear = readString(jointValue, "type") == "gear";
+			const bool gear = readString("type", jointValue) == "gear";
 			if (gear != (pass == 1))
 				continue;
 			b2Joint* joint = readJoint(world, jointValue);
@@ -374,7 +361,7 @@ PhysicsWorld* b2dJson::buildWorld(const Json::Value& worldValue)
 b2Body* b2dJson::readBody(b2World* world, const Json::Value& bodyValue)
 {
 	b2BodyDef def;
-	const int type = readInt(bodyValue, "type", 0);
+	const int type = readInt("type", bodyValue, 0);
 	def.type = (type == 1) ? b2_kinematicBody : (type == 2) ? b2_dynamicBody : b2_staticBody;
 	def.position = readVector("position", bodyValue);
 	def.angle = readFloat("angle", bodyValue);
@@ -383,11 +370,11 @@ b2Body* b2dJson::readBody(b2World* world, const Json::Value& bodyValue)
 	def.linearDamping = std::max(0.0f, readFloat("linearDamping", bodyValue));
 	def.angularDamping = std::max(0.0f, readFloat("angularDamping", bodyValue));
 	def.gravityScale = readFloat("gravityScale", bodyValue, -1, 1.0f);
-	def.allowSleep = readBool(bodyValue, "allowSleep", true);
-	def.awake = readBool(bodyValue, "awake", false);
-	def.fixedRotation = readBool(bodyValue, "fixedRotation", false);
-	def.bullet = readBool(bodyValue, "bullet", false);
-	def.enabled = readBool(bodyValue, "active", true);
+	def.allowSleep = readBool("allowSleep", bodyValue, true);
+	def.awake = readBool("awake", bodyValue, false);
+	def.fixedRotation = readBool("fixedRotation", bodyValue, false);
+	def.bullet = readBool("bullet", bodyValue, false);
+	def.enabled = readBool("active", bodyValue, true);
 	bool clamped = false;
 	def.position.Set(clampToRange(def.position.x, clamped), clampToRange(def.position.y, clamped));
 	def.angle = clampToRange(def.angle, clamped);
@@ -397,7 +384,7 @@ b2Body* b2dJson::readBody(b2World* world, const Json::Value& bodyValue)
 		std::cout << "Clamping a body's position or velocity to the world's range.\n";
 
 	b2Body* body = world->CreateBody(&def);
-	const std::string name = readString(bodyValue, "name");
+	const std::string name = readString("name", bodyValue);
 	if (!name.empty())
 		storeBodyName(body, name);
 
@@ -422,21 +409,8 @@ b2Body* b2dJson::readBody(b2World* world, const Json::Value& bodyValue)
 		}
 	}
 
-	b2MassData massData;
-	massData.mass = readFloat("massData-mass", bodyValue);
-	massData.center = readVector("massData-center", bodyValue);
-	massData.I = readFloat("massData-I", bodyValue);
-	if (def.type == b2_dynamicBody && massData.I > 0.0f && !def.fixedRotation)
-	{
-		// The library asserts a positive inertia about the centre of mass.
-		const float mass = massData.mass > 0.0f ? massData.mass : 1.0f;
-		if (massData.I - mass * b2Dot(massData.center, massData.center) <= 0.0f)
-		{
-			std::cout << "Ignoring rotational inertia smaller than the mass offset allows.\n";
-			massData.I = 0.0f;
-		}
-	}
-	body->SetMassData(&massData);
+	if (!BodyMembers::readMassData(body, bodyValue))
+		std::cout << "Ignoring rotational inertia smaller than the mass offset allows.\n";
 	return body;
 }
 
@@ -446,11 +420,11 @@ b2Fixture* b2dJson::readFixture(b2Body* body, const Json::Value& fixtureValue)
 	def.restitution = readFloat("restitution", fixtureValue);
 	def.friction = readFloat("friction", fixtureValue);
 	def.density = std::max(0.0f, readFloat("density", fixtureValue));
-	def.isSensor = readBool(fixtureValue, "sensor", false);
-	def.filter.categoryBits = static_cast<uint16>(readInt(fixtureValue, "filter-categoryBits", 1));
-	def.filter.maskBits = static_cast<uint16>(readInt(fixtureValue, "filter-maskBits", 65535));
-	def.filter.groupIndex = static_cast<int16>(readInt(fixtureValue, "filter-groupIndex", 0));
-	const std::string name = readString(fixtureValue, "name");
+	def.isSensor = readBool("sensor", fixtureValue, false);
+	def.filter.categoryBits = static_cast<uint16>(readInt("filter-categoryBits", fixtureValue, 1));
+	def.filter.maskBits = static_cast<uint16>(readInt("filter-maskBits", fixtureValue, 65535));
+	def.filter.groupIndex = static_cast<int16>(readInt("filter-groupIndex", fixtureValue, 0));
+	const std::string name = readString("name", fixtureValue);
 
 	b2Fixture* fixture = nullptr;
 	b2CircleShape circle;
@@ -470,8 +444,8 @@ b2Fixture* b2dJson::readFixture(b2Body* body, const Json::Value& fixtureValue)
 		// Two-sided as on the old library; the ghosts are kept for writing back.
 		edge.SetTwoSided(readVector("vertex1", v), readVector("vertex2", v));
 		source.edge = true;
-		source.hasVertex0 = readBool(v, "hasVertex0", false);
-		source.hasVertex3 = readBool(v, "hasVertex3", false);
+		source.hasVertex0 = readBool("hasVertex0", v, false);
+		source.hasVertex3 = readBool("hasVertex3", v, false);
 		if (source.hasVertex0)
 			edge.m_vertex0 = source.vertex0 = readVector("vertex0", v);
 		if (source.hasVertex3)
@@ -583,8 +557,8 @@ b2Fixture* b2dJson::readChain(b2Body* body, const void* fixtureDef, const std::v
 	}
 	else
 	{
-		source.hasPrevVertex = readBool(chainValue, "hasPrevVertex", false);
-		source.hasNextVertex = readBool(chainValue, "hasNextVertex", false);
+		source.hasPrevVertex = readBool("hasPrevVertex", chainValue, false);
+		source.hasNextVertex = readBool("hasNextVertex", chainValue, false);
 		if (source.hasPrevVertex)
 			source.prevVertex = readVector("prevVertex", chainValue);
 		if (source.hasNextVertex)
@@ -607,8 +581,8 @@ b2Joint* b2dJson::readJoint(b2World* world, const Json::Value& jointValue)
 {
 	if (!jointValue.isObject())
 		return nullptr;
-	const int indexA = readInt(jointValue, "bodyA", 0);
-	const int indexB = readInt(jointValue, "bodyB", 0);
+	const int indexA = readInt("bodyA", jointValue, 0);
+	const int indexB = readInt("bodyB", jointValue, 0);
 	b2Body* bodyA = findBodyByIndex(indexA);
 	b2Body* bodyB = findBodyByIndex(indexB);
 	if (!bodyA || !bodyB)
@@ -619,102 +593,13 @@ b2Joint* b2dJson::readJoint(b2World* world, const Json::Value& jointValue)
 		return nullptr;
 	}
 
-	const std::string type = readString(jointValue, "type");
-	const bool collideConnected = readBool(jointValue, "collideConnected", false);
-	LegacyJointParams legacy;
-	bool keepLegacy = false;
+	const std::string type = readString("type", jointValue);
+	const bool collideConnected = readBool("collideConnected", jointValue, false);
 	b2Joint* joint = nullptr;
-	auto create = [&](b2JointDef& def) {
-		def.bodyA = bodyA;
-		def.bodyB = bodyB;
-		def.collideConnected = collideConnected;
-		joint = world->CreateJoint(&def);
-	};
-
-	if (type == "revolute")
+	if (type == "gear")
 	{
-		b2RevoluteJointDef def;
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		def.referenceAngle = readFloat("refAngle", jointValue);
-		def.enableLimit = readBool(jointValue, "enableLimit", false);
-		def.lowerAngle = readFloat("lowerLimit", jointValue);
-		def.upperAngle = readFloat("upperLimit", jointValue);
-		def.enableMotor = readBool(jointValue, "enableMotor", false);
-		def.motorSpeed = readFloat("motorSpeed", jointValue);
-		def.maxMotorTorque = readFloat("maxMotorTorque", jointValue);
-		create(def);
-	}
-	else if (type == "prismatic")
-	{
-		b2PrismaticJointDef def;
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		def.localAxisA = member(jointValue, "localAxisA").isNull() ? readVector("localAxis1", jointValue)
-		                                                           : readVector("localAxisA", jointValue);
-		def.referenceAngle = readFloat("refAngle", jointValue);
-		def.enableLimit = readBool(jointValue, "enableLimit", false);
-		def.lowerTranslation = readFloat("lowerLimit", jointValue);
-		def.upperTranslation = readFloat("upperLimit", jointValue);
-		def.enableMotor = readBool(jointValue, "enableMotor", false);
-		def.maxMotorForce = readFloat("maxMotorForce", jointValue);
-		def.motorSpeed = readFloat("motorSpeed", jointValue);
-		if (def.lowerTranslation > def.upperTranslation)
-		{
-			// The library refuses inverted limits outright.
-			std::cout << "Swapping inverted limits of a prismatic joint.\n";
-			std::swap(def.lowerTranslation, def.upperTranslation);
-		}
-		create(def);
-	}
-	else if (type == "distance")
-	{
-		b2DistanceJointDef def;
-		def.bodyA = bodyA;
-		def.bodyB = bodyB;
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		legacy.frequency = readFloat("frequency", jointValue);
-		legacy.dampingRatio = readFloat("dampingRatio", jointValue);
-		LegacyJointValues::setupDistance(def, readFloat("length", jointValue), legacy.frequency, legacy.dampingRatio);
-		keepLegacy = true;
-		create(def);
-	}
-	else if (type == "pulley")
-	{
-		b2PulleyJointDef def;
-		def.groundAnchorA = readVector("groundAnchorA", jointValue);
-		def.groundAnchorB = readVector("groundAnchorB", jointValue);
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		def.lengthA = readFloat("lengthA", jointValue);
-		def.lengthB = readFloat("lengthB", jointValue);
-		def.ratio = readFloat("ratio", jointValue);
-		if (def.ratio == 0.0f)
-		{
-			std::cout << "Ignoring pulley joint with a zero ratio.\n";
-			return nullptr;
-		}
-		create(def);
-	}
-	else if (type == "mouse")
-	{
-		b2MouseJointDef def;
-		def.target = readVector("anchorB", jointValue);
-		def.maxForce = std::max(0.0f, readFloat("maxForce", jointValue));
-		legacy.frequency = readFloat("frequency", jointValue);
-		legacy.dampingRatio = readFloat("dampingRatio", jointValue);
-		b2LinearStiffness(def.stiffness, def.damping, legacy.frequency, legacy.dampingRatio, bodyA, bodyB);
-		def.stiffness = std::max(0.0f, def.stiffness);
-		def.damping = std::max(0.0f, def.damping);
-		keepLegacy = true;
-		create(def);
-		static_cast<b2MouseJoint*>(joint)->SetTarget(readVector("target", jointValue));
-	}
-	else if (type == "gear")
-	{
-		const int index1 = readInt(jointValue, "joint1", -1);
-		const int index2 = readInt(jointValue, "joint2", -1);
+		const int index1 = readInt("joint1", jointValue, -1);
+		const int index2 = readInt("joint2", jointValue, -1);
 		b2Joint* joint1 = (index1 >= 0 && index1 < static_cast<int>(_joints.size())) ? _joints[index1] : nullptr;
 		b2Joint* joint2 = (index2 >= 0 && index2 < static_cast<int>(_joints.size())) ? _joints[index2] : nullptr;
 		// The library gears revolute and prismatic joints that move a dynamic body B.
@@ -725,82 +610,20 @@ b2Joint* b2dJson::readJoint(b2World* world, const Json::Value& jointValue)
 		if (!gearable(joint1) || !gearable(joint2))
 			return nullptr;
 		b2GearJointDef def;
+		def.bodyA = bodyA;
+		def.bodyB = bodyB;
+		def.collideConnected = collideConnected;
 		def.joint1 = joint1;
 		def.joint2 = joint2;
 		def.ratio = readFloat("ratio", jointValue);
-		create(def);
-	}
-	else if (type == "wheel")
-	{
-		b2WheelJointDef def;
-		def.bodyA = bodyA;
-		def.bodyB = bodyB;
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		def.localAxisA = readVector("localAxisA", jointValue);
-		def.enableMotor = readBool(jointValue, "enableMotor", false);
-		def.motorSpeed = readFloat("motorSpeed", jointValue);
-		def.maxMotorTorque = readFloat("maxMotorTorque", jointValue);
-		legacy.frequency = readFloat("springFrequency", jointValue);
-		legacy.dampingRatio = readFloat("springDampingRatio", jointValue);
-		b2LinearStiffness(def.stiffness, def.damping, legacy.frequency, legacy.dampingRatio, bodyA, bodyB);
-		def.stiffness = std::max(0.0f, def.stiffness);
-		def.damping = std::max(0.0f, def.damping);
-		keepLegacy = true;
-		create(def);
-	}
-	else if (type == "motor")
-	{
-		b2MotorJointDef def;
-		def.linearOffset = readVector("anchorA", jointValue);
-		def.angularOffset = readFloat("refAngle", jointValue);
-		def.maxForce = readFloat("maxForce", jointValue);
-		def.maxTorque = readFloat("maxTorque", jointValue);
-		def.correctionFactor = readFloat("correctionFactor", jointValue);
-		create(def);
-	}
-	else if (type == "weld")
-	{
-		b2WeldJointDef def;
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		def.referenceAngle = readFloat("refAngle", jointValue);
-		legacy.frequency = readFloat("frequency", jointValue);
-		legacy.dampingRatio = readFloat("dampingRatio", jointValue);
-		b2AngularStiffness(def.stiffness, def.damping, legacy.frequency, legacy.dampingRatio, bodyA, bodyB);
-		def.stiffness = std::max(0.0f, def.stiffness);
-		def.damping = std::max(0.0f, def.damping);
-		keepLegacy = true;
-		create(def);
-	}
-	else if (type == "friction")
-	{
-		b2FrictionJointDef def;
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		def.maxForce = readFloat("maxForce", jointValue);
-		def.maxTorque = readFloat("maxTorque", jointValue);
-		create(def);
-	}
-	else if (type == "rope")
-	{
-		b2DistanceJointDef def;
-		def.localAnchorA = readVector("anchorA", jointValue);
-		def.localAnchorB = readVector("anchorB", jointValue);
-		legacy.rope = true;
-		legacy.maxLength = readFloat("maxLength", jointValue);
-		LegacyJointValues::setupRope(def, legacy.maxLength);
-		keepLegacy = true;
-		create(def);
+		joint = world->CreateJoint(&def);
 	}
 	else
 	{
-		return nullptr;
+		joint = JointMembers::read(world, type, bodyA, bodyB, collideConnected, jointValue, reportJointProblem);
 	}
 
-	if (joint && keepLegacy)
-		LegacyJointValues::remember(joint, legacy);
-	const std::string name = readString(jointValue, "name");
+	const std::string name = readString("name", jointValue);
 	if (joint && !name.empty())
 		storeJointName(joint, name);
 	return joint;
@@ -886,6 +709,28 @@ b2Vec2 b2dJson::readVector(const char* name, const Json::Value& value, int index
 	if (!v.isObject())
 		return def;
 	return b2Vec2(readFloat("x", v), readFloat("y", v));
+}
+
+int b2dJson::readInt(const char* name, const Json::Value& value, int def)
+{
+	const Json::Value& v = member(value, name);
+	if (v.isNull() || !v.isConvertibleTo(Json::intValue))
+		return def;
+	return v.asInt();
+}
+
+bool b2dJson::readBool(const char* name, const Json::Value& value, bool def)
+{
+	const Json::Value& v = member(value, name);
+	if (v.isNull() || !v.isConvertibleTo(Json::booleanValue))
+		return def;
+	return v.asBool();
+}
+
+std::string b2dJson::readString(const char* name, const Json::Value& value, const std::string& def)
+{
+	const Json::Value& v = member(value, name);
+	return v.isString() ? v.asString() : def;
 }
 
 float b2dJson::hexToFloat(const std::string& text)
@@ -1013,7 +858,7 @@ void b2dJson::readItemProperties(const void* item, const Json::Value& itemValue)
 			break;
 		if (!entry.isObject())
 			continue;
-		const std::string name = readString(entry, "name");
+		const std::string name = readString("name", entry);
 		if (const Json::Value& v = member(entry, "int"); v.isConvertibleTo(Json::intValue) && !v.isNull())
 			setIntProperty(item, v.asInt(), name);
 		if (const Json::Value& v = member(entry, "float"); v.isNumeric())
@@ -1130,39 +975,7 @@ Json::Value b2dJson::writeBody(b2Body* body)
 	const std::string name = findBodyName(body);
 	if (!name.empty())
 		bodyValue["name"] = name;
-	bodyValue["type"] = static_cast<int>(body->GetType());
-	bodyValue["type"].setComment(std::string(bodyTypeComment(body->GetType())), Json::commentAfterOnSameLine);
-
-	writeVector("position", body->GetPosition(), bodyValue);
-	writeFloat("angle", body->GetAngle(), bodyValue);
-	writeVector("linearVelocity", body->GetLinearVelocity(), bodyValue);
-	writeFloat("angularVelocity", body->GetAngularVelocity(), bodyValue);
-	if (body->GetLinearDamping() != 0.0f)
-		writeFloat("linearDamping", body->GetLinearDamping(), bodyValue);
-	if (body->GetAngularDamping() != 0.0f)
-		writeFloat("angularDamping", body->GetAngularDamping(), bodyValue);
-	if (body->GetGravityScale() != 1.0f)
-		writeFloat("gravityScale", body->GetGravityScale(), bodyValue);
-	if (body->IsBullet())
-		bodyValue["bullet"] = true;
-	if (!body->IsSleepingAllowed())
-		bodyValue["allowSleep"] = false;
-	if (body->IsAwake())
-		bodyValue["awake"] = true;
-	if (!body->IsEnabled())
-		bodyValue["active"] = false;
-	if (body->IsFixedRotation())
-		bodyValue["fixedRotation"] = true;
-
-	b2MassData massData;
-	body->GetMassData(&massData);
-	// GetMassData already gives the inertia about the body origin, which the reader hands back.
-	if (massData.mass != 0.0f)
-		writeFloat("massData-mass", massData.mass, bodyValue);
-	if (massData.center.x != 0.0f || massData.center.y != 0.0f)
-		writeVector("massData-center", massData.center, bodyValue);
-	if (massData.I != 0.0f)
-		writeFloat("massData-I", massData.I, bodyValue);
+	BodyMembers::write(body, bodyValue, sceneEncoding());
 
 	Json::ArrayIndex i = 0;
 	for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
@@ -1297,144 +1110,15 @@ Json::Value b2dJson::writeJoint(b2Joint* joint)
 	if (!name.empty())
 		jointValue["name"] = name;
 
-	const b2Vec2 anchorA = bodyA->GetLocalPoint(joint->GetAnchorA());
-	const b2Vec2 anchorB = bodyB->GetLocalPoint(joint->GetAnchorB());
-	const LegacyJointParams legacy = LegacyJointValues::of(joint);
-	switch (joint->GetType())
+	if (!JointMembers::write(joint, jointValue, sceneEncoding()))
+		std::cout << "Unknown joint type not stored in snapshot : " << joint->GetType() << std::endl;
+	if (joint->GetType() == e_gearJoint)
 	{
-	case e_revoluteJoint:
-	{
-		b2RevoluteJoint* j = static_cast<b2RevoluteJoint*>(joint);
-		jointValue["type"] = "revolute";
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		writeFloat("refAngle", bodyB->GetAngle() - bodyA->GetAngle() - j->GetJointAngle(), jointValue);
-		writeFloat("jointSpeed", j->GetJointSpeed(), jointValue);
-		jointValue["enableLimit"] = j->IsLimitEnabled();
-		writeFloat("lowerLimit", j->GetLowerLimit(), jointValue);
-		writeFloat("upperLimit", j->GetUpperLimit(), jointValue);
-		jointValue["enableMotor"] = j->IsMotorEnabled();
-		writeFloat("motorSpeed", j->GetMotorSpeed(), jointValue);
-		writeFloat("maxMotorTorque", j->GetMaxMotorTorque(), jointValue);
-		break;
-	}
-	case e_prismaticJoint:
-	{
-		b2PrismaticJoint* j = static_cast<b2PrismaticJoint*>(joint);
-		jointValue["type"] = "prismatic";
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		writeVector("localAxisA", j->GetLocalAxisA(), jointValue);
-		writeFloat("refAngle", j->GetReferenceAngle(), jointValue);
-		jointValue["enableLimit"] = j->IsLimitEnabled();
-		writeFloat("lowerLimit", j->GetLowerLimit(), jointValue);
-		writeFloat("upperLimit", j->GetUpperLimit(), jointValue);
-		jointValue["enableMotor"] = j->IsMotorEnabled();
-		writeFloat("maxMotorForce", j->GetMaxMotorForce(), jointValue);
-		writeFloat("motorSpeed", j->GetMotorSpeed(), jointValue);
-		break;
-	}
-	case e_distanceJoint:
-	{
-		b2DistanceJoint* j = static_cast<b2DistanceJoint*>(joint);
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		if (legacy.rope)
-		{
-			jointValue["type"] = "rope";
-			writeFloat("maxLength", legacy.maxLength, jointValue);
-		}
-		else
-		{
-			jointValue["type"] = "distance";
-			writeFloat("length", j->GetLength(), jointValue);
-			writeFloat("frequency", legacy.frequency, jointValue);
-			writeFloat("dampingRatio", legacy.dampingRatio, jointValue);
-		}
-		break;
-	}
-	case e_pulleyJoint:
-	{
-		b2PulleyJoint* j = static_cast<b2PulleyJoint*>(joint);
-		jointValue["type"] = "pulley";
-		writeVector("groundAnchorA", j->GetGroundAnchorA(), jointValue);
-		writeVector("groundAnchorB", j->GetGroundAnchorB(), jointValue);
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		writeFloat("lengthA", (j->GetGroundAnchorA() - j->GetAnchorA()).Length(), jointValue);
-		writeFloat("lengthB", (j->GetGroundAnchorB() - j->GetAnchorB()).Length(), jointValue);
-		writeFloat("ratio", j->GetRatio(), jointValue);
-		break;
-	}
-	case e_mouseJoint:
-	{
-		b2MouseJoint* j = static_cast<b2MouseJoint*>(joint);
-		jointValue["type"] = "mouse";
-		writeVector("target", j->GetTarget(), jointValue);
-		writeVector("anchorB", j->GetAnchorB(), jointValue);
-		writeFloat("maxForce", j->GetMaxForce(), jointValue);
-		writeFloat("frequency", legacy.frequency, jointValue);
-		writeFloat("dampingRatio", legacy.dampingRatio, jointValue);
-		break;
-	}
-	case e_gearJoint:
-	{
+		// A scene names the coupled joints by index and keeps the ratio a plain real.
 		b2GearJoint* j = static_cast<b2GearJoint*>(joint);
-		jointValue["type"] = "gear";
 		jointValue["joint1"] = getJointIndex(j->GetJoint1());
 		jointValue["joint2"] = getJointIndex(j->GetJoint2());
 		jointValue["ratio"] = static_cast<double>(j->GetRatio());
-		break;
-	}
-	case e_wheelJoint:
-	{
-		b2WheelJoint* j = static_cast<b2WheelJoint*>(joint);
-		jointValue["type"] = "wheel";
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		writeVector("localAxisA", j->GetLocalAxisA(), jointValue);
-		jointValue["enableMotor"] = j->IsMotorEnabled();
-		writeFloat("motorSpeed", j->GetMotorSpeed(), jointValue);
-		writeFloat("maxMotorTorque", j->GetMaxMotorTorque(), jointValue);
-		writeFloat("springFrequency", legacy.frequency, jointValue);
-		writeFloat("springDampingRatio", legacy.dampingRatio, jointValue);
-		break;
-	}
-	case e_motorJoint:
-	{
-		b2MotorJoint* j = static_cast<b2MotorJoint*>(joint);
-		jointValue["type"] = "motor";
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		writeFloat("refAngle", j->GetAngularOffset(), jointValue);
-		writeFloat("maxForce", j->GetMaxForce(), jointValue);
-		writeFloat("maxTorque", j->GetMaxTorque(), jointValue);
-		break;
-	}
-	case e_weldJoint:
-	{
-		b2WeldJoint* j = static_cast<b2WeldJoint*>(joint);
-		jointValue["type"] = "weld";
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		writeFloat("refAngle", j->GetReferenceAngle(), jointValue);
-		writeFloat("frequency", legacy.frequency, jointValue);
-		writeFloat("dampingRatio", legacy.dampingRatio, jointValue);
-		break;
-	}
-	case e_frictionJoint:
-	{
-		b2FrictionJoint* j = static_cast<b2FrictionJoint*>(joint);
-		jointValue["type"] = "friction";
-		writeVector("anchorA", anchorA, jointValue);
-		writeVector("anchorB", anchorB, jointValue);
-		writeFloat("maxForce", j->GetMaxForce(), jointValue);
-		writeFloat("maxTorque", j->GetMaxTorque(), jointValue);
-		break;
-	}
-	default:
-		std::cout << "Unknown joint type not stored in snapshot : " << joint->GetType() << std::endl;
-		break;
 	}
 
 	Json::Value props = writeItemProperties(joint);

@@ -53,6 +53,12 @@ public:
 	static float readFloat(const char* name, const Json::Value& value, int index = -1, float def = 0.0f);
 	static b2Vec2 readVector(const char* name, const Json::Value& value, int index = -1,
 	                         const b2Vec2& def = b2Vec2(0.0f, 0.0f));
+	/// A boolean member; absent, null or not convertible to a boolean reads def.
+	static bool readBool(const char* name, const Json::Value& value, bool def = false);
+	/// An integer member; absent, null or not convertible to an integer reads def.
+	static int readInt(const char* name, const Json::Value& value, int def = 0);
+	/// A string member; absent or of another type reads def.
+	static std::string readString(const char* name, const Json::Value& value, const std::string& def = std::string());
 	/// Decodes eight uppercase hexadecimal digits as an IEEE-754 single; anything else reads 0.
 	static float hexToFloat(const std::string& text);
 

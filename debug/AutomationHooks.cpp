@@ -2,9 +2,12 @@
 
 #include "engine/Director.h"
 #include "engine/GLViewImpl.h"
+#include "engine/Mat4.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-#include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -25,6 +28,19 @@ void pushSpace(bool pressed)
     event.key.windowID = view != nullptr && view->getWindow() != nullptr ? SDL_GetWindowID(view->getWindow()) : 0;
     event.key.keysym.sym = SDLK_SPACE;
     event.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    SDL_PushEvent(&event);
+}
+// What the window manager sends when the window's close button is pressed.
+void closeWindow()
+{
+    auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
+    if (view == nullptr || view->getWindow() == nullptr)
+        return;
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = SDL_GetWindowID(view->getWindow());
     SDL_PushEvent(&event);
 }
 } // namespace
@@ -49,6 +65,15 @@ void AutomationHooks::installFromEnvironment()
         if (interval > 0.0f)
         {
             hooks->_pressInterval = interval;
+            wanted = true;
+        }
+    }
+    if (const char* close = std::getenv("QUILLMOOR_CLOSE_AFTER"))
+    {
+        const float seconds = static_cast<float>(std::atof(close));
+        if (seconds > 0.0f)
+        {
+            hooks->_closeAfter = seconds;
             wanted = true;
         }
     }
@@ -86,18 +111,27 @@ bool AutomationHooks::parseScreenshotRequest(const std::string& text, std::strin
 
 bool AutomationHooks::writeScreenshot(const std::string& path)
 {
-    auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
-    if (view == nullptr || view->getWindow() == nullptr)
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (director->getOpenGLView() == nullptr || scene == nullptr)
         return false;
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(view->getWindow(), &width, &height);
-    // The frame shown last is in the front buffer; the back buffer is being drawn.
-    glReadBuffer(GL_FRONT);
+    // The running scene drawn again into an off-screen buffer: the window's own buffers may not
+    // be readable while the window is covered or not yet shown.
+    const engine::Size size = director->getWinSize();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    engine::RenderTexture* target = engine::RenderTexture::create(width, height);
+    if (target == nullptr)
+        return false;
+    target->retain();
+    target->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
+    scene->visit(director->getRenderer(), engine::Mat4::IDENTITY, 0);
+    target->end();
+    director->getRenderer()->render();
     std::vector<uint8_t> rgba;
-    const bool read = engine::GLView::readPixels(0, 0, width, height, &rgba);
-    glReadBuffer(GL_BACK);
-    if (!read)
+    const bool read = target->readPixels(&rgba);
+    target->release();
+    if (!read || rgba.size() < static_cast<size_t>(width) * height * 4)
         return false;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
@@ -120,6 +154,15 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
 
 void AutomationHooks::update(float dt)
 {
+    if (_closeAfter > 0.0f)
+    {
+        _sinceStart += dt;
+        if (_sinceStart >= _closeAfter)
+        {
+            _closeAfter = 0.0f;
+            closeWindow();
+        }
+    }
     if (!_screenshotDone && engine::Director::getInstance()->getTotalFrames() >= _screenshotFrame)
     {
         _screenshotDone = true;

@@ -5,7 +5,8 @@
 // Hooks for driving the game without a person at the keyboard (end-to-end checks under a
 // virtual display), switched on by environment variables:
 //   QUILLMOOR_SCREENSHOT=path:frame  writes the picture shown at that frame as a binary PPM;
-//   QUILLMOOR_AUTOPRESS=seconds      presses and releases Space every that many seconds.
+//   QUILLMOOR_AUTOPRESS=seconds      presses and releases Space every that many seconds;
+//   QUILLMOOR_CLOSE_AFTER=seconds    closes the window (as its close button does) after that long.
 class AutomationHooks final
 {
 public:
@@ -15,7 +16,7 @@ public:
 
     /// Parses "path:frame"; false when the text is not of that form.
     static bool parseScreenshotRequest(const std::string& text, std::string* path, unsigned int* frame);
-    /// Writes the current front buffer of the window as a binary PPM; false without GL.
+    /// Draws the running scene off-screen and writes it as a binary PPM; false without GL.
     static bool writeScreenshot(const std::string& path);
 
 private:
@@ -28,4 +29,6 @@ private:
     float _pressInterval = 0.0f;
     float _sincePress = 0.0f;
     bool _releasePending = false;
+    float _closeAfter = 0.0f;
+    float _sinceStart = 0.0f;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -11,6 +12,11 @@
 #include "engine/Scheduler.h"
 
 namespace engine {
+
+const char* Director::EVENT_BEFORE_UPDATE = "director_before_update";
+const char* Director::EVENT_AFTER_UPDATE = "director_after_update";
+const char* Director::EVENT_AFTER_VISIT = "director_after_visit";
+const char* Director::EVENT_AFTER_DRAW = "director_after_draw";
 
 Director* Director::getInstance()
 {
@@ -26,6 +32,11 @@ Director::Director()
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
     _eventDispatcher = new EventDispatcher();
     _renderer = new Renderer();
+    // Made once: dispatching them every frame allocates nothing.
+    _eventBeforeUpdate = new EventCustom(EVENT_BEFORE_UPDATE);
+    _eventAfterUpdate = new EventCustom(EVENT_AFTER_UPDATE);
+    _eventAfterVisit = new EventCustom(EVENT_AFTER_VISIT);
+    _eventAfterDraw = new EventCustom(EVENT_AFTER_DRAW);
     _modelViewStack.reserve(64);
     _projectionStack.reserve(8);
     resetMatrixStack();
@@ -264,7 +275,9 @@ void Director::mainLoop(float dt)
         _deltaTime = dt;
         _scheduler->runFunctionsToBePerformedInCocosThread();
         if (!_paused) {
+            _eventDispatcher->dispatchEvent(_eventBeforeUpdate);
             _scheduler->update(_deltaTime);
+            _eventDispatcher->dispatchEvent(_eventAfterUpdate);
         }
         drawScene();
     }
@@ -287,7 +300,9 @@ void Director::drawScene()
     if (_notificationNode) {
         _notificationNode->visit(_renderer, Mat4::IDENTITY, 0);
     }
+    _eventDispatcher->dispatchEvent(_eventAfterVisit);
     _renderer->render();
+    _eventDispatcher->dispatchEvent(_eventAfterDraw);
     popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
     ++_totalFrames;
     if (_openGLView) {

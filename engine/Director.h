@@ -11,6 +11,7 @@
 namespace engine {
 
 class ActionManager;
+class EventCustom;
 class EventDispatcher;
 class GLView;
 class Node;
@@ -28,6 +29,16 @@ enum class MATRIX_STACK_TYPE {
 /// Runs the frame loop: queued work, scheduler (updates and actions), scene changes, drawing.
 class Director final {
 public:
+    /// Custom events of every frame (listen with EventDispatcher::addCustomEventListener).
+    /// Before and after the scheduler's step; skipped while paused.
+    static const char* EVENT_BEFORE_UPDATE;
+    static const char* EVENT_AFTER_UPDATE;
+    /// After the scene was visited, before its commands are drawn.
+    static const char* EVENT_AFTER_VISIT;
+    /// After the frame was drawn and before it is shown: the back buffer holds the frame
+    /// (screenshots read it here).
+    static const char* EVENT_AFTER_DRAW;
+
     static Director* getInstance();
 
     Director(const Director&) = delete;
@@ -126,6 +137,10 @@ private:
     EventDispatcher* _eventDispatcher = nullptr;
     Renderer* _renderer = nullptr;
     GLView* _openGLView = nullptr;
+    EventCustom* _eventBeforeUpdate = nullptr;
+    EventCustom* _eventAfterUpdate = nullptr;
+    EventCustom* _eventAfterVisit = nullptr;
+    EventCustom* _eventAfterDraw = nullptr;
     bool _ownsOpenGLView = false;
     Node* _notificationNode = nullptr;
 

@@ -29,8 +29,9 @@ EventDispatcher::~EventDispatcher()
     }
 }
 
-std::string EventDispatcher::listenerIDFor(const Event* event)
+const std::string& EventDispatcher::listenerIDFor(const Event* event)
 {
+    static const std::string unknown = "__cc_unknown";
     switch (event->getType()) {
     case Event::Type::KEYBOARD:
         return EventListenerKeyboard::LISTENER_ID;
@@ -41,7 +42,7 @@ std::string EventDispatcher::listenerIDFor(const Event* event)
     case Event::Type::CUSTOM:
         return static_cast<const EventCustom*>(event)->getEventName();
     default:
-        return "__cc_unknown";
+        return unknown;
     }
 }
 

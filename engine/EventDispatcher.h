@@ -59,7 +59,8 @@ private:
     void removeListenerFromList(std::vector<EventListener*>& list, EventListener* listener, bool* found);
     void cleanToRemovedListeners();
     void sortSceneGraphListeners(ListenerList* list);
-    static std::string listenerIDFor(const Event* event);
+    /// A reference: dispatching (every mouse move, every frame's director events) copies no string.
+    static const std::string& listenerIDFor(const Event* event);
 
     std::unordered_map<std::string, ListenerList*> _listenerMap;
     std::vector<EventListener*> _toAddedListeners;

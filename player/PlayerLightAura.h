@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/DefaultWorldObject.h"
+#include "world/ObjectType.h"
 
 class SkeletonAnimationBody;
 
@@ -31,7 +32,7 @@ public:
 
 	bool init() override;
 	bool createView() override;
-	int getType() override { return 161; }
+	int getType() override { return ObjectType::PlayerLightAura; }
 	b2Body* getMainBody() override { return _mainBody; }
 
 	/// Plays "Light" once; nothing while it already lights.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/BaseWorldObject.h"
+#include "world/ObjectType.h"
 
 #include "engine/Vec2.h"
 
@@ -14,7 +15,7 @@ public:
 	PlayerViewPoint(const PlayerViewPoint&) = delete;
 	PlayerViewPoint& operator=(const PlayerViewPoint&) = delete;
 
-	int getType() override { return 90; }
+	int getType() override { return ObjectType::PlayerViewPoint; }
 
 	/// The region test; the position is in engine points.
 	virtual bool isInside(const engine::Vec2& position) = 0;

@@ -61,6 +61,27 @@ std::string stringMember(const Json::Value& record, const char* name)
 	return value.isString() ? value.asString() : std::string();
 }
 
+/// The member of "Bodies" of each body, in body-list order: "B" and the part's global id. Bodies
+/// without an id would all be "B" and overwrite one another; the first keeps that name (older
+/// checkpoints hold it), the later ones are numbered among them: "B#2", "B#3", ...
+std::vector<std::string> bodyStateKeys(const std::vector<WorldObject::BodyInfo>& bodies)
+{
+	std::vector<std::string> keys;
+	keys.reserve(bodies.size());
+	int withoutId = 0;
+	for (const auto& entry : bodies)
+	{
+		const std::string globalId = entry.second ? entry.second->getGlobalId() : std::string();
+		if (!globalId.empty())
+			keys.push_back("B" + globalId);
+		else if (++withoutId == 1)
+			keys.push_back("B");
+		else
+			keys.push_back("B#" + std::to_string(withoutId));
+	}
+	return keys;
+}
+
 /// The elements of an array, or the members of an object.
 std::vector<Json::Value> elementsOf(const Json::Value& value)
 {
@@ -407,8 +428,9 @@ Json::Value BaseWorldObject::savePhysicsState()
 {
 	Json::Value state(Json::objectValue);
 	Json::Value bodies(Json::objectValue);
-	for (const auto& entry : _bodies)
-		bodies["B" + (entry.second ? entry.second->getGlobalId() : std::string())] = writeBodyState(entry.first);
+	const std::vector<std::string> keys = bodyStateKeys(_bodies);
+	for (size_t i = 0; i < _bodies.size(); ++i)
+		bodies[keys[i]] = writeBodyState(_bodies[i].first);
 	state["Bodies"] = bodies;
 	if (!_joints.empty())
 	{
@@ -432,11 +454,12 @@ void BaseWorldObject::loadPhysicsState(Json::Value state)
 		return;
 	}
 	const Json::Value& bodies = state["Bodies"];
-	for (const auto& entry : _bodies)
+	const std::vector<std::string> keys = bodyStateKeys(_bodies);
+	for (size_t i = 0; i < _bodies.size(); ++i)
 	{
-		const std::string key = "B" + (entry.second ? entry.second->getGlobalId() : std::string());
-		applyBodyState(entry.first, bodies.isObject() ? bodies[key] : Json::Value());
-		resetBodyInterpolation(BodyUserData::of(entry.first));
+		b2Body* body = _bodies[i].first;
+		applyBodyState(body, bodies.isObject() ? bodies[keys[i]] : Json::Value());
+		resetBodyInterpolation(BodyUserData::of(body));
 	}
 
 	if (_joints.empty())

@@ -91,7 +91,8 @@ public:
 	ObjectState* save() override { return nullptr; }
 	bool load(ObjectState*) override { return false; }
 	bool isStateSaved() override { return false; }
-	/// "Bodies" (and "Joints" when the object has joints) keyed by the parts' global ids.
+	/// "Bodies" (and "Joints" when the object has joints) keyed by the parts' global ids;
+	/// bodies without one are told apart by their order.
 	Json::Value savePhysicsState() override;
 	void loadPhysicsState(Json::Value state) override;
 	bool hasPhysicsState() override { return true; }

@@ -38,9 +38,29 @@ BodyMovementController::BodyMovementController(b2Body* body_)
 {
 	updateJumpParameters();
 	raycaster = std::make_unique<Raycast2D>(body ? body->GetWorld() : nullptr);
+	startListening();
 }
 
-BodyMovementController::~BodyMovementController() = default;
+BodyMovementController::~BodyMovementController()
+{
+	stopListening();
+}
+
+void BodyMovementController::onFixtureDestroyed(b2Fixture* fixture)
+{
+	groundContactSet.erase(fixture);
+	if (groundFixture == fixture)
+		groundFixture = nullptr;
+	if (ceilingFixture == fixture)
+		ceilingFixture = nullptr;
+	for (RaycastResult* hit : {&lastHit, &leftSlopeHit, &rightSlopeHit})
+		if (hit->fixture == fixture)
+			*hit = RaycastResult();
+	for (ThirdHit* thirds : {groundThirds, ceilingThirds, leftThirds, rightThirds})
+		for (int t = 0; t < 3; ++t)
+			if (thirds[t].fixture == fixture)
+				thirds[t] = ThirdHit();
+}
 
 b2Fixture* BodyMovementController::firstFixture() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/DestroyedFixtureListener.h"
 #include "world/RaycastResult.h"
 
 #include <box2d/b2_math.h>
@@ -17,7 +18,7 @@ class b2Fixture;
 /// walls, floors, ceilings, slopes, one-sided and moving platforms, records what it touched and
 /// sets the body's velocity so the physics step carries it over exactly that displacement.
 /// Lengths in metres, vectors in body axes: +y is the body's up, +x its right.
-class BodyMovementController
+class BodyMovementController : public DestroyedFixtureListener
 {
 public:
 	/// What a probe found in one third of an edge.
@@ -31,7 +32,7 @@ public:
 	static constexpr float kNoLimit = 2147483648.0f;
 
 	explicit BodyMovementController(b2Body* body);
-	virtual ~BodyMovementController();
+	~BodyMovementController() override;
 
 	BodyMovementController(const BodyMovementController&) = delete;
 	BodyMovementController& operator=(const BodyMovementController&) = delete;
@@ -63,6 +64,9 @@ public:
 	void verticalCollisions(b2Vec2& m);
 	/// A hit with a fixture that no fall zone hides.
 	bool isHitAccepted(const RaycastResult& hit) const;
+	/// What the last move found stays readable until the next one: a destroyed fixture is
+	/// dropped from it at once.
+	void onFixtureDestroyed(b2Fixture* fixture) override;
 
 	/// The third (0 to 2; 3 or more is none) of ray i of an edge of n rays. Edges of fewer than
 	/// three rays have one third, the middle one.

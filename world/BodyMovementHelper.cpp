@@ -6,19 +6,11 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace
 {
 constexpr float kDegToRad = 0.017453292f;
-
-/// Every live helper, so a destroyed fixture can be forgotten by all of them.
-std::vector<BodyMovementHelper*>& liveHelpers()
-{
-	static std::vector<BodyMovementHelper*> helpers;
-	return helpers;
-}
 
 /// Sets the body's velocity to a world velocity with one impulse at its centre of mass.
 void driveVelocity(b2Body* body, const b2Vec2& wanted)
@@ -35,19 +27,12 @@ BodyMovementHelper::BodyMovementHelper(b2Body* body_, b2Fixture* contactFixture_
 	, contactBody(contactFixture_ ? contactFixture_->GetBody() : nullptr)
 	, contactFixture(contactFixture_)
 {
-	liveHelpers().push_back(this);
+	startListening();
 }
 
 BodyMovementHelper::~BodyMovementHelper()
 {
-	auto& helpers = liveHelpers();
-	helpers.erase(std::remove(helpers.begin(), helpers.end(), this), helpers.end());
-}
-
-void BodyMovementHelper::forgetFixtureEverywhere(b2Fixture* fixture)
-{
-	for (BodyMovementHelper* helper : liveHelpers())
-		helper->onFixtureDestroyed(fixture);
+	stopListening();
 }
 
 void BodyMovementHelper::onFixtureDestroyed(b2Fixture* fixture)

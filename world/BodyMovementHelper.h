@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/DestroyedFixtureListener.h"
+
 #include <box2d/b2_math.h>
 
 #include <map>
@@ -14,12 +16,12 @@ struct GroundContactInfo;
 /// target, a constant fall, jumps from the ground, and a record of what one chosen fixture
 /// touches to tell whether the body stands on a floor. For walkers without the ray-probing
 /// controller (a boss) and for pushed boxes.
-class BodyMovementHelper
+class BodyMovementHelper : public DestroyedFixtureListener
 {
 public:
 	/// contactFixture's body receives the contact impulses; its contacts decide the ground.
 	BodyMovementHelper(b2Body* body, b2Fixture* contactFixture);
-	virtual ~BodyMovementHelper();
+	~BodyMovementHelper() override;
 
 	BodyMovementHelper(const BodyMovementHelper&) = delete;
 	BodyMovementHelper& operator=(const BodyMovementHelper&) = delete;
@@ -38,10 +40,7 @@ public:
 	void onBeginContact(const GroundContactInfo& info);
 	void onEndContact(const GroundContactInfo& info);
 	/// A fixture that goes away is forgotten at once, whether or not its contact ended.
-	void onFixtureDestroyed(b2Fixture* fixture);
-	/// Tells every live helper that a fixture is being destroyed (the world's destruction
-	/// listener calls it).
-	static void forgetFixtureEverywhere(b2Fixture* fixture);
+	void onFixtureDestroyed(b2Fixture* fixture) override;
 
 	std::set<b2Fixture*> getContacts() const { return touchingFixtures; }
 

@@ -1,6 +1,7 @@
 #include "world/ObjectPhysicsSimmetricContactHelper.h"
 
 #include "world/BaseWorldObject.h"
+#include "world/ContactManagerTable.h"
 #include "world/DefaultPreContactSimmetricManager.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ void ObjectPhysicsSimmetricContactHelper::registerManager(int typeA, int typeB, 
 
 void ObjectPhysicsSimmetricContactHelper::registerDefaultManagers()
 {
-	// The pair rules arrive with the objects they concern.
+	// The default manager starts with no general managers, so the table's are the only ones.
+	ContactManagerTable::install(*this);
 }
 
 void ObjectPhysicsSimmetricContactHelper::dispatch(WorldObject* a, WorldObject* b, b2Contact* contact,

@@ -20,6 +20,10 @@ constexpr int JumpMushroom = 49;
 constexpr int BossMoonComet = 54;
 /// A plain `DefaultWorldObject`.
 constexpr int DefaultObject = 68;
+/// The abstract view point; the two kinds below return their own.
+constexpr int PlayerViewPoint = 90;
+constexpr int RadialPlayerViewPoint = 91;
+constexpr int AreaPlayerViewPoint = 92;
 constexpr int DialogEventBody = 94;
 constexpr int CheckPoint = 104;
 constexpr int DraggableBox = 105;
@@ -33,6 +37,7 @@ constexpr int DogPile = 137;
 constexpr int Priest = 148;
 constexpr int BossLarva = 149;
 constexpr int LarvaSmall = 154;
+constexpr int PlayerLightAura = 161;
 constexpr int Spider = 162;
 constexpr int SlowGates = 163;
 constexpr int HidingPlaceShadow = 169;

@@ -27,58 +27,36 @@ bool contains(const std::vector<b2Fixture*>& list, const b2Fixture* fixture)
 }
 } // namespace
 
-// The record keeps the passing fixtures themselves; their owner is found through the body.
-// A fixture can be destroyed without its end event reaching us (its owner forgot the body
-// first), so an entry counts only while its fixture still has a contact with the platform's
-// body; only then is it safe to look at.
-bool OneSidePlatformObjectContactManager::isLive(const OneSidePlatformInfo& record, const b2Fixture* fixture)
-{
-	const b2Fixture* any = !record.mainFixtures.empty()
-	                           ? record.mainFixtures.front()
-	                           : (!record.sensorFixtures.empty() ? record.sensorFixtures.front() : nullptr);
-	if (!any || !fixture)
-		return false;
-	for (const b2ContactEdge* edge = any->GetBody()->GetContactList(); edge; edge = edge->next)
-		if (edge->contact->GetFixtureA() == fixture || edge->contact->GetFixtureB() == fixture)
-			return true;
-	return false;
-}
-
+// Passing entries are per object; a fixture destroyed without its end event is dropped by the
+// record itself (it listens for destroyed fixtures), so every entry here names a live fixture.
 bool OneSidePlatformObjectContactManager::isPassing(const OneSidePlatformInfo& record, const WorldObject* object)
 {
-	if (!object)
-		return false;
-	for (const auto& entry : record.contacts)
-		if (isLive(record, entry.first) && ContactFixtures::ownerOf(entry.first) == object)
-			return true;
-	return false;
+	return object && record.contacts.count(object) != 0;
 }
 
 bool OneSidePlatformObjectContactManager::hasPassingFixture(const OneSidePlatformInfo& record,
                                                             const WorldObject* object, b2Fixture* fixture)
 {
-	return record.contacts.count(fixture) != 0 && isLive(record, fixture) &&
-	       ContactFixtures::ownerOf(fixture) == object;
+	auto found = record.contacts.find(object);
+	return found != record.contacts.end() && found->second.count(fixture) != 0;
 }
 
 void OneSidePlatformObjectContactManager::addPassingFixture(OneSidePlatformInfo& record, WorldObject* object,
                                                             b2Fixture* fixture)
 {
-	for (auto it = record.contacts.begin(); it != record.contacts.end();)
-	{
-		if (!isLive(record, it->first))
-			it = record.contacts.erase(it);
-		else
-			++it;
-	}
-	if (object && fixture && ContactFixtures::ownerOf(fixture) == object)
-		record.contacts[fixture] = 1;
+	if (object && fixture)
+		record.contacts[object].insert(fixture);
 }
 
-void OneSidePlatformObjectContactManager::removePassingFixture(OneSidePlatformInfo& record, WorldObject*,
+void OneSidePlatformObjectContactManager::removePassingFixture(OneSidePlatformInfo& record, WorldObject* object,
                                                                b2Fixture* fixture)
 {
-	record.contacts.erase(fixture);
+	auto found = record.contacts.find(object);
+	if (found == record.contacts.end())
+		return;
+	found->second.erase(fixture);
+	if (found->second.empty())
+		record.contacts.erase(found);
 }
 
 bool OneSidePlatformObjectContactManager::isMainFixture(const OneSidePlatformInfo& record, const b2Fixture* fixture)

@@ -33,9 +33,6 @@ public:
 	static void removePassingFixture(OneSidePlatformInfo& record, WorldObject* object, b2Fixture* fixture);
 
 private:
-	/// Whether the fixture still has a contact with the platform's body.
-	static bool isLive(const OneSidePlatformInfo& record, const b2Fixture* fixture);
-
 	struct Pairing
 	{
 		BaseWorldObject* platform = nullptr;

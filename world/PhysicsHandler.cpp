@@ -2,6 +2,7 @@
 
 #include "world/BaseWorldObject.h"
 #include "world/BodyUserData.h"
+#include "world/DestroyedFixtureListener.h"
 #include "world/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/PhysicsWorld.h"
 #include "world/WorldSimplePhysicsManager.h"
@@ -97,8 +98,11 @@ void PhysicsHandler::SayGoodbye(b2Joint* joint)
 
 void PhysicsHandler::SayGoodbye(b2Fixture* fixture)
 {
-	// Called only while a body is destroyed, before its first fixture goes: a body destroyed by
-	// hand must not stay in its owner's lists.
+	// Called only while a body is destroyed, after its contacts went (their end events reach
+	// nobody when the owner dropped the user data first). Walkers and platforms that still name
+	// the fixture forget it before anything reads it again.
+	DestroyedFixtureListener::forgetFixtureEverywhere(fixture);
+	// A body destroyed by hand must not stay in its owner's lists.
 	BodyUserData* data = BodyUserData::of(fixture->GetBody());
 	if (auto* owner = data ? dynamic_cast<BaseWorldObject*>(data->owner) : nullptr)
 		owner->forgetDestroyedBody(fixture->GetBody());

@@ -55,7 +55,7 @@ TEST(StartShutdown, ServicesAreFreedInOrderWithTheLoggerLast)
         "SteamManager",      "ControllersManager",   "SoundManager",     "soundResourceList",
         "GameSettings",      "vibrationList",        "LevelsInfo",       "GameStatistics",
         "EntityManager",     "CommonTextContent",    "DeathTextContent", "PauseTextContent",
-        "GameDebugViewManager", "ImguiManager",      "fallBodyList",     "worldObjectFactories",
+        "SurfaceInfoContent", "GameDebugViewManager", "ImguiManager",      "fallBodyList",     "worldObjectFactories",
         "DebugMenuList",     "Logger",
     };
     EXPECT_EQ(AppDelegate::getReleaseTrace(), expected);

@@ -1,4 +1,6 @@
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
 #include "engine/GLView.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -214,4 +216,30 @@ TEST(Director, AdoptedViewIsFreedByEndAndLentViewIsNot)
     director->setOpenGLView(nullptr);
     EXPECT_EQ(freed, 2);
     director->purge();
+}
+
+TEST(Director, FrameEventsSurroundUpdateAndDrawing)
+{
+    FrameStepper stepper;
+    Scene* scene = stepper.runScene();
+    Director* director = Director::getInstance();
+    EventDispatcher* dispatcher = director->getEventDispatcher();
+    Log log;
+    for (const char* name : {Director::EVENT_BEFORE_UPDATE, Director::EVENT_AFTER_UPDATE, Director::EVENT_AFTER_VISIT,
+                             Director::EVENT_AFTER_DRAW}) {
+        dispatcher->addCustomEventListener(name, [&log, name](EventCustom*) { log.push_back(name); });
+    }
+    director->getScheduler()->schedule([&](float) { log.push_back("update"); }, scene, 0.0f, false, "log");
+    stepper.step(2);
+    log.clear();
+    stepper.step();
+    EXPECT_EQ(log, (Log{"director_before_update", "update", "director_after_update", "director_after_visit",
+                        "director_after_draw"}));
+
+    // Paused: no update and no update events, but the frame is still drawn.
+    log.clear();
+    director->pause();
+    stepper.step();
+    EXPECT_EQ(log, (Log{"director_after_visit", "director_after_draw"}));
+    director->resume();
 }

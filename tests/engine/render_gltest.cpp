@@ -1,22 +1,23 @@
 #include "engine/Application.h"
 #include "engine/CustomCommand.h"
-#include "engine/DrawNode.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLProgramState.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/Shaders.h"
 #include "engine/Director.h"
+#include "engine/DrawNode.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramCache.h"
+#include "engine/GLProgramState.h"
 #include "engine/GLViewImpl.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystemQuad.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Shaders.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
@@ -300,6 +301,24 @@ TEST_F(RenderGL, LabelShadowAndOutlineDrawUnderTheText)
     EXPECT_NEAR(green.maxX - text.maxX, 3, 1);
     EXPECT_NEAR(text.minY - green.minY, 3, 1);
     EXPECT_NEAR(green.maxY - text.maxY, 3, 1);
+}
+
+TEST_F(RenderGL, AfterDrawEventSeesTheFrameBeforeItIsShown)
+{
+    // What a screenshot taken from the director's after-draw event reads back.
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+    director->runWithScene(scene);
+    std::vector<uint8_t> shot;
+    EventListenerCustom* listener = director->getEventDispatcher()->addCustomEventListener(
+        Director::EVENT_AFTER_DRAW, [&shot](EventCustom*) { GLView::readPixels(0, 0, kWidth, kHeight, &shot); });
+    director->mainLoop(1.0f / 60.0f);
+    director->mainLoop(1.0f / 60.0f);
+    director->getEventDispatcher()->removeEventListener(listener);
+    ASSERT_EQ(shot.size(), static_cast<size_t>(kWidth * kHeight * 4));
+    expectNear(at(shot, kWidth / 2, kHeight / 2), 0, 0, 255);
+    director->purge();
 }
 
 TEST_F(RenderGL, RenderTextureShownAsSpriteMatchesDirectDrawing)

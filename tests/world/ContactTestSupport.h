@@ -3,7 +3,6 @@
 #include "WorldTestSupport.h"
 
 #include "world/BodyProperties.h"
-#include "world/ContactManagerTable.h"
 #include "world/EntityManager.h"
 #include "world/EntityQueueMessage.h"
 #include "world/FixedTimeInterpolationTest.h"
@@ -76,7 +75,7 @@ public:
 	std::vector<std::string> received;
 };
 
-/// A world with the level's fixed-step driver and the game's contact rules.
+/// A world with the level's fixed-step driver, which brings the game's contact rules.
 struct Level
 {
 	explicit Level(b2Vec2 gravity = b2Vec2(0.0f, -10.0f), bool radial = false, float force = 0.0f)
@@ -85,7 +84,6 @@ struct Level
 		EntityManager::destroyInstance();
 		driver = std::make_unique<FixedTimeInterpolationTest>(EntityManager::getInstance(), world.get(), 60);
 		driver->init();
-		ContactManagerTable::install(*driver->getContactHelper());
 	}
 	~Level()
 	{

@@ -83,7 +83,8 @@ Flags taker()
 }
 } // namespace
 
-// A dealer box resting on a taker; the creation order decides which fixture is A.
+// A dealer box resting on a taker; the creation order decides which fixture is A. The level's
+// driver brings the contact rules itself (nothing installed by hand), each of them once.
 TEST(DamageContact, HitIsQueuedAndTakenAfterTheStepInBothFixtureOrders)
 {
 	for (bool dealerFirst : {true, false})

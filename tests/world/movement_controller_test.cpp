@@ -2,6 +2,8 @@
 
 #include "app/SurfaceInfo.h"
 #include "world/BodyMovementController.h"
+#include "world/BodyMovementHelper.h"
+#include "world/GroundContactInfo.h"
 #include "world/OneSidePlatformInfo.h"
 #include "world/OneSidePlatformObjectContactManager.h"
 #include "world/PhysicsHelpers.h"
@@ -402,4 +404,47 @@ TEST(MovementController, WalksRoundARadialPlanet)
 	// Right in body axes is clockwise round the planet; at 6 m/s that is more than a lap.
 	EXPECT_LT(travelled, -2.0f * b2_pi);
 	EXPECT_LT(airborne, 20);
+}
+
+// The floor's owner forgets its body before destroying it, so no end event comes: the world's
+// destruction listener must still clear what the walkers keep of it.
+TEST(MovementController, FloorDestroyedUnderfootIsForgottenByEveryWalker)
+{
+	Level level;
+	Walker walker(level.world.get(), b2Vec2(0.0f, 0.0f));
+	BodyMovementController& c = *walker.controller;
+	Scenery floor(level.world.get());
+	b2Fixture* fixture = floor.box(5.0f, 0.5f, b2Vec2(0.0f, -1.5f));
+	floor.done();
+	BodyMovementHelper helper(walker.body, walker.body->GetFixtureList());
+	helper.direction = 2;
+	for (int i = 0; i < 30 && !c.groundFixture; ++i)
+	{
+		level.steps(1);
+		c.update(kDt);
+	}
+	ASSERT_EQ(c.groundFixture, fixture);
+	ASSERT_EQ(c.groundContactSet.count(fixture), 1u);
+	GroundContactInfo info;
+	info.fixture = walker.body->GetFixtureList();
+	info.otherFixture = fixture;
+	info.points = {b2Vec2(-0.5f, -1.0f), b2Vec2(0.5f, -1.0f)};
+	helper.onBeginContact(info);
+	ASSERT_TRUE(helper.isGrounded());
+
+	floor.owner.destroyBodies();
+	EXPECT_TRUE(helper.getContacts().empty());
+	EXPECT_TRUE(helper.contactPoints.empty());
+	EXPECT_FALSE(helper.isGrounded());
+	EXPECT_EQ(c.groundFixture, nullptr);
+	EXPECT_TRUE(c.groundContactSet.empty());
+	for (const auto& third : c.groundThirds)
+		EXPECT_EQ(third.fixture, nullptr);
+	EXPECT_NE(c.lastHit.fixture, fixture);
+
+	// With nothing under it, it falls.
+	c.update(kDt);
+	level.steps(1);
+	EXPECT_FALSE(c.hitBelow);
+	EXPECT_LT(walker.body->GetLinearVelocity().y, 0.0f);
 }

@@ -141,21 +141,62 @@ TEST(OneSidePlatform, FlaggedFixtureWithoutARecordIsAnOrdinaryFixture)
 	EXPECT_EQ(platform.landings(), 0u);
 }
 
+// The owner forgets its body before destroying it, so no end event reaches the platform; a body
+// made afterwards (most likely in the freed memory) must not inherit the passing.
 TEST(OneSidePlatform, PassingBodyDestroyedWithoutItsEndEventIsForgotten)
 {
-	Level level;
-	Platform platform(level.world.get(), b2Vec2(0.0f, 5.0f), 0.0f);
-	Crate ghost(level.world.get(), b2Vec2(0.0f, 3.5f), b2Vec2(0.0f, 0.0f));
-	ghost.body->SetGravityScale(0.0f);
-	level.steps(2);
-	OneSidePlatformInfo* record = platform.owner.getOneSidePlatform(platform.main);
-	ASSERT_TRUE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner));
+	for (bool sameOwner : {true, false})
+	{
+		Level level;
+		Platform platform(level.world.get(), b2Vec2(0.0f, 5.0f), 0.0f);
+		Crate ghost(level.world.get(), b2Vec2(0.0f, 3.5f), b2Vec2(0.0f, 0.0f));
+		ghost.body->SetGravityScale(0.0f);
+		level.steps(2);
+		OneSidePlatformInfo* record = platform.owner.getOneSidePlatform(platform.main);
+		ASSERT_TRUE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner));
 
-	Crate faller(level.world.get(), b2Vec2(0.0f, 8.0f), b2Vec2(0.0f, 0.0f));
-	// The owner forgets its body before destroying it, so no end event comes.
-	ghost.owner.destroyBodies();
-	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner));
-	level.steps(120);
-	EXPECT_NEAR(faller.body->GetPosition().y, 5.7f, 0.05f);
-	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, &faller.owner));
+		ghost.owner.destroyBodies();
+		EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner)) << sameOwner;
+		EXPECT_TRUE(record->contacts.empty()) << sameOwner;
+
+		Crate other(level.world.get(), b2Vec2(0.0f, 8.0f), b2Vec2(0.0f, 0.0f));
+		Thing* owner = &other.owner;
+		b2Body* faller = other.body;
+		if (sameOwner)
+		{
+			// The ghost's object takes a new body of its own.
+			faller = ghost.owner.own(worldtest::makeBox(level.world.get(), b2_dynamicBody, b2Vec2(2.0f, 8.0f)), true);
+			setGroup(faller);
+			ghost.owner.init();
+			owner = &ghost.owner;
+		}
+		level.steps(120);
+		EXPECT_NEAR(faller->GetPosition().y, 5.7f, 0.05f) << sameOwner;
+		EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, owner)) << sameOwner;
+	}
+}
+
+TEST(OneSidePlatform, PassingEntriesArePerObjectAndNeverEmpty)
+{
+	OneSidePlatformInfo record;
+	Thing a, b;
+	auto* one = reinterpret_cast<b2Fixture*>(0x10);
+	auto* two = reinterpret_cast<b2Fixture*>(0x20);
+	OneSidePlatformObjectContactManager::addPassingFixture(record, &a, one);
+	OneSidePlatformObjectContactManager::addPassingFixture(record, &a, two);
+	EXPECT_TRUE(OneSidePlatformObjectContactManager::hasPassingFixture(record, &a, one));
+	// Asking about another object creates nothing.
+	EXPECT_FALSE(OneSidePlatformObjectContactManager::hasPassingFixture(record, &b, one));
+	EXPECT_EQ(record.contacts.size(), 1u);
+
+	OneSidePlatformObjectContactManager::removePassingFixture(record, &a, one);
+	EXPECT_TRUE(OneSidePlatformObjectContactManager::isPassing(record, &a));
+	OneSidePlatformObjectContactManager::removePassingFixture(record, &a, two);
+	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(record, &a));
+	EXPECT_TRUE(record.contacts.empty());
+
+	// A destroyed fixture leaves every record it was in, and takes an emptied entry with it.
+	OneSidePlatformObjectContactManager::addPassingFixture(record, &b, one);
+	DestroyedFixtureListener::forgetFixtureEverywhere(one);
+	EXPECT_TRUE(record.contacts.empty());
 }

@@ -283,6 +283,36 @@ TEST_F(ObjectFixture, SavedStateWithoutJointsHasOnlyBodies)
 	EXPECT_FALSE(state.isMember("Joints"));
 }
 
+TEST_F(ObjectFixture, BodiesWithoutGlobalIdsKeepTheirOwnSavedState)
+{
+	TestObject object;
+	b2Body* named = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
+	b2Body* first = makeBox(world.get(), b2_dynamicBody, b2Vec2(3.0f, 0.0f));
+	b2Body* second = makeBox(world.get(), b2_dynamicBody, b2Vec2(6.0f, 0.0f));
+	object.addBody(named, bodyRecord("MainBody", "g1"));
+	object.addBody(first, bodyRecord("Wheel"));
+	object.addBody(second, bodyRecord("Wheel"));
+	object.init();
+	const Json::Value state = object.savePhysicsState();
+	EXPECT_EQ(state["Bodies"].getMemberNames(), (std::vector<std::string>{"B", "B#2", "Bg1"}));
+
+	for (b2Body* body : {named, first, second})
+		body->SetTransform(b2Vec2(-9.0f, -9.0f), 0.0f);
+	object.loadPhysicsState(state);
+	EXPECT_NEAR(named->GetPosition().x, 0.0f, 1e-5f);
+	EXPECT_NEAR(first->GetPosition().x, 3.0f, 1e-5f);
+	EXPECT_NEAR(second->GetPosition().x, 6.0f, 1e-5f);
+
+	// A checkpoint from before the numbering has "B" only: the first such body takes it, the
+	// second is left where it is.
+	Json::Value older = state;
+	older["Bodies"].removeMember("B#2");
+	older["Bodies"]["B"]["position"]["x"] = 4.0f;
+	object.loadPhysicsState(older);
+	EXPECT_NEAR(first->GetPosition().x, 4.0f, 1e-5f);
+	EXPECT_NEAR(second->GetPosition().x, 6.0f, 1e-5f);
+}
+
 TEST_F(ObjectFixture, CorruptPhysicsStateNeverThrowsAndChangesNothingItCannotRead)
 {
 	TestObject crate, anchorObject;

@@ -1,0 +1,23 @@
+#!/bin/bash
+# "-lr": every file loose. The logo shows, a key press leads through the loading scene to the
+# menu's stand-in, and closing the window ends the game with 0.
+source "$(dirname "$0")/e2e_common.bash"
+e2e_need_display "$@"
+e2e_setup "$1"
+
+export QUILLMOOR_AUTOPRESS=0.5
+export QUILLMOOR_SCREENSHOT="$E2E_HOME/logo.ppm:90"
+export QUILLMOOR_CLOSE_AFTER=18
+e2e_start -lr
+e2e_wait_log "App - window created" 60
+e2e_wait_file "$E2E_HOME/logo.ppm" 30
+e2e_check_screenshot "$E2E_HOME/logo.ppm"
+e2e_wait_log "App finish - loadResources" 60
+e2e_wait_log "PlaceholderMenuScene - shown" 60
+grep -qF "Resource loading error" "$(e2e_log_file)" && e2e_fail "archives were mounted under -lr"
+
+rc=0
+wait "$E2E_PID" || rc=$?
+E2E_PID=
+[ "$rc" -eq 0 ] || e2e_fail "the game exited with $rc after its window was closed"
+echo "PASS"
