@@ -4,6 +4,7 @@
 #include "content/BodyMembers.h"
 #include "content/JointMembers.h"
 #include "content/LegacyJointValues.h"
+#include "content/MemberEncoding.h"
 #include "content/b2dJson.h"
 #include "engine/Node.h"
 #include "world/BodyProperties.h"
@@ -71,12 +72,6 @@ const char* recordType(b2Joint* joint)
 	}
 }
 
-const MemberEncoding& stateEncoding()
-{
-	static const MemberEncoding encoding{&writeStateFloat, &writeStateVector};
-	return encoding;
-}
-
 // Inverted prismatic limits are swapped quietly: the record came from a live joint.
 void reportJointProblem(JointMemberProblem problem)
 {
@@ -107,25 +102,12 @@ b2Joint* findRestoredJoint(b2Body* bodyA, b2Body* bodyB, const std::string& type
 
 void writeStateFloat(const char* name, float value, Json::Value& target)
 {
-	if (value == 0.0f)
-		target[name] = 0;
-	else if (value == 1.0f)
-		target[name] = 1;
-	else
-		target[name] = static_cast<double>(value);
+	MemberEncoding::state().writeFloat(name, value, target);
 }
 
 void writeStateVector(const char* name, const b2Vec2& value, Json::Value& target)
 {
-	if (value.x == 0.0f && value.y == 0.0f)
-	{
-		target[name] = 0;
-		return;
-	}
-	Json::Value v(Json::objectValue);
-	writeStateFloat("x", value.x, v);
-	writeStateFloat("y", value.y, v);
-	target[name] = v;
+	MemberEncoding::state().writeVector(name, value, target);
 }
 
 // The records read floats and vectors as the scene reader does, so either encoding reads back.
@@ -144,7 +126,7 @@ Json::Value writeBodyState(b2Body* body)
 	Json::Value record(Json::objectValue);
 	if (!body)
 		return record;
-	BodyMembers::write(body, record, stateEncoding());
+	BodyMembers::write(body, record, MemberEncoding::state());
 	return record;
 }
 
@@ -190,7 +172,7 @@ Json::Value writeJointState(b2Joint* joint)
 		record["collideConnected"] = true;
 
 	// A gear record holds only its "type": the joints it couples have no global ids.
-	JointMembers::write(joint, record, stateEncoding());
+	JointMembers::write(joint, record, MemberEncoding::state());
 	return record;
 }
 

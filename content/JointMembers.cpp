@@ -6,18 +6,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace
 {
-// A member, or null when the item is no object or lacks it (jsoncpp throws on member access of other types).
-const Json::Value* findMember(const Json::Value& item, const char* name)
-{
-	return item.isObject() ? item.find(name, name + std::strlen(name)) : nullptr;
-}
-
-bool readFlag(const Json::Value& item, const char* name)
+bool readFlag(const char* name, const Json::Value& item)
 {
 	return b2dJson::readBool(name, item, false);
 }
@@ -32,7 +25,15 @@ b2Vec2 readVector(const char* name, const Json::Value& item)
 	return b2dJson::readVector(name, item);
 }
 
-// Springs are stored as frequency and damping ratio; the library wants them non-negative.
+// Both anchors in their bodies' coordinates.
+template <typename Def>
+void readAnchors(Def& def, const Json::Value& item)
+{
+	def.localAnchorA = readVector("anchorA", item);
+	def.localAnchorB = readVector("anchorB", item);
+}
+
+// Springs are stored as frequency and damping ratio; the library wants non-negative stiffness and damping.
 template <typename Def>
 void setSpring(Def& def, bool angular, const LegacyJointParams& legacy, b2Body* bodyA, b2Body* bodyB)
 {
@@ -63,6 +64,15 @@ bool JointMembers::write(b2Joint* joint, Json::Value& target, const MemberEncodi
 		writeFloat(dampingRatio, legacy.dampingRatio);
 	};
 
+	// Revolute and prismatic joints share their limit and motor members.
+	auto writeLimitsAndMotor = [&](auto* j) {
+		target["enableLimit"] = j->IsLimitEnabled();
+		writeFloat("lowerLimit", j->GetLowerLimit());
+		writeFloat("upperLimit", j->GetUpperLimit());
+		target["enableMotor"] = j->IsMotorEnabled();
+		writeFloat("motorSpeed", j->GetMotorSpeed());
+	};
+
 	switch (joint->GetType())
 	{
 	case e_revoluteJoint:
@@ -72,11 +82,7 @@ bool JointMembers::write(b2Joint* joint, Json::Value& target, const MemberEncodi
 		writeAnchors();
 		writeFloat("refAngle", bodyB->GetAngle() - bodyA->GetAngle() - j->GetJointAngle());
 		writeFloat("jointSpeed", j->GetJointSpeed());
-		target["enableLimit"] = j->IsLimitEnabled();
-		writeFloat("lowerLimit", j->GetLowerLimit());
-		writeFloat("upperLimit", j->GetUpperLimit());
-		target["enableMotor"] = j->IsMotorEnabled();
-		writeFloat("motorSpeed", j->GetMotorSpeed());
+		writeLimitsAndMotor(j);
 		writeFloat("maxMotorTorque", j->GetMaxMotorTorque());
 		return true;
 	}
@@ -87,12 +93,8 @@ bool JointMembers::write(b2Joint* joint, Json::Value& target, const MemberEncodi
 		writeAnchors();
 		writeVector("localAxisA", j->GetLocalAxisA());
 		writeFloat("refAngle", j->GetReferenceAngle());
-		target["enableLimit"] = j->IsLimitEnabled();
-		writeFloat("lowerLimit", j->GetLowerLimit());
-		writeFloat("upperLimit", j->GetUpperLimit());
-		target["enableMotor"] = j->IsMotorEnabled();
+		writeLimitsAndMotor(j);
 		writeFloat("maxMotorForce", j->GetMaxMotorForce());
-		writeFloat("motorSpeed", j->GetMotorSpeed());
 		return true;
 	}
 	case e_distanceJoint:
@@ -199,13 +201,12 @@ b2Joint* JointMembers::read(b2World* world, const std::string& type, b2Body* bod
 	if (type == "revolute")
 	{
 		b2RevoluteJointDef def;
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
+		readAnchors(def, item);
 		def.referenceAngle = readFloat("refAngle", item);
-		def.enableLimit = readFlag(item, "enableLimit");
+		def.enableLimit = readFlag("enableLimit", item);
 		def.lowerAngle = readFloat("lowerLimit", item);
 		def.upperAngle = readFloat("upperLimit", item);
-		def.enableMotor = readFlag(item, "enableMotor");
+		def.enableMotor = readFlag("enableMotor", item);
 		def.motorSpeed = readFloat("motorSpeed", item);
 		def.maxMotorTorque = readFloat("maxMotorTorque", item);
 		create(def);
@@ -213,16 +214,15 @@ b2Joint* JointMembers::read(b2World* world, const std::string& type, b2Body* bod
 	else if (type == "prismatic")
 	{
 		b2PrismaticJointDef def;
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
+		readAnchors(def, item);
 		// Older scenes name the axis "localAxis1".
-		const Json::Value* axis = findMember(item, "localAxisA");
-		def.localAxisA = !axis || axis->isNull() ? readVector("localAxis1", item) : readVector("localAxisA", item);
+		const bool newAxis = item.isObject() && !item.get("localAxisA", Json::Value()).isNull();
+		def.localAxisA = readVector(newAxis ? "localAxisA" : "localAxis1", item);
 		def.referenceAngle = readFloat("refAngle", item);
-		def.enableLimit = readFlag(item, "enableLimit");
+		def.enableLimit = readFlag("enableLimit", item);
 		def.lowerTranslation = readFloat("lowerLimit", item);
 		def.upperTranslation = readFloat("upperLimit", item);
-		def.enableMotor = readFlag(item, "enableMotor");
+		def.enableMotor = readFlag("enableMotor", item);
 		def.maxMotorForce = readFloat("maxMotorForce", item);
 		def.motorSpeed = readFloat("motorSpeed", item);
 		if (def.lowerTranslation > def.upperTranslation)
@@ -234,15 +234,24 @@ b2Joint* JointMembers::read(b2World* world, const std::string& type, b2Body* bod
 		}
 		create(def);
 	}
-	else if (type == "distance")
+	else if (type == "distance" || type == "rope")
 	{
 		b2DistanceJointDef def;
-		def.bodyA = bodyA; // the spring's stiffness depends on the bodies' masses
+		def.bodyA = bodyA; // a spring's stiffness depends on the bodies' masses
 		def.bodyB = bodyB;
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
-		readSpring("frequency", "dampingRatio");
-		LegacyJointValues::setupDistance(def, readFloat("length", item), legacy.frequency, legacy.dampingRatio);
+		readAnchors(def, item);
+		if (type == "rope")
+		{
+			legacy.rope = true;
+			legacy.maxLength = readFloat("maxLength", item);
+			keepLegacy = true;
+			LegacyJointValues::setupRope(def, legacy.maxLength);
+		}
+		else
+		{
+			readSpring("frequency", "dampingRatio");
+			LegacyJointValues::setupDistance(def, readFloat("length", item), legacy.frequency, legacy.dampingRatio);
+		}
 		create(def);
 	}
 	else if (type == "pulley")
@@ -250,8 +259,7 @@ b2Joint* JointMembers::read(b2World* world, const std::string& type, b2Body* bod
 		b2PulleyJointDef def;
 		def.groundAnchorA = readVector("groundAnchorA", item);
 		def.groundAnchorB = readVector("groundAnchorB", item);
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
+		readAnchors(def, item);
 		def.lengthA = readFloat("lengthA", item);
 		def.lengthB = readFloat("lengthB", item);
 		def.ratio = readFloat("ratio", item);
@@ -277,10 +285,9 @@ b2Joint* JointMembers::read(b2World* world, const std::string& type, b2Body* bod
 	else if (type == "wheel")
 	{
 		b2WheelJointDef def;
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
+		readAnchors(def, item);
 		def.localAxisA = readVector("localAxisA", item);
-		def.enableMotor = readFlag(item, "enableMotor");
+		def.enableMotor = readFlag("enableMotor", item);
 		def.motorSpeed = readFloat("motorSpeed", item);
 		def.maxMotorTorque = readFloat("maxMotorTorque", item);
 		readSpring("springFrequency", "springDampingRatio");
@@ -290,8 +297,7 @@ b2Joint* JointMembers::read(b2World* world, const std::string& type, b2Body* bod
 	else if (type == "weld")
 	{
 		b2WeldJointDef def;
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
+		readAnchors(def, item);
 		def.referenceAngle = readFloat("refAngle", item);
 		readSpring("frequency", "dampingRatio");
 		setSpring(def, true, legacy, bodyA, bodyB);
@@ -300,21 +306,9 @@ b2Joint* JointMembers::read(b2World* world, const std::string& type, b2Body* bod
 	else if (type == "friction")
 	{
 		b2FrictionJointDef def;
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
+		readAnchors(def, item);
 		def.maxForce = readFloat("maxForce", item);
 		def.maxTorque = readFloat("maxTorque", item);
-		create(def);
-	}
-	else if (type == "rope")
-	{
-		b2DistanceJointDef def;
-		def.localAnchorA = readVector("anchorA", item);
-		def.localAnchorB = readVector("anchorB", item);
-		legacy.rope = true;
-		legacy.maxLength = readFloat("maxLength", item);
-		keepLegacy = true;
-		LegacyJointValues::setupRope(def, legacy.maxLength);
 		create(def);
 	}
 	else if (type == "motor")

@@ -2,6 +2,7 @@
 
 #include "content/BodyMembers.h"
 #include "content/JointMembers.h"
+#include "content/MemberEncoding.h"
 #include "content/b2dJsonImage.h"
 #include "content/b2dJsonNamedBody.h"
 #include "world/PhysicsWorld.h"
@@ -196,14 +197,6 @@ bool massStaysValid(const b2Body* body, const b2Shape& shape, float density)
 	return std::isfinite(centred) && centred > 1e-6f * inertia;
 }
 
-const MemberEncoding& sceneEncoding()
-{
-	static const MemberEncoding encoding{
-	    &b2dJson::writeFloat,
-	    [](const char* name, const b2Vec2& value, Json::Value& target) { b2dJson::writeVector(name, value, target); }};
-	return encoding;
-}
-
 void reportJointProblem(JointMemberProblem problem)
 {
 	switch (problem)
@@ -217,15 +210,6 @@ void reportJointProblem(JointMemberProblem problem)
 	}
 }
 
-void writeHexElement(Json::Value& array, int index, float value)
-{
-	if (value == 0.0f)
-		array[index] = 0;
-	else if (value == 1.0f)
-		array[index] = 1;
-	else
-		array[index] = b2dJson::formatHexFloat(value);
-}
 } // namespace
 
 b2dJson::b2dJson() = default;
@@ -975,7 +959,7 @@ Json::Value b2dJson::writeBody(b2Body* body)
 	const std::string name = findBodyName(body);
 	if (!name.empty())
 		bodyValue["name"] = name;
-	BodyMembers::write(body, bodyValue, sceneEncoding());
+	BodyMembers::write(body, bodyValue, MemberEncoding::scene());
 
 	Json::ArrayIndex i = 0;
 	for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
@@ -1110,7 +1094,7 @@ Json::Value b2dJson::writeJoint(b2Joint* joint)
 	if (!name.empty())
 		jointValue["name"] = name;
 
-	if (!JointMembers::write(joint, jointValue, sceneEncoding()))
+	if (!JointMembers::write(joint, jointValue, MemberEncoding::scene()))
 		std::cout << "Unknown joint type not stored in snapshot : " << joint->GetType() << std::endl;
 	if (joint->GetType() == e_gearJoint)
 	{
@@ -1159,32 +1143,19 @@ std::string b2dJson::findJointName(b2Joint* joint) const
 
 void b2dJson::writeFloat(const char* name, float value, Json::Value& target)
 {
-	if (value == 0.0f)
-		target[name] = 0;
-	else if (value == 1.0f)
-		target[name] = 1;
-	else
-		target[name] = formatHexFloat(value);
+	MemberEncoding::scene().writeFloat(name, value, target);
 }
 
 void b2dJson::writeVector(const char* name, const b2Vec2& vec, Json::Value& target, int index)
 {
 	if (index < 0)
 	{
-		if (vec.x == 0.0f && vec.y == 0.0f)
-		{
-			target[name] = 0;
-			return;
-		}
-		Json::Value v(Json::objectValue);
-		writeFloat("x", vec.x, v);
-		writeFloat("y", vec.y, v);
-		target[name] = v;
+		MemberEncoding::scene().writeVector(name, vec, target);
 		return;
 	}
 	Json::Value& list = target[name];
-	writeHexElement(list["x"], index, vec.x);
-	writeHexElement(list["y"], index, vec.y);
+	list["x"][index] = MemberEncoding::scene().encode(vec.x);
+	list["y"][index] = MemberEncoding::scene().encode(vec.y);
 }
 
 std::string b2dJson::formatHexFloat(float value)

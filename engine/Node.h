@@ -164,7 +164,8 @@ public:
     // Drawing
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
-    /// Visits as the root of a tree (identity parent transform).
+    /// Visits under the director's current model-view matrix (identity outside a frame), as
+    /// between a render texture's begin() and end().
     virtual void visit();
 
     // Scheduling

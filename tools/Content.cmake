@@ -33,11 +33,21 @@ add_custom_command(
   DEPENDS skeletongen
   COMMENT "Generating skeletons"
   VERBATIM)
-set(QM_GENERATED_FILES ${QM_GENERATED_SOUNDS} ${QM_GENERATED_SKELETONS})
+# The gamepad hint picture and the window icon, drawn by tools/padhintgen.
+set(QM_GENERATED_PICTURES ${QM_GENERATED_ROOT}/textures/useGamepad/gemepadInfo.png)
+add_custom_command(
+  OUTPUT ${QM_GENERATED_PICTURES}
+  COMMAND padhintgen ${QM_GENERATED_ROOT}
+  DEPENDS padhintgen
+  COMMENT "Generating start-up pictures"
+  VERBATIM)
+set(QM_GENERATED_FILES ${QM_GENERATED_SOUNDS} ${QM_GENERATED_SKELETONS} ${QM_GENERATED_PICTURES})
 file(GLOB_RECURSE QM_RESOURCE_FILES CONFIGURE_DEPENDS ${QM_RESOURCE_ROOT}/*)
 
-set(QM_PAK_logo     logo fonts sounds/soundsLogo.xml)
-set(QM_PAK_textures textures)
+set(QM_PAK_logo     logo fonts sounds/soundsLogo.xml
+                    --root ${QM_GENERATED_ROOT} menu/brackfen_logo textures/useGamepad textures/icon
+                    sounds/brackfen_logo.wav)
+set(QM_PAK_textures textures --root ${QM_GENERATED_ROOT} textures)
 set(QM_PAK_levels   level_data levels)
 set(QM_PAK_dialogs  dialogs)
 set(QM_PAK_sounds   sounds --root ${QM_GENERATED_ROOT} sounds)

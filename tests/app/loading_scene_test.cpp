@@ -228,7 +228,9 @@ TEST(LoadingScene, DestroyedWhileLoadingStopsAfterTheCurrentStep)
     EXPECT_EQ(tally.builds, 0);
     // Nobody took the loaded content: the loading scene frees it rather than leak it.
     if (tally.loads > 0)
+    {
         EXPECT_TRUE(tally.contentDeleted);
+    }
 }
 
 } // namespace
