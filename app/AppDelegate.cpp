@@ -300,7 +300,7 @@ bool AppDelegate::createWindow()
             return false;
         }
         view = window;
-        director->setOpenGLView(view);
+        director->adoptOpenGLView(view);
     }
     view->setDesignResolutionSize(size.width, size.height, engine::ResolutionPolicy::SHOW_ALL);
     view->setCursorVisible(false);
