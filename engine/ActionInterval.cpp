@@ -38,6 +38,37 @@ T* autoreleased(T* object, bool ok)
     return nullptr;
 }
 
+// Sequence and Spawn are built as a left-leaning chain of pairs; a single action is paired
+// with an action that does nothing.
+template <typename Pair>
+Pair* chainOfPairs(const std::vector<FiniteTimeAction*>& actions, const char* name)
+{
+    if (actions.empty()) {
+        log("%s::create: no actions", name);
+        return nullptr;
+    }
+    if (actions.size() == 1) {
+        return Pair::createWithTwoActions(actions[0], ExtraAction::create());
+    }
+    FiniteTimeAction* prev = actions[0];
+    for (size_t i = 1; i < actions.size(); ++i) {
+        prev = Pair::createWithTwoActions(prev, actions[i]);
+        if (prev == nullptr) {
+            return nullptr;
+        }
+    }
+    return static_cast<Pair*>(prev);
+}
+
+std::vector<FiniteTimeAction*> collectActions(FiniteTimeAction* first, va_list args)
+{
+    std::vector<FiniteTimeAction*> actions;
+    for (FiniteTimeAction* a = first; a != nullptr; a = va_arg(args, FiniteTimeAction*)) {
+        actions.push_back(a);
+    }
+    return actions;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- ActionInterval
@@ -83,33 +114,16 @@ void ActionInterval::startWithTarget(Node* target)
 
 Sequence* Sequence::create(FiniteTimeAction* action1, ...)
 {
-    std::vector<FiniteTimeAction*> actions;
     va_list args;
     va_start(args, action1);
-    for (FiniteTimeAction* a = action1; a != nullptr; a = va_arg(args, FiniteTimeAction*)) {
-        actions.push_back(a);
-    }
+    const std::vector<FiniteTimeAction*> actions = collectActions(action1, args);
     va_end(args);
     return create(actions);
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    if (actions.empty()) {
-        log("Sequence::create: no actions");
-        return nullptr;
-    }
-    if (actions.size() == 1) {
-        return createWithTwoActions(actions[0], ExtraAction::create());
-    }
-    FiniteTimeAction* prev = actions[0];
-    for (size_t i = 1; i < actions.size(); ++i) {
-        prev = createWithTwoActions(prev, actions[i]);
-        if (prev == nullptr) {
-            return nullptr;
-        }
-    }
-    return static_cast<Sequence*>(prev);
+    return chainOfPairs<Sequence>(actions, "Sequence");
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)
@@ -215,33 +229,16 @@ bool Sequence::isDone() const
 
 Spawn* Spawn::create(FiniteTimeAction* action1, ...)
 {
-    std::vector<FiniteTimeAction*> actions;
     va_list args;
     va_start(args, action1);
-    for (FiniteTimeAction* a = action1; a != nullptr; a = va_arg(args, FiniteTimeAction*)) {
-        actions.push_back(a);
-    }
+    const std::vector<FiniteTimeAction*> actions = collectActions(action1, args);
     va_end(args);
     return create(actions);
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    if (actions.empty()) {
-        log("Spawn::create: no actions");
-        return nullptr;
-    }
-    if (actions.size() == 1) {
-        return createWithTwoActions(actions[0], ExtraAction::create());
-    }
-    FiniteTimeAction* prev = actions[0];
-    for (size_t i = 1; i < actions.size(); ++i) {
-        prev = createWithTwoActions(prev, actions[i]);
-        if (prev == nullptr) {
-            return nullptr;
-        }
-    }
-    return static_cast<Spawn*>(prev);
+    return chainOfPairs<Spawn>(actions, "Spawn");
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)

@@ -3,6 +3,7 @@
 #include "app/Logger.h"
 #include "app/StateFileStorage.h"
 #include "app/SteamStatsManager.h"
+#include "content/WorldContent.h"
 #include "engine/FileUtils.h"
 #include "world/ObjectState.h"
 
@@ -12,7 +13,6 @@
 
 namespace
 {
-const char* const kCheckpointExtension = ".lv_cp";
 const char* const kDlExtension = ".cp";
 
 // Statistics of levels passed without dying, one per chapter.
@@ -90,7 +90,7 @@ bool LevelInfo::load(ObjectState* state)
 
 std::string LevelInfo::getSaveFilePath() const
 {
-	return makeStateFilePath(_saveName, kCheckpointExtension);
+	return makeStateFilePath(_saveName, levelStateFileExtension);
 }
 
 bool LevelInfo::hasSaveFile() const

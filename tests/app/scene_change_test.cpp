@@ -186,4 +186,23 @@ TEST_F(SceneChangeTest, MenuUnderTheDebugSwitchIsTheDeveloperList)
     EXPECT_EQ(a.unloadManagers, 1);
 }
 
+TEST_F(SceneChangeTest, MenuUnderTheDebugSwitchWithoutTheDeveloperListStays)
+{
+    engine::Scene* running = stepper.runScene();
+    GameSettings::getInstance()->setDebugMode(true);
+    DebugMenuList::getInstance()->clear();
+    ASSERT_EQ(DebugMenuList::getInstance()->getMenuEntry(), nullptr);
+    setCurrentSceneInfo(&a);
+    const std::string before = Logger::getInstance()->getText();
+
+    goToMainMenu();
+    stepper.stepSeconds(2.0f);
+    EXPECT_EQ(getCurrentSceneInfo(), &a);
+    EXPECT_EQ(a.unloadManagers, 0);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), running);
+    EXPECT_NE(Logger::getInstance()->getText().find("goToMainMenu - no developer level list", before.size()),
+              std::string::npos);
+    DebugMenuList::destroyInstance();
+}
+
 } // namespace

@@ -28,10 +28,17 @@ DebugMenuList::DebugMenuList()
 
 DebugMenuList::~DebugMenuList()
 {
-	for (BaseSceneInfo* entry : _entries)
-		delete entry;
+	clear();
 	if (s_instance == this)
 		s_instance = nullptr;
+}
+
+void DebugMenuList::clear()
+{
+	for (BaseSceneInfo* entry : _entries)
+		delete entry;
+	_entries.clear();
+	_debugMenuInfo = nullptr;
 }
 
 BaseSceneInfo* DebugMenuList::getMenuEntry() const

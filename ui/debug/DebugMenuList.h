@@ -23,6 +23,8 @@ public:
 	/// The first entry without a level record (the way back to the menu under the switch), or null.
 	BaseSceneInfo* getMenuEntry() const;
 	DebugMenuInfo* getDebugMenuInfo() const { return _debugMenuInfo; }
+	/// Deletes every entry; the list stays empty (the developer entry too is gone).
+	void clear();
 
 private:
 	std::vector<BaseSceneInfo*> _entries;
