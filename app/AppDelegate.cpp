@@ -16,6 +16,7 @@
 #include "engine/EventListenerCustom.h"
 #include "engine/FileUtils.h"
 #include "engine/GLViewImpl.h"
+#include "engine/Scheduler.h"
 #include "input/ControllersManager.h"
 #include "input/GameControllerListener.h"
 #include "level/LevelsInfo.h"
@@ -25,11 +26,13 @@
 #include "media/VibrationList.h"
 #include "objects/FallBodyList.h"
 #include "platform/os/AltTabMinimizer.h"
+#include "platform/os/TerminationSignals.h"
 #include "ui/debug/DebugMenuList.h"
 #include "ui/statistics/GameStatistics.h"
 #include "ui/text/CommonTextContent.h"
 #include "ui/text/DeathTextContent.h"
 #include "ui/text/PauseTextContent.h"
+#include "view/ShaderContent.h"
 #include "world/EntityManager.h"
 #include "world/SurfaceInfoContent.h"
 
@@ -117,6 +120,8 @@ AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate()
 {
     AutomationHooks::uninstall();
+    if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+        scheduler->unscheduleUpdate(this);
     _altTabMinimizer.reset();
     if (engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher())
     {
@@ -267,12 +272,23 @@ bool AppDelegate::applicationDidFinishLaunching()
     PauseTextContent::getInstance();
     DeathTextContent::getInstance();
     SurfaceInfoContent::getInstance();
+    ShaderContent::getInstance();
 
     LogoScene* logo = LogoScene::create([this]() {
         loadResources();
         return true;
     });
     registerFocusListeners();
+    // SIGTERM and SIGINT end the game as closing its window does, also when they came before the window.
+    engine::Director::getInstance()->getScheduler()->schedulePerFrame(
+        [](float) {
+            if (os::TerminationSignals::requested() && !engine::Director::getInstance()->isEnding())
+            {
+                Logger::getInstance()->log("App - closing on a termination signal");
+                engine::Director::getInstance()->end();
+            }
+        },
+        this, 0, false);
     AutomationHooks::installFromEnvironment();
     if (logo == nullptr)
         return false;
@@ -389,6 +405,7 @@ void AppDelegate::loadResources()
     loadSoundList();
     loadSoundResources();
     loadCommonTextResources();
+    ShaderContent::getInstance()->preloadShaders();
     loadSurfaceList();
     Logger::getInstance()->log("App finish - loadResources");
 }

@@ -3,6 +3,7 @@
 #include "app/GameSettings.h"
 #include "input/ControlAction.h"
 #include "platform/os/SingleInstanceLock.h"
+#include "platform/os/TerminationSignals.h"
 #include "platform/os/WindowActivation.h"
 
 #include <string>
@@ -10,6 +11,10 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything else (SDL keeps a handler that is already there): a termination signal
+    // then always ends the game through its ordinary shut-down.
+    os::TerminationSignals::install();
+
     // Held until the process ends: one copy of the game per user.
     static os::SingleInstanceLock instanceLock;
     if (!instanceLock.acquire(kSingleInstanceName))

@@ -51,7 +51,9 @@ unsigned int contextGeneration()
 
 void setContextReady(bool ready)
 {
-    if (ready && !s_contextReady) {
+    // Every new context starts empty, even one opened while another is still alive: names made
+    // in the old one mean nothing (or something else) in the new one.
+    if (ready) {
         ++s_generation;
     }
     s_contextReady = ready;

@@ -251,7 +251,10 @@ GLViewImpl::~GLViewImpl()
 void GLViewImpl::end()
 {
     if (_context != nullptr) {
-        GL::setContextReady(false);
+        // Closing a window whose context is not the current one leaves the current one drawing.
+        if (SDL_GL_GetCurrentContext() == static_cast<SDL_GLContext>(_context)) {
+            GL::setContextReady(false);
+        }
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
         _context = nullptr;
     }

@@ -5,7 +5,7 @@
 #include "world/BodyUserData.h"
 #include "world/ContactFixtures.h"
 #include "world/FixtureProperties.h"
-#include "world/OneSidePlatformObjectContactManager.h"
+#include "world/OneSidePlatformInfo.h"
 #include "world/Raycast2D.h"
 
 #include <box2d/b2_body.h>
@@ -185,7 +185,7 @@ BodyMovementController::PlatformHit BodyMovementController::platformOf(const Ray
 		return result;
 	result.platform = true;
 	const BodyUserData* self = BodyUserData::of(body);
-	result.passing = self && OneSidePlatformObjectContactManager::isPassing(*platform, self->owner);
+	result.passing = self && platform->isPassing(self->owner);
 	return result;
 }
 
@@ -218,6 +218,9 @@ void BodyMovementController::update(float dt)
 	if ((hitLeft || hitRight) && !hitBelow && velocity.y < 0.0f)
 		velocity.x = 0.0f;
 	move(velocity, dt);
+	// A floor counts only while its squared distance is within this step's fall plus the skin:
+	// right after a landing from higher than that the floor drops out of reach for a few steps,
+	// until the fall speed has grown back.
 	if (hitAbove || hitBelow)
 	{
 		if (slidingDown)

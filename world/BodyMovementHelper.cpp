@@ -115,6 +115,8 @@ void BodyMovementHelper::updateVelocity(float dt)
 	const float x0 = velocity.x;
 	speedSmoothing += (-2.0f * speedSmoothing * std::sqrt(k) + (x0 - target) * k) * dt;
 	float x1 = target + speedSmoothing * dt;
+	// The snap hands the speed itself (not zero) to the smoothing state, so the next step
+	// overshoots by about one step of it (9.5 gives 9.66) before it settles again.
 	if (std::fabs(x1 - x0) <= 0.001f)
 	{
 		x1 = x0;

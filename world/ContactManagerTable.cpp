@@ -2,6 +2,7 @@
 
 #include "world/BossPrincessPlayerContactManager.h"
 #include "world/DamageDamageableContactManager.h"
+#include "world/DeadPlayerObjectContactManager.h"
 #include "world/DefaultPreContactSimmetricManager.h"
 #include "world/DogObjectContactManager.h"
 #include "world/GroundGroundableContactManager.h"
@@ -12,6 +13,7 @@
 #include "world/OneSidePlatformObjectContactManager.h"
 #include "world/OtherBroObjectContactManager.h"
 #include "world/PitDoorContactManager.h"
+#include "world/PhysicsParticlesPlanetContactManager.h"
 #include "world/PlayerBossLarvaContactManager.h"
 #include "world/PlayerDogPileContactManager.h"
 #include "world/PlayerTelescopeContactManager.h"
@@ -53,7 +55,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// DraggableBoxGroundContactManager
 	// PrismaticMotorsPlatformContactManager
 	general->addGeneralManager(new HeadlessObjectsContactManager());
-	// PhysicsParticlesPlanetContactManager
+	general->addGeneralManager(new PhysicsParticlesPlanetContactManager());
 	// PhysicsParticleSplashableContactManager
 	// PlayerTentaclesContactManager
 	general->addGeneralManager(new LarvaSmallObjectContactManager());
@@ -67,5 +69,5 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	general->addGeneralManager(new UnbornPlayerContactManager());
 	general->addGeneralManager(new OtherBroObjectContactManager());
 	general->addGeneralManager(new PlayerBossLarvaContactManager());
-	// DeadPlayerObjectContactManager
+	general->addGeneralManager(new DeadPlayerObjectContactManager());
 }

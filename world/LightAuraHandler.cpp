@@ -24,7 +24,7 @@ void LightAuraHandler::update(float)
 	for (RepairableObject* object : _repairables)
 	{
 		// The objects ignore the call while their repair runs, so it repeats every step in range.
-		if (radius >= b2Distance(centre, object->getRepairPosition()))
+		if (radius >= b2Distance(centre, object->getPosition()))
 			object->repair();
 	}
 }

@@ -32,6 +32,7 @@ constexpr int Dog = 113;
 constexpr int Headless = 114;
 constexpr int SpriteInventoryObject = 115;
 constexpr int MovablePusher = 119;
+constexpr int PhysicsParticles = 134;
 constexpr int Tentacles = 135;
 constexpr int DogPile = 137;
 constexpr int Priest = 148;

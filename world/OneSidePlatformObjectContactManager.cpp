@@ -7,11 +7,8 @@
 #include "world/OneSidePlatformInfo.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
-
-#include <algorithm>
 
 namespace
 {
@@ -20,74 +17,13 @@ bool isPlatformFixtureOf(BaseWorldObject* owner, b2Fixture* fixture)
 	const FixtureProperties* properties = ContactFixtures::propertiesOf(owner, fixture);
 	return properties && properties->isOneSidePlatform;
 }
-
-bool contains(const std::vector<b2Fixture*>& list, const b2Fixture* fixture)
-{
-	return std::find(list.begin(), list.end(), fixture) != list.end();
-}
 } // namespace
-
-// Passing entries are per object; a fixture destroyed without its end event is dropped by the
-// record itself (it listens for destroyed fixtures), so every entry here names a live fixture.
-bool OneSidePlatformObjectContactManager::isPassing(const OneSidePlatformInfo& record, const WorldObject* object)
-{
-	return object && record.contacts.count(object) != 0;
-}
-
-bool OneSidePlatformObjectContactManager::hasPassingFixture(const OneSidePlatformInfo& record,
-                                                            const WorldObject* object, b2Fixture* fixture)
-{
-	auto found = record.contacts.find(object);
-	return found != record.contacts.end() && found->second.count(fixture) != 0;
-}
-
-void OneSidePlatformObjectContactManager::addPassingFixture(OneSidePlatformInfo& record, WorldObject* object,
-                                                            b2Fixture* fixture)
-{
-	if (object && fixture)
-		record.contacts[object].insert(fixture);
-}
-
-void OneSidePlatformObjectContactManager::removePassingFixture(OneSidePlatformInfo& record, WorldObject* object,
-                                                               b2Fixture* fixture)
-{
-	auto found = record.contacts.find(object);
-	if (found == record.contacts.end())
-		return;
-	found->second.erase(fixture);
-	if (found->second.empty())
-		record.contacts.erase(found);
-}
-
-bool OneSidePlatformObjectContactManager::isMainFixture(const OneSidePlatformInfo& record, const b2Fixture* fixture)
-{
-	return contains(record.mainFixtures, fixture);
-}
-
-bool OneSidePlatformObjectContactManager::isSensorFixture(const OneSidePlatformInfo& record,
-                                                          const b2Fixture* fixture)
-{
-	return contains(record.sensorFixtures, fixture);
-}
-
-bool OneSidePlatformObjectContactManager::sensorsOverlap(const OneSidePlatformInfo& record, b2Fixture* fixture)
-{
-	if (!fixture)
-		return false;
-	for (b2Fixture* sensor : record.sensorFixtures)
-	{
-		if (b2TestOverlap(sensor->GetShape(), 0, fixture->GetShape(), 0, sensor->GetBody()->GetTransform(),
-		                  fixture->GetBody()->GetTransform()))
-			return true;
-	}
-	return false;
-}
 
 void OneSidePlatformObjectContactManager::registerContactObject(OneSidePlatformInfo* record, b2Fixture* fixture)
 {
 	if (!record || !fixture)
 		return;
-	addPassingFixture(*record, ContactFixtures::ownerOf(fixture), fixture);
+	record->addPassingFixture(ContactFixtures::ownerOf(fixture), fixture);
 	fixture->GetBody()->SetAwake(true);
 }
 
@@ -121,21 +57,21 @@ void OneSidePlatformObjectContactManager::beginContact(BaseWorldObject* a, BaseW
 	if (!pair(a, b, contact, p))
 		return;
 	OneSidePlatformInfo& record = *p.record;
-	if (isSensorFixture(record, p.platformFixture))
+	if (record.isSensorFixture(p.platformFixture))
 	{
-		if (!hasPassingFixture(record, p.other, p.otherFixture))
-			addPassingFixture(record, p.other, p.otherFixture);
+		if (!record.hasPassingFixture(p.other, p.otherFixture))
+			record.addPassingFixture(p.other, p.otherFixture);
 		contact->SetEnabled(false);
 		return;
 	}
-	if (!isMainFixture(record, p.platformFixture) || isPassing(record, p.other))
+	if (!record.isMainFixture(p.platformFixture) || record.isPassing(p.other))
 	{
 		contact->SetEnabled(false);
 		return;
 	}
-	if (sensorsOverlap(record, p.otherFixture))
+	if (record.sensorsOverlap(p.otherFixture))
 	{
-		addPassingFixture(record, p.other, p.otherFixture);
+		record.addPassingFixture(p.other, p.otherFixture);
 		contact->SetEnabled(false);
 		return;
 	}
@@ -149,30 +85,30 @@ void OneSidePlatformObjectContactManager::preSolve(BaseWorldObject* a, BaseWorld
 	if (!pair(a, b, contact, p))
 		return;
 	OneSidePlatformInfo& record = *p.record;
-	const bool sensor = isSensorFixture(record, p.platformFixture);
+	const bool sensor = record.isSensorFixture(p.platformFixture);
 	if (!contact->IsTouching())
 	{
-		if (sensor && hasPassingFixture(record, p.other, p.otherFixture))
-			removePassingFixture(record, p.other, p.otherFixture);
+		if (sensor && record.hasPassingFixture(p.other, p.otherFixture))
+			record.removePassingFixture(p.other, p.otherFixture);
 		return;
 	}
 	if (sensor)
 	{
-		if (!hasPassingFixture(record, p.other, p.otherFixture))
-			addPassingFixture(record, p.other, p.otherFixture);
+		if (!record.hasPassingFixture(p.other, p.otherFixture))
+			record.addPassingFixture(p.other, p.otherFixture);
 		contact->SetEnabled(false);
 		return;
 	}
-	if (isMainFixture(record, p.platformFixture))
+	if (record.isMainFixture(p.platformFixture))
 	{
-		if (isPassing(record, p.other))
+		if (record.isPassing(p.other))
 		{
 			contact->SetEnabled(false);
 			return;
 		}
-		if (sensorsOverlap(record, p.otherFixture))
+		if (record.sensorsOverlap(p.otherFixture))
 		{
-			addPassingFixture(record, p.other, p.otherFixture);
+			record.addPassingFixture(p.other, p.otherFixture);
 			contact->SetEnabled(false);
 			return;
 		}
@@ -187,6 +123,6 @@ void OneSidePlatformObjectContactManager::endContact(BaseWorldObject* a, BaseWor
 	Pairing p;
 	if (!pair(a, b, contact, p))
 		return;
-	if (isSensorFixture(*p.record, p.platformFixture) && hasPassingFixture(*p.record, p.other, p.otherFixture))
-		removePassingFixture(*p.record, p.other, p.otherFixture);
+	if (p.record->isSensorFixture(p.platformFixture) && p.record->hasPassingFixture(p.other, p.otherFixture))
+		p.record->removePassingFixture(p.other, p.otherFixture);
 }

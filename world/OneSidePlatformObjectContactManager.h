@@ -2,7 +2,6 @@
 
 #include "world/ObjectSimmetricContactManager.h"
 
-class WorldObject;
 class b2Fixture;
 struct OneSidePlatformInfo;
 
@@ -19,18 +18,6 @@ public:
 	/// Lets the owner of the fixture pass until that fixture leaves a sensor zone (jumping
 	/// down through the platform one stands on). Wakes the fixture's body.
 	static void registerContactObject(OneSidePlatformInfo* record, b2Fixture* fixture);
-
-	// The passing record of one platform.
-	static bool isMainFixture(const OneSidePlatformInfo& record, const b2Fixture* fixture);
-	static bool isSensorFixture(const OneSidePlatformInfo& record, const b2Fixture* fixture);
-	/// Whether a sensor of the platform overlaps the fixture where the bodies are now.
-	static bool sensorsOverlap(const OneSidePlatformInfo& record, b2Fixture* fixture);
-	/// Whether any fixture of the object is inside the platform's sensor zone.
-	static bool isPassing(const OneSidePlatformInfo& record, const WorldObject* object);
-	static bool hasPassingFixture(const OneSidePlatformInfo& record, const WorldObject* object,
-	                              b2Fixture* fixture);
-	static void addPassingFixture(OneSidePlatformInfo& record, WorldObject* object, b2Fixture* fixture);
-	static void removePassingFixture(OneSidePlatformInfo& record, WorldObject* object, b2Fixture* fixture);
 
 private:
 	struct Pairing

@@ -128,7 +128,12 @@ TEST_F(WorldLoaderTest, RegistryKeys)
 	struct Brick : WorldObject
 	{
 	};
-	EXPECT_TRUE(registerWorldObjectFactory("Brick", new TemplateWorldObjectFactory<Brick>()));
+	// The registry lives for the whole process: a repeated run finds the Brick the first run left.
+	std::unique_ptr<WorldObject> before(findFactory("Brick")->create());
+	const bool standIn = dynamic_cast<Brick*>(before.get()) == nullptr;
+	if (standIn)
+		EXPECT_NE(dynamic_cast<DefaultWorldObject*>(before.get()), nullptr);
+	EXPECT_EQ(registerWorldObjectFactory("Brick", new TemplateWorldObjectFactory<Brick>()), standIn);
 	std::unique_ptr<WorldObject> brick(findFactory("Brick")->create());
 	EXPECT_NE(dynamic_cast<Brick*>(brick.get()), nullptr);
 	EXPECT_FALSE(registerWorldObjectFactory("Brick", new TemplateWorldObjectFactory<WorldObject>()));

@@ -1,6 +1,7 @@
 #!/bin/bash
-# "-lr -dl": every file loose, the developer switch on: the logo, the loading, the first scene,
-# the settings in their plain debug file, and Escape on the menu's stand-in ends the game with 0.
+# "-lr -dl": every file loose, the developer switch on: the logo, the loading, the developer
+# level list, the menu level started from it, the settings in their plain debug file, and
+# SIGTERM ends the game with 0.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
@@ -11,6 +12,10 @@ e2e_wait_log "App - window created" 60
 e2e_wait_log "App start - loadResources" 60
 e2e_wait_log "App finish - loadResources" 60
 e2e_wait_log "finishLoadingResource - LoadingSceneBlackToWhite" 60
+# The developer level list comes first; the key press starts its first entry, the menu level.
+e2e_wait_log "DebugLevelsMenuScene - shown" 60
+e2e_wait_log "DebugLevelsMenuScene - start Menu Level" 30
+e2e_wait_log "PlaceholderMenuScene - shown" 60
 
 settings="$E2E_HOME/game_settings.cp_debug"
 e2e_wait_file "$settings" 10

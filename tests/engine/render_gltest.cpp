@@ -8,6 +8,7 @@
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
+#include "engine/GLStateCache.h"
 #include "engine/GLViewImpl.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -48,7 +49,16 @@ GLViewImpl* drawingView()
 {
     Director* director = Director::getInstance();
     auto* view = dynamic_cast<GLViewImpl*>(director->getOpenGLView());
-    if (view == nullptr || !view->isOpenGLReady()) {
+    // A window test in this process may have left our context no longer current: start over.
+    if (view != nullptr && (!view->isOpenGLReady() || !GL::isContextReady())) {
+        const bool owned = director->ownsOpenGLView();
+        director->setOpenGLView(nullptr);
+        if (!owned) {
+            delete view;
+        }
+        view = nullptr;
+    }
+    if (view == nullptr) {
         view = GLViewImpl::createWithRect("engine gl tests", Rect(-1.0f, -1.0f, kWidth, kHeight));
         if (view == nullptr) {
             return nullptr;
@@ -67,7 +77,8 @@ std::vector<uint8_t> drawFrame(Node* root)
     root->visit(renderer, Mat4::IDENTITY, 0);
     renderer->render();
     std::vector<uint8_t> pixels;
-    GLView::readPixels(0, 0, kWidth, kHeight, &pixels);
+    EXPECT_TRUE(GLView::readPixels(0, 0, kWidth, kHeight, &pixels));
+    pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4); // a failed read leaves black, never a crash
     return pixels;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/Director.h"
+#include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/GLViewImpl.h"
 #include "engine/Mat4.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
+#include "engine/TextureCache.h"
 #include "platform/skeleton/Bone.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonDataCache.h"
@@ -32,7 +34,19 @@ engine::GLViewImpl* drawingView()
 {
     engine::Director* director = engine::Director::getInstance();
     auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
-    if (view == nullptr || !view->isOpenGLReady()) {
+    // Another test in this process may have opened and closed a window of its own, which
+    // leaves our context no longer current: start over with a fresh window then.
+    if (view != nullptr && (!view->isOpenGLReady() || !engine::GL::isContextReady())) {
+        const bool owned = director->ownsOpenGLView();
+        director->setOpenGLView(nullptr);
+        if (!owned) {
+            delete view;
+        }
+        view = nullptr;
+        // Cached textures kept no pixels: the new context would draw them black.
+        engine::TextureCache::getInstance()->removeAllTextures();
+    }
+    if (view == nullptr) {
         view = engine::GLViewImpl::createWithRect("skeleton gl tests", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
         if (view == nullptr) {
             return nullptr;
@@ -50,7 +64,8 @@ std::vector<uint8_t> drawFrame(engine::Node* root)
     root->visit(renderer, engine::Mat4::IDENTITY, 0);
     renderer->render();
     std::vector<uint8_t> pixels;
-    engine::GLView::readPixels(0, 0, kWidth, kHeight, &pixels);
+    EXPECT_TRUE(engine::GLView::readPixels(0, 0, kWidth, kHeight, &pixels));
+    pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4); // a failed read leaves black, never a crash
     return pixels;
 }
 

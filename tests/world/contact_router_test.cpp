@@ -1,5 +1,8 @@
 #include "ContactTestSupport.h"
 
+#include "player/Player.h"
+#include "player/PlayerStateController.h"
+
 #include "world/DefaultPreContactSimmetricManager.h"
 #include "world/EntityMessageKind.h"
 #include "world/EntityQueueManager.h"
@@ -122,4 +125,72 @@ TEST(ContactRouter, PlayerOnDogPileQueuesOneMessagePerTouchingStep)
 	EXPECT_EQ(touch.first.received, (std::vector<std::string>{EntityMessageKind::PLAYER_DOG_PILE_CONTACT,
 	                                                          EntityMessageKind::PLAYER_DOG_PILE_CONTACT}));
 	EXPECT_TRUE(touch.second.received.empty());
+}
+
+namespace
+{
+struct FixedState final : PlayerStateController
+{
+	explicit FixedState(PlayerStateTypeId t) : type(t) {}
+	void update(float) override {}
+	PlayerStateTypeId getStateType() override { return type; }
+	PlayerStateTypeId type;
+};
+} // namespace
+
+// A box dropped on the player: propped up while it lives, through it while it lies dead or
+// falls hard. Only the three kinds of objects the rule names fall through.
+TEST(ContactRouter, DeadPlayerLetsBoxesThrough)
+{
+	struct Case
+	{
+		PlayerStateTypeId state;
+		int otherType;
+		bool through;
+	};
+	const Case cases[] = {
+		{PlayerStateTypeId::Standing, ObjectType::DraggableBox, false},
+		{PlayerStateTypeId::Dead, ObjectType::DraggableBox, true},
+		{PlayerStateTypeId::FallingHard, ObjectType::JumpMushroom, true},
+		{PlayerStateTypeId::LandingHard, ObjectType::SlowGates, true},
+		{PlayerStateTypeId::Dead, ObjectType::DefaultObject, false},
+	};
+	for (const Case& c : cases)
+	{
+		Level level;
+		Player player;
+		b2Body* playerBody = worldtest::makeBox(level.world.get(), b2_staticBody, b2Vec2(0.0f, 0.0f));
+		setGroup(playerBody);
+		player.addBody(playerBody, bodyRecord("MainBody", false));
+		player.addFixture(playerBody->GetFixtureList(), fixtureRecord("Main", 0, Flags()));
+		player.init();
+		player.setState(new FixedState(c.state));
+		Thing box(c.otherType);
+		b2Body* boxBody = box.own(worldtest::makeBox(level.world.get(), b2_dynamicBody, b2Vec2(0.0f, 2.0f)), true);
+		setGroup(boxBody);
+		box.init();
+		level.steps(120);
+		const float y = boxBody->GetPosition().y;
+		if (c.through)
+			EXPECT_LT(y, -1.0f) << static_cast<int>(c.state) << " / " << c.otherType;
+		else
+			EXPECT_NEAR(y, 1.0f, 0.05f) << static_cast<int>(c.state) << " / " << c.otherType;
+	}
+}
+
+// Whichever of the two is fixture A, the particles hear of the hit and the planet hears nothing.
+TEST(ContactRouter, ParticleOnThePlanetTellsTheParticles)
+{
+	for (bool particlesFirst : {true, false})
+	{
+		Touch touch(particlesFirst ? ObjectType::PhysicsParticles : ObjectType::Planet,
+		            particlesFirst ? ObjectType::Planet : ObjectType::PhysicsParticles);
+		ASSERT_NE(touch.contact, nullptr);
+		Thing& particles = particlesFirst ? touch.first : touch.second;
+		Thing& planet = particlesFirst ? touch.second : touch.first;
+		EntityManager::getInstance()->getQueueManager()->process();
+		EXPECT_EQ(particles.received, (std::vector<std::string>{EntityMessageKind::HIT_PHYSICS_PARTICLE}))
+			<< particlesFirst;
+		EXPECT_TRUE(planet.received.empty());
+	}
 }

@@ -86,8 +86,7 @@ TEST(OneSidePlatform, RisingBodyPassesAndFallingBodyLands)
 	again.steps(10);
 	EXPECT_EQ(other.landings(), landed + 10);
 	ASSERT_NE(other.owner.getOneSidePlatform(other.main), nullptr);
-	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*other.owner.getOneSidePlatform(other.main),
-	                                                            &faller.owner));
+	EXPECT_FALSE(other.owner.getOneSidePlatform(other.main)->isPassing(&faller.owner));
 }
 
 TEST(OneSidePlatform, OnARadialPlanetUpIsAwayFromTheGravityPoint)
@@ -118,11 +117,11 @@ TEST(OneSidePlatform, RegisteredFixturePassesUntilItLeavesTheSensor)
 	OneSidePlatformInfo* record = platform.owner.getOneSidePlatform(platform.main);
 	OneSidePlatformObjectContactManager::registerContactObject(record, crate.body->GetFixtureList());
 	EXPECT_TRUE(crate.body->IsAwake());
-	EXPECT_TRUE(OneSidePlatformObjectContactManager::isPassing(*record, &crate.owner));
+	EXPECT_TRUE(record->isPassing(&crate.owner));
 	// Drops through, passes the sensor zone and is gone from the record.
 	level.steps(90);
 	EXPECT_LT(crate.body->GetPosition().y, 2.0f);
-	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, &crate.owner));
+	EXPECT_FALSE(record->isPassing(&crate.owner));
 	EXPECT_TRUE(record->contacts.empty());
 }
 
@@ -153,10 +152,10 @@ TEST(OneSidePlatform, PassingBodyDestroyedWithoutItsEndEventIsForgotten)
 		ghost.body->SetGravityScale(0.0f);
 		level.steps(2);
 		OneSidePlatformInfo* record = platform.owner.getOneSidePlatform(platform.main);
-		ASSERT_TRUE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner));
+		ASSERT_TRUE(record->isPassing(&ghost.owner));
 
 		ghost.owner.destroyBodies();
-		EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, &ghost.owner)) << sameOwner;
+		EXPECT_FALSE(record->isPassing(&ghost.owner)) << sameOwner;
 		EXPECT_TRUE(record->contacts.empty()) << sameOwner;
 
 		Crate other(level.world.get(), b2Vec2(0.0f, 8.0f), b2Vec2(0.0f, 0.0f));
@@ -172,7 +171,7 @@ TEST(OneSidePlatform, PassingBodyDestroyedWithoutItsEndEventIsForgotten)
 		}
 		level.steps(120);
 		EXPECT_NEAR(faller->GetPosition().y, 5.7f, 0.05f) << sameOwner;
-		EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(*record, owner)) << sameOwner;
+		EXPECT_FALSE(record->isPassing(owner)) << sameOwner;
 	}
 }
 
@@ -182,21 +181,21 @@ TEST(OneSidePlatform, PassingEntriesArePerObjectAndNeverEmpty)
 	Thing a, b;
 	auto* one = reinterpret_cast<b2Fixture*>(0x10);
 	auto* two = reinterpret_cast<b2Fixture*>(0x20);
-	OneSidePlatformObjectContactManager::addPassingFixture(record, &a, one);
-	OneSidePlatformObjectContactManager::addPassingFixture(record, &a, two);
-	EXPECT_TRUE(OneSidePlatformObjectContactManager::hasPassingFixture(record, &a, one));
+	record.addPassingFixture(&a, one);
+	record.addPassingFixture(&a, two);
+	EXPECT_TRUE(record.hasPassingFixture(&a, one));
 	// Asking about another object creates nothing.
-	EXPECT_FALSE(OneSidePlatformObjectContactManager::hasPassingFixture(record, &b, one));
+	EXPECT_FALSE(record.hasPassingFixture(&b, one));
 	EXPECT_EQ(record.contacts.size(), 1u);
 
-	OneSidePlatformObjectContactManager::removePassingFixture(record, &a, one);
-	EXPECT_TRUE(OneSidePlatformObjectContactManager::isPassing(record, &a));
-	OneSidePlatformObjectContactManager::removePassingFixture(record, &a, two);
-	EXPECT_FALSE(OneSidePlatformObjectContactManager::isPassing(record, &a));
+	record.removePassingFixture(&a, one);
+	EXPECT_TRUE(record.isPassing(&a));
+	record.removePassingFixture(&a, two);
+	EXPECT_FALSE(record.isPassing(&a));
 	EXPECT_TRUE(record.contacts.empty());
 
 	// A destroyed fixture leaves every record it was in, and takes an emptied entry with it.
-	OneSidePlatformObjectContactManager::addPassingFixture(record, &b, one);
+	record.addPassingFixture(&b, one);
 	DestroyedFixtureListener::forgetFixtureEverywhere(one);
 	EXPECT_TRUE(record.contacts.empty());
 }

@@ -1,5 +1,7 @@
 #include "ui/debug/DebugMenuList.h"
 
+#include "content/ResourceContent.h"
+#include "ui/debug/DebugLevelsMenuScene.h"
 #include "ui/debug/DebugMenuInfo.h"
 
 namespace
@@ -23,6 +25,11 @@ void DebugMenuList::destroyInstance()
 DebugMenuList::DebugMenuList()
 {
 	_debugMenuInfo = new DebugMenuInfo();
+	_debugMenuInfo->setSceneBuilder([](ResourceContent* content, LevelInfo*) -> engine::Scene* {
+		// The list loads nothing; whatever came is not needed.
+		delete content;
+		return DebugLevelsMenuScene::create();
+	});
 	_entries.push_back(_debugMenuInfo);
 }
 

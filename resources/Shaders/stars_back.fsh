@@ -1,0 +1,10 @@
+// The star background: slowly drifting, gently twinkling.
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+uniform vec2 offset;
+void main()
+{
+    vec4 c = texture2D(CC_Texture0, fract(v_texCoord + offset));
+    float twinkle = 0.85 + 0.15 * sin(CC_Time.y * 2.0 + v_texCoord.x * 31.0);
+    gl_FragColor = v_fragmentColor * vec4(c.rgb * twinkle, c.a);
+}
