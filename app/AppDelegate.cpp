@@ -119,6 +119,8 @@ AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate()
 {
+    if (os::TerminationSignals::requested())
+        Logger::getInstance()->log("App - closing on a termination signal");
     AutomationHooks::uninstall();
     if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
         scheduler->unscheduleUpdate(this);
@@ -283,10 +285,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     engine::Director::getInstance()->getScheduler()->schedulePerFrame(
         [](float) {
             if (os::TerminationSignals::requested() && !engine::Director::getInstance()->isEnding())
-            {
-                Logger::getInstance()->log("App - closing on a termination signal");
                 engine::Director::getInstance()->end();
-            }
         },
         this, 0, false);
     AutomationHooks::installFromEnvironment();

@@ -23,6 +23,9 @@ done
 early_window=no
 grep -qF "App - window created" "$(e2e_log_file)" 2>/dev/null && early_window=yes
 e2e_stop_expect_zero
+# Our handler, not the window system's, took it: the shut-down names it.
+grep -qF "App - closing on a termination signal" "$(e2e_log_file)" ||
+  e2e_fail "the early SIGTERM did not go through the game's own handler"
 echo "early SIGTERM (window already open: $early_window) ended with 0"
 
 # The lock is released with the process: a new copy starts, and SIGINT ends it with 0 too.
@@ -34,4 +37,6 @@ rc=0
 wait "$E2E_PID" || rc=$?
 E2E_PID=
 [ "$rc" -eq 0 ] || e2e_fail "the game exited with $rc after SIGINT"
+grep -qF "App - closing on a termination signal" "$(e2e_log_file)" ||
+  e2e_fail "SIGINT did not go through the game's own handler"
 echo "PASS"
