@@ -6,9 +6,12 @@
 #include "ui/text/DialogFileReader.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItem.h"
+#include "world/BaseWorldObject.h"
+#include "world/GravityPointApplicableObject.h"
 #include "world/IStateble.h"
 #include "world/PhysicsWorld.h"
 #include "world/WorldObject.h"
+#include "world/WorldObjectProperties.h"
 
 WorldContent::WorldContent() = default;
 
@@ -88,5 +91,86 @@ std::vector<WorldObject*> WorldContent::getObjectsByTypeName(const std::string& 
 	for (WorldObject* object : _objects)
 		if (object->getBaseTypeName() == typeName)
 			found.push_back(object);
+	return found;
+}
+
+WorldObject* WorldContent::findObjectByName(std::string name) const
+{
+	for (size_t i = 0; i < _objects.size(); ++i)
+		if (_objects[i]->getName() == name)
+			return _objects[i];
+	return nullptr;
+}
+
+std::vector<WorldObject*> WorldContent::findObjectsByName(std::string name) const
+{
+	std::vector<WorldObject*> found;
+	for (size_t i = 0; i < _objects.size(); ++i)
+		if (_objects[i]->getName() == name)
+			found.push_back(_objects[i]);
+	return found;
+}
+
+std::vector<WorldObject*> WorldContent::findObjectsByType(std::string typeName) const
+{
+	return getObjectsByTypeName(typeName);
+}
+
+namespace
+{
+/// The object's "BaseObjectID"; objects without a main record have none.
+bool baseObjectId(const WorldObject* object, int* id)
+{
+	const WorldObjectProperties* properties = object->getMainProperties();
+	if (!properties)
+		return false;
+	*id = properties->baseObjectId;
+	return true;
+}
+} // namespace
+
+WorldObject* WorldContent::findObjectByTypeAndId(int objectId, std::string typeName) const
+{
+	for (size_t i = 0; i < _objects.size(); ++i)
+	{
+		int id = 0;
+		if (_objects[i]->getBaseTypeName() == typeName && baseObjectId(_objects[i], &id) && id == objectId)
+			return _objects[i];
+	}
+	return nullptr;
+}
+
+std::vector<WorldObject*> WorldContent::findObjectsByTypeInIdRange(int lowestId, int highestId,
+                                                                   std::string typeName) const
+{
+	std::vector<WorldObject*> found;
+	for (size_t i = 0; i < _objects.size(); ++i)
+	{
+		int id = 0;
+		if (_objects[i]->getBaseTypeName() == typeName && baseObjectId(_objects[i], &id) && id >= lowestId &&
+		    id <= highestId)
+			found.push_back(_objects[i]);
+	}
+	return found;
+}
+
+std::vector<GravityPointApplicableObject*> WorldContent::findGravityPointApplicableObjects() const
+{
+	std::vector<GravityPointApplicableObject*> found;
+	for (size_t i = 0; i < _objects.size(); ++i)
+		if (auto* applicable = dynamic_cast<GravityPointApplicableObject*>(_objects[i]))
+			found.push_back(applicable);
+	return found;
+}
+
+std::vector<WorldObject*> WorldContent::findInteractionObjects() const
+{
+	std::vector<WorldObject*> found;
+	for (size_t i = 0; i < _objects.size(); ++i)
+	{
+		auto* object = dynamic_cast<BaseWorldObject*>(_objects[i]);
+		if (object && object->isInteractionObject())
+			found.push_back(_objects[i]);
+	}
 	return found;
 }

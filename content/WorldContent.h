@@ -8,6 +8,7 @@
 #include <vector>
 
 class DialogResource;
+class GravityPointApplicableObject;
 class PhysicsWorld;
 class WorldObject;
 class b2dJson;
@@ -59,6 +60,23 @@ public:
 	/// The first object, in list order, whose state key is exactly the GUID; null when none is.
 	WorldObject* findObjectByGuid(const std::string& guid) const;
 	std::vector<WorldObject*> getObjectsByTypeName(const std::string& typeName) const;
+
+	// Lookups of the level scripts: one pass in load order, names and types compared exactly.
+	/// A copy of the whole object list.
+	std::vector<WorldObject*> getObjectsCopy() const { return _objects; }
+	/// The first object of the name, or null.
+	WorldObject* findObjectByName(std::string name) const;
+	std::vector<WorldObject*> findObjectsByName(std::string name) const;
+	/// Objects whose "BaseTypeName" is the type name.
+	std::vector<WorldObject*> findObjectsByType(std::string typeName) const;
+	/// The first object of the type whose "BaseObjectID" is the id, or null.
+	WorldObject* findObjectByTypeAndId(int objectId, std::string typeName) const;
+	/// Objects of the type whose id lies in [lowestId, highestId].
+	std::vector<WorldObject*> findObjectsByTypeInIdRange(int lowestId, int highestId, std::string typeName) const;
+	/// Objects whose class can be pulled by gravity points (whatever their bodies say).
+	std::vector<GravityPointApplicableObject*> findGravityPointApplicableObjects() const;
+	/// Objects flagged for interaction.
+	std::vector<WorldObject*> findInteractionObjects() const;
 
 private:
 	void clearDialogs();

@@ -1,7 +1,16 @@
 #include "content/WorldObjectFactories.h"
 
 #include "content/TemplateWorldObjectFactory.h"
+#include "media/AreaSoundPlace.h"
+#include "media/MusicFader.h"
+#include "media/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "view/AreaCameraPoint.h"
+#include "view/AreaPlayerViewPoint.h"
+#include "view/PlayerCameraPoint.h"
+#include "view/RadialCameraPoint.h"
+#include "view/RadialPlayerViewPoint.h"
+#include "view/SmoothCameraPoint.h"
 #include "world/DefaultWorldObject.h"
 
 #include <mutex>
@@ -58,7 +67,7 @@ void fill(Registry& r)
 	const std::vector<Entry> list = {
 		pending("Brick"), pending("FogForest"), entry<DefaultWorldObject>("Object"), pending("PitBridge"),
 		pending("Shocker"), pending("Act3HomeDoor"), pending("ChurchBell"), pending("BrokenChurch"),
-		pending("BossPrincessComet"), pending("Princess"), pending("MusicFader"), pending("Act2Bones"),
+		pending("BossPrincessComet"), pending("Princess"), entry<MusicFader>("MusicFader"), pending("Act2Bones"),
 		pending("CartLiftIndicator"), pending("MovingForest"), pending("MovingFogForest"), pending("MovingGarden"),
 		pending("SpineLift"), pending("SacuraStone"), pending("Sacura"), pending("FlyIsland"), pending("Sky"),
 		pending("ChestPile"), pending("BrickTrap"), pending("Tardis"), pending("TreeLightBossMoon"),
@@ -93,13 +102,16 @@ void fill(Registry& r)
 		pending("ElectroStation"), pending("BatteryPlace"), pending("SawPlatform"), pending("Saw"),
 		pending("SlotBattery"), pending("Elevator"), pending("SawMotor"), pending("FallBody"),
 		pending("MountainDarkness"), pending("BigCrane"), pending("BigSaw"), pending("Wood"), pending("Gate"),
-		pending("ActionEventBody"), pending("Cannon"), pending("RadialCameraPoint"), pending("AreaCameraPoint"),
+		pending("ActionEventBody"), pending("Cannon"), entry<RadialCameraPoint>("RadialCameraPoint"),
+		entry<AreaCameraPoint>("AreaCameraPoint"),
 		pending("RevoluteMotors"), pending("DynamiteSwitcher"), pending("DynamitePlace"),
-		pending("PlayerCameraPoint"), pending("BoomPlace"), pending("Level1ChairIntro"), pending("SimpleWire"),
-		pending("Chain"), pending("WoodBarrier"), pending("Doors"), pending("RadialPlayerViewPoint"),
-		pending("AreaPlayerViewPoint"), pending("DialogEventBody"), pending("SpikeCommandsBody"),
+		entry<PlayerCameraPoint>("PlayerCameraPoint"), pending("BoomPlace"), pending("Level1ChairIntro"),
+		pending("SimpleWire"), pending("Chain"), pending("WoodBarrier"), pending("Doors"),
+		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
+		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"), pending("DialogEventBody"), pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"), pending("MusicGates"), pending("Catapult"), pending("FerrisWheel"),
-		pending("RadialSoundPlace"), pending("LightSource"), pending("AreaSoundPlace"), pending("CheckPoint"),
+		entry<RadialSoundPlace>("RadialSoundPlace"), pending("LightSource"), entry<AreaSoundPlace>("AreaSoundPlace"),
+		pending("CheckPoint"),
 		pending("DraggableBox"), pending("Bell"), pending("EyeLock"), pending("BreakableBarrier"), pending("Corpse"),
 		pending("Church"), pending("MovingPlatform"), pending("Dog"), pending("Headless"), pending("BossMoonComet"),
 		pending("BossMoonCometBoom"), pending("SpriteInventoryObject"), pending("Trap"), pending("PrismaticButton"),
@@ -110,7 +122,7 @@ void fill(Registry& r)
 		pending("GasTube"), pending("LongGasTube"), pending("Lightning"), pending("CorpseWall"), pending("Dynamite2"),
 		pending("PitSpikes"), pending("Altar"), pending("Guillotine"), pending("TentaclePiston"), pending("Cross"),
 		pending("Priest"), pending("Larva"), pending("MusicMachine"), pending("Candle"), pending("Floodlight"),
-		pending("CrossingRays"), pending("LarvaSmall"), pending("SmoothCameraPoint"),
+		pending("CrossingRays"), pending("LarvaSmall"), entry<SmoothCameraPoint>("SmoothCameraPoint"),
 		pending("AnimationCowardlyObject"),
 	};
 	for (const Entry& e : list)

@@ -1,7 +1,10 @@
 #include "debug/ImguiManager.h"
 
+#include "debug/CCIMGUI.h"
+#include "debug/ImGuiLayer.h"
 #include "debug/ImguiView.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
 #include <algorithm>
@@ -31,17 +34,34 @@ void ImguiManager::destroyInstance()
 
 ImguiManager::~ImguiManager()
 {
-    if (_initialized)
-        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    if (_started)
+        stop();
 }
 
-void ImguiManager::init()
+void ImguiManager::start()
 {
-    if (_initialized)
+    if (_started)
         return;
-    _initialized = true;
-    engine::Director::getInstance()->getScheduler()->schedulePerFrame([this](float dt) { update(dt); }, this,
-                                                                      0x7fffffff, false);
+    _started = true;
+    engine::Director::getInstance()->getScheduler()->schedule([this](float) { ensureImguiLayer(); }, this, 0.0f,
+                                                              false, kImguiLayerCheckKey);
+    CCIMGUI::getInstance()->addCallback([this]() { drawViews(); }, kImguiWindowsCallback);
+}
+
+void ImguiManager::stop()
+{
+    if (!_started)
+        return;
+    _started = false;
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scheduler* scheduler = director->getScheduler())
+        scheduler->unschedule(kImguiLayerCheckKey, this);
+    if (engine::Scene* scene = director->getRunningScene())
+    {
+        if (scene->getChildByName(kImguiLayerName) != nullptr)
+            scene->removeChildByName(kImguiLayerName, true);
+    }
+    CCIMGUI::getInstance()->removeCallback(kImguiWindowsCallback);
 }
 
 void ImguiManager::addView(ImguiView* view)
@@ -55,8 +75,22 @@ void ImguiManager::removeView(ImguiView* view)
     _views.erase(std::remove(_views.begin(), _views.end(), view), _views.end());
 }
 
-void ImguiManager::update(float /*dt*/)
+void ImguiManager::ensureImguiLayer()
 {
-    for (ImguiView* view : _views)
-        view->draw();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildByName(kImguiLayerName) != nullptr)
+        return;
+    if (ImGuiLayer* layer = ImGuiLayer::create())
+        scene->addChild(layer, 2147483647, kImguiLayerName);
+}
+
+void ImguiManager::drawViews()
+{
+    // Index loop: a view may add or remove views while it draws.
+    for (size_t i = 0; i < _views.size(); ++i)
+    {
+        ImguiView* view = _views[i];
+        if (view->isVisible())
+            view->draw();
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// A developer window drawn by the ImGui manager each frame.
+// A developer window drawn by the ImGui manager every ImGui frame while it is visible.
 class ImguiView
 {
 public:
@@ -9,6 +9,11 @@ public:
     ImguiView(const ImguiView&) = delete;
     ImguiView& operator=(const ImguiView&) = delete;
 
-    /// Draws the view's windows (main thread, inside the ImGui frame).
-    virtual void draw() {}
+    /// Submits the view's ImGui calls (main thread, inside the ImGui frame).
+    virtual void draw() = 0;
+    virtual bool isVisible() const { return _visible; }
+    virtual void setVisible(bool visible) { _visible = visible; }
+
+protected:
+    bool _visible = true;
 };

@@ -3,11 +3,13 @@
 #include "world/LogicEntity.h"
 
 #include <cstddef>
+#include <set>
 #include <vector>
 
 class BaseAct;
 
-/// Runs the acts of one world object, once per fixed step, while it has any.
+/// Runs the acts of one world object, once per fixed step, while it has any. It owns every
+/// act ever run on it.
 class ActsHandler : public LogicEntity
 {
 public:
@@ -17,13 +19,19 @@ public:
 	ActsHandler(const ActsHandler&) = delete;
 	ActsHandler& operator=(const ActsHandler&) = delete;
 
-	/// Takes the act, begins it and runs it until it is done.
-	virtual void runAct(BaseAct* act);
-
 	void fixedUpdate(float step) override;
 
-	size_t getActCount() const { return _acts.size(); }
+	/// Takes the act, starts and begins it; it leaves the running list when it finishes.
+	virtual void runAct(BaseAct* act);
+	/// Takes a running act off the list and stops it (kept until the handler goes).
+	void removeAct(BaseAct* act);
+
+	/// Acts running now.
+	size_t getActCount() const { return _running.size(); }
+	bool isRunning(const BaseAct* act) const;
+	bool owns(BaseAct* act) const { return _owned.count(act) != 0; }
 
 private:
-	std::vector<BaseAct*> _acts;
+	std::vector<BaseAct*> _running;
+	std::set<BaseAct*> _owned;
 };

@@ -1,16 +1,35 @@
 #pragma once
 
-/// A scripted step of level logic or of one object (sequences, delays, dialogs, ...).
-class BaseAct
+#include "level/ActState.h"
+#include "world/LogicHandler.h"
+
+#include <functional>
+
+/// A scripted step of a level or of one object (a wait, a call, a condition, a sequence ...),
+/// run by the level logic or an object's acts handler once per fixed step.
+class BaseAct : public LogicHandler
 {
 public:
-	virtual ~BaseAct() = default;
-	virtual bool start() { return true; }
-	virtual bool stop() { return true; }
+	BaseAct() = default;
+	~BaseAct() override = default;
+
+	BaseAct(const BaseAct&) = delete;
+	BaseAct& operator=(const BaseAct&) = delete;
+
+	bool start() override { return true; }
+	bool stop() override { return true; }
 	/// Advances the act by one fixed step.
-	virtual void update(float dt) { (void)dt; }
+	void update(float dt) override { (void)dt; }
 	/// Begins or restarts the act's work.
 	virtual void begin() = 0;
-	/// Whether the act has finished its work.
-	virtual bool isDone() const { return false; }
+	virtual ActState getState() const { return _state; }
+
+	/// Called when the act finishes; whoever runs the act installs it right before beginning it.
+	std::function<void()> onFinished;
+
+protected:
+	/// Tells the runner; a listener that re-runs or replaces itself is safe to call.
+	void finish();
+
+	ActState _state = ActState::NotStarted;
 };

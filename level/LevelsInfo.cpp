@@ -2,6 +2,13 @@
 
 #include "app/StateFileStorage.h"
 #include "level/AbstractSceneFactory.h"
+#include "level/BasePlanetWorld.h"
+#include "level/BasePlatformerWorld.h"
+#include "level/LevelGameScene.h"
+#include "level/LevelPreviewDriver.h"
+#include "level/LevelSceneBuilder.h"
+#include "level/PlanetLevelLogic.h"
+#include "level/PlatformerLevelLogic.h"
 #include "level/LevelInfo.h"
 #include "level/LevelSceneInfo.h"
 #include "level/PlaceholderMenuScene.h"
@@ -62,6 +69,29 @@ const int kFinalLevelId = 24;
 const int kCreditsLevelId = 30;
 
 const LevelRow kMenuRow = {28, "Menu Level", "acts.json", "acts.xml", "LvlMenu", 4, false, true};
+
+// The developers' playground level: reachable from the developer list only, never saved.
+const LevelRow kTestRow = {100, "lvlTest", "lvlTest.json", "lvlTest.xml", "1.png", 0, true, true};
+
+// The hospital levels are flat; every other level is built on a planet.
+bool isPlatformerLevel(int id)
+{
+	return id == 25 || id == 26;
+}
+
+// Until a level has its own scene, world and script classes, it runs on the common logic of its kind.
+std::unique_ptr<AbstractSceneFactory> makeLevelBuilder(int id)
+{
+	if (isPlatformerLevel(id))
+		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlatformerWorld, PlatformerLevelLogic>>();
+	return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, PlanetLevelLogic>>();
+}
+
+// The playground has no player or script: it runs the physics and shows the bodies.
+std::unique_ptr<AbstractSceneFactory> makePlaygroundBuilder()
+{
+	return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, LevelPreviewDriver>>();
+}
 } // namespace
 
 LevelsInfo* LevelsInfo::getInstance()
@@ -86,7 +116,7 @@ LevelsInfo::LevelsInfo()
 	for (const LevelRow& row : kLevelRows)
 	{
 		LevelSceneInfo* entry = makeEntry(row.id, row.sceneFile, row.name, row.dialogXml, row.previewImage,
-			row.chapter, row.opened, row.hidden);
+			row.chapter, row.opened, row.hidden, makeLevelBuilder(row.id));
 		if (row.id == kFinalLevelId)
 			_finalLevel = entry;
 		if (row.id == kCreditsLevelId)
@@ -98,11 +128,16 @@ LevelsInfo::LevelsInfo()
 
 	// The menu entry is never added: its record is neither saved nor loaded.
 	_menuLevel = makeEntry(kMenuRow.id, kMenuRow.sceneFile, kMenuRow.name, kMenuRow.dialogXml,
-		kMenuRow.previewImage, kMenuRow.chapter, kMenuRow.opened, kMenuRow.hidden);
+		kMenuRow.previewImage, kMenuRow.chapter, kMenuRow.opened, kMenuRow.hidden,
+		std::make_unique<FunctionSceneFactory>(kMenuRow.name));
 	_menuSceneFactory = static_cast<FunctionSceneFactory*>(_menuLevel->getSceneFactory());
 	// Until the menu planet has its own level, the menu entry shows the stand-in menu.
 	_menuSceneFactory->setBuilder(
 		[](ResourceContent* content, LevelInfo*) -> engine::Scene* { return PlaceholderMenuScene::create(content); });
+
+	// Like the menu entry, kept out of the table: it is neither saved nor played in order.
+	_testLevel = makeEntry(kTestRow.id, kTestRow.sceneFile, kTestRow.name, kTestRow.dialogXml,
+		kTestRow.previewImage, kTestRow.chapter, kTestRow.opened, kTestRow.hidden, makePlaygroundBuilder());
 }
 
 LevelsInfo::~LevelsInfo()
@@ -118,11 +153,10 @@ LevelsInfo::~LevelsInfo()
 }
 
 LevelSceneInfo* LevelsInfo::makeEntry(int id, const std::string& sceneFile, const std::string& name,
-	const std::string& dialogXml, const std::string& previewImage, int chapter, bool opened, bool hidden)
+	const std::string& dialogXml, const std::string& previewImage, int chapter, bool opened, bool hidden,
+	std::unique_ptr<AbstractSceneFactory> factory)
 {
 	auto record = std::make_unique<LevelInfo>(id, sceneFile, name, dialogXml, chapter, opened, hidden, previewImage);
-	// Each level's own scene builder takes this place once its level exists.
-	auto factory = std::make_unique<FunctionSceneFactory>(name);
 	auto entry = std::make_unique<LevelSceneInfo>(factory.get(), record.get());
 	LevelSceneInfo* made = entry.get();
 	_records.push_back(std::move(record));

@@ -45,6 +45,8 @@ public:
 	LevelSceneInfo* getMenuLevel() const { return _menuLevel; }
 	LevelSceneInfo* getFinalLevel() const { return _finalLevel; }
 	LevelSceneInfo* getCreditsLevel() const { return _creditsLevel; }
+	/// The developers' playground ("lvlTest"), kept apart from the table like the menu entry.
+	LevelSceneInfo* getTestLevel() const { return _testLevel; }
 	StateFileStorage* getStorage() const { return _storage.get(); }
 
 	/// Plugs in what the main-menu entry builds until its own level scene exists.
@@ -59,12 +61,14 @@ public:
 
 private:
 	LevelSceneInfo* makeEntry(int id, const std::string& sceneFile, const std::string& name,
-		const std::string& dialogXml, const std::string& previewImage, int chapter, bool opened, bool hidden);
+		const std::string& dialogXml, const std::string& previewImage, int chapter, bool opened, bool hidden,
+		std::unique_ptr<AbstractSceneFactory> factory);
 
 	std::vector<LevelSceneInfo*> _levels;
 	LevelSceneInfo* _menuLevel = nullptr;
 	LevelSceneInfo* _finalLevel = nullptr;
 	LevelSceneInfo* _creditsLevel = nullptr;
+	LevelSceneInfo* _testLevel = nullptr;
 	FunctionSceneFactory* _menuSceneFactory = nullptr;
 	// The key must exist before the storage, which takes its file name from it.
 	std::string _stateKey;

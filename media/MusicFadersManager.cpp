@@ -107,16 +107,18 @@ void MusicFadersManager::endFade()
 
 void MusicFadersManager::fixedUpdate(float)
 {
+    // A fader that starts while another runs takes over, wherever it stands in the list;
+    // otherwise a later fader would fight the earlier one over the factor until both end.
     MusicFader* running = nullptr;
     for (MusicFader* fader : _faders)
     {
-        if (fader && fader->isWork())
+        if (fader && fader != _currentFader && fader->isWork())
         {
             running = fader;
             break;
         }
     }
-    if (!running || running == _currentFader)
+    if (!running)
         return;
     if (_currentFader)
         _currentFader->finishFade();

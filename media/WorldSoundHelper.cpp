@@ -5,9 +5,11 @@
 #include "media/Body2dSoundSource.h"
 #include "media/Node2dSoundSource.h"
 #include "media/Simple2dSoundSource.h"
+#include "media/SoundCommand.h"
 #include "media/SoundManager.h"
 #include "media/WorldObject2dSoundSource.h"
 
+#include <algorithm>
 #include <vector>
 
 const char* const WorldSoundHelper::kMainLayerName = "MAIN_LAYER";
@@ -116,6 +118,19 @@ void WorldSoundHelper::update(float dt)
     }
     for (BaseSound* sound : finished)
         removeSound(sound);
+    for (size_t i = 0; i < _soundCommands.size(); ++i)
+        _soundCommands[i]->update(dt);
+}
+
+void WorldSoundHelper::addSoundCommand(SoundCommand* command)
+{
+    if (command)
+        _soundCommands.push_back(command);
+}
+
+void WorldSoundHelper::removeSoundCommand(SoundCommand* command)
+{
+    _soundCommands.erase(std::remove(_soundCommands.begin(), _soundCommands.end(), command), _soundCommands.end());
 }
 
 void WorldSoundHelper::setListenerNode(engine::Node* node)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -13,6 +14,7 @@ class b2Body;
 class BaseLevelWorld;
 class BaseSound;
 class BaseWorldObject;
+class SoundCommand;
 class SoundSource;
 
 // The level world's positional sounds: makes each sound with a source that follows an object,
@@ -44,6 +46,12 @@ public:
     /// The camera node the sounds are heard from.
     void setListenerNode(engine::Node* node);
 
+    /// The level's running object sound commands, updated after the sounds every frame; not
+    /// owned (the object that made one deletes it and takes it out first).
+    void addSoundCommand(SoundCommand* command);
+    void removeSoundCommand(SoundCommand* command);
+    const std::vector<SoundCommand*>& getSoundCommands() const { return _soundCommands; }
+
     engine::Node* getListenerNode() const { return _listener; }
     bool manages(BaseSound* sound) const { return _sources.count(sound) != 0; }
     std::size_t getSoundCount() const { return _sources.size(); }
@@ -56,4 +64,5 @@ private:
     std::map<BaseSound*, SoundSource*> _sources;
     BaseLevelWorld* _world;
     engine::Node* _listener = nullptr;
+    std::vector<SoundCommand*> _soundCommands;
 };

@@ -4,6 +4,7 @@
 #include "player/PlayerStateController.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "view/PlayerViewPoint.h"
+#include "world/BodyMovementController.h"
 #include "world/ObjectType.h"
 
 Player::Player()
@@ -41,7 +42,7 @@ void Player::setState(PlayerStateController* state)
 	_currentState.reset(state);
 	if (state)
 	{
-		state->attach(this, getMainBody(), nullptr, nullptr);
+		state->attach(this, getMainBody(), _movement, nullptr);
 		state->enter();
 	}
 }
@@ -53,6 +54,11 @@ void Player::sendCommand(int id, void* argument)
 	SimplePlayerStateCommand* command = _commandPool->getCommand(id);
 	command->setArgument(argument);
 	_currentState->handleCommand(command);
+}
+
+int Player::getFacing() const
+{
+	return _movement ? _movement->facing : 1;
 }
 
 PlayerStateTypeId Player::getStateType() const

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class BodyMovementController;
 class PlayerStateCommandsPool;
 class PlayerStateController;
 class PlayerViewPoint;
@@ -38,6 +39,12 @@ public:
 	/// the current one is kept for a lower Order. Null clears it.
 	void setLookTarget(PlayerViewPoint* target);
 
+	/// The body's movement controller (not owned; may be null). States get it when entered.
+	void setMovementController(BodyMovementController* movement) { _movement = movement; }
+	BodyMovementController* getMovementController() const { return _movement; }
+	/// The movement controller's facing: 1 left, 2 right; 1 without a controller.
+	int getFacing() const;
+
 	PlayerStateController* getCurrentState() const { return _currentState.get(); }
 	PlayerStateCommandsPool* getCommandsPool() const { return _commandPool.get(); }
 	PlayerViewPoint* getLookTarget() const { return _lookTarget; }
@@ -49,4 +56,5 @@ private:
 	std::vector<std::unique_ptr<PlayerStateController>> _replacedStates;
 	std::unique_ptr<PlayerStateCommandsPool> _commandPool;
 	PlayerViewPoint* _lookTarget = nullptr;
+	BodyMovementController* _movement = nullptr;
 };

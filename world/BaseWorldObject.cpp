@@ -7,6 +7,13 @@
 #include "engine/Node.h"
 #include "level/ActsHandler.h"
 #include "level/BaseLevelWorld.h"
+#include "media/ControllerVibration.h"
+#include "media/EmptySoundCommand.h"
+#include "media/ObjectSoundCommand.h"
+#include "media/SoundPlaceCommandJsonFactory.h"
+#include "media/VibrationDistances.h"
+#include "media/VibrationHelper.h"
+#include "media/VibrationSource.h"
 #include "media/WorldSoundHelper.h"
 #include "player/InteractionObjectConfig.h"
 #include "world/BodyProperties.h"
@@ -97,6 +104,17 @@ BaseWorldObject::BaseWorldObject() = default;
 
 BaseWorldObject::~BaseWorldObject()
 {
+	// Their sounds go back through removeSound, so the sound helper must still be there.
+	WorldSoundHelper* helper = soundHelper();
+	for (SoundCommand* command : _objectSoundCommands)
+	{
+		if (helper)
+			helper->removeSoundCommand(command);
+		// Stopped first, so a sound still held elsewhere is not left playing.
+		command->stop();
+		delete command;
+	}
+	_objectSoundCommands.clear();
 	delete _actsHandler;
 	for (OneSidePlatformInfo* platform : _oneSidePlatforms)
 		delete platform;
@@ -340,43 +358,145 @@ BaseSound* BaseWorldObject::createSound(const std::string& id, bool autoRelease)
 	return helper ? keepSound(helper->createObjectSound(this, id, autoRelease), autoRelease) : nullptr;
 }
 
-// Controller vibrations need the level world's vibration helper, which levels do not have yet.
-ControllerVibration* BaseWorldObject::createVibrationOnBody(b2Body*, float, bool, float, float, float, float)
+// Vibrations go through the level world's vibration helper; a world without one has none.
+VibrationHelper* BaseWorldObject::vibrationHelper() const
 {
-	return nullptr;
-}
-ControllerVibration* BaseWorldObject::createVibration(WorldObject*, float, bool, float, float, float, float)
-{
-	return nullptr;
-}
-ControllerVibration* BaseWorldObject::createVibrationAt(const b2Vec2&, float, bool, float, float, float, float)
-{
-	return nullptr;
-}
-ControllerVibration* BaseWorldObject::createVibrationOnNode(engine::Node*, float, bool, float, float, float, float)
-{
-	return nullptr;
-}
-ControllerVibration* BaseWorldObject::vibrateOnBody(b2Body*, float, bool, float, float, float, float)
-{
-	return nullptr;
-}
-ControllerVibration* BaseWorldObject::vibrate(WorldObject*, float, bool, float, float, float, float)
-{
-	return nullptr;
-}
-ControllerVibration* BaseWorldObject::vibrateAt(const b2Vec2&, float, bool, float, float, float, float)
-{
-	return nullptr;
-}
-ControllerVibration* BaseWorldObject::vibrateOnNode(engine::Node*, float, bool, float, float, float, float)
-{
-	return nullptr;
+	return _world ? _world->getVibrationHelper() : nullptr;
 }
 
-SoundCommand* BaseWorldObject::playSoundCommand(const std::string&)
+ControllerVibration* BaseWorldObject::vibrationOf(VibrationSource* source, bool start)
 {
-	return nullptr;
+	if (!source)
+		return nullptr;
+	if (start)
+		source->start();
+	return static_cast<ControllerVibration*>(source->getVibration());
+}
+
+namespace
+{
+VibrationDistances distancesOf(float intensityNear, float intensityFar, float panNear, float panFar)
+{
+	VibrationDistances distances;
+	distances.intensityNear = intensityNear;
+	distances.intensityFar = intensityFar;
+	distances.panNear = panNear;
+	distances.panFar = panFar;
+	return distances;
+}
+} // namespace
+
+ControllerVibration* BaseWorldObject::createVibrationOnBody(b2Body* body, float duration, bool autoRelease,
+                                                           float leftNear, float leftFar, float rightNear,
+                                                           float rightFar)
+{
+	VibrationHelper* helper = vibrationHelper();
+	if (!helper)
+		return nullptr;
+	return vibrationOf(
+	    helper->addBodyVibration(body, autoRelease, distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
+	    false);
+}
+
+ControllerVibration* BaseWorldObject::createVibration(WorldObject* object, float duration, bool autoRelease,
+                                                     float leftNear, float leftFar, float rightNear, float rightFar)
+{
+	VibrationHelper* helper = vibrationHelper();
+	if (!helper)
+		return nullptr;
+	// The vibration follows the object named, or this one.
+	auto* followed = dynamic_cast<BaseWorldObject*>(object);
+	return vibrationOf(helper->addObjectVibration(followed ? followed : this, autoRelease,
+	                                              distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
+	                   false);
+}
+
+ControllerVibration* BaseWorldObject::createVibrationAt(const b2Vec2& position, float duration, bool autoRelease,
+                                                       float leftNear, float leftFar, float rightNear, float rightFar)
+{
+	VibrationHelper* helper = vibrationHelper();
+	if (!helper)
+		return nullptr;
+	// A point in metres of the main layer, heard in world space.
+	engine::Vec2 point = metersToPixels(position.x, position.y);
+	if (engine::Node* layer = _world->getLayer(WorldSoundHelper::kMainLayerName))
+		point = layer->convertToWorldSpace(point);
+	return vibrationOf(
+	    helper->addVibrationAt(point, autoRelease, distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
+	    false);
+}
+
+ControllerVibration* BaseWorldObject::createVibrationOnNode(engine::Node* node, float duration, bool autoRelease,
+                                                           float leftNear, float leftFar, float rightNear,
+                                                           float rightFar)
+{
+	VibrationHelper* helper = vibrationHelper();
+	if (!helper)
+		return nullptr;
+	return vibrationOf(
+	    helper->addNodeVibration(node, autoRelease, distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
+	    false);
+}
+
+ControllerVibration* BaseWorldObject::vibrateOnBody(b2Body* body, float duration, bool autoRelease, float leftNear,
+                                                   float leftFar, float rightNear, float rightFar)
+{
+	ControllerVibration* vibration =
+	    createVibrationOnBody(body, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
+	if (vibration)
+		vibration->start();
+	return vibration;
+}
+
+ControllerVibration* BaseWorldObject::vibrate(WorldObject* object, float duration, bool autoRelease, float leftNear,
+                                             float leftFar, float rightNear, float rightFar)
+{
+	ControllerVibration* vibration =
+	    createVibration(object, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
+	if (vibration)
+		vibration->start();
+	return vibration;
+}
+
+ControllerVibration* BaseWorldObject::vibrateAt(const b2Vec2& position, float duration, bool autoRelease,
+                                               float leftNear, float leftFar, float rightNear, float rightFar)
+{
+	ControllerVibration* vibration =
+	    createVibrationAt(position, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
+	if (vibration)
+		vibration->start();
+	return vibration;
+}
+
+ControllerVibration* BaseWorldObject::vibrateOnNode(engine::Node* node, float duration, bool autoRelease,
+                                                   float leftNear, float leftFar, float rightNear, float rightFar)
+{
+	ControllerVibration* vibration =
+	    createVibrationOnNode(node, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
+	if (vibration)
+		vibration->start();
+	return vibration;
+}
+
+// A named description of ours gives a command on the level's running list; anything else
+// gives one that does nothing. Neither is started.
+SoundCommand* BaseWorldObject::playSoundCommand(const std::string& name)
+{
+	WorldSoundHelper* helper = soundHelper();
+	SoundCommandInfo* info = findSoundCommand(name);
+	if (!helper || !info)
+	{
+		SoundCommand* empty = new EmptySoundCommand(name);
+		_objectSoundCommands.push_back(empty);
+		return empty;
+	}
+	Json::Value description(Json::objectValue);
+	description["Commands"] = info->commands;
+	SoundPlaceCommandJsonFactory factory(description, this, info->body);
+	auto* command = new ObjectSoundCommand(factory.create());
+	_objectSoundCommands.push_back(command);
+	helper->addSoundCommand(command);
+	return command;
 }
 
 void BaseWorldObject::runAct(BaseAct* act)

@@ -19,6 +19,8 @@ class BaseAct;
 class BaseLevelWorld;
 class BaseSound;
 class ControllerVibration;
+class VibrationHelper;
+class VibrationSource;
 class WorldSoundHelper;
 struct OneSidePlatformInfo;
 
@@ -123,6 +125,9 @@ public:
 protected:
 	void createOneSidePlatform(int objectId);
 	WorldSoundHelper* soundHelper() const;
+	VibrationHelper* vibrationHelper() const;
+	/// The source's vibration, started when asked; null without a source.
+	static ControllerVibration* vibrationOf(VibrationSource* source, bool start);
 	/// Created sounds that do not release themselves are the object's to pause and resume.
 	BaseSound* keepSound(BaseSound* sound, bool autoRelease);
 
@@ -138,6 +143,8 @@ protected:
 	std::string _layerName;
 	bool _customPropertiesParsed = false;
 	std::vector<BaseSound*> _sounds;
+	/// Named sound commands made for this object; deleted with it.
+	std::vector<SoundCommand*> _objectSoundCommands;
 	bool _mainBodyActive = false;
 	std::map<b2Body*, bool> _initialBodyActivity;
 	std::string _stateKey;

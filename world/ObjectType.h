@@ -18,6 +18,9 @@ constexpr int Road = 39;
 constexpr int Player = 47;
 constexpr int JumpMushroom = 49;
 constexpr int BossMoonComet = 54;
+constexpr int RadialCameraPoint = 79;
+constexpr int AreaCameraPoint = 80;
+constexpr int PlayerCameraPoint = 81;
 /// A plain `DefaultWorldObject`.
 constexpr int DefaultObject = 68;
 /// The abstract view point; the two kinds below return their own.
@@ -47,6 +50,7 @@ constexpr int PrincessStatue = 172;
 constexpr int Door = 174;
 constexpr int Lvl19Pile = 177;
 constexpr int Telescope = 192;
+constexpr int SmoothCameraPoint = 193;
 constexpr int BossOther = 194;
 constexpr int Portal = 198;
 constexpr int Teleport = 199;

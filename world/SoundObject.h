@@ -11,7 +11,8 @@ class SoundObject
 {
 public:
 	virtual ~SoundObject();
-	/// A command for the named sound, or null when none can be made; the caller keeps it.
+	/// A command for the named sound, unstarted; one that does nothing when the object has no
+	/// description of that name. The object keeps it and deletes it with itself.
 	virtual SoundCommand* playSoundCommand(const std::string& name) = 0;
 
 	/// Takes ownership; replaces an earlier record of the same name.

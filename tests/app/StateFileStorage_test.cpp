@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 
@@ -164,12 +165,35 @@ namespace
 std::mutex g_hookLock;
 std::condition_variable g_hookChanged;
 bool g_hookOpen = false;
+std::string g_hookHeldName; // guarded by g_hookLock
 std::atomic<int> g_hookCalls{0};
 
-bool blockingHook(const std::string&)
+// Holds the writes of the one state file named `name` until releaseWrites. The hook is seen by
+// every storage of the process (the logger's own log file too), and those must never be held:
+// a write parked in the hook by one test would otherwise wake, or stay asleep, in the next.
+void holdWrites(const std::string& name)
 {
-    ++g_hookCalls;
+    {
+        std::lock_guard<std::mutex> guard(g_hookLock);
+        g_hookOpen = false;
+        g_hookHeldName = name;
+    }
+    g_hookCalls = 0;
+}
+
+void releaseWrites()
+{
+    std::lock_guard<std::mutex> guard(g_hookLock);
+    g_hookOpen = true;
+    g_hookChanged.notify_all();
+}
+
+bool blockingHook(const std::string& temporaryPath)
+{
     std::unique_lock<std::mutex> guard(g_hookLock);
+    if (g_hookHeldName.empty() || temporaryPath.find(g_hookHeldName) == std::string::npos)
+        return true;
+    ++g_hookCalls;
     g_hookChanged.wait(guard, [] { return g_hookOpen; });
     return true;
 }
@@ -187,8 +211,7 @@ TEST_F(StateFileStorageTest, HundredSavesNeverWaitForTheDiskAndEndWithTheLast)
 {
     Counter owner("burst", false);
     StateFileStorage storage(&owner);
-    g_hookOpen = false;
-    g_hookCalls = 0;
+    holdWrites("burst");
     StateFileStorage::setWriteHookForTests(&blockingHook);
 
     // The worker is held inside a write for the whole burst: a save that waited would hang here.
@@ -201,11 +224,7 @@ TEST_F(StateFileStorageTest, HundredSavesNeverWaitForTheDiskAndEndWithTheLast)
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed, std::chrono::seconds(2));
 
-    {
-        std::lock_guard<std::mutex> guard(g_hookLock);
-        g_hookOpen = true;
-        g_hookChanged.notify_all();
-    }
+    releaseWrites();
     Counter reader("burst", false);
     StateFileStorage readerStorage(&reader);
     storage.waitForWrites();
@@ -261,15 +280,13 @@ TEST_F(StateFileStorageTest, LoadAndRemoveWaitForQueuedWrites)
 {
     Counter owner("queued", false);
     StateFileStorage storage(&owner);
-    g_hookOpen = false;
+    holdWrites("queued");
     StateFileStorage::setWriteHookForTests(&blockingHook);
     owner.value = 9;
     storage.save();
     std::thread opener([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::lock_guard<std::mutex> guard(g_hookLock);
-        g_hookOpen = true;
-        g_hookChanged.notify_all();
+        releaseWrites();
     });
     owner.value = 0;
     EXPECT_TRUE(storage.load()) << "the queued write must land before the load";

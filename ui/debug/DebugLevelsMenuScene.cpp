@@ -11,6 +11,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
 #include "engine/EventListenerKeyboard.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -78,6 +79,16 @@ bool DebugLevelsMenuScene::init()
 			if (row->getLevelInfo() != nullptr)
 				row->getLevelInfo()->deleteSaveFile();
 			startLevel(row);
+		});
+	}
+	// The developers' playground, when the build ships its scene.
+	LevelSceneInfo* playground = levels->getTestLevel();
+	if (playground && playground->getLevelInfo() &&
+		engine::FileUtils::getInstance()->isFileExist(playground->getLevelInfo()->getWorldPath()))
+	{
+		addItem(nameOf(playground), [this, playground]() {
+			playground->getLevelInfo()->deleteSaveFile();
+			startLevel(playground);
 		});
 	}
 	addItem("Exit", [this]() {

@@ -1,0 +1,64 @@
+#include "debug/ImGuiLayer.h"
+
+#include "debug/CCIMGUI.h"
+#include "debug/ImguiWindowManager.h"
+#include "engine/Director.h"
+#include "engine/GLStateCache.h"
+#include "engine/GLView.h"
+#include "engine/GLViewImpl.h"
+#include "engine/Renderer.h"
+
+#include <GL/glew.h>
+#include <imgui.h>
+
+ImGuiLayer::ImGuiLayer() = default;
+
+ImGuiLayer::~ImGuiLayer() = default;
+
+bool ImGuiLayer::init()
+{
+    if (!engine::Layer::init())
+        return false;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (auto* impl = dynamic_cast<engine::GLViewImpl*>(view))
+    {
+        if (impl->getWindow() != nullptr)
+            CCIMGUI::getInstance()->setGlWindow(impl->getWindow());
+    }
+    _windowManager = std::make_unique<ImguiWindowManager>();
+    _windowManager->init();
+    return true;
+}
+
+void ImGuiLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags)
+{
+    engine::Layer::visit(renderer, parentTransform, parentFlags);
+    if (!isVisible() || renderer == nullptr)
+        return;
+    _command.init(getGlobalZOrder());
+    _command.func = [this]() { onDraw(); };
+    renderer->addCommand(&_command);
+}
+
+void ImGuiLayer::onDraw()
+{
+    CCIMGUI* imgui = CCIMGUI::getInstance();
+    if (imgui->getGlWindow() == nullptr || !engine::GL::isContextReady())
+        return;
+    // An off-screen capture visits the scene again: one ImGui frame per engine frame.
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getTotalFrames() == _lastFrame)
+        return;
+    _lastFrame = director->getTotalFrames();
+
+    glUseProgram(0);
+    ImGuiIO& io = ImGui::GetIO();
+    const float dt = director->getDeltaTime();
+    io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
+    _windowManager->newFrame();
+    imgui->drawCallbacks();
+    ImGui::Render();
+    ImguiWindowManager::renderDrawLists(ImGui::GetDrawData());
+    // ImGui bound its own program and textures behind the engine's back.
+    engine::GL::invalidateStateCache();
+}

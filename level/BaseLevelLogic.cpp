@@ -1,0 +1,332 @@
+#include "level/BaseLevelLogic.h"
+
+#include "app/GameSettings.h"
+#include "app/PhysicsStateRecords.h"
+#include "app/SceneChanges.h"
+#include "app/StateFileStorage.h"
+#include "app/TimeIncreaser.h"
+#include "content/WorldContent.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "input/ControllerKeyEvent.h"
+#include "input/ControllersManager.h"
+#include "input/MouseManager.h"
+#include "level/BaseAct.h"
+#include "level/BaseLevelWorld.h"
+#include "level/ConditionAct.h"
+#include "level/DelayAct.h"
+#include "level/SequenceAct.h"
+#include "level/SimpleAct.h"
+#include "level/LevelInfo.h"
+#include "media/BaseSound.h"
+#include "media/ControllerVibration.h"
+#include "media/GameSoundEngine.h"
+#include "media/MusicFadersManager.h"
+#include "media/SoundManager.h"
+#include "player/Player.h"
+#include "world/BaseWorldObject.h"
+#include "world/EntityManager.h"
+#include "world/LogicHandler.h"
+#include "world/PhysicsHandler.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kKeyEscape = 18;
+constexpr int kKeyPadStart = 48;
+constexpr int kKeyF2 = 23;
+constexpr int kKeyF7 = 28;
+constexpr int kKeyF6 = 27;
+constexpr int kKeyPressed = 1;
+
+void setTimeScale(float scale)
+{
+	engine::Director::getInstance()->getScheduler()->setTimeScale(scale);
+}
+
+float getTimeScale()
+{
+	return engine::Director::getInstance()->getScheduler()->getTimeScale();
+}
+
+void setMusicBusFromSettings(float factor)
+{
+	SoundManager* sounds = SoundManager::getInstance();
+	GameSoundEngine* engine = sounds ? sounds->getEngine() : nullptr;
+	if (!engine)
+		return;
+	const float volume = static_cast<float>(GameSettings::getInstance()->getMusicVolume()) / 100.0f;
+	engine->setBusVolume("MusicBus", volume * factor);
+}
+} // namespace
+
+BaseLevelLogic::BaseLevelLogic(BaseLevelWorld* world)
+	: _world(world), _timeScaleRamp(std::make_unique<TimeIncreaser>(0.0f, 1.0f, 1.0f)),
+	  _slowmoParamRamp(std::make_unique<TimeIncreaser>(0.0f, 1.0f, 1.0f))
+{
+	GameSettings::getInstance();
+	setMusicBusFromSettings(1.0f);
+}
+
+BaseLevelLogic::~BaseLevelLogic()
+{
+	// A slow motion or a pause never outlives its level.
+	setTimeScale(1.0f);
+	_runningHandlers.clear();
+	_cameraHandler = nullptr;
+	std::vector<LogicHandler*> owned;
+	owned.swap(_ownedHandlers);
+	for (LogicHandler* handler : owned)
+		delete handler;
+	EntityManager::destroyInstance();
+	if (_controllerListener)
+	{
+		if (ControllersManager* controllers = ControllersManager::getInstance())
+		{
+			controllers->removeListener(_controllerListener);
+			if (MouseManager* mouse = controllers->getMouseManager())
+				mouse->removeListener(_controllerListener);
+		}
+		_controllerListener = nullptr;
+	}
+	_physicsStepper.reset();
+	_stateStorage.reset();
+	_timeScaleRamp.reset();
+	_slowmoParamRamp.reset();
+	clearBodyAndJointNameMaps();
+}
+
+const std::string& BaseLevelLogic::getStateKey()
+{
+	return _levelInfo ? _levelInfo->getSaveName() : _noStateKey;
+}
+
+void BaseLevelLogic::onEnterTransitionDidFinish()
+{
+	engine::Node::onEnterTransitionDidFinish();
+	_inTransition = false;
+}
+
+void BaseLevelLogic::onExitTransitionDidStart()
+{
+	engine::Node::onExitTransitionDidStart();
+	_inTransition = true;
+}
+
+void BaseLevelLogic::addLogicHandler(LogicHandler* handler)
+{
+	if (!handler)
+		return;
+	_runningHandlers.push_back(handler);
+	handler->start();
+	if (std::find(_ownedHandlers.begin(), _ownedHandlers.end(), handler) == _ownedHandlers.end())
+		_ownedHandlers.push_back(handler);
+}
+
+void BaseLevelLogic::removeLogicHandler(LogicHandler* handler)
+{
+	auto found = std::find(_runningHandlers.begin(), _runningHandlers.end(), handler);
+	if (found == _runningHandlers.end())
+		return;
+	_runningHandlers.erase(found);
+	handler->stop();
+}
+
+void BaseLevelLogic::disownLogicHandler(LogicHandler* handler)
+{
+	auto found = std::find(_ownedHandlers.begin(), _ownedHandlers.end(), handler);
+	if (found != _ownedHandlers.end())
+		_ownedHandlers.erase(found);
+}
+
+void BaseLevelLogic::updateLogicHandlers(float dt)
+{
+	// Handlers come and go during the pass: walk by position, reading the length each time.
+	for (size_t i = 0; i < _runningHandlers.size(); ++i)
+		_runningHandlers[i]->update(dt);
+}
+
+void BaseLevelLogic::runAct(BaseAct* act)
+{
+	if (!act)
+		return;
+	act->onFinished = [this, act]() { removeLogicHandler(act); };
+	addLogicHandler(act);
+	act->begin();
+}
+
+void BaseLevelLogic::setControllerListener(ControllerKeyEventListener* listener)
+{
+	ControllersManager* controllers = ControllersManager::getInstance();
+	MouseManager* mouse = controllers ? controllers->getMouseManager() : nullptr;
+	if (_controllerListener && controllers)
+	{
+		controllers->removeListener(_controllerListener);
+		if (mouse)
+			mouse->removeListener(_controllerListener);
+	}
+	if (listener && controllers)
+	{
+		controllers->addListener(listener);
+		if (mouse)
+			mouse->addListener(listener);
+	}
+	_controllerListener = listener;
+}
+
+void BaseLevelLogic::setCameraHandler(LogicHandler* handler)
+{
+	if (_cameraHandler)
+		removeLogicHandler(_cameraHandler);
+	if (handler)
+		addLogicHandler(handler);
+	_cameraHandler = handler;
+}
+
+void BaseLevelLogic::createStateStorage()
+{
+	if (_stateStorage)
+		return;
+	_stateStorage = std::make_unique<StateFileStorage>(this);
+	_stateStorage->setExtension(levelStateFileExtension);
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (content)
+	{
+		for (WorldObject* object : content->getObjectsCopy())
+		{
+			auto* stateble = dynamic_cast<IStateble*>(object);
+			if (!stateble || !stateble->isStateSaved())
+				continue;
+			_stateStorage->addObject(stateble);
+			buildBodyAndJointNameMaps(object);
+		}
+	}
+	_storageReady = true;
+}
+
+bool BaseLevelLogic::hasCheckpointSave()
+{
+	return _stateStorage && _stateStorage->fileExists();
+}
+
+void BaseLevelLogic::setupPlayer()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
+}
+
+void BaseLevelLogic::registerLevelKeys()
+{
+	ControllersManager* controllers = ControllersManager::getInstance();
+	if (!controllers)
+		return;
+	_keyCallbackId = controllers->addKeyCallback([this](ControllerKeyEvent* event) { return onLevelKey(event); });
+}
+
+bool BaseLevelLogic::onLevelKey(ControllerKeyEvent* event)
+{
+	if (!event || event->getKeyState() != kKeyPressed)
+		return false;
+	const int key = event->getKeyCode();
+	if (key == kKeyEscape || key == kKeyPadStart)
+	{
+		pause();
+		return false;
+	}
+	if (!GameSettings::getInstance()->isDebugMode())
+		return false;
+	if (key == kKeyF6)
+		loadCheckpoint();
+	else if (key == kKeyF7 && _stateStorage)
+		_stateStorage->save();
+	(void)kKeyF2;
+	return false;
+}
+
+void BaseLevelLogic::pause()
+{
+	if (_inTransition || !_pauseAllowed || _pauseScene)
+		return;
+	_savedTimeScale = getTimeScale();
+	setTimeScale(1.0f);
+	ControllerVibration::stopAllRegistered();
+	// The pause menu scene belongs to the menus; without it the level only keeps its time scale.
+}
+
+void BaseLevelLogic::resumeFromPause()
+{
+	setTimeScale(_savedTimeScale);
+	if (_musicFaders)
+		setMusicBusFromSettings(_musicFaders->getMusicFactor());
+	_pauseScene = nullptr;
+}
+
+void BaseLevelLogic::stopLevel()
+{
+	setTimeScale(1.0f);
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->stopGameSounds();
+	ControllerVibration::stopAllForLevelEnd();
+	ControllersManager* controllers = ControllersManager::getInstance();
+	if (controllers)
+	{
+		controllers->stopVibration();
+		controllers->removeKeyCallback(_keyCallbackId);
+		controllers->removeAllKeyCallbacks();
+	}
+	setControllerListener(nullptr);
+	unscheduleUpdate();
+}
+
+void BaseLevelLogic::runDeferred(const std::function<void()>& call)
+{
+	runAction(engine::Sequence::create(engine::DelayTime::create(0.01f), engine::CallFunc::create(call), nullptr));
+}
+
+void BaseLevelLogic::exitToMenu()
+{
+	stopLevel();
+	runDeferred([]() { goToMainMenu(); });
+}
+
+void BaseLevelLogic::restartLevel()
+{
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->stopAll();
+	stopLevel();
+	runDeferred([]() { ::restartLevel(); });
+}
+
+void BaseLevelLogic::runSlowMotion(BaseSound* music, float rampIn, float hold, float rampOut, float scale)
+{
+	if (_slowMotionRunning)
+		return;
+	auto* slowDown = new SimpleAct([this, rampIn, scale]() {
+		_slowMotionRunning = true;
+		_timeScaleRamp->start(rampIn, 1.0f, scale);
+		_slowmoParamRamp->start(rampIn, 0.0f, 1.0f - scale);
+	});
+	auto* speedUp = new SimpleAct([this, rampOut, scale]() {
+		_timeScaleRamp->start(rampOut, scale, 1.0f);
+		_slowmoParamRamp->start(rampOut, 1.0f - scale, 0.0f);
+	});
+	auto ramps = [this, music](float dt) { return stepSlowMotion(music, dt); };
+	runAct(new SequenceAct{slowDown, new ConditionAct(ramps), new DelayAct(hold), speedUp, new ConditionAct(ramps),
+	                       new SimpleAct([this]() { _slowMotionRunning = false; })});
+}
+
+bool BaseLevelLogic::stepSlowMotion(BaseSound* music, float dt)
+{
+	_timeScaleRamp->update(dt);
+	_slowmoParamRamp->update(dt);
+	setTimeScale(_timeScaleRamp->getValue());
+	if (music)
+		music->setParameterValue("slowmo", _slowmoParamRamp->getValue());
+	return _timeScaleRamp->getState() == TimeIncreaser::kFinished &&
+	       _slowmoParamRamp->getState() == TimeIncreaser::kFinished;
+}

@@ -1,0 +1,18 @@
+#include "view/DefaultCameraHandler.h"
+
+#include "view/WorldCamera.h"
+
+DefaultCameraHandler::DefaultCameraHandler(WorldCamera* worldCamera, engine::Node* cameraNode)
+	: CameraPointsHandler(worldCamera, cameraNode)
+{
+}
+
+DefaultCameraHandler::~DefaultCameraHandler() = default;
+
+void DefaultCameraHandler::update(float)
+{
+	const CameraSubject subject;
+	writeView(runPointPass(subject));
+	if (_worldCamera)
+		_worldCamera->captureView();
+}

@@ -1,0 +1,23 @@
+#include "view/RadialPlayerViewPoint.h"
+
+#include "app/GameSettings.h"
+#include "engine/Node.h"
+
+RadialPlayerViewPoint::RadialPlayerViewPoint() = default;
+
+RadialPlayerViewPoint::~RadialPlayerViewPoint() = default;
+
+bool RadialPlayerViewPoint::init()
+{
+	PlayerViewPoint::init();
+	const Json::Value& radius = _customProperties.isObject() ? _customProperties["Radius"] : Json::Value::nullSingleton();
+	if (radius.isNumeric())
+		_radius = radius.asFloat() * static_cast<float>(GameSettings::getInstance()->getPixelsPerMeter());
+	return true;
+}
+
+bool RadialPlayerViewPoint::isInside(const engine::Vec2& position)
+{
+	const engine::Vec2 centre = _node ? _node->getPosition() : engine::Vec2();
+	return position.distance(centre) <= _radius;
+}
