@@ -1,6 +1,7 @@
 #include "level/BaseLevelLogic.h"
 
 #include "app/GameSettings.h"
+#include "app/GeometryHelpers.h"
 #include "app/PhysicsStateRecords.h"
 #include "app/SceneChanges.h"
 #include "app/StateFileStorage.h"
@@ -25,13 +26,26 @@
 #include "media/GameSoundEngine.h"
 #include "media/MusicFadersManager.h"
 #include "media/SoundManager.h"
+#include "media/SoundPlace.h"
+#include "media/VibrationHelper.h"
+#include "media/WorldSoundHelper.h"
+#include "view/BaseCameraHandler.h"
+#include "view/BaseCameraPoint.h"
+#include "view/PlayerCameraHandler.h"
+#include "view/PlayerViewPoint.h"
+#include "view/WorldCamera.h"
+#include "world/PlayerViewPointsHandler.h"
+#include "world/SoundPlacesHandler.h"
 #include "player/Player.h"
 #include "world/BaseWorldObject.h"
 #include "world/EntityManager.h"
 #include "world/LogicHandler.h"
 #include "world/PhysicsHandler.h"
 
+#include <box2d/b2_body.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -77,6 +91,11 @@ BaseLevelLogic::~BaseLevelLogic()
 	setTimeScale(1.0f);
 	_runningHandlers.clear();
 	_cameraHandler = nullptr;
+	// The plain camera handler is the level's even when no script ever switched to it.
+	if (_baseCameraHandler &&
+	    std::find(_ownedHandlers.begin(), _ownedHandlers.end(), _baseCameraHandler) == _ownedHandlers.end())
+		delete _baseCameraHandler;
+	_baseCameraHandler = nullptr;
 	std::vector<LogicHandler*> owned;
 	owned.swap(_ownedHandlers);
 	for (LogicHandler* handler : owned)
@@ -92,6 +111,10 @@ BaseLevelLogic::~BaseLevelLogic()
 		}
 		_controllerListener = nullptr;
 	}
+	_worldCamera.reset();
+	if (_cameraNode)
+		_cameraNode->release();
+	_cameraNode = nullptr;
 	_physicsStepper.reset();
 	_stateStorage.reset();
 	_timeScaleRamp.reset();
@@ -250,8 +273,9 @@ bool BaseLevelLogic::onLevelKey(ControllerKeyEvent* event)
 
 void BaseLevelLogic::pause()
 {
-	if (_inTransition || !_pauseAllowed || _pauseScene)
+	if (_inTransition || !_pauseAllowed || _paused || _pauseScene)
 		return;
+	_paused = true;
 	_savedTimeScale = getTimeScale();
 	setTimeScale(1.0f);
 	ControllerVibration::stopAllRegistered();
@@ -264,6 +288,7 @@ void BaseLevelLogic::resumeFromPause()
 	if (_musicFaders)
 		setMusicBusFromSettings(_musicFaders->getMusicFactor());
 	_pauseScene = nullptr;
+	_paused = false;
 }
 
 void BaseLevelLogic::stopLevel()
@@ -329,4 +354,78 @@ bool BaseLevelLogic::stepSlowMotion(BaseSound* music, float dt)
 		music->setParameterValue("slowmo", _slowmoParamRamp->getValue());
 	return _timeScaleRamp->getState() == TimeIncreaser::kFinished &&
 	       _slowmoParamRamp->getState() == TimeIncreaser::kFinished;
+}
+
+void BaseLevelLogic::placeCamera()
+{
+	if (!_world)
+		return;
+	// Kept by the level too: a world without a main layer would otherwise lose it.
+	_cameraNode = engine::Node::create();
+	_cameraNode->retain();
+	b2Body* body = _player ? _player->getMainBody() : nullptr;
+	if (body)
+	{
+		// Fifteen metres above the player's head, upright to the player.
+		const b2Vec2 position = body->GetWorldPoint(b2Vec2(0.0f, 15.0f));
+		_cameraNode->setPosition(metersToPixels(position.x, position.y));
+		_cameraNode->setRotation(-body->GetAngle() * 180.0f / static_cast<float>(M_PI));
+	}
+	// The first frame shows the start view whatever its blend.
+	_world->seedCamera(_cameraNode->getPosition(), -_cameraNode->getRotation(), _cameraNode->getScale());
+	_world->updateCamera(1.0f);
+	_worldCamera = std::make_unique<WorldCamera>(_world);
+	EntityManager::getInstance()->add(_worldCamera.get());
+	if (engine::Node* mainLayer = _world->getLayer("MAIN_LAYER"))
+		mainLayer->addChild(_cameraNode);
+	_playerCameraHandler = new PlayerCameraHandler(_worldCamera.get(), _cameraNode, _player);
+	_baseCameraHandler = new BaseCameraHandler(_worldCamera.get(), _cameraNode);
+	setCameraHandler(_playerCameraHandler);
+	if (WorldSoundHelper* sounds = _world->getWorldSoundHelper())
+		sounds->setListenerNode(_cameraNode);
+	if (VibrationHelper* vibrations = _world->getVibrationHelper())
+		vibrations->setListenerNode(_cameraNode);
+	setupCameraPoints();
+	_worldCamera->setNode(_cameraNode);
+	_worldCamera->captureView();
+}
+
+void BaseLevelLogic::setupCameraPoints()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content || !_playerCameraHandler)
+		return;
+	for (const char* type : {"RadialCameraPoint", "AreaCameraPoint", "PlayerCameraPoint"})
+		for (WorldObject* object : content->findObjectsByType(type))
+			if (auto* point = dynamic_cast<BaseCameraPoint*>(object))
+				_playerCameraHandler->addCameraPoint(point);
+}
+
+void BaseLevelLogic::setupPlayerViewPoints()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	std::vector<PlayerViewPoint*> points;
+	if (content)
+		for (const char* type : {"RadialPlayerViewPoint", "AreaPlayerViewPoint"})
+			for (WorldObject* object : content->findObjectsByType(type))
+				if (auto* point = dynamic_cast<PlayerViewPoint*>(object))
+					points.push_back(point);
+	// Equal orders keep the order found: radial points before area points.
+	std::stable_sort(points.begin(), points.end(),
+	                 [](const PlayerViewPoint* a, const PlayerViewPoint* b) { return a->getOrder() < b->getOrder(); });
+	_viewPointsHandler = new PlayerViewPointsHandler(points, _player);
+	addLogicHandler(_viewPointsHandler);
+}
+
+void BaseLevelLogic::setupSoundPlaces()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	std::vector<SoundPlace*> places;
+	if (content)
+		for (const char* type : {"RadialSoundPlace", "AreaSoundPlace"})
+			for (WorldObject* object : content->findObjectsByType(type))
+				if (auto* place = dynamic_cast<SoundPlace*>(object))
+					places.push_back(place);
+	_soundPlacesHandler = new SoundPlacesHandler(places, _cameraNode);
+	addLogicHandler(_soundPlacesHandler);
 }

@@ -11,6 +11,9 @@
 #include <vector>
 
 class BaseAct;
+class BaseCameraHandler;
+class PlayerCameraHandler;
+class WorldCamera;
 class BaseLevelWorld;
 class BaseSound;
 class ControllerKeyEvent;
@@ -59,10 +62,14 @@ public:
 	virtual void setupPlayer();
 	/// The pause key (and the developer keys under "-dl").
 	virtual void registerLevelKeys();
-	virtual void setupCameraPoints() {}
-	virtual void placeCamera() {}
-	virtual void setupSoundPlaces() {}
-	virtual void setupPlayerViewPoints() {}
+	/// Every camera point of the level to the player camera handler.
+	virtual void setupCameraPoints();
+	/// The camera node above the player's head, the world camera and the player camera handler.
+	virtual void placeCamera();
+	/// The sound places, heard from the camera node.
+	virtual void setupSoundPlaces();
+	/// The view points, radial before area, ordered by their "Order".
+	virtual void setupPlayerViewPoints();
 	virtual void setupPlayerAppearance() {}
 	virtual Player* getPlayer() { return _player; }
 	virtual int getLogicKindId() { return 0; }
@@ -112,11 +119,18 @@ public:
 	StateFileStorage* getStateStorage() const { return _stateStorage.get(); }
 	PhysicsHandler* getPhysicsStepper() const { return _physicsStepper.get(); }
 	LogicHandler* getCameraHandler() const { return _cameraHandler; }
+	engine::Node* getCameraNode() const { return _cameraNode; }
+	WorldCamera* getWorldCamera() const { return _worldCamera.get(); }
+	PlayerCameraHandler* getPlayerCameraHandler() const { return _playerCameraHandler; }
+	BaseCameraHandler* getBaseCameraHandler() const { return _baseCameraHandler; }
+	SoundPlacesHandler* getSoundPlacesHandler() const { return _soundPlacesHandler; }
+	PlayerViewPointsHandler* getViewPointsHandler() const { return _viewPointsHandler; }
 	ControllerKeyEventListener* getControllerListener() const { return _controllerListener; }
 	MusicFadersManager* getMusicFaders() const { return _musicFaders; }
 	const std::vector<LogicHandler*>& getRunningHandlers() const { return _runningHandlers; }
 	const std::vector<LogicHandler*>& getOwnedHandlers() const { return _ownedHandlers; }
 	bool isInTransition() const { return _inTransition; }
+	bool isPaused() const { return _paused; }
 	bool isPauseAllowed() const { return _pauseAllowed; }
 	void setPauseAllowed(bool allowed) { _pauseAllowed = allowed; }
 	bool isHeartLossEnabled() const { return _heartLossEnabled; }
@@ -141,7 +155,10 @@ protected:
 	engine::Node* _pauseScene = nullptr;
 	ControllerKeyEventListener* _controllerListener = nullptr;
 	int _keyCallbackId = 0;
+	std::unique_ptr<WorldCamera> _worldCamera;
 	engine::Node* _cameraNode = nullptr;
+	BaseCameraHandler* _baseCameraHandler = nullptr;
+	PlayerCameraHandler* _playerCameraHandler = nullptr;
 	SoundPlacesHandler* _soundPlacesHandler = nullptr;
 	PlayerViewPointsHandler* _viewPointsHandler = nullptr;
 	std::unique_ptr<StateFileStorage> _stateStorage;
@@ -155,6 +172,8 @@ protected:
 	bool _slowMotionRunning = false;
 	bool _pauseAllowed = true;
 	float _savedTimeScale = 1.0f;
+	/// From pause until resumeFromPause, so a second pause key keeps the saved time scale.
+	bool _paused = false;
 	std::unique_ptr<TimeIncreaser> _timeScaleRamp;
 	std::unique_ptr<TimeIncreaser> _slowmoParamRamp;
 	std::vector<LogicHandler*> _runningHandlers;

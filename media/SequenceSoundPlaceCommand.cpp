@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-using std::size_t;
-
 SequenceSoundPlaceCommand::~SequenceSoundPlaceCommand()
 {
     for (BaseSoundPlaceCommand* command : _commands)
@@ -20,7 +18,7 @@ BaseSoundPlaceCommand* SequenceSoundPlaceCommand::getCurrentCommand() const
 {
     if (_current < 0 || _current >= static_cast<int>(_commands.size()))
         return nullptr;
-    return _commands[static_cast<size_t>(_current)];
+    return _commands[static_cast<std::size_t>(_current)];
 }
 
 void SequenceSoundPlaceCommand::start()
@@ -35,7 +33,7 @@ void SequenceSoundPlaceCommand::update(float dt)
 {
     if (_state != STATE_EXECUTING || _commands.empty())
         return;
-    BaseSoundPlaceCommand* command = _commands[static_cast<size_t>(_current)];
+    BaseSoundPlaceCommand* command = _commands[static_cast<std::size_t>(_current)];
     command->update(dt);
     if (command->getState() != STATE_FINISHED)
         return;
@@ -47,7 +45,7 @@ void SequenceSoundPlaceCommand::update(float dt)
     }
     else
     {
-        _commands[static_cast<size_t>(_current)]->start();
+        _commands[static_cast<std::size_t>(_current)]->start();
     }
 }
 

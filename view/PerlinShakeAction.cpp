@@ -94,6 +94,18 @@ void PerlinShakeAction::stop()
 	ActionInterval::stop();
 }
 
+void PerlinShakeAction::stopShake()
+{
+	engine::Node* target = _target;
+	if (!target)
+		return;
+	// The node's action list holds the last reference to us.
+	retain();
+	stop();
+	target->stopAction(this);
+	release();
+}
+
 void PerlinShakeAction::returnTarget()
 {
 	// Once only: the last update and the stop that follows it would otherwise start two glides,

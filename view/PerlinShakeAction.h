@@ -20,8 +20,11 @@ public:
 	PerlinShakeAction(const PerlinShakeAction&) = delete;
 	PerlinShakeAction& operator=(const PerlinShakeAction&) = delete;
 
-	/// Starts the glide back (once), then stops as any action does.
+	/// Starts the glide back (once), then stops as any action does. The engine calls it when a
+	/// finite shake ends; removing the action from its node (stopAction) does not call it.
 	void stop() override;
+	/// Ends the shake now: the glide back starts and the action leaves its node.
+	void stopShake();
 	void update(float t) override;
 
 	float getSpeed() const { return _speed; }

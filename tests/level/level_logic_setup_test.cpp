@@ -239,12 +239,13 @@ TEST_F(LevelLogicSetup, MusicFadersAreManagedOnlyWhenTheLevelHasThem)
 
 	// A fade runs as a level handler to its end; a second one is cut short by the level ending.
 	// The manager owns its fades, so neither may be deleted twice.
+	const size_t wired = logic->getRunningHandlers().size();
 	manager->fadeMusic(0.1f, 1.0f, 0.0f);
-	EXPECT_EQ(logic->getRunningHandlers().size(), 1u);
+	EXPECT_EQ(logic->getRunningHandlers().size(), wired + 1);
 	for (int i = 0; i < 10; ++i)
 		logic->updateLogicHandlers(kStep);
 	EXPECT_FLOAT_EQ(manager->getMusicFactor(), 0.0f);
-	EXPECT_TRUE(logic->getRunningHandlers().empty());
+	EXPECT_EQ(logic->getRunningHandlers().size(), wired);
 	manager->fadeMusic(1.0f, 0.0f, 1.0f);
 	logic->updateLogicHandlers(kStep);
 	logic->release();

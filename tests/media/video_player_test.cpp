@@ -126,9 +126,6 @@ TEST_F(VideoPlayerTest, SoundOpensItsOwnDeviceAtTheSettingsVolume)
 
     runUntil([&]() { return _finishedCalls > 0; });
     ASSERT_EQ(_finishedCalls, 1);
-    // The dummy driver plays sound too; without any device the video still ends on its own clock.
-    if (SDL_GetCurrentAudioDriver() != nullptr || SDL_WasInit(SDL_INIT_AUDIO) == 0)
-        SUCCEED();
 }
 
 TEST_F(VideoPlayerTest, ArchiveModeReadsTheWholeFileIntoMemory)
@@ -152,7 +149,9 @@ TEST_F(VideoPlayerTest, ASoundOnlyFileShowsNothingAndStillEnds)
     ASSERT_EQ(_finishedCalls, 1);
     const std::shared_ptr<VideoState>& state = player->getState();
     if (state->hasAudio())
+    {
         EXPECT_EQ(state->getShowMode(), VideoShowMode::Audio);
+    }
     EXPECT_EQ(state->getFramesShown(), 0);
     EXPECT_EQ(player->getUploadedFrames(), 0);
 }

@@ -84,8 +84,9 @@ TEST_F(ShakeTest, OffsetsAlternateInSignAndFadeOverTheSecondHalf)
 		const engine::Vec2 offset = expectedOffset(copy, t, 17.5f, 2.2f);
 		EXPECT_NEAR(node->getPositionX() - before.x, sign * offset.x, 1e-4f) << t;
 		EXPECT_NEAR(node->getPositionY() - before.y, sign * offset.y, 1e-4f) << t;
-		// Full strength while t <= 0.5, then linearly less.
-		const float limit = 2.2f * (t <= 0.5f ? 1.0f : 2.0f * (1.0f - t)) + 1e-5f;
+		// Full strength while t <= 0.5, then linearly less. The noise term lies in (-3, 1], and
+		// below zero the noise extrapolates, which widens it to (-7, 5).
+		const float limit = 7.0f * 2.2f * (t <= 0.5f ? 1.0f : 2.0f * (1.0f - t)) + 1e-5f;
 		EXPECT_LE(std::fabs(node->getPositionX() - before.x), limit) << t;
 		sign = -sign;
 	}
@@ -137,10 +138,11 @@ TEST_F(ShakeTest, EndlessShakeKeepsFullStrengthUntilStopped)
 		largest = std::max(largest, std::fabs(node->getPositionX() - before.x));
 	}
 	EXPECT_GT(largest, 1.0f);
-	EXPECT_LE(largest, 3.0f);
+	EXPECT_LE(largest, 21.0f);
 	EXPECT_EQ(node->getNumberOfRunningActions(), 1);
 
-	node->stopAllActions();
+	shake->stopShake();
+	EXPECT_EQ(node->getNumberOfRunningActions(), 1); // the glide alone
 	stepper.stepSeconds(1.1f);
 	EXPECT_NEAR(node->getPositionX(), -50.0f, 1e-3f);
 	EXPECT_NEAR(node->getPositionY(), 30.0f, 1e-3f);

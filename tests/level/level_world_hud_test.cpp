@@ -1,0 +1,195 @@
+#include "app/GameSettings.h"
+#include "content/WorldContent.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Scene.h"
+#include "level/BasePlanetWorld.h"
+#include "level/FrontLayer.h"
+#include "level/LayerNames.h"
+#include "level/NumberText.h"
+#include "media/SoundManager.h"
+#include "support/FrameStepper.h"
+#include "support/RecordingSoundEngine.h"
+#include "ui/statistics/GameStatistics.h"
+#include "world/EntityManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace
+{
+using Call = RecordingSoundEngine::Call;
+
+// A running level world with its HUD, sounds recorded.
+class HudTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		EntityManager::destroyInstance();
+		_sounds = new RecordingSoundEngine();
+		SoundManager::init(_sounds);
+		GameSettings::getInstance()->setHardcore(false);
+		_world = BasePlanetWorld::create(new WorldContent());
+		ASSERT_NE(_world, nullptr);
+		engine::Scene* scene = engine::Scene::create();
+		scene->addChild(_world, 2, 1);
+		_frames.runScene(scene);
+	}
+
+	void TearDown() override
+	{
+		_frames.runScene();
+		_frames.step(1);
+		GameSettings::getInstance()->setHardcore(false);
+		SoundManager::destroyInstance();
+		EntityManager::destroyInstance();
+	}
+
+	FrontLayer* addHud()
+	{
+		auto* hud = new FrontLayer();
+		EXPECT_TRUE(hud->addToWorld(_world));
+		return hud;
+	}
+
+	FrameStepper _frames{0.05f};
+	RecordingSoundEngine* _sounds = nullptr;
+	BasePlanetWorld* _world = nullptr;
+};
+} // namespace
+
+TEST(NumberTextTest, SignedAndUnsigned)
+{
+	EXPECT_EQ(intToString(-5), "-5");
+	EXPECT_EQ(intToString(std::numeric_limits<int32_t>::min()), "-2147483648");
+	EXPECT_EQ(uintToString(0u), "0");
+	EXPECT_EQ(uintToString(std::numeric_limits<uint32_t>::max()), "4294967295");
+}
+
+TEST_F(HudTest, LivesInTheHudLayerWithIdleVeils)
+{
+	FrontLayer* hud = addHud();
+	EXPECT_EQ(hud->getParent(), _world->getLayer(LayerNames::kHud));
+	EXPECT_EQ(hud->engine::Layer::getName(), "FrontLayer");
+	EXPECT_EQ(hud->getType(), 231);
+	for (engine::LayerColor* veil : {hud->getWhiteLayer(), hud->getBlackLayer()})
+	{
+		ASSERT_NE(veil, nullptr);
+		EXPECT_FALSE(veil->isVisible());
+		EXPECT_EQ(veil->getOpacity(), 0);
+		EXPECT_EQ(veil->getLocalZOrder(), -1);
+	}
+	EXPECT_EQ(hud->getWhiteLayer()->getColor(), engine::Color3B(255, 255, 255));
+	EXPECT_EQ(hud->getBlackLayer()->getColor(), engine::Color3B(0, 0, 0));
+	// Both sounds are made once and wait for a flash.
+	EXPECT_NE(hud->getFlashSound(), nullptr);
+	EXPECT_EQ(_sounds->count(Call::Started, "FLASH"), 0);
+}
+
+TEST_F(HudTest, FlashWhiteFadesInAQuarterAndOutThreeQuarters)
+{
+	FrontLayer* hud = addHud();
+	engine::LayerColor* white = hud->getWhiteLayer();
+	hud->flashWhite(2.0f);
+	EXPECT_EQ(_sounds->count(Call::Started, "FLASH"), 1);
+	EXPECT_TRUE(white->isVisible());
+	_frames.stepSeconds(0.5f);
+	EXPECT_GE(white->getOpacity(), 250);
+	_frames.stepSeconds(0.75f);
+	EXPECT_NEAR(white->getOpacity(), 127, 8);
+	_frames.stepSeconds(0.8f);
+	EXPECT_FALSE(white->isVisible());
+	EXPECT_EQ(white->getOpacity(), 0);
+
+	hud->flashWhiteKarma(1.0f);
+	EXPECT_EQ(_sounds->count(Call::Started, "KARMA_BELL"), 1);
+	EXPECT_EQ(_sounds->count(Call::Started, "FLASH"), 1);
+}
+
+TEST_F(HudTest, VeilsStopAtTheirAlpha)
+{
+	FrontLayer* hud = addHud();
+	struct Case
+	{
+		bool white;
+		float alpha;
+		int opacity;
+	};
+	const Case cases[] = {{true, 0.5f, 127}, {false, 1.0f, 255}, {false, 0.999f, 254}};
+	for (const Case& c : cases)
+	{
+		engine::LayerColor* veil = c.white ? hud->getWhiteLayer() : hud->getBlackLayer();
+		if (c.white)
+			hud->flashWhiteTo(1.0f, 0.5f, 2.0f, c.alpha, false);
+		else
+			hud->fadeBlackTo(1.0f, 0.5f, 2.0f, c.alpha);
+		_frames.stepSeconds(1.2f); // in the hold
+		EXPECT_EQ(veil->getOpacity(), c.opacity) << c.alpha;
+		EXPECT_TRUE(veil->isVisible());
+		_frames.stepSeconds(2.5f);
+		EXPECT_FALSE(veil->isVisible()) << c.alpha;
+	}
+	EXPECT_EQ(_sounds->count(Call::Started, "FLASH"), 0);
+}
+
+TEST_F(HudTest, FadeBlackThroughRunsTheCallbackWhileBlack)
+{
+	FrontLayer* hud = addHud();
+	engine::LayerColor* black = hud->getBlackLayer();
+	int opacityAtCall = -1;
+	hud->fadeBlackThrough([&]() { opacityAtCall = black->getOpacity(); });
+	_frames.stepSeconds(0.6f);
+	EXPECT_EQ(opacityAtCall, 255);
+	_frames.stepSeconds(2.6f);
+	EXPECT_FALSE(black->isVisible());
+
+	// A callback without a target still fades.
+	hud->fadeBlackThrough(std::function<void()>());
+	_frames.stepSeconds(0.6f);
+	EXPECT_EQ(black->getOpacity(), 255);
+}
+
+TEST_F(HudTest, DeathCounterShowsTheTotalOfAllDeaths)
+{
+	GameStatistics* statistics = GameStatistics::getInstance();
+	statistics->reset();
+	FrontLayer* hud = addHud();
+	ASSERT_NE(hud->getDeathCountLabel(), nullptr);
+	EXPECT_EQ(hud->getDeathCountLabel()->getString(), "0");
+	EXPECT_EQ(hud->getDeathCountLabel()->getOpacity(), 0);
+
+	ASSERT_TRUE(static_cast<bool>(statistics->deathAddedCallback));
+	statistics->addDeath(0);
+	statistics->addDeath(1);
+	statistics->addDeath(2);
+	EXPECT_EQ(hud->getDeathCountLabel()->getString(), uintToString(statistics->getCount(TotalDeaths)));
+	EXPECT_NE(hud->getDeathCountLabel()->getString(), "0");
+
+	// Levels without a counter leave the number alone.
+	hud->setDeathCounterEnabled(false);
+	const std::string shown = hud->getDeathCountLabel()->getString();
+	statistics->addDeath(0);
+	EXPECT_EQ(hud->getDeathCountLabel()->getString(), shown);
+
+	// The HUD takes its callback back when it goes.
+	_frames.runScene();
+	_frames.step(1);
+	EXPECT_FALSE(static_cast<bool>(statistics->deathAddedCallback));
+	statistics->reset();
+}
+
+TEST_F(HudTest, HardcoreNeverShowsTheCounter)
+{
+	GameSettings::getInstance()->setHardcore(true);
+	GameSettings::getInstance()->setShowDeathCount(true);
+	GameStatistics::getInstance()->deathAddedCallback = nullptr;
+	FrontLayer* hud = addHud();
+	EXPECT_FALSE(static_cast<bool>(GameStatistics::getInstance()->deathAddedCallback));
+	hud->onShowDeathCountChanged(true);
+	_frames.stepSeconds(1.5f);
+	EXPECT_EQ(hud->getDeathCountLabel()->getOpacity(), 0);
+	GameSettings::getInstance()->setShowDeathCount(false);
+}
