@@ -2,9 +2,9 @@
 
 #include "app/GameSettings.h"
 #include "debug/DebugView.h"
+#include "debug/DefaultDebugView.h"
 #include "debug/ImguiManager.h"
 #include "engine/Director.h"
-#include "engine/GLView.h"
 #include "engine/Renderer.h"
 #include "input/GameControllerListener.h"
 
@@ -30,12 +30,6 @@ void clearFocus()
     if (ImGui::GetCurrentContext() != nullptr)
         ImGui::FocusWindow(nullptr);
 }
-
-void setCursorVisible(bool visible)
-{
-    if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView())
-        view->setCursorVisible(visible);
-}
 } // namespace
 
 GameDebugViewManager* GameDebugViewManager::getInstance()
@@ -56,6 +50,7 @@ void GameDebugViewManager::destroyInstance()
 GameDebugViewManager::GameDebugViewManager()
     : _showFps(GameSettings::getInstance()->isShowFps())
 {
+    _views[0] = std::make_unique<DefaultDebugView>();
     GameControllerListener::setDebugWindowToggle([this]() { toggleViews(); });
 }
 
@@ -77,13 +72,16 @@ void GameDebugViewManager::setView(int kind, std::unique_ptr<DebugView> view)
     auto found = _views.find(kind);
     if (found != _views.end() && found->second.get() == _currentView)
         detachCurrentView();
-    _views[kind] = std::move(view);
+    if (view == nullptr)
+        _views.erase(kind);
+    else
+        _views[kind] = std::move(view);
 }
 
 void GameDebugViewManager::toggleViews()
 {
+    // The view shows the cursor when it attaches at the next frame and hides it when it detaches.
     _viewsEnabled = !_viewsEnabled;
-    setCursorVisible(_viewsEnabled);
 }
 
 void GameDebugViewManager::detachCurrentView()
@@ -118,7 +116,9 @@ void GameDebugViewManager::draw()
 void GameDebugViewManager::updateCurrentView()
 {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    const int kind = (scene != nullptr && s_sceneKindResolver) ? s_sceneKindResolver(scene) : -1;
+    int kind = -1;
+    if (scene != nullptr)
+        kind = s_sceneKindResolver ? s_sceneKindResolver(scene) : 0;
     auto found = kind >= 0 ? _views.find(kind) : _views.end();
     if (found == _views.end() || !found->second)
     {

@@ -37,9 +37,11 @@ public:
     /// F1: the debug views on or off; the cursor shows while they are on.
     void toggleViews();
     bool isViewsEnabled() const { return _viewsEnabled; }
-    /// Takes ownership of the view for scenes of that kind.
+    /// Takes ownership of the view for scenes of that kind (null removes the kind's view).
     void setView(int kind, std::unique_ptr<DebugView> view);
     DebugView* getCurrentView() const { return _currentView; }
+    /// Decides which scenes have a debug view. Until one is set, every running scene gets the
+    /// default view (kind 0); level scenes set one that answers -1 for menus and loading.
     static void setSceneKindResolver(SceneKindResolver resolver);
 
     /// Whether the frame rate is shown ("-fps").

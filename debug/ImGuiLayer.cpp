@@ -19,11 +19,13 @@ bool ImGuiLayer::init()
 {
     if (!engine::Layer::init())
         return false;
+    // The ImGui context and style exist before anything touches ImGui's IO.
+    CCIMGUI* imgui = CCIMGUI::getInstance();
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     if (auto* impl = dynamic_cast<engine::GLViewImpl*>(view))
     {
         if (impl->getWindow() != nullptr)
-            CCIMGUI::getInstance()->setGlWindow(impl->getWindow());
+            imgui->setGlWindow(impl->getWindow());
     }
     _windowManager = std::make_unique<ImguiWindowManager>();
     _windowManager->init();

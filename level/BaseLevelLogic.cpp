@@ -18,6 +18,7 @@
 #include "level/BaseLevelWorld.h"
 #include "level/ConditionAct.h"
 #include "level/DelayAct.h"
+#include "level/FrontLayer.h"
 #include "level/SequenceAct.h"
 #include "level/SimpleAct.h"
 #include "level/LevelInfo.h"
@@ -27,6 +28,8 @@
 #include "media/MusicFadersManager.h"
 #include "media/SoundManager.h"
 #include "media/SoundPlace.h"
+#include "media/VideoScene.h"
+#include "app/SteamAchievementsManager.h"
 #include "media/VibrationHelper.h"
 #include "media/WorldSoundHelper.h"
 #include "view/BaseCameraHandler.h"
@@ -35,6 +38,9 @@
 #include "view/PlayerViewPoint.h"
 #include "view/WorldCamera.h"
 #include "world/PlayerViewPointsHandler.h"
+#include "world/ProcessingObjectsManager.h"
+#include "world/DefaultWorldObject.h"
+#include "world/SkeletonAnimationBody.h"
 #include "world/SoundPlacesHandler.h"
 #include "player/Player.h"
 #include "world/BaseWorldObject.h"
@@ -117,6 +123,12 @@ BaseLevelLogic::~BaseLevelLogic()
 	_cameraNode = nullptr;
 	_physicsStepper.reset();
 	_stateStorage.reset();
+	if (_videoScene)
+		_videoScene->release();
+	_videoScene = nullptr;
+	if (_frontLayer)
+		_frontLayer->release();
+	_frontLayer = nullptr;
 	_timeScaleRamp.reset();
 	_slowmoParamRamp.reset();
 	clearBodyAndJointNameMaps();
@@ -241,6 +253,8 @@ void BaseLevelLogic::setupPlayer()
 	if (!content)
 		return;
 	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
+	if (_player)
+		_player->setWorld(_world);
 }
 
 void BaseLevelLogic::registerLevelKeys()
@@ -428,4 +442,105 @@ void BaseLevelLogic::setupSoundPlaces()
 					places.push_back(place);
 	_soundPlacesHandler = new SoundPlacesHandler(places, _cameraNode);
 	addLogicHandler(_soundPlacesHandler);
+}
+
+bool BaseLevelLogic::setupCheckpoints()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content || content->findObjectsByType("CheckPoint").empty())
+		return false;
+	createStateStorage();
+	// The checkpoints' reached callbacks save the storage once the checkpoint object offers one.
+	return true;
+}
+
+void BaseLevelLogic::onPlayerDeath()
+{
+	if (_stateStorage && _stateStorage->fileExists() && _deathCount < kDeathLimit)
+	{
+		countDeath();
+		loadCheckpoint();
+	}
+}
+
+void BaseLevelLogic::countDeath()
+{
+	if (_countDeaths)
+		++_deathCount;
+}
+
+void BaseLevelLogic::loadCheckpoint()
+{
+	runDeferred([this]() { reloadCheckpointWithFade(); });
+}
+
+void BaseLevelLogic::reloadCheckpointWithFade()
+{
+	if (!hasCheckpointSave())
+		return;
+	auto reload = [this]() {
+		_stateStorage->load();
+		if (_playerCameraHandler)
+			setCameraHandler(_playerCameraHandler);
+	};
+	if (_frontLayer)
+		_frontLayer->fadeBlackThrough(reload);
+	else
+		reload();
+}
+
+void BaseLevelLogic::runGameOver()
+{
+	runAct(new SequenceAct{new DelayAct(0.5f), new SimpleAct([this]() { finishGameOver(); })});
+}
+
+void BaseLevelLogic::finishGameOver()
+{
+	stopLevel();
+	if (_videoScene)
+		_videoScene->play(7, 0);
+	if (SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance())
+		achievements->unlock(31);
+}
+
+void BaseLevelLogic::setupProcessingGroups()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	_processingManager = new ProcessingObjectsManager();
+	_processingManager->setLevelWorld(_world);
+	std::vector<ProcessingSwitchable*> switched;
+	if (content)
+	{
+		for (WorldObject* object : content->getObjects())
+		{
+			auto* switchable = dynamic_cast<ProcessingSwitchable*>(object);
+			if (!switchable)
+				continue;
+			const std::set<std::string> groups = switchable->getProcessingGroups();
+			if (groups.count("BIG_SPINE"))
+			{
+				// Big skeletons reach into several sectors: tag them by their drawn extent.
+				auto* drawn = dynamic_cast<DefaultWorldObject*>(object);
+				const std::vector<SkeletonAnimationBody*> skeletons =
+					drawn ? drawn->getSkeletonAnimations() : std::vector<SkeletonAnimationBody*>();
+				if (!skeletons.empty())
+				{
+					for (SkeletonAnimationBody* skeleton : skeletons)
+						for (const std::string& group : _processingManager->getNodeGroups(skeleton))
+							switchable->addProcessingGroup(group);
+					continue;
+				}
+			}
+			else if (groups.count("NOT_PROCESS"))
+				continue;
+			if (b2Body* body = object->getBodyByTypeName("MainBody"))
+				for (const std::string& group :
+				     _processingManager->getPointGroups(body->GetPosition().x, body->GetPosition().y))
+					switchable->addProcessingGroup(group);
+			switched.push_back(switchable);
+		}
+	}
+	_processingManager->setSwitchedObjects(switched);
+	_processingManager->collectGroups();
+	addLogicHandler(_processingManager);
 }

@@ -13,9 +13,12 @@
 class BaseAct;
 class BaseCameraHandler;
 class PlayerCameraHandler;
+class ProcessingObjectsManager;
 class WorldCamera;
 class BaseLevelWorld;
 class BaseSound;
+class FrontLayer;
+class VideoScene;
 class ControllerKeyEvent;
 class ControllerKeyEventListener;
 class LevelInfo;
@@ -48,15 +51,15 @@ public:
 	virtual void reservedHook() {}
 	/// Stops the level and loads it again from its start, after this frame.
 	virtual void restartLevel();
-	/// Reloads the checkpoint file; the base has nothing to reload.
-	virtual void loadCheckpoint() {}
+	/// Reloads the checkpoint file behind a black fade, after this frame.
+	virtual void loadCheckpoint();
 	/// Appends the handler to the running list (twice when added twice), starts it and owns it.
 	void addLogicHandler(LogicHandler* handler) override;
 	/// Takes the first entry of the handler off the running list and stops it; still owned.
 	void removeLogicHandler(LogicHandler* handler) override;
 	virtual void setupLanternLights() {}
-	/// Whether the level has checkpoints to restore from.
-	virtual bool setupCheckpoints() { return false; }
+	/// Whether the level has "CheckPoint" objects (and so a checkpoint file to restore from).
+	virtual bool setupCheckpoints();
 	virtual void setupExtra() {}
 	/// Finds the object named "Player".
 	virtual void setupPlayer();
@@ -97,6 +100,8 @@ public:
 	void createStateStorage();
 	/// Whether the level's checkpoint file exists.
 	bool hasCheckpointSave();
+	/// Tags every object with the sector groups it lies in, so far sectors can be switched off.
+	void setupProcessingGroups();
 
 	/// Always false: other callbacks still see the key.
 	bool onLevelKey(ControllerKeyEvent* event);
@@ -106,6 +111,16 @@ public:
 	void stopLevel();
 	/// Stops the level and goes to the menu after this frame.
 	void exitToMenu();
+
+	/// The player's death sequence ended: back to the last checkpoint when there is one.
+	void onPlayerDeath();
+	/// One more death of this visit (when deaths are counted).
+	void countDeath();
+	/// With a checkpoint file: to black, restore every saved state, camera back to the player.
+	void reloadCheckpointWithFade();
+	/// Half a second, then the level stops and the broken ending plays.
+	void runGameOver();
+	void finishGameOver();
 
 	/// Slows the whole game to the scale over rampIn seconds, holds, and speeds it back up over
 	/// rampOut; the music's "slowmo" parameter follows (music may be null). Ignored while one runs.
@@ -125,6 +140,7 @@ public:
 	BaseCameraHandler* getBaseCameraHandler() const { return _baseCameraHandler; }
 	SoundPlacesHandler* getSoundPlacesHandler() const { return _soundPlacesHandler; }
 	PlayerViewPointsHandler* getViewPointsHandler() const { return _viewPointsHandler; }
+	ProcessingObjectsManager* getProcessingManager() const { return _processingManager; }
 	ControllerKeyEventListener* getControllerListener() const { return _controllerListener; }
 	MusicFadersManager* getMusicFaders() const { return _musicFaders; }
 	const std::vector<LogicHandler*>& getRunningHandlers() const { return _runningHandlers; }
@@ -139,6 +155,11 @@ public:
 	void setCountDeaths(bool count) { _countDeaths = count; }
 	uint16_t getDeathCount() const { return _deathCount; }
 	float getSavedTimeScale() const { return _savedTimeScale; }
+	FrontLayer* getFrontLayer() const { return _frontLayer; }
+	VideoScene* getVideoScene() const { return _videoScene; }
+
+	/// Deaths of one visit that still reload the checkpoint.
+	static constexpr uint16_t kDeathLimit = 5024;
 
 protected:
 	/// Runs the call after this frame (a 0.01 s engine action on this node).
@@ -164,8 +185,12 @@ protected:
 	std::unique_ptr<StateFileStorage> _stateStorage;
 	LevelInfo* _levelInfo = nullptr;
 	bool _storageReady = false;
+	/// The HUD; kept by the level too, so it is there even outside the scene graph.
+	FrontLayer* _frontLayer = nullptr;
 	bool _countDeaths = true;
 	uint16_t _deathCount = 0;
+	ProcessingObjectsManager* _processingManager = nullptr;
+	VideoScene* _videoScene = nullptr;
 	MusicFadersManager* _musicFaders = nullptr;
 	bool _heartLossEnabled = true;
 	bool _inTransition = true;

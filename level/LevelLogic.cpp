@@ -3,6 +3,7 @@
 #include "app/StateFileStorage.h"
 #include "content/WorldContent.h"
 #include "level/BaseLevelWorld.h"
+#include "level/FrontLayer.h"
 #include "media/GameSoundEngine.h"
 #include "media/MusicFader.h"
 #include "media/MusicFadersManager.h"
@@ -79,11 +80,13 @@ void LevelLogic::setupLevel()
 	createPhysicsStepper();
 	placeCamera();
 	setupPlayerViewPoints();
+	createFrontLayer();
 	setupSoundPlaces();
 	registerLevelKeys();
 	setupMusicFaders();
 	if (setupCheckpoints() && hasCheckpointSave())
 		_stateStorage->load();
+	setupProcessingGroups();
 	restoreDefaultControls();
 	bindKarmaHook();
 }
@@ -133,9 +136,11 @@ void LevelLogic::setupMusicFaders()
 
 void LevelLogic::bindKarmaHook()
 {
-	// The HUD flash and the player's karma animation come with the HUD and the player states;
-	// until then new karma only reaches the statistics.
-	GameStatistics::getInstance()->karmaChangedCallback = [this]() { (void)this; };
+	// The player's karma animation joins the flash once the player has that state.
+	GameStatistics::getInstance()->karmaChangedCallback = [this]() {
+		if (_frontLayer)
+			_frontLayer->flashWhiteKarma(1.0f);
+	};
 }
 
 void LevelLogic::setupGravityPoints()
@@ -147,4 +152,15 @@ void LevelLogic::setupGravityPoints()
 	for (WorldObject* object : content->findObjectsByType("Gravity"))
 		if (auto* point = dynamic_cast<GravityPoint*>(object))
 			addLogicHandler(new GravityHandler(point, accepting));
+}
+
+void LevelLogic::createFrontLayer()
+{
+	if (_frontLayer || !_world)
+		return;
+	_frontLayer = new FrontLayer();
+	// Its view hands the creation reference to the autorelease pool: keep one of our own.
+	_frontLayer->retain();
+	if (!_frontLayer->addToWorld(_world))
+		_frontLayer->release();
 }

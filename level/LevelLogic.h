@@ -36,6 +36,8 @@ public:
 	void bindKarmaHook();
 	/// The object named "PlayerBlood".
 	void bindPlayerBlood();
+	/// The HUD, into the world's "HUD" layer.
+	void createFrontLayer();
 	/// The interaction lists of the player (none in this build).
 	virtual void setupInteractions() {}
 

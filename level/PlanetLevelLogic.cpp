@@ -1,11 +1,19 @@
 #include "level/PlanetLevelLogic.h"
 
+#include "media/VideoScene.h"
+
 PlanetLevelLogic::PlanetLevelLogic(BaseLevelWorld* world) : LevelLogic(world) {}
 
 void PlanetLevelLogic::setupLevel()
 {
 	LevelLogic::setupLevel();
-	// The cut-scene video scene comes with the video player; nothing to make without it.
+	// The scene the game over and the scripts play their cut-scene videos on.
+	if (!_videoScene)
+	{
+		_videoScene = VideoScene::create(this);
+		if (_videoScene)
+			_videoScene->retain();
+	}
 }
 
 void PlanetLevelLogic::restoreDefaultControls()

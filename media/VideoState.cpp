@@ -230,6 +230,18 @@ bool VideoState::runReader()
                 av_read_play(format);
         }
 
+        if (_queueAttachments)
+        {
+            // Cover art: its one picture, then the end of that stream.
+            if (_videoStream != nullptr && (_videoStream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            {
+                if (AVPacket* picture = av_packet_clone(&_videoStream->attached_pic))
+                    _videoQueue.put(picture);
+                _videoQueue.putEmpty(_videoIndex);
+            }
+            _queueAttachments = false;
+        }
+
         if (_videoQueue.getByteSize() + _audioQueue.getByteSize() > kMaxQueueBytes ||
             (enoughPackets(_audioStream, _audioIndex, _audioQueue) &&
              enoughPackets(_videoStream, _videoIndex, _videoQueue)))
@@ -361,6 +373,7 @@ bool VideoState::openStream(int index)
         _videoIndex = index;
         _videoStream = stream;
         _videoDecoder.init(context, &_videoQueue, _continueRead);
+        _queueAttachments = true;
         return _videoDecoder.start(&VideoState::videoThread, this);
     }
     avcodec_free_context(&context);

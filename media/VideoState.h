@@ -132,6 +132,7 @@ private:
     std::atomic<bool> _closed{false};
     std::atomic<VideoShowMode> _showMode{VideoShowMode::None};
     bool _lastPaused = false;
+    bool _queueAttachments = false; ///< read thread only
 
     int _videoIndex = -1;
     AVStream* _videoStream = nullptr;

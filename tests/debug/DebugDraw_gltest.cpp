@@ -1,6 +1,8 @@
 #include "app/GameSettings.h"
 #include "debug/B2DebugDrawLayer.h"
 #include "debug/CCIMGUI.h"
+#include "debug/GameDebugViewManager.h"
+#include "debug/ImguiManager.h"
 #include "debug/ImGuiLayer.h"
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
@@ -117,6 +119,37 @@ TEST_F(DebugGL, ImguiWindowIsDrawnWhereItStands)
     EXPECT_TRUE(isBackground(at(pixels, 250, kHeight - 1 - 70)));
     EXPECT_TRUE(isBackground(at(pixels, 100, kHeight - 1 - 200)));
     EXPECT_TRUE(isBackground(at(pixels, 20, kHeight - 1 - 70)));
+}
+
+TEST_F(DebugGL, FpsWindowShowsAtTheBottomLeft)
+{
+    addGameDebugViewManager();
+    GameDebugViewManager::getInstance()->setShowFps(true);
+    ImguiManager::getInstance()->start();
+    // A window that sizes itself to its text stays hidden on its first frame; the layer runs one
+    // ImGui frame per engine frame, so the second frame comes from a fresh layer.
+    _root->addChild(ImGuiLayer::create());
+    drawFrame(_root);
+    _root->removeAllChildren();
+    _root->addChild(ImGuiLayer::create());
+    const std::vector<uint8_t> pixels = drawFrame(_root);
+    GameDebugViewManager::destroyInstance();
+    ImguiManager::destroyInstance();
+
+    // The window sits at x 10, its top 120 pixels above the bottom edge; yellow text inside.
+    int yellow = 0;
+    for (int y = 0; y < 120; ++y)
+    {
+        for (int x = 10; x < 200; ++x)
+        {
+            const Pixel p = at(pixels, x, y);
+            if (p.r > 150 && p.g > 150 && p.b < 80)
+                ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 20);
+    EXPECT_TRUE(isBackground(at(pixels, 300, 10)));
+    EXPECT_TRUE(isBackground(at(pixels, 5, 200)));
 }
 
 TEST_F(DebugGL, BoxBodyOutlineIsDrawnWhereTheBodyIs)

@@ -1,4 +1,7 @@
+#include "app/GameSettings.h"
+#include "debug/B2DebugDrawLayer.h"
 #include "debug/CCIMGUI.h"
+#include "debug/DefaultDebugView.h"
 #include "debug/DebugView.h"
 #include "debug/GameDebugViewManager.h"
 #include "debug/ImGuiLayer.h"
@@ -13,6 +16,7 @@
 #include "input/IMEEvent.h"
 #include "input/MouseKeyEvent.h"
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -440,4 +444,78 @@ TEST(ImguiRenderer, DrawListsUseTheVertexLayoutOfTheShaders)
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST(DefaultDebugView, MenuBarAndPhysicsKeysWhileAttached)
+{
+    DefaultDebugView view;
+    view.onAttach();
+    EXPECT_EQ(view.getPriority(), DefaultDebugView::kKeyPriority);
+    beginFrame();
+    view.draw();
+    endFrame();
+    EXPECT_NE(ImGui::FindWindowByName("##MainMenuBar"), nullptr);
+
+    DebugSettings saved = GameSettings::getInstance()->getDebugSettings();
+    GameSettings::getInstance()->getDebugSettings() = DebugSettings();
+    b2World world(b2Vec2(0.0f, 0.0f));
+    B2DebugDrawLayer* layer = B2DebugDrawLayer::create(&world, 32.0f);
+    ASSERT_NE(layer, nullptr);
+    layer->retain();
+    ControllerKeyEvent pressed(CONTROLLER_TYPE_KEYBOARD, GK_4, KEY_STATE_PRESSED, 1.0f);
+    EXPECT_FALSE(view.onKeyEvent(&pressed)); // no debug layer yet
+    EXPECT_FALSE(layer->isShowPairs());
+    view.setDebugDrawLayer(layer);
+    EXPECT_FALSE(view.onKeyEvent(&pressed));
+    EXPECT_TRUE(layer->isShowPairs());
+    ControllerKeyEvent held(CONTROLLER_TYPE_KEYBOARD, GK_4, KEY_STATE_HELD, 1.0f);
+    view.onKeyEvent(&held);
+    EXPECT_TRUE(layer->isShowPairs());
+    view.onKeyEvent(&pressed);
+    EXPECT_FALSE(layer->isShowPairs());
+    ControllerKeyEvent one(CONTROLLER_TYPE_KEYBOARD, GK_1, KEY_STATE_PRESSED, 1.0f);
+    view.onKeyEvent(&one);
+    EXPECT_TRUE(layer->isShowShapes());
+    EXPECT_TRUE(GameSettings::getInstance()->getDebugSettings().doShowShape);
+
+    view.setCameraType(0);
+    EXPECT_EQ(GameSettings::getInstance()->getDebugSettings().cameraType, "MOUSE");
+    view.onDetach();
+    EXPECT_FALSE(view.isAttached());
+    view.onKeyEvent(&one);
+    EXPECT_TRUE(layer->isShowShapes());
+    layer->release();
+    GameSettings::getInstance()->getDebugSettings() = saved;
+}
+
+TEST(GameDebugViewManager, F1UnderTheDebugSwitchShowsTheDefaultView)
+{
+    GameSettings* settings = GameSettings::getInstance();
+    const bool debug = settings->isDebugMode();
+    addGameDebugViewManager();
+    GameDebugViewManager* manager = GameDebugViewManager::getInstance();
+    ASSERT_NE(manager, nullptr);
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+
+    GameControllerListener listener;
+    ControllerKeyEvent f1(CONTROLLER_TYPE_KEYBOARD, GK_F1, KEY_STATE_PRESSED, 1.0f);
+    settings->setDebugMode(false);
+    listener.onKeyEvent(&f1);
+    EXPECT_FALSE(manager->isViewsEnabled());
+    settings->setDebugMode(true);
+    listener.onKeyEvent(&f1);
+    EXPECT_TRUE(manager->isViewsEnabled());
+    beginFrame();
+    manager->draw();
+    endFrame();
+    EXPECT_NE(dynamic_cast<DefaultDebugView*>(manager->getCurrentView()), nullptr);
+
+    listener.onKeyEvent(&f1);
+    beginFrame();
+    manager->draw();
+    endFrame();
+    EXPECT_EQ(manager->getCurrentView(), nullptr);
+    settings->setDebugMode(debug);
+    GameDebugViewManager::destroyInstance();
 }

@@ -13,6 +13,8 @@
 #include "world/GravityHandler.h"
 #include "world/LogicEntity.h"
 #include "world/PhysicsHandler.h"
+#include "world/BodyProperties.h"
+#include "world/ProcessingObjectsManager.h"
 
 #include <box2d/box2d.h>
 
@@ -272,6 +274,7 @@ TEST_F(LevelLogicSetup, EveryGravityPointGetsItsOwnHandler)
 	for (LogicHandler* handler : logic->getRunningHandlers())
 		gravityHandlers += dynamic_cast<GravityHandler*>(handler) ? 1 : 0;
 	EXPECT_EQ(gravityHandlers, 2);
+	EXPECT_EQ(logic->getVideoScene(), nullptr) << "platformer levels make their own";
 	logic->release();
 }
 
@@ -280,10 +283,37 @@ TEST_F(LevelLogicSetup, ThirdChapterLevelWithoutAuraSetsUpWithoutIt)
 	auto* logic = new ThirdChapterPlanetLevelLogic(level.world);
 	logic->setLevelInfo(level.info.get());
 	logic->setupLevel();
+	EXPECT_NE(logic->getVideoScene(), nullptr) << "planet levels get their video scene";
 	EXPECT_EQ(logic->getLightAura(), nullptr);
 	int hooked = 0;
 	logic->lightFlashHook = [&]() { ++hooked; };
 	logic->onLightFlash();
 	EXPECT_EQ(hooked, 0);
+	logic->release();
+}
+
+TEST_F(LevelLogicSetup, ProcessingGroupsTagObjectsByWhereTheyLie)
+{
+	auto addAt = [&](const std::string& name, const b2Vec2& position, const char* group) {
+		auto* object = level.add(new NamedObject(name, "Box", 1, false));
+		b2BodyDef def;
+		def.position = position;
+		object->addBody(level.content->getPhysicsWorld()->CreateBody(&def),
+		                new BodyProperties(name, "Box", "MainBody", "", 0, 1, false, false, "", "", "", ""));
+		if (group)
+			object->addProcessingGroup(group);
+		return object;
+	};
+	NamedObject* far = addAt("Far", b2Vec2(40.0f, 0.0f), nullptr);
+	NamedObject* near = addAt("Near", b2Vec2(1.0f, 0.0f), nullptr);
+	NamedObject* excluded = addAt("Excluded", b2Vec2(40.0f, 0.0f), "NOT_PROCESS");
+	TestLevelLogic* logic = level.makeLogic();
+	logic->setupLevel();
+	ASSERT_NE(logic->getProcessingManager(), nullptr);
+	EXPECT_FALSE(far->getProcessingGroups().empty()) << "a far object lies in a sector";
+	EXPECT_TRUE(near->getProcessingGroups().empty()) << "nothing close to the origin is switched";
+	EXPECT_EQ(excluded->getProcessingGroups(), std::set<std::string>{"NOT_PROCESS"});
+	for (const std::string& group : far->getProcessingGroups())
+		EXPECT_TRUE(logic->getProcessingManager()->getAllGroups().count(group)) << group;
 	logic->release();
 }

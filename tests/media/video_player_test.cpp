@@ -126,6 +126,11 @@ TEST_F(VideoPlayerTest, SoundOpensItsOwnDeviceAtTheSettingsVolume)
 
     runUntil([&]() { return _finishedCalls > 0; });
     ASSERT_EQ(_finishedCalls, 1);
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver != nullptr && std::string(driver) == "dummy")
+    {
+        EXPECT_TRUE(player->getState()->hasAudio()) << "the dummy driver still opens a device";
+    }
 }
 
 TEST_F(VideoPlayerTest, ArchiveModeReadsTheWholeFileIntoMemory)

@@ -75,7 +75,7 @@ protected:
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < timeout)
         {
             _stepper.step();
-            SDL_Delay(5);
+            SDL_Delay(16);
         }
     }
 

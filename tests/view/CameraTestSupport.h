@@ -12,9 +12,10 @@
 namespace cameratest
 {
 
-inline BodyProperties* bodyRecord(const std::string& baseTypeName, const std::string& customProperty)
+inline BodyProperties* bodyRecord(const std::string& baseTypeName, const std::string& customProperty,
+                                  const std::string& name = "body")
 {
-	return new BodyProperties("body", baseTypeName, "MainBody", customProperty, 0, 1, false, false, "", "", "", "");
+	return new BodyProperties(name, baseTypeName, "MainBody", customProperty, 0, 1, false, false, "", "", "", "");
 }
 
 inline FixtureProperties* areaFixtureRecord(const std::string& baseTypeName)

@@ -1,0 +1,104 @@
+#include "LevelLogicTestSupport.h"
+
+#include "app/StateFileStorage.h"
+#include "engine/LayerColor.h"
+#include "engine/Scene.h"
+#include "view/PlayerCameraHandler.h"
+#include "level/FrontLayer.h"
+#include "support/FrameStepper.h"
+#include "ui/statistics/GameStatistics.h"
+#include "world/EntityManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace leveltest;
+
+namespace
+{
+/// A level running in a scene, with its HUD, so that delayed reloads and fades play out.
+struct LevelCheckpoint : ::testing::Test
+{
+	FrameStepper frames;
+	TestLevel level;
+	NamedObject* crate = nullptr;
+	TestLevelLogic* logic = nullptr;
+
+	void SetUp() override
+	{
+		EntityManager::destroyInstance();
+		crate = level.add(new NamedObject("Crate", "Box", 1, true));
+		engine::Scene* scene = frames.runScene();
+		ASSERT_TRUE(level.world->init());
+		scene->addChild(level.world);
+		logic = level.makeLogic();
+		level.world->addChild(logic);
+		level.world->setContentUser(logic);
+		logic->release();
+		logic->setupLevel();
+		frames.step(1);
+	}
+	void TearDown() override
+	{
+		if (logic && logic->getStateStorage())
+			logic->getStateStorage()->removeFile();
+		EntityManager::destroyInstance();
+	}
+	void writeCheckpoint(int value)
+	{
+		crate->value = value;
+		logic->getStateStorage()->save();
+		logic->getStateStorage()->waitForWrites();
+	}
+};
+} // namespace
+
+TEST_F(LevelCheckpoint, DeathWithoutACheckpointFileDoesNothing)
+{
+	crate->value = 5;
+	logic->onPlayerDeath();
+	frames.stepSeconds(1.0f);
+	EXPECT_EQ(logic->getDeathCount(), 0);
+	EXPECT_EQ(crate->loads, 0);
+	EXPECT_EQ(crate->value, 5);
+}
+
+TEST_F(LevelCheckpoint, DeathReloadsTheCheckpointBehindTheBlackFade)
+{
+	ASSERT_NE(logic->getFrontLayer(), nullptr);
+	writeCheckpoint(7);
+	crate->value = 99;
+	logic->onPlayerDeath();
+	EXPECT_EQ(logic->getDeathCount(), 1);
+	EXPECT_EQ(crate->loads, 0) << "the reload waits for the end of the frame";
+	frames.step(1);
+	EXPECT_EQ(crate->loads, 0) << "and for the screen to be black";
+	frames.stepSeconds(0.6f);
+	EXPECT_EQ(crate->loads, 1);
+	EXPECT_EQ(crate->value, 7);
+	EXPECT_EQ(logic->getCameraHandler(), static_cast<LogicHandler*>(logic->getPlayerCameraHandler())) << "the camera is the player's again";
+
+	// Uncounted deaths still reload.
+	logic->setCountDeaths(false);
+	logic->onPlayerDeath();
+	frames.stepSeconds(0.7f);
+	EXPECT_EQ(logic->getDeathCount(), 1);
+	EXPECT_EQ(crate->loads, 2);
+}
+
+TEST_F(LevelCheckpoint, KarmaFlashesTheHudOnlyForNewTags)
+{
+	GameStatistics* statistics = GameStatistics::getInstance();
+	engine::LayerColor* white = logic->getFrontLayer()->getWhiteLayer();
+	ASSERT_NE(white, nullptr);
+	const int before = statistics->getKarma();
+	statistics->addKarma("LevelCheckpointKarma", 1);
+	EXPECT_EQ(statistics->getKarma(), before + 1);
+	frames.stepSeconds(0.2f);
+	EXPECT_GT(white->getOpacity(), 0) << "the HUD flashes";
+	frames.stepSeconds(1.5f);
+	EXPECT_EQ(white->getOpacity(), 0);
+	statistics->addKarma("LevelCheckpointKarma", 1);
+	frames.stepSeconds(0.2f);
+	EXPECT_EQ(white->getOpacity(), 0) << "a tag given again flashes nothing";
+	EXPECT_EQ(statistics->getKarma(), before + 1) << "and adds nothing";
+}
