@@ -5,6 +5,7 @@
 #include "app/PhysicsStateRecords.h"
 #include "app/SceneChanges.h"
 #include "app/StateFileStorage.h"
+#include "app/SteamAchievementsManager.h"
 #include "app/TimeIncreaser.h"
 #include "content/WorldContent.h"
 #include "engine/ActionInstant.h"
@@ -19,34 +20,36 @@
 #include "level/ConditionAct.h"
 #include "level/DelayAct.h"
 #include "level/FrontLayer.h"
+#include "level/LevelInfo.h"
 #include "level/SequenceAct.h"
 #include "level/SimpleAct.h"
-#include "level/LevelInfo.h"
 #include "media/BaseSound.h"
 #include "media/ControllerVibration.h"
 #include "media/GameSoundEngine.h"
 #include "media/MusicFadersManager.h"
 #include "media/SoundManager.h"
 #include "media/SoundPlace.h"
-#include "media/VideoScene.h"
-#include "app/SteamAchievementsManager.h"
 #include "media/VibrationHelper.h"
+#include "media/VideoScene.h"
 #include "media/WorldSoundHelper.h"
+#include "player/Player.h"
 #include "view/BaseCameraHandler.h"
 #include "view/BaseCameraPoint.h"
 #include "view/PlayerCameraHandler.h"
 #include "view/PlayerViewPoint.h"
 #include "view/WorldCamera.h"
-#include "world/PlayerViewPointsHandler.h"
-#include "world/ProcessingObjectsManager.h"
-#include "world/DefaultWorldObject.h"
-#include "world/SkeletonAnimationBody.h"
-#include "world/SoundPlacesHandler.h"
-#include "player/Player.h"
 #include "world/BaseWorldObject.h"
+#include "world/DamageInfo.h"
+#include "world/DamageQueueMessage.h"
+#include "world/DefaultWorldObject.h"
 #include "world/EntityManager.h"
+#include "world/EntityQueueManager.h"
 #include "world/LogicHandler.h"
 #include "world/PhysicsHandler.h"
+#include "world/PlayerViewPointsHandler.h"
+#include "world/ProcessingObjectsManager.h"
+#include "world/SkeletonAnimationBody.h"
+#include "world/SoundPlacesHandler.h"
 
 #include <box2d/b2_body.h>
 
@@ -60,6 +63,8 @@ constexpr int kKeyPadStart = 48;
 constexpr int kKeyF2 = 23;
 constexpr int kKeyF7 = 28;
 constexpr int kKeyF6 = 27;
+constexpr int kKeyF8 = 29;
+constexpr int kKeyF11 = 31;
 constexpr int kKeyPressed = 1;
 
 void setTimeScale(float scale)
@@ -253,8 +258,10 @@ void BaseLevelLogic::setupPlayer()
 	if (!content)
 		return;
 	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
-	if (_player)
-		_player->setWorld(_world);
+	if (!_player)
+		return;
+	_player->setWorld(_world);
+	_player->hooks[0] = [this]() { onPlayerDeath(); };
 }
 
 void BaseLevelLogic::registerLevelKeys()
@@ -281,6 +288,18 @@ bool BaseLevelLogic::onLevelKey(ControllerKeyEvent* event)
 		loadCheckpoint();
 	else if (key == kKeyF7 && _stateStorage)
 		_stateStorage->save();
+	else if (key == kKeyF11 && _player)
+	{
+		// Hurt the player through the ordinary damage path, after the next physics step.
+		auto* info = new DamageInfo();
+		info->damage = 1.0f;
+		EntityManager::getInstance()->getQueueManager()->push(new DamageQueueMessage(_player, _player, info));
+	}
+	else if (key == kKeyF8)
+	{
+		if (SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance())
+			achievements->clearAll();
+	}
 	(void)kKeyF2;
 	return false;
 }

@@ -2,6 +2,7 @@
 
 #include "content/WorldContent.h"
 #include "level/BaseLevelWorld.h"
+#include "player/Player.h"
 #include "player/PlayerLightAura.h"
 #include "world/LightAuraHandler.h"
 #include "world/RepairableObject.h"
@@ -20,6 +21,8 @@ void ThirdChapterPlanetLevelLogic::setupLevel()
 	_lightAura = dynamic_cast<PlayerLightAura*>(content->findObjectByName("PlayerLightAura"));
 	if (!_lightAura)
 		return;
+	if (_player)
+		_player->lightFlashCallback = [this]() { onLightFlash(); };
 	std::vector<RepairableObject*> repairables;
 	for (WorldObject* object : content->getObjects())
 		if (auto* repairable = dynamic_cast<RepairableObject*>(object))

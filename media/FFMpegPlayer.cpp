@@ -70,6 +70,9 @@ void FFMpegPlayer::play(const std::string& path)
     _startVolume = SDL_MIX_MAXVOLUME * startPercent / 100;
 
     Logger::getInstance(); // the video's threads log through it
+    // SDL's subsystems start and stop on the main thread only; the video opens its own device later.
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        Logger::getInstance()->log("Video: no audio device, the video plays without sound");
     MediaPacketQueue::flushPacket();
     _state = VideoState::open(source, !loose, startPercent, this, _rgbPicture);
     if (!_state)

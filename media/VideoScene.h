@@ -37,6 +37,7 @@ public:
     void onVideoEnd();
 
     VideoLayer* getLayer() const { return _layer; }
+    BaseLevelLogic* getOwner() const { return _owner; }
     int getVideoId() const { return _videoId; }
     int getFinishMode() const { return _finishMode; }
     bool isFinished() const { return _finished; }

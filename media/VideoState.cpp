@@ -42,6 +42,14 @@ void waitForMore(SDL_cond* cond, SDL_mutex* mutex)
     SDL_UnlockMutex(mutex);
 }
 
+// SDL keeps its list of open devices unguarded: videos overlapping for a moment (one closing while
+// the next opens) take turns here.
+std::mutex& audioDeviceLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 std::string errorText(int error)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -137,10 +145,9 @@ int VideoState::interruptCallback(void* argument)
 int VideoState::readThread(void* argument)
 {
     auto* state = static_cast<VideoState*>(argument);
-    if (!state->runReader() && !state->_abort)
-    {
-        // Already logged; nothing else to do but end the video.
-    }
+    // However the reading ends (the end of the file, a failure already logged, or the close),
+    // the event loop ends the video.
+    state->runReader();
     state->requestQuit();
     return 0;
 }
@@ -390,7 +397,10 @@ void VideoState::closeStream(int index)
     {
         _audioDecoder.abort(&_sampleQueue);
         if (_audioDevice != 0)
+        {
+            std::lock_guard<std::mutex> deviceGuard(audioDeviceLock());
             SDL_CloseAudioDevice(_audioDevice);
+        }
         _audioDevice = 0;
         _audioDecoder.destroy();
         swr_free(&_resampler);
@@ -535,15 +545,13 @@ int VideoState::openAudio(const AVChannelLayout& wantedLayout, int wantedRate)
         av_channel_layout_uninit(&layout);
         return -1;
     }
-    if (!_audioSubsystem)
+    // The player starts SDL's audio on the main thread; without it the video runs on its own clock.
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
     {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        {
-            av_channel_layout_uninit(&layout);
-            return -1;
-        }
-        _audioSubsystem = true;
+        av_channel_layout_uninit(&layout);
+        return -1;
     }
+    std::lock_guard<std::mutex> deviceGuard(audioDeviceLock());
 
     SDL_AudioSpec wanted{};
     SDL_AudioSpec obtained{};
@@ -936,9 +944,6 @@ void VideoState::close()
     _scaler = nullptr;
     av_channel_layout_uninit(&_deviceParams.layout);
     av_channel_layout_uninit(&_sourceParams.layout);
-    if (_audioSubsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    _audioSubsystem = false;
     if (damaged)
         Logger::getInstance()->log("Video: damaged data in \"" + _fileName + "\", parts were skipped");
 }

@@ -161,7 +161,6 @@ private:
 
     // Audio output (stream open, then the SDL callback thread).
     unsigned int _audioDevice = 0;
-    bool _audioSubsystem = false;
     int _hardwareBufferSize = 0;
     AudioParams _deviceParams;
     AudioParams _sourceParams;

@@ -4,6 +4,8 @@
 #include "world/DefaultWorldObject.h"
 #include "world/LogicEntity.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,12 @@ public:
 	int getFacing() const;
 
 	PlayerStateController* getCurrentState() const { return _currentState.get(); }
+
+	/// Callbacks the level installs, fired by the player's states: 0 when a death sequence
+	/// ends, 1 at the "action" event of the action animation, 19 when a hit is about to kill.
+	std::array<std::function<void()>, 20> hooks;
+	/// Fired by the light-aura state at the "light_flash" event of the "Light" animation.
+	std::function<void()> lightFlashCallback;
 	PlayerStateCommandsPool* getCommandsPool() const { return _commandPool.get(); }
 	PlayerViewPoint* getLookTarget() const { return _lookTarget; }
 

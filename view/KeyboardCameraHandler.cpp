@@ -79,6 +79,7 @@ bool KeyboardCameraHandler::onKeyEvent(ControllerKeyEvent* event)
 	}
 	// The node turns clockwise, so its screen axes run against the usual angle sense in y.
 	const float a = moveAngle * kDegreesToRadians;
-	_cameraNode->setPosition(_cameraNode->getPosition() + engine::Vec2(kMoveStep * std::cos(a), -kMoveStep * std::sin(a)));
+	const engine::Vec2 move(kMoveStep * std::cos(a), -kMoveStep * std::sin(a));
+	_cameraNode->setPosition(_cameraNode->getPosition() + move);
 	return true;
 }

@@ -10,7 +10,8 @@ RadialPlayerViewPoint::~RadialPlayerViewPoint() = default;
 bool RadialPlayerViewPoint::init()
 {
 	PlayerViewPoint::init();
-	const Json::Value& radius = _customProperties.isObject() ? _customProperties["Radius"] : Json::Value::nullSingleton();
+	const Json::Value& properties = _customProperties;
+	const Json::Value& radius = properties.isObject() ? properties["Radius"] : Json::Value::nullSingleton();
 	if (radius.isNumeric())
 		_radius = radius.asFloat() * static_cast<float>(GameSettings::getInstance()->getPixelsPerMeter());
 	return true;

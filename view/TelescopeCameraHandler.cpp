@@ -37,7 +37,11 @@ bool TelescopeCameraHandler::start()
 {
 	attach();
 	WorldContent* content = contentOf(_worldCamera);
-	_cameraPoint = content ? dynamic_cast<BaseCameraPoint*>(content->findObjectByName("TelescopeCameraPoint")) : nullptr;
+	WorldObject* point = content ? content->findObjectByName("TelescopeCameraPoint") : nullptr;
+	_cameraPoint = dynamic_cast<BaseCameraPoint*>(point);
+	// A level without a planet looks about the origin, where planets sit.
+	auto* planet = content ? dynamic_cast<BaseWorldObject*>(content->findObjectByName("Planet")) : nullptr;
+	_planetNode = planet ? planet->getMainNode() : nullptr;
 	if (!_cameraPoint)
 		return false;
 	_cameraPoint->setActive(true);
@@ -62,10 +66,8 @@ void TelescopeCameraHandler::update(float)
 		// The view is about the planet, as seen by someone facing left.
 		CameraSubject subject;
 		subject.direction = 1;
-		if (WorldContent* content = contentOf(_worldCamera))
-			if (auto* planet = dynamic_cast<BaseWorldObject*>(content->findObjectByName("Planet")))
-				if (engine::Node* planetNode = planet->getMainNode())
-					subject.position = planetNode->getPosition();
+		if (_planetNode)
+			subject.position = _planetNode->getPosition();
 
 		CameraView view;
 		view.scale = _cameraNode->getScale();

@@ -63,6 +63,7 @@ TEST_F(LevelCamera, CameraStartsAboveThePlayersHeadWithNoBlend)
 		TestLevelLogic* logic = level.makeLogic();
 		logic->setupLevel();
 		EXPECT_EQ(logic->getPlayer(), player);
+		EXPECT_TRUE(static_cast<bool>(player->hooks[0])) << "the end of a death sequence reaches the level";
 
 		engine::Node* node = logic->getCameraNode();
 		ASSERT_NE(node, nullptr);

@@ -2,7 +2,9 @@
 
 #include "app/StateFileStorage.h"
 #include "engine/LayerColor.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "view/PlayerCameraHandler.h"
 #include "level/FrontLayer.h"
 #include "support/FrameStepper.h"
@@ -10,6 +12,8 @@
 #include "world/EntityManager.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace leveltest;
 
@@ -90,15 +94,32 @@ TEST_F(LevelCheckpoint, KarmaFlashesTheHudOnlyForNewTags)
 	GameStatistics* statistics = GameStatistics::getInstance();
 	engine::LayerColor* white = logic->getFrontLayer()->getWhiteLayer();
 	ASSERT_NE(white, nullptr);
+	// The statistics outlive the test: a fresh tag each run.
+	static int run = 0;
+	const std::string tag = "LevelCheckpointKarma" + std::to_string(++run);
 	const int before = statistics->getKarma();
-	statistics->addKarma("LevelCheckpointKarma", 1);
+	statistics->addKarma(tag, 1);
 	EXPECT_EQ(statistics->getKarma(), before + 1);
 	frames.stepSeconds(0.2f);
 	EXPECT_GT(white->getOpacity(), 0) << "the HUD flashes";
 	frames.stepSeconds(1.5f);
 	EXPECT_EQ(white->getOpacity(), 0);
-	statistics->addKarma("LevelCheckpointKarma", 1);
+	statistics->addKarma(tag, 1);
 	frames.stepSeconds(0.2f);
 	EXPECT_EQ(white->getOpacity(), 0) << "a tag given again flashes nothing";
 	EXPECT_EQ(statistics->getKarma(), before + 1) << "and adds nothing";
+}
+
+TEST_F(LevelCheckpoint, StoppedLevelTakesNoMoreSteps)
+{
+	auto* handler = new RecordingHandler(nullptr, "h");
+	logic->addLogicHandler(handler);
+	frames.step(2);
+	const int before = handler->updates;
+	EXPECT_GT(before, 0);
+	engine::Director::getInstance()->getScheduler()->setTimeScale(0.5f);
+	logic->stopLevel();
+	EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+	frames.step(5);
+	EXPECT_EQ(handler->updates, before) << "no fixed steps after the level stopped";
 }

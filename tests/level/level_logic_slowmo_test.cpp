@@ -1,6 +1,9 @@
 #include "LevelLogicTestSupport.h"
 
+#include "app/GameSettings.h"
+#include "app/StateFileStorage.h"
 #include "engine/Director.h"
+#include "input/ControllerKeyEvent.h"
 #include "engine/Scheduler.h"
 #include "support/FrameStepper.h"
 #include "world/EntityManager.h"
@@ -108,4 +111,38 @@ TEST_F(LevelSlowMotion, PauseKeyIsIgnoredDuringTransitionsAndWhenNotAllowed)
 	logic->pause();
 	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f);
 	scheduler()->setTimeScale(1.0f);
+}
+
+TEST_F(LevelSlowMotion, LevelKeysActOnPressOnly)
+{
+	logic->onEnterTransitionDidFinish();
+	scheduler()->setTimeScale(0.5f);
+	ControllerKeyEvent released(0, 18, 2, 0.0f);
+	EXPECT_FALSE(logic->onLevelKey(&released));
+	EXPECT_FALSE(logic->isPaused());
+	ControllerKeyEvent escape(0, 18, 1, 0.0f);
+	EXPECT_FALSE(logic->onLevelKey(&escape)) << "the key is never consumed";
+	EXPECT_TRUE(logic->isPaused());
+	EXPECT_FLOAT_EQ(logic->getSavedTimeScale(), 0.5f);
+	// A second press while paused keeps the time scale saved by the first.
+	EXPECT_FALSE(logic->onLevelKey(&escape));
+	EXPECT_FLOAT_EQ(logic->getSavedTimeScale(), 0.5f);
+	logic->resumeFromPause();
+	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.5f);
+	scheduler()->setTimeScale(1.0f);
+
+	// F7 writes the checkpoint only under the debug switch.
+	level.add(new NamedObject("Crate", "Box", 1, true));
+	logic->createStateStorage();
+	ControllerKeyEvent f7(0, 28, 1, 0.0f);
+	logic->onLevelKey(&f7);
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_FALSE(logic->hasCheckpointSave());
+	GameSettings::getInstance()->setDebugMode(true);
+	logic->onLevelKey(&f7);
+	logic->getStateStorage()->waitForWrites();
+	// Under the switch the file carries "_debug" in its name.
+	EXPECT_TRUE(logic->hasCheckpointSave());
+	logic->getStateStorage()->removeFile();
+	GameSettings::getInstance()->setDebugMode(false);
 }

@@ -65,10 +65,12 @@ TEST_F(DebugLevelsMenuSceneTest, ListsTheMenuLevelEveryRowAndExit)
 	DebugLevelsMenuScene* scene = buildFromTheDeveloperEntry();
 	ASSERT_NE(scene, nullptr);
 	const std::vector<LevelSceneInfo*> rows = LevelsInfo::getInstance()->getLevels();
-	ASSERT_EQ(scene->getItemCount(), rows.size() + 2);
+	// The developers' playground follows the rows when its scene file ships (it does here).
+	ASSERT_EQ(scene->getItemCount(), rows.size() + 3);
 	EXPECT_EQ(scene->getItemText(0), "Menu Level");
 	for (size_t i = 0; i < rows.size(); ++i)
 		EXPECT_EQ(scene->getItemText(i + 1), rows[i]->getLevelInfo()->getName()) << i;
+	EXPECT_EQ(scene->getItemText(rows.size() + 1), "lvlTest");
 	EXPECT_EQ(scene->getItemText(scene->getItemCount() - 1), "Exit");
 }
 

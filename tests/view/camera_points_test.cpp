@@ -57,7 +57,8 @@ struct CameraPointsTest : ::testing::Test
 	void TearDown() override { EntityManager::destroyInstance(); }
 
 	template <typename T = SmoothCameraPoint>
-	std::unique_ptr<T> point(const b2Vec2& metres, const std::string& properties, const char* type = "SmoothCameraPoint")
+	std::unique_ptr<T> point(const b2Vec2& metres, const std::string& properties,
+	                         const char* type = "SmoothCameraPoint")
 	{
 		return makeObject<T>(&world, type, metres, properties);
 	}
@@ -149,9 +150,8 @@ TEST_F(CameraPointsTest, RadialBlendTakesTheShortWayRoundAboutItsCentre)
 
 TEST_F(CameraPointsTest, LeavingAndReenteringRestartsTheBlendFromTheNewView)
 {
-	auto p = point<RadialCameraPoint>(b2Vec2(0.0f, 0.0f),
-	                                  "{\"Radius\": 1, \"PositionTime\": 1, \"RadialPositioning\": {\"Active\": false}}",
-	                                  "RadialCameraPoint");
+	const char* properties = "{\"Radius\": 1, \"PositionTime\": 1, \"RadialPositioning\": {\"Active\": false}}";
+	auto p = point<RadialCameraPoint>(b2Vec2(0.0f, 0.0f), properties, "RadialCameraPoint");
 	EXPECT_FLOAT_EQ(p->getRadius(), 20.0f);
 	CameraView out = run(*p, subjectAt(5, 0), viewAt(100.0f, 0.0f), 31);
 	EXPECT_TRUE(p->isEntered());
@@ -212,7 +212,8 @@ TEST_F(CameraPointsTest, DistanceModesCloseAShareOfTheGapByNearness)
 TEST_F(CameraPointsTest, ZeroSmoothFromTheLevelFileKeepsTheDefault)
 {
 	auto p = point(b2Vec2(1.0f, 0.0f),
-	               "{\"PositionDistance\": true, \"PositionDistanceSmooth\": 0, \"RadialPositioning\": {\"Active\": false}}");
+	               "{\"PositionDistance\": true, \"PositionDistanceSmooth\": 0, "
+	               "\"RadialPositioning\": {\"Active\": false}}");
 	const CameraView out = p->applyIfAllowed(subjectAt(0, 0), viewAt(0.0f, 0.0f));
 	EXPECT_FLOAT_EQ(out.x, 20.0f);
 	EXPECT_TRUE(std::isfinite(out.y));
@@ -331,7 +332,8 @@ TEST_F(CameraPointsTest, HandlerRunsPointsInOrderEachOnThePreviousResult)
 	DefaultCameraHandler handler(nullptr, node);
 
 	// Order 1 snaps onto (20, 0); order 2 then goes half the way on to (60, 0).
-	auto snap = point(b2Vec2(1.0f, 0.0f), "{\"Order\": 1, \"PositionTime\": 0, \"RadialPositioning\": {\"Active\": false}}");
+	auto snap =
+		point(b2Vec2(1.0f, 0.0f), "{\"Order\": 1, \"PositionTime\": 0, \"RadialPositioning\": {\"Active\": false}}");
 	auto half = point(b2Vec2(3.0f, 0.0f), "{\"Order\": 2, \"PositionDistance\": true, \"PositionDistanceSmooth\": 2, "
 	                                      "\"RadialPositioning\": {\"Active\": false}}");
 	auto late = point(b2Vec2(0.0f, 0.0f), "{\"Order\": 1, \"Directions\": [\"Left\"]}");

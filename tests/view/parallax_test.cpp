@@ -225,7 +225,8 @@ TEST_F(ParallaxTest, RadialSectionClampsTheCameraAngle)
 	for (const Case& c : cases)
 	{
 		RecordingNode* child = nullptr;
-		RadialParallaxLayer* layer = radial(ring(c.start, c.end, 0.0f, 5000.0f, -1.0f, 0.0f), &child, polar(300.0f, 45.0f));
+		RadialParallaxLayer* layer =
+			radial(ring(c.start, c.end, 0.0f, 5000.0f, -1.0f, 0.0f), &child, polar(300.0f, 45.0f));
 		const engine::Vec2 camera = polar(1000.0f, c.camera);
 		setCamera(camera.x, camera.y);
 		draw(layer);

@@ -8,6 +8,7 @@
 #include "view/BaseCameraHandler.h"
 #include "view/PlayerCameraHandler.h"
 #include "view/PlayerCameraPoint.h"
+#include "view/RadialPlayerViewPoint.h"
 #include "view/WorldCamera.h"
 #include "world/BodyUserData.h"
 #include "world/EntityManager.h"
@@ -185,4 +186,18 @@ TEST_F(WorldCameraTest, SmoothFollowLagsThenSettles)
 	EXPECT_NEAR(cameraNode->getRotation(), 90.0f, 1e-2f);
 	EXPECT_NEAR(cameraNode->getPositionX(), 1300.0f, 0.1f);
 	EXPECT_NEAR(cameraNode->getPositionY(), 0.0f, 0.1f);
+}
+
+TEST_F(WorldCameraTest, ViewPointWorldPositionGoesThroughTheMainLayer)
+{
+	PhysicsWorld physics(b2Vec2(0.0f, 0.0f), false, 0.0f);
+	auto point = makeObject<RadialPlayerViewPoint>(&physics, "RadialPlayerViewPoint", b2Vec2(2.0f, 3.0f), "{}");
+	// Without a world the main-layer point is all there is.
+	EXPECT_EQ(point->getWorldPosition(), engine::Vec2(40.0f, 60.0f));
+	point->setWorld(world);
+	world->seedCamera(engine::Vec2(100.0f, 50.0f), 0.0f, 1.0f);
+	world->updateCamera(1.0f);
+	const engine::Vec2 expected = world->getMainLayerPosition() + engine::Vec2(40.0f, 60.0f);
+	EXPECT_NEAR(point->getWorldPosition().x, expected.x, 1e-3f);
+	EXPECT_NEAR(point->getWorldPosition().y, expected.y, 1e-3f);
 }
