@@ -41,7 +41,40 @@ add_custom_command(
   DEPENDS padhintgen
   COMMENT "Generating start-up pictures"
   VERBATIM)
-set(QM_GENERATED_FILES ${QM_GENERATED_SOUNDS} ${QM_GENERATED_SKELETONS} ${QM_GENERATED_PICTURES})
+# Cut-scene videos: short test clips made by Debian's ffmpeg (the game's own films are not ours
+# to ship). Without ffmpeg the videos are left out and each cut-scene ends at once.
+find_program(QM_FFMPEG ffmpeg)
+set(QM_GENERATED_VIDEOS)
+if(QM_FFMPEG)
+  execute_process(COMMAND ${QM_FFMPEG} -hide_banner -encoders
+                  OUTPUT_VARIABLE qm_ffmpeg_encoders ERROR_QUIET)
+  if(qm_ffmpeg_encoders MATCHES "libx264")
+    set(QM_VIDEO_CODEC -c:v libx264 -preset veryfast -pix_fmt yuv420p)
+  else()
+    set(QM_VIDEO_CODEC -c:v mpeg4 -q:v 3 -pix_fmt yuv420p)
+  endif()
+  set(qm_video_index 0)
+  foreach(name vision1 vision2 vision3 vision4 final_empty final_peace final_new_light final_broken qlxTeaser)
+    set(out ${QM_GENERATED_ROOT}/video/${name}.mp4)
+    math(EXPR qm_tone "330 + 55 * ${qm_video_index}")
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_GENERATED_ROOT}/video
+      COMMAND ${QM_FFMPEG} -hide_banner -loglevel error -y
+              -f lavfi -i testsrc=size=320x180:rate=25:duration=2
+              -f lavfi -i sine=frequency=${qm_tone}:sample_rate=44100:duration=2
+              ${QM_VIDEO_CODEC} -c:a aac -b:a 64k -shortest ${out}
+      COMMENT "Generating video ${name}.mp4"
+      VERBATIM)
+    list(APPEND QM_GENERATED_VIDEOS ${out})
+    math(EXPR qm_video_index "${qm_video_index} + 1")
+  endforeach()
+else()
+  message(STATUS "ffmpeg not found: cut-scene videos are left out")
+endif()
+
+set(QM_GENERATED_FILES ${QM_GENERATED_SOUNDS} ${QM_GENERATED_SKELETONS} ${QM_GENERATED_PICTURES}
+                       ${QM_GENERATED_VIDEOS})
 file(GLOB_RECURSE QM_RESOURCE_FILES CONFIGURE_DEPENDS ${QM_RESOURCE_ROOT}/*)
 
 set(QM_PAK_logo     logo fonts sounds/soundsLogo.xml
@@ -54,7 +87,7 @@ set(QM_PAK_sounds   sounds --root ${QM_GENERATED_ROOT} sounds)
 set(QM_PAK_common   --except logo --except textures --except level_data --except levels
                     --except dialogs --except sounds --except video --except videos "*"
                     --root ${QM_GENERATED_ROOT} "*")
-set(QM_PAK_video    video videos)
+set(QM_PAK_video    video videos --root ${QM_GENERATED_ROOT} video)
 
 set(QM_PAK_OUTPUTS)
 foreach(pak logo textures levels dialogs sounds common video)
