@@ -132,7 +132,12 @@ BaseLevelLogic::~BaseLevelLogic()
 		_videoScene->release();
 	_videoScene = nullptr;
 	if (_frontLayer)
+	{
+		// The HUD may outlive the world's own parts (it goes with the world's children, or
+		// with a pending autorelease): it must not reach back into the world then.
+		_frontLayer->setWorld(nullptr);
 		_frontLayer->release();
+	}
 	_frontLayer = nullptr;
 	_timeScaleRamp.reset();
 	_slowmoParamRamp.reset();
