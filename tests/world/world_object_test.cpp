@@ -391,8 +391,9 @@ TEST_F(ObjectFixture, SoundsFollowTheObjectAndPauseWithIt)
 {
 	auto* engine = new RecordingSoundEngine();
 	SoundManager::init(engine);
+	SoundWorld* level = new SoundWorld();
 	{
-		SoundWorld* level = new SoundWorld();
+		// The level outlives its objects, as in the game: an object's sounds go back through it.
 		DefaultWorldObject object;
 		b2Body* main = makeBox(world.get(), b2_dynamicBody, b2Vec2(0.0f, 0.0f));
 		object.addBody(main, bodyRecord("MainBody"));
@@ -411,7 +412,7 @@ TEST_F(ObjectFixture, SoundsFollowTheObjectAndPauseWithIt)
 		EXPECT_FALSE(hum->isPaused());
 		object.removeSound(hum);
 		EXPECT_EQ(level->getWorldSoundHelper()->getSoundCount(), 1u);
-		level->release();
 	}
+	level->release();
 	SoundManager::destroyInstance();
 }
