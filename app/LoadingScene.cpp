@@ -28,9 +28,8 @@ LoadingScene::LoadingScene(LoadingSceneManager* manager)
 LoadingScene::~LoadingScene()
 {
     stopAllActionsByTag(kIntroWatchdogTag);
-    _running = false;
-    // Joins the worker: a load task still running ends after its current step.
-    _pool.reset();
+    // Normally already done by cleanup() or the subclass's destructor.
+    stopLoadTask();
     if (_manager != nullptr)
     {
         // Left over when the scene goes before it built anything: nobody else will free them.
@@ -79,6 +78,19 @@ void LoadingScene::onEnterTransitionDidFinish()
     Logger::getInstance()->log("LoadingScene - onEnterTransitionDidFinish");
 }
 
+void LoadingScene::cleanup()
+{
+    stopLoadTask();
+    engine::Layer::cleanup();
+}
+
+void LoadingScene::stopLoadTask()
+{
+    _running = false;
+    // Joins the worker: a load task still running ends after its current step.
+    _pool.reset();
+}
+
 void LoadingScene::update(float /*dt*/)
 {
     if (!_customStepping)
@@ -114,7 +126,7 @@ void LoadingScene::stepState()
         break;
     case Loading:
         _stepped = true;
-        if (!_loadStarted.exchange(true))
+        if (_pool != nullptr && !_loadStarted.exchange(true))
         {
             _running = true;
             _pool->enqueue([this]() {

@@ -41,6 +41,8 @@ public:
     bool init() override;
     void update(float dt) override;
     void onEnterTransitionDidFinish() override;
+    /// Also stops the load task: a scene that is done with must not keep loading.
+    void cleanup() override;
 
     /// The subclass's display.
     virtual void loadScene() = 0;
@@ -62,6 +64,10 @@ protected:
     static engine::Scene* wrapInScene(LoadingScene* layer);
     /// Sets Finished and starts the closing white fade to the built scene.
     void fadeToNextScene();
+    /// Lets a running load task end after its current step and joins the worker; nothing loads
+    /// afterwards. The task calls virtuals on this object, so every final subclass calls this
+    /// first thing in its destructor, before its part of the object goes.
+    void stopLoadTask();
 
     engine::Scene* _nextScene = nullptr;
     LoadingSceneManager* _manager;

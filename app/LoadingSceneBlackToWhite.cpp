@@ -7,6 +7,12 @@ engine::Scene* LoadingSceneBlackToWhite::createScene(LoadingSceneManager* manage
     return wrapInScene(new LoadingSceneBlackToWhite(manager));
 }
 
+LoadingSceneBlackToWhite::~LoadingSceneBlackToWhite()
+{
+    // The worker may be inside loadResource() on this object.
+    stopLoadTask();
+}
+
 void LoadingSceneBlackToWhite::loadScene()
 {
     Logger::getInstance()->log("loadScene - LoadingSceneBlackToWhite");

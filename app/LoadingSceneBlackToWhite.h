@@ -10,6 +10,7 @@ public:
     static engine::Scene* createScene(LoadingSceneManager* manager);
 
     explicit LoadingSceneBlackToWhite(LoadingSceneManager* manager) : LoadingScene(manager) {}
+    ~LoadingSceneBlackToWhite() override;
 
     void loadScene() override;
     void finishLoadingResource() override;

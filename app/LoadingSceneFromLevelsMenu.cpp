@@ -10,6 +10,12 @@ engine::Scene* LoadingSceneFromLevelsMenu::createScene(LoadingSceneManager* mana
     return wrapInScene(new LoadingSceneFromLevelsMenu(manager));
 }
 
+LoadingSceneFromLevelsMenu::~LoadingSceneFromLevelsMenu()
+{
+    // The worker may be inside loadResource() on this object.
+    stopLoadTask();
+}
+
 void LoadingSceneFromLevelsMenu::loadScene()
 {
     Logger::getInstance()->log("loadScene - LoadingSceneFromLevelsMenu");

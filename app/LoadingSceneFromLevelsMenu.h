@@ -16,6 +16,7 @@ public:
     static engine::Scene* createScene(LoadingSceneManager* manager);
 
     explicit LoadingSceneFromLevelsMenu(LoadingSceneManager* manager) : LoadingScene(manager) {}
+    ~LoadingSceneFromLevelsMenu() override;
 
     void loadScene() override;
     void finishLoadingResource() override;

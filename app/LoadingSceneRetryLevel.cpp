@@ -7,6 +7,12 @@ engine::Scene* LoadingSceneRetryLevel::createScene(LoadingSceneManager* manager)
     return wrapInScene(new LoadingSceneRetryLevel(manager));
 }
 
+LoadingSceneRetryLevel::~LoadingSceneRetryLevel()
+{
+    // The worker may be inside loadResource() on this object.
+    stopLoadTask();
+}
+
 void LoadingSceneRetryLevel::loadScene()
 {
     Logger::getInstance()->log("loadScene - LoadingSceneRetryLevel");

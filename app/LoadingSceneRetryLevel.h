@@ -10,6 +10,7 @@ public:
     static engine::Scene* createScene(LoadingSceneManager* manager);
 
     explicit LoadingSceneRetryLevel(LoadingSceneManager* manager) : LoadingScene(manager) {}
+    ~LoadingSceneRetryLevel() override;
 
     void loadScene() override;
     void finishLoadingResource() override;

@@ -1,5 +1,7 @@
 #include "level/BasePlanetWorld.h"
 
+#include "view/ParallaxLayersBuilder.h"
+
 BasePlanetWorld* BasePlanetWorld::create(WorldContent* content)
 {
 	auto* world = new BasePlanetWorld(content);
@@ -28,4 +30,5 @@ void BasePlanetWorld::createLayers()
 
 void BasePlanetWorld::createParallaxLayers()
 {
+	ParallaxLayersBuilder::createPlanetParallaxLayers(this);
 }

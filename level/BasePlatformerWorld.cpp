@@ -1,5 +1,7 @@
 #include "level/BasePlatformerWorld.h"
 
+#include "view/ParallaxLayersBuilder.h"
+
 BasePlatformerWorld* BasePlatformerWorld::create(WorldContent* content)
 {
 	auto* world = new BasePlatformerWorld(content);
@@ -28,4 +30,5 @@ void BasePlatformerWorld::createLayers()
 
 void BasePlatformerWorld::createParallaxLayers()
 {
+	ParallaxLayersBuilder::createPlatformerParallaxLayers(this);
 }

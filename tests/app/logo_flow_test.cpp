@@ -30,6 +30,8 @@ protected:
     void TearDown() override
     {
         _gateOpen = true;
+        // End the scenes first: the loading scene's worker still logs, and logging reads the settings.
+        engine::Director::getInstance()->purge();
         GameSettings::getInstance()->setDebugMode(false);
         setCurrentSceneInfo(nullptr);
     }

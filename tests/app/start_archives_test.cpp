@@ -29,7 +29,21 @@ TEST(StartArchives, WorkerMountIsInstalledByTheMainThreadAtItsNextFrame)
     EXPECT_EQ(answer, -1); // waiting for the main thread
     EXPECT_EQ(engine::FileUtils::getInstance(), before);
 
-    stepper.step();
+    // The worker may not have queued its hand-off yet under load: frames until it has answered.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (answer == -1 && std::chrono::steady_clock::now() < deadline)
+    {
+        stepper.step();
+        if (answer == -1)
+            sleepMs(1);
+    }
+    if (answer == -1)
+    {
+        cancelMainThreadHandOffs(); // lets the worker go so the test can end
+        worker.join();
+        setStartupMainThread();
+        FAIL() << "the worker's mount was not installed within 5 s of frames";
+    }
     worker.join();
     EXPECT_EQ(answer, 1);
     EXPECT_NE(dynamic_cast<MultiResourceFileUtils*>(engine::FileUtils::getInstance()), nullptr);

@@ -19,6 +19,9 @@ const std::vector<std::string> kTableNames = {"CircularBlur", "Stars",        "B
 TEST(StartShaders, PreloadBuildsTheWholeTableOnTheNextFrameAndOnlyOnce)
 {
 	FrameStepper stepper;
+	// Start from the standard programs only: other tests may have built the table already.
+	ShaderContent::destroyInstance();
+	engine::GLProgramCache::destroyInstance();
 	engine::GLProgramCache* cache = engine::GLProgramCache::getInstance();
 	ShaderContent* shaders = ShaderContent::getInstance();
 	shaders->preloadShaders();

@@ -3,6 +3,7 @@
 #include "content/ResourceContent.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Scene.h"
 #include "level/FunctionSceneFactory.h"
 #include "level/LevelInfo.h"
@@ -28,6 +29,16 @@ public:
 
 private:
 	bool* _deleted;
+};
+
+// Releases what was autoreleased in its scope when the scope ends, not at some later frame.
+class ScopedAutoreleasePool final
+{
+public:
+	ScopedAutoreleasePool() { engine::PoolManager::getInstance()->push(); }
+	~ScopedAutoreleasePool() { engine::PoolManager::getInstance()->pop(); }
+	ScopedAutoreleasePool(const ScopedAutoreleasePool&) = delete;
+	ScopedAutoreleasePool& operator=(const ScopedAutoreleasePool&) = delete;
 };
 
 TEST(LevelSceneInfoTest, EveryLevelEntryUnloadsNothing)
@@ -113,8 +124,13 @@ TEST(FunctionSceneFactoryTest, MenuEntryShowsTheStandInMenuWithTheContent)
 {
 	LevelSceneInfo* menu = LevelsInfo::getInstance()->getMenuLevel();
 	bool deleted = false;
-	engine::Scene* scene = menu->getSceneFactory()->build(new WatchedContent(&deleted), menu->getLevelInfo());
-	ASSERT_NE(dynamic_cast<PlaceholderMenuScene*>(scene), nullptr);
-	EXPECT_FALSE(deleted);
+	{
+		// The scene (and the content pointing at this frame) must go before the test returns.
+		ScopedAutoreleasePool pool;
+		engine::Scene* scene = menu->getSceneFactory()->build(new WatchedContent(&deleted), menu->getLevelInfo());
+		ASSERT_NE(dynamic_cast<PlaceholderMenuScene*>(scene), nullptr);
+		EXPECT_FALSE(deleted);
+	}
+	EXPECT_TRUE(deleted); // the menu scene owned the content
 }
 } // namespace

@@ -105,6 +105,23 @@ TEST_F(LevelWorldTest, EmptyLevelHasTheFixedLayerTree)
 	EXPECT_EQ(childNames(flat), (std::vector<std::string>{"ContentParentParent", "HUD"}));
 }
 
+TEST_F(LevelWorldTest, ParallaxLayersComeBeforeTheHudAndTheObjects)
+{
+	SceneBuilder scene = crateScene();
+	SceneBuilder::setStringProperty(scene.world(), "Layers",
+		"{\"Layers\": [{\"Type\": \"Radial\", \"Name\": \"FarHills\", \"RenderOrder\": -5}]}");
+	BasePlanetWorld* world = BasePlanetWorld::create(loadContent(scene));
+	ASSERT_NE(world, nullptr);
+	engine::Node* hills = world->getLayer("FarHills");
+	ASSERT_NE(hills, nullptr);
+	engine::Node* contentParent = world->getLayer(LayerNames::kContentParent);
+	EXPECT_EQ(hills->getParent(), contentParent);
+	EXPECT_EQ(hills->getLocalZOrder(), -5);
+	EXPECT_EQ(contentParent->getChildrenCount(), 2);
+	// MAIN_LAYER stays where it was, beside the parallax layer.
+	EXPECT_EQ(world->getMainLayer()->getParent(), contentParent);
+}
+
 TEST_F(LevelWorldTest, LayerRegistry)
 {
 	BasePlanetWorld* world = BasePlanetWorld::create(nullptr);
