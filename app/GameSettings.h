@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine
 {
@@ -69,6 +70,8 @@ public:
         std::function<ControllerTypeIndicator(engine::Node* keyboardIcon, engine::Node* gamepadIcon)>;
     /// Clears the action key tables and fills keyboard scheme 0 or 1 and the pad keys; filled by the input code.
     using KeyboardSchemeApplier = std::function<void(int scheme)>;
+    /// Told the new value when "_showDeathCount" changes; the running level's HUD listens.
+    using ShowDeathCountCallback = std::function<void(bool show)>;
 
     /// Created on first use (the first call comes from the main thread at launch).
     static GameSettings* getInstance();
@@ -175,7 +178,15 @@ public:
     int getHardcoreLiveCount() const { return _hardcoreLiveCount; }
     void setHardcoreLiveCount(int lives) { _hardcoreLiveCount = lives; }
     bool isShowDeathCount() const { return _showDeathCount; }
-    void setShowDeathCount(bool show) { _showDeathCount = show; }
+    void setShowDeathCount(bool show)
+    {
+        const bool changed = show != _showDeathCount;
+        _showDeathCount = show;
+        if (changed && _showDeathCountCallback)
+            _showDeathCountCallback(show);
+    }
+    /// Replaces the earlier callback; an empty one stops the calls.
+    void setShowDeathCountCallback(ShowDeathCountCallback callback) { _showDeathCountCallback = std::move(callback); }
     bool isGameComplite() const { return _isGameComplite; }
     void setGameComplite(bool complete) { _isGameComplite = complete; }
     int getKeyboardControlType() const { return _keyboardControlType; }
@@ -222,6 +233,7 @@ private:
     bool _isHardcore = false;
     int _hardcoreLiveCount = 3;
     bool _showDeathCount = false;
+    ShowDeathCountCallback _showDeathCountCallback;
     bool _isGameComplite = false;
     int _keyboardControlType = 1;
 };

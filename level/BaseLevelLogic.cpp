@@ -464,7 +464,7 @@ void BaseLevelLogic::setupSoundPlaces()
 			for (WorldObject* object : content->findObjectsByType(type))
 				if (auto* place = dynamic_cast<SoundPlace*>(object))
 					places.push_back(place);
-	_soundPlacesHandler = new SoundPlacesHandler(places, _cameraNode);
+	_soundPlacesHandler = new SoundPlacesHandler(places, _cameraNode, _player);
 	addLogicHandler(_soundPlacesHandler);
 }
 

@@ -6,6 +6,7 @@
 #include "level/LayerNames.h"
 #include "media/GameSoundEngine.h"
 #include "media/SoundManager.h"
+#include "media/VibrationHelper.h"
 #include "media/WorldSoundHelper.h"
 #include "world/BaseWorldObject.h"
 
@@ -20,12 +21,23 @@ BaseLevelWorld::~BaseLevelWorld()
 	if (_contentUser && _contentUser->getParent() == this)
 		removeChild(_contentUser, true);
 	_contentUser = nullptr;
+	// Children that are world objects too (the HUD) hand their sounds back to the helpers on
+	// destruction, so they go now, while the helpers and the content are still here.
+	removeAllChildrenWithCleanup(true);
+	_layers.clear();
+	_debugLayer = nullptr;
+	_effectsLayer = nullptr;
+	_contentLayer = nullptr;
+	_mainLayer = nullptr;
+	// Objects before the helpers: their sound commands give their sounds back to the sound helper.
 	delete _worldContent;
 	_worldContent = nullptr;
+	if (_ownVibrationHelper && _vibrationHelper == _ownVibrationHelper.get())
+		_vibrationHelper = nullptr;
+	_ownVibrationHelper.reset();
 	if (_ownSoundHelper && _worldSoundHelper == _ownSoundHelper.get())
 		_worldSoundHelper = nullptr;
 	_ownSoundHelper.reset();
-	_layers.clear();
 }
 
 bool BaseLevelWorld::init()
@@ -35,6 +47,8 @@ bool BaseLevelWorld::init()
 	setName("BaseLevelWorld");
 	_ownSoundHelper = std::make_unique<WorldSoundHelper>(this);
 	_worldSoundHelper = _ownSoundHelper.get();
+	_ownVibrationHelper = std::make_unique<VibrationHelper>(this);
+	_vibrationHelper = _ownVibrationHelper.get();
 
 	createLayers();
 
@@ -129,6 +143,8 @@ void BaseLevelWorld::update(float dt)
 	engine::Layer::update(dt);
 	if (_worldSoundHelper)
 		_worldSoundHelper->update(dt);
+	if (_vibrationHelper)
+		_vibrationHelper->update(dt);
 }
 
 void BaseLevelWorld::captureCamera(const engine::Vec2& position, float rotation, float zoom)

@@ -20,7 +20,8 @@ class BaseLevelWorld : public engine::Layer
 public:
 	/// Takes the content over (null for a world with nothing loaded).
 	explicit BaseLevelWorld(WorldContent* content = nullptr);
-	/// The content goes first (objects, then the physics world), then the helpers.
+	/// The children go first (while the helpers and content are there), then the content
+	/// (objects, then the physics world), then the helpers.
 	~BaseLevelWorld() override;
 
 	BaseLevelWorld(const BaseLevelWorld&) = delete;
@@ -28,7 +29,7 @@ public:
 
 	/// Builds the layers, the HUD layer and the helpers, and puts every world object into the world.
 	bool init() override;
-	/// Places the level's positional sounds for the frame.
+	/// Places the level's positional sounds, then drives its pad vibrations, for the frame.
 	void update(float dt) override;
 
 	virtual WorldContent* getWorldContent() { return _worldContent; }
@@ -101,5 +102,6 @@ protected:
 private:
 	/// The helpers this world made in init; a subclass may put its own in the pointers above.
 	std::unique_ptr<WorldSoundHelper> _ownSoundHelper;
+	std::unique_ptr<VibrationHelper> _ownVibrationHelper;
 	engine::Node* _contentUser = nullptr;
 };

@@ -56,6 +56,8 @@ FrontLayer::~FrontLayer()
 		GameSettings::getInstance()->clearControllerTypeIndicator();
 	if (_statisticsHooked)
 		GameStatistics::getInstance()->deathAddedCallback = nullptr;
+	if (_deathCountCallbackSet)
+		GameSettings::getInstance()->setShowDeathCountCallback(nullptr);
 }
 
 void FrontLayer::freeSound(BaseSound*& sound)
@@ -109,6 +111,9 @@ bool FrontLayer::createView()
 		GameStatistics::getInstance()->deathAddedCallback = [this]() { refreshDeathCounter(); };
 		_statisticsHooked = true;
 	}
+	// The options menu can switch the counter while the level runs (from the pause menu).
+	settings->setShowDeathCountCallback([this](bool show) { onShowDeathCountChanged(show); });
+	_deathCountCallbackSet = true;
 	// In hardcore mode the counter stays at opacity 0 whatever the options say.
 	scheduleUpdate();
 	return true;

@@ -86,4 +86,5 @@ private:
 	bool _deathCounterEnabled = true;
 	bool _statisticsHooked = false;
 	bool _indicatorSet = false;
+	bool _deathCountCallbackSet = false;
 };

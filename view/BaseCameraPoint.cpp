@@ -4,7 +4,7 @@
 #include "app/GeometryHelpers.h"
 #include "app/Logger.h"
 #include "engine/Node.h"
-#include "world/BodyUserData.h"
+#include "view/ViewPointHelpers.h"
 #include "world/EntityManager.h"
 #include "world/ObjectState.h"
 
@@ -67,29 +67,17 @@ void BaseCameraPoint::interpolationUpdate(float)
 
 void BaseCameraPoint::placeNode()
 {
-	if (!_node || !_mainBody)
-		return;
-	const BodyUserData* data = BodyUserData::of(_mainBody);
-	if (!data)
-		return;
-	_node->setRotation(-(data->renderedAngle * kRadiansToDegrees));
-	_node->setPosition(metersToPixels(data->renderedX, data->renderedY));
+	viewpointhelpers::placeAtRenderedPose(_node, _mainBody);
 }
 
 ObjectState* BaseCameraPoint::save()
 {
-	Json::Value state(Json::objectValue);
-	state["Active"] = _active;
-	return new ObjectState(state, &getStateKey());
+	return viewpointhelpers::saveActive(_active, "Active", &getStateKey());
 }
 
 bool BaseCameraPoint::load(ObjectState* state)
 {
-	if (!state)
-		return true;
-	// A record without the flag (or with a flag of another type) loads as off.
-	const Json::Value value = state->getState();
-	_active = value.isObject() && value["Active"].isBool() && value["Active"].asBool();
+	viewpointhelpers::loadActive(state, "Active", _active);
 	return true;
 }
 

@@ -12,6 +12,41 @@
 #include <exception>
 #include <memory>
 
+namespace
+{
+/// The records of the items whose "Type" (default "Radial") is exactly type; of every item when
+/// type is null.
+template <typename Record>
+std::vector<Record> recordsOfType(const std::vector<Json::Value>& items, const char* type)
+{
+	std::vector<Record> records;
+	for (const Json::Value& item : items)
+		if (!type || parallaxjson::readString(item, "Type", "Radial") == type)
+			records.push_back(Record::fromJson(item));
+	return records;
+}
+
+/// One layer per record, added to "ContentParent" at its render order and registered under its name.
+template <typename ParallaxLayer, typename Record>
+void addLayers(BaseLevelWorld* world, const std::vector<Record>& records)
+{
+	for (const Record& record : records)
+	{
+		ParallaxLayer* layer = ParallaxLayer::create();
+		if (!layer)
+			continue;
+		layer->setWorld(world);
+		layer->setParameters(record);
+		// Looked up for every record: a record may have taken the name over.
+		engine::Node* contentParent = world->getLayer("ContentParent");
+		if (!contentParent)
+			return;
+		contentParent->addChild(layer, record.renderOrder);
+		world->registerLayer(record.name, layer, false, 0);
+	}
+}
+} // namespace
+
 std::vector<Json::Value> ParallaxLayersBuilder::readItems(WorldContent* content)
 {
 	std::vector<Json::Value> items;
@@ -46,72 +81,30 @@ std::vector<Json::Value> ParallaxLayersBuilder::readItems(WorldContent* content)
 
 std::vector<RadialLayerParameters> ParallaxLayersBuilder::readRadialLayerParameters(WorldContent* content)
 {
-	std::vector<RadialLayerParameters> records;
-	for (const Json::Value& item : readItems(content))
-		if (parallaxjson::readString(item, "Type", "Radial") == "Radial")
-			records.push_back(RadialLayerParameters::fromJson(item));
-	return records;
+	return recordsOfType<RadialLayerParameters>(readItems(content), "Radial");
 }
 
 std::vector<PlatformerLayerParameters> ParallaxLayersBuilder::readPlatformerLayerParameters(WorldContent* content)
 {
-	std::vector<PlatformerLayerParameters> records;
-	for (const Json::Value& item : readItems(content))
-		if (parallaxjson::readString(item, "Type", "Radial") == "Platformer")
-			records.push_back(PlatformerLayerParameters::fromJson(item));
-	return records;
+	return recordsOfType<PlatformerLayerParameters>(readItems(content), "Platformer");
 }
 
 std::vector<PlatformerLayerParameters> ParallaxLayersBuilder::readLayerParameters(WorldContent* content)
 {
-	std::vector<PlatformerLayerParameters> records;
-	for (const Json::Value& item : readItems(content))
-		records.push_back(PlatformerLayerParameters::fromJson(item));
-	return records;
+	return recordsOfType<PlatformerLayerParameters>(readItems(content), nullptr);
 }
 
 void ParallaxLayersBuilder::createPlanetParallaxLayers(BaseLevelWorld* world)
 {
 	if (!world)
 		return;
-	for (const RadialLayerParameters& record : readRadialLayerParameters(world->getWorldContent()))
-	{
-		RadialParallaxLayer* layer = RadialParallaxLayer::create();
-		if (!layer)
-			continue;
-		layer->setWorld(world);
-		layer->setParameters(record);
-		// Looked up for every record: a record may have taken the name over.
-		engine::Node* contentParent = world->getLayer("ContentParent");
-		if (!contentParent)
-			return;
-		contentParent->addChild(layer, record.renderOrder);
-		world->registerLayer(record.name, layer, false, 0);
-	}
-	addPlatformerLayers(world, readPlatformerLayerParameters(world->getWorldContent()));
+	addLayers<RadialParallaxLayer>(world, readRadialLayerParameters(world->getWorldContent()));
+	addLayers<PlatformerParallaxLayer>(world, readPlatformerLayerParameters(world->getWorldContent()));
 }
 
 void ParallaxLayersBuilder::createPlatformerParallaxLayers(BaseLevelWorld* world)
 {
 	if (!world)
 		return;
-	addPlatformerLayers(world, readLayerParameters(world->getWorldContent()));
-}
-
-void ParallaxLayersBuilder::addPlatformerLayers(BaseLevelWorld* world,
-                                                const std::vector<PlatformerLayerParameters>& records)
-{
-	for (const PlatformerLayerParameters& record : records)
-	{
-		PlatformerParallaxLayer* layer = PlatformerParallaxLayer::create();
-		if (!layer)
-			continue;
-		layer->setWorld(world);
-		layer->setParameters(record);
-		engine::Node* contentParent = world->getLayer("ContentParent");
-		if (!contentParent)
-			return;
-		contentParent->addChild(layer, record.renderOrder);
-		world->registerLayer(record.name, layer, false, 0);
-	}
+	addLayers<PlatformerParallaxLayer>(world, readLayerParameters(world->getWorldContent()));
 }

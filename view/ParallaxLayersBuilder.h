@@ -34,5 +34,4 @@ public:
 private:
 	/// The items of the "Layers" list; empty when there is none or it does not parse.
 	static std::vector<Json::Value> readItems(WorldContent* content);
-	static void addPlatformerLayers(BaseLevelWorld* world, const std::vector<PlatformerLayerParameters>& records);
 };

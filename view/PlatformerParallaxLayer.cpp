@@ -1,9 +1,8 @@
 #include "view/PlatformerParallaxLayer.h"
 
-#include "engine/Director.h"
 #include "level/BaseLevelWorld.h"
+#include "view/ParallaxVisit.h"
 
-#include <cmath>
 #include <new>
 #include <utility>
 
@@ -12,26 +11,13 @@ namespace
 /// The camera coordinate held inside [start, end]; a section of no width does not clamp.
 float clampToSection(float c, float start, float end)
 {
-	if (c >= start && c <= end)
-		return c;
-	if (start == end)
-		return c;
-	return std::fabs(c - end) >= std::fabs(c - start) ? start : end;
+	return start == end ? c : parallaxvisit::clampToBand(c, start, end);
 }
 } // namespace
 
 PlatformerParallaxLayer* PlatformerParallaxLayer::create()
 {
-	auto* layer = new (std::nothrow) PlatformerParallaxLayer();
-	if (!layer)
-		return nullptr;
-	if (!layer->init())
-	{
-		delete layer;
-		return nullptr;
-	}
-	layer->autorelease();
-	return layer;
+	return parallaxvisit::initAutoreleased(new (std::nothrow) PlatformerParallaxLayer());
 }
 
 bool PlatformerParallaxLayer::init()
@@ -57,31 +43,10 @@ PlatformerLayerParameters& PlatformerParallaxLayer::getParameters()
 void PlatformerParallaxLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform,
                                     uint32_t parentFlags)
 {
-	// Without a world there is no camera to follow: drawn as a plain layer.
-	if (!_world)
-	{
-		engine::Layer::visit(renderer, parentTransform, parentFlags);
+	if (!parallaxvisit::begin(*this, _world, renderer, parentTransform, parentFlags))
 		return;
-	}
-	// Always where the main layer is, so children in world coordinates line up with the world.
-	setPosition(_world->getMainLayerPosition());
-	if (!isVisible())
-		return;
-
 	const uint32_t flags = processParentFlags(parentTransform, parentFlags);
-	engine::Director* director = engine::Director::getInstance();
-	director->pushMatrix(engine::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
-	director->loadMatrix(engine::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW, _modelViewTransform);
-
-	if (_children.empty())
-	{
-		draw(renderer, _modelViewTransform, flags);
-	}
-	else
-	{
-		sortAllChildren();
-		draw(renderer, _modelViewTransform, flags);
-
+	parallaxvisit::drawLayer(*this, renderer, _modelViewTransform, flags, [&] {
 		const engine::Vec2 camera = _world->getCameraPosition();
 		const float cx = clampToSection(camera.x, _parameters.sectionStartX, _parameters.sectionEndX);
 		const float cy = clampToSection(camera.y, _parameters.sectionStartY, _parameters.sectionEndY);
@@ -92,13 +57,11 @@ void PlatformerParallaxLayer::visit(engine::Renderer* renderer, const engine::Ma
 			const float scale = child->getScale();
 			const engine::Vec2 shifted((position.x - cx) * _parameters.xParallaxScale + position.x,
 			                           (position.y - cy) * _parameters.yParallaxScale + position.y);
-			child->setScale((scale - invZoom * scale) * _parameters.scaleFactor + scale);
+			child->setScale(parallaxvisit::zoomCompensatedScale(scale, invZoom, _parameters.scaleFactor));
 			child->setPosition(shifted);
 			child->visit(renderer, _modelViewTransform, flags);
 			child->setScale(scale);
 			child->setPosition(position);
 		}
-	}
-
-	director->popMatrix(engine::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+	});
 }

@@ -4,7 +4,7 @@
 #include "app/Logger.h"
 #include "engine/Node.h"
 #include "level/BaseLevelWorld.h"
-#include "world/BodyUserData.h"
+#include "view/ViewPointHelpers.h"
 #include "world/ObjectState.h"
 
 #include <box2d/b2_body.h>
@@ -73,30 +73,19 @@ b2Body* PlayerViewPoint::getMainBody()
 
 ObjectState* PlayerViewPoint::save()
 {
-	Json::Value state(Json::objectValue);
-	state["active"] = _active;
-	return new ObjectState(state, &getStateKey());
+	return viewpointhelpers::saveActive(_active, "active", &getStateKey());
 }
 
 bool PlayerViewPoint::load(ObjectState* state)
 {
-	if (!state)
-		return true;
-	// Lower case, unlike the camera points; a record without it loads as off.
-	const Json::Value value = state->getState();
-	_active = value.isObject() && value["active"].isBool() && value["active"].asBool();
+	// Lower case, unlike the camera points.
+	viewpointhelpers::loadActive(state, "active", _active);
 	return true;
 }
 
 void PlayerViewPoint::update(float)
 {
-	if (!_node || !_mainBody)
-		return;
-	const BodyUserData* data = BodyUserData::of(_mainBody);
-	if (!data)
-		return;
-	_node->setRotation(-(data->renderedAngle * kRadiansToDegrees));
-	_node->setPosition(metersToPixels(data->renderedX, data->renderedY));
+	viewpointhelpers::placeAtRenderedPose(_node, _mainBody);
 }
 
 engine::Vec2 PlayerViewPoint::getWorldPosition()

@@ -1,8 +1,8 @@
 #include "view/RadialParallaxLayer.h"
 
 #include "app/GeometryHelpers.h"
-#include "engine/Director.h"
 #include "level/BaseLevelWorld.h"
+#include "view/ParallaxVisit.h"
 
 #include <cmath>
 #include <new>
@@ -21,16 +21,7 @@ float angleOf(float y, float x)
 
 RadialParallaxLayer* RadialParallaxLayer::create()
 {
-	auto* layer = new (std::nothrow) RadialParallaxLayer();
-	if (!layer)
-		return nullptr;
-	if (!layer->init())
-	{
-		delete layer;
-		return nullptr;
-	}
-	layer->autorelease();
-	return layer;
+	return parallaxvisit::initAutoreleased(new (std::nothrow) RadialParallaxLayer());
 }
 
 bool RadialParallaxLayer::init()
@@ -50,29 +41,10 @@ void RadialParallaxLayer::setParameters(RadialLayerParameters parameters)
 
 void RadialParallaxLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags)
 {
-	if (!_world)
-	{
-		engine::Layer::visit(renderer, parentTransform, parentFlags);
+	if (!parallaxvisit::begin(*this, _world, renderer, parentTransform, parentFlags))
 		return;
-	}
-	setPosition(_world->getMainLayerPosition());
-	if (!isVisible())
-		return;
-
 	const uint32_t flags = processParentFlags(parentTransform, parentFlags);
-	engine::Director* director = engine::Director::getInstance();
-	director->pushMatrix(engine::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
-	director->loadMatrix(engine::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW, _modelViewTransform);
-
-	if (_children.empty())
-	{
-		draw(renderer, _modelViewTransform, flags);
-	}
-	else
-	{
-		sortAllChildren();
-		draw(renderer, _modelViewTransform, flags);
-
+	parallaxvisit::drawLayer(*this, renderer, _modelViewTransform, flags, [&] {
 		const RadialLayerParameters& p = _parameters;
 		const engine::Vec2 centre = p.worldCenter;
 		// The camera in polar form about the centre, clamped once for all children.
@@ -91,14 +63,9 @@ void RadialParallaxLayer::visit(engine::Renderer* renderer, const engine::Mat4& 
 			                                                       : p.sectionAngleEnd * kRadiansPerDegree;
 		}
 
-		float clampedDistance = cameraDistance;
-		if (!(cameraDistance >= p.sectionDistanceStart && cameraDistance <= p.sectionDistanceEnd))
-		{
-			clampedDistance = std::fabs(cameraDistance - p.sectionDistanceEnd) >=
-			                          std::fabs(cameraDistance - p.sectionDistanceStart)
-			                      ? p.sectionDistanceStart
-			                      : p.sectionDistanceEnd;
-		}
+		// Equal bounds are no exception here: they fix the distance.
+		const float clampedDistance =
+			parallaxvisit::clampToBand(cameraDistance, p.sectionDistanceStart, p.sectionDistanceEnd);
 
 		const float sectionAngleDegrees = sectionAngle * kDegreesPerRadian;
 		const float invZoom = 1.0f / _world->getCameraZoom();
@@ -120,7 +87,7 @@ void RadialParallaxLayer::visit(engine::Renderer* renderer, const engine::Mat4& 
 				static_cast<float>(std::cos(static_cast<double>(newAngle))) * newRadius + centre.x,
 				static_cast<float>(std::sin(static_cast<double>(newAngle))) * newRadius + centre.y);
 
-			child->setScale((scale - invZoom * scale) * p.scaleFactor + scale);
+			child->setScale(parallaxvisit::zoomCompensatedScale(scale, invZoom, p.scaleFactor));
 			child->setPosition(moved);
 			child->setRotation((angleDegrees - newAngleDegrees) + rotation);
 			child->visit(renderer, _modelViewTransform, flags);
@@ -128,7 +95,5 @@ void RadialParallaxLayer::visit(engine::Renderer* renderer, const engine::Mat4& 
 			child->setPosition(position);
 			child->setRotation(rotation);
 		}
-	}
-
-	director->popMatrix(engine::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+	});
 }

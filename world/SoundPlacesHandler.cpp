@@ -1,12 +1,18 @@
 #include "world/SoundPlacesHandler.h"
 
 #include "engine/Node.h"
+#include "media/AreaSoundPlace.h"
 #include "media/SoundPlace.h"
 
-SoundPlacesHandler::SoundPlacesHandler(std::vector<SoundPlace*> places, engine::Node* listener)
+SoundPlacesHandler::SoundPlacesHandler(std::vector<SoundPlace*> places, engine::Node* listener, WorldObject* player)
 	: _places(std::move(places))
 	, _listener(listener)
 {
+	// Area places play while the player overlaps them, so they listen through the player.
+	if (player)
+		for (SoundPlace* place : _places)
+			if (auto* area = dynamic_cast<AreaSoundPlace*>(place))
+				area->setListenerObject(player);
 }
 
 void SoundPlacesHandler::update(float)

@@ -5,6 +5,7 @@
 #include <vector>
 
 class SoundPlace;
+class WorldObject;
 
 namespace engine
 {
@@ -15,8 +16,9 @@ class Node;
 class SoundPlacesHandler final : public LogicHandler
 {
 public:
-	/// The listener is the level's camera node; neither it nor the places are owned.
-	SoundPlacesHandler(std::vector<SoundPlace*> places, engine::Node* listener);
+	/// The listener is the level's camera node; the player, when given, becomes the listener
+	/// object of every area place (they stay silent without one). Nothing here is owned.
+	SoundPlacesHandler(std::vector<SoundPlace*> places, engine::Node* listener, WorldObject* player = nullptr);
 
 	SoundPlacesHandler(const SoundPlacesHandler&) = delete;
 	SoundPlacesHandler& operator=(const SoundPlacesHandler&) = delete;

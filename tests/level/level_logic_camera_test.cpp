@@ -1,6 +1,7 @@
 #include "LevelLogicTestSupport.h"
 
 #include "engine/Node.h"
+#include "media/AreaSoundPlace.h"
 #include "player/Player.h"
 #include "support/FrameStepper.h"
 #include "view/PlayerCameraHandler.h"
@@ -96,5 +97,22 @@ TEST_F(LevelCamera, ALevelWithoutViewPointsOrSoundPlacesStillRunsTheirHandlers)
 	const auto& running = logic->getRunningHandlers();
 	EXPECT_NE(std::find(running.begin(), running.end(), logic->getViewPointsHandler()), running.end());
 	logic->updateLogicHandlers(1.0f / 60.0f);
+	logic->release();
+}
+
+TEST_F(LevelCamera, AreaSoundPlacesListenThroughThePlayer)
+{
+	Player* player = addPlayer(level, b2Vec2(0.0f, 0.0f), 0.0f);
+	b2BodyDef def;
+	b2Body* body = level.content->getPhysicsWorld()->CreateBody(&def);
+	auto* area = new AreaSoundPlace();
+	auto* properties = new BodyProperties("AreaSoundPlace", "AreaSoundPlace", "MainBody", "", 7, 0, false, false,
+										  "MAIN_LAYER", "", "", "");
+	area->addBody(body, properties);
+	area->setMainProperties(properties);
+	level.add(area);
+	TestLevelLogic* logic = level.makeLogic();
+	logic->setupLevel();
+	EXPECT_EQ(area->getListenerObject(), player);
 	logic->release();
 }

@@ -199,6 +199,27 @@ TEST_F(HudTest, DeathCounterShowsTheTotalOfAllDeaths)
 	statistics->reset();
 }
 
+TEST_F(HudTest, OptionsSwitchTheCounterInTheRunningLevel)
+{
+	GameSettings* settings = GameSettings::getInstance();
+	settings->setShowDeathCount(false);
+	FrontLayer* hud = addHud();
+	engine::Label* label = hud->getDeathCountLabel();
+	ASSERT_NE(label, nullptr);
+	settings->setShowDeathCount(true);
+	_frames.stepSeconds(1.5f);
+	EXPECT_GT(label->getOpacity(), 200);
+	settings->setShowDeathCount(false);
+	_frames.stepSeconds(1.5f);
+	EXPECT_EQ(label->getOpacity(), 0);
+
+	// Once the HUD is gone a change reaches nothing.
+	_frames.runScene();
+	_frames.step(1);
+	settings->setShowDeathCount(true);
+	settings->setShowDeathCount(false);
+}
+
 TEST_F(HudTest, HardcoreNeverShowsTheCounter)
 {
 	GameSettings::getInstance()->setHardcore(true);

@@ -13,6 +13,10 @@
 
 namespace
 {
+// The game's filter treats group indices as bit sets: fixtures meet only when theirs share a bit.
+constexpr int16 kGroundGroup = 1;
+constexpr int16 kBoxGroup = 1;
+
 void setPart(b2dJson& scene, const void* item, const std::string& typeName, int objectId, const std::string& partType,
              const std::string& globalId)
 {
@@ -43,6 +47,7 @@ int main(int argc, char** argv)
 	b2FixtureDef planetFixture;
 	planetFixture.shape = &planetShape;
 	planetFixture.friction = 0.8f;
+	planetFixture.filter.groupIndex = kGroundGroup;
 	b2Fixture* ground = planet->CreateFixture(&planetFixture);
 	scene.storeBodyName(planet, "planet");
 	setPart(scene, planet, "Planet", 0, "MainBody", "Planet_0");
@@ -67,6 +72,7 @@ int main(int argc, char** argv)
 		fixture.shape = &shape;
 		fixture.density = 1.0f;
 		fixture.friction = 0.6f;
+		fixture.filter.groupIndex = kBoxGroup;
 		box->CreateFixture(&fixture);
 		const std::string id = std::to_string(i);
 		scene.storeBodyName(box, "box" + id);
