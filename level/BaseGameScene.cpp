@@ -1,9 +1,22 @@
 #include "level/BaseGameScene.h"
 
+#include "debug/GameDebugViewManager.h"
+
+namespace
+{
+// Only level scenes have a developer debug view; menus and loading scenes get none.
+int debugViewKindOf(engine::Scene* scene)
+{
+	auto* gameScene = dynamic_cast<BaseGameScene*>(scene);
+	return gameScene ? gameScene->getDebugViewKey() : -1;
+}
+} // namespace
+
 bool BaseGameScene::init()
 {
 	if (!engine::Scene::init())
 		return false;
+	GameDebugViewManager::setSceneKindResolver(&debugViewKindOf);
 	addWorld();
 	return true;
 }

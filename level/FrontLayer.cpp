@@ -236,18 +236,19 @@ void FrontLayer::fadeOutHearts()
 
 void FrontLayer::showDeathCounter()
 {
-	if (!_deathCountLabel || !_skullSprite)
-		return;
-	_deathCountLabel->runAction(engine::FadeIn::create(kCounterFade));
-	_skullSprite->runAction(engine::FadeIn::create(kCounterFade));
+	// The number still shows when the skull picture is missing.
+	if (_deathCountLabel)
+		_deathCountLabel->runAction(engine::FadeIn::create(kCounterFade));
+	if (_skullSprite)
+		_skullSprite->runAction(engine::FadeIn::create(kCounterFade));
 }
 
 void FrontLayer::hideDeathCounter()
 {
-	if (!_deathCountLabel || !_skullSprite)
-		return;
-	_deathCountLabel->runAction(engine::FadeOut::create(kCounterFade));
-	_skullSprite->runAction(engine::FadeOut::create(kCounterFade));
+	if (_deathCountLabel)
+		_deathCountLabel->runAction(engine::FadeOut::create(kCounterFade));
+	if (_skullSprite)
+		_skullSprite->runAction(engine::FadeOut::create(kCounterFade));
 }
 
 void FrontLayer::refreshDeathCounter()
