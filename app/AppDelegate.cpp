@@ -19,6 +19,7 @@
 #include "engine/Scheduler.h"
 #include "input/ControllersManager.h"
 #include "input/GameControllerListener.h"
+#include "level/BaseGameScene.h"
 #include "level/LevelsInfo.h"
 #include "level/PlaceholderMenuScene.h"
 #include "media/GameSoundEngine.h"
@@ -336,6 +337,7 @@ void AppDelegate::initServices()
         controllers->addListener(_gameControllerListener);
     ImguiManager::createInstance()->init();
     addGameDebugViewManager();
+    BaseGameScene::installDebugViewResolver();
     if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
         storage->load();
 }

@@ -12,11 +12,16 @@ int debugViewKindOf(engine::Scene* scene)
 }
 } // namespace
 
+void BaseGameScene::installDebugViewResolver()
+{
+	GameDebugViewManager::setSceneKindResolver(&debugViewKindOf);
+}
+
 bool BaseGameScene::init()
 {
 	if (!engine::Scene::init())
 		return false;
-	GameDebugViewManager::setSceneKindResolver(&debugViewKindOf);
+	installDebugViewResolver();
 	addWorld();
 	return true;
 }

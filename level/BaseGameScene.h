@@ -16,6 +16,8 @@ public:
 	BaseGameScene& operator=(const BaseGameScene&) = delete;
 
 	/// The scene part first; without it the world is not added.
+	/// Menus and loading scenes get no developer debug view; level scenes get their own kind.
+	static void installDebugViewResolver();
 	bool init() override;
 
 	/// Adds the world's node to the scene.
