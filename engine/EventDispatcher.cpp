@@ -277,30 +277,25 @@ void EventDispatcher::cleanToRemovedListeners()
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive)
 {
-    auto it = _nodeListeners.find(target);
-    if (it != _nodeListeners.end()) {
-        for (EventListener* l : it->second) {
-            l->setPaused(true);
-        }
-    }
-    if (recursive) {
-        for (Node* child : target->getChildren()) {
-            pauseEventListenersForTarget(child, true);
-        }
-    }
+    setTargetListenersPaused(target, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive)
 {
+    setTargetListenersPaused(target, recursive, false);
+}
+
+void EventDispatcher::setTargetListenersPaused(Node* target, bool recursive, bool paused)
+{
     auto it = _nodeListeners.find(target);
     if (it != _nodeListeners.end()) {
         for (EventListener* l : it->second) {
-            l->setPaused(false);
+            l->setPaused(paused);
         }
     }
     if (recursive) {
         for (Node* child : target->getChildren()) {
-            resumeEventListenersForTarget(child, true);
+            setTargetListenersPaused(child, true, paused);
         }
     }
 }

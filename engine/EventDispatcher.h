@@ -48,6 +48,7 @@ public:
     bool hasEventListener(const std::string& listenerID) const;
 
 private:
+    void setTargetListenersPaused(Node* target, bool recursive, bool paused);
     struct ListenerList {
         std::vector<EventListener*> fixed;      ///< Sorted by priority when dispatched.
         std::vector<EventListener*> sceneGraph; ///< Sorted by draw order when dispatched.

@@ -310,18 +310,23 @@ void Scheduler::unscheduleAllWithMinPriority(int minPriority)
     purgeRemoved();
 }
 
-void Scheduler::pauseTarget(void* target)
+void Scheduler::setEntriesPaused(void* target, bool paused)
 {
     for (std::vector<UpdateEntry*>* list : {&_updates, &_pendingUpdates}) {
         for (UpdateEntry* e : *list) {
-            if (e->target == target) e->paused = true;
+            if (e->target == target) e->paused = paused;
         }
     }
     for (std::vector<TimerEntry*>* list : {&_timers, &_pendingTimers}) {
         for (TimerEntry* t : *list) {
-            if (t->target == target) t->paused = true;
+            if (t->target == target) t->paused = paused;
         }
     }
+}
+
+void Scheduler::pauseTarget(void* target)
+{
+    setEntriesPaused(target, true);
     if (std::find(_pausedTargets.begin(), _pausedTargets.end(), target) == _pausedTargets.end()) {
         _pausedTargets.push_back(target);
     }
@@ -329,16 +334,7 @@ void Scheduler::pauseTarget(void* target)
 
 void Scheduler::resumeTarget(void* target)
 {
-    for (std::vector<UpdateEntry*>* list : {&_updates, &_pendingUpdates}) {
-        for (UpdateEntry* e : *list) {
-            if (e->target == target) e->paused = false;
-        }
-    }
-    for (std::vector<TimerEntry*>* list : {&_timers, &_pendingTimers}) {
-        for (TimerEntry* t : *list) {
-            if (t->target == target) t->paused = false;
-        }
-    }
+    setEntriesPaused(target, false);
     _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
 }
 

@@ -73,6 +73,7 @@ public:
     void runFunctionsToBePerformedInCocosThread();
 
 private:
+    void setEntriesPaused(void* target, bool paused);
     struct UpdateEntry {
         std::function<void(float)> callback;
         void* target = nullptr;
