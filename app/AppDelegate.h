@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // Quillmoor program entry.
 #include "app/AppDelegate.h"
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "input/ControlAction.h"
 #include "platform/os/SingleInstanceLock.h"
 #include "platform/os/TerminationSignals.h"

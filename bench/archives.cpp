@@ -1,6 +1,6 @@
 // Reading 1,000 stored files of 4 KiB from one archive against reading the same files loose.
-#include "app/MultiResourceFileUtils.h"
-#include "app/ResourceFileWriter.h"
+#include "app/archives/MultiResourceFileUtils.h"
+#include "app/archives/ResourceFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Frame cost of the sprite batcher and a large particle system, drawn into a real window
 // (run under xvfb-run: the figures are Mesa's software rasteriser).
-#include "engine/Director.h"
-#include "engine/GLViewImpl.h"
-#include "engine/Node.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/ParticleSystemQuad.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/Texture2D.h"
 
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>

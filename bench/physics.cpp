@@ -1,9 +1,9 @@
 // A planet level's physics: 500 boxes falling onto a round planet under radial gravity, run
 // for 600 fixed steps through the level's driver and through the library's step alone.
-#include "world/BaseWorldObject.h"
-#include "world/EntityManager.h"
-#include "world/FixedTimeInterpolationTest.h"
-#include "world/PhysicsWorld.h"
+#include "world/entities/EntityManager.h"
+#include "world/objects/BaseWorldObject.h"
+#include "world/physics/FixedTimeInterpolationTest.h"
+#include "world/physics/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>

@@ -1,10 +1,10 @@
 // Frame cost of skeletons: 100 skeletons of 30 bones (one region per bone), updated and drawn.
 
-#include "engine/Director.h"
-#include "engine/Mat4.h"
-#include "engine/Node.h"
-#include "engine/Renderer.h"
-#include "platform/skeleton/SkeletonAnimation.h"
+#include "engine/base/Director.h"
+#include "engine/math/Mat4.h"
+#include "engine/nodes/Node.h"
+#include "engine/renderer/Renderer.h"
+#include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonDataCache.h"
 #include "support/SkeletonBuilder.h"
 

@@ -51,3 +51,12 @@ foreach(script IN LISTS e2e_scripts)
   add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:Quillmoor>)
   set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RUN_SERIAL TRUE TIMEOUT 300)
 endforeach()
+
+# Dependencies point down the layers only (engine/ ← platform/ ← game ← levels/).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME layers_tree COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layercheck/check_layers.py
+           ${CMAKE_SOURCE_DIR})
+  add_test(NAME layers_checker COMMAND bash ${CMAKE_SOURCE_DIR}/tools/layercheck/check_layers_selftest.sh)
+  set_tests_properties(layers_tree layers_checker PROPERTIES LABELS headless)
+endif()

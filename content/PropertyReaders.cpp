@@ -1,10 +1,10 @@
 #include "content/PropertyReaders.h"
 
 #include "content/b2dJsonItemProperties.h"
-#include "world/BodyProperties.h"
-#include "world/FixtureProperties.h"
-#include "world/ImageProperties.h"
-#include "world/WorldObjectProperties.h"
+#include "world/properties/BodyProperties.h"
+#include "world/properties/FixtureProperties.h"
+#include "world/properties/ImageProperties.h"
+#include "world/properties/WorldObjectProperties.h"
 
 namespace
 {

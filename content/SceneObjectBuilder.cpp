@@ -1,16 +1,16 @@
 #include "content/SceneObjectBuilder.h"
 
-#include "app/Logger.h"
-#include "content/PropertyReaders.h"
-#include "content/WorldObjectFactories.h"
-#include "content/WorldObjectFactory.h"
+#include "app/services/Logger.h"
 #include "content/b2dJson.h"
 #include "content/b2dJsonImage.h"
 #include "content/b2dJsonNamedBody.h"
-#include "world/BodyProperties.h"
-#include "world/FixtureProperties.h"
-#include "world/ImageProperties.h"
-#include "world/WorldObject.h"
+#include "content/PropertyReaders.h"
+#include "content/WorldObjectFactories.h"
+#include "content/WorldObjectFactory.h"
+#include "world/objects/WorldObject.h"
+#include "world/properties/BodyProperties.h"
+#include "world/properties/FixtureProperties.h"
+#include "world/properties/ImageProperties.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

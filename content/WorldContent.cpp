@@ -1,17 +1,17 @@
 #include "content/WorldContent.h"
 
-#include "app/Logger.h"
-#include "content/LegacyJointValues.h"
+#include "app/services/Logger.h"
 #include "content/b2dJson.h"
+#include "content/LegacyJointValues.h"
 #include "ui/text/DialogFileReader.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItem.h"
-#include "world/BaseWorldObject.h"
-#include "world/GravityPointApplicableObject.h"
-#include "world/IStateble.h"
-#include "world/PhysicsWorld.h"
-#include "world/WorldObject.h"
-#include "world/WorldObjectProperties.h"
+#include "world/objects/BaseWorldObject.h"
+#include "world/objects/GravityPointApplicableObject.h"
+#include "world/objects/IStateble.h"
+#include "world/objects/WorldObject.h"
+#include "world/physics/PhysicsWorld.h"
+#include "world/properties/WorldObjectProperties.h"
 
 WorldContent::WorldContent() = default;
 

@@ -1,9 +1,9 @@
 #include "content/WorldJsonContentParser.h"
 
-#include "app/Logger.h"
-#include "content/WorldJsonContent.h"
+#include "app/services/Logger.h"
 #include "content/b2dJson.h"
-#include "engine/FileUtils.h"
+#include "content/WorldJsonContent.h"
+#include "engine/files/FileUtils.h"
 
 WorldJsonContentParser::WorldJsonContentParser(const std::string& fileName)
 	: _fileName(fileName)

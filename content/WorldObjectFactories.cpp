@@ -1,17 +1,17 @@
 #include "content/WorldObjectFactories.h"
 
 #include "content/TemplateWorldObjectFactory.h"
-#include "media/AreaSoundPlace.h"
-#include "media/MusicFader.h"
-#include "media/RadialSoundPlace.h"
+#include "media/music/MusicFader.h"
+#include "media/soundplaces/AreaSoundPlace.h"
+#include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
-#include "view/AreaCameraPoint.h"
-#include "view/AreaPlayerViewPoint.h"
-#include "view/PlayerCameraPoint.h"
-#include "view/RadialCameraPoint.h"
-#include "view/RadialPlayerViewPoint.h"
-#include "view/SmoothCameraPoint.h"
-#include "world/DefaultWorldObject.h"
+#include "view/camera/AreaCameraPoint.h"
+#include "view/camera/PlayerCameraPoint.h"
+#include "view/camera/RadialCameraPoint.h"
+#include "view/camera/SmoothCameraPoint.h"
+#include "view/viewpoints/AreaPlayerViewPoint.h"
+#include "view/viewpoints/RadialPlayerViewPoint.h"
+#include "world/objects/DefaultWorldObject.h"
 
 #include <mutex>
 #include <set>

@@ -1,12 +1,12 @@
 #include "content/b2dJson.h"
 
+#include "content/b2dJsonImage.h"
+#include "content/b2dJsonNamedBody.h"
 #include "content/BodyMembers.h"
 #include "content/JointMembers.h"
 #include "content/MemberEncoding.h"
-#include "content/b2dJsonImage.h"
-#include "content/b2dJsonNamedBody.h"
-#include "world/PhysicsWorld.h"
-#include "world/TwoSidedChain.h"
+#include "world/physics/PhysicsWorld.h"
+#include "world/physics/TwoSidedChain.h"
 
 #include <box2d/box2d.h>
 #include <json/reader.h>

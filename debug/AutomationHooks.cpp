@@ -1,12 +1,12 @@
 #include "debug/AutomationHooks.h"
 
-#include "engine/Director.h"
-#include "engine/GLViewImpl.h"
-#include "engine/Mat4.h"
-#include "engine/RenderTexture.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/math/Mat4.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/Renderer.h"
 
 #include <SDL2/SDL.h>
 

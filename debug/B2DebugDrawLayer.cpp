@@ -1,12 +1,12 @@
 #include "debug/B2DebugDrawLayer.h"
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "debug/GLESDebugDraw.h"
-#include "engine/Director.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLStateCache.h"
-#include "engine/Renderer.h"
+#include "engine/base/Director.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Renderer.h"
 
 #include <box2d/b2_world.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/CustomCommand.h"
-#include "engine/Layer.h"
-#include "engine/Mat4.h"
+#include "engine/math/Mat4.h"
+#include "engine/nodes/Layer.h"
+#include "engine/renderer/CustomCommand.h"
 
 #include <memory>
 

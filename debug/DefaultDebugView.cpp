@@ -1,10 +1,10 @@
 #include "debug/DefaultDebugView.h"
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "debug/B2DebugDrawLayer.h"
 #include "debug/TestImguiView.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/base/Director.h"
+#include "engine/platform/GLView.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
 

@@ -1,9 +1,9 @@
 #include "debug/GLESDebugDraw.h"
 
-#include "engine/Director.h"
-#include "engine/GLProgram.h"
-#include "engine/GLStateCache.h"
-#include "engine/Renderer.h"
+#include "engine/base/Director.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Renderer.h"
 
 #include <GL/glew.h>
 

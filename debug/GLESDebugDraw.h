@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GLTypes.h"
+#include "engine/renderer/GLTypes.h"
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_draw.h>

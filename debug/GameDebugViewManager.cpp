@@ -1,11 +1,11 @@
 #include "debug/GameDebugViewManager.h"
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "debug/DebugView.h"
 #include "debug/DefaultDebugView.h"
 #include "debug/ImguiManager.h"
-#include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/base/Director.h"
+#include "engine/renderer/Renderer.h"
 #include "input/GameControllerListener.h"
 
 #include <imgui.h>

@@ -2,11 +2,11 @@
 
 #include "debug/CCIMGUI.h"
 #include "debug/ImguiWindowManager.h"
-#include "engine/Director.h"
-#include "engine/GLStateCache.h"
-#include "engine/GLView.h"
-#include "engine/GLViewImpl.h"
-#include "engine/Renderer.h"
+#include "engine/base/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Renderer.h"
 
 #include <GL/glew.h>
 #include <imgui.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/CustomCommand.h"
-#include "engine/Layer.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/nodes/Layer.h"
+#include "engine/renderer/CustomCommand.h"
 
 #include <memory>
 

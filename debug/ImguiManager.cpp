@@ -3,9 +3,9 @@
 #include "debug/CCIMGUI.h"
 #include "debug/ImGuiLayer.h"
 #include "debug/ImguiView.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/nodes/Scene.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "debug/ImguiWindowManager.h"
 
-#include "engine/Director.h"
-#include "engine/GLStateCache.h"
-#include "engine/GLView.h"
-#include "engine/GLViewImpl.h"
+#include "engine/base/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/GLStateCache.h"
 #include "input/ControllersManager.h"
 #include "input/GameKeyCode.h"
 #include "input/IMEControllerManager.h"

@@ -2,11 +2,11 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/GLView.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/platform/GLView.h"
 
 CocosKeyboardHelper::CocosKeyboardHelper() : _poller(&CocosKeyboardHelper::isSystemKeyDown)
 {

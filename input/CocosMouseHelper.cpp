@@ -1,9 +1,9 @@
 #include "input/CocosMouseHelper.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerMouse.h"
-#include "engine/EventMouse.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerMouse.h"
+#include "engine/events/EventMouse.h"
 
 namespace
 {

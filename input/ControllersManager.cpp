@@ -4,10 +4,10 @@
 
 #include <climits>
 
-#include "app/GameSettings.h"
-#include "engine/Director.h"
-#include "engine/GLViewImpl.h"
-#include "engine/Scheduler.h"
+#include "app/state/GameSettings.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/GLViewImpl.h"
 #include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/IMEControllerManager.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <utility>
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "input/ControllerKeyEvent.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
-#include "engine/EventKeyboard.h"
+#include "engine/events/EventKeyboard.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/IMEDelegate.h"
+#include "engine/events/IMEDelegate.h"
 #include "input/ControllerManager.h"
 #include "input/IMEEvent.h"
 

@@ -2,9 +2,9 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Data.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/Data.h"
+#include "engine/files/FileUtils.h"
 #include "input/SDLController.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/DefaultWorldObject.h"
+#include "world/objects/DefaultWorldObject.h"
 
 class GravityPointApplicableObject;
 

@@ -3,9 +3,9 @@
 #include "player/PlayerStateCommandsPool.h"
 #include "player/PlayerStateController.h"
 #include "player/SimplePlayerStateCommand.h"
-#include "view/PlayerViewPoint.h"
-#include "world/BodyMovementController.h"
-#include "world/ObjectType.h"
+#include "view/viewpoints/PlayerViewPoint.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/objects/ObjectType.h"
 
 Player::Player()
 	: _commandPool(std::make_unique<PlayerStateCommandsPool>())

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "player/PlayerStateTypeId.h"
-#include "world/DefaultWorldObject.h"
-#include "world/LogicEntity.h"
+#include "world/entities/LogicEntity.h"
+#include "world/objects/DefaultWorldObject.h"
 
 #include <array>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "player/PlayerLightAura.h"
 
-#include "app/SpineBoneHelpers.h"
-#include "level/BaseLevelWorld.h"
-#include "world/SkeletonAnimationBody.h"
+#include "app/helpers/SpineBoneHelpers.h"
+#include "level/world/BaseLevelWorld.h"
+#include "world/display/SkeletonAnimationBody.h"
 
 bool PlayerLightAura::init()
 {

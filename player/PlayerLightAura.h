@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/DefaultWorldObject.h"
-#include "world/ObjectType.h"
+#include "world/objects/DefaultWorldObject.h"
+#include "world/objects/ObjectType.h"
 
 class SkeletonAnimationBody;
 

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioBus.h"
 #include "platform/audio/AudioEventDescription.h"

@@ -1,10 +1,10 @@
 #include "platform/os/AltTabMinimizer.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/GLViewImpl.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/platform/GLViewImpl.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,6 +1,6 @@
 #include "platform/skeleton/Atlas.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "platform/skeleton/AtlasTextures.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "platform/skeleton/AtlasTextures.h"
 
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "platform/skeleton/Atlas.h"
 
 #include <GL/glew.h>

@@ -1,6 +1,6 @@
 #include "platform/skeleton/SkeletonData.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "platform/skeleton/Animation.h"
 #include "platform/skeleton/Atlas.h"
 #include "platform/skeleton/BoneData.h"

@@ -1,7 +1,7 @@
 #include "platform/skeleton/SkeletonDataCache.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "platform/skeleton/Atlas.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonJson.h"

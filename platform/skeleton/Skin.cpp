@@ -1,6 +1,6 @@
 #include "platform/skeleton/Skin.h"
 
-#include "platform/skeleton/Attachment.h"
+#include "platform/skeleton/attachments/Attachment.h"
 
 namespace skeleton {
 

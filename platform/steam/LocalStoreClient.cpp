@@ -1,7 +1,7 @@
 #include "platform/steam/LocalStoreClient.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "platform/steam/StoreCallbacks.h"
 
 #include <json/json.h>

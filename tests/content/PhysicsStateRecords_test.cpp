@@ -1,12 +1,12 @@
-#include "app/Logger.h"
-#include "app/PhysicsStateRecords.h"
-#include "content/PropertyReaders.h"
+#include "app/services/Logger.h"
+#include "app/state/PhysicsStateRecords.h"
 #include "content/b2dJson.h"
-#include "world/BaseWorldObject.h"
-#include "world/BodyProperties.h"
-#include "world/WorldObjectProperties.h"
+#include "content/PropertyReaders.h"
 #include "support/SceneBuilder.h"
-#include "world/PhysicsWorld.h"
+#include "world/objects/BaseWorldObject.h"
+#include "world/physics/PhysicsWorld.h"
+#include "world/properties/BodyProperties.h"
+#include "world/properties/WorldObjectProperties.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

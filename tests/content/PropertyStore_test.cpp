@@ -1,7 +1,7 @@
-#include "app/PhysicsStateRecords.h"
+#include "app/state/PhysicsStateRecords.h"
 #include "content/b2dJson.h"
-#include "engine/Node.h"
-#include "world/PhysicsWorld.h"
+#include "engine/nodes/Node.h"
+#include "world/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

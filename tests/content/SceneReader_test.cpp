@@ -2,7 +2,7 @@
 #include "content/b2dJsonImage.h"
 #include "content/b2dJsonNamedBody.h"
 #include "support/SceneBuilder.h"
-#include "world/PhysicsWorld.h"
+#include "world/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

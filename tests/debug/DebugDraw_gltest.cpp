@@ -1,14 +1,14 @@
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "debug/B2DebugDrawLayer.h"
 #include "debug/CCIMGUI.h"
 #include "debug/GameDebugViewManager.h"
-#include "debug/ImguiManager.h"
 #include "debug/ImGuiLayer.h"
-#include "engine/Director.h"
-#include "engine/GLStateCache.h"
-#include "engine/GLViewImpl.h"
-#include "engine/Node.h"
-#include "engine/Renderer.h"
+#include "debug/ImguiManager.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Renderer.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

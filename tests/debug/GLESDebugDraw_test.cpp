@@ -1,7 +1,7 @@
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "debug/B2DebugDrawLayer.h"
 #include "debug/GLESDebugDraw.h"
-#include "engine/AutoreleasePool.h"
+#include "engine/base/AutoreleasePool.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/Data.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
+#include "engine/base/Director.h"
+#include "engine/files/Data.h"
+#include "engine/files/FileUtils.h"
 #include "support/FrameStepper.h"
 
 #include <gtest/gtest.h>

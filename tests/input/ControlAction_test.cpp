@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "input/ControlAction.h"
 
 namespace

@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/GameSettings.h"
-#include "app/StateFileStorage.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventMouse.h"
-#include "engine/Node.h"
-#include "engine/Scheduler.h"
+#include "app/state/GameSettings.h"
+#include "app/state/StateFileStorage.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventMouse.h"
+#include "engine/nodes/Node.h"
 #include "input/CocosKeyboardHelper.h"
 #include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"

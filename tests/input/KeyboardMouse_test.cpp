@@ -7,11 +7,11 @@
 #include <set>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventMouse.h"
-#include "engine/IMEDispatcher.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventMouse.h"
+#include "engine/events/IMEDispatcher.h"
 #include "input/CocosKeyboardHelper.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllerKeyEventListener.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "content/WorldContent.h"
-#include "level/BaseLevelWorld.h"
-#include "level/LevelInfo.h"
-#include "level/PlatformerLevelLogic.h"
-#include "world/BaseWorldObject.h"
-#include "world/LogicHandler.h"
-#include "world/ObjectState.h"
-#include "world/PhysicsWorld.h"
-#include "world/WorldObjectProperties.h"
+#include "level/logic/PlatformerLevelLogic.h"
+#include "level/scenes/LevelInfo.h"
+#include "level/world/BaseLevelWorld.h"
+#include "world/entities/LogicHandler.h"
+#include "world/objects/BaseWorldObject.h"
+#include "world/objects/ObjectState.h"
+#include "world/physics/PhysicsWorld.h"
+#include "world/properties/WorldObjectProperties.h"
 
 #include <json/value.h>
 

@@ -1,4 +1,4 @@
-#include "engine/GLViewImpl.h"
+#include "engine/platform/GLViewImpl.h"
 #include "platform/os/WindowActivation.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/FrameStepper.h"
 
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "support/RecordingSoundEngine.h"
 
-#include "media/SoundResourceInfo.h"
+#include "media/sound/SoundResourceInfo.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "media/BaseSound.h"
-#include "media/GameSoundEngine.h"
+#include "media/sound/BaseSound.h"
+#include "media/sound/GameSoundEngine.h"
 
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
 #include "content/ResourceLoadManager.h"
-#include "level/AbstractSceneFactory.h"
+#include "level/scenes/AbstractSceneFactory.h"
 #include "ui/debug/DebugMenuInfo.h"
 #include "ui/debug/DebugMenuList.h"
 

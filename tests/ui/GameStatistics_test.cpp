@@ -1,11 +1,11 @@
 #include "UiTestSupport.h"
 
-#include "app/GameSettings.h"
-#include "app/StateFileStorage.h"
-#include "app/SteamStatRecord.h"
-#include "app/SteamStatsManager.h"
+#include "app/state/GameSettings.h"
+#include "app/state/StateFileStorage.h"
+#include "app/store/SteamStatRecord.h"
+#include "app/store/SteamStatsManager.h"
 #include "ui/statistics/GameStatistics.h"
-#include "world/ObjectState.h"
+#include "world/objects/ObjectState.h"
 
 #include <json/value.h>
 

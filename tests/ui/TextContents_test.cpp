@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "ui/text/CommonTextContent.h"
 #include "ui/text/DeathTextContent.h"
 #include "ui/text/DialogFileReader.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Logger.h"
-#include "engine/FileUtils.h"
+#include "app/services/Logger.h"
+#include "engine/files/FileUtils.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "world/BodyProperties.h"
-#include "world/FixtureProperties.h"
-#include "world/PhysicsWorld.h"
+#include "world/physics/PhysicsWorld.h"
+#include "world/properties/BodyProperties.h"
+#include "world/properties/FixtureProperties.h"
 
 #include <box2d/box2d.h>
 

@@ -2,11 +2,11 @@
 
 #include "WorldTestSupport.h"
 
-#include "world/BodyProperties.h"
-#include "world/EntityManager.h"
-#include "world/EntityQueueMessage.h"
-#include "world/FixedTimeInterpolationTest.h"
-#include "world/FixtureProperties.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/EntityQueueMessage.h"
+#include "world/physics/FixedTimeInterpolationTest.h"
+#include "world/properties/BodyProperties.h"
+#include "world/properties/FixtureProperties.h"
 
 #include <box2d/box2d.h>
 

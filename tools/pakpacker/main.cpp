@@ -6,7 +6,7 @@
 // entry of that root that is not named by an --except. "--root" switches the root for the items
 // after it (files the build generates live outside resources/). Items that do not exist are
 // skipped, so an archive whose folders are still empty is packed empty.
-#include "app/ResourceFileWriter.h"
+#include "app/archives/ResourceFileWriter.h"
 
 #include <algorithm>
 #include <cstdio>

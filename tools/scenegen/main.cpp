@@ -1,7 +1,7 @@
 // Writes the small test level "lvlTest.json": a static planet with radial gravity and a few boxes
 // resting on it, in the scene file format the game loads.
 #include "content/b2dJson.h"
-#include "world/PhysicsWorld.h"
+#include "world/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <json/writer.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/BaseSceneInfo.h"
-#include "level/FunctionSceneFactory.h"
+#include "level/scenes/BaseSceneInfo.h"
+#include "level/scenes/FunctionSceneFactory.h"
 
 // The scene entry of the developer level list (debug switch): nothing to load or unload, no
 // level record.

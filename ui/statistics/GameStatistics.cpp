@@ -1,10 +1,10 @@
 #include "ui/statistics/GameStatistics.h"
 
-#include "app/Logger.h"
-#include "app/StateFileStorage.h"
-#include "app/SteamAchievementsManager.h"
-#include "app/SteamStatsManager.h"
-#include "world/ObjectState.h"
+#include "app/services/Logger.h"
+#include "app/state/StateFileStorage.h"
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamStatsManager.h"
+#include "world/objects/ObjectState.h"
 
 #include <json/value.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/IStateble.h"
+#include "world/objects/IStateble.h"
 
 #include <functional>
 #include <map>

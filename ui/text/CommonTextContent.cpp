@@ -1,6 +1,6 @@
 #include "ui/text/CommonTextContent.h"
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "ui/text/XmlDocumentLoader.h"
 
 #include <tinyxml2.h>

@@ -1,6 +1,6 @@
 #include "ui/text/DialogFileReader.h"
 
-#include "app/GameSettings.h"
+#include "app/state/GameSettings.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItemText.h"
 #include "ui/text/XmlDocumentLoader.h"

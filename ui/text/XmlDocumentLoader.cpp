@@ -1,8 +1,8 @@
 #include "ui/text/XmlDocumentLoader.h"
 
-#include "app/Logger.h"
-#include "engine/Data.h"
-#include "engine/FileUtils.h"
+#include "app/services/Logger.h"
+#include "engine/files/Data.h"
+#include "engine/files/FileUtils.h"
 
 #include <tinyxml2.h>
 

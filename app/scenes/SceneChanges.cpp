@@ -1,0 +1,201 @@
+#include "app/scenes/SceneChanges.h"
+
+#include "app/resources/ResourceUnloadManager.h"
+#include "app/scenes/LoadingSceneBlackToWhite.h"
+#include "app/scenes/LoadingSceneFromLevelsMenu.h"
+#include "app/scenes/LoadingSceneRetryLevel.h"
+#include "app/services/Logger.h"
+#include "app/state/GameSettings.h"
+#include "app/state/StateFileStorage.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/math/Color4B.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scene.h"
+#include "level/scenes/BaseSceneInfo.h"
+#include "level/scenes/LevelInfo.h"
+#include "level/scenes/LevelSceneInfo.h"
+#include "level/scenes/LevelsInfo.h"
+#include "media/sound/SoundManager.h"
+#include "ui/debug/DebugMenuList.h"
+#include "ui/statistics/GameStatistics.h"
+
+namespace
+{
+BaseSceneInfo* s_currentSceneInfo = nullptr;
+}
+
+BaseSceneInfo* getCurrentSceneInfo()
+{
+    return s_currentSceneInfo;
+}
+
+void setCurrentSceneInfo(BaseSceneInfo* info)
+{
+    s_currentSceneInfo = info;
+}
+
+engine::Scene* switchScene(BaseSceneInfo* leaving, BaseSceneInfo* target, SceneTransition transition)
+{
+    if (SoundManager* sounds = SoundManager::getInstance())
+        sounds->stopAll();
+
+    ResourceUnloadManager* unloadManager = nullptr;
+    if (leaving != nullptr)
+    {
+        if (target != nullptr && leaving->getLevelInfo() != nullptr && target->getLevelInfo() != nullptr)
+        {
+            Logger::getInstance()->log("Loading from - " + leaving->getLevelInfo()->getWorldPath() + " to - " +
+                                       target->getLevelInfo()->getWorldPath());
+        }
+        unloadManager = leaving->createUnloadManager();
+    }
+
+    auto* manager = new LoadingSceneManager();
+    if (transition == RetryLevel)
+    {
+        // A restart passes no leaving entry: nothing to unload, the running level loads again.
+        delete unloadManager;
+        if (s_currentSceneInfo != nullptr)
+        {
+            manager->loadManager = s_currentSceneInfo->createRetryLoadManager();
+            manager->sceneFactory = s_currentSceneInfo->getSceneFactory();
+            manager->levelInfo = s_currentSceneInfo->getLevelInfo();
+        }
+    }
+    else if (target != nullptr)
+    {
+        manager->levelInfo = target->getLevelInfo();
+        manager->sceneFactory = target->getSceneFactory();
+        manager->loadManager = target->createLoadManager();
+        manager->unloadManager = unloadManager;
+    }
+    else
+    {
+        manager->unloadManager = unloadManager;
+    }
+
+    engine::Scene* scene = nullptr;
+    switch (transition)
+    {
+    case RetryLevel:
+        scene = LoadingSceneRetryLevel::createScene(manager);
+        break;
+    case FromLogo:
+        scene = LoadingSceneBlackToWhite::createScene(manager);
+        break;
+    case ToMenu:
+    case LevelChange:
+    default:
+        scene = LoadingSceneFromLevelsMenu::createScene(manager);
+        break;
+    }
+    s_currentSceneInfo = target;
+    return scene;
+}
+
+void runFadeTransition(engine::Scene* next, float duration, const engine::Color3B& color)
+{
+    if (next == nullptr)
+        return;
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* running = director->getRunningScene();
+    const engine::Size size = director->getWinSize();
+    const engine::Color4B opaque(color.r, color.g, color.b, 255);
+
+    next->retain();
+    engine::LayerColor* cover = engine::LayerColor::create(opaque, size.width, size.height);
+    next->addChild(cover, kFadeLayerZOrder);
+
+    if (running == nullptr)
+    {
+        // Nothing to fade from: show the next scene at once and fade its cover away.
+        director->replaceScene(next);
+        next->release();
+        cover->runAction(engine::FadeOut::create(duration * 0.5f));
+        return;
+    }
+
+    engine::LayerColor* curtain = engine::LayerColor::create(opaque, size.width, size.height);
+    curtain->setOpacity(0);
+    running->addChild(curtain, kFadeLayerZOrder);
+    curtain->runAction(engine::Sequence::create(
+        engine::FadeIn::create(duration * 0.5f),
+        engine::CallFunc::create([next, cover, duration]() {
+            engine::Director::getInstance()->replaceScene(next);
+            next->release();
+            cover->runAction(engine::FadeOut::create(duration * 0.5f));
+        }),
+        nullptr));
+}
+
+namespace
+{
+void switchWithBlackFade(BaseSceneInfo* leaving, BaseSceneInfo* target, SceneTransition transition)
+{
+    runFadeTransition(switchScene(leaving, target, transition), 0.5f, engine::Color3B::BLACK);
+}
+
+void saveStatistics()
+{
+    if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
+        storage->save();
+}
+} // namespace
+
+void loadNextLevel()
+{
+    BaseSceneInfo* current = s_currentSceneInfo;
+    if (current == nullptr)
+        return;
+    if (LevelInfo* info = current->getLevelInfo())
+    {
+        info->setCompleted(true);
+        info->deleteSaveFile();
+    }
+    LevelsInfo* levels = LevelsInfo::getInstance();
+    LevelSceneInfo* next = levels->getNextLevel(current);
+    if (next != nullptr && next->getLevelInfo() != nullptr)
+    {
+        next->getLevelInfo()->setOpened(true);
+        next->getLevelInfo()->deleteSaveFile();
+    }
+    if (StateFileStorage* storage = levels->getStorage())
+        storage->save();
+    saveStatistics();
+    switchWithBlackFade(current, next, LevelChange);
+}
+
+void restartLevel()
+{
+    saveStatistics();
+    if (s_currentSceneInfo != nullptr && s_currentSceneInfo->getLevelInfo() != nullptr)
+        s_currentSceneInfo->getLevelInfo()->deleteSaveFile();
+    switchWithBlackFade(nullptr, s_currentSceneInfo, RetryLevel);
+}
+
+void goToMainMenu()
+{
+    BaseSceneInfo* target = nullptr;
+    if (GameSettings::getInstance()->isDebugMode())
+    {
+        target = DebugMenuList::getInstance()->getMenuEntry();
+        // Without a developer level list there is nowhere to go: stay.
+        if (target == nullptr)
+        {
+            Logger::getInstance()->log("goToMainMenu - no developer level list");
+            return;
+        }
+    }
+    else
+    {
+        target = LevelsInfo::getInstance()->getMenuLevel();
+    }
+    switchWithBlackFade(s_currentSceneInfo, target, ToMenu);
+}
+
+void goToAuthorsLevel()
+{
+    switchWithBlackFade(s_currentSceneInfo, LevelsInfo::getInstance()->getCreditsLevel(), ToMenu);
+}

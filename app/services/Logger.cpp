@@ -1,0 +1,75 @@
+#include "app/services/Logger.h"
+
+#include "app/state/StateFileStorage.h"
+#include "world/objects/ObjectState.h"
+
+namespace
+{
+const std::string kLogStateKey = "log";
+const std::string kLogExtension = ".qlxLog";
+
+Logger* s_instance = nullptr;
+} // namespace
+
+Logger* Logger::getInstance()
+{
+    if (!s_instance)
+        s_instance = new Logger();
+    return s_instance;
+}
+
+void Logger::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+Logger::Logger()
+    : _stateKey(kLogStateKey)
+    , _text("Log:")
+{
+    _storage = std::make_unique<StateFileStorage>(this);
+    _storage->setExtension(kLogExtension);
+    _storage->setPlain(true);
+    _storage->setReportFailures(false);
+}
+
+Logger::~Logger()
+{
+    _storage.reset();
+}
+
+void Logger::log(const std::string& message)
+{
+    // Held across the save so the document queued last always holds every earlier message.
+    std::lock_guard<std::recursive_mutex> guard(_lock);
+    _text += message;
+    _text += "-->";
+    if (_storage)
+        _storage->save();
+}
+
+std::string Logger::getText()
+{
+    std::lock_guard<std::recursive_mutex> guard(_lock);
+    return _text;
+}
+
+const std::string& Logger::getStateKey()
+{
+    return _stateKey;
+}
+
+ObjectState* Logger::save()
+{
+    std::lock_guard<std::recursive_mutex> guard(_lock);
+    Json::Value state(Json::objectValue);
+    state["Messages"] = _text;
+    return new ObjectState(state, &_stateKey);
+}
+
+bool Logger::load(ObjectState* state)
+{
+    (void)state;
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "world/objects/IStateble.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+class StateFileStorage;
+
+// The process log: one text that grows by a message at a time and is rewritten whole
+// (plain, "log.qlxLog" in the writable folder) after every message.
+class Logger final : public IStateble
+{
+public:
+    /// Created by the first call (on the main thread, before any worker runs).
+    static Logger* getInstance();
+    /// Frees the logger; the application does this last of all singletons.
+    static void destroyInstance();
+
+    Logger();
+    ~Logger() override;
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    /// Appends the message and "-->" and rewrites the file. Safe from any thread.
+    void log(const std::string& message);
+    /// The whole text so far.
+    std::string getText();
+    StateFileStorage* getStorage() const { return _storage.get(); }
+
+    const std::string& getStateKey() override;
+    ObjectState* save() override;
+    bool load(ObjectState* state) override;
+    bool isStateSaved() override { return true; }
+    bool hasPhysicsState() override { return false; }
+
+private:
+    std::unique_ptr<StateFileStorage> _storage;
+    std::string _stateKey;
+    std::string _text;
+    /// Appending and saving happen together so a message is never cut or reordered.
+    std::recursive_mutex _lock;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/startup/XMLContentParser.h"
+
+#include <map>
+#include <string>
+
+// Reads a sound list: each sound id the code plays and the event path it stands for.
+class SoundsListLoader : public XMLContentParser
+{
+public:
+    explicit SoundsListLoader(const std::string& fileName);
+    virtual ~SoundsListLoader() = default;
+
+    /// Replaces the held list with the file's (empty when the file is missing or malformed).
+    virtual void load();
+    std::map<std::string, std::string> getSounds() const { return _sounds; }
+
+private:
+    std::map<std::string, std::string> _sounds;
+};

@@ -1,0 +1,23 @@
+#include "app/startup/VersionInfo.h"
+
+#include "app/services/Logger.h"
+#include "app/startup/XMLContentParser.h"
+
+#include <tinyxml2.h>
+
+void readVersion(VersionInfo& info)
+{
+    std::unique_ptr<tinyxml2::XMLDocument> document = XMLContentParser::loadDocument(info.path);
+    const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
+    const tinyxml2::XMLElement* version = root ? root->FirstChildElement("version") : nullptr;
+    if (!version)
+    {
+        if (document)
+            Logger::getInstance()->log("XML - no version in " + info.path);
+        return;
+    }
+    info.version = XMLContentParser::childText(version, "major") + "." + XMLContentParser::childText(version, "minor") +
+                   "." + XMLContentParser::childText(version, "revision");
+    if (version->FirstChildElement("message"))
+        info.version += " " + XMLContentParser::childText(version, "message");
+}

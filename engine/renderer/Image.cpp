@@ -1,0 +1,118 @@
+#include "engine/renderer/Image.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/Data.h"
+#include "engine/files/FileUtils.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+bool s_premultiplyDecoded = true;
+}
+
+Image::Image() = default;
+Image::~Image() = default;
+
+void Image::setPNGPremultipliedAlphaEnabled(bool enabled)
+{
+    s_premultiplyDecoded = enabled;
+}
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    FileUtils* fu = FileUtils::getInstance();
+    std::string full = fu->fullPathForFilename(path);
+    if (full.empty()) {
+        log("Image: cannot find picture '%s'", path.c_str());
+        return false;
+    }
+    Data data = fu->getDataFromFile(full);
+    if (data.isNull()) {
+        log("Image: cannot read picture '%s'", path.c_str());
+        return false;
+    }
+    _filePath = full;
+    if (!initWithImageData(data.getBytes(), data.getSize())) {
+        log("Image: cannot decode picture '%s'", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen)
+{
+    if (data == nullptr || dataLen <= 0 || dataLen > 0x7fffffff) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(dataLen), &w, &h, &channels)) {
+        return false;
+    }
+    int wanted = (channels == 3 || channels == 1) ? 3 : 4;
+    unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(dataLen), &w, &h, &channels, wanted);
+    if (pixels == nullptr || w <= 0 || h <= 0) {
+        if (pixels != nullptr) {
+            stbi_image_free(pixels);
+        }
+        return false;
+    }
+    _width = w;
+    _height = h;
+    _bytesPerPixel = wanted;
+    _data.assign(pixels, pixels + static_cast<size_t>(w) * h * wanted);
+    stbi_image_free(pixels);
+    _premultiplied = false;
+    if (wanted == 4 && s_premultiplyDecoded) {
+        for (size_t i = 0; i < _data.size(); i += 4) {
+            unsigned a = _data[i + 3];
+            _data[i] = static_cast<unsigned char>((_data[i] * a + 127) / 255);
+            _data[i + 1] = static_cast<unsigned char>((_data[i + 1] * a + 127) / 255);
+            _data[i + 2] = static_cast<unsigned char>((_data[i + 2] * a + 127) / 255);
+        }
+        _premultiplied = true;
+    }
+    return true;
+}
+
+bool Image::initWithRawData(const unsigned char* data, ssize_t dataLen, int width, int height,
+                            int bytesPerPixel, bool premultiplied)
+{
+    if (data == nullptr || width <= 0 || height <= 0 || (bytesPerPixel != 3 && bytesPerPixel != 4)) {
+        return false;
+    }
+    size_t need = static_cast<size_t>(width) * height * bytesPerPixel;
+    if (dataLen < 0 || static_cast<size_t>(dataLen) < need) {
+        log("Image: raw data of %zd bytes is too short for %dx%d", dataLen, width, height);
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _bytesPerPixel = bytesPerPixel;
+    _premultiplied = premultiplied;
+    _data.assign(data, data + need);
+    return true;
+}
+
+bool Image::saveToFile(const std::string& path, bool isToRGB) const
+{
+    if (_data.empty()) {
+        return false;
+    }
+    if (isToRGB && _bytesPerPixel == 4) {
+        std::vector<unsigned char> rgb(static_cast<size_t>(_width) * _height * 3);
+        for (size_t i = 0, j = 0; i < _data.size(); i += 4, j += 3) {
+            std::memcpy(&rgb[j], &_data[i], 3);
+        }
+        return stbi_write_png(path.c_str(), _width, _height, 3, rgb.data(), _width * 3) != 0;
+    }
+    return stbi_write_png(path.c_str(), _width, _height, _bytesPerPixel, _data.data(), _width * _bytesPerPixel) != 0;
+}
+
+} // namespace engine

@@ -1,0 +1,570 @@
+#include "level/logic/BaseLevelLogic.h"
+
+#include "app/helpers/GeometryHelpers.h"
+#include "app/helpers/TimeIncreaser.h"
+#include "app/scenes/SceneChanges.h"
+#include "app/state/GameSettings.h"
+#include "app/state/PhysicsStateRecords.h"
+#include "app/state/StateFileStorage.h"
+#include "app/store/SteamAchievementsManager.h"
+#include "content/WorldContent.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "input/ControllerKeyEvent.h"
+#include "input/ControllersManager.h"
+#include "input/MouseManager.h"
+#include "level/acts/BaseAct.h"
+#include "level/acts/ConditionAct.h"
+#include "level/acts/DelayAct.h"
+#include "level/acts/SequenceAct.h"
+#include "level/acts/SimpleAct.h"
+#include "level/scenes/LevelInfo.h"
+#include "level/world/BaseLevelWorld.h"
+#include "level/world/FrontLayer.h"
+#include "media/music/MusicFadersManager.h"
+#include "media/sound/BaseSound.h"
+#include "media/sound/GameSoundEngine.h"
+#include "media/sound/SoundManager.h"
+#include "media/sound/WorldSoundHelper.h"
+#include "media/soundplaces/SoundPlace.h"
+#include "media/vibration/ControllerVibration.h"
+#include "media/vibration/VibrationHelper.h"
+#include "media/video/VideoScene.h"
+#include "player/Player.h"
+#include "view/camera/BaseCameraHandler.h"
+#include "view/camera/BaseCameraPoint.h"
+#include "view/camera/PlayerCameraHandler.h"
+#include "view/camera/WorldCamera.h"
+#include "view/viewpoints/PlayerViewPoint.h"
+#include "world/damage/DamageInfo.h"
+#include "world/damage/DamageQueueMessage.h"
+#include "world/display/SkeletonAnimationBody.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/EntityQueueManager.h"
+#include "world/entities/LogicHandler.h"
+#include "world/entities/ProcessingObjectsManager.h"
+#include "world/handlers/PlayerViewPointsHandler.h"
+#include "world/handlers/SoundPlacesHandler.h"
+#include "world/objects/BaseWorldObject.h"
+#include "world/objects/DefaultWorldObject.h"
+#include "world/physics/PhysicsHandler.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kKeyEscape = 18;
+constexpr int kKeyPadStart = 48;
+constexpr int kKeyF2 = 23;
+constexpr int kKeyF7 = 28;
+constexpr int kKeyF6 = 27;
+constexpr int kKeyF8 = 29;
+constexpr int kKeyF11 = 31;
+constexpr int kKeyPressed = 1;
+
+void setTimeScale(float scale)
+{
+	engine::Director::getInstance()->getScheduler()->setTimeScale(scale);
+}
+
+float getTimeScale()
+{
+	return engine::Director::getInstance()->getScheduler()->getTimeScale();
+}
+
+void setMusicBusFromSettings(float factor)
+{
+	SoundManager* sounds = SoundManager::getInstance();
+	GameSoundEngine* engine = sounds ? sounds->getEngine() : nullptr;
+	if (!engine)
+		return;
+	const float volume = static_cast<float>(GameSettings::getInstance()->getMusicVolume()) / 100.0f;
+	engine->setBusVolume("MusicBus", volume * factor);
+}
+} // namespace
+
+BaseLevelLogic::BaseLevelLogic(BaseLevelWorld* world)
+	: _world(world), _timeScaleRamp(std::make_unique<TimeIncreaser>(0.0f, 1.0f, 1.0f)),
+	  _slowmoParamRamp(std::make_unique<TimeIncreaser>(0.0f, 1.0f, 1.0f))
+{
+	GameSettings::getInstance();
+	setMusicBusFromSettings(1.0f);
+}
+
+BaseLevelLogic::~BaseLevelLogic()
+{
+	// A slow motion or a pause never outlives its level.
+	setTimeScale(1.0f);
+	_runningHandlers.clear();
+	_cameraHandler = nullptr;
+	// The plain camera handler is the level's even when no script ever switched to it.
+	if (_baseCameraHandler &&
+	    std::find(_ownedHandlers.begin(), _ownedHandlers.end(), _baseCameraHandler) == _ownedHandlers.end())
+		delete _baseCameraHandler;
+	_baseCameraHandler = nullptr;
+	std::vector<LogicHandler*> owned;
+	owned.swap(_ownedHandlers);
+	for (LogicHandler* handler : owned)
+		delete handler;
+	EntityManager::destroyInstance();
+	if (_controllerListener)
+	{
+		if (ControllersManager* controllers = ControllersManager::getInstance())
+		{
+			controllers->removeListener(_controllerListener);
+			if (MouseManager* mouse = controllers->getMouseManager())
+				mouse->removeListener(_controllerListener);
+		}
+		_controllerListener = nullptr;
+	}
+	_worldCamera.reset();
+	if (_cameraNode)
+		_cameraNode->release();
+	_cameraNode = nullptr;
+	_physicsStepper.reset();
+	_stateStorage.reset();
+	if (_videoScene)
+		_videoScene->release();
+	_videoScene = nullptr;
+	if (_frontLayer)
+	{
+		// The HUD may outlive the world's own parts (it goes with the world's children, or
+		// with a pending autorelease): it must not reach back into the world then.
+		_frontLayer->setWorld(nullptr);
+		_frontLayer->release();
+	}
+	_frontLayer = nullptr;
+	_timeScaleRamp.reset();
+	_slowmoParamRamp.reset();
+	clearBodyAndJointNameMaps();
+}
+
+const std::string& BaseLevelLogic::getStateKey()
+{
+	return _levelInfo ? _levelInfo->getSaveName() : _noStateKey;
+}
+
+void BaseLevelLogic::onEnterTransitionDidFinish()
+{
+	engine::Node::onEnterTransitionDidFinish();
+	_inTransition = false;
+}
+
+void BaseLevelLogic::onExitTransitionDidStart()
+{
+	engine::Node::onExitTransitionDidStart();
+	_inTransition = true;
+}
+
+void BaseLevelLogic::addLogicHandler(LogicHandler* handler)
+{
+	if (!handler)
+		return;
+	_runningHandlers.push_back(handler);
+	handler->start();
+	if (std::find(_ownedHandlers.begin(), _ownedHandlers.end(), handler) == _ownedHandlers.end())
+		_ownedHandlers.push_back(handler);
+}
+
+void BaseLevelLogic::removeLogicHandler(LogicHandler* handler)
+{
+	auto found = std::find(_runningHandlers.begin(), _runningHandlers.end(), handler);
+	if (found == _runningHandlers.end())
+		return;
+	_runningHandlers.erase(found);
+	handler->stop();
+}
+
+void BaseLevelLogic::disownLogicHandler(LogicHandler* handler)
+{
+	auto found = std::find(_ownedHandlers.begin(), _ownedHandlers.end(), handler);
+	if (found != _ownedHandlers.end())
+		_ownedHandlers.erase(found);
+}
+
+void BaseLevelLogic::updateLogicHandlers(float dt)
+{
+	// Handlers come and go during the pass: walk by position, reading the length each time.
+	for (size_t i = 0; i < _runningHandlers.size(); ++i)
+		_runningHandlers[i]->update(dt);
+}
+
+void BaseLevelLogic::runAct(BaseAct* act)
+{
+	if (!act)
+		return;
+	act->onFinished = [this, act]() { removeLogicHandler(act); };
+	addLogicHandler(act);
+	act->begin();
+}
+
+void BaseLevelLogic::setControllerListener(ControllerKeyEventListener* listener)
+{
+	ControllersManager* controllers = ControllersManager::getInstance();
+	MouseManager* mouse = controllers ? controllers->getMouseManager() : nullptr;
+	if (_controllerListener && controllers)
+	{
+		controllers->removeListener(_controllerListener);
+		if (mouse)
+			mouse->removeListener(_controllerListener);
+	}
+	if (listener && controllers)
+	{
+		controllers->addListener(listener);
+		if (mouse)
+			mouse->addListener(listener);
+	}
+	_controllerListener = listener;
+}
+
+void BaseLevelLogic::setCameraHandler(LogicHandler* handler)
+{
+	if (_cameraHandler)
+		removeLogicHandler(_cameraHandler);
+	if (handler)
+		addLogicHandler(handler);
+	_cameraHandler = handler;
+}
+
+void BaseLevelLogic::createStateStorage()
+{
+	if (_stateStorage)
+		return;
+	_stateStorage = std::make_unique<StateFileStorage>(this);
+	_stateStorage->setExtension(levelStateFileExtension);
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (content)
+	{
+		for (WorldObject* object : content->getObjectsCopy())
+		{
+			auto* stateble = dynamic_cast<IStateble*>(object);
+			if (!stateble || !stateble->isStateSaved())
+				continue;
+			_stateStorage->addObject(stateble);
+			buildBodyAndJointNameMaps(object);
+		}
+	}
+	_storageReady = true;
+}
+
+bool BaseLevelLogic::hasCheckpointSave()
+{
+	return _stateStorage && _stateStorage->fileExists();
+}
+
+void BaseLevelLogic::setupPlayer()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
+	if (!_player)
+		return;
+	_player->setWorld(_world);
+	_player->hooks[0] = [this]() { onPlayerDeath(); };
+}
+
+void BaseLevelLogic::registerLevelKeys()
+{
+	ControllersManager* controllers = ControllersManager::getInstance();
+	if (!controllers)
+		return;
+	_keyCallbackId = controllers->addKeyCallback([this](ControllerKeyEvent* event) { return onLevelKey(event); });
+}
+
+bool BaseLevelLogic::onLevelKey(ControllerKeyEvent* event)
+{
+	if (!event || event->getKeyState() != kKeyPressed)
+		return false;
+	const int key = event->getKeyCode();
+	if (key == kKeyEscape || key == kKeyPadStart)
+	{
+		pause();
+		return false;
+	}
+	if (!GameSettings::getInstance()->isDebugMode())
+		return false;
+	if (key == kKeyF6)
+		loadCheckpoint();
+	else if (key == kKeyF7 && _stateStorage)
+		_stateStorage->save();
+	else if (key == kKeyF11 && _player)
+	{
+		// Hurt the player through the ordinary damage path, after the next physics step.
+		auto* info = new DamageInfo();
+		info->damage = 1.0f;
+		EntityManager::getInstance()->getQueueManager()->push(new DamageQueueMessage(_player, _player, info));
+	}
+	else if (key == kKeyF8)
+	{
+		if (SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance())
+			achievements->clearAll();
+	}
+	(void)kKeyF2;
+	return false;
+}
+
+void BaseLevelLogic::pause()
+{
+	if (_inTransition || !_pauseAllowed || _paused || _pauseScene)
+		return;
+	_paused = true;
+	_savedTimeScale = getTimeScale();
+	setTimeScale(1.0f);
+	ControllerVibration::stopAllRegistered();
+	// The pause menu scene belongs to the menus; without it the level only keeps its time scale.
+}
+
+void BaseLevelLogic::resumeFromPause()
+{
+	setTimeScale(_savedTimeScale);
+	if (_musicFaders)
+		setMusicBusFromSettings(_musicFaders->getMusicFactor());
+	_pauseScene = nullptr;
+	_paused = false;
+}
+
+void BaseLevelLogic::stopLevel()
+{
+	setTimeScale(1.0f);
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->stopGameSounds();
+	ControllerVibration::stopAllForLevelEnd();
+	ControllersManager* controllers = ControllersManager::getInstance();
+	if (controllers)
+	{
+		controllers->stopVibration();
+		controllers->removeKeyCallback(_keyCallbackId);
+		controllers->removeAllKeyCallbacks();
+	}
+	setControllerListener(nullptr);
+	unscheduleUpdate();
+}
+
+void BaseLevelLogic::runDeferred(const std::function<void()>& call)
+{
+	runAction(engine::Sequence::create(engine::DelayTime::create(0.01f), engine::CallFunc::create(call), nullptr));
+}
+
+void BaseLevelLogic::exitToMenu()
+{
+	stopLevel();
+	runDeferred([]() { goToMainMenu(); });
+}
+
+void BaseLevelLogic::restartLevel()
+{
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->stopAll();
+	stopLevel();
+	runDeferred([]() { ::restartLevel(); });
+}
+
+void BaseLevelLogic::runSlowMotion(BaseSound* music, float rampIn, float hold, float rampOut, float scale)
+{
+	if (_slowMotionRunning)
+		return;
+	auto* slowDown = new SimpleAct([this, rampIn, scale]() {
+		_slowMotionRunning = true;
+		_timeScaleRamp->start(rampIn, 1.0f, scale);
+		_slowmoParamRamp->start(rampIn, 0.0f, 1.0f - scale);
+	});
+	auto* speedUp = new SimpleAct([this, rampOut, scale]() {
+		_timeScaleRamp->start(rampOut, scale, 1.0f);
+		_slowmoParamRamp->start(rampOut, 1.0f - scale, 0.0f);
+	});
+	auto ramps = [this, music](float dt) { return stepSlowMotion(music, dt); };
+	runAct(new SequenceAct{slowDown, new ConditionAct(ramps), new DelayAct(hold), speedUp, new ConditionAct(ramps),
+	                       new SimpleAct([this]() { _slowMotionRunning = false; })});
+}
+
+bool BaseLevelLogic::stepSlowMotion(BaseSound* music, float dt)
+{
+	_timeScaleRamp->update(dt);
+	_slowmoParamRamp->update(dt);
+	setTimeScale(_timeScaleRamp->getValue());
+	if (music)
+		music->setParameterValue("slowmo", _slowmoParamRamp->getValue());
+	return _timeScaleRamp->getState() == TimeIncreaser::kFinished &&
+	       _slowmoParamRamp->getState() == TimeIncreaser::kFinished;
+}
+
+void BaseLevelLogic::placeCamera()
+{
+	if (!_world)
+		return;
+	// Kept by the level too: a world without a main layer would otherwise lose it.
+	_cameraNode = engine::Node::create();
+	_cameraNode->retain();
+	b2Body* body = _player ? _player->getMainBody() : nullptr;
+	if (body)
+	{
+		// Fifteen metres above the player's head, upright to the player.
+		const b2Vec2 position = body->GetWorldPoint(b2Vec2(0.0f, 15.0f));
+		_cameraNode->setPosition(metersToPixels(position.x, position.y));
+		_cameraNode->setRotation(-body->GetAngle() * 180.0f / static_cast<float>(M_PI));
+	}
+	// The first frame shows the start view whatever its blend.
+	_world->seedCamera(_cameraNode->getPosition(), -_cameraNode->getRotation(), _cameraNode->getScale());
+	_world->updateCamera(1.0f);
+	_worldCamera = std::make_unique<WorldCamera>(_world);
+	EntityManager::getInstance()->add(_worldCamera.get());
+	if (engine::Node* mainLayer = _world->getLayer("MAIN_LAYER"))
+		mainLayer->addChild(_cameraNode);
+	_playerCameraHandler = new PlayerCameraHandler(_worldCamera.get(), _cameraNode, _player);
+	_baseCameraHandler = new BaseCameraHandler(_worldCamera.get(), _cameraNode);
+	setCameraHandler(_playerCameraHandler);
+	if (WorldSoundHelper* sounds = _world->getWorldSoundHelper())
+		sounds->setListenerNode(_cameraNode);
+	if (VibrationHelper* vibrations = _world->getVibrationHelper())
+		vibrations->setListenerNode(_cameraNode);
+	setupCameraPoints();
+	_worldCamera->setNode(_cameraNode);
+	_worldCamera->captureView();
+}
+
+void BaseLevelLogic::setupCameraPoints()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content || !_playerCameraHandler)
+		return;
+	for (const char* type : {"RadialCameraPoint", "AreaCameraPoint", "PlayerCameraPoint"})
+		for (WorldObject* object : content->findObjectsByType(type))
+			if (auto* point = dynamic_cast<BaseCameraPoint*>(object))
+				_playerCameraHandler->addCameraPoint(point);
+}
+
+void BaseLevelLogic::setupPlayerViewPoints()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	std::vector<PlayerViewPoint*> points;
+	if (content)
+		for (const char* type : {"RadialPlayerViewPoint", "AreaPlayerViewPoint"})
+			for (WorldObject* object : content->findObjectsByType(type))
+				if (auto* point = dynamic_cast<PlayerViewPoint*>(object))
+					points.push_back(point);
+	// Equal orders keep the order found: radial points before area points.
+	std::stable_sort(points.begin(), points.end(),
+	                 [](const PlayerViewPoint* a, const PlayerViewPoint* b) { return a->getOrder() < b->getOrder(); });
+	_viewPointsHandler = new PlayerViewPointsHandler(points, _player);
+	addLogicHandler(_viewPointsHandler);
+}
+
+void BaseLevelLogic::setupSoundPlaces()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	std::vector<SoundPlace*> places;
+	if (content)
+		for (const char* type : {"RadialSoundPlace", "AreaSoundPlace"})
+			for (WorldObject* object : content->findObjectsByType(type))
+				if (auto* place = dynamic_cast<SoundPlace*>(object))
+					places.push_back(place);
+	_soundPlacesHandler = new SoundPlacesHandler(places, _cameraNode, _player);
+	addLogicHandler(_soundPlacesHandler);
+}
+
+bool BaseLevelLogic::setupCheckpoints()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content || content->findObjectsByType("CheckPoint").empty())
+		return false;
+	createStateStorage();
+	// The checkpoints' reached callbacks save the storage once the checkpoint object offers one.
+	return true;
+}
+
+void BaseLevelLogic::onPlayerDeath()
+{
+	if (_stateStorage && _stateStorage->fileExists() && _deathCount < kDeathLimit)
+	{
+		countDeath();
+		loadCheckpoint();
+	}
+}
+
+void BaseLevelLogic::countDeath()
+{
+	if (_countDeaths)
+		++_deathCount;
+}
+
+void BaseLevelLogic::loadCheckpoint()
+{
+	runDeferred([this]() { reloadCheckpointWithFade(); });
+}
+
+void BaseLevelLogic::reloadCheckpointWithFade()
+{
+	if (!hasCheckpointSave())
+		return;
+	auto reload = [this]() {
+		_stateStorage->load();
+		if (_playerCameraHandler)
+			setCameraHandler(_playerCameraHandler);
+	};
+	if (_frontLayer)
+		_frontLayer->fadeBlackThrough(reload);
+	else
+		reload();
+}
+
+void BaseLevelLogic::runGameOver()
+{
+	runAct(new SequenceAct{new DelayAct(0.5f), new SimpleAct([this]() { finishGameOver(); })});
+}
+
+void BaseLevelLogic::finishGameOver()
+{
+	stopLevel();
+	if (_videoScene)
+		_videoScene->play(7, 0);
+	if (SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance())
+		achievements->unlock(31);
+}
+
+void BaseLevelLogic::setupProcessingGroups()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	_processingManager = new ProcessingObjectsManager();
+	_processingManager->setLevelWorld(_world);
+	std::vector<ProcessingSwitchable*> switched;
+	if (content)
+	{
+		for (WorldObject* object : content->getObjects())
+		{
+			auto* switchable = dynamic_cast<ProcessingSwitchable*>(object);
+			if (!switchable)
+				continue;
+			const std::set<std::string> groups = switchable->getProcessingGroups();
+			if (groups.count("BIG_SPINE"))
+			{
+				// Big skeletons reach into several sectors: tag them by their drawn extent.
+				auto* drawn = dynamic_cast<DefaultWorldObject*>(object);
+				const std::vector<SkeletonAnimationBody*> skeletons =
+					drawn ? drawn->getSkeletonAnimations() : std::vector<SkeletonAnimationBody*>();
+				if (!skeletons.empty())
+				{
+					for (SkeletonAnimationBody* skeleton : skeletons)
+						for (const std::string& group : _processingManager->getNodeGroups(skeleton))
+							switchable->addProcessingGroup(group);
+					continue;
+				}
+			}
+			else if (groups.count("NOT_PROCESS"))
+				continue;
+			if (b2Body* body = object->getBodyByTypeName("MainBody"))
+				for (const std::string& group :
+				     _processingManager->getPointGroups(body->GetPosition().x, body->GetPosition().y))
+					switchable->addProcessingGroup(group);
+			switched.push_back(switchable);
+		}
+	}
+	_processingManager->setSwitchedObjects(switched);
+	_processingManager->collectGroups();
+	addLogicHandler(_processingManager);
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "engine/nodes/Node.h"
+#include "world/entities/LogicHandlerRunner.h"
+#include "world/objects/IStateble.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BaseAct;
+class BaseCameraHandler;
+class PlayerCameraHandler;
+class ProcessingObjectsManager;
+class WorldCamera;
+class BaseLevelWorld;
+class BaseSound;
+class FrontLayer;
+class VideoScene;
+class ControllerKeyEvent;
+class ControllerKeyEventListener;
+class LevelInfo;
+class LogicHandler;
+class MusicFadersManager;
+class PhysicsHandler;
+class Player;
+class PlayerViewPointsHandler;
+class SoundPlacesHandler;
+class StateFileStorage;
+class TimeIncreaser;
+
+/// The root of every level script: owns the level's running logic handlers and acts, its
+/// checkpoint file and the level-wide state that pausing, death and slow motion work on.
+class BaseLevelLogic : public engine::Node, public IStateble, public LogicHandlerRunner
+{
+public:
+	explicit BaseLevelLogic(BaseLevelWorld* world);
+	/// Puts the time scale back to 1, deletes every handler it ever ran and the level's entity
+	/// manager, so the next level starts clean.
+	~BaseLevelLogic() override;
+
+	BaseLevelLogic(const BaseLevelLogic&) = delete;
+	BaseLevelLogic& operator=(const BaseLevelLogic&) = delete;
+
+	/// Wires the level once its world is built.
+	virtual void setupLevel() = 0;
+	/// The pause scene closed: time scale and music volume as they were.
+	virtual void resumeFromPause();
+	virtual void reservedHook() {}
+	/// Stops the level and loads it again from its start, after this frame.
+	virtual void restartLevel();
+	/// Reloads the checkpoint file behind a black fade, after this frame.
+	virtual void loadCheckpoint();
+	/// Appends the handler to the running list (twice when added twice), starts it and owns it.
+	void addLogicHandler(LogicHandler* handler) override;
+	/// Takes the first entry of the handler off the running list and stops it; still owned.
+	void removeLogicHandler(LogicHandler* handler) override;
+	virtual void setupLanternLights() {}
+	/// Whether the level has "CheckPoint" objects (and so a checkpoint file to restore from).
+	virtual bool setupCheckpoints();
+	virtual void setupExtra() {}
+	/// Finds the object named "Player".
+	virtual void setupPlayer();
+	/// The pause key (and the developer keys under "-dl").
+	virtual void registerLevelKeys();
+	/// Every camera point of the level to the player camera handler.
+	virtual void setupCameraPoints();
+	/// The camera node above the player's head, the world camera and the player camera handler.
+	virtual void placeCamera();
+	/// The sound places, heard from the camera node.
+	virtual void setupSoundPlaces();
+	/// The view points, radial before area, ordered by their "Order".
+	virtual void setupPlayerViewPoints();
+	virtual void setupPlayerAppearance() {}
+	virtual Player* getPlayer() { return _player; }
+	virtual int getLogicKindId() { return 0; }
+
+	void onEnterTransitionDidFinish() override;
+	void onExitTransitionDidStart() override;
+
+	// IStateble: the level's record names its checkpoint file; the base saves nothing itself.
+	const std::string& getStateKey() override;
+	ObjectState* save() override { return nullptr; }
+	bool load(ObjectState*) override { return false; }
+	bool isStateSaved() override { return _storageReady; }
+	bool hasPhysicsState() override { return false; }
+
+	/// One fixed step of every running handler, in order; handlers added meanwhile run too.
+	void updateLogicHandlers(float dt);
+	/// Runs the act at level scope; it leaves the running list when it finishes and stays
+	/// owned by the level logic.
+	void runAct(BaseAct* act);
+	/// Input goes to this listener (null: to none).
+	void setControllerListener(ControllerKeyEventListener* listener);
+	/// The handler that moves the camera from now on (null: none).
+	void setCameraHandler(LogicHandler* handler);
+	/// The level's checkpoint storage with every object that saves; once.
+	void createStateStorage();
+	/// Whether the level's checkpoint file exists.
+	bool hasCheckpointSave();
+	/// Tags every object with the sector groups it lies in, so far sectors can be switched off.
+	void setupProcessingGroups();
+
+	/// Always false: other callbacks still see the key.
+	bool onLevelKey(ControllerKeyEvent* event);
+	/// The pause menu, unless a transition runs or pausing is not allowed.
+	void pause();
+	/// Ends input, sounds, rumble and stepping before the scene changes.
+	void stopLevel();
+	/// Stops the level and goes to the menu after this frame.
+	void exitToMenu();
+
+	/// The player's death sequence ended: back to the last checkpoint when there is one.
+	void onPlayerDeath();
+	/// One more death of this visit (when deaths are counted).
+	void countDeath();
+	/// With a checkpoint file: to black, restore every saved state, camera back to the player.
+	void reloadCheckpointWithFade();
+	/// Half a second, then the level stops and the broken ending plays.
+	void runGameOver();
+	void finishGameOver();
+
+	/// Slows the whole game to the scale over rampIn seconds, holds, and speeds it back up over
+	/// rampOut; the music's "slowmo" parameter follows (music may be null). Ignored while one runs.
+	void runSlowMotion(BaseSound* music, float rampIn, float hold, float rampOut, float scale);
+	bool isSlowMotionRunning() const { return _slowMotionRunning; }
+
+	BaseLevelWorld* getWorld() const { return _world; }
+	LevelInfo* getLevelInfo() const { return _levelInfo; }
+	/// Set by the scene builder right after construction.
+	void setLevelInfo(LevelInfo* info) { _levelInfo = info; }
+	StateFileStorage* getStateStorage() const { return _stateStorage.get(); }
+	PhysicsHandler* getPhysicsStepper() const { return _physicsStepper.get(); }
+	LogicHandler* getCameraHandler() const { return _cameraHandler; }
+	engine::Node* getCameraNode() const { return _cameraNode; }
+	WorldCamera* getWorldCamera() const { return _worldCamera.get(); }
+	PlayerCameraHandler* getPlayerCameraHandler() const { return _playerCameraHandler; }
+	BaseCameraHandler* getBaseCameraHandler() const { return _baseCameraHandler; }
+	SoundPlacesHandler* getSoundPlacesHandler() const { return _soundPlacesHandler; }
+	PlayerViewPointsHandler* getViewPointsHandler() const { return _viewPointsHandler; }
+	ProcessingObjectsManager* getProcessingManager() const { return _processingManager; }
+	ControllerKeyEventListener* getControllerListener() const { return _controllerListener; }
+	MusicFadersManager* getMusicFaders() const { return _musicFaders; }
+	const std::vector<LogicHandler*>& getRunningHandlers() const { return _runningHandlers; }
+	const std::vector<LogicHandler*>& getOwnedHandlers() const { return _ownedHandlers; }
+	bool isInTransition() const { return _inTransition; }
+	bool isPaused() const { return _paused; }
+	bool isPauseAllowed() const { return _pauseAllowed; }
+	void setPauseAllowed(bool allowed) { _pauseAllowed = allowed; }
+	bool isHeartLossEnabled() const { return _heartLossEnabled; }
+	void setHeartLossEnabled(bool enabled) { _heartLossEnabled = enabled; }
+	bool isCountingDeaths() const { return _countDeaths; }
+	void setCountDeaths(bool count) { _countDeaths = count; }
+	uint16_t getDeathCount() const { return _deathCount; }
+	float getSavedTimeScale() const { return _savedTimeScale; }
+	FrontLayer* getFrontLayer() const { return _frontLayer; }
+	VideoScene* getVideoScene() const { return _videoScene; }
+
+	/// Deaths of one visit that still reload the checkpoint.
+	static constexpr uint16_t kDeathLimit = 5024;
+
+protected:
+	/// Runs the call after this frame (a 0.01 s engine action on this node).
+	void runDeferred(const std::function<void()>& call);
+	/// One step of the slow-motion ramps; true once both have finished.
+	bool stepSlowMotion(BaseSound* music, float dt);
+	/// Drops the handler from the owned list without deleting it: its owner deletes it.
+	void disownLogicHandler(LogicHandler* handler);
+
+	std::unique_ptr<PhysicsHandler> _physicsStepper;
+	Player* _player = nullptr;
+	LogicHandler* _cameraHandler = nullptr;
+	BaseLevelWorld* _world;
+	engine::Node* _pauseScene = nullptr;
+	ControllerKeyEventListener* _controllerListener = nullptr;
+	int _keyCallbackId = 0;
+	std::unique_ptr<WorldCamera> _worldCamera;
+	engine::Node* _cameraNode = nullptr;
+	BaseCameraHandler* _baseCameraHandler = nullptr;
+	PlayerCameraHandler* _playerCameraHandler = nullptr;
+	SoundPlacesHandler* _soundPlacesHandler = nullptr;
+	PlayerViewPointsHandler* _viewPointsHandler = nullptr;
+	std::unique_ptr<StateFileStorage> _stateStorage;
+	LevelInfo* _levelInfo = nullptr;
+	bool _storageReady = false;
+	/// The HUD; kept by the level too, so it is there even outside the scene graph.
+	FrontLayer* _frontLayer = nullptr;
+	bool _countDeaths = true;
+	uint16_t _deathCount = 0;
+	ProcessingObjectsManager* _processingManager = nullptr;
+	VideoScene* _videoScene = nullptr;
+	MusicFadersManager* _musicFaders = nullptr;
+	bool _heartLossEnabled = true;
+	bool _inTransition = true;
+	bool _slowMotionRunning = false;
+	bool _pauseAllowed = true;
+	float _savedTimeScale = 1.0f;
+	/// From pause until resumeFromPause, so a second pause key keeps the saved time scale.
+	bool _paused = false;
+	std::unique_ptr<TimeIncreaser> _timeScaleRamp;
+	std::unique_ptr<TimeIncreaser> _slowmoParamRamp;
+	std::vector<LogicHandler*> _runningHandlers;
+	std::vector<LogicHandler*> _ownedHandlers;
+
+private:
+	std::string _noStateKey;
+};

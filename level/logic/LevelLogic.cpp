@@ -1,0 +1,166 @@
+#include "level/logic/LevelLogic.h"
+
+#include "app/state/StateFileStorage.h"
+#include "content/WorldContent.h"
+#include "level/world/BaseLevelWorld.h"
+#include "level/world/FrontLayer.h"
+#include "media/music/MusicFader.h"
+#include "media/music/MusicFadersManager.h"
+#include "media/sound/GameSoundEngine.h"
+#include "media/sound/SoundManager.h"
+#include "objects/GravityPoint.h"
+#include "ui/statistics/GameStatistics.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/LogicHandler.h"
+#include "world/entities/LogicHandlerRunner.h"
+#include "world/objects/GravityPointApplicableObject.h"
+#include "world/objects/WorldObject.h"
+#include "world/physics/FixedTimeInterpolationTest.h"
+#include "world/physics/GravityHandler.h"
+
+#include <climits>
+#include <vector>
+
+/// Runs the music fades on the level's list; the faders manager owns and deletes its fades,
+/// so the level must not delete them too.
+class LevelLogic::MusicFadeRunner final : public LogicHandlerRunner
+{
+public:
+	explicit MusicFadeRunner(LevelLogic* logic) : _logic(logic) {}
+
+	void addLogicHandler(LogicHandler* handler) override
+	{
+		_logic->addLogicHandler(handler);
+		_logic->disownLogicHandler(handler);
+	}
+	void removeLogicHandler(LogicHandler* handler) override { _logic->removeLogicHandler(handler); }
+
+private:
+	LevelLogic* _logic;
+};
+
+LevelLogic::LevelLogic(BaseLevelWorld* world) : BaseLevelLogic(world) {}
+
+LevelLogic::~LevelLogic()
+{
+	// Statistics outlive the level: they must not call into it afterwards.
+	GameStatistics::getInstance()->karmaChangedCallback = nullptr;
+	delete _musicFaders;
+	_musicFaders = nullptr;
+	_musicFadeRunner.reset();
+	if (EntityManager* manager = EntityManager::peekInstance())
+		manager->remove(this);
+}
+
+void LevelLogic::setupPlayer()
+{
+	BaseLevelLogic::setupPlayer();
+	bindPlayerBlood();
+}
+
+void LevelLogic::bindPlayerBlood()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	_playerBlood = content ? content->findObjectByName("PlayerBlood") : nullptr;
+}
+
+void LevelLogic::setupLevel()
+{
+	setupPlayer();
+	setupInteractions();
+	createStateStorage();
+	SoundManager* sounds = SoundManager::getInstance();
+	if (sounds && sounds->getEngine())
+		sounds->getEngine()->setBusVolume("MainBus", 0.0f);
+	if (sounds)
+		sounds->fadeInMainBus(8.0f);
+	// After every other update of the frame, the level world's included.
+	scheduleUpdateWithPriority(INT_MAX);
+	setupGravity();
+	createPhysicsStepper();
+	placeCamera();
+	setupPlayerViewPoints();
+	createFrontLayer();
+	setupSoundPlaces();
+	registerLevelKeys();
+	setupMusicFaders();
+	if (setupCheckpoints() && hasCheckpointSave())
+		_stateStorage->load();
+	setupProcessingGroups();
+	restoreDefaultControls();
+	bindKarmaHook();
+}
+
+void LevelLogic::update(float dt)
+{
+	if (_physicsStepper)
+		_physicsStepper->update(dt, 0);
+}
+
+void LevelLogic::fixedUpdate(float step)
+{
+	updateLogicHandlers(step);
+}
+
+void LevelLogic::createPhysicsStepper()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	PhysicsWorld* physics = content ? content->getPhysicsWorld() : nullptr;
+	if (!physics)
+		return;
+	_physicsStepper = std::make_unique<FixedTimeInterpolationTest>(EntityManager::getInstance(), physics);
+	_physicsStepper->init();
+	EntityManager::getInstance()->add(this);
+}
+
+void LevelLogic::setupMusicFaders()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	std::vector<MusicFader*> faders;
+	for (WorldObject* object : content->findObjectsByType("MusicFader"))
+		if (auto* fader = dynamic_cast<MusicFader*>(object))
+			faders.push_back(fader);
+	if (faders.empty() || _musicFaders)
+		return;
+	_musicFadeRunner = std::make_unique<MusicFadeRunner>(this);
+	_musicFaders = new MusicFadersManager();
+	_musicFaders->setLevelLogic(_musicFadeRunner.get());
+	if (_stateStorage)
+		_stateStorage->addObject(_musicFaders);
+	for (MusicFader* fader : faders)
+		fader->setMusicFadersManager(_musicFaders);
+	_musicFaders->setFaders(faders);
+}
+
+void LevelLogic::bindKarmaHook()
+{
+	// The player's karma animation joins the flash once the player has that state.
+	GameStatistics::getInstance()->karmaChangedCallback = [this]() {
+		if (_frontLayer)
+			_frontLayer->flashWhiteKarma(1.0f);
+	};
+}
+
+void LevelLogic::setupGravityPoints()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	const std::vector<GravityPointApplicableObject*> accepting = content->findGravityPointApplicableObjects();
+	for (WorldObject* object : content->findObjectsByType("Gravity"))
+		if (auto* point = dynamic_cast<GravityPoint*>(object))
+			addLogicHandler(new GravityHandler(point, accepting));
+}
+
+void LevelLogic::createFrontLayer()
+{
+	if (_frontLayer || !_world)
+		return;
+	_frontLayer = new FrontLayer();
+	// Its view hands the creation reference to the autorelease pool: keep one of our own.
+	_frontLayer->retain();
+	if (!_frontLayer->addToWorld(_world))
+		_frontLayer->release();
+}

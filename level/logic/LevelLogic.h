@@ -1,0 +1,64 @@
+#pragma once
+
+#include "level/logic/BaseLevelLogic.h"
+#include "world/entities/LogicEntity.h"
+
+#include <functional>
+#include <memory>
+
+class WorldObject;
+
+/// The common logic of every played level: wires the loaded level together in one fixed order
+/// and drives the fixed-step frame, in which it runs the level's logic handlers.
+class LevelLogic : public BaseLevelLogic, public LogicEntity
+{
+public:
+	explicit LevelLogic(BaseLevelWorld* world);
+	/// Clears the karma callback, deletes the music faders manager, then the base.
+	~LevelLogic() override;
+
+	/// Player, storage, sounds, frame, gravity, physics, camera, ... in that order; subclasses
+	/// call it first.
+	void setupLevel() override;
+	void setupPlayer() override;
+	/// Gives the input back to the level's default listener.
+	virtual void restoreDefaultControls() = 0;
+	/// Wires the level's gravity points.
+	virtual void setupGravity() = 0;
+
+	/// The frame: hands dt to the fixed-step driver.
+	void update(float dt) override;
+	/// The fixed-step driver and the level's own registration for fixed steps.
+	void createPhysicsStepper();
+	/// Collects the "MusicFader" objects under one manager saved at checkpoints.
+	void setupMusicFaders();
+	/// New karma flashes the HUD and plays the player's karma animation.
+	void bindKarmaHook();
+	/// The object named "PlayerBlood".
+	void bindPlayerBlood();
+	/// The HUD, into the world's "HUD" layer.
+	void createFrontLayer();
+	/// The interaction lists of the player (none in this build).
+	virtual void setupInteractions() {}
+
+	// LogicEntity: the level's logic handlers take the step.
+	void fixedUpdate(float step) override;
+
+	WorldObject* getPlayerBlood() const { return _playerBlood; }
+
+	/// Called after each use of a telescope.
+	std::function<void()> telescopeUsedHook;
+	/// Called when the player stops looking through a telescope.
+	std::function<void()> telescopeFinishedHook;
+
+protected:
+	/// The gravity handlers of every "Gravity" object, each with every object that accepts them.
+	void setupGravityPoints();
+
+	WorldObject* _playerBlood = nullptr;
+
+private:
+	class MusicFadeRunner;
+
+	std::unique_ptr<MusicFadeRunner> _musicFadeRunner;
+};

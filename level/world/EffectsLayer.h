@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/nodes/Layer.h"
+
+#include <set>
+
+class LensFlareOverlapObject;
+
+/// The layer above the level content that hosts the light sources' flares, and knows the objects
+/// that dim a flare while they cover its light.
+class EffectsLayer final : public engine::Layer
+{
+public:
+	/// Null when the layer cannot be initialised.
+	static EffectsLayer* create();
+
+	EffectsLayer(const EffectsLayer&) = delete;
+	EffectsLayer& operator=(const EffectsLayer&) = delete;
+
+	bool init() override;
+
+	void addOverlapObject(LensFlareOverlapObject* object) { _overlapObjects.insert(object); }
+	void removeOverlapObject(LensFlareOverlapObject* object) { _overlapObjects.erase(object); }
+	/// A copy: a flare may change the set while it tests against it.
+	std::set<LensFlareOverlapObject*> getOverlapObjects() const { return _overlapObjects; }
+
+private:
+	EffectsLayer() = default;
+
+	std::set<LensFlareOverlapObject*> _overlapObjects;
+};

@@ -1,6 +1,0 @@
-#include "media/BaseSoundPlaceCommand.h"
-
-const char* BaseSoundPlaceCommand::stateName(int state)
-{
-    return state == STATE_EXECUTING ? "Exucuting" : "Finished";
-}

@@ -1,9 +1,0 @@
-#include "media/SoundBusName.h"
-
-namespace SoundBusName {
-
-const std::string MainBus = "MainBus";
-const std::string MusicBus = "MusicBus";
-const std::string SFXBus = "SFXBus";
-
-} // namespace SoundBusName

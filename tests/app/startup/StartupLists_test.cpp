@@ -1,0 +1,166 @@
+#include "../AppTestHome.h"
+
+#include "app/services/Logger.h"
+#include "app/startup/SoundsListLoader.h"
+#include "app/startup/VersionInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string fixture(const std::string& name, const std::string& text)
+{
+    const std::string path = appTestHome() + name;
+    writeFileBytes(path, text);
+    return path;
+}
+
+size_t countOf(const std::string& text, const std::string& what)
+{
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+} // namespace
+
+TEST(SoundsListLoader, ReadsRowsFromTheFirstSoundOn)
+{
+    const std::string path = fixture("sounds_fixture.xml", R"(<?xml version="1.0"?>
+<anything>
+  <intro><name>SKIPPED</name><file>event:/skipped</file></intro>
+  <sound><name>JUMP</name><file>event:/Player/Jump</file></sound>
+  <effect><name>DOOR</name><file>event:/Objects/Door</file></effect>
+  <sound><name>JUMP</name><file>event:/Player/JumpLater</file></sound>
+  <sound><name> SPACED </name><file>event:/x</file></sound>
+</anything>)");
+    SoundsListLoader loader(path);
+    loader.load();
+    const std::map<std::string, std::string> expected = {
+        {"JUMP", "event:/Player/JumpLater"}, {"DOOR", "event:/Objects/Door"}, {" SPACED ", "event:/x"}};
+    EXPECT_EQ(loader.getSounds(), expected);
+}
+
+TEST(SoundsListLoader, MalformedOrMissingGivesAnEmptyListAndOneLogLine)
+{
+    const std::string path = fixture("sounds_broken.xml", "<s><sound><name>A</name><file>B</file></sound></s>");
+    SoundsListLoader loader(path);
+    loader.load();
+    ASSERT_EQ(loader.getSounds().size(), 1u);
+
+    // The same list read again after it was damaged: the old rows are gone too.
+    fixture("sounds_broken.xml", "<s><sound><name>A</name></s");
+    const size_t before = Logger::getInstance()->getText().size();
+    loader.load();
+    EXPECT_TRUE(loader.getSounds().empty());
+    SoundsListLoader missing(appTestHome() + "no_such_list.xml");
+    missing.load();
+    EXPECT_TRUE(missing.getSounds().empty());
+    const std::string logged = Logger::getInstance()->getText().substr(before);
+    EXPECT_EQ(countOf(logged, "-->"), 2u) << logged;
+    EXPECT_NE(logged.find("sounds_broken.xml"), std::string::npos);
+}
+
+TEST(SoundsListLoader, ShippedListsRead)
+{
+    for (const char* name : {"sounds/soundsLogo.xml", "sounds/sounds.xml"})
+    {
+        SoundsListLoader loader(name);
+        loader.load();
+        EXPECT_FALSE(loader.getSounds().empty()) << name;
+    }
+}
+
+TEST(VersionInfo, NumbersAndMessage)
+{
+    VersionInfo withMessage{fixture("version_message.xml",
+                                    "<v><version><major>2</major><minor>10</minor><revision>3</revision>"
+                                    "<build>77</build><message>beta</message></version></v>"),
+                            ""};
+    readVersion(withMessage);
+    EXPECT_EQ(withMessage.version, "2.10.3 beta");
+
+    VersionInfo plain{fixture("version_plain.xml",
+                              "<v><version><major>1</major><minor>0</minor><revision>5</revision><build>9</build>"
+                              "</version></v>"),
+                      ""};
+    readVersion(plain);
+    EXPECT_EQ(plain.version, "1.0.5");
+
+    VersionInfo broken{fixture("version_broken.xml", "<v><version><major>1</major>"), ""};
+    readVersion(broken);
+    EXPECT_EQ(broken.version, "");
+
+    VersionInfo shipped{"version/version.xml", ""};
+    readVersion(shipped);
+    EXPECT_EQ(shipped.version, "1.0.0");
+}
+
+#include "app/startup/SurfaceInfo.h"
+#include "app/startup/SurfacesListLoader.h"
+
+namespace
+{
+void deleteSurfaces(const std::map<std::string, SurfaceInfo*>& surfaces)
+{
+    for (const auto& entry : surfaces)
+        delete entry.second;
+}
+} // namespace
+
+TEST(SurfacesListLoader, ReadsSurfacesAndTheirSounds)
+{
+    const std::string path = fixture("surfaces_fixture.xml", R"(<surfaces>
+  <note>not a surface</note>
+  <surface><name>Grass</name>
+    <sounds>
+      <sound><typename>PlayerLanding</typename><resource>LAND_GRASS</resource></sound>
+      <other><typename>PlayerLanding</typename><resource>IGNORED</resource></other>
+      <sound><typename>PlayerFootStepWalk</typename><resource>STEP_GRASS</resource></sound>
+      <sound><typename>PlayerLanding</typename><resource>LAND_GRASS_2</resource></sound>
+    </sounds>
+  </surface>
+  <surface><name>Ice</name></surface>
+  <surface><name>Grass</name><sounds><sound><typename>PlayerLandingHard</typename><resource>HARD</resource></sound></sounds></surface>
+  <surface><name>Stone</name><sounds><sound><typename>PlayerFootStepWalk</typename><resource>STEP_STONE</resource></sound></sounds></surface>
+</surfaces>)");
+    SurfacesListLoader loader(path);
+    loader.load();
+    const std::map<std::string, SurfaceInfo*> surfaces = loader.getSurfaces();
+    ASSERT_EQ(surfaces.size(), 3u);
+    EXPECT_TRUE(surfaces.at("Ice")->sounds.empty());
+    EXPECT_EQ(surfaces.at("Grass")->getResource("PlayerLandingHard"), "HARD");
+    EXPECT_EQ(surfaces.at("Grass")->getResource("PlayerLanding"), "");
+    EXPECT_EQ(surfaces.at("Stone")->name, "Stone");
+    EXPECT_EQ(surfaces.at("Stone")->getResource("PlayerFootStepWalk"), "STEP_STONE");
+
+    const std::string first = fixture("surfaces_first.xml", R"(<s><surface><name>Grass</name><sounds>
+      <sound><typename>PlayerLanding</typename><resource>LAND_GRASS</resource></sound>
+      <other><typename>PlayerLanding</typename><resource>IGNORED</resource></other>
+      <sound><typename>PlayerLanding</typename><resource>LAND_GRASS_2</resource></sound>
+    </sounds></surface></s>)");
+    SurfacesListLoader duplicates(first);
+    duplicates.load();
+    EXPECT_EQ(duplicates.getSurfaces().at("Grass")->getResource("PlayerLanding"), "LAND_GRASS_2");
+    EXPECT_EQ(duplicates.getSurfaces().at("Grass")->sounds.size(), 1u);
+    deleteSurfaces(duplicates.getSurfaces());
+    deleteSurfaces(surfaces);
+}
+
+TEST(SurfacesListLoader, MalformedAndShipped)
+{
+    SurfacesListLoader broken(fixture("surfaces_broken.xml", "<surfaces><surface><name>A</name>"));
+    broken.load();
+    EXPECT_TRUE(broken.getSurfaces().empty());
+
+    SurfacesListLoader shipped("level_data/surfaces.xml");
+    shipped.load();
+    const std::map<std::string, SurfaceInfo*> surfaces = shipped.getSurfaces();
+    ASSERT_FALSE(surfaces.empty());
+    for (const auto& entry : surfaces)
+    {
+        for (const char* kind : {"PlayerLanding", "PlayerLandingHard", "PlayerFootStepWalk"})
+            EXPECT_NE(entry.second->getResource(kind), "") << entry.first << " " << kind;
+    }
+    deleteSurfaces(surfaces);
+}

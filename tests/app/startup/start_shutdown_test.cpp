@@ -1,0 +1,106 @@
+#include "app/AppDelegate.h"
+#include "app/resources/SoundResourceList.h"
+#include "app/services/Logger.h"
+#include "app/state/GameSettings.h"
+#include "app/store/SteamManager.h"
+#include "debug/GameDebugViewManager.h"
+#include "debug/ImguiManager.h"
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "input/ControllersManager.h"
+#include "level/scenes/LevelsInfo.h"
+#include "media/sound/GameSoundEngine.h"
+#include "media/sound/SoundManager.h"
+#include "media/vibration/PausableVibration.h"
+#include "media/vibration/VibrationList.h"
+#include "objects/FallBodyList.h"
+#include "support/FakeStoreClient.h"
+#include "support/FrameStepper.h"
+#include "ui/debug/DebugMenuList.h"
+#include "ui/statistics/GameStatistics.h"
+#include "ui/text/CommonTextContent.h"
+#include "world/entities/EntityManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+TEST(StartShutdown, ServicesAreFreedInOrderWithTheLoggerLast)
+{
+    FrameStepper stepper;
+    FakeStoreClient store;
+    GameSettings::getInstance()->setSilentAudio(true);
+    SteamManager::getInstance()->init();
+    ControllersManager::init();
+    SoundManager::init(GameSoundEngine::getInstance());
+    soundResourceList()["A"] = "event:/a";
+    vibrationList();
+    LevelsInfo::getInstance();
+    GameStatistics::getInstance();
+    EntityManager::getInstance();
+    CommonTextContent::getInstance();
+    addGameDebugViewManager();
+    fallBodyList();
+    DebugMenuList::getInstance();
+    Logger::getInstance()->log("about to close");
+
+    {
+        AppDelegate app;
+        EXPECT_EQ(engine::Application::getInstance(), &app);
+    }
+    const std::vector<std::string> expected = {
+        "SteamManager",      "ControllersManager",   "SoundManager",     "soundResourceList",
+        "GameSettings",      "vibrationList",        "LevelsInfo",       "GameStatistics",
+        "EntityManager",     "CommonTextContent",    "DeathTextContent", "PauseTextContent",
+        "SurfaceInfoContent", "GameDebugViewManager", "ImguiManager",      "fallBodyList",     "worldObjectFactories",
+        "DebugMenuList",     "Logger",
+    };
+    EXPECT_EQ(AppDelegate::getReleaseTrace(), expected);
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+    EXPECT_EQ(SteamManager::peekInstance(), nullptr);
+    EXPECT_EQ(ControllersManager::getInstance(), nullptr);
+    EXPECT_EQ(SoundManager::getInstance(), nullptr);
+    EXPECT_FALSE(hasSoundResourceList());
+    EXPECT_FALSE(hasVibrationList());
+    EXPECT_FALSE(hasFallBodyList());
+    EXPECT_EQ(EntityManager::peekInstance(), nullptr);
+    EXPECT_EQ(GameDebugViewManager::getInstance(), nullptr);
+    EXPECT_EQ(ImguiManager::getInstance(), nullptr);
+}
+
+// Counts pause and resume calls of the focus handling.
+class CountingVibration final : public PausableVibration
+{
+public:
+    void pause() override { ++paused; }
+    void resume() override { ++resumed; }
+    int paused = 0;
+    int resumed = 0;
+};
+
+TEST(StartShutdown, FocusLossStopsDrawingVibrationsAndStoreCallbacks)
+{
+    FrameStepper stepper;
+    FakeStoreClient store;
+    SteamManager* steam = SteamManager::getInstance();
+    steam->init();
+    CountingVibration vibration;
+    vibrationList().push_back(&vibration);
+    {
+        AppDelegate app;
+        app.onBackground();
+        EXPECT_FALSE(engine::Director::getInstance()->isAnimationRunning());
+        EXPECT_TRUE(steam->isInBackground());
+        EXPECT_EQ(vibration.paused, 1);
+        app.onForeground();
+        EXPECT_TRUE(engine::Director::getInstance()->isAnimationRunning());
+        EXPECT_FALSE(steam->isInBackground());
+        EXPECT_EQ(vibration.resumed, 1);
+        vibrationList().clear();
+    }
+}
+
+} // namespace

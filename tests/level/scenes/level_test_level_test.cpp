@@ -1,0 +1,58 @@
+#include "content/WorldContent.h"
+#include "content/WorldLoader.h"
+#include "world/entities/EntityManager.h"
+#include "world/physics/FixedTimeInterpolationTest.h"
+#include "world/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// The developers' playground level: its boxes must land on the planet under the game's own
+// collision filter and radial gravity, not fall through it.
+TEST(TestLevelContent, BoxesComeToRestOnThePlanet)
+{
+	WorldLoader loader("", "level_data/lvlTest.json");
+	ASSERT_TRUE(loader.load(0));
+	std::unique_ptr<WorldContent> content(loader.getContent());
+	ASSERT_NE(content, nullptr);
+	PhysicsWorld* world = content->getPhysicsWorld();
+	ASSERT_NE(world, nullptr);
+
+	EntityManager entities;
+	FixedTimeInterpolationTest driver(&entities, world, 60);
+	ASSERT_TRUE(driver.init());
+	for (int frame = 0; frame < 180; ++frame)
+		driver.update(1.0f / 60.0f, 0);
+
+	float planetRadius = 0.0f;
+	b2Vec2 centre(0.0f, 0.0f);
+	for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+		if (body->GetType() == b2_staticBody && body->GetFixtureList()
+			&& body->GetFixtureList()->GetShape()->GetType() == b2Shape::e_circle)
+		{
+			planetRadius = body->GetFixtureList()->GetShape()->m_radius;
+			centre = body->GetPosition();
+		}
+	ASSERT_GT(planetRadius, 0.0f);
+
+	int boxes = 0;
+	for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+	{
+		if (body->GetType() != b2_dynamicBody || !body->GetFixtureList())
+			continue;
+		const auto* shape = dynamic_cast<const b2PolygonShape*>(body->GetFixtureList()->GetShape());
+		ASSERT_NE(shape, nullptr);
+		float half = 0.0f;
+		for (int i = 0; i < shape->m_count; ++i)
+			half = std::max(half, std::fabs(shape->m_vertices[i].y));
+		const float distance = (body->GetPosition() - centre).Length();
+		EXPECT_NEAR(distance, planetRadius + half, 0.1f) << "box " << boxes;
+		EXPECT_LT(body->GetLinearVelocity().Length(), 0.2f) << "box " << boxes;
+		++boxes;
+	}
+	EXPECT_EQ(boxes, 5);
+}

@@ -1,0 +1,67 @@
+#include "media/sound/SoundIds.h"
+#include "platform/audio/AudioBank.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::string resourcesRoot()
+{
+    const char* root = std::getenv("QUILLMOOR_RESOURCES");
+    return root != nullptr ? std::string(root) + "/" : std::string("resources/");
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped sound lists name events that the shipped bank declares, and the bank plays only
+// files that the sound generator writes.
+TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
+{
+    audio::AudioBank bank;
+    ASSERT_TRUE(bank.parse(readText(resourcesRoot() + "sounds/soundsBank.bank")));
+    EXPECT_EQ(bank.getErrorCount(), 0);
+    std::set<std::string> events;
+    const std::set<std::string> generated = {
+        "qlx_logo.wav", "brackfen_logo.wav", "menu_select.wav", "menu_rope_high.wav", "menu_rope_low.wav",
+        "inventory_open.wav", "dialog_start.wav", "check_point.wav", "menu_sfx.wav", "menu_music.wav",
+        "level_music.wav", "footstep.wav", "landing.wav", "hit.wav", "door.wav", "machine_loop.wav", "wind_loop.wav"};
+    for (const audio::AudioEventDef& event : bank.getEvents())
+    {
+        events.insert(event.path);
+        for (const std::string& file : event.files)
+            EXPECT_EQ(generated.count(file.substr(file.rfind('/') + 1)), 1u) << event.path << ": " << file;
+    }
+
+    const std::set<std::string> ids(SoundId::kAll, SoundId::kAll + SoundId::kCount);
+    for (const char* list : {"sounds/soundsLogo.xml", "sounds/sounds.xml"})
+    {
+        tinyxml2::XMLDocument document;
+        ASSERT_EQ(document.LoadFile((resourcesRoot() + list).c_str()), tinyxml2::XML_SUCCESS) << list;
+        int rows = 0;
+        for (const tinyxml2::XMLElement* sound = document.RootElement()->FirstChildElement("sound"); sound != nullptr;
+             sound = sound->NextSiblingElement())
+        {
+            const char* name = sound->FirstChildElement("name")->GetText();
+            const char* file = sound->FirstChildElement("file")->GetText();
+            ASSERT_TRUE(name != nullptr && file != nullptr) << list;
+            EXPECT_EQ(events.count(file), 1u) << list << ": " << name << " -> " << file;
+            ++rows;
+        }
+        EXPECT_GT(rows, 0) << list;
+    }
+    EXPECT_EQ(ids.count("QLX_LOGO"), 1u);
+}
+
+} // namespace

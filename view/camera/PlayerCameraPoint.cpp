@@ -1,0 +1,97 @@
+#include "view/camera/PlayerCameraPoint.h"
+
+#include "app/helpers/GeometryHelpers.h"
+#include "app/state/GameSettings.h"
+#include "player/Player.h"
+#include "view/viewpoints/PlayerViewPoint.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+
+PlayerCameraPoint::PlayerCameraPoint() = default;
+
+PlayerCameraPoint::~PlayerCameraPoint() = default;
+
+bool PlayerCameraPoint::init()
+{
+	BaseCameraPoint::init();
+	const Json::Value& p = _customProperties;
+	if (!p.isObject())
+		return true;
+	_targetScale = readFloat(p, "Scale", _targetScale);
+	_scaleSmooth = readSmooth(p, "ScaleSmooth", _scaleSmooth);
+	const Json::Value& displacement = p["Displacement"];
+	if (displacement.isObject())
+		_displacement = b2Vec2(readFloat(displacement, "X", 0.0f), readFloat(displacement, "Y", 0.0f));
+	_displacementSmooth = readSmooth(p, "DisplacementSmooth", _displacementSmooth);
+	_rotationDisplacement = readFloat(p, "RotationDisplacement", _rotationDisplacement);
+	_rotationSmooth = readSmooth(p, "RotationSmooth", _rotationSmooth);
+	return true;
+}
+
+CameraView PlayerCameraPoint::apply(const CameraSubject& subject, const CameraView& view)
+{
+	if (!_mainBody)
+		return view;
+	_currentOffset = lookOffset(subject);
+	CameraView result = applyPosition(subject, view);
+	result = applyScale(subject, result);
+	result = applyRotation(subject, result);
+	return result;
+}
+
+b2Vec2 PlayerCameraPoint::lookOffset(const CameraSubject& subject) const
+{
+	Player* player = subject.player;
+	if (!player)
+		return b2Vec2(0.0f, 0.0f);
+	// Looking down brings the focus halfway to the body, looking up lifts it by half as much again.
+	const PlayerStateTypeId state = player->getStateType();
+	if (state == PlayerStateTypeId::LookingDown)
+		return b2Vec2(0.0f, -0.5f * _displacement.y);
+	if (state == PlayerStateTypeId::LookingUp)
+		return b2Vec2(0.0f, 0.5f * _displacement.y);
+	PlayerViewPoint* viewPoint = player->getLookTarget();
+	b2Body* viewBody = viewPoint ? viewPoint->getMainBody() : nullptr;
+	if (!viewBody)
+		return b2Vec2(0.0f, 0.0f);
+	const b2Vec2 toPoint = b2MulT(_mainBody->GetTransform().q, viewBody->GetPosition() - _mainBody->GetPosition());
+	return viewPoint->getCameraAlpha() * (toPoint - _displacement);
+}
+
+CameraView PlayerCameraPoint::applyPosition(const CameraSubject&, const CameraView& view)
+{
+	const b2Vec2 focus = _mainBody->GetWorldPoint(_displacement + _currentOffset);
+	const engine::Vec2 target = metersToPixels(focus.x, focus.y);
+	const engine::Vec2 current(view.x, view.y);
+
+	// Along arcs about the planet's centre, the main layer's origin, not along straight lines.
+	const float currentAngle = std::atan2(current.y, current.x) * kRadiansToDegrees;
+	const float targetAngle = std::atan2(target.y, target.x) * kRadiansToDegrees;
+	const float currentRadius = current.length();
+	const float targetRadius = target.length();
+	const float angle =
+		(currentAngle + signedAngleDifference(currentAngle, targetAngle) / _displacementSmooth) * kDegreesToRadians;
+	const float radius = currentRadius + (targetRadius - currentRadius) / _displacementSmooth;
+
+	CameraView result = view;
+	result.x = radius * std::cos(angle);
+	result.y = radius * std::sin(angle);
+	return result;
+}
+
+CameraView PlayerCameraPoint::applyRotation(const CameraSubject&, const CameraView& view)
+{
+	const float target = -(_mainBody->GetAngle() * kRadiansToDegrees) + _rotationDisplacement;
+	CameraView result = view;
+	result.rotation = view.rotation - signedAngleDifference(target, view.rotation) / _rotationSmooth;
+	return result;
+}
+
+CameraView PlayerCameraPoint::applyScale(const CameraSubject&, const CameraView& view)
+{
+	CameraView result = view;
+	result.scale = view.scale - (view.scale - _targetScale) / _scaleSmooth;
+	return result;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "view/camera/BaseCameraPoint.h"
+#include "world/objects/ObjectType.h"
+
+#include <box2d/b2_math.h>
+
+/// The camera point that rides on the player: it pulls the focus toward a spot in its body's
+/// frame (shifted while the player looks up, down or at a view point), turns with the body and
+/// zooms toward its scale, each by a share of the gap per step.
+class PlayerCameraPoint final : public BaseCameraPoint
+{
+public:
+	PlayerCameraPoint();
+	~PlayerCameraPoint() override;
+
+	PlayerCameraPoint(const PlayerCameraPoint&) = delete;
+	PlayerCameraPoint& operator=(const PlayerCameraPoint&) = delete;
+
+	bool init() override;
+	int getType() override { return ObjectType::PlayerCameraPoint; }
+
+	void fixedUpdate(float) override {}
+
+	/// No region: applies every step it is allowed.
+	CameraView apply(const CameraSubject& subject, const CameraView& view) override;
+
+	virtual CameraView applyPosition(const CameraSubject& subject, const CameraView& view);
+	virtual CameraView applyRotation(const CameraSubject& subject, const CameraView& view);
+	virtual CameraView applyScale(const CameraSubject& subject, const CameraView& view);
+
+	/// Metres, in the main body's frame.
+	const b2Vec2& getDisplacement() const { return _displacement; }
+	const b2Vec2& getCurrentOffset() const { return _currentOffset; }
+
+private:
+	b2Vec2 lookOffset(const CameraSubject& subject) const;
+
+	b2Vec2 _displacement = b2Vec2(0.0f, 0.0f);
+	b2Vec2 _currentOffset = b2Vec2(0.0f, 0.0f);
+	float _displacementSmooth = 1.0f;
+	float _rotationDisplacement = 0.0f;
+	float _rotationSmooth = 1.0f;
+	float _targetScale = 1.0f;
+	float _scaleSmooth = 1.0f;
+};

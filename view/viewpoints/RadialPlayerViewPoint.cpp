@@ -1,0 +1,24 @@
+#include "view/viewpoints/RadialPlayerViewPoint.h"
+
+#include "app/state/GameSettings.h"
+#include "engine/nodes/Node.h"
+
+RadialPlayerViewPoint::RadialPlayerViewPoint() = default;
+
+RadialPlayerViewPoint::~RadialPlayerViewPoint() = default;
+
+bool RadialPlayerViewPoint::init()
+{
+	PlayerViewPoint::init();
+	const Json::Value& properties = _customProperties;
+	const Json::Value& radius = properties.isObject() ? properties["Radius"] : Json::Value::nullSingleton();
+	if (radius.isNumeric())
+		_radius = radius.asFloat() * static_cast<float>(GameSettings::getInstance()->getPixelsPerMeter());
+	return true;
+}
+
+bool RadialPlayerViewPoint::isInside(const engine::Vec2& position)
+{
+	const engine::Vec2 centre = _node ? _node->getPosition() : engine::Vec2();
+	return position.distance(centre) <= _radius;
+}

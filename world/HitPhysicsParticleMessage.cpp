@@ -1,8 +1,0 @@
-#include "world/HitPhysicsParticleMessage.h"
-
-#include "world/EntityMessageKind.h"
-
-std::string HitPhysicsParticleMessage::getType() const
-{
-	return EntityMessageKind::HIT_PHYSICS_PARTICLE;
-}

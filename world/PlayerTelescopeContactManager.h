@@ -1,8 +1,0 @@
-#pragma once
-
-#include "world/ObjectSimmetricContactManager.h"
-
-/// Keeps the general rules (damage among them) away from the player and the telescope.
-class PlayerTelescopeContactManager final : public ObjectSimmetricContactManager
-{
-};

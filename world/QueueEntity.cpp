@@ -1,8 +1,0 @@
-#include "world/QueueEntity.h"
-
-#include "world/EntityManager.h"
-
-QueueEntity::~QueueEntity()
-{
-	EntityManager::forgetEverywhere(this);
-}

@@ -1,8 +1,0 @@
-#include "world/WorldPhysicsManager.h"
-
-#include "world/PhysicsWorld.h"
-
-void WorldPhysicsManager::clearForces()
-{
-	_world->ClearForces();
-}

@@ -1,0 +1,73 @@
+#include "world/contacts/ContactManagerTable.h"
+
+#include "world/contacts/DefaultPreContactSimmetricManager.h"
+#include "world/contacts/managers/BossPrincessPlayerContactManager.h"
+#include "world/contacts/managers/DamageDamageableContactManager.h"
+#include "world/contacts/managers/DeadPlayerObjectContactManager.h"
+#include "world/contacts/managers/DogObjectContactManager.h"
+#include "world/contacts/managers/GroundGroundableContactManager.h"
+#include "world/contacts/managers/HeadlessObjectsContactManager.h"
+#include "world/contacts/managers/LarvaSmallObjectContactManager.h"
+#include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
+#include "world/contacts/managers/OtherBroObjectContactManager.h"
+#include "world/contacts/managers/PhysicsParticlesPlanetContactManager.h"
+#include "world/contacts/managers/PitDoorContactManager.h"
+#include "world/contacts/managers/PlayerBossLarvaContactManager.h"
+#include "world/contacts/managers/PlayerDogPileContactManager.h"
+#include "world/contacts/managers/PlayerTelescopeContactManager.h"
+#include "world/contacts/managers/PriestObjectContactManager.h"
+#include "world/contacts/managers/UnbornPlayerContactManager.h"
+#include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
+#include "world/objects/ObjectType.h"
+
+// Each rule comes in with the class it needs; a missing entry is added here, in its place, by
+// the change that brings that class. Order matters: the general managers run one after
+// another on the same contact, and a later one may switch back what an earlier one switched.
+void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
+{
+	// Pairs with a manager of their own; they never reach the general managers.
+	// AnimatedGrassPlayerContactManager          AnimatedGrass, Player
+	// EventBodyPlayerContactManager              EventBody, Player
+	// DialogEventBodyPlayerContactManager        DialogEventBody, Player
+	helper.registerManager(ObjectType::Player, ObjectType::DogPile, new PlayerDogPileContactManager());
+	// PlayerCheckPointContactManager             Player, CheckPoint
+	// PlayerHidingPlaceShadowContactManager      Player, HidingPlaceShadow
+	// PlayerPrincessStatueContactManager         Player, PrincessStatue
+	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
+	// BridgePlanetContactManager                 Bridge, Planet
+	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
+	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
+	// PlayerPortalContactManager                 Player, Portal
+	// PlayerHouseWallContatManager               Player, PlayerHouseWall
+	// HeadlessPlayerPlatformContactManager       Headless, PlayerPlatform
+	// MusicFaderPlayerContactManager             MusicFader (259), Player
+
+	// The general managers, in the order they run.
+	DefaultPreContactSimmetricManager* general = helper.getDefaultManager();
+	if (!general)
+		return;
+	// FallBodyObjectContactManager
+	general->addGeneralManager(new OneSidePlatformObjectContactManager());
+	general->addGeneralManager(new DogObjectContactManager());
+	// InventoryObjectContactManager
+	general->addGeneralManager(new DamageDamageableContactManager());
+	general->addGeneralManager(new GroundGroundableContactManager());
+	// DraggableBoxGroundContactManager
+	// PrismaticMotorsPlatformContactManager
+	general->addGeneralManager(new HeadlessObjectsContactManager());
+	general->addGeneralManager(new PhysicsParticlesPlanetContactManager());
+	// PhysicsParticleSplashableContactManager
+	// PlayerTentaclesContactManager
+	general->addGeneralManager(new LarvaSmallObjectContactManager());
+	// SpiderSpiderBarrierContactManager
+	// CustonEventBodyObjectContactManager
+	// PlayerBossOtherContactManager
+	// TeleportObjectContactManager
+	general->addGeneralManager(new PriestObjectContactManager());
+	// SpriteInventoryObjectPlanetContactManager
+	general->addGeneralManager(new BossPrincessPlayerContactManager());
+	general->addGeneralManager(new UnbornPlayerContactManager());
+	general->addGeneralManager(new OtherBroObjectContactManager());
+	general->addGeneralManager(new PlayerBossLarvaContactManager());
+	general->addGeneralManager(new DeadPlayerObjectContactManager());
+}

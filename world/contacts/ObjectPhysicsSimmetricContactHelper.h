@@ -1,0 +1,47 @@
+#pragma once
+
+#include "world/contacts/ContactEventKind.h"
+
+#include <map>
+#include <set>
+
+class BaseWorldObject;
+class DefaultPreContactSimmetricManager;
+class ObjectSimmetricContactManager;
+class WorldObject;
+class b2Contact;
+struct b2ContactImpulse;
+struct b2Manifold;
+
+/// Routes every contact event to the manager of the two objects' type pair, or to the
+/// general managers when the pair has none.
+class ObjectPhysicsSimmetricContactHelper final
+{
+public:
+	ObjectPhysicsSimmetricContactHelper();
+	~ObjectPhysicsSimmetricContactHelper();
+
+	ObjectPhysicsSimmetricContactHelper(const ObjectPhysicsSimmetricContactHelper&) = delete;
+	ObjectPhysicsSimmetricContactHelper& operator=(const ObjectPhysicsSimmetricContactHelper&) = delete;
+
+	/// The same key for (a, b) and (b, a).
+	static int pairKey(int typeA, int typeB);
+
+	/// Takes ownership.
+	void registerManager(int typeA, int typeB, ObjectSimmetricContactManager* manager);
+	/// The pair managers of the game's own rules.
+	void registerDefaultManagers();
+
+	/// Objects that are not level objects (no type id) are not routed.
+	void dispatch(WorldObject* a, WorldObject* b, b2Contact* contact, ContactEventKind kind,
+	              const b2Manifold* oldManifold, const b2ContactImpulse* impulse);
+	void dispatchEnd(WorldObject* a, WorldObject* b, b2Contact* contact);
+	void dispatchPostSolve(WorldObject* a, WorldObject* b, b2Contact* contact, const b2ContactImpulse* impulse);
+
+	DefaultPreContactSimmetricManager* getDefaultManager() const { return _defaultManager; }
+
+private:
+	std::map<int, ObjectSimmetricContactManager*> _managers;
+	std::set<ObjectSimmetricContactManager*> _owned;
+	DefaultPreContactSimmetricManager* _defaultManager;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// A dead or hard-falling player lets mushrooms, boxes and slow gates through instead of
+/// propping them up.
+class DeadPlayerObjectContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};

@@ -1,0 +1,18 @@
+#include "world/contacts/managers/DogObjectContactManager.h"
+
+#include "world/objects/BaseWorldObject.h"
+#include "world/objects/ObjectType.h"
+
+#include <box2d/b2_contact.h>
+
+void DogObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold*)
+{
+	const int ta = a->getType();
+	const int tb = b->getType();
+	auto passes = [](int dog, int other) {
+		return dog == ObjectType::Dog &&
+		       (other == ObjectType::Player || other == ObjectType::Headless || other == ObjectType::Dog);
+	};
+	if (passes(ta, tb) || passes(tb, ta))
+		contact->SetEnabled(false);
+}

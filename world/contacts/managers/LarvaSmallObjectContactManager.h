@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// Small larvae pass through the player, the larva boss and each other.
+class LarvaSmallObjectContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};

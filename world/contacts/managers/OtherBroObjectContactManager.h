@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// The other brother passes through the player and the princess boss.
+class OtherBroObjectContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// Tells a particle emitter, after the step, which of its particles hit the planet.
+class PhysicsParticlesPlanetContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};

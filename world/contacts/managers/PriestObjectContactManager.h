@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// The priest passes through the player, dogs and headless creatures.
+class PriestObjectContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// The unborn pass through each other, the player, the other brother and the princess boss.
+class UnbornPlayerContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/skeleton/nodes/SkeletonAnimation.h"
+#include "world/entities/LogicEntity.h"
+
+#include <functional>
+#include <string>
+
+class DefaultWorldObject;
+class b2Body;
+struct AnimationParams;
+
+namespace skeleton
+{
+class Timeline;
+}
+
+/// A scene image shown as a skeleton animation that stands on its body. While an animation
+/// that moves the root bone plays on track 0, that motion is cancelled so the skeleton stays put.
+class SkeletonAnimationBody final : public skeleton::SkeletonAnimation, public LogicEntity
+{
+public:
+	/// Takes ownership of the params.
+	SkeletonAnimationBody(b2Body* body, AnimationParams* params);
+	~SkeletonAnimationBody() override;
+
+	SkeletonAnimationBody(const SkeletonAnimationBody&) = delete;
+	SkeletonAnimationBody& operator=(const SkeletonAnimationBody&) = delete;
+
+	/// Loads the skeleton, starts its animation and registers with the level's entities.
+	bool init() override;
+
+	void fixedUpdate(float) override {}
+	void interpolationUpdate(float alpha) override;
+	void postStepUpdate(float) override {}
+
+	virtual std::string getSkeletonFile() const;
+	virtual std::string getAtlasFile() const;
+	virtual std::string getAnimationName() const;
+
+	b2Body* getBody() const { return _body; }
+	const AnimationParams* getParams() const { return _params; }
+	int getRootBoneIndex() const { return _rootBoneIndex; }
+	bool isRootMotionCancelled() const { return _rootTranslateTimeline != nullptr; }
+
+	/// Cleared while the animation itself moves the character (climbing).
+	bool followsBody() const { return _followsBody; }
+	void setFollowsBody(bool follows) { _followsBody = follows; }
+
+	DefaultWorldObject* getOwnerObject() const { return _ownerObject; }
+	void setOwnerObject(DefaultWorldObject* owner) { _ownerObject = owner; }
+
+	/// When set, the interpolation pass calls this instead of placing the node on the body.
+	std::function<void(float)> followOverride;
+
+protected:
+	void onAnimationStateEvent(skeleton::TrackEntry* entry, skeleton::EventType type, const skeleton::Event* event,
+	                           int loopCount) override;
+
+private:
+	b2Body* _body;
+	AnimationParams* _params;
+	int _rootBoneIndex = -1;
+	const skeleton::Timeline* _rootTranslateTimeline = nullptr;
+	bool _followsBody = true;
+	DefaultWorldObject* _ownerObject = nullptr;
+};

@@ -1,0 +1,52 @@
+#include "world/objects/DefaultActionObject.h"
+
+#include "content/WorldContent.h"
+#include "level/world/BaseLevelWorld.h"
+
+namespace
+{
+WorldObject* findObjectByStateKey(const std::vector<WorldObject*>& objects, const std::string& key)
+{
+	for (WorldObject* object : objects)
+	{
+		auto* stateble = dynamic_cast<IStateble*>(object);
+		if (stateble && stateble->getStateKey() == key)
+			return object;
+	}
+	return nullptr;
+}
+} // namespace
+
+std::vector<WorldObject*> DefaultActionObject::resolveTargets(const Json::Value& customProperties,
+                                                              const std::vector<WorldObject*>& objects)
+{
+	std::vector<WorldObject*> targets;
+	if (!customProperties.isObject() || !customProperties.isMember("ActionInfo"))
+		return targets;
+	const Json::Value& info = customProperties["ActionInfo"];
+	const Json::Value list = info.isObject() ? info.get("Objects", Json::Value()) : Json::Value();
+	if (!list.isArray() && !list.isObject())
+		return targets;
+	for (const Json::Value& element : list)
+	{
+		if (!element.isObject() || !element.isMember("ObjectGUID") ||
+		    !element["ObjectGUID"].isConvertibleTo(Json::stringValue))
+			continue;
+		// A key that names no object is skipped; one named twice is listed twice.
+		if (WorldObject* target = findObjectByStateKey(objects, element["ObjectGUID"].asString()))
+			targets.push_back(target);
+	}
+	return targets;
+}
+
+bool DefaultActionObject::createView()
+{
+	DefaultWorldObject::createView();
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (content)
+	{
+		std::vector<WorldObject*> found = resolveTargets(_customProperties, content->getObjects());
+		_targets.insert(_targets.end(), found.begin(), found.end());
+	}
+	return true;
+}
