@@ -304,5 +304,15 @@ TEST_F(DialogLayerTest, DialogActGivesItsCallbacksBackAndSurvivesAMissingDialog)
 	EXPECT_EQ(act.getMouseCallbackId(), -1);
 	act.onDialogFinished(layer);
 	EXPECT_EQ(finished, 1);
+
+	// An act that goes away while its dialog is still queued is not called back.
+	auto* early = new DialogAct(layer, dialogs->getDialog("TWO"));
+	early->start();
+	early->begin();
+	delete early;
+	frames.step(2);
+	layer->closeDialog();
+	frames.stepSeconds(1.0f);
+	EXPECT_TRUE(layer->isIdle());
 }
 } // namespace
