@@ -217,7 +217,7 @@ bool writeAdviceCustom(const std::string& root)
         {"attack_fast_mouse", {760.0f, -185.0f}}, {"dash", {60.0f, -330.0f}}, {"light", {300.0f, -330.0f}},
         {"inventory", {-680.0f, 215.0f}}, {"action", {220.0f, 115.0f}},
         {"bone_attack_strong", {-460.0f, -320.0f}}, {"bone_attack_weak", {-200.0f, -320.0f}},
-        {"bone_dash", {60.0f, -320.0f}}, {"bone_light", {300.0f, -320.0f}}, {"bone_action_2", {370.0f, -60.0f}},
+        {"bone_dash", {60.0f, -320.0f}}, {"bone_light", {300.0f, -320.0f}}, {"bone_action_2", {540.0f, -320.0f}},
     });
     // The letter of each cap drawn by the page starts near the cap's left edge, half way up (the
     // caps are drawn at 0.6 of their size, the bones count before the picture's own 0.6).
