@@ -266,8 +266,6 @@ TEST_F(DialogLayerTest, WaitingKeyIgnoresReleasesAndOtherKeys)
 TEST_F(DialogLayerTest, DialogActGivesItsCallbacksBackAndSurvivesAMissingDialog)
 {
 	auto controllers = std::make_unique<ControllersManager>();
-	const size_t callbacksBefore = 0;
-	(void)callbacksBefore;
 
 	// Without a dialog: finished inside begin, nothing left registered.
 	{
