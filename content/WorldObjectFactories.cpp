@@ -5,6 +5,11 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/triggers/CheckPoint.h"
+#include "objects/triggers/CustomEventBody.h"
+#include "objects/triggers/DialogEventBody.h"
+#include "objects/triggers/EventBody.h"
+#include "objects/triggers/FallBody.h"
 #include "view/camera/AreaCameraPoint.h"
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
@@ -161,7 +166,7 @@ void fill(Registry& r)
 		pending("PrincessStatue"),
 		pending("Lvl19Ladder"),
 		pending("Rope"),
-		pending("CustomEventBody"),
+		entry<CustomEventBody>("CustomEventBody"),
 		pending("HidingPlaceShadow"),
 		pending("HouseDoor"),
 		pending("Level18HouseFloor"),
@@ -191,7 +196,7 @@ void fill(Registry& r)
 		pending("Hill"),
 		pending("Well"),
 		pending("LanternLight"),
-		pending("EventBody"),
+		entry<EventBody>("EventBody"),
 		pending("Rose"),
 		pending("DryRose"),
 		pending("Note"),
@@ -222,7 +227,7 @@ void fill(Registry& r)
 		pending("SlotBattery"),
 		pending("Elevator"),
 		pending("SawMotor"),
-		pending("FallBody"),
+		entry<FallBody>("FallBody"),
 		pending("MountainDarkness"),
 		pending("BigCrane"),
 		pending("BigSaw"),
@@ -244,7 +249,7 @@ void fill(Registry& r)
 		pending("Doors"),
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
-		pending("DialogEventBody"),
+		entry<DialogEventBody>("DialogEventBody"),
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
 		pending("MusicGates"),
@@ -253,7 +258,7 @@ void fill(Registry& r)
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		pending("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
-		pending("CheckPoint"),
+		entry<CheckPoint>("CheckPoint"),
 		pending("DraggableBox"),
 		pending("Bell"),
 		pending("EyeLock"),
