@@ -5,6 +5,8 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/items/SpineInventoryObject.h"
+#include "objects/items/SpriteInventoryObject.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -270,11 +272,11 @@ void fill(Registry& r)
 		pending("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
-		pending("SpriteInventoryObject"),
+		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		pending("Trap"),
 		pending("PrismaticButton"),
 		pending("MovablePusher"),
-		pending("SpineInventoryObject"),
+		entry<SpineInventoryObject>("SpineInventoryObject"),
 		pending("DefaultSpineObject"),
 		pending("BreacableBox"),
 		pending("PrismaticMotorsPlatform"),

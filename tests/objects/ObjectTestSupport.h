@@ -19,6 +19,11 @@
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
+#ifndef STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#endif
+#include <stb/stb_image_write.h>
 
 #include <functional>
 #include <memory>
@@ -66,6 +71,27 @@ inline std::string writeSkeleton(const std::string& name, const std::vector<std:
 		skeleton.animation(animation, duration);
 	skeleton.write(resourceFolder() + "/world/animations/" + name);
 	return name + "/skeleton";
+}
+
+/// A plain picture of the given size in the test folder; answers its path.
+inline std::string writePicture(const std::string& name, int width, int height)
+{
+	const std::string path = resourceFolder() + "/" + name + ".png";
+	std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 200);
+	stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
+	return path;
+}
+
+/// A static floor whose fixture is ground (or not), 20 m wide, its top at y = 0.5.
+inline int addFloor(SceneBuilder& scene, bool ground = true, int id = 1, const b2Vec2& at = b2Vec2(0.0f, 0.0f))
+{
+	const int floor = scene.addBody(0, at, "Floor" + std::to_string(id));
+	SceneBuilder::setPart(scene.body(floor), "Object", id, "MainBody", "floor_" + std::to_string(id));
+	Json::Value& fixture = scene.addBox(floor, 10.0f, 0.5f);
+	fixture["filter-groupIndex"] = 1;
+	SceneBuilder::setPart(fixture, "Object", id, "Ground");
+	SceneBuilder::setBoolProperty(fixture, "IsGround", ground);
+	return floor;
 }
 
 /// A scene object's main body: part "MainBody" of the given type and id, named.

@@ -11,6 +11,7 @@
 #include "world/contacts/managers/FallBodyObjectContactManager.h"
 #include "world/contacts/managers/GroundGroundableContactManager.h"
 #include "world/contacts/managers/HeadlessObjectsContactManager.h"
+#include "world/contacts/managers/InventoryObjectContactManager.h"
 #include "world/contacts/managers/LarvaSmallObjectContactManager.h"
 #include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/managers/OtherBroObjectContactManager.h"
@@ -21,6 +22,7 @@
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
+#include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
 #include "world/contacts/managers/UnbornPlayerContactManager.h"
 #include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/objects/ObjectType.h"
@@ -54,7 +56,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	general->addGeneralManager(new FallBodyObjectContactManager());
 	general->addGeneralManager(new OneSidePlatformObjectContactManager());
 	general->addGeneralManager(new DogObjectContactManager());
-	// InventoryObjectContactManager
+	general->addGeneralManager(new InventoryObjectContactManager());
 	general->addGeneralManager(new DamageDamageableContactManager());
 	general->addGeneralManager(new GroundGroundableContactManager());
 	// DraggableBoxGroundContactManager
@@ -69,7 +71,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// PlayerBossOtherContactManager
 	// TeleportObjectContactManager
 	general->addGeneralManager(new PriestObjectContactManager());
-	// SpriteInventoryObjectPlanetContactManager
+	general->addGeneralManager(new SpriteInventoryObjectPlanetContactManager());
 	general->addGeneralManager(new BossPrincessPlayerContactManager());
 	general->addGeneralManager(new UnbornPlayerContactManager());
 	general->addGeneralManager(new OtherBroObjectContactManager());
