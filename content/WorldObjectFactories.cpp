@@ -5,6 +5,10 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/draggables/DogPile.h"
+#include "objects/draggables/DraggableBox.h"
+#include "objects/draggables/DraggableCart.h"
+#include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/triggers/CheckPoint.h"
@@ -110,7 +114,7 @@ void fill(Registry& r)
 		pending("Lvl20MusicMachine"),
 		pending("Arena"),
 		pending("Sea"),
-		pending("DraggableCart"),
+		entry<DraggableCart>("DraggableCart"),
 		pending("BreakableDoor"),
 		pending("Level12BreakBridge"),
 		pending("StarsShaderObject"),
@@ -261,7 +265,7 @@ void fill(Registry& r)
 		pending("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
 		entry<CheckPoint>("CheckPoint"),
-		pending("DraggableBox"),
+		entry<DraggableBox>("DraggableBox"),
 		pending("Bell"),
 		pending("EyeLock"),
 		pending("BreakableBarrier"),
@@ -275,7 +279,7 @@ void fill(Registry& r)
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		pending("Trap"),
 		pending("PrismaticButton"),
-		pending("MovablePusher"),
+		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
 		pending("DefaultSpineObject"),
 		pending("BreacableBox"),
@@ -289,7 +293,7 @@ void fill(Registry& r)
 		pending("PhysicsParticles"),
 		pending("Tentacles"),
 		pending("LightWall"),
-		pending("DogPile"),
+		entry<DogPile>("DogPile"),
 		pending("GasTube"),
 		pending("LongGasTube"),
 		pending("Lightning"),

@@ -89,6 +89,7 @@ inline int addFloor(SceneBuilder& scene, bool ground = true, int id = 1, const b
 	SceneBuilder::setPart(scene.body(floor), "Object", id, "MainBody", "floor_" + std::to_string(id));
 	Json::Value& fixture = scene.addBox(floor, 10.0f, 0.5f);
 	fixture["filter-groupIndex"] = 1;
+	fixture["friction"] = SceneBuilder::encodeFloat(0.8f);
 	SceneBuilder::setPart(fixture, "Object", id, "Ground");
 	SceneBuilder::setBoolProperty(fixture, "IsGround", ground);
 	return floor;
@@ -146,6 +147,9 @@ struct Level
 		WorldLoader loader("", path);
 		EXPECT_TRUE(loader.load(0));
 		content = loader.getContent();
+		// Scene files carry each body's mass; ours leave it out, so it comes from the fixtures.
+		for (b2Body* body = content->getPhysicsWorld()->GetBodyList(); body; body = body->GetNext())
+			body->ResetMassData();
 		if (before)
 			before(content);
 		world = new BaseLevelWorld(content);

@@ -7,6 +7,7 @@
 #include "world/contacts/managers/DeadPlayerObjectContactManager.h"
 #include "world/contacts/managers/DialogEventBodyPlayerContactManager.h"
 #include "world/contacts/managers/DogObjectContactManager.h"
+#include "world/contacts/managers/DraggableBoxGroundContactManager.h"
 #include "world/contacts/managers/EventBodyPlayerContactManager.h"
 #include "world/contacts/managers/FallBodyObjectContactManager.h"
 #include "world/contacts/managers/GroundGroundableContactManager.h"
@@ -59,7 +60,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	general->addGeneralManager(new InventoryObjectContactManager());
 	general->addGeneralManager(new DamageDamageableContactManager());
 	general->addGeneralManager(new GroundGroundableContactManager());
-	// DraggableBoxGroundContactManager
+	general->addGeneralManager(new DraggableBoxGroundContactManager());
 	// PrismaticMotorsPlatformContactManager
 	general->addGeneralManager(new HeadlessObjectsContactManager());
 	general->addGeneralManager(new PhysicsParticlesPlanetContactManager());

@@ -127,7 +127,7 @@ TEST(SpriteInventoryObjectTest, BellRingsOnGroundAndPassesThroughOtherFixtures)
 		level.steps(90);
 		EXPECT_GE(level.started("BELL_FALL"), 1);
 		EXPECT_NEAR(bell->getMainBody()->GetPosition().y, 0.8f, 0.05f);
-		EXPECT_EQ(level.body("Key")->GetPosition().x, 0.0f);
+		EXPECT_NEAR(level.body("Key")->GetPosition().x, 0.0f, 0.01f) << "the bell passed through the key";
 	}
 	Level level(itemScene(b2Vec2(30.0f, 3.0f)));
 	level.steps(90);
