@@ -11,6 +11,19 @@
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/scenery/Blocks.h"
+#include "objects/scenery/Brick.h"
+#include "objects/scenery/Chain.h"
+#include "objects/scenery/ChurchBell.h"
+#include "objects/scenery/Coffin.h"
+#include "objects/scenery/DeadDog.h"
+#include "objects/scenery/FogForest.h"
+#include "objects/scenery/HidingPlaceShadow.h"
+#include "objects/scenery/MountainDarkness.h"
+#include "objects/scenery/MovingFogForest.h"
+#include "objects/scenery/MovingForest.h"
+#include "objects/scenery/MovingGarden.h"
+#include "objects/scenery/MushroomBlur.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -77,22 +90,22 @@ void fill(Registry& r)
 	// The list order matters: the first registration of a key wins ("Trap" stands three times).
 	// One key per line, so that classes landing side by side each change their own line.
 	const std::vector<Entry> list = {
-		pending("Brick"),
-		pending("FogForest"),
+		entry<Brick>("Brick"),
+		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
 		pending("PitBridge"),
 		pending("Shocker"),
 		pending("Act3HomeDoor"),
-		pending("ChurchBell"),
+		entry<ChurchBell>("ChurchBell"),
 		pending("BrokenChurch"),
 		pending("BossPrincessComet"),
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		pending("Act2Bones"),
 		pending("CartLiftIndicator"),
-		pending("MovingForest"),
-		pending("MovingFogForest"),
-		pending("MovingGarden"),
+		entry<MovingForest>("MovingForest"),
+		entry<MovingFogForest>("MovingFogForest"),
+		entry<MovingGarden>("MovingGarden"),
 		pending("SpineLift"),
 		pending("SacuraStone"),
 		pending("Sacura"),
@@ -127,13 +140,13 @@ void fill(Registry& r)
 		pending("SpiderNest"),
 		pending("ColoumnHolder"),
 		pending("Coloumn"),
-		pending("Coffin"),
+		entry<Coffin>("Coffin"),
 		pending("KageDoor"),
 		pending("DogHouse"),
 		pending("RopeDeadDog"),
 		pending("DogHolder"),
 		pending("RopeTest"),
-		pending("DeadDog"),
+		entry<DeadDog>("DeadDog"),
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
 		pending("Womb"),
@@ -152,7 +165,7 @@ void fill(Registry& r)
 		pending("Lvl4TreehouseLight"),
 		pending("Button"),
 		pending("PitDark"),
-		pending("Blocks"),
+		entry<Blocks>("Blocks"),
 		pending("Cage"),
 		pending("Ladder"),
 		pending("HousePiles"),
@@ -173,7 +186,7 @@ void fill(Registry& r)
 		pending("Lvl19Ladder"),
 		pending("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
-		pending("HidingPlaceShadow"),
+		entry<HidingPlaceShadow>("HidingPlaceShadow"),
 		pending("HouseDoor"),
 		pending("Level18HouseFloor"),
 		pending("BigMovingBlock"),
@@ -225,7 +238,7 @@ void fill(Registry& r)
 		pending("BossMoon"),
 		pending("Moon"),
 		pending("Mushroom"),
-		pending("MushroomBlur"),
+		entry<MushroomBlur>("MushroomBlur"),
 		pending("ElectroStation"),
 		pending("BatteryPlace"),
 		pending("SawPlatform"),
@@ -234,7 +247,7 @@ void fill(Registry& r)
 		pending("Elevator"),
 		pending("SawMotor"),
 		entry<FallBody>("FallBody"),
-		pending("MountainDarkness"),
+		entry<MountainDarkness>("MountainDarkness"),
 		pending("BigCrane"),
 		pending("BigSaw"),
 		pending("Wood"),
@@ -250,7 +263,7 @@ void fill(Registry& r)
 		pending("BoomPlace"),
 		pending("Level1ChairIntro"),
 		pending("SimpleWire"),
-		pending("Chain"),
+		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
 		pending("Doors"),
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),

@@ -2,6 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/nodes/Node.h"
 #include "media/sound/BaseSound.h"
 #include "objects/draggables/DraggableBoxDamageInfo.h"
 #include "world/damage/DamageFixtureItem.h"
