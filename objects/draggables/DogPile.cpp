@@ -3,6 +3,7 @@
 #include "app/helpers/TimeIncreaser.h"
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
+#include "media/sound/SoundIds.h"
 #include "player/Player.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMessageKind.h"
@@ -45,8 +46,8 @@ bool DogPile::createView()
 	if (!_hinge || !_mainBody)
 		return true;
 	EntityManager::getInstance()->add(this);
-	_creakSound = createSound("DOG_PILE_CREAK", false);
-	_fallSound = createSound("DOG_PILE_FALL", false);
+	_creakSound = createSound(SoundId::DOG_PILE_CREAK, false);
+	_fallSound = createSound(SoundId::DOG_PILE_FALL, false);
 	_state = State::Standing;
 	_hinge->SetMotorSpeed(0.0f);
 	_mainBody->SetType(b2_dynamicBody);

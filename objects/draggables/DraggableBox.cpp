@@ -4,6 +4,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
 #include "media/sound/BaseSound.h"
+#include "media/sound/SoundIds.h"
 #include "objects/draggables/DraggableBoxDamageInfo.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/display/SpriteBodyImage.h"
@@ -70,8 +71,8 @@ bool DraggableBox::createView()
 	if (!isComplete())
 		return true;
 	EntityManager::getInstance()->add(this);
-	_kickSound = createSoundOnBody(_mainBody, "DRAGGABLE_BOX_KICK_GROUND", false);
-	_dragSound = createSoundOnBody(_mainBody, "BOX_MOVING", false);
+	_kickSound = createSoundOnBody(_mainBody, SoundId::DRAGGABLE_BOX_KICK_GROUND, false);
+	_dragSound = createSoundOnBody(_mainBody, SoundId::BOX_MOVING, false);
 	_movementHelper = std::make_unique<BodyMovementHelper>(_mainBody, _groundBody->GetFixtureList());
 	applySet(_freeSet, 0);
 	return true;

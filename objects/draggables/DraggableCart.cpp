@@ -3,6 +3,7 @@
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
+#include "media/sound/SoundIds.h"
 #include "objects/draggables/CartDamageInfo.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/entities/EntityManager.h"
@@ -74,7 +75,7 @@ bool DraggableCart::createView()
 		return true;
 	_ray = std::make_unique<Raycast2D>(_mainBody->GetWorld());
 	_hit = std::make_unique<RaycastResult>();
-	_dragSound = createSound("DRAGGABLE_CART_DRAG_GROUND", false);
+	_dragSound = createSound(SoundId::DRAGGABLE_CART_DRAG_GROUND, false);
 	cornersOf(_frame->GetFixtureList(), _inset, _corners);
 	_probes[0] = 0.5f * (_corners[0] + _corners[1]);
 	_probes[1] = 0.5f * (_corners[2] + _corners[3]);
@@ -187,7 +188,7 @@ void DraggableCart::creak(b2Body* wheel, float& lastAngle, float creakStep)
 		distance = 360.0f - distance;
 	if (distance < creakStep)
 		return;
-	playSoundOnBody(_mainBody, "DRAGGABLE_CART_WHEEL_CREAK", true);
+	playSoundOnBody(_mainBody, SoundId::DRAGGABLE_CART_WHEEL_CREAK, true);
 	lastAngle = angle;
 }
 

@@ -3,6 +3,7 @@
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
+#include "media/sound/SoundIds.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -70,7 +71,7 @@ bool MovablePusher::createView()
 	DefaultWorldObject::createView();
 	EntityManager::getInstance()->add(this);
 	if (_mainBody)
-		_pushSound = createSoundOnBody(_mainBody, "MOVABLE_PUSHER_PUSH", false);
+		_pushSound = createSoundOnBody(_mainBody, SoundId::MOVABLE_PUSHER_PUSH, false);
 	setWheelSpeeds(0.0f);
 	return true;
 }
@@ -150,7 +151,7 @@ void MovablePusher::creak(b2Body* wheel, float& lastAngle, float creakStep)
 	if (std::fabs(signedAngleDifference(angle, lastAngle)) < creakStep)
 		return;
 	if (_mainBody)
-		playSoundOnBody(_mainBody, "MOVABLE_PUSHER_WHEEL_CREAK", true);
+		playSoundOnBody(_mainBody, SoundId::MOVABLE_PUSHER_WHEEL_CREAK, true);
 	lastAngle = angle;
 }
 

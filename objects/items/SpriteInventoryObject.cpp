@@ -1,6 +1,7 @@
 #include "objects/items/SpriteInventoryObject.h"
 
 #include "engine/actions/ActionInterval.h"
+#include "media/sound/SoundIds.h"
 #include "objects/triggers/FallBody.h"
 #include "player/InventoryItemType.h"
 #include "view/effects/FlickeringSprite.h"
@@ -82,7 +83,7 @@ void SpriteInventoryObject::onGroundContact()
 	if (getItemType() != InventoryItemType::BELL)
 		return;
 	_landed = true;
-	playSoundOnBody(_mainBody, "BELL_FALL", true);
+	playSoundOnBody(_mainBody, SoundId::BELL_FALL, true);
 }
 
 ObjectState* SpriteInventoryObject::save()

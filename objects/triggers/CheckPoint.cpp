@@ -2,6 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
+#include "media/sound/SoundIds.h"
 #include "media/vibration/ControllerVibration.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/ObjectState.h"
@@ -24,7 +25,7 @@ bool CheckPoint::createView()
 	}
 	if (b2Body* body = getMainBody())
 		_rumble = createVibrationOnBody(body, 0.5f, false, 100.0f, 1000.0f, 100.0f, 1000.0f);
-	_sound = createSound("CHECK_POINT", false);
+	_sound = createSound(SoundId::CHECK_POINT, false);
 	return true;
 }
 
