@@ -4,6 +4,8 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "media/vibration/ControllerVibration.h"
+#include "world/contacts/AfterStepCallMessage.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -68,6 +70,24 @@ bool CheckPoint::start()
 	if (_sound)
 		_sound->start();
 	return true;
+}
+
+void CheckPoint::requestStart()
+{
+	if (_startRequested)
+		return;
+	_startRequested = true;
+	ContactFixtures::queue(new AfterStepCallMessage(nullptr, this, [this]() {
+		_startRequested = false;
+		if (_active)
+			start();
+	}));
+}
+
+void CheckPoint::handleQueueMessage(EntityQueueMessage* message)
+{
+	if (!AfterStepCallMessage::runIfAfterStepCall(message))
+		DefaultActionObject::handleQueueMessage(message);
 }
 
 bool CheckPoint::stop()

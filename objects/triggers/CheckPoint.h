@@ -23,6 +23,12 @@ public:
 	bool start() override;
 	bool stop() override;
 
+	/// The player touched it during a step: it is reached right after the step, once.
+	void requestStart();
+
+	// QueueEntity: runs the work its contact rule left for after the step.
+	void handleQueueMessage(EntityQueueMessage* message) override;
+
 	// IStateble: {"IsActiv": still waiting to be reached}
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
@@ -49,6 +55,7 @@ private:
 
 	State _state = State::Wait;
 	bool _active = true;
+	bool _startRequested = false;
 	SkeletonAnimationBody* _skeleton = nullptr;
 	ControllerVibration* _rumble = nullptr;
 	BaseSound* _sound = nullptr;

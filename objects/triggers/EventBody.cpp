@@ -1,11 +1,18 @@
 #include "objects/triggers/EventBody.h"
 
+#include "world/contacts/AfterStepCallMessage.h"
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 int EventBody::getType()
 {
 	return ObjectType::EventBody;
+}
+
+void EventBody::handleQueueMessage(EntityQueueMessage* message)
+{
+	if (!AfterStepCallMessage::runIfAfterStepCall(message))
+		DefaultWorldObject::handleQueueMessage(message);
 }
 
 ObjectState* EventBody::save()

@@ -13,6 +13,9 @@ public:
 
 	int getType() override;
 
+	// QueueEntity: runs the work its contact rule left for after the step.
+	void handleQueueMessage(EntityQueueMessage* message) override;
+
 	virtual void setActive(bool active) { _active = active; }
 	virtual bool isActive() { return _active; }
 

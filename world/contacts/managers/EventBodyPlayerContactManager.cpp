@@ -1,6 +1,7 @@
 #include "world/contacts/managers/EventBodyPlayerContactManager.h"
 
 #include "objects/triggers/EventBody.h"
+#include "world/contacts/AfterStepCallMessage.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/objects/ObjectType.h"
 
@@ -16,8 +17,12 @@ void EventBodyPlayerContactManager::beginContact(BaseWorldObject* a, BaseWorldOb
 		return;
 	const bool mainFixture = ContactFixtures::isPlayerMainBodyFixture(player, contact->GetFixtureA()) ||
 	                         ContactFixtures::isPlayerMainBodyFixture(player, contact->GetFixtureB());
+	// Scripts' hooks may move bodies, so they run right after the step.
 	if (mainFixture && zone->enterHook && zone->isActive())
-		zone->enterHook();
+		ContactFixtures::queue(new AfterStepCallMessage(player, zone, [zone]() {
+			if (zone->enterHook)
+				zone->enterHook();
+		}));
 }
 
 void EventBodyPlayerContactManager::preSolve(BaseWorldObject*, BaseWorldObject*, b2Contact* contact, const b2Manifold*)

@@ -11,6 +11,7 @@ void PlayerCheckPointContactManager::preSolve(BaseWorldObject* a, BaseWorldObjec
 	if (!contact->IsTouching())
 		return;
 	auto* checkPoint = dynamic_cast<CheckPoint*>(a->getType() == ObjectType::CheckPoint ? a : b);
+	// Reaching switches linked objects, which must not happen inside the step.
 	if (checkPoint && checkPoint->isActive())
-		checkPoint->start();
+		checkPoint->requestStart();
 }
