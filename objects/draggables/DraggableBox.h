@@ -84,6 +84,9 @@ public:
 	void setDragSet(const PhysicsSet& set);
 	/// The ground contact rule's kick: a hard landing sounds unless one just did.
 	void onGroundImpact(float impact);
+	/// The speed at which it last met the ground, before the step solved the contact.
+	void setImpactSpeed(float speed) { _impactSpeed = speed; }
+	float getImpactSpeed() const { return _impactSpeed; }
 	float getFrictionForContact() const { return _dragMode == 1 ? _dragSet.friction : _freeSet.friction; }
 	b2Body* getGroundBody() const { return _groundBody; }
 	BodyMovementHelper* getMovementHelper() const { return _movementHelper.get(); }
@@ -104,6 +107,7 @@ private:
 	PhysicsSet _freeSet;
 	PhysicsSet _dragSet;
 	float _kickTimer = 0.0f;
+	float _impactSpeed = 0.0f;
 	BaseSound* _kickSound = nullptr;
 	BaseSound* _dragSound = nullptr;
 	SpriteBodyImage* _sprite = nullptr;

@@ -33,7 +33,7 @@ void addBox(SceneBuilder& scene, float x, float y, const std::string& properties
 	SceneBuilder::setStringProperty(scene.body(main), "CustomProperty", properties);
 	const int ground = addObjectBody(scene, 2, b2Vec2(x, y), "DraggableBox", 20, "BoxGround", "GroundBody");
 	scene.body(ground)["angle"] = SceneBuilder::encodeFloat(angle);
-	Json::Value& plate = scene.addBox(ground, 0.5f, 0.05f, 2.0f, b2Vec2(0.0f, -0.45f));
+	Json::Value& plate = scene.addBox(ground, 0.5f, 0.05f, 8.0f, b2Vec2(0.0f, -0.45f));
 	plate["filter-groupIndex"] = 1;
 	plate["friction"] = SceneBuilder::encodeFloat(0.6f);
 	setFixturePart(plate, "DraggableBox", 20, "GroundFixture");
@@ -66,11 +66,11 @@ TEST(DraggableBoxTest, DragAndFreeSwitchFixturesAndMass)
 	EXPECT_FLOAT_EQ(plate->GetDensity(), 6.0f);
 	EXPECT_FLOAT_EQ(plate->GetFriction(), 0.1f);
 	EXPECT_FLOAT_EQ(box->getGroundBody()->GetGravityScale(), 2.0f);
-	EXPECT_FLOAT_EQ(box->getGroundBody()->GetMass(), freeMass * 3.0f);
+	EXPECT_FLOAT_EQ(box->getGroundBody()->GetMass(), freeMass * 0.75f);
 
 	box->releaseDrag();
 	EXPECT_EQ(box->getDragMode(), 0);
-	EXPECT_FLOAT_EQ(plate->GetDensity(), 2.0f);
+	EXPECT_FLOAT_EQ(plate->GetDensity(), 8.0f);
 	EXPECT_FLOAT_EQ(plate->GetFriction(), 0.6f);
 	EXPECT_FLOAT_EQ(box->getGroundBody()->GetMass(), freeMass);
 	EXPECT_FLOAT_EQ(box->getGroundBody()->GetGravityScale(), 1.0f);
@@ -91,6 +91,36 @@ TEST(DraggableBoxTest, PushingMovesItAtDragSpeedWithItsScrapeSound)
 	EXPECT_EQ(level.started("BOX_MOVING"), 1);
 	box->releaseDrag();
 	EXPECT_GE(level.sounds->count(RecordingSoundEngine::Call::Stopped, "BOX_MOVING"), 1);
+}
+
+TEST(DraggableBoxTest, GroundFrictionFollowsTheDragModeAndHardLandingsKick)
+{
+	SceneBuilder scene;
+	scene.setGravity(b2Vec2(0.0f, -10.0f));
+	addFloor(scene);
+	addBox(scene, 0.0f, 4.0f, "{\"DragFriction\": 0.05}");
+	Level level(scene);
+	auto* box = level.find<DraggableBox>("Box");
+	level.steps(90);
+	EXPECT_EQ(level.started("DRAGGABLE_BOX_KICK_GROUND"), 1) << "a three-metre drop thumps once";
+	auto groundFriction = [box]() {
+		for (b2ContactEdge* edge = box->getGroundBody()->GetContactList(); edge; edge = edge->next)
+			if (edge->contact->IsTouching())
+				return edge->contact->GetFriction();
+		return -1.0f;
+	};
+	EXPECT_FLOAT_EQ(groundFriction(), 0.6f);
+	for (int i = 0; i < 60; ++i)
+	{
+		box->moveLeft();
+		level.steps(1);
+	}
+	EXPECT_FLOAT_EQ(groundFriction(), 0.05f);
+	box->releaseDrag();
+	box->toss(0.0f, 0.1f);
+	level.steps(1);
+	EXPECT_FLOAT_EQ(groundFriction(), 0.6f);
+	EXPECT_EQ(level.started("DRAGGABLE_BOX_KICK_GROUND"), 1) << "sliding is no kick";
 }
 
 TEST(DraggableBoxTest, StaysUprightUnderRadialGravity)

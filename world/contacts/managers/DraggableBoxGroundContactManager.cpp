@@ -34,14 +34,28 @@ DraggableBox* boxOnGround(BaseWorldObject* a, BaseWorldObject* b, b2Contact* con
 	const FixtureProperties* properties = ContactFixtures::propertiesOf(other, otherFixture);
 	return properties && properties->isGround ? dynamic_cast<DraggableBox*>(box) : nullptr;
 }
+/// The speed of the box against the ground at the contact point.
+float relativeSpeed(b2Contact* contact, b2Fixture* ground)
+{
+	b2WorldManifold manifold;
+	contact->GetWorldManifold(&manifold);
+	const b2Vec2 point = manifold.points[0];
+	b2Fixture* own = ground == contact->GetFixtureA() ? contact->GetFixtureB() : contact->GetFixtureA();
+	const b2Vec2 relative = own->GetBody()->GetLinearVelocityFromWorldPoint(point) -
+	                        ground->GetBody()->GetLinearVelocityFromWorldPoint(point);
+	return relative.Length();
+}
 } // namespace
 
 void DraggableBoxGroundContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
                                                 const b2Manifold*)
 {
 	b2Fixture* ground = nullptr;
-	if (DraggableBox* box = boxOnGround(a, b, contact, ground))
-		contact->SetFriction(box->getFrictionForContact());
+	DraggableBox* box = boxOnGround(a, b, contact, ground);
+	if (!box)
+		return;
+	contact->SetFriction(box->getFrictionForContact());
+	box->setImpactSpeed(relativeSpeed(contact, ground));
 }
 
 void DraggableBoxGroundContactManager::postSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
@@ -55,11 +69,9 @@ void DraggableBoxGroundContactManager::postSolve(BaseWorldObject* a, BaseWorldOb
 	const float mass = body ? body->GetMass() : 0.0f;
 	if (mass <= 0.0f)
 		return;
-	b2WorldManifold manifold;
-	contact->GetWorldManifold(&manifold);
-	const b2Vec2 point = manifold.points[0];
-	b2Fixture* own = ground == contact->GetFixtureA() ? contact->GetFixtureB() : contact->GetFixtureA();
-	const b2Vec2 relative = own->GetBody()->GetLinearVelocityFromWorldPoint(point) -
-	                        ground->GetBody()->GetLinearVelocityFromWorldPoint(point);
-	box->onGroundImpact(impulse->normalImpulses[0] / mass * relative.Length());
+	float normalImpulse = 0.0f;
+	for (int i = 0; i < impulse->count; ++i)
+		normalImpulse += impulse->normalImpulses[i];
+	// The speed is the one the box hit with, taken before the step solved the contact.
+	box->onGroundImpact(normalImpulse / mass * box->getImpactSpeed());
 }
