@@ -406,6 +406,24 @@ TEST(FallBodyTest, TeleportIntoTheZoneIsCapturedBeforeTheNextStep)
 	EXPECT_LT(crate->getMainBody()->GetPosition().y, 0.0f) << "it does not stand on the floor the zone cuts";
 }
 
+TEST(FallBodyTest, RepeatedCapturesKeepTheFirstGroupAndAnOverlappingFixtureStaysHeld)
+{
+	Level level(fallScene());
+	auto* hole = level.find<FallBody>("Hole");
+	b2Body* crate = level.body("Crate11");
+	b2Fixture* fixture = crate->GetFixtureList();
+	crate->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+	hole->captureFixture(fixture);
+	hole->captureFixture(fixture);
+	EXPECT_EQ(groupOf(crate), 2);
+	hole->releaseFixture(fixture);
+	EXPECT_TRUE(hole->isHolding(fixture)) << "still inside the zone";
+	crate->SetTransform(b2Vec2(5.0f, 3.0f), 0.0f);
+	hole->releaseFixture(fixture);
+	EXPECT_FALSE(hole->isHolding(fixture));
+	EXPECT_EQ(groupOf(crate), 1) << "its own group, not the zone's";
+}
+
 TEST(FallBodyTest, HeldFixtureOfADestroyedBodyIsForgotten)
 {
 	Level level(fallScene());
