@@ -1,5 +1,6 @@
 #include "debug/AutomationHooks.h"
 
+#include "app/services/Logger.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/math/Mat4.h"
@@ -12,13 +13,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <vector>
 
 namespace
 {
 AutomationHooks* s_hooks = nullptr;
 
-void pushSpace(bool pressed)
+void pushKey(SDL_Keycode key, SDL_Scancode scancode, bool pressed)
 {
     auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
     SDL_Event event;
@@ -26,10 +29,27 @@ void pushSpace(bool pressed)
     event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
     event.key.windowID = view != nullptr && view->getWindow() != nullptr ? SDL_GetWindowID(view->getWindow()) : 0;
-    event.key.keysym.sym = SDLK_SPACE;
-    event.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = scancode;
     SDL_PushEvent(&event);
 }
+
+/// The scancode of a key name of QUILLMOOR_ON_LOG_KEYS; SDL_SCANCODE_UNKNOWN for others.
+SDL_Scancode scancodeOfName(const std::string& name)
+{
+    static const std::map<std::string, SDL_Scancode> names = {
+        {"RETURN", SDL_SCANCODE_RETURN}, {"SPACE", SDL_SCANCODE_SPACE}, {"ESCAPE", SDL_SCANCODE_ESCAPE},
+        {"UP", SDL_SCANCODE_UP},         {"DOWN", SDL_SCANCODE_DOWN},   {"LEFT", SDL_SCANCODE_LEFT},
+        {"RIGHT", SDL_SCANCODE_RIGHT}};
+    auto found = names.find(name);
+    return found == names.end() ? SDL_SCANCODE_UNKNOWN : found->second;
+}
+
+void pushSpace(bool pressed)
+{
+    pushKey(SDLK_SPACE, SDL_SCANCODE_SPACE, pressed);
+}
+
 // What the window manager sends when the window's close button is pressed.
 void closeWindow()
 {
@@ -76,6 +96,21 @@ void AutomationHooks::installFromEnvironment()
             hooks->_closeAfter = seconds;
             wanted = true;
         }
+    }
+    if (const char* trigger = std::getenv("QUILLMOOR_ON_LOG"))
+    {
+        hooks->_logTrigger = trigger;
+        if (const char* path = std::getenv("QUILLMOOR_ON_LOG_SCREENSHOT"))
+            hooks->_logScreenshotPath = path;
+        if (const char* keys = std::getenv("QUILLMOOR_ON_LOG_KEYS"))
+        {
+            std::stringstream list(keys);
+            std::string name;
+            while (std::getline(list, name, ','))
+                if (SDL_Scancode code = scancodeOfName(name); code != SDL_SCANCODE_UNKNOWN)
+                    hooks->_logKeys.push_back(static_cast<int>(code));
+        }
+        wanted = !hooks->_logTrigger.empty();
     }
     if (!wanted)
     {
@@ -152,8 +187,43 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
     return std::fclose(file) == 0;
 }
 
+void AutomationHooks::updateLogTrigger(float dt)
+{
+    if (_logTrigger.empty())
+        return;
+    if (_logKeyToRelease != 0)
+    {
+        const auto code = static_cast<SDL_Scancode>(_logKeyToRelease);
+        pushKey(SDL_GetKeyFromScancode(code), code, false);
+        _logKeyToRelease = 0;
+    }
+    if (!_logSeen)
+    {
+        // The log is read four times a second, not every frame.
+        _sinceLogCheck += dt;
+        if (_sinceLogCheck < 0.25f)
+            return;
+        _sinceLogCheck = 0.0f;
+        _logSeen = Logger::getInstance()->getText().find(_logTrigger) != std::string::npos;
+        return;
+    }
+    const float before = _sinceLogSeen;
+    _sinceLogSeen += dt;
+    if (before < 1.5f && _sinceLogSeen >= 1.5f && !_logScreenshotPath.empty())
+        if (!writeScreenshot(_logScreenshotPath))
+            std::fprintf(stderr, "screenshot could not be written: %s\n", _logScreenshotPath.c_str());
+    const float keyTime = 2.0f + 0.4f * static_cast<float>(_nextLogKey);
+    if (_nextLogKey < _logKeys.size() && _sinceLogSeen >= keyTime)
+    {
+        const auto code = static_cast<SDL_Scancode>(_logKeys[_nextLogKey++]);
+        pushKey(SDL_GetKeyFromScancode(code), code, true);
+        _logKeyToRelease = static_cast<int>(code);
+    }
+}
+
 void AutomationHooks::update(float dt)
 {
+    updateLogTrigger(dt);
     if (_closeAfter > 0.0f)
     {
         _sinceStart += dt;

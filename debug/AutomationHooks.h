@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Hooks for driving the game without a person at the keyboard (end-to-end checks under a
 // virtual display), switched on by environment variables:
 //   QUILLMOOR_SCREENSHOT=path:frame  writes the picture shown at that frame as a binary PPM;
 //   QUILLMOOR_AUTOPRESS=seconds      presses and releases Space every that many seconds;
-//   QUILLMOOR_CLOSE_AFTER=seconds    closes the window (as its close button does) after that long.
+//   QUILLMOOR_CLOSE_AFTER=seconds    closes the window (as its close button does) after that long;
+//   QUILLMOOR_ON_LOG=text            once the log holds the text and 1.5 s more have passed:
+//     QUILLMOOR_ON_LOG_SCREENSHOT=path  writes the picture shown then, and afterwards
+//     QUILLMOOR_ON_LOG_KEYS=KEY,KEY     presses those keys (RETURN, SPACE, ESCAPE, UP, DOWN, LEFT,
+//                                       RIGHT) one every 0.4 s.
 class AutomationHooks final
 {
 public:
@@ -31,4 +36,15 @@ private:
     bool _releasePending = false;
     float _closeAfter = 0.0f;
     float _sinceStart = 0.0f;
+
+    /// Steps of the log trigger: waiting for the text, then the screenshot and the keys.
+    void updateLogTrigger(float dt);
+    std::string _logTrigger;
+    std::string _logScreenshotPath;
+    std::vector<int> _logKeys;
+    bool _logSeen = false;
+    float _sinceLogCheck = 0.0f;
+    float _sinceLogSeen = 0.0f;
+    size_t _nextLogKey = 0;
+    int _logKeyToRelease = 0;
 };
