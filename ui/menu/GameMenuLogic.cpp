@@ -341,6 +341,10 @@ void GameMenuLogic::setupVersionLabel()
 
 void GameMenuLogic::buildMainMenu()
 {
+	// Built again after a change of the saved positions: the old list goes first.
+	delete _mainMenu;
+	if (_mainLayer)
+		_mainLayer->removeFromParent();
 	_mainMenu = new GameMenu();
 	_mainMenu->loop = true;
 	_mainLayer = engine::Layer::create();
