@@ -5,16 +5,28 @@
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItemText.h"
 
-void applyMenuCaption(engine::Label* label, DialogResource* caption)
+CaptionStyle captionStyleOf(DialogResource* dialog, int index)
 {
-	if (!label || !caption || caption->getCount() < 1)
-		return;
-	ResourceItem* element = caption->getItem(0);
+	CaptionStyle style;
+	if (!dialog || index < 0 || index >= dialog->getCount())
+		return style;
+	ResourceItem* element = dialog->getItem(index);
 	auto* text = dynamic_cast<ResourceItemText*>(element);
 	if (!text)
-		return;
+		return style;
+	style.text = text->getText();
 	// Until captions carry their own font, the language font stands in.
-	engine::TTFConfig config(GameSettings::getInstance()->getLanguageFont(), element->getFontSize());
-	label->setTTFConfig(config);
-	label->setString(text->getText());
+	style.font = GameSettings::getInstance()->getLanguageFont();
+	style.size = element->getFontSize();
+	style.valid = true;
+	return style;
+}
+
+void applyMenuCaption(engine::Label* label, DialogResource* caption)
+{
+	const CaptionStyle style = captionStyleOf(caption);
+	if (!label || !style.valid)
+		return;
+	label->setTTFConfig(engine::TTFConfig(style.font, style.size));
+	label->setString(style.text);
 }
