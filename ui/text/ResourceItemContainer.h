@@ -22,6 +22,11 @@ public:
 	std::vector<ResourceItem*> getItems() const { return _items; }
 	std::string getName() const { return _name; }
 
+	/// Own item i takes over the language-dependent values of other item i. Pairs run only up to
+	/// the shorter list, and only items of the same kind are paired: a translation that lost or
+	/// reordered items updates what still matches.
+	void updateItemsFrom(const std::vector<ResourceItem*>& others);
+
 protected:
 	std::vector<ResourceItem*> _items;
 	std::string _name;
