@@ -4,6 +4,7 @@
 #include "engine/nodes/Label.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItemText.h"
+#include "ui/text/items/ResourceItemStyledText.h"
 
 CaptionStyle captionStyleOf(DialogResource* dialog, int index)
 {
@@ -11,13 +12,22 @@ CaptionStyle captionStyleOf(DialogResource* dialog, int index)
 	if (!dialog || index < 0 || index >= dialog->getCount())
 		return style;
 	ResourceItem* element = dialog->getItem(index);
-	auto* text = dynamic_cast<ResourceItemText*>(element);
-	if (!text)
+	if (auto* styled = dynamic_cast<ResourceItemStyledText*>(element))
+	{
+		style.text = styled->getCaption();
+		style.font = styled->getFont().empty() ? GameSettings::getInstance()->getLanguageFont()
+		                                       : "fonts/" + styled->getFont();
+		style.size = styled->getFontSize() > 0.0f ? styled->getFontSize() : style.size;
+	}
+	else if (auto* text = dynamic_cast<ResourceItemText*>(element))
+	{
+		// A plain text element: the language's own font.
+		style.text = text->getText();
+		style.font = GameSettings::getInstance()->getLanguageFont();
+		style.size = element->getFontSize();
+	}
+	else
 		return style;
-	style.text = text->getText();
-	// Until captions carry their own font, the language font stands in.
-	style.font = GameSettings::getInstance()->getLanguageFont();
-	style.size = element->getFontSize();
 	style.valid = true;
 	return style;
 }
