@@ -1,5 +1,6 @@
 #include "ui/statistics/StatisticsView.h"
 
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
