@@ -2,6 +2,8 @@
 
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
+#include "level/acts/DialogAct.h"
+#include "level/acts/SequenceAct.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
 #include "media/music/MusicFader.h"
@@ -80,6 +82,7 @@ void LevelLogic::setupLevel()
 	createPhysicsStepper();
 	placeCamera();
 	setupPlayerViewPoints();
+	createDialogLayer();
 	createFrontLayer();
 	setupSoundPlaces();
 	registerLevelKeys();
@@ -163,4 +166,19 @@ void LevelLogic::createFrontLayer()
 	_frontLayer->retain();
 	if (!_frontLayer->addToWorld(_world))
 		_frontLayer->release();
+}
+
+bool LevelLogic::playDialogEvent(const std::string& dialogId, int control)
+{
+	if (control == DialogEventBlock)
+		runDialogSequence(dialogId, nullptr);
+	else if (control == DialogEventFree)
+		runAct(new SequenceAct({new DialogAct(_dialogLayer, getDialog(dialogId))}));
+	return true;
+}
+
+void LevelLogic::endDialogEvent(int onEndContact)
+{
+	if (onEndContact == 1)
+		closeDialog();
 }
