@@ -14,13 +14,13 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr uint32_t kInk = 0x2b2118ffu;
 
-/// The big panel: a parchment disc with a dark rim and a thin inner ring.
+/// The big panel: a dark disc (the light title and quote read on it) in a parchment rim.
 Canvas drawCircleBig()
 {
     Canvas canvas(256, 256);
-    canvas.fillCircle(128.0f, 128.0f, 126.0f, 0x3b2c1fffu);
-    canvas.fillCircle(128.0f, 128.0f, 118.0f, 0xe9dcb8f0u);
-    canvas.fillRing(128.0f, 128.0f, 104.0f, 107.0f, 0x8a6d4aa0u);
+    canvas.fillCircle(128.0f, 128.0f, 126.0f, 0xd9c08affu);
+    canvas.fillCircle(128.0f, 128.0f, 119.0f, 0x1f1a15ecu);
+    canvas.fillRing(128.0f, 128.0f, 104.0f, 107.0f, 0x8a6d4ac0u);
     return canvas;
 }
 

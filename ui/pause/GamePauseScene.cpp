@@ -118,6 +118,7 @@ void GamePauseScene::show()
 	if (SoundManager* sounds = SoundManager::getInstance())
 		sounds->pauseGameSounds();
 	_pauseLayer->show();
+	Logger::getInstance()->log("GamePauseScene - shown");
 }
 
 bool GamePauseScene::onKey(ControllerKeyEvent* event)
@@ -199,6 +200,7 @@ void GamePauseScene::reactivateMenu()
 void GamePauseScene::onClosed()
 {
 	_state = State::Idle;
+	Logger::getInstance()->log(_leaving ? "GamePauseScene - closed, leaving the level" : "GamePauseScene - closed");
 	_optionsView.reset();
 	// Kept alive until the end of this call: popping the scene may release the last reference.
 	retain();

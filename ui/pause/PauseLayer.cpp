@@ -116,8 +116,8 @@ bool PauseLayer::createCircleText()
 		return false;
 	}
 	const float scale = _skeleton->getScale();
-	const engine::Size size(region->getRegionOriginalWidth() * region->getScaleX() * scale,
-	                        region->getRegionOriginalHeight() * region->getScaleY() * scale);
+	const engine::Size size(region->getWidth() * region->getScaleX() * scale,
+	                        region->getHeight() * region->getScaleY() * scale);
 	_circleText = new CircleTextLayer(size, 20.0f, scale, 26.0f);
 	if (!_circleText->init())
 	{
