@@ -208,6 +208,19 @@ bool writeAdviceCustom(const std::string& root)
         {"bone_attack_strong", {-220.0f, -230.0f}}, {"bone_attack_weak", {-60.0f, -230.0f}},
         {"bone_dash", {100.0f, -230.0f}}, {"bone_light", {260.0f, -230.0f}}, {"bone_action_2", {360.0f, 100.0f}},
     });
+    // The letter of each cap starts near the cap's left edge, half way up (the caps are drawn at
+    // 0.6 of their size, the bones count before the picture's own 0.6).
+    const std::pair<const char*, const char*> small[] = {
+        {"k_dash_small", "bone_dash"}, {"k_light_small", "bone_light"},
+        {"k_attack_strong_small", "bone_attack_strong"}, {"k_attack_weak_small", "bone_attack_weak"},
+        {"k_action_2_small", "bone_action_2"}};
+    const std::pair<const char*, const char*> big[] = {
+        {"k_attack_strong_big", "bone_attack_strong"}, {"k_attack_weak_big", "bone_attack_weak"},
+        {"k_action_2_big", "bone_action_2"}};
+    for (const auto& letter : small)
+        file.addBone(letter.first, letter.second, -22.0f, 32.0f);
+    for (const auto& letter : big)
+        file.addBone(letter.first, letter.second, -50.0f, 32.0f);
     addActs(file, "board");
     return file.write(root + "/world/animations/AdviceCustom");
 }

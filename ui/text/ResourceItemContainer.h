@@ -19,6 +19,16 @@ public:
 	/// No bounds check.
 	virtual ResourceItem* getItem(int index) const { return _items[static_cast<size_t>(index)]; }
 
+	/// The item at index as T, or null when the index is out of range or the item is of another
+	/// kind (T must be complete where this is used).
+	template <typename T>
+	T* getItemAs(int index) const
+	{
+		if (index < 0 || static_cast<size_t>(index) >= _items.size())
+			return nullptr;
+		return dynamic_cast<T*>(_items[static_cast<size_t>(index)]);
+	}
+
 	std::vector<ResourceItem*> getItems() const { return _items; }
 	std::string getName() const { return _name; }
 

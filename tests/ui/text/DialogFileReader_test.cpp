@@ -152,6 +152,12 @@ TEST_F(DialogFileReaderTest, EveryItemKindIsReadWithItsDefaults)
 	EXPECT_EQ(sprite->file, "textures/dialog/frame.png");
 	EXPECT_FLOAT_EQ(sprite->scale, 0.5f);
 
+	// Typed, bounds-checked access for readers that expect a kind at a place.
+	EXPECT_EQ(all->getItemAs<ResourceItemText>(0), all->getItem(0));
+	EXPECT_EQ(all->getItemAs<ResourceItemStyledText>(0), nullptr);
+	EXPECT_EQ(all->getItemAs<ResourceItemText>(-1), nullptr);
+	EXPECT_EQ(all->getItemAs<ResourceItemText>(all->getCount()), nullptr);
+
 	// A later dialog of one name replaces the earlier, whatever the earlier element is called.
 	EXPECT_EQ(item<ResourceItemText>(manager.getDialog("TWICE"), 0)->getText(), "second");
 }
@@ -186,7 +192,23 @@ TEST_F(DialogFileReaderTest, MissingFilesGiveEmptyTables)
 	PauseTextContent pause;
 	pause.setItems(PauseTextContent::load("no_such_file.xml"));
 	EXPECT_EQ(pause.getRandomText(), nullptr);
+	EXPECT_EQ(pause.getRandomQuote(), "");
 	EXPECT_TRUE(AuthorsPageResource::loadPages("no_such_file.xml").empty());
+}
+
+TEST_F(DialogFileReaderTest, PauseQuotesComeOnlyFromTexts)
+{
+	writeFixture("dialogs/en/fixture_quotes.xml", "<d><dialog><name>EMPTY</name><items/></dialog></d>");
+	PauseTextContent pause;
+	pause.setItems(PauseTextContent::load("fixture_quotes.xml"));
+	ASSERT_NE(pause.getRandomText(), nullptr);
+	EXPECT_EQ(pause.getRandomQuote(), "");
+
+	writeFixture("dialogs/en/fixture_quotes.xml",
+		"<d><dialog><name>ONE</name><items><text>Only quote</text></items></dialog></d>");
+	pause.clear();
+	pause.setItems(PauseTextContent::load("fixture_quotes.xml"));
+	EXPECT_EQ(pause.getRandomQuote(), "Only quote");
 }
 
 TEST_F(DialogFileReaderTest, SwitchesPickTheirBranchOrTheFirst)
