@@ -13,8 +13,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -34,22 +35,10 @@ void pushKey(SDL_Keycode key, SDL_Scancode scancode, bool pressed)
     SDL_PushEvent(&event);
 }
 
-/// The scancode of a key name of QUILLMOOR_ON_LOG_KEYS; SDL_SCANCODE_UNKNOWN for others.
-SDL_Scancode scancodeOfName(const std::string& name)
-{
-    static const std::map<std::string, SDL_Scancode> names = {
-        {"RETURN", SDL_SCANCODE_RETURN}, {"SPACE", SDL_SCANCODE_SPACE}, {"ESCAPE", SDL_SCANCODE_ESCAPE},
-        {"UP", SDL_SCANCODE_UP},         {"DOWN", SDL_SCANCODE_DOWN},   {"LEFT", SDL_SCANCODE_LEFT},
-        {"RIGHT", SDL_SCANCODE_RIGHT}};
-    auto found = names.find(name);
-    return found == names.end() ? SDL_SCANCODE_UNKNOWN : found->second;
-}
-
 void pushSpace(bool pressed)
 {
     pushKey(SDLK_SPACE, SDL_SCANCODE_SPACE, pressed);
 }
-
 // What the window manager sends when the window's close button is pressed.
 void closeWindow()
 {
@@ -97,20 +86,13 @@ void AutomationHooks::installFromEnvironment()
             wanted = true;
         }
     }
-    if (const char* trigger = std::getenv("QUILLMOOR_ON_LOG"))
+    if (const char* commands = std::getenv("QUILLMOOR_COMMANDS"))
     {
-        hooks->_logTrigger = trigger;
-        if (const char* path = std::getenv("QUILLMOOR_ON_LOG_SCREENSHOT"))
-            hooks->_logScreenshotPath = path;
-        if (const char* keys = std::getenv("QUILLMOOR_ON_LOG_KEYS"))
+        if (*commands != '\0')
         {
-            std::stringstream list(keys);
-            std::string name;
-            while (std::getline(list, name, ','))
-                if (SDL_Scancode code = scancodeOfName(name); code != SDL_SCANCODE_UNKNOWN)
-                    hooks->_logKeys.push_back(static_cast<int>(code));
+            hooks->_commandFile = commands;
+            wanted = true;
         }
-        wanted = !hooks->_logTrigger.empty();
     }
     if (!wanted)
     {
@@ -187,43 +169,63 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
     return std::fclose(file) == 0;
 }
 
-void AutomationHooks::updateLogTrigger(float dt)
+void AutomationHooks::runCommands(float dt)
 {
-    if (_logTrigger.empty())
+    // A tenth of a second between commands: a key is down for one tick, then released.
+    _sinceCommand += dt;
+    if (_sinceCommand < 0.1f)
         return;
-    if (_logKeyToRelease != 0)
+    _sinceCommand = 0.0f;
+    if (_heldCommandKey != 0)
     {
-        const auto code = static_cast<SDL_Scancode>(_logKeyToRelease);
-        pushKey(SDL_GetKeyFromScancode(code), code, false);
-        _logKeyToRelease = 0;
+        pushKey(_heldCommandKey, SDL_GetScancodeFromKey(_heldCommandKey), false);
+        _heldCommandKey = 0;
+        return;
     }
-    if (!_logSeen)
+    if (_commands.empty())
     {
-        // The log is read four times a second, not every frame.
-        _sinceLogCheck += dt;
-        if (_sinceLogCheck < 0.25f)
+        std::ifstream file(_commandFile);
+        if (!file)
             return;
-        _sinceLogCheck = 0.0f;
-        _logSeen = Logger::getInstance()->getText().find(_logTrigger) != std::string::npos;
-        return;
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty())
+                _commands.push_back(line);
+        file.close();
+        std::remove(_commandFile.c_str());
+        if (_commands.empty())
+            return;
     }
-    const float before = _sinceLogSeen;
-    _sinceLogSeen += dt;
-    if (before < 1.5f && _sinceLogSeen >= 1.5f && !_logScreenshotPath.empty())
-        if (!writeScreenshot(_logScreenshotPath))
-            std::fprintf(stderr, "screenshot could not be written: %s\n", _logScreenshotPath.c_str());
-    const float keyTime = 2.0f + 0.4f * static_cast<float>(_nextLogKey);
-    if (_nextLogKey < _logKeys.size() && _sinceLogSeen >= keyTime)
+    const std::string command = _commands.front();
+    _commands.erase(_commands.begin());
+    runCommand(command);
+}
+
+void AutomationHooks::runCommand(const std::string& command)
+{
+    static const std::map<std::string, SDL_Keycode> keys = {
+        {"Escape", SDLK_ESCAPE}, {"Enter", SDLK_RETURN}, {"Space", SDLK_SPACE}, {"Up", SDLK_UP},
+        {"Down", SDLK_DOWN},     {"Left", SDLK_LEFT},    {"Right", SDLK_RIGHT},
+    };
+    bool done = false;
+    if (command.rfind("key ", 0) == 0)
     {
-        const auto code = static_cast<SDL_Scancode>(_logKeys[_nextLogKey++]);
-        pushKey(SDL_GetKeyFromScancode(code), code, true);
-        _logKeyToRelease = static_cast<int>(code);
+        auto found = keys.find(command.substr(4));
+        if (found != keys.end())
+        {
+            pushKey(found->second, SDL_GetScancodeFromKey(found->second), true);
+            _heldCommandKey = found->second;
+            done = true;
+        }
     }
+    else if (command.rfind("shot ", 0) == 0)
+        done = writeScreenshot(command.substr(5));
+    Logger::getInstance()->log(std::string(done ? "Automation - done " : "Automation - failed ") + command);
 }
 
 void AutomationHooks::update(float dt)
 {
-    updateLogTrigger(dt);
+    if (!_commandFile.empty())
+        runCommands(dt);
     if (_closeAfter > 0.0f)
     {
         _sinceStart += dt;

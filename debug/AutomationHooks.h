@@ -8,10 +8,10 @@
 //   QUILLMOOR_SCREENSHOT=path:frame  writes the picture shown at that frame as a binary PPM;
 //   QUILLMOOR_AUTOPRESS=seconds      presses and releases Space every that many seconds;
 //   QUILLMOOR_CLOSE_AFTER=seconds    closes the window (as its close button does) after that long;
-//   QUILLMOOR_ON_LOG=text            once the log holds the text and 1.5 s more have passed:
-//     QUILLMOOR_ON_LOG_SCREENSHOT=path  writes the picture shown then, and afterwards
-//     QUILLMOOR_ON_LOG_KEYS=KEY,KEY     presses those keys (RETURN, SPACE, ESCAPE, UP, DOWN, LEFT,
-//                                       RIGHT) one every 0.4 s.
+//   QUILLMOOR_COMMANDS=path          reads commands a script writes into that file, one a line:
+//                                    "key Escape|Enter|Space|Up|Down|Left|Right" presses and releases
+//                                    a key, "shot file" writes a screenshot; each done command is
+//                                    logged ("Automation - done ...") and the file is removed.
 class AutomationHooks final
 {
 public:
@@ -27,6 +27,9 @@ public:
 private:
     AutomationHooks() = default;
     void update(float dt);
+    /// Takes the commands of the command file (when there is one) and runs the next one.
+    void runCommands(float dt);
+    void runCommand(const std::string& command);
 
     std::string _screenshotPath;
     unsigned int _screenshotFrame = 0;
@@ -36,15 +39,9 @@ private:
     bool _releasePending = false;
     float _closeAfter = 0.0f;
     float _sinceStart = 0.0f;
-
-    /// Steps of the log trigger: waiting for the text, then the screenshot and the keys.
-    void updateLogTrigger(float dt);
-    std::string _logTrigger;
-    std::string _logScreenshotPath;
-    std::vector<int> _logKeys;
-    bool _logSeen = false;
-    float _sinceLogCheck = 0.0f;
-    float _sinceLogSeen = 0.0f;
-    size_t _nextLogKey = 0;
-    int _logKeyToRelease = 0;
+    std::string _commandFile;
+    std::vector<std::string> _commands;
+    float _sinceCommand = 0.0f;
+    /// A key pressed by a command, released at the next command tick.
+    int _heldCommandKey = 0;
 };

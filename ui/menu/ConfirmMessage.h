@@ -30,14 +30,13 @@ public:
 	void show() override;
 	void hide() override;
 
-	ConfirmAnswer getAnswer() const { return answer; }
+	ConfirmAnswer getAnswer() const { return static_cast<ConfirmAnswer>(answer); }
 	skeleton::SkeletonAnimation* getSkeleton() const { return skeleton; }
 
 	std::function<void()> onHidden;
 	std::function<void()> onShown;
-
-private:
-	ConfirmAnswer answer = ConfirmAnswerUnanswered;
+	/// The last answer given; open does not reset it.
+	int answer = ConfirmAnswerUnanswered;
 	std::function<void()> onYes;
 	std::function<void()> onNo;
 };

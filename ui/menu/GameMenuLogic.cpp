@@ -30,6 +30,7 @@
 #include "ui/menu/LevelsMenuLayer.h"
 #include "ui/menu/MainMenuControlListener.h"
 #include "ui/menu/MainMenuItem.h"
+#include "ui/options/OptionsView.h"
 #include "ui/statistics/GameStatistics.h"
 #include "ui/statistics/StatisticsView.h"
 #include "ui/text/DialogResource.h"
@@ -122,6 +123,7 @@ GameMenuLogic::~GameMenuLogic()
 	_confirmMessage = nullptr;
 	_lockedLevelItems.clear();
 	_statisticsView.reset();
+	_optionsView.reset();
 	SoundManager* sounds = SoundManager::getInstance();
 	for (BaseSound* sound : {_menuMusic, _menuSfx})
 	{
@@ -209,9 +211,15 @@ void GameMenuLogic::setupLevel()
 	setupLogo();
 	buildMainMenu();
 	buildLevelsMenu();
-	// The options view joins the menu when the options screen is in the game.
-	setupVersionLabel();
 	engine::Node* hud = hudLayer();
+	if (hud)
+		_optionsView.reset(OptionsView::create(hud, OptionsViewKindMainMenu, 0.2f, 0.2f, 1));
+	if (_optionsView)
+	{
+		_optionsView->onClose = [this]() { showMainMenu(); };
+		_optionsView->onLanguageChanged = [this]() { refreshTexts(); };
+	}
+	setupVersionLabel();
 	if (hud)
 	{
 		_authorsView = AuthorsView::create(hud, true);
@@ -530,8 +538,13 @@ void GameMenuLogic::openChapterSelect()
 
 void GameMenuLogic::openOptions()
 {
-	// The options screen is not in the game yet: the entry stays where it is.
-	Logger::getInstance()->log("GameMenuLogic - no options view in this build");
+	// Without its board the options cannot open: the entry stays where it is.
+	if (!_optionsView)
+		return;
+	_lastMenuItem = _mainMenu->current;
+	dimMainMenu();
+	_menuState = MenuState::Options;
+	_optionsView->show();
 }
 
 void GameMenuLogic::openAuthors()
@@ -580,10 +593,11 @@ void GameMenuLogic::showMainMenu()
 {
 	if (_leaving)
 		return;
-	_menuState = MenuState::Main;
 	if (_levelsLayer)
 		_levelsLayer->runAction(engine::FadeOut::create(0.2f));
 	deactivate(_levelsMenu);
+	if (_optionsView && _menuState != MenuState::Main)
+		_optionsView->hide();
 	if (_developerMenu)
 	{
 		if (_developerLayer)
@@ -598,6 +612,7 @@ void GameMenuLogic::showMainMenu()
 		_statisticsView->shown = false;
 	}
 	closeQuestion();
+	_menuState = MenuState::Main;
 	activate(_mainMenu);
 	if (_mainLayer)
 		_mainLayer->runAction(engine::FadeTo::create(0.5f, 255));
@@ -636,6 +651,8 @@ void GameMenuLogic::startLevel(LevelSceneInfo* level)
 
 void GameMenuLogic::refreshTexts()
 {
+	if (WorldContent* content = _world ? _world->getWorldContent() : nullptr)
+		content->reloadForLanguage();
 	if (_mainMenu)
 		_mainMenu->refreshTexts();
 	if (_levelsMenu)

@@ -4,17 +4,39 @@
 #include "engine/nodes/Label.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItemText.h"
+#include "ui/text/items/ResourceItemStyledText.h"
+
+CaptionStyle captionStyleOf(DialogResource* dialog, int index)
+{
+	CaptionStyle style;
+	if (!dialog || index < 0 || index >= dialog->getCount())
+		return style;
+	ResourceItem* element = dialog->getItem(index);
+	if (auto* styled = dynamic_cast<ResourceItemStyledText*>(element))
+	{
+		style.text = styled->getCaption();
+		style.font = styled->getFont().empty() ? GameSettings::getInstance()->getLanguageFont()
+		                                       : "fonts/" + styled->getFont();
+		style.size = styled->getFontSize() > 0.0f ? styled->getFontSize() : style.size;
+	}
+	else if (auto* text = dynamic_cast<ResourceItemText*>(element))
+	{
+		// A plain text element: the language's own font.
+		style.text = text->getText();
+		style.font = GameSettings::getInstance()->getLanguageFont();
+		style.size = element->getFontSize();
+	}
+	else
+		return style;
+	style.valid = true;
+	return style;
+}
 
 void applyMenuCaption(engine::Label* label, DialogResource* caption)
 {
-	if (!label || !caption || caption->getCount() < 1)
+	const CaptionStyle style = captionStyleOf(caption);
+	if (!label || !style.valid)
 		return;
-	ResourceItem* element = caption->getItem(0);
-	auto* text = dynamic_cast<ResourceItemText*>(element);
-	if (!text)
-		return;
-	// Until captions carry their own font, the language font stands in.
-	engine::TTFConfig config(GameSettings::getInstance()->getLanguageFont(), element->getFontSize());
-	label->setTTFConfig(config);
-	label->setString(text->getText());
+	label->setTTFConfig(engine::TTFConfig(style.font, style.size));
+	label->setString(style.text);
 }
