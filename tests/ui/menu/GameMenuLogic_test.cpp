@@ -16,6 +16,7 @@
 #include "ui/menu/LevelsMenuItem.h"
 #include "ui/menu/LevelsMenuLayer.h"
 #include "ui/menu/MenuTestSupport.h"
+#include "ui/UiTestSupport.h"
 #include "ui/statistics/GameStatistics.h"
 #include "app/state/StateFileStorage.h"
 #include "view/camera/BaseCameraPoint.h"
@@ -78,9 +79,9 @@ protected:
 	}
 
 	/// The menu planet from its own scene and dialogs, as the loading scene builds it.
-	GameMenuLogic* buildMenu()
+	GameMenuLogic* buildMenu(const std::string& dialogs = "acts.xml")
 	{
-		WorldLoader loader("acts.xml", "level_data/acts.json");
+		WorldLoader loader(dialogs, "level_data/acts.json");
 		if (!loader.load(0))
 			return nullptr;
 		WorldContent* content = dynamic_cast<WorldContent*>(loader.getContent());
@@ -162,6 +163,25 @@ TEST_F(GameMenuLogicTest, AFreshMenuShowsSixEntriesAndStartsAtChapterOne)
 	LevelsMenuItem* second = logic->getLevelsLayer()->findItem("level2");
 	ASSERT_NE(second, nullptr);
 	EXPECT_EQ(second->getState(), LevelsMenuItemState::UnselectedLocked);
+}
+
+TEST_F(GameMenuLogicTest, WithoutItsDialogsTheMenuComesUpEmptyAndLogsEachMissingOnce)
+{
+	GameMenuLogic* logic = nullptr;
+	const std::vector<std::string> lines = loggedWhile([&]() { logic = buildMenu("no_such_menu_dialogs.xml"); });
+	ASSERT_NE(logic, nullptr);
+	EXPECT_TRUE(logic->getMainMenu()->items.empty());
+	EXPECT_EQ(logic->getMainMenu()->getCurrentItem(), nullptr);
+	int logoLines = 0;
+	for (const std::string& line : lines)
+		logoLines += line.find("\"LOGO\"") != std::string::npos ? 1 : 0;
+	EXPECT_EQ(logoLines, 1);
+	// Keys reach an empty menu harmlessly; the level select still works.
+	press(GK_DOWN_ARROW);
+	press(GK_ENTER);
+	stepper.step();
+	EXPECT_TRUE(started.empty());
+	EXPECT_EQ(logic->getLevelsMenu()->items.size(), 1u);
 }
 
 TEST_F(GameMenuLogicTest, NewGameWithoutProgressStartsLevelOneAtOnce)
