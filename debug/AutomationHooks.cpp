@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,22 @@ void pushKey(SDL_Keycode key, SDL_Scancode scancode, bool pressed)
     SDL_PushEvent(&event);
 }
 
+/// The scancode of a key name of QUILLMOOR_ON_LOG_KEYS; SDL_SCANCODE_UNKNOWN for others.
+SDL_Scancode scancodeOfName(const std::string& name)
+{
+    static const std::map<std::string, SDL_Scancode> names = {
+        {"RETURN", SDL_SCANCODE_RETURN}, {"SPACE", SDL_SCANCODE_SPACE}, {"ESCAPE", SDL_SCANCODE_ESCAPE},
+        {"UP", SDL_SCANCODE_UP},         {"DOWN", SDL_SCANCODE_DOWN},   {"LEFT", SDL_SCANCODE_LEFT},
+        {"RIGHT", SDL_SCANCODE_RIGHT}};
+    auto found = names.find(name);
+    return found == names.end() ? SDL_SCANCODE_UNKNOWN : found->second;
+}
+
 void pushSpace(bool pressed)
 {
     pushKey(SDLK_SPACE, SDL_SCANCODE_SPACE, pressed);
 }
+
 // What the window manager sends when the window's close button is pressed.
 void closeWindow()
 {
@@ -93,6 +106,22 @@ void AutomationHooks::installFromEnvironment()
             hooks->_commandFile = commands;
             wanted = true;
         }
+    }
+    if (const char* trigger = std::getenv("QUILLMOOR_ON_LOG"))
+    {
+        hooks->_logTrigger = trigger;
+        if (const char* path = std::getenv("QUILLMOOR_ON_LOG_SCREENSHOT"))
+            hooks->_logScreenshotPath = path;
+        if (const char* keys = std::getenv("QUILLMOOR_ON_LOG_KEYS"))
+        {
+            std::stringstream list(keys);
+            std::string name;
+            while (std::getline(list, name, ','))
+                if (SDL_Scancode code = scancodeOfName(name); code != SDL_SCANCODE_UNKNOWN)
+                    hooks->_logKeys.push_back(static_cast<int>(code));
+        }
+        if (!hooks->_logTrigger.empty())
+            wanted = true;
     }
     if (!wanted)
     {
@@ -222,10 +251,45 @@ void AutomationHooks::runCommand(const std::string& command)
     Logger::getInstance()->log(std::string(done ? "Automation - done " : "Automation - failed ") + command);
 }
 
+void AutomationHooks::updateLogTrigger(float dt)
+{
+    if (_logTrigger.empty())
+        return;
+    if (_logKeyToRelease != 0)
+    {
+        const auto code = static_cast<SDL_Scancode>(_logKeyToRelease);
+        pushKey(SDL_GetKeyFromScancode(code), code, false);
+        _logKeyToRelease = 0;
+    }
+    if (!_logSeen)
+    {
+        // The log is read four times a second, not every frame.
+        _sinceLogCheck += dt;
+        if (_sinceLogCheck < 0.25f)
+            return;
+        _sinceLogCheck = 0.0f;
+        _logSeen = Logger::getInstance()->getText().find(_logTrigger) != std::string::npos;
+        return;
+    }
+    const float before = _sinceLogSeen;
+    _sinceLogSeen += dt;
+    if (before < 1.5f && _sinceLogSeen >= 1.5f && !_logScreenshotPath.empty())
+        if (!writeScreenshot(_logScreenshotPath))
+            std::fprintf(stderr, "screenshot could not be written: %s\n", _logScreenshotPath.c_str());
+    const float keyTime = 2.0f + 0.4f * static_cast<float>(_nextLogKey);
+    if (_nextLogKey < _logKeys.size() && _sinceLogSeen >= keyTime)
+    {
+        const auto code = static_cast<SDL_Scancode>(_logKeys[_nextLogKey++]);
+        pushKey(SDL_GetKeyFromScancode(code), code, true);
+        _logKeyToRelease = static_cast<int>(code);
+    }
+}
+
 void AutomationHooks::update(float dt)
 {
     if (!_commandFile.empty())
         runCommands(dt);
+    updateLogTrigger(dt);
     if (_closeAfter > 0.0f)
     {
         _sinceStart += dt;

@@ -12,6 +12,10 @@
 //                                    "key Escape|Enter|Space|Up|Down|Left|Right" presses and releases
 //                                    a key, "shot file" writes a screenshot; each done command is
 //                                    logged ("Automation - done ...") and the file is removed.
+//   QUILLMOOR_ON_LOG=text            once the log holds the text and 1.5 s more have passed:
+//     QUILLMOOR_ON_LOG_SCREENSHOT=path  writes the picture shown then, and afterwards
+//     QUILLMOOR_ON_LOG_KEYS=KEY,KEY     presses those keys (RETURN, SPACE, ESCAPE, UP, DOWN, LEFT,
+//                                       RIGHT) one every 0.4 s.
 class AutomationHooks final
 {
 public:
@@ -44,4 +48,15 @@ private:
     float _sinceCommand = 0.0f;
     /// A key pressed by a command, released at the next command tick.
     int _heldCommandKey = 0;
+
+    /// Steps of the log trigger: waiting for the text, then the screenshot and the keys.
+    void updateLogTrigger(float dt);
+    std::string _logTrigger;
+    std::string _logScreenshotPath;
+    std::vector<int> _logKeys;
+    bool _logSeen = false;
+    float _sinceLogCheck = 0.0f;
+    float _sinceLogSeen = 0.0f;
+    size_t _nextLogKey = 0;
+    int _logKeyToRelease = 0;
 };

@@ -179,14 +179,14 @@ bool writeMenuScene(const std::string& path)
 {
 	SceneWriter scene;
 	scene.planet();
-	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 95.0f, 3.0f);
-	scene.picture({lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton", b2Vec2(0.0f, 0.2f)});
+	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 95.0f, 0.0f);
+	scene.picture({lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"});
 	// One point per chapter round the planet, each looking at its own side of it.
 	const float polar[] = {100.0f, 25.0f, -60.0f, -150.0f};
 	for (int chapter = 0; chapter < 4; ++chapter)
 	{
 		scene.onSurface("Chapter" + std::to_string(chapter + 1) + "CameraPoint", "RadialCameraPoint", chapter,
-		                polar[chapter], 6.0f, chapterPointProperties(chapter));
+		                polar[chapter], 4.5f, chapterPointProperties(chapter));
 	}
 	int id = 0;
 	props(scene, id);
@@ -205,8 +205,8 @@ bool writeCreditsScene(const std::string& path)
 	scene.picture({painter, "textures/menu/house.png", "", 2.0f, 1.0f, "PainterImage"});
 	scene.onSurface("Tardis", "Tardis", 0, 115.0f, 1.2f);
 	scene.onSurface("Telecope13", "Telescope", 13, 90.0f, 8.0f);
-	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 130.0f, 3.0f);
-	scene.picture({lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton", b2Vec2(0.0f, 0.2f)});
+	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 130.0f, 0.0f);
+	scene.picture({lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"});
 	int id = 20;
 	props(scene, id);
 	return scene.write(path);

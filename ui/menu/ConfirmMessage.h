@@ -6,7 +6,7 @@
 
 class DialogResource;
 
-/// The answer a confirmation box got last.
+/// The answer last given to a confirmation box.
 enum ConfirmAnswer : int
 {
 	ConfirmAnswerYes = 0,
@@ -14,23 +14,30 @@ enum ConfirmAnswer : int
 	ConfirmAnswerUnanswered = 3,
 };
 
-// The yes/no question box of the menus: a board with the question's lines and two answers.
+// The menus' yes/no question: a board with a Yes and a No side, the question written over it.
 class ConfirmMessage final : public BaseSpineAnimationMenu
 {
 public:
-	/// Built hidden and deaf in parent; open brings it up.
-	explicit ConfirmMessage(engine::Node* parentNode);
+	/// Built hidden and deaf on parent; open brings it up.
+	explicit ConfirmMessage(engine::Node* parent);
+	/// Takes the board off its parent and deletes the menu.
 	~ConfirmMessage() override;
 
-	/// Shows the dialog's text and takes the keys on the answer of selectedIndex (0 Yes, 1 No).
+	/// Writes the question, keeps the answers' actions, focuses selectedIndex (0 Yes, 1 No) and shows.
 	void open(DialogResource* dialog, int selectedIndex, std::function<void()> yes, std::function<void()> no);
+	/// The dialog's first item as the title, its text items as the lines below it.
 	void setMessage(DialogResource* dialog);
 	void show() override;
 	void hide() override;
 
+	ConfirmAnswer getAnswer() const { return answer; }
+	skeleton::SkeletonAnimation* getSkeleton() const { return skeleton; }
+
 	std::function<void()> onHidden;
 	std::function<void()> onShown;
-	int answer = ConfirmAnswerUnanswered;
+
+private:
+	ConfirmAnswer answer = ConfirmAnswerUnanswered;
 	std::function<void()> onYes;
 	std::function<void()> onNo;
 };

@@ -16,6 +16,7 @@ class LevelSceneInfo;
 class LevelsMenuItem;
 class LevelsMenuLayer;
 class MainMenuControlListener;
+class OptionsView;
 class StatisticsView;
 class WorldObject;
 
@@ -151,6 +152,7 @@ private:
 	BaseSound* _menuSfx = nullptr;
 	engine::Label* _versionLabel = nullptr;
 	std::unique_ptr<StatisticsView> _statisticsView;
+	std::unique_ptr<OptionsView> _optionsView;
 	std::unique_ptr<MainMenuControlListener> _menuListener;
 	/// Pictures of levels not yet opened: shown, never selectable, so no menu owns them.
 	std::vector<std::unique_ptr<LevelsMenuItem>> _lockedLevelItems;
