@@ -124,7 +124,7 @@ skeleton::SkeletonAnimation* ControllsAdviceView::makeSkeleton(const std::string
 	const std::string base = "world/animations/" + folder + "/skeleton";
 	skeleton::SkeletonAnimation* node =
 		skeleton::SkeletonAnimation::createWithJsonFile(base + ".json", base + ".atlas", 1.0f);
-	if (!node)
+	if (!node || !node->isLoaded())
 	{
 		Logger::getInstance()->log("Controls - no skeleton " + base);
 		return nullptr;

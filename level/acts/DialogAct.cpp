@@ -9,11 +9,19 @@ DialogAct::DialogAct(DialogLayer* layer, DialogResource* dialog)
 	: _layer(layer)
 	, _dialog(dialog)
 {
+	// The layer must outlive the act, so that a queued dialog can be told to forget it.
+	if (_layer)
+		_layer->retain();
 }
 
 DialogAct::~DialogAct()
 {
 	removeCallbacks();
+	if (_layer)
+	{
+		_layer->forgetListener(this);
+		_layer->release();
+	}
 }
 
 bool DialogAct::start()

@@ -13,7 +13,7 @@ class DialogAct final : public BaseAct, public DialogLayerListener
 {
 public:
 	DialogAct(DialogLayer* layer, DialogResource* dialog);
-	/// Takes its input callbacks back.
+	/// Takes its input callbacks back; a dialog still queued no longer reports to it.
 	~DialogAct() override;
 
 	/// Registers the mouse and the key callback.

@@ -11,6 +11,7 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "objects/GravityPoint.h"
+#include "objects/triggers/DialogEventBody.h"
 #include "ui/statistics/GameStatistics.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicHandler.h"
@@ -84,6 +85,7 @@ void LevelLogic::setupLevel()
 	setupPlayerViewPoints();
 	createDialogLayer();
 	createFrontLayer();
+	setupDialogEventBodies();
 	setupSoundPlaces();
 	registerLevelKeys();
 	setupMusicFaders();
@@ -175,6 +177,23 @@ bool LevelLogic::playDialogEvent(const std::string& dialogId, int control)
 	else if (control == DialogEventFree)
 		runAct(new SequenceAct({new DialogAct(_dialogLayer, getDialog(dialogId))}));
 	return true;
+}
+
+void LevelLogic::setupDialogEventBodies()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	for (WorldObject* object : content->getObjects())
+	{
+		auto* body = dynamic_cast<DialogEventBody*>(object);
+		if (!body)
+			continue;
+		body->playHook = [this](DialogEventBody* touched) {
+			return playDialogEvent(touched->getDialogId(), touched->getControlMode());
+		};
+		body->contactEndHook = [this](DialogEventBody* left) { endDialogEvent(left->getEndContactMode()); };
+	}
 }
 
 void LevelLogic::endDialogEvent(int onEndContact)

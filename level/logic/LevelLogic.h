@@ -54,6 +54,8 @@ public:
 	/// The player left a dialog event body: "End" (1) closes the dialog on screen, "WaitForEnd" (0)
 	/// lets it run.
 	void endDialogEvent(int onEndContact);
+	/// Every dialog event body of the level shows its dialog through the level.
+	void setupDialogEventBodies();
 
 	// LogicEntity: the level's logic handlers take the step.
 	void fixedUpdate(float step) override;

@@ -103,8 +103,9 @@ Canvas drawKey(int width, int height)
             for (float cy : {y + r, y + h - r})
                 canvas.fillCircle(cx, cy, r, colour);
     };
-    rounded(1.0f, 1.0f, width - 2.0f, height - 2.0f, 0x8a8478ffu);
-    rounded(5.0f, 3.0f, width - 10.0f, height - 12.0f, kPaper);
+    rounded(1.0f, 1.0f, width - 2.0f, height - 2.0f, 0x8a93a6ffu);
+    rounded(4.0f, 3.0f, width - 8.0f, height - 11.0f, 0x3a4150ffu);
+    rounded(7.0f, 5.0f, width - 14.0f, height - 17.0f, 0x474f60ffu);
     return canvas;
 }
 
@@ -177,39 +178,49 @@ void addActs(SkeletonFile& file, const std::string& bone)
     }
 }
 
+/// A key cap under a key-letter bone: the cap's bone sits at the key's centre, the letter's bone
+/// near its left edge, where a middle-left label starts.
+void addKey(SkeletonFile& file, const std::string& letter, float x, float y, float width, float height = 90.0f)
+{
+    const std::string cap = "cap_" + letter;
+    file.addBone(cap, "root", x, y);
+    file.addBone(letter, "root", x - width * 0.5f + 14.0f, y + 4.0f);
+    file.addSlot(cap, cap, cap);
+    file.addRegion(cap, cap, drawKey(static_cast<int>(width), static_cast<int>(height)), 0.0f, 0.0f, width, height);
+}
+
 bool writeAdviceCustom(const std::string& root)
 {
     SkeletonFile file;
     file.addBone("root", "", 0.0f, 0.0f);
-    file.addBone("board", "root", 0.0f, 0.0f);
-    file.addSlot("board", "board", "board");
-    // A keyboard's left half and a mouse: the keys the game uses in their places.
-    Canvas board(900, 420);
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 10; ++column)
-            board.paste(drawKey(62, 62), 20 + column * 66 + row * 18, 40 + row * 70);
-    board.paste(drawKey(330, 62), 180, 330); // space
-    board.fillRect(0.0f, 0.0f, 900.0f, 4.0f, 0x00000000u);
-    file.addRegion("board", "board", board, -80.0f, 0.0f, 900.0f, 420.0f);
-    file.addBone("mouse", "root", 520.0f, 20.0f);
+    // The keys the game uses, each where its letter goes: movement on the left, the inventory
+    // choices in the middle, Tab, Shift, Space and Enter around them.
+    addKey(file, "k_up", -420.0f, 60.0f, 90.0f);
+    addKey(file, "k_left", -520.0f, -40.0f, 90.0f);
+    addKey(file, "k_down", -420.0f, -40.0f, 90.0f);
+    addKey(file, "k_right", -320.0f, -40.0f, 90.0f);
+    addKey(file, "k_walk", -680.0f, -140.0f, 170.0f);
+    addKey(file, "k_inventory", -680.0f, 160.0f, 150.0f);
+    addKey(file, "k_up1", -60.0f, 60.0f, 90.0f);
+    addKey(file, "k_left1", -160.0f, -40.0f, 90.0f);
+    addKey(file, "k_right1", 40.0f, -40.0f, 90.0f);
+    addKey(file, "k_action_1", 220.0f, 60.0f, 170.0f);
+    addKey(file, "k_jump", -250.0f, -160.0f, 380.0f);
+    file.addBone("mouse", "root", 760.0f, 0.0f);
     file.addSlot("mouse", "mouse", "mouse");
-    file.addRegion("mouse", "mouse", drawMouse(), 0.0f, 0.0f, 70.0f, 110.0f);
+    file.addRegion("mouse", "mouse", drawMouse(), 0.0f, 0.0f, 140.0f, 220.0f);
 
     addBones(file, {
-        {"run", {-470.0f, 120.0f}}, {"walk", {-470.0f, 40.0f}}, {"inventory_mouse", {480.0f, 110.0f}},
-        {"action_mouse", {480.0f, 70.0f}}, {"jump", {140.0f, -170.0f}}, {"attack_fast", {-200.0f, -240.0f}},
-        {"attack_slow", {-20.0f, -240.0f}}, {"attack_slow_mouse", {560.0f, -60.0f}},
-        {"attack_fast_mouse", {560.0f, -100.0f}}, {"dash", {160.0f, -240.0f}}, {"light", {320.0f, -240.0f}},
-        {"inventory", {-360.0f, 200.0f}}, {"action", {-100.0f, 200.0f}},
-        {"k_action_1", {-140.0f, 110.0f}}, {"k_inventory", {-420.0f, 110.0f}}, {"k_left1", {-300.0f, 40.0f}},
-        {"k_up1", {-250.0f, 110.0f}}, {"k_right1", {-180.0f, 40.0f}}, {"k_jump", {-60.0f, -150.0f}},
-        {"k_left", {-360.0f, -30.0f}}, {"k_up", {-300.0f, 40.0f}}, {"k_down", {-300.0f, -30.0f}},
-        {"k_right", {-240.0f, -30.0f}}, {"k_walk", {-430.0f, -100.0f}},
-        {"bone_attack_strong", {-220.0f, -230.0f}}, {"bone_attack_weak", {-60.0f, -230.0f}},
-        {"bone_dash", {100.0f, -230.0f}}, {"bone_light", {260.0f, -230.0f}}, {"bone_action_2", {360.0f, 100.0f}},
+        {"run", {-590.0f, 20.0f}}, {"walk", {-785.0f, -160.0f}}, {"inventory_mouse", {680.0f, 70.0f}},
+        {"action_mouse", {680.0f, 20.0f}}, {"jump", {-40.0f, -175.0f}}, {"attack_fast", {-200.0f, -330.0f}},
+        {"attack_slow", {-460.0f, -330.0f}}, {"attack_slow_mouse", {760.0f, -130.0f}},
+        {"attack_fast_mouse", {760.0f, -185.0f}}, {"dash", {60.0f, -330.0f}}, {"light", {300.0f, -330.0f}},
+        {"inventory", {-680.0f, 215.0f}}, {"action", {220.0f, 115.0f}},
+        {"bone_attack_strong", {-460.0f, -320.0f}}, {"bone_attack_weak", {-200.0f, -320.0f}},
+        {"bone_dash", {60.0f, -320.0f}}, {"bone_light", {300.0f, -320.0f}}, {"bone_action_2", {540.0f, -320.0f}},
     });
-    // The letter of each cap starts near the cap's left edge, half way up (the caps are drawn at
-    // 0.6 of their size, the bones count before the picture's own 0.6).
+    // The letter of each cap drawn by the page starts near the cap's left edge, half way up (the
+    // caps are drawn at 0.6 of their size, the bones count before the picture's own 0.6).
     const std::pair<const char*, const char*> small[] = {
         {"k_dash_small", "bone_dash"}, {"k_light_small", "bone_light"},
         {"k_attack_strong_small", "bone_attack_strong"}, {"k_attack_weak_small", "bone_attack_weak"},
@@ -221,7 +232,7 @@ bool writeAdviceCustom(const std::string& root)
         file.addBone(letter.first, letter.second, -22.0f, 32.0f);
     for (const auto& letter : big)
         file.addBone(letter.first, letter.second, -50.0f, 32.0f);
-    addActs(file, "board");
+    addActs(file, "root");
     return file.write(root + "/world/animations/AdviceCustom");
 }
 
@@ -267,15 +278,8 @@ bool writeHints(const std::string& root)
     };
     SkeletonFile file;
     file.addBone("root", "", 0.0f, 0.0f);
-    for (const Cap& cap : caps) {
-        const std::string cap_bone = std::string("cap_") + cap.bone;
-        file.addBone(cap_bone, "root", cap.x, cap.y);
-        // The label bone sits on the cap's left part, where a middle-left label starts.
-        file.addBone(cap.bone, "root", cap.x - (cap.wide ? 44.0f : 20.0f), cap.y + 4.0f);
-        file.addSlot(cap_bone, cap_bone, cap_bone);
-        file.addRegion(cap_bone, cap_bone, cap.wide ? drawKey(112, 56) : drawKey(56, 56), 0.0f, 0.0f,
-                       cap.wide ? 112.0f : 56.0f, 56.0f);
-    }
+    for (const Cap& cap : caps)
+        addKey(file, cap.bone, cap.x, cap.y, cap.wide ? 112.0f : 56.0f, 56.0f);
     const std::vector<std::pair<std::string, std::vector<std::string>>> hints = {
         {"Action", {"k_action_1", "k_action_2"}},
         {"Attack", {"k_attack_strong", "k_attack_weak"}},

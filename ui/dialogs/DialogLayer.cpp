@@ -386,6 +386,13 @@ void DialogLayer::clearQueue()
 	setJumpLock(false);
 }
 
+void DialogLayer::forgetListener(DialogLayerListener* listener)
+{
+	for (DialogLayerResourceManager* entry : _queue)
+		if (entry->getListener() == listener)
+			entry->setListener(nullptr);
+}
+
 void DialogLayer::updateFrames(float dt)
 {
 	const float step = _barVelocity.length() * dt;

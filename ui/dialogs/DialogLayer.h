@@ -56,6 +56,8 @@ public:
 	void hideFrames();
 	/// Drops every queued dialog without telling anyone (the level is going away) and frees the jump.
 	void clearQueue();
+	/// The listener is going away: its queued dialogs still show but tell no one.
+	void forgetListener(DialogLayerListener* listener);
 
 	/// Called with the dialog once its bars are in.
 	std::function<void(DialogResource*)> dialogStartedCallback;

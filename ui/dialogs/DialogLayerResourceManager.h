@@ -35,6 +35,7 @@ public:
 	DialogLayer* getLayer() const { return _layer; }
 	DialogResource* getDialog() const { return _dialog; }
 	DialogLayerListener* getListener() const { return _listener; }
+	void setListener(DialogLayerListener* listener) { _listener = listener; }
 	const std::vector<DialogLayerElement*>& getElements() const { return _elements; }
 	/// Null past the end.
 	DialogLayerElement* getElement(int index) const;

@@ -3,6 +3,7 @@
 #include "app/state/GameSettings.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllerKeyEventListener.h"
+#include "objects/triggers/DialogEventBody.h"
 #include "support/FrameStepper.h"
 #include "ui/UiTestSupport.h"
 #include "ui/dialogs/DialogLayer.h"
@@ -128,5 +129,21 @@ TEST_F(DialogSequenceTest, DialogEventBodiesShowByTheirControlKind)
 
 	EXPECT_TRUE(logic->playDialogEvent("BLOCK", LevelLogic::DialogEventBlock));
 	EXPECT_FALSE(input.isEnabled());
+}
+TEST_F(DialogSequenceTest, DialogEventBodiesAreWiredToTheLevel)
+{
+	// A zone without scene properties: no dialog id, "Block", "Once", "WaitForEnd".
+	auto* zone = level.add(new DialogEventBody());
+	logic->setupDialogEventBodies();
+	ASSERT_TRUE(zone->playHook);
+	ASSERT_TRUE(zone->contactEndHook);
+
+	zone->onPlayerContactBegin();
+	// The level has no such dialog: nothing shows, input comes back, the zone counts it played.
+	EXPECT_TRUE(zone->isDialogPlayed());
+	EXPECT_TRUE(input.isEnabled());
+	EXPECT_EQ(logic->getDialogLayer()->getQueueSize(), 0u);
+	zone->onPlayerContactEnd();
+	EXPECT_TRUE(logic->getDialogLayer()->isIdle());
 }
 } // namespace

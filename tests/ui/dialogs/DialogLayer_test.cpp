@@ -266,8 +266,6 @@ TEST_F(DialogLayerTest, WaitingKeyIgnoresReleasesAndOtherKeys)
 TEST_F(DialogLayerTest, DialogActGivesItsCallbacksBackAndSurvivesAMissingDialog)
 {
 	auto controllers = std::make_unique<ControllersManager>();
-	const size_t callbacksBefore = 0;
-	(void)callbacksBefore;
 
 	// Without a dialog: finished inside begin, nothing left registered.
 	{
@@ -304,5 +302,15 @@ TEST_F(DialogLayerTest, DialogActGivesItsCallbacksBackAndSurvivesAMissingDialog)
 	EXPECT_EQ(act.getMouseCallbackId(), -1);
 	act.onDialogFinished(layer);
 	EXPECT_EQ(finished, 1);
+
+	// An act that goes away while its dialog is still queued is not called back.
+	auto* early = new DialogAct(layer, dialogs->getDialog("TWO"));
+	early->start();
+	early->begin();
+	delete early;
+	frames.step(2);
+	layer->closeDialog();
+	frames.stepSeconds(1.0f);
+	EXPECT_TRUE(layer->isIdle());
 }
 } // namespace

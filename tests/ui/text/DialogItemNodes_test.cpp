@@ -41,6 +41,7 @@ protected:
 				<sprite><file>textures/../../secret.png</file><scale>1</scale></sprite>
 				<animation><file>../../outside/skeleton</file><name>Idle</name><scale>1</scale></animation>
 				<hint><file>Hints/skeleton</file><name>Movement</name><scale>1</scale></hint>
+				<animation><file>NoSuchCreature/skeleton</file><name>Idle</name><scale>1</scale></animation>
 			</items></dialog>
 		</dialogs>)");
 		// Russian: a longer first line in two-byte letters, a different kind where the delay was,
@@ -132,6 +133,8 @@ TEST_F(DialogItemNodesTest, PicturesLoadOnlyFromInsideTheResources)
 	EXPECT_FLOAT_EQ(key->getBoundingBox().size.width, key->getContentSize().width * 0.5f);
 	for (int refused : {1, 2, 3})
 		EXPECT_EQ(pictures->getItem(refused)->getNode(), nullptr) << refused;
+	// A skeleton that is not there leaves its item without a node, too.
+	EXPECT_EQ(pictures->getItem(5)->getNode(), nullptr);
 	int refusals = 0;
 	for (const std::string& message : messages)
 		refusals += message.find("refused resource path") != std::string::npos;

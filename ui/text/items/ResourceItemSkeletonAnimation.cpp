@@ -15,12 +15,14 @@ void ResourceItemSkeletonAnimation::loadResources()
 	if (skeletonNode || !isResourceRootPath(file))
 		return;
 	const std::string base = "world/animations/" + file;
-	skeletonNode = skeleton::SkeletonAnimation::createWithJsonFile(base + ".json", base + ".atlas", scale);
-	if (!skeletonNode)
+	skeleton::SkeletonAnimation* node =
+		skeleton::SkeletonAnimation::createWithJsonFile(base + ".json", base + ".atlas", scale);
+	if (!node || !node->isLoaded())
 	{
 		Logger::getInstance()->log("Dialogs - no skeleton " + base);
 		return;
 	}
+	skeletonNode = node;
 	skeletonNode->retain();
 	skeletonNode->setAnimation(0, animationName, true);
 	skeletonNode->setCascadeColorEnabled(true);
