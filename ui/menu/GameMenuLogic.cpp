@@ -212,11 +212,13 @@ void GameMenuLogic::setupLevel()
 	buildMainMenu();
 	buildLevelsMenu();
 	engine::Node* hud = hudLayer();
-	if (hud)
-		_optionsView.reset(OptionsView::create(hud, OptionsViewKindMainMenu, 0.2f, 0.2f, 1));
+	_optionsView.reset(OptionsView::createForMainMenu(hud));
 	if (_optionsView)
 	{
-		_optionsView->onClose = [this]() { showMainMenu(); };
+		_optionsView->onClose = [this]() {
+			_optionsView->hide();
+			showMainMenu();
+		};
 		_optionsView->onLanguageChanged = [this]() { refreshTexts(); };
 	}
 	setupVersionLabel();

@@ -54,6 +54,8 @@ OptionsView::OptionsView()
 	_viewLayer->retain();
 	_viewLayer->setCascadeOpacityEnabled(true);
 	_viewLayer->setOpacity(0);
+	// Not drawn at all while hidden: skeletons do not all follow a cascaded opacity of 0.
+	_viewLayer->setVisible(false);
 }
 
 OptionsView* OptionsView::create(engine::Node* parent, int kind, float fadeIn, float fadeOut, int zOrder)
@@ -373,6 +375,7 @@ void OptionsView::show()
 {
 	reloadValues();
 	_sectionList->enableOnCurrent();
+	_viewLayer->setVisible(true);
 	_viewLayer->stopAllActions();
 	_viewLayer->runAction(engine::Sequence::create(engine::FadeTo::create(_fadeInTime, 255),
 	                                               engine::CallFunc::create([this]() { run(onShown); }), nullptr));
@@ -383,7 +386,11 @@ void OptionsView::hide()
 	_sectionList->disable();
 	_viewLayer->stopAllActions();
 	_viewLayer->runAction(engine::Sequence::create(engine::FadeTo::create(_fadeOutTime, 0),
-	                                               engine::CallFunc::create([this]() { run(onHidden); }), nullptr));
+	                                               engine::CallFunc::create([this]() {
+		                                               _viewLayer->setVisible(false);
+		                                               run(onHidden);
+	                                               }),
+	                                               nullptr));
 	for (SpineAnimationMenuSection* panel : allPanels())
 		panel->hide();
 	closeSections();

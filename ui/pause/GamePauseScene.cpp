@@ -8,7 +8,9 @@
 #include "engine/nodes/Scene.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
+#include "input/hints/ControllsAdviceView.h"
 #include "level/logic/BaseLevelLogic.h"
+#include "level/scenes/LevelInfo.h"
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "media/vibration/ControllerVibration.h"
@@ -68,6 +70,14 @@ bool GamePauseScene::init()
 	_optionsView->onClose = [this]() { closePages(); };
 	_optionsView->onHidden = [this]() { onPageHidden(); };
 
+	const LevelInfo* info = _levelLogic ? _levelLogic->getLevelInfo() : nullptr;
+	_controlsPage.reset(ControllsAdviceView::create(_contentLayer, adviceKindForChapter(info ? info->getChapter() : -1)));
+	if (!_controlsPage)
+		return false;
+	_controlsPage->fadeInTime = kPageFadeSeconds;
+	_controlsPage->fadeOutTime = kPageFadeSeconds;
+	_controlsPage->closeCallback = [this]() { closePages(); };
+
 	installChoices();
 	_pauseLayer->onShown = [this]() { _state = State::Open; };
 	_pauseLayer->onHidden = [this]() { onClosed(); };
@@ -76,6 +86,13 @@ bool GamePauseScene::init()
 		_keyCallbackId = controllers->addKeyCallback([this](ControllerKeyEvent* event) { return onKey(event); });
 	_keysActive = true;
 	return true;
+}
+
+int GamePauseScene::adviceKindForChapter(int chapter)
+{
+	if (chapter == 1)
+		return 1;
+	return chapter == 2 || chapter == 3 ? 2 : 0;
 }
 
 void GamePauseScene::rampBlur(float seconds, float target)
@@ -173,13 +190,14 @@ void GamePauseScene::showOptionsPage()
 
 void GamePauseScene::showControlsPage()
 {
-	// No controls page yet: straight back to the menu, as closing the page would.
-	closePages();
+	_controlsPage->refreshKeyHints();
 }
 
 void GamePauseScene::closePages()
 {
+	// Either page ends in the options view's hidden callback, which brings the menu back.
 	_optionsView->hide();
+	_controlsPage->hide();
 }
 
 void GamePauseScene::onPageHidden()
@@ -201,6 +219,7 @@ void GamePauseScene::onClosed()
 {
 	_state = State::Idle;
 	Logger::getInstance()->log(_leaving ? "GamePauseScene - closed, leaving the level" : "GamePauseScene - closed");
+	_controlsPage.reset();
 	_optionsView.reset();
 	// Kept alive until the end of this call: popping the scene may release the last reference.
 	retain();

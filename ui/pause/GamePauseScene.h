@@ -6,6 +6,7 @@
 
 class BaseLevelLogic;
 class ControllerKeyEvent;
+class ControllsAdviceView;
 class OptionsView;
 class PauseLayer;
 
@@ -29,6 +30,9 @@ public:
 	bool isLeaving() const { return _leaving; }
 	PauseLayer* getPauseLayer() const { return _pauseLayer; }
 	OptionsView* getOptionsView() const { return _optionsView.get(); }
+	ControllsAdviceView* getControlsPage() const { return _controlsPage.get(); }
+	/// The controls advice for a chapter: 1 for the first, 2 for the second and third, else 0.
+	static int adviceKindForChapter(int chapter);
 
 private:
 	enum class State
@@ -64,4 +68,5 @@ private:
 	bool _keysActive = false;
 	std::unique_ptr<OptionsView> _optionsView;
 	bool _leaving = false;
+	std::unique_ptr<ControllsAdviceView> _controlsPage;
 };

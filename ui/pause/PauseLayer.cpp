@@ -11,11 +11,7 @@
 #include "ui/menu/GameMenu.h"
 #include "ui/pause/CircleTextLayer.h"
 #include "ui/text/CommonTextContent.h"
-#include "ui/text/DialogResource.h"
 #include "ui/text/PauseTextContent.h"
-#include "ui/text/ResourceItemText.h"
-
-#include <cstdlib>
 
 namespace
 {
@@ -138,17 +134,9 @@ bool PauseLayer::createCircleText()
 
 void PauseLayer::showRandomPauseText()
 {
-	std::string quote;
-	PauseTextContent* texts = PauseTextContent::getInstance();
-	DialogResource* dialog = texts ? texts->getRandomText() : nullptr;
 	// No pause texts, or a dialog without items: the circle shows no quote.
-	if (dialog && dialog->getCount() > 0)
-	{
-		const int pick = std::rand() % dialog->getCount();
-		if (auto* text = dynamic_cast<ResourceItemText*>(dialog->getItem(pick)))
-			quote = text->getText();
-	}
-	_circleText->setTexts(commonText("PAUSE"), quote);
+	PauseTextContent* texts = PauseTextContent::getInstance();
+	_circleText->setTexts(commonText("PAUSE"), texts ? texts->getRandomQuote() : std::string());
 }
 
 void PauseLayer::buildMenu()

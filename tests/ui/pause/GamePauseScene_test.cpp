@@ -6,6 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "media/vibration/ControllerVibration.h"
+#include "platform/skeleton/SkeletonDataCache.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "support/FrameStepper.h"
 #include "ui/UiTestSupport.h"
@@ -40,8 +41,8 @@ protected:
 		                                            {"PAUSE_OPTIONS", "Options"},
 		                                            {"PAUSE_CONTROLS", "Controls"}});
 		GameSettings::getInstance()->setGraphicsPreset(0);
-		frames.runScene()->addChild(logic);
-		frames.step();
+		// The logic stays out of the scene: its delayed restart or exit must not run here.
+		frames.runScene();
 		logic->onEnterTransitionDidFinish();
 		ControllerVibration::getRegistry().push_back(&rumble);
 		rumble.start();
@@ -201,9 +202,11 @@ TEST_F(GamePauseSceneTest, APauseThatCannotBeBuiltLeavesTheLevelRunning)
 	engine::FileUtils* files = engine::FileUtils::getInstance();
 	const std::vector<std::string> searchPaths = files->getSearchPaths();
 	files->setSearchPaths({uiFixtureRoot()});
+	skeleton::SkeletonDataCache::getInstance()->clear();
 	engine::Director::getInstance()->getScheduler()->setTimeScale(0.5f);
 	const auto lines = loggedWhile([this]() { logic->pause(); });
 	files->setSearchPaths(searchPaths);
+	skeleton::SkeletonDataCache::getInstance()->clear();
 	EXPECT_FALSE(logic->isPaused());
 	EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 0.5f);
 	EXPECT_FALSE(rumble.isPaused());
@@ -213,5 +216,35 @@ TEST_F(GamePauseSceneTest, APauseThatCannotBeBuiltLeavesTheLevelRunning)
 	});
 	EXPECT_EQ(failures, 1);
 	engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+}
+}
+
+namespace
+{
+TEST_F(GamePauseSceneTest, ControlsPageClosesWithPadBOrEscapeBackToTheMenu)
+{
+	GamePauseScene* pause = pauseAndOpen();
+	ASSERT_NE(pause, nullptr);
+	ASSERT_NE(pause->getControlsPage(), nullptr);
+	press(GK_RIGHT_ARROW);
+	press(GK_RIGHT_ARROW);
+	for (int closeKey : {GK_PAD_B, GK_ESCAPE})
+	{
+		press(GK_ENTER);
+		wait(0.5f);
+		EXPECT_FALSE(pause->areKeysActive()) << closeKey;
+		press(closeKey);
+		wait(1.0f);
+		EXPECT_TRUE(pause->isOpen()) << "the page closes, not the pause";
+		EXPECT_TRUE(pause->areKeysActive()) << closeKey;
+		EXPECT_EQ(pause->getPauseLayer()->getMenu()->current, 4);
+	}
+}
+
+TEST(GamePauseSceneAdvice, ChapterPicksTheControlsAdvice)
+{
+	const int expected[] = {0, 1, 2, 2, 0};
+	for (int chapter = 0; chapter < 5; ++chapter)
+		EXPECT_EQ(GamePauseScene::adviceKindForChapter(chapter), expected[chapter]) << chapter;
 }
 }
