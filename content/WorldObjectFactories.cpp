@@ -5,6 +5,7 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "player/Player.h"
 #include "view/camera/AreaCameraPoint.h"
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
@@ -178,7 +179,7 @@ void fill(Registry& r)
 		pending("BridgePhantom"),
 		pending("Spider"),
 		pending("Planet"),
-		pending("Player"),
+		entry<Player>("Player"),
 		entry<GravityPoint>("Gravity"),
 		pending("PlayerHouse"),
 		pending("Fence"),
