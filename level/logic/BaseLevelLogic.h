@@ -21,6 +21,7 @@ class FrontLayer;
 class VideoScene;
 class ControllerKeyEvent;
 class ControllerKeyEventListener;
+class DefaultControllerListener;
 class LevelInfo;
 class LogicHandler;
 class MusicFadersManager;
@@ -92,8 +93,11 @@ public:
 	/// Runs the act at level scope; it leaves the running list when it finishes and stays
 	/// owned by the level logic.
 	void runAct(BaseAct* act);
-	/// Input goes to this listener (null: to none).
+	/// Input goes to this listener (null: to none); the default listener, when replaced, stops stepping.
 	void setControllerListener(ControllerKeyEventListener* listener);
+	/// The level's own listener of the player's keys, driving the player; once.
+	void createDefaultControllerListener();
+	DefaultControllerListener* getDefaultControllerListener() const { return _defaultControllerListener.get(); }
 	/// The handler that moves the camera from now on (null: none).
 	void setCameraHandler(LogicHandler* handler);
 	/// The level's checkpoint storage with every object that saves; once.
@@ -175,6 +179,7 @@ protected:
 	BaseLevelWorld* _world;
 	engine::Node* _pauseScene = nullptr;
 	ControllerKeyEventListener* _controllerListener = nullptr;
+	std::unique_ptr<DefaultControllerListener> _defaultControllerListener;
 	int _keyCallbackId = 0;
 	std::unique_ptr<WorldCamera> _worldCamera;
 	engine::Node* _cameraNode = nullptr;

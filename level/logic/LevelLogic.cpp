@@ -2,6 +2,7 @@
 
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
+#include "input/DefaultControllerListener.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
 #include "media/music/MusicFader.h"
@@ -83,12 +84,22 @@ void LevelLogic::setupLevel()
 	createFrontLayer();
 	setupSoundPlaces();
 	registerLevelKeys();
+	createDefaultControllerListener();
 	setupMusicFaders();
 	if (setupCheckpoints() && hasCheckpointSave())
 		_stateStorage->load();
 	setupProcessingGroups();
 	restoreDefaultControls();
 	bindKarmaHook();
+}
+
+void LevelLogic::restoreDefaultControls()
+{
+	DefaultControllerListener* listener = getDefaultControllerListener();
+	if (!listener)
+		return;
+	setControllerListener(listener);
+	listener->attach();
 }
 
 void LevelLogic::update(float dt)
