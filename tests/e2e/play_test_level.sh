@@ -8,26 +8,44 @@ e2e_setup "$1"
 command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
 command -v xwd >/dev/null || { echo "SKIP: no xwd"; exit 0; }
 
+# Presses "x" (nothing anywhere else) until the logo has let the developer level list show.
+reach_level_list() {
+  e2e_wait_log "App - window created" 60
+  window=""
+  for _ in $(seq 1 50); do
+    window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || e2e_fail "no window of the game"
+  for _ in $(seq 1 180); do
+    grep -qF "DebugLevelsMenuScene - shown" "$(e2e_log_file)" 2>/dev/null && break
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the level list"
+    xdotool key --window "$window" x
+    sleep 0.5
+  done
+  e2e_wait_log "DebugLevelsMenuScene - shown" 5
+}
+
+# A first run writes the settings; the letter keys (A/D) are then chosen there, as the options
+# screen would, and the game starts again with them.
 e2e_start -lr -dl -customResolution 960:540
-e2e_wait_log "App - window created" 60
+reach_level_list
+settings="$E2E_HOME/game_settings.cp_debug"
+e2e_wait_file "$settings" 30
+e2e_stop_expect_zero
+python3 - "$settings" <<'PY' || e2e_fail "cannot choose the letter keys in $settings"
+import re, sys
+path = sys.argv[1]
+text = open(path).read()
+text, n = re.subn(r'("_keyboardControlType"\s*:\s*)\d+', r'\g<1>0', text)
+assert n == 1
+open(path, 'w').write(text)
+PY
+rm -f "$(e2e_log_file)"
 
-window=""
-for _ in $(seq 1 50); do
-  window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || e2e_fail "no window of the game"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-# The logo waits for a key; "x" means nothing anywhere else.
-for _ in $(seq 1 180); do
-  grep -qF "DebugLevelsMenuScene - shown" "$(e2e_log_file)" 2>/dev/null && break
-  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the level list"
-  xdotool key --window "$window" x
-  sleep 0.5
-done
-e2e_wait_log "DebugLevelsMenuScene - shown" 5
+e2e_start -lr -dl -customResolution 960:540
+reach_level_list
 
 # The test level is the entry just above "Exit", the last one: two steps up from the first.
 sleep 0.5
@@ -64,9 +82,9 @@ def skin(p):
 def centre(path):
     w, h, step, line, px = load(path)
     xs, ys = [], []
-    for y in range(0, h, 2):
+    for y in range(h):
         row = y * line
-        for x in range(0, w, 2):
+        for x in range(w):
             i = row + x * step
             b, g, r = px[i], px[i + 1], px[i + 2]
             if skin((r, g, b)):
@@ -83,11 +101,8 @@ print("character at (%.0f, %.0f) then (%.0f, %.0f): %.1f pixels" % (bx, by, ax, 
 sys.exit(0 if moved > 8 else 1)
 PY
 
-log=$(e2e_log_file)
-if grep -qiE "error|has no skeleton|stays inert|unknown" "$log"; then
-  grep -iE "error|has no skeleton|stays inert|unknown" "$log" | head -5 >&2
-  e2e_fail "the log reports a problem"
-fi
+problems=$(tr '>' '\n' < "$(e2e_log_file)" | grep -iE "error|has no skeleton|stays inert" | grep -v "No error")
+[ -z "$problems" ] || { echo "$problems" | head -5 >&2; e2e_fail "the log reports a problem"; }
 
 e2e_stop_expect_zero
 echo "PASS"

@@ -80,13 +80,16 @@ int main(int argc, char** argv)
 		scene.setBoolProperty(box, true, "IsGravityApplicable");
 	}
 
-	// The player on top of the planet: its body, the shovel it carries (a sensor the skeleton's
-	// hand moves) and its skeleton.
+	// The player on the planet right of the boxes, with the free way round the bottom ahead: its
+	// body, the shovel it carries (a sensor the skeleton's hand moves) and its skeleton.
+	const float playerAngle = 0.1f * b2_pi;
 	const float bodyHalfWidth = 0.35f;
 	const float bodyHalfHeight = 0.8f;
 	b2BodyDef playerDef;
 	playerDef.type = b2_dynamicBody;
-	playerDef.position.Set(0.0f, planetRadius + bodyHalfHeight + 0.05f);
+	const float playerDistance = planetRadius + bodyHalfHeight + 0.05f;
+	playerDef.position.Set(playerDistance * std::cos(playerAngle), playerDistance * std::sin(playerAngle));
+	playerDef.angle = playerAngle - 0.5f * b2_pi;
 	playerDef.fixedRotation = true;
 	playerDef.awake = true;
 	b2Body* player = world.CreateBody(&playerDef);
@@ -104,7 +107,8 @@ int main(int argc, char** argv)
 
 	b2BodyDef shovelDef;
 	shovelDef.type = b2_kinematicBody;
-	shovelDef.position.Set(0.5f, planetRadius + bodyHalfHeight);
+	shovelDef.position = playerDef.position;
+	shovelDef.angle = playerDef.angle;
 	b2Body* shovel = world.CreateBody(&shovelDef);
 	b2PolygonShape shovelShape;
 	shovelShape.SetAsBox(0.1f, 0.5f);
