@@ -1,14 +1,18 @@
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
+#include "player/PlayerSkinMode.h"
 #include "player/PlayerStateController.h"
 #include "player/states/CustomStateController.h"
 #include "player/states/PlayerDeathStateController.h"
+#include "player/states/StandingRealStateController.h"
 #include "player/states/StandingStateController.h"
+#include "world/objects/ObjectState.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -179,4 +183,39 @@ TEST(PlayerStateProtocol, LyingAndFallingPlayersDieTheLyingDeath)
 	auto* death = dynamic_cast<PlayerDeathStateController*>(player.getCurrentState());
 	ASSERT_NE(death, nullptr);
 	EXPECT_EQ(death->getKind(), PlayerDeathKind::LyingBackward);
+}
+
+TEST(PlayerStateProtocol, SavedStateRoundTripsAndRestoresTheStandOfTheSkin)
+{
+	Player saved;
+	saved.hasLight = false;
+	saved.canHideInShadowPlace = true;
+	std::unique_ptr<ObjectState> state(saved.save());
+	ASSERT_NE(state, nullptr);
+	const Json::Value value = state->getState();
+	for (const char* key : {"Animation", "HasLight", "Enabled", "_canHideinShadowPlace"})
+		EXPECT_TRUE(value.isMember(key)) << key;
+
+	for (int skin : {PlayerSkinMode::Dream, PlayerSkinMode::Real})
+	{
+		Player restored;
+		restored.setSkinMode(skin);
+		restored.setState(new CustomStateController());
+		ASSERT_TRUE(restored.load(state.get()));
+		EXPECT_FALSE(restored.hasLight);
+		EXPECT_TRUE(restored.canHideInShadowPlace);
+		EXPECT_TRUE(restored.enabled);
+		if (skin == PlayerSkinMode::Real)
+			EXPECT_NE(dynamic_cast<StandingRealStateController*>(restored.getCurrentState()), nullptr);
+		else
+			EXPECT_NE(dynamic_cast<StandingStateController*>(restored.getCurrentState()), nullptr);
+	}
+
+	// A record of the wrong shape leaves the player as it was.
+	Player kept;
+	kept.setState(new CustomStateController());
+	PlayerStateController* before = kept.getCurrentState();
+	ObjectState broken(Json::Value("not a record"), &kept.getStateKey());
+	EXPECT_TRUE(kept.load(&broken));
+	EXPECT_EQ(kept.getCurrentState(), before);
 }
