@@ -432,6 +432,17 @@ b2Vec2 Player::getPosition()
 	return _mainBody ? _mainBody->GetPosition() : b2Vec2(0.0f, 0.0f);
 }
 
+b2Vec2 Player::getLightBonePosition() const
+{
+	if (_skeleton && _world && _world->getMainLayer())
+		if (skeleton::Bone* bone = _skeleton->findBone(PlayerBone::LightBone))
+		{
+			const engine::Vec2 p = spineBoneBodyPosition(_skeleton, bone, _world->getMainLayer());
+			return b2Vec2(p.x, p.y);
+		}
+	return _mainBody ? _mainBody->GetPosition() : b2Vec2(0.0f, 0.0f);
+}
+
 void Player::setState(PlayerStateController* state)
 {
 	if (_currentState)

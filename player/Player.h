@@ -165,6 +165,9 @@ public:
 
 	/// 1 when the body lies left of the main body in its own axes, 2 right, 0 straight above or below.
 	int getDirectionTo(b2Body* body) const;
+	/// Where the light leaves the hand: the bone "light_bone" in metres (the main body's position
+	/// without a skeleton or world).
+	b2Vec2 getLightBonePosition() const;
 	/// Footstep kind 0, landing 1, hard landing 3, on the surface under the feet.
 	void playSurfaceSound(int kind);
 	/// The surface type name under the feet ("NONE" when there is none).

@@ -121,3 +121,18 @@ TEST(PlayerShortStates, ScriptedStateFreezesTheBody)
 	level.frames(30);
 	EXPECT_NEAR(level.around(), start, 0.01f);
 }
+
+TEST(PlayerShortStates, SimpleDeathWithAnOddSideStillDies)
+{
+	PlanetScene planet;
+	PlayerLevel level(planet);
+	ASSERT_NE(level.player, nullptr);
+	int deaths = 0;
+	level.player->hooks[Player::onDeathFinished] = [&deaths]() { ++deaths; };
+	level.frames(20);
+	level.movement().facing = 0;
+	level.player->dieSimple();
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Dead);
+	level.frames(120);
+	EXPECT_EQ(deaths, 1);
+}
