@@ -227,8 +227,10 @@ public:
 	/// Saved as "Enabled"; a disabled player takes no fixed steps.
 	bool enabled = true;
 	bool canHideInShadowPlace = true;
-	/// Set while a dialog shows: no jumping then.
+	/// Set while a dialog shows: no jumping then, so the continue key does not make the player jump.
 	bool inputLocked = false;
+	/// The same lock under the dialog layer's name for it.
+	bool& jumpLock = inputLocked;
 	/// Whether a hard landing after the deadly time kills.
 	bool hardLandingKills = true;
 	/// Seconds of falling after which the air states become a hard fall.
