@@ -29,6 +29,7 @@
 #include "objects/triggers/DialogEventBody.h"
 #include "objects/triggers/EventBody.h"
 #include "objects/triggers/FallBody.h"
+#include "player/Player.h"
 #include "view/camera/AreaCameraPoint.h"
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
@@ -202,7 +203,7 @@ void fill(Registry& r)
 		pending("BridgePhantom"),
 		pending("Spider"),
 		pending("Planet"),
-		pending("Player"),
+		entry<Player>("Player"),
 		entry<GravityPoint>("Gravity"),
 		pending("PlayerHouse"),
 		pending("Fence"),

@@ -26,7 +26,8 @@ add_custom_command(
   COMMENT "Generating sounds"
   VERBATIM)
 # Skeletons of the logo and loading screens, drawn by tools/skeletongen.
-set(QM_GENERATED_SKELETONS ${QM_GENERATED_ROOT}/menu/brackfen_logo/skeleton.json)
+set(QM_GENERATED_SKELETONS ${QM_GENERATED_ROOT}/menu/brackfen_logo/skeleton.json
+                            ${QM_GENERATED_ROOT}/world/animations/Player/skeleton.json)
 add_custom_command(
   OUTPUT ${QM_GENERATED_SKELETONS}
   COMMAND skeletongen ${QM_GENERATED_ROOT}

@@ -13,6 +13,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "input/ControllerKeyEvent.h"
+#include "input/DefaultControllerListener.h"
 #include "input/ControllersManager.h"
 #include "input/MouseManager.h"
 #include "level/acts/BaseAct.h"
@@ -141,6 +142,7 @@ BaseLevelLogic::~BaseLevelLogic()
 	_cameraNode = nullptr;
 	_physicsStepper.reset();
 	_stateStorage.reset();
+	_defaultControllerListener.reset();
 	if (_videoScene)
 		_videoScene->release();
 	_videoScene = nullptr;
@@ -281,6 +283,8 @@ void BaseLevelLogic::setControllerListener(ControllerKeyEventListener* listener)
 		if (mouse)
 			mouse->removeListener(_controllerListener);
 	}
+	if (_controllerListener && _controllerListener == _defaultControllerListener.get())
+		_defaultControllerListener->detach();
 	if (listener && controllers)
 	{
 		controllers->addListener(listener);
@@ -288,6 +292,16 @@ void BaseLevelLogic::setControllerListener(ControllerKeyEventListener* listener)
 			mouse->addListener(listener);
 	}
 	_controllerListener = listener;
+}
+
+void BaseLevelLogic::createDefaultControllerListener()
+{
+	if (_defaultControllerListener)
+		return;
+	_defaultControllerListener = std::make_unique<DefaultControllerListener>(this);
+	_defaultControllerListener->mode = 1;
+	if (_stateStorage)
+		_stateStorage->addObject(_defaultControllerListener.get());
 }
 
 void BaseLevelLogic::setCameraHandler(LogicHandler* handler)

@@ -21,6 +21,7 @@ class FrontLayer;
 class VideoScene;
 class ControllerKeyEvent;
 class ControllerKeyEventListener;
+class DefaultControllerListener;
 class DialogLayer;
 class DialogResource;
 class LevelInfo;
@@ -107,8 +108,11 @@ public:
 	bool isPlayerControlEnabled() const { return _playerControlEnabled; }
 	/// Ends the dialog on screen, if any.
 	void closeDialog();
-	/// Input goes to this listener (null: to none).
+	/// Input goes to this listener (null: to none); the default listener, when replaced, stops stepping.
 	void setControllerListener(ControllerKeyEventListener* listener);
+	/// The level's own listener of the player's keys, driving the player; once.
+	void createDefaultControllerListener();
+	DefaultControllerListener* getDefaultControllerListener() const { return _defaultControllerListener.get(); }
 	/// The handler that moves the camera from now on (null: none).
 	void setCameraHandler(LogicHandler* handler);
 	/// The level's checkpoint storage with every object that saves; once.
@@ -191,6 +195,7 @@ protected:
 	BaseLevelWorld* _world;
 	engine::Node* _pauseScene = nullptr;
 	ControllerKeyEventListener* _controllerListener = nullptr;
+	std::unique_ptr<DefaultControllerListener> _defaultControllerListener;
 	int _keyCallbackId = 0;
 	std::unique_ptr<WorldCamera> _worldCamera;
 	engine::Node* _cameraNode = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
+#include "input/DefaultControllerListener.h"
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/world/BaseLevelWorld.h"
@@ -88,12 +89,22 @@ void LevelLogic::setupLevel()
 	setupDialogEventBodies();
 	setupSoundPlaces();
 	registerLevelKeys();
+	createDefaultControllerListener();
 	setupMusicFaders();
 	if (setupCheckpoints() && hasCheckpointSave())
 		_stateStorage->load();
 	setupProcessingGroups();
 	restoreDefaultControls();
 	bindKarmaHook();
+}
+
+void LevelLogic::restoreDefaultControls()
+{
+	DefaultControllerListener* listener = getDefaultControllerListener();
+	if (!listener)
+		return;
+	setControllerListener(listener);
+	listener->attach();
 }
 
 void LevelLogic::update(float dt)

@@ -18,7 +18,7 @@ void PlanetLevelLogic::setupLevel()
 
 void PlanetLevelLogic::restoreDefaultControls()
 {
-	// Input goes back to the level's default listener once there is one.
+	LevelLogic::restoreDefaultControls();
 }
 
 void PlanetLevelLogic::setupGravity()

@@ -4,7 +4,7 @@ PlatformerLevelLogic::PlatformerLevelLogic(BaseLevelWorld* world) : LevelLogic(w
 
 void PlatformerLevelLogic::restoreDefaultControls()
 {
-	// Input goes back to the level's default listener once there is one.
+	LevelLogic::restoreDefaultControls();
 }
 
 void PlatformerLevelLogic::setupGravity()

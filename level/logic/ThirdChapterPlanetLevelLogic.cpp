@@ -8,6 +8,8 @@
 #include "world/objects/RepairableObject.h"
 #include "world/objects/WorldObject.h"
 
+#include <box2d/b2_body.h>
+
 ThirdChapterPlanetLevelLogic::ThirdChapterPlanetLevelLogic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
 
 ThirdChapterPlanetLevelLogic::~ThirdChapterPlanetLevelLogic() = default;
@@ -34,6 +36,9 @@ void ThirdChapterPlanetLevelLogic::onLightFlash()
 {
 	if (!_lightAura || _lightAura->getAuraState() != PlayerLightAura::Idle)
 		return;
+	// The light leaves from the player's hand, turned as the player stands.
+	if (_player && _player->getMainBody())
+		_lightAura->teleport(_player->getLightBonePosition(), _player->getMainBody()->GetAngle());
 	_lightAura->startLight();
 	if (lightFlashHook)
 		lightFlashHook();

@@ -6,8 +6,13 @@
 #include "engine/base/Director.h"
 #include "engine/math/Color4F.h"
 #include "engine/nodes/DrawNode.h"
+#include "input/ControllersManager.h"
+#include "input/DefaultControllerListener.h"
+#include "input/MouseManager.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
+#include "player/Player.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
 #include "world/physics/PhysicsWorld.h"
@@ -101,6 +106,14 @@ LevelPreviewDriver::LevelPreviewDriver(BaseLevelWorld* world)
 
 LevelPreviewDriver::~LevelPreviewDriver()
 {
+	if (_listener)
+		if (ControllersManager* controllers = ControllersManager::getInstance())
+		{
+			controllers->removeListener(_listener.get());
+			if (MouseManager* mouse = controllers->getMouseManager())
+				mouse->removeListener(_listener.get());
+		}
+	_listener.reset();
 	// The shapes live in the world's layers, which may outlast this node.
 	for (auto& entry : _shapes)
 		if (entry.second.node)
@@ -119,6 +132,7 @@ void LevelPreviewDriver::setupLevel()
 	}
 	_physicsDriver = std::make_unique<FixedTimeInterpolationTest>(EntityManager::getInstance(), physics);
 	_physicsDriver->init();
+	setupPlayer();
 	if (engine::Node* layer = _world->getLayer(LayerNames::kMainLayer))
 		createBodyShapes(layer);
 	frameCamera();
@@ -147,6 +161,9 @@ void LevelPreviewDriver::createBodyShapes(engine::Node* layer)
 	for (b2Body* body = _physicsDriver->getWorld()->GetBodyList(); body; body = body->GetNext())
 	{
 		if (!body->GetFixtureList())
+			continue;
+		// The player shows itself.
+		if (_player && ContactFixtures::ownerOf(body->GetFixtureList()) == _player)
 			continue;
 		engine::DrawNode* node = engine::DrawNode::create();
 		drawFixtures(node, body, ppm);
@@ -187,6 +204,26 @@ void LevelPreviewDriver::placeBodyShapes()
 	for (auto& entry : _shapes)
 		if (entry.second.seenFrame != _frame)
 			entry.second.node->setVisible(false);
+}
+
+void LevelPreviewDriver::setupPlayer()
+{
+	WorldContent* content = _world->getWorldContent();
+	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
+	if (!_player)
+		return;
+	_player->setWorld(_world);
+	// The level's own listener drives it, as a scripted level's would.
+	_listener = std::make_unique<DefaultControllerListener>(nullptr);
+	_listener->setPlayer(_player);
+	if (ControllersManager* controllers = ControllersManager::getInstance())
+	{
+		controllers->addListener(_listener.get());
+		if (MouseManager* mouse = controllers->getMouseManager())
+			mouse->addListener(_listener.get());
+	}
+	_listener->attach();
+	Logger::getInstance()->log("LevelPreviewDriver - player");
 }
 
 void LevelPreviewDriver::frameCamera()

@@ -7,6 +7,8 @@
 
 class b2Body;
 class BaseLevelWorld;
+class DefaultControllerListener;
+class Player;
 class FixedTimeInterpolationTest;
 class LevelInfo;
 
@@ -16,7 +18,8 @@ class DrawNode;
 }
 
 /// Runs a level that has no script of its own: steps its physics at the fixed rate, shows every
-/// body as a plain shape that follows it, and frames the whole level with a still camera.
+/// body as a plain shape that follows it, and frames the whole level with a still camera. A
+/// player in it is shown by its own skeleton and takes the keys and pads.
 class LevelPreviewDriver final : public engine::Node
 {
 public:
@@ -37,6 +40,8 @@ public:
 	FixedTimeInterpolationTest* getPhysicsDriver() const { return _physicsDriver.get(); }
 	/// The shape drawn for the body, or null.
 	engine::DrawNode* getBodyShape(b2Body* body) const;
+	Player* getPlayer() const { return _player; }
+	DefaultControllerListener* getControllerListener() const { return _listener.get(); }
 
 private:
 	struct BodyShape
@@ -48,10 +53,13 @@ private:
 	void createBodyShapes(engine::Node* layer);
 	void placeBodyShapes();
 	void frameCamera();
+	void setupPlayer();
 
 	BaseLevelWorld* _world;
 	LevelInfo* _levelInfo = nullptr;
 	std::unique_ptr<FixedTimeInterpolationTest> _physicsDriver;
 	std::unordered_map<b2Body*, BodyShape> _shapes;
 	unsigned int _frame = 0;
+	Player* _player = nullptr;
+	std::unique_ptr<DefaultControllerListener> _listener;
 };

@@ -3,6 +3,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/Body2dSoundSource.h"
+#include "media/sound/EmptySound.h"
 #include "media/sound/Node2dSoundSource.h"
 #include "media/sound/Simple2dSoundSource.h"
 #include "media/sound/SoundManager.h"
@@ -21,7 +22,9 @@ constexpr float kPlacementStep = 0.01f;
 
 BaseSound* newGameSound(const std::string& id)
 {
-    return SoundManager::getInstance()->createSound(id, SoundGroup::Game);
+    // Without a sound manager (tools, some tests) the sound is silent, as an unknown id is.
+    SoundManager* manager = SoundManager::getInstance();
+    return manager ? manager->createSound(id, SoundGroup::Game) : new EmptySound();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Writes the small test level "lvlTest.json": a static planet with radial gravity and a few boxes
-// resting on it, in the scene file format the game loads.
+// Writes the small test level "lvlTest.json": a static planet with radial gravity, a few boxes
+// resting on it and the player standing on top, in the scene file format the game loads.
 //   scenegen [file]            the test level (to standard output without a file)
 //   scenegen --menu <folder>   the menu planet "acts.json" and the credits "lvlAuthors.json"
 #include "MenuScenes.h"
@@ -88,10 +88,85 @@ int main(int argc, char** argv)
 		scene.setBoolProperty(box, true, "IsGravityApplicable");
 	}
 
+	// The player on the planet right of the boxes, with the free way round the bottom ahead: its
+	// body, the shovel it carries (a sensor the skeleton's hand moves) and its skeleton.
+	const float playerAngle = 0.1f * b2_pi;
+	const float bodyHalfWidth = 0.35f;
+	const float bodyHalfHeight = 0.8f;
+	b2BodyDef playerDef;
+	playerDef.type = b2_dynamicBody;
+	const float playerDistance = planetRadius + bodyHalfHeight + 0.05f;
+	playerDef.position.Set(playerDistance * std::cos(playerAngle), playerDistance * std::sin(playerAngle));
+	playerDef.angle = playerAngle - 0.5f * b2_pi;
+	playerDef.fixedRotation = true;
+	playerDef.awake = true;
+	b2Body* player = world.CreateBody(&playerDef);
+	b2PolygonShape playerShape;
+	playerShape.SetAsBox(bodyHalfWidth, bodyHalfHeight);
+	b2FixtureDef playerFixture;
+	playerFixture.shape = &playerShape;
+	playerFixture.density = 1.0f;
+	playerFixture.friction = 0.0f;
+	playerFixture.filter.groupIndex = kBoxGroup;
+	b2Fixture* playerMain = player->CreateFixture(&playerFixture);
+	scene.storeBodyName(player, "Player");
+	scene.storeFixtureName(playerMain, "MainBodyFixture");
+	setPart(scene, player, "Player", 0, "MainBody", "Player_0");
+
+	b2BodyDef shovelDef;
+	shovelDef.type = b2_kinematicBody;
+	shovelDef.position = playerDef.position;
+	shovelDef.angle = playerDef.angle;
+	b2Body* shovel = world.CreateBody(&shovelDef);
+	b2PolygonShape shovelShape;
+	shovelShape.SetAsBox(0.1f, 0.5f);
+	b2FixtureDef shovelFixture;
+	shovelFixture.shape = &shovelShape;
+	shovelFixture.isSensor = true;
+	shovelFixture.filter.groupIndex = kBoxGroup;
+	shovel->CreateFixture(&shovelFixture);
+	scene.storeBodyName(shovel, "PlayerShovel");
+	setPart(scene, shovel, "Player", 0, "ShovelBody", "");
+
+	Json::Value document = scene.writeWorld(&world);
+	int playerIndex = -1;
+	for (Json::ArrayIndex i = 0; i < document["body"].size(); ++i)
+		if (document["body"][i]["name"].asString() == "Player")
+			playerIndex = static_cast<int>(i);
+	Json::Value image(Json::objectValue);
+	image["body"] = playerIndex;
+	image["name"] = "Player";
+	image["file"] = "";
+	image["center"] = 0;
+	image["scale"] = 1;
+	image["aspectScale"] = 1;
+	image["opacity"] = 1;
+	image["renderOrder"] = 5;
+	Json::Value& properties = image["customProperties"];
+	auto addString = [&properties](const char* name, const char* value) {
+		Json::Value p(Json::objectValue);
+		p["name"] = name;
+		p["string"] = value;
+		properties.append(p);
+	};
+	addString("BaseTypeName", "Player");
+	addString("TypeName", "Player");
+	addString("AnimationFile", "Player/skeleton");
+	addString("AnimationName", "Stand1");
+	Json::Value id(Json::objectValue);
+	id["name"] = "BaseObjectID";
+	id["int"] = 0;
+	properties.append(id);
+	Json::Value scale(Json::objectValue);
+	scale["name"] = "AnimationScale";
+	scale["float"] = 0.2;
+	properties.append(scale);
+	document["image"].append(image);
+
 	Json::StreamWriterBuilder builder;
 	builder["commentStyle"] = "All";
 	builder["indentation"] = "\t";
-	const std::string text = Json::writeString(builder, scene.writeWorld(&world)) + "\n";
+	const std::string text = Json::writeString(builder, document) + "\n";
 	if (argc < 2)
 	{
 		std::cout << text;

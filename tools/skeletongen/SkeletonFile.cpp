@@ -81,6 +81,34 @@ void SkeletonFile::addRegion(const std::string& slot, const std::string& attachm
     _pictures.push_back({attachment, picture});
 }
 
+void SkeletonFile::addSkinRegion(const std::string& skin, const std::string& slot, const std::string& attachment,
+                                 const std::string& path, const Canvas& picture, float x, float y, float width,
+                                 float height, float rotation)
+{
+    Json::Value region(Json::objectValue);
+    region["path"] = path;
+    region["x"] = tidy(x);
+    region["y"] = tidy(y);
+    region["width"] = tidy(width);
+    region["height"] = tidy(height);
+    if (rotation != 0.0f) {
+        region["rotation"] = tidy(rotation);
+    }
+    _root["skins"][skin][slot][attachment] = region;
+    _pictures.push_back({path, picture});
+}
+
+void SkeletonFile::addIk(const std::string& name, const std::vector<std::string>& bones, const std::string& target)
+{
+    Json::Value constraint(Json::objectValue);
+    constraint["name"] = name;
+    for (const std::string& bone : bones) {
+        constraint["bones"].append(bone);
+    }
+    constraint["target"] = target;
+    _root["ik"].append(constraint);
+}
+
 void SkeletonFile::addEvent(const std::string& name)
 {
     _root["events"][name] = Json::Value(Json::objectValue);

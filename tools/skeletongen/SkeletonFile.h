@@ -22,6 +22,12 @@ public:
     /// A region attachment showing picture, displayed width x height points at (x, y) of the bone.
     void addRegion(const std::string& slot, const std::string& attachment, const Canvas& picture, float x, float y,
                    float width, float height, float rotation = 0.0f);
+    /// A region attachment of a named skin; its picture is kept in the atlas under path.
+    void addSkinRegion(const std::string& skin, const std::string& slot, const std::string& attachment,
+                       const std::string& path, const Canvas& picture, float x, float y, float width, float height,
+                       float rotation = 0.0f);
+    /// An IK constraint turning one or two bones toward a target bone.
+    void addIk(const std::string& name, const std::vector<std::string>& bones, const std::string& target);
     void addEvent(const std::string& name);
 
     /// Bone keys of an animation: (time, degrees) rotations, (time, factor) uniform scales.

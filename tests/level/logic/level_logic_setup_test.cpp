@@ -106,9 +106,9 @@ TEST_F(LevelLogicSetup, RegistersSavedObjectsAndDrivesPhysics)
 	ASSERT_NE(logic->getPhysicsStepper(), nullptr);
 	EXPECT_TRUE(EntityManager::getInstance()->contains(logic));
 
-	// Only objects that save are in the checkpoint: the owner's record and the crate.
+	// Only objects that save are in the checkpoint: the crate, and the input listener's mode.
 	std::vector<ObjectState*> states = logic->getStateStorage()->collectStates();
-	EXPECT_EQ(states.size(), 1u);
+	EXPECT_EQ(states.size(), 2u);
 	for (ObjectState* state : states)
 		delete state;
 	(void)saved;
@@ -228,9 +228,9 @@ TEST_F(LevelLogicSetup, MusicFadersAreManagedOnlyWhenTheLevelHasThem)
 	MusicFadersManager* manager = logic->getMusicFaders();
 	ASSERT_NE(manager, nullptr);
 	EXPECT_EQ(fader->getMusicFadersManager(), manager);
-	// The fader and the manager are both in the checkpoint.
+	// The fader and the manager are both in the checkpoint, beside the input listener's mode.
 	std::vector<ObjectState*> states = logic->getStateStorage()->collectStates();
-	EXPECT_EQ(states.size(), 2u);
+	EXPECT_EQ(states.size(), 3u);
 	bool managerSaved = false;
 	for (ObjectState* state : states)
 	{

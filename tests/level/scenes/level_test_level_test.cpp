@@ -1,5 +1,6 @@
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
+#include "world/objects/WorldObject.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
 #include "world/physics/PhysicsWorld.h"
@@ -39,10 +40,17 @@ TEST(TestLevelContent, BoxesComeToRestOnThePlanet)
 		}
 	ASSERT_GT(planetRadius, 0.0f);
 
+	// The player stands among the boxes; it is not one of them.
+	WorldObject* player = content->findObjectByName("Player");
+	ASSERT_NE(player, nullptr);
+	b2Body* playerBody = player->getBodyByTypeName("MainBody");
+	ASSERT_NE(playerBody, nullptr);
+	EXPECT_NEAR((playerBody->GetPosition() - centre).Length(), planetRadius + 0.8f, 0.1f);
+
 	int boxes = 0;
 	for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
 	{
-		if (body->GetType() != b2_dynamicBody || !body->GetFixtureList())
+		if (body->GetType() != b2_dynamicBody || !body->GetFixtureList() || body == playerBody)
 			continue;
 		const auto* shape = dynamic_cast<const b2PolygonShape*>(body->GetFixtureList()->GetShape());
 		ASSERT_NE(shape, nullptr);

@@ -1,0 +1,19 @@
+#pragma once
+
+class DamageInfo;
+class Player;
+
+/// Picks the player's death by the type of the hit that reached it.
+class PlayerDamageDispatch final
+{
+public:
+	PlayerDamageDispatch() = delete;
+
+	/// Ignored hits and hits of no damage change nothing; any other runs the deadly-damage hook,
+	/// sets the death the type calls for and counts the death.
+	static void apply(Player& player, DamageInfo* info);
+
+private:
+	static void spikeHit(Player& player, DamageInfo* info);
+	static void lyingRule(Player& player);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "player/PlayerStateController.h"
+
+/// The player standing on the ground: idle, at a ledge, looking up or down, or hidden in a shadow.
+class StandingStateController final : public PlayerStateController
+{
+public:
+	StandingStateController() = default;
+
+	void enter() override;
+	void update(float dt) override;
+	void handleCommand(PlayerStateCommand* command) override;
+	PlayerStateTypeId getStateType() override;
+
+private:
+	enum class SubState
+	{
+		None,
+		Idle,
+		OnEdgeForward,
+		OnEdgeBack,
+		LookingUp,
+		LookingDown,
+		Hidden,
+	};
+
+	void startIdle();
+	void updateEdgePose();
+	void checkBarrier();
+	void dropLookTarget();
+	bool knifeMode() const;
+
+	SubState _subState = SubState::None;
+};

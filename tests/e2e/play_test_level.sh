@@ -1,0 +1,108 @@
+#!/bin/bash
+# "-lr -dl", the developer level list, the test level: the player stands on the planet, D held
+# for a second walks it along the surface (the picture of the character moves) and the log
+# shows no error.
+source "$(dirname "$0")/e2e_common.bash"
+e2e_need_display "$@"
+e2e_setup "$1"
+command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
+command -v xwd >/dev/null || { echo "SKIP: no xwd"; exit 0; }
+
+# Presses "x" (nothing anywhere else) until the logo has let the developer level list show.
+reach_level_list() {
+  e2e_wait_log "App - window created" 60
+  window=""
+  for _ in $(seq 1 50); do
+    window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || e2e_fail "no window of the game"
+  for _ in $(seq 1 180); do
+    grep -qF "DebugLevelsMenuScene - shown" "$(e2e_log_file)" 2>/dev/null && break
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the level list"
+    xdotool key --window "$window" x
+    sleep 0.5
+  done
+  e2e_wait_log "DebugLevelsMenuScene - shown" 5
+}
+
+# A first run writes the settings; the letter keys (A/D) are then chosen there, as the options
+# screen would, and the game starts again with them.
+e2e_start -lr -dl -customResolution 960:540
+reach_level_list
+settings="$E2E_HOME/game_settings.cp_debug"
+e2e_wait_file "$settings" 30
+e2e_stop_expect_zero
+python3 - "$settings" <<'PY' || e2e_fail "cannot choose the letter keys in $settings"
+import re, sys
+path = sys.argv[1]
+text = open(path).read()
+text, n = re.subn(r'("_keyboardControlType"\s*:\s*)\d+', r'\g<1>0', text)
+assert n == 1
+open(path, 'w').write(text)
+PY
+rm -f "$(e2e_log_file)"
+
+e2e_start -lr -dl -customResolution 960:540
+reach_level_list
+
+# The test level is the entry just above "Exit", the last one: two steps up from the first.
+sleep 0.5
+xdotool key --window "$window" Up Up Return
+e2e_wait_log "LevelPreviewDriver - player" 60
+sleep 2
+
+shot() {
+  xwd -root -silent > "$1" || e2e_fail "cannot take a screenshot"
+}
+shot "$E2E_HOME/before.xwd"
+xdotool keydown --window "$window" d
+sleep 1
+xdotool keyup --window "$window" d
+sleep 0.3
+shot "$E2E_HOME/after.xwd"
+
+python3 - "$E2E_HOME/before.xwd" "$E2E_HOME/after.xwd" <<'PY' || e2e_fail "the character did not move along the planet"
+import struct, sys
+
+def load(path):
+    data = open(path, 'rb').read()
+    f = struct.unpack('>25I', data[:100])
+    header, width, height = f[0], f[4], f[5]
+    bpp, line, ncolors = f[11], f[12], f[19]
+    start = header + ncolors * 12
+    return width, height, bpp // 8, line, data[start:]
+
+def skin(p):
+    # The character's face and hands: a warm light tone nothing else in the level has.
+    r, g, b = p
+    return r > 200 and 170 < g < 230 and 140 < b < 200 and r > g > b
+
+def centre(path):
+    w, h, step, line, px = load(path)
+    xs, ys = [], []
+    for y in range(h):
+        row = y * line
+        for x in range(w):
+            i = row + x * step
+            b, g, r = px[i], px[i + 1], px[i + 2]
+            if skin((r, g, b)):
+                xs.append(x)
+                ys.append(y)
+    if len(xs) < 5:
+        sys.exit("no character on the screen (%d skin pixels)" % len(xs))
+    return sum(xs) / len(xs), sum(ys) / len(ys), len(xs)
+
+bx, by, bn = centre(sys.argv[1])
+ax, ay, an = centre(sys.argv[2])
+moved = ((ax - bx) ** 2 + (ay - by) ** 2) ** 0.5
+print("character at (%.0f, %.0f) then (%.0f, %.0f): %.1f pixels" % (bx, by, ax, ay, moved))
+sys.exit(0 if moved > 8 else 1)
+PY
+
+problems=$(tr '>' '\n' < "$(e2e_log_file)" | grep -iE "error|has no skeleton|stays inert" | grep -v "No error")
+[ -z "$problems" ] || { echo "$problems" | head -5 >&2; e2e_fail "the log reports a problem"; }
+
+e2e_stop_expect_zero
+echo "PASS"

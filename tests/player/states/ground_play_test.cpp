@@ -1,0 +1,153 @@
+#include "../PlayerTestSupport.h"
+
+#include "player/PlayerSkinMode.h"
+#include "player/states/BarrierStandingStateController.h"
+#include "player/states/FallingStateController.h"
+#include "player/states/JumpingStateController.h"
+#include "player/states/PlayerDeathStateController.h"
+#include "player/states/PlayerLandingHardStateController.h"
+
+using namespace playertest;
+
+namespace
+{
+/// Frames until the condition holds; the frame count, or -1.
+int until(PlayerLevel& level, int limit, const std::function<bool()>& done)
+{
+	for (int i = 0; i < limit; ++i)
+	{
+		if (done())
+			return i;
+		level.frames(1);
+	}
+	return done() ? limit : -1;
+}
+} // namespace
+
+TEST(PlayerGroundPlay, StandsWalksRunsAndStopsAtAWall)
+{
+	PlanetScene planet;
+	planet.addWall(0.8f);
+	PlayerLevel level(planet);
+	ASSERT_NE(level.player, nullptr);
+	ASSERT_NE(level.player->getSkeleton(), nullptr) << "the generated skeleton is found";
+	EXPECT_EQ(level.player->getSkinMode(), PlayerSkinMode::Dream);
+	level.frames(30);
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Standing);
+	EXPECT_NEAR(level.height(), 0.8f, 0.1f) << "standing on the planet";
+
+	// Shift halves the drive: a walk.
+	float start = level.around();
+	level.frames(30, [&] { level.player->moveRight(0.5f); });
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Walking);
+	const float walked = level.around() - start;
+	start = level.around();
+	level.frames(30, [&] { level.player->moveRight(1.0f); });
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Running);
+	const float ran = level.around() - start;
+	EXPECT_GT(walked, 0.0f);
+	EXPECT_GT(ran, walked * 1.4f) << "running covers more ground than walking";
+	EXPECT_NEAR(level.height(), 0.8f, 0.15f) << "still on the surface";
+
+	// On to the wall: the run stops and the player stands against it.
+	const int hit = until(level, 240, [&] {
+		level.player->moveRight(1.0f);
+		return dynamic_cast<BarrierStandingStateController*>(level.player->getCurrentState()) != nullptr;
+	});
+	EXPECT_GE(hit, 0) << "running into the wall ends at the barrier";
+	EXPECT_LT(level.around(), 0.8f);
+
+	// Turning away walks off again.
+	level.frames(10, [&] { level.player->moveLeft(1.0f); });
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Running);
+	level.player->stopMoveRight();
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Running) << "only the facing key stops the run";
+	level.player->stopMoveLeft();
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Standing);
+}
+
+TEST(PlayerGroundPlay, LosingTheGroundFallsAndLandsWithTheSurfaceSound)
+{
+	PlanetScene planet("STONE");
+	PlayerLevel level(planet);
+	ASSERT_NE(level.player, nullptr);
+	level.frames(20);
+	const int before = level.sounds->count(RecordingSoundEngine::Call::Started, "LAND_STONE");
+	level.player->setTransform(0.0f, kPlanetRadius + 3.0f, 0.0f);
+	level.frames(2);
+	EXPECT_NE(dynamic_cast<FallingStateController*>(level.player->getCurrentState()), nullptr);
+	const int landed = until(level, 120, [&] { return level.player->getStateType() == PlayerStateTypeId::Standing; });
+	EXPECT_GE(landed, 0);
+	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "LAND_STONE"), before + 1);
+	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "LAND_GRASS"), 0);
+}
+
+TEST(PlayerGroundPlay, JumpRisesAndAnEarlyReleaseCutsTheRise)
+{
+	PlanetScene planet;
+	PlayerLevel level(planet);
+	ASSERT_NE(level.player, nullptr);
+	level.frames(20);
+
+	// A full jump: held until it lands.
+	level.player->jump();
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Jumping);
+	float top = 0.0f;
+	int steps = until(level, 120, [&] {
+		top = std::max(top, level.height());
+		return level.player->getStateType() == PlayerStateTypeId::Standing;
+	});
+	ASSERT_GE(steps, 0);
+	const float full = top - 0.8f;
+	EXPECT_GT(full, 1.6f);
+	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "JUMP_START"), 1);
+	EXPECT_GE(level.sounds->count(RecordingSoundEngine::Call::Started, "LAND_GRASS"), 1);
+
+	// Released during the take-off: the rise starts at the lowest jump speed.
+	level.player->jump();
+	level.player->stopJump();
+	const float minimum = level.movement().jumpSpeedMin;
+	bool capped = true;
+	bool rose = false;
+	top = 0.0f;
+	steps = until(level, 120, [&] {
+		if (level.movement().velocity.y > minimum + 1e-3f)
+			capped = false;
+		rose = rose || level.movement().velocity.y > 0.0f;
+		top = std::max(top, level.height());
+		return level.player->getStateType() == PlayerStateTypeId::Standing;
+	});
+	ASSERT_GE(steps, 0);
+	EXPECT_TRUE(rose);
+	EXPECT_TRUE(capped);
+	EXPECT_LT(top - 0.8f, full);
+}
+
+TEST(PlayerGroundPlay, HardFallKillsOnlyWithItsSwitchOn)
+{
+	for (bool kills : {true, false})
+	{
+		PlanetScene planet;
+		PlayerLevel level(planet, kills ? "fall_kills.json" : "fall_lives.json");
+		ASSERT_NE(level.player, nullptr);
+		level.player->hardLandingKills = kills;
+		level.frames(10);
+		level.player->setTransform(0.0f, kPlanetRadius + 40.0f, 0.0f);
+		const int down = until(level, 600, [&] {
+			const PlayerStateTypeId type = level.player->getStateType();
+			return type == PlayerStateTypeId::Dead || type == PlayerStateTypeId::LandingHard;
+		});
+		ASSERT_GE(down, 0) << (kills ? "kills" : "lives");
+		if (kills)
+		{
+			auto* death = dynamic_cast<PlayerDeathStateController*>(level.player->getCurrentState());
+			ASSERT_NE(death, nullptr);
+			EXPECT_EQ(death->getKind(), PlayerDeathKind::LandingHard);
+		}
+		else
+		{
+			EXPECT_NE(dynamic_cast<PlayerLandingHardStateController*>(level.player->getCurrentState()), nullptr);
+			EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "HARD_GRASS"), 1);
+		}
+	}
+}
