@@ -9,6 +9,9 @@
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
 #include "view/camera/SmoothCameraPoint.h"
+#include "view/effects/DustShaderObject.h"
+#include "view/lights/LightSource.h"
+#include "view/particles/PhysicsParticles.h"
 #include "view/viewpoints/AreaPlayerViewPoint.h"
 #include "view/viewpoints/RadialPlayerViewPoint.h"
 #include "world/objects/DefaultWorldObject.h"
@@ -107,7 +110,7 @@ void fill(Registry& r)
 		pending("BreakableDoor"),
 		pending("Level12BreakBridge"),
 		pending("StarsShaderObject"),
-		pending("DustShaderObject"),
+		entry<DustShaderObject>("DustShaderObject"),
 		pending("IslandMechanizm"),
 		pending("ExplosionPlace"),
 		pending("Crow"),
@@ -251,7 +254,7 @@ void fill(Registry& r)
 		pending("Catapult"),
 		pending("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
-		pending("LightSource"),
+		entry<LightSource>("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
 		pending("CheckPoint"),
 		pending("DraggableBox"),
@@ -279,7 +282,7 @@ void fill(Registry& r)
 		pending("FloverGrave"),
 		pending("ButtonCatcher"),
 		pending("Painter"),
-		pending("PhysicsParticles"),
+		entry<PhysicsParticles>("PhysicsParticles"),
 		pending("Tentacles"),
 		pending("LightWall"),
 		pending("DogPile"),

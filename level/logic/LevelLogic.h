@@ -40,6 +40,10 @@ public:
 	void createFrontLayer();
 	/// The interaction lists of the player (none in this build).
 	virtual void setupInteractions() {}
+	/// The dialog bodies' play and end-of-contact calls; the dialog bodies bring them.
+	virtual void setupDialogEventBodies() {}
+	/// The telescopes' level, camera and callbacks; the telescopes bring them.
+	virtual void setupTelescopes() {}
 
 	// LogicEntity: the level's logic handlers take the step.
 	void fixedUpdate(float step) override;

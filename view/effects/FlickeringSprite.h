@@ -1,0 +1,30 @@
+#pragma once
+
+#include "view/effects/EffectSprite.h"
+
+#include <string>
+
+class EffectFlickering;
+
+/// A picture that blinks white once a second, for objects that want to be noticed.
+class FlickeringSprite final : public EffectSprite
+{
+public:
+	/// Null when the picture cannot be loaded.
+	static FlickeringSprite* create(std::string path);
+
+	virtual bool initWithFile(std::string path);
+	bool initWithTexture(engine::Texture2D* texture) override;
+	void onEnterTransitionDidFinish() override;
+	void update(float dt) override;
+
+	EffectFlickering* getFlickering() const { return _flickering; }
+
+private:
+	FlickeringSprite() = default;
+	void setUpEffect();
+
+	float _period = 0.0f;
+	float _elapsed = 0.0f;
+	EffectFlickering* _flickering = nullptr;
+};
