@@ -8,6 +8,7 @@
 #include "level/logic/CandleLightTarget.h"
 #include "level/logic/CheckPointSaveTarget.h"
 #include "level/logic/PlanetLevelLogic.h"
+#include "level/world/EffectsLayer.h"
 #include "level/world/HardcoreHeartsView.h"
 #include "media/video/VideoScene.h"
 #include "platform/steam/SteamInput.h"
@@ -218,4 +219,23 @@ TEST(HardcoreHearts, LosingAHeartOutsideTheRowChangesNoHeartAndNeverGoesBelowZer
 	EXPECT_EQ(empty.getLivesLeft(), 0);
 	parent->release();
 	settings->setHardcoreLiveCount(before);
+}
+
+TEST_F(LevelDeath, EveryLanternAndLightGetsOneFlareSavedAtCheckpoints)
+{
+	level.add(new Light(record("Lantern", "LanternLight", 1)));
+	level.add(new Light(record("Lamp", "LightSource", 1)));
+	level.add(new NamedObject("LightSourceByName", "Box", 2, false));
+	start();
+	EffectsLayer* effects = level.world->getEffectsLayer();
+	ASSERT_NE(effects, nullptr);
+	EXPECT_EQ(effects->getEffectHelpers().size(), 2u);
+	std::vector<ObjectState*> states = logic->getStateStorage()->collectStates();
+	int flares = 0;
+	for (ObjectState* state : states)
+	{
+		flares += state->getState().isMember("_ringsVisible") ? 1 : 0;
+		delete state;
+	}
+	EXPECT_EQ(flares, 2);
 }
