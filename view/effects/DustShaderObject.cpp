@@ -1,5 +1,6 @@
 #include "view/effects/DustShaderObject.h"
 
+#include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "view/effects/EffectDust.h"
 #include "world/display/SpriteBodyImage.h"
@@ -55,6 +56,8 @@ bool DustShaderObject::createView()
 {
 	DefaultWorldObject::createView();
 	_dustSprite = findSprite("Image");
+	if (!_dustSprite)
+		Logger::getInstance()->log("DustShaderObject - " + getName() + " has no Image: no dust effect");
 	if (!_useShader || !_dustSprite)
 		return true;
 	_dustEffect = EffectDust::create();

@@ -1,6 +1,7 @@
 #include "view/particles/PhysicsParticles.h"
 
 #include "app/helpers/BodyNodePlacement.h"
+#include "app/services/Logger.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "engine/base/RandomHelper.h"
 #include "engine/nodes/Sprite.h"
@@ -78,6 +79,8 @@ bool PhysicsParticles::init()
 	const bool ok = DefaultWorldObject::init();
 	_particleBodies = getBodyInfos("PhysicsParticle");
 	_emitterBody = DefaultWorldObject::getMainBody();
+	if (!_emitterBody)
+		Logger::getInstance()->log("PhysicsParticles - " + getName() + " has no MainBody: it throws from the origin");
 	readSettings();
 	return ok;
 }
