@@ -65,7 +65,9 @@ bool BaseLevelWorld::init()
 			soundEngine->setBusVolume("MainBus", 0.0f);
 
 	addObjectsToWorld();
-	// Under "-dl" the developer overlay joins the HUD here (z 1000), made invisible until toggled.
+	// The developer overlay's place: under "-dl" it joins the HUD here, invisible until toggled:
+	//   if (GameSettings::getInstance()->isDebugMode()) _debugLayer = DebugLayer::create(this);
+	//   then getLayer("HUD")->addChild(_debugLayer, 1000) and _debugLayer->setVisible(false).
 	scheduleUpdate();
 	if (_shaderEffectHelper)
 		_shaderEffectHelper->setValue(CommonShaderEffectHelper::Parameter::Blur, defaultBlur);
