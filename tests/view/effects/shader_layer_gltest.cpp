@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "view/effects/CommonShaderEffectHelper.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 using Parameter = CommonShaderEffectHelper::Parameter;
@@ -161,4 +164,17 @@ TEST_F(ShaderLayerGL, EffectsOffDrawTheContentDirectlyAndRenderNowStillMakesTheP
 	const std::vector<int> corner = plain.at(1, 1);
 	EXPECT_NEAR(centre[0], 200, 3) << "no grey without the effects";
 	EXPECT_EQ(corner, centre) << "and no vignette";
+}
+
+TEST_F(ShaderLayerGL, AShaderThatDoesNotBuildStaysOutOfTheCache)
+{
+	ShaderContent* shaders = ShaderContent::getInstance();
+	shaders->loadProgram("MissingForTest", "", "Shaders/no_such_shader_for_test.fsh");
+	EXPECT_EQ(engine::GLProgramCache::getInstance()->getGLProgram("MissingForTest"), nullptr);
+
+	// Compiles, but its varying does not match the standard vertex shader's: it does not link.
+	const std::string path = ::testing::TempDir() + "mismatch_for_test.fsh";
+	std::ofstream(path) << "varying vec3 v_texCoord;\nvoid main() { gl_FragColor = vec4(v_texCoord, 1.0); }\n";
+	shaders->loadProgram("MismatchForTest", "", path);
+	EXPECT_EQ(engine::GLProgramCache::getInstance()->getGLProgram("MismatchForTest"), nullptr);
 }

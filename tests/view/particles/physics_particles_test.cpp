@@ -82,6 +82,15 @@ TEST_F(Particles, EmitThrowsTheFractionOfFreePiecesCutToWholeOnes)
 	EXPECT_TRUE(EntityManager::getInstance()->contains(emitter.particles));
 }
 
+TEST_F(Particles, ADestroyedEmitterLeavesTheEntityManager)
+{
+	auto emitter = std::make_unique<Emitter>(2, "");
+	const LogicEntity* entity = emitter->particles;
+	ASSERT_TRUE(EntityManager::getInstance()->contains(entity));
+	emitter.reset();
+	EXPECT_FALSE(EntityManager::getInstance()->contains(entity)) << "the level's next steps never reach it";
+}
+
 TEST_F(Particles, PiecesStartWithinTheRadiusAndFlyTheWayTheSettingsSay)
 {
 	// Thrown at 90 degrees from the emitter's up axis: along its local negative x.
