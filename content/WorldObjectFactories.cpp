@@ -5,6 +5,30 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/draggables/DogPile.h"
+#include "objects/draggables/DraggableBox.h"
+#include "objects/draggables/DraggableCart.h"
+#include "objects/draggables/MovablePusher.h"
+#include "objects/items/SpineInventoryObject.h"
+#include "objects/items/SpriteInventoryObject.h"
+#include "objects/scenery/Blocks.h"
+#include "objects/scenery/Brick.h"
+#include "objects/scenery/Chain.h"
+#include "objects/scenery/ChurchBell.h"
+#include "objects/scenery/Coffin.h"
+#include "objects/scenery/DeadDog.h"
+#include "objects/scenery/FogForest.h"
+#include "objects/scenery/HidingPlaceShadow.h"
+#include "objects/scenery/MountainDarkness.h"
+#include "objects/scenery/MovingFogForest.h"
+#include "objects/scenery/MovingForest.h"
+#include "objects/scenery/MovingGarden.h"
+#include "objects/scenery/MushroomBlur.h"
+#include "objects/triggers/CheckPoint.h"
+#include "objects/triggers/CustomEventBody.h"
+#include "objects/triggers/DialogEventBody.h"
+#include "objects/triggers/EventBody.h"
+#include "objects/triggers/FallBody.h"
 #include "view/camera/AreaCameraPoint.h"
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
@@ -69,22 +93,22 @@ void fill(Registry& r)
 	// The list order matters: the first registration of a key wins ("Trap" stands three times).
 	// One key per line, so that classes landing side by side each change their own line.
 	const std::vector<Entry> list = {
-		pending("Brick"),
-		pending("FogForest"),
+		entry<Brick>("Brick"),
+		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
 		pending("PitBridge"),
 		pending("Shocker"),
 		pending("Act3HomeDoor"),
-		pending("ChurchBell"),
+		entry<ChurchBell>("ChurchBell"),
 		pending("BrokenChurch"),
 		pending("BossPrincessComet"),
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		pending("Act2Bones"),
 		pending("CartLiftIndicator"),
-		pending("MovingForest"),
-		pending("MovingFogForest"),
-		pending("MovingGarden"),
+		entry<MovingForest>("MovingForest"),
+		entry<MovingFogForest>("MovingFogForest"),
+		entry<MovingGarden>("MovingGarden"),
 		pending("SpineLift"),
 		pending("SacuraStone"),
 		pending("Sacura"),
@@ -106,7 +130,7 @@ void fill(Registry& r)
 		pending("Lvl20MusicMachine"),
 		pending("Arena"),
 		pending("Sea"),
-		pending("DraggableCart"),
+		entry<DraggableCart>("DraggableCart"),
 		pending("BreakableDoor"),
 		pending("Level12BreakBridge"),
 		pending("StarsShaderObject"),
@@ -119,13 +143,13 @@ void fill(Registry& r)
 		pending("SpiderNest"),
 		pending("ColoumnHolder"),
 		pending("Coloumn"),
-		pending("Coffin"),
+		entry<Coffin>("Coffin"),
 		pending("KageDoor"),
 		pending("DogHouse"),
 		pending("RopeDeadDog"),
 		pending("DogHolder"),
 		pending("RopeTest"),
-		pending("DeadDog"),
+		entry<DeadDog>("DeadDog"),
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
 		pending("Womb"),
@@ -144,7 +168,7 @@ void fill(Registry& r)
 		pending("Lvl4TreehouseLight"),
 		pending("Button"),
 		pending("PitDark"),
-		pending("Blocks"),
+		entry<Blocks>("Blocks"),
 		pending("Cage"),
 		pending("Ladder"),
 		pending("HousePiles"),
@@ -164,8 +188,8 @@ void fill(Registry& r)
 		pending("PrincessStatue"),
 		pending("Lvl19Ladder"),
 		pending("Rope"),
-		pending("CustomEventBody"),
-		pending("HidingPlaceShadow"),
+		entry<CustomEventBody>("CustomEventBody"),
+		entry<HidingPlaceShadow>("HidingPlaceShadow"),
 		pending("HouseDoor"),
 		pending("Level18HouseFloor"),
 		pending("BigMovingBlock"),
@@ -194,7 +218,7 @@ void fill(Registry& r)
 		pending("Hill"),
 		pending("Well"),
 		pending("LanternLight"),
-		pending("EventBody"),
+		entry<EventBody>("EventBody"),
 		pending("Rose"),
 		pending("DryRose"),
 		pending("Note"),
@@ -217,7 +241,7 @@ void fill(Registry& r)
 		pending("BossMoon"),
 		pending("Moon"),
 		pending("Mushroom"),
-		pending("MushroomBlur"),
+		entry<MushroomBlur>("MushroomBlur"),
 		pending("ElectroStation"),
 		pending("BatteryPlace"),
 		pending("SawPlatform"),
@@ -225,8 +249,8 @@ void fill(Registry& r)
 		pending("SlotBattery"),
 		pending("Elevator"),
 		pending("SawMotor"),
-		pending("FallBody"),
-		pending("MountainDarkness"),
+		entry<FallBody>("FallBody"),
+		entry<MountainDarkness>("MountainDarkness"),
 		pending("BigCrane"),
 		pending("BigSaw"),
 		pending("Wood"),
@@ -242,12 +266,12 @@ void fill(Registry& r)
 		pending("BoomPlace"),
 		pending("Level1ChairIntro"),
 		pending("SimpleWire"),
-		pending("Chain"),
+		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
 		pending("Doors"),
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
-		pending("DialogEventBody"),
+		entry<DialogEventBody>("DialogEventBody"),
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
 		pending("MusicGates"),
@@ -256,8 +280,8 @@ void fill(Registry& r)
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		entry<LightSource>("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
-		pending("CheckPoint"),
-		pending("DraggableBox"),
+		entry<CheckPoint>("CheckPoint"),
+		entry<DraggableBox>("DraggableBox"),
 		pending("Bell"),
 		pending("EyeLock"),
 		pending("BreakableBarrier"),
@@ -268,11 +292,11 @@ void fill(Registry& r)
 		pending("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
-		pending("SpriteInventoryObject"),
+		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		pending("Trap"),
 		pending("PrismaticButton"),
-		pending("MovablePusher"),
-		pending("SpineInventoryObject"),
+		entry<MovablePusher>("MovablePusher"),
+		entry<SpineInventoryObject>("SpineInventoryObject"),
 		pending("DefaultSpineObject"),
 		pending("BreacableBox"),
 		pending("PrismaticMotorsPlatform"),
@@ -285,7 +309,7 @@ void fill(Registry& r)
 		entry<PhysicsParticles>("PhysicsParticles"),
 		pending("Tentacles"),
 		pending("LightWall"),
-		pending("DogPile"),
+		entry<DogPile>("DogPile"),
 		pending("GasTube"),
 		pending("LongGasTube"),
 		pending("Lightning"),

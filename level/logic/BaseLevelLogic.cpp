@@ -21,7 +21,6 @@
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/CandleLightTarget.h"
-#include "level/logic/CheckPointSaveTarget.h"
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/HardcoreHeartsView.h"
@@ -42,6 +41,7 @@
 #include "media/vibration/ControllerVibration.h"
 #include "media/vibration/VibrationHelper.h"
 #include "media/video/VideoScene.h"
+#include "objects/triggers/CheckPoint.h"
 #include "player/Player.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/BaseCameraPoint.h"
@@ -525,8 +525,8 @@ bool BaseLevelLogic::setupCheckpoints()
 		return false;
 	createStateStorage();
 	for (WorldObject* object : content->findObjectsByType("CheckPoint"))
-		if (auto* checkpoint = dynamic_cast<CheckPointSaveTarget*>(object))
-			checkpoint->setReachedSave([this]() { _stateStorage->save(); });
+		if (auto* checkpoint = dynamic_cast<CheckPoint*>(object))
+			checkpoint->reachedHook = [this](CheckPoint*) { _stateStorage->save(); };
 	return true;
 }
 

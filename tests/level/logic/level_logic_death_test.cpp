@@ -6,11 +6,11 @@
 #include "app/store/SteamManager.h"
 #include "engine/nodes/Scene.h"
 #include "level/logic/CandleLightTarget.h"
-#include "level/logic/CheckPointSaveTarget.h"
 #include "level/logic/PlanetLevelLogic.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/HardcoreHeartsView.h"
 #include "media/video/VideoScene.h"
+#include "objects/triggers/CheckPoint.h"
 #include "platform/steam/SteamInput.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
@@ -31,14 +31,6 @@ using namespace leveltest;
 
 namespace
 {
-/// A checkpoint marker: the test plays the player reaching it.
-struct Marker final : NamedObject, CheckPointSaveTarget
-{
-	explicit Marker(int id) : NamedObject("Checkpoint" + std::to_string(id), "CheckPoint", id, false) {}
-	void setReachedSave(std::function<void()> save) override { reached = std::move(save); }
-	std::function<void()> reached;
-};
-
 struct Candle final : NamedObject, CandleLightTarget
 {
 	Candle(int id, int state) : NamedObject("Candle" + std::to_string(id), "Candle", id, false), state(state) {}
@@ -95,6 +87,12 @@ struct LevelDeath : ::testing::Test
 		records.emplace_back(name, type, "MainBody", "", 0, id, "");
 		return &records.back();
 	}
+	CheckPoint* addCheckPoint()
+	{
+		auto* checkpoint = new CheckPoint();
+		checkpoint->setMainProperties(record("Checkpoint", "CheckPoint", 1));
+		return level.add(checkpoint);
+	}
 	void start()
 	{
 		engine::Scene* scene = frames.runScene();
@@ -113,11 +111,11 @@ struct LevelDeath : ::testing::Test
 
 TEST_F(LevelDeath, ReachingACheckpointSavesTheLevelAndADeathReloadsIt)
 {
-	Marker* marker = level.add(new Marker(1));
+	CheckPoint* checkpoint = addCheckPoint();
 	start();
-	ASSERT_TRUE(static_cast<bool>(marker->reached)) << "the checkpoint got its save";
+	ASSERT_TRUE(static_cast<bool>(checkpoint->reachedHook)) << "the checkpoint got its save";
 	crate->value = 11;
-	marker->reached();
+	checkpoint->reachedHook(checkpoint);
 	logic->getStateStorage()->waitForWrites();
 	EXPECT_TRUE(logic->hasCheckpointSave());
 
@@ -157,7 +155,7 @@ TEST_F(LevelDeath, LosingTheLastHardcoreHeartEndsTheRunInTheBrokenEnding)
 	SteamManager::getInstance()->update(0.0f);
 	GameSettings::getInstance()->setHardcore(true);
 	GameSettings::getInstance()->setHardcoreLiveCount(1);
-	level.add(new Marker(1));
+	addCheckPoint();
 	start();
 	ASSERT_NE(logic->getHardcoreHearts(), nullptr);
 	ASSERT_NE(logic->getVideoScene(), nullptr);
