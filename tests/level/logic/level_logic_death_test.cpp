@@ -9,6 +9,7 @@
 #include "level/logic/PlanetLevelLogic.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/HardcoreHeartsView.h"
+#include "media/sound/SoundManager.h"
 #include "media/video/VideoScene.h"
 #include "objects/triggers/CheckPoint.h"
 #include "platform/steam/SteamInput.h"
@@ -16,6 +17,7 @@
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
+#include "support/RecordingSoundEngine.h"
 #include "view/lights/LightSource.h"
 #include "world/entities/EntityManager.h"
 #include "world/properties/BodyProperties.h"
@@ -49,7 +51,7 @@ struct Light final : LightSource
 struct LevelDeath : ::testing::Test
 {
 	FrameStepper frames;
-	TestLevel level;
+	std::unique_ptr<TestLevel> level = std::make_unique<TestLevel>();
 	std::deque<WorldObjectProperties> records;
 	NamedObject* crate = nullptr;
 	Player* player = nullptr;
@@ -60,19 +62,21 @@ struct LevelDeath : ::testing::Test
 	void SetUp() override
 	{
 		EntityManager::destroyInstance();
+		// The checkpoint post makes its sounds when it joins the world.
+		SoundManager::init(new RecordingSoundEngine());
 		GameSettings* settings = GameSettings::getInstance();
 		wasHardcore = settings->isHardcore();
 		livesBefore = settings->getHardcoreLiveCount();
-		crate = level.add(new NamedObject("Crate", "Box", 1, true));
+		crate = level->add(new NamedObject("Crate", "Box", 1, true));
 		b2BodyDef def;
 		def.type = b2_dynamicBody;
-		b2Body* body = level.content->getPhysicsWorld()->CreateBody(&def);
+		b2Body* body = level->content->getPhysicsWorld()->CreateBody(&def);
 		auto* properties =
 			new BodyProperties("Player", "Player", "MainBody", "", 0, 0, false, false, "MAIN_LAYER", "", "", "");
 		player = new Player();
 		player->addBody(body, properties);
 		player->setMainProperties(properties);
-		level.add(player);
+		level->add(player);
 	}
 	void TearDown() override
 	{
@@ -80,6 +84,11 @@ struct LevelDeath : ::testing::Test
 			logic->getStateStorage()->removeFile();
 		GameSettings::getInstance()->setHardcore(wasHardcore);
 		GameSettings::getInstance()->setHardcoreLiveCount(livesBefore);
+		frames.runScene();
+		frames.step(1);
+		logic = nullptr;
+		level.reset();
+		SoundManager::destroyInstance();
 		EntityManager::destroyInstance();
 	}
 	WorldObjectProperties* record(const std::string& name, const std::string& type, int id)
@@ -91,17 +100,17 @@ struct LevelDeath : ::testing::Test
 	{
 		auto* checkpoint = new CheckPoint();
 		checkpoint->setMainProperties(record("Checkpoint", "CheckPoint", 1));
-		return level.add(checkpoint);
+		return level->add(checkpoint);
 	}
 	void start()
 	{
 		engine::Scene* scene = frames.runScene();
-		ASSERT_TRUE(level.world->init());
-		scene->addChild(level.world);
-		logic = new PlanetLevelLogic(level.world);
-		logic->setLevelInfo(level.info.get());
-		level.world->addChild(logic);
-		level.world->setContentUser(logic);
+		ASSERT_TRUE(level->world->init());
+		scene->addChild(level->world);
+		logic = new PlanetLevelLogic(level->world);
+		logic->setLevelInfo(level->info.get());
+		level->world->addChild(logic);
+		level->world->setContentUser(logic);
 		logic->release();
 		logic->setupLevel();
 		frames.step(1);
@@ -130,13 +139,13 @@ TEST_F(LevelDeath, ReachingACheckpointSavesTheLevelAndADeathReloadsIt)
 
 TEST_F(LevelDeath, CandlesSwitchTheLightOfTheirId)
 {
-	Candle* lit = level.add(new Candle(1, 1));
-	Candle* out = level.add(new Candle(2, 2));
-	Candle* other = level.add(new Candle(3, 5));
-	Candle* alone = level.add(new Candle(4, 1));
-	Light* light1 = level.add(new Light(record("Light1", "LightSource", 1)));
-	Light* light2 = level.add(new Light(record("Light2", "LightSource", 2)));
-	Light* light3 = level.add(new Light(record("Light3", "LightSource", 3)));
+	Candle* lit = level->add(new Candle(1, 1));
+	Candle* out = level->add(new Candle(2, 2));
+	Candle* other = level->add(new Candle(3, 5));
+	Candle* alone = level->add(new Candle(4, 1));
+	Light* light1 = level->add(new Light(record("Light1", "LightSource", 1)));
+	Light* light2 = level->add(new Light(record("Light2", "LightSource", 2)));
+	Light* light3 = level->add(new Light(record("Light3", "LightSource", 3)));
 	light3->setLightOn(false);
 	start();
 	EXPECT_EQ(lit->light, light1);
@@ -221,11 +230,11 @@ TEST(HardcoreHearts, LosingAHeartOutsideTheRowChangesNoHeartAndNeverGoesBelowZer
 
 TEST_F(LevelDeath, EveryLanternAndLightGetsOneFlareSavedAtCheckpoints)
 {
-	level.add(new Light(record("Lantern", "LanternLight", 1)));
-	level.add(new Light(record("Lamp", "LightSource", 1)));
-	level.add(new NamedObject("LightSourceByName", "Box", 2, false));
+	level->add(new Light(record("Lantern", "LanternLight", 1)));
+	level->add(new Light(record("Lamp", "LightSource", 1)));
+	level->add(new NamedObject("LightSourceByName", "Box", 2, false));
 	start();
-	EffectsLayer* effects = level.world->getEffectsLayer();
+	EffectsLayer* effects = level->world->getEffectsLayer();
 	ASSERT_NE(effects, nullptr);
 	EXPECT_EQ(effects->getEffectHelpers().size(), 2u);
 	std::vector<ObjectState*> states = logic->getStateStorage()->collectStates();
