@@ -37,8 +37,8 @@ public:
 	void setupGravity() override { note("gravity"); PlatformerLevelLogic::setupGravity(); }
 	void placeCamera() override { note("camera"); PlatformerLevelLogic::placeCamera(); }
 	void setupPlayerViewPoints() override { note("viewPoints"); PlatformerLevelLogic::setupPlayerViewPoints(); }
-	void createDialogLayer() override { note("dialogLayer"); }
-	void setupDialogEventBodies() override { note("dialogBodies"); }
+	void createDialogLayer() override { note("dialogLayer"); PlatformerLevelLogic::createDialogLayer(); }
+	void setupDialogEventBodies() override { note("dialogBodies"); PlatformerLevelLogic::setupDialogEventBodies(); }
 	void setupSoundPlaces() override { note("soundPlaces"); PlatformerLevelLogic::setupSoundPlaces(); }
 	void registerLevelKeys() override { note("keys"); PlatformerLevelLogic::registerLevelKeys(); }
 	void createDefaultControllerListener() override
