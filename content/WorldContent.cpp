@@ -139,6 +139,12 @@ std::vector<GravityPointApplicableObject*> WorldContent::findGravityPointApplica
 	return found;
 }
 
+bool WorldContent::hasInventoryFlag(const WorldObject* object)
+{
+	auto* base = dynamic_cast<const BaseWorldObject*>(object);
+	return base && base->isInventoryObject();
+}
+
 std::vector<WorldObject*> WorldContent::findInteractionObjects() const
 {
 	std::vector<WorldObject*> found;

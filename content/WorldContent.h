@@ -72,6 +72,19 @@ public:
 	std::vector<GravityPointApplicableObject*> findGravityPointApplicableObjects() const;
 	/// Objects flagged for interaction.
 	std::vector<WorldObject*> findInteractionObjects() const;
+	/// Objects whose inventory flag is set, each viewed as T (the inventory item class), in load
+	/// order; an object whose class is no T stands as null in its place.
+	template <typename T>
+	std::vector<T*> findInventoryObjectsAs() const
+	{
+		std::vector<T*> found;
+		for (WorldObject* object : _objects)
+			if (hasInventoryFlag(object))
+				found.push_back(dynamic_cast<T*>(object));
+		return found;
+	}
+	/// Whether one of the object's bodies is marked "IsInventoryObject".
+	static bool hasInventoryFlag(const WorldObject* object);
 
 private:
 	std::vector<WorldObject*> _objects;

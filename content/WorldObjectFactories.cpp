@@ -34,6 +34,9 @@
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
 #include "view/camera/SmoothCameraPoint.h"
+#include "view/effects/DustShaderObject.h"
+#include "view/lights/LightSource.h"
+#include "view/particles/PhysicsParticles.h"
 #include "view/viewpoints/AreaPlayerViewPoint.h"
 #include "view/viewpoints/RadialPlayerViewPoint.h"
 #include "world/objects/DefaultWorldObject.h"
@@ -132,7 +135,7 @@ void fill(Registry& r)
 		pending("BreakableDoor"),
 		pending("Level12BreakBridge"),
 		pending("StarsShaderObject"),
-		pending("DustShaderObject"),
+		entry<DustShaderObject>("DustShaderObject"),
 		pending("IslandMechanizm"),
 		pending("ExplosionPlace"),
 		pending("Crow"),
@@ -276,7 +279,7 @@ void fill(Registry& r)
 		pending("Catapult"),
 		pending("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
-		pending("LightSource"),
+		entry<LightSource>("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
 		entry<CheckPoint>("CheckPoint"),
 		entry<DraggableBox>("DraggableBox"),
@@ -304,7 +307,7 @@ void fill(Registry& r)
 		pending("FloverGrave"),
 		pending("ButtonCatcher"),
 		pending("Painter"),
-		pending("PhysicsParticles"),
+		entry<PhysicsParticles>("PhysicsParticles"),
 		pending("Tentacles"),
 		pending("LightWall"),
 		entry<DogPile>("DogPile"),

@@ -19,7 +19,9 @@ void TimeIncreaser::start(float duration, float startValue, float endValue)
 
 void TimeIncreaser::update(float dt)
 {
-    if (_state != 0)
+    // A frame that took no time moves nothing: without this, the too-small-step rule below
+    // would end a running ramp on a zero frame.
+    if (_state != 0 || dt <= 0.0f)
         return;
     float candidate = _value + _rate * dt;
     // A step too small to move the value ends the ramp.

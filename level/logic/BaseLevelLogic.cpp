@@ -22,6 +22,15 @@
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
+#include "level/logic/CandleLightTarget.h"
+#include "level/scenes/LevelsInfo.h"
+#include "level/world/EffectsLayer.h"
+#include "level/world/HardcoreHeartsView.h"
+#include "ui/statistics/GameStatistics.h"
+#include "view/effects/CommonShaderEffectHelper.h"
+#include "view/lights/LensFlareEffecHelper.h"
+#include "view/lights/LensFlareOverlapObject.h"
+#include "view/lights/LightSource.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
@@ -34,6 +43,7 @@
 #include "media/vibration/ControllerVibration.h"
 #include "media/vibration/VibrationHelper.h"
 #include "media/video/VideoScene.h"
+#include "objects/triggers/CheckPoint.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "ui/dialogs/DialogLayer.h"
@@ -55,6 +65,7 @@
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/physics/PhysicsHandler.h"
+#include "world/properties/WorldObjectProperties.h"
 
 #include <box2d/b2_body.h>
 
@@ -349,6 +360,7 @@ void BaseLevelLogic::setupPlayer()
 		return;
 	_player->setWorld(_world);
 	_player->hooks[0] = [this]() { onPlayerDeath(); };
+	_player->hooks[19] = [this]() { onDeadlyDamage(); };
 }
 
 void BaseLevelLogic::registerLevelKeys()
@@ -479,6 +491,44 @@ void BaseLevelLogic::runSlowMotion(BaseSound* music, float rampIn, float hold, f
 	                       new SimpleAct([this]() { _slowMotionRunning = false; })});
 }
 
+void BaseLevelLogic::runShaderParamsDip(float time1, float hold, float time2, float grey)
+{
+	using Parameter = CommonShaderEffectHelper::Parameter;
+	// Looked up when each step runs: a world without the effect lets the acts run idle.
+	auto helper = [this]() { return _world ? _world->getShaderEffectHelper() : nullptr; };
+	auto dip = new SimpleAct([helper, time1, grey]() {
+		if (CommonShaderEffectHelper* effect = helper())
+		{
+			effect->rampTo(Parameter::Vignette, 1.5f, 1.0f);
+			effect->rampTo(Parameter::Noise, 6.0f, time1);
+			effect->rampTo(Parameter::Grayscale, grey, time1);
+		}
+	});
+	auto back = new SimpleAct([helper, time2]() {
+		if (CommonShaderEffectHelper* effect = helper())
+		{
+			effect->rampTo(Parameter::Vignette, 0.05f, 1.0f);
+			effect->rampTo(Parameter::Noise, 12.0f, time2);
+			effect->rampTo(Parameter::Grayscale, 0.0f, time2);
+		}
+	});
+	runAct(new SequenceAct{dip, new DelayAct(hold), back});
+}
+
+void BaseLevelLogic::runShaderParamRise(float timeUp, float hold, float timeDown)
+{
+	using Parameter = CommonShaderEffectHelper::Parameter;
+	auto up = new SimpleAct([this, timeUp]() {
+		if (CommonShaderEffectHelper* effect = _world ? _world->getShaderEffectHelper() : nullptr)
+			effect->rampTo(Parameter::Blur, 35.0f, timeUp);
+	});
+	auto down = new SimpleAct([this, timeDown]() {
+		if (CommonShaderEffectHelper* effect = _world ? _world->getShaderEffectHelper() : nullptr)
+			effect->rampTo(Parameter::Blur, _world->defaultBlur, timeDown);
+	});
+	runAct(new SequenceAct{up, new DelayAct(hold), down});
+}
+
 bool BaseLevelLogic::stepSlowMotion(BaseSound* music, float dt)
 {
 	_timeScaleRamp->update(dt);
@@ -570,12 +620,103 @@ bool BaseLevelLogic::setupCheckpoints()
 	if (!content || content->findObjectsByType("CheckPoint").empty())
 		return false;
 	createStateStorage();
-	// The checkpoints' reached callbacks save the storage once the checkpoint object offers one.
+	for (WorldObject* object : content->findObjectsByType("CheckPoint"))
+		if (auto* checkpoint = dynamic_cast<CheckPoint*>(object))
+			checkpoint->reachedHook = [this](CheckPoint*) { _stateStorage->save(); };
 	return true;
+}
+
+void BaseLevelLogic::setupCandles()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	for (WorldObject* object : content->findObjectsByType("Candle"))
+	{
+		auto* candle = dynamic_cast<CandleLightTarget*>(object);
+		WorldObjectProperties* properties = object->getMainProperties();
+		if (!candle || !properties)
+			continue;
+		auto* light =
+			dynamic_cast<LightSource*>(content->findObjectByTypeAndId(properties->baseObjectId, "LightSource"));
+		if (!light)
+			continue;
+		candle->setCandleLight(light);
+		if (candle->getCandleState() == 1)
+			light->start();
+		else if (candle->getCandleState() == 2)
+			light->stop();
+	}
+}
+
+void BaseLevelLogic::setupLanternLights()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	EffectsLayer* effects = _world ? _world->getEffectsLayer() : nullptr;
+	if (!content || !effects)
+		return;
+	for (const char* type : {"LanternLight", "LightSource"})
+	{
+		for (WorldObject* object : content->findObjectsByType(type))
+		{
+			auto* light = dynamic_cast<LightSource*>(object);
+			if (!light)
+				continue;
+			auto* helper = new LensFlareEffecHelper(light);
+			helper->setLayer(effects);
+			effects->addEffectHelper(helper);
+			helper->init();
+			if (_stateStorage)
+				_stateStorage->addObject(helper);
+		}
+	}
+	if (auto* overlap = dynamic_cast<LensFlareOverlapObject*>(_player))
+		effects->addOverlapObject(overlap);
+}
+
+void BaseLevelLogic::createHardcoreHearts()
+{
+	GameSettings* settings = GameSettings::getInstance();
+	if (!settings->isHardcore() || !_frontLayer)
+		return;
+	const bool secondRow = _levelInfo && _levelInfo->getId() == 14;
+	_hardcoreHearts = std::make_unique<HardcoreHeartsView>(settings->getHardcoreLiveCount(), _frontLayer, secondRow);
+	if (engine::Node* hearts = _hardcoreHearts->getHeartsNode())
+	{
+		hearts->setVisible(true);
+		hearts->runAction(engine::FadeIn::create(0.5f));
+	}
+}
+
+void BaseLevelLogic::onDeadlyDamage()
+{
+	if (!_hardcoreHearts || !_heartLossEnabled)
+		return;
+	_hardcoreHearts->loseHeart();
+	if (_hardcoreHearts->getLivesLeft() == 0)
+	{
+		_pauseAllowed = false;
+		onLastHeartLost();
+	}
+}
+
+void BaseLevelLogic::onLastHeartLost()
+{
+	LevelsInfo::getInstance()->resetProgress();
+	GameStatistics* statistics = GameStatistics::getInstance();
+	if (statistics->getStorage())
+		statistics->reset();
+	// The death sequence that follows must not be steered: no listener drives the player.
+	setControllerListener(nullptr);
 }
 
 void BaseLevelLogic::onPlayerDeath()
 {
+	if (_hardcoreHearts && _hardcoreHearts->getLivesLeft() <= 0)
+	{
+		runGameOver();
+		return;
+	}
 	closeDialog();
 	if (_stateStorage && _stateStorage->fileExists() && _deathCount < kDeathLimit)
 	{

@@ -18,6 +18,7 @@ class WorldCamera;
 class BaseLevelWorld;
 class BaseSound;
 class FrontLayer;
+class HardcoreHeartsView;
 class VideoScene;
 class ControllerKeyEvent;
 class ControllerKeyEventListener;
@@ -60,7 +61,8 @@ public:
 	void addLogicHandler(LogicHandler* handler) override;
 	/// Takes the first entry of the handler off the running list and stops it; still owned.
 	void removeLogicHandler(LogicHandler* handler) override;
-	virtual void setupLanternLights() {}
+	/// A lens flare for every lantern and light source, and the player to dim them.
+	virtual void setupLanternLights();
 	/// Whether the level has "CheckPoint" objects (and so a checkpoint file to restore from).
 	virtual bool setupCheckpoints();
 	virtual void setupExtra() {}
@@ -96,7 +98,7 @@ public:
 	/// owned by the level logic.
 	void runAct(BaseAct* act);
 	/// The level's dialog layer, on the HUD, with the player's jump lock; once.
-	void createDialogLayer();
+	virtual void createDialogLayer();
 	/// The dialog of the level's dialog file, or null when the file has none of that name.
 	DialogResource* getDialog(const std::string& dialogId) const;
 	/// Stops the player, takes its input while the dialog shows, gives it back, then runs after
@@ -111,7 +113,7 @@ public:
 	/// Input goes to this listener (null: to none); the default listener, when replaced, stops stepping.
 	void setControllerListener(ControllerKeyEventListener* listener);
 	/// The level's own listener of the player's keys, driving the player; once.
-	void createDefaultControllerListener();
+	virtual void createDefaultControllerListener();
 	DefaultControllerListener* getDefaultControllerListener() const { return _defaultControllerListener.get(); }
 	/// The handler that moves the camera from now on (null: none).
 	void setCameraHandler(LogicHandler* handler);
@@ -121,6 +123,12 @@ public:
 	bool hasCheckpointSave();
 	/// Tags every object with the sector groups it lies in, so far sectors can be switched off.
 	void setupProcessingGroups();
+	/// Each candle gets the light of its id, switched on or off by the candle's state.
+	void setupCandles();
+	/// The scared objects and what scares them; the cowardly objects bring it.
+	virtual void setupCowardlyObjects() {}
+	/// In hardcore mode, the hearts of the lives left, faded in on the HUD.
+	void createHardcoreHearts();
 
 	/// Always false: other callbacks still see the key.
 	bool onLevelKey(ControllerKeyEvent* event);
@@ -137,6 +145,10 @@ public:
 	void countDeath();
 	/// With a checkpoint file: to black, restore every saved state, camera back to the player.
 	void reloadCheckpointWithFade();
+	/// A hit is about to kill the player: in hardcore mode it costs a heart.
+	void onDeadlyDamage();
+	/// The run is over: progress and statistics wiped, the player's input gone.
+	void onLastHeartLost();
 	/// Half a second, then the level stops and the broken ending plays.
 	void runGameOver();
 	void finishGameOver();
@@ -145,6 +157,10 @@ public:
 	/// rampOut; the music's "slowmo" parameter follows (music may be null). Ignored while one runs.
 	void runSlowMotion(BaseSound* music, float rampIn, float hold, float rampOut, float scale);
 	bool isSlowMotionRunning() const { return _slowMotionRunning; }
+	/// Vignette and noise pulse, with the picture greyed by grey, on the world's common effect.
+	void runShaderParamsDip(float time1, float hold, float time2, float grey);
+	/// The world's blur rises to 35, holds, and goes back to the world's default blur.
+	void runShaderParamRise(float timeUp, float hold, float timeDown);
 
 	BaseLevelWorld* getWorld() const { return _world; }
 	LevelInfo* getLevelInfo() const { return _levelInfo; }
@@ -177,6 +193,7 @@ public:
 	FrontLayer* getFrontLayer() const { return _frontLayer; }
 	DialogLayer* getDialogLayer() const { return _dialogLayer; }
 	VideoScene* getVideoScene() const { return _videoScene; }
+	HardcoreHeartsView* getHardcoreHearts() const { return _hardcoreHearts.get(); }
 
 	/// Deaths of one visit that still reload the checkpoint.
 	static constexpr uint16_t kDeathLimit = 5024;
@@ -216,6 +233,7 @@ protected:
 	ProcessingObjectsManager* _processingManager = nullptr;
 	VideoScene* _videoScene = nullptr;
 	MusicFadersManager* _musicFaders = nullptr;
+	std::unique_ptr<HardcoreHeartsView> _hardcoreHearts;
 	bool _heartLossEnabled = true;
 	bool _inTransition = true;
 	bool _slowMotionRunning = false;

@@ -14,6 +14,7 @@
 #include "objects/GravityPoint.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "ui/statistics/GameStatistics.h"
+#include "view/particles/PhysicsParticles.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicHandler.h"
 #include "world/entities/LogicHandlerRunner.h"
@@ -66,6 +67,9 @@ void LevelLogic::bindPlayerBlood()
 {
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	_playerBlood = content ? content->findObjectByName("PlayerBlood") : nullptr;
+	// Every drop thrown counts; the statistics are saved with the game, not per drop.
+	if (auto* blood = dynamic_cast<PhysicsParticles*>(_playerBlood))
+		blood->emitCallback = []() { GameStatistics::getInstance()->addBloodDrop(); };
 }
 
 void LevelLogic::setupLevel()
@@ -89,13 +93,19 @@ void LevelLogic::setupLevel()
 	setupDialogEventBodies();
 	setupSoundPlaces();
 	registerLevelKeys();
+	setupCandles();
 	createDefaultControllerListener();
 	setupMusicFaders();
+	// Restores what is registered by now; later registrations wait for the next reload.
 	if (setupCheckpoints() && hasCheckpointSave())
 		_stateStorage->load();
 	setupProcessingGroups();
+	setupTelescopes();
+	setupLanternLights();
+	setupCowardlyObjects();
 	restoreDefaultControls();
 	bindKarmaHook();
+	createHardcoreHearts();
 }
 
 void LevelLogic::restoreDefaultControls()

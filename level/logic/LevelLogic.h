@@ -22,7 +22,7 @@ public:
 	void setupLevel() override;
 	void setupPlayer() override;
 	/// Gives the input back to the level's default listener.
-	virtual void restoreDefaultControls() = 0;
+	virtual void restoreDefaultControls();
 	/// Wires the level's gravity points.
 	virtual void setupGravity() = 0;
 
@@ -40,6 +40,8 @@ public:
 	void createFrontLayer();
 	/// The interaction lists of the player (none in this build).
 	virtual void setupInteractions() {}
+	/// The telescopes' level, camera and callbacks; the telescopes bring them.
+	virtual void setupTelescopes() {}
 
 	/// How a dialog event body's dialog stops the player ("ControllerType").
 	enum DialogEventControl
@@ -55,7 +57,7 @@ public:
 	/// lets it run.
 	void endDialogEvent(int onEndContact);
 	/// Every dialog event body of the level shows its dialog through the level.
-	void setupDialogEventBodies();
+	virtual void setupDialogEventBodies();
 
 	// LogicEntity: the level's logic handlers take the step.
 	void fixedUpdate(float step) override;

@@ -1,5 +1,6 @@
 #include "level/logic/ThirdChapterPlanetLevelLogic.h"
 
+#include "app/services/Logger.h"
 #include "content/WorldContent.h"
 #include "level/world/BaseLevelWorld.h"
 #include "player/Player.h"
@@ -22,7 +23,11 @@ void ThirdChapterPlanetLevelLogic::setupLevel()
 		return;
 	_lightAura = dynamic_cast<PlayerLightAura*>(content->findObjectByName("PlayerLightAura"));
 	if (!_lightAura)
+	{
+		// Without the aura neither the flash nor the repair handler has anything to work on.
+		Logger::getInstance()->log("ThirdChapterPlanetLevelLogic - no PlayerLightAura: the light aura is left out");
 		return;
+	}
 	if (_player)
 		_player->lightFlashCallback = [this]() { onLightFlash(); };
 	std::vector<RepairableObject*> repairables;

@@ -1,5 +1,6 @@
 #include "level/world/BaseLevelWorld.h"
 
+#include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
 #include "engine/base/Director.h"
 #include "level/world/EffectsLayer.h"
@@ -8,6 +9,8 @@
 #include "media/sound/SoundManager.h"
 #include "media/sound/WorldSoundHelper.h"
 #include "media/vibration/VibrationHelper.h"
+#include "view/effects/CommonShaderEffectHelper.h"
+#include "view/effects/ContentLayer.h"
 #include "world/objects/BaseWorldObject.h"
 
 BaseLevelWorld::BaseLevelWorld(WorldContent* content)
@@ -28,6 +31,7 @@ BaseLevelWorld::~BaseLevelWorld()
 	_debugLayer = nullptr;
 	_effectsLayer = nullptr;
 	_contentLayer = nullptr;
+	_shaderEffectHelper = nullptr;
 	_mainLayer = nullptr;
 	// Objects before the helpers: their sound commands give their sounds back to the sound helper.
 	delete _worldContent;
@@ -61,14 +65,20 @@ bool BaseLevelWorld::init()
 			soundEngine->setBusVolume("MainBus", 0.0f);
 
 	addObjectsToWorld();
+	// The developer overlay's place: under "-dl" it joins the HUD here, invisible until toggled:
+	//   if (GameSettings::getInstance()->isDebugMode()) _debugLayer = DebugLayer::create(this);
+	//   then getLayer("HUD")->addChild(_debugLayer, 1000) and _debugLayer->setVisible(false).
 	scheduleUpdate();
+	if (_shaderEffectHelper)
+		_shaderEffectHelper->setValue(CommonShaderEffectHelper::Parameter::Blur, defaultBlur);
 	return true;
 }
 
 void BaseLevelWorld::createLayers()
 {
-	engine::Layer* contentLayer = engine::Layer::create();
-	contentLayer->setName("ContentLayer");
+	ContentLayer* contentLayer = ContentLayer::create();
+	if (!contentLayer)
+		return;
 	_contentLayer = contentLayer;
 	engine::Layer* contentParent = engine::Layer::create();
 	engine::Layer* mainLayer = engine::Layer::create();
@@ -95,6 +105,13 @@ void BaseLevelWorld::createLayers()
 
 void BaseLevelWorld::createShaderEffect()
 {
+	if (!_contentLayer)
+		return;
+	_shaderEffectHelper = new CommonShaderEffectHelper();
+	_shaderEffectHelper->init();
+	_shaderEffectHelper->setOrder(1);
+	_contentLayer->addEffectHelper(_shaderEffectHelper);
+	_contentLayer->setEffectsEnabled(GameSettings::getInstance()->useShaderEffects());
 }
 
 void BaseLevelWorld::addObjectsToWorld()

@@ -8,6 +8,8 @@
 #include <string>
 
 class BaseLevelLogic;
+class CommonShaderEffectHelper;
+class ContentLayer;
 class EffectsLayer;
 class VibrationHelper;
 class WorldContent;
@@ -41,7 +43,7 @@ public:
 	virtual engine::Node* getLayer(const std::string& name);
 	virtual void setDebugLayerVisible(bool visible);
 	virtual void toggleDebugLayer();
-	/// The content layer's full-screen effect; nothing to build while the content layer draws plainly.
+	/// The content layer's full-screen common effect, drawn when the graphics preset asks for it.
 	virtual void createShaderEffect();
 
 	/// Stores the layer under the name (replacing an earlier one); with addAsChild it is also
@@ -71,7 +73,9 @@ public:
 
 	engine::Node* getDebugLayer() const { return _debugLayer; }
 	EffectsLayer* getEffectsLayer() const { return _effectsLayer; }
-	engine::Node* getContentLayer() const { return _contentLayer; }
+	ContentLayer* getContentLayer() const { return _contentLayer; }
+	/// Animates the content layer's common effect (null when the world has none).
+	CommonShaderEffectHelper* getShaderEffectHelper() const { return _shaderEffectHelper; }
 	engine::Node* getMainLayer() const { return _mainLayer; }
 	const std::map<std::string, engine::Node*>& getLayers() const { return _layers; }
 
@@ -84,7 +88,7 @@ protected:
 	std::map<std::string, engine::Node*> _layers;
 	BaseLevelLogic* _levelLogic = nullptr;
 	WorldContent* _worldContent = nullptr;
-	engine::Node* _contentLayer = nullptr;
+	ContentLayer* _contentLayer = nullptr;
 	WorldSoundHelper* _worldSoundHelper = nullptr;
 	VibrationHelper* _vibrationHelper = nullptr;
 	engine::Node* _mainLayer = nullptr;
@@ -98,6 +102,8 @@ protected:
 	float _previousCameraZoom = 0.0f;
 	float _currentCameraZoom = 0.0f;
 	float _cameraZoom = 1.0f;
+	/// Owned by the content layer's chain.
+	CommonShaderEffectHelper* _shaderEffectHelper = nullptr;
 
 private:
 	/// The helpers this world made in init; a subclass may put its own in the pointers above.

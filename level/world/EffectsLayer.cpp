@@ -1,6 +1,11 @@
 #include "level/world/EffectsLayer.h"
 
 #include "level/world/LayerNames.h"
+#include "view/effects/EffectHelper.h"
+
+EffectsLayer::EffectsLayer() = default;
+
+EffectsLayer::~EffectsLayer() = default;
 
 EffectsLayer* EffectsLayer::create()
 {
@@ -21,4 +26,17 @@ bool EffectsLayer::init()
 	setName(LayerNames::kEffectsLayer);
 	scheduleUpdate();
 	return true;
+}
+
+void EffectsLayer::update(float dt)
+{
+	engine::Layer::update(dt);
+	for (const std::unique_ptr<EffectHelper>& helper : _effectHelpers)
+		helper->update(dt);
+}
+
+void EffectsLayer::addEffectHelper(EffectHelper* helper)
+{
+	if (helper)
+		_effectHelpers.emplace_back(helper);
 }

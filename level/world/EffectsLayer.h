@@ -2,8 +2,11 @@
 
 #include "engine/nodes/Layer.h"
 
+#include <memory>
 #include <set>
+#include <vector>
 
+class EffectHelper;
 class LensFlareOverlapObject;
 
 /// The layer above the level content that hosts the light sources' flares, and knows the objects
@@ -18,6 +21,12 @@ public:
 	EffectsLayer& operator=(const EffectsLayer&) = delete;
 
 	bool init() override;
+	/// Every helper, in the order added, whatever its enabled flag.
+	void update(float dt) override;
+
+	/// Takes the helper over; it is updated every frame from now on.
+	void addEffectHelper(EffectHelper* helper);
+	const std::vector<std::unique_ptr<EffectHelper>>& getEffectHelpers() const { return _effectHelpers; }
 
 	void addOverlapObject(LensFlareOverlapObject* object) { _overlapObjects.insert(object); }
 	void removeOverlapObject(LensFlareOverlapObject* object) { _overlapObjects.erase(object); }
@@ -25,7 +34,9 @@ public:
 	std::set<LensFlareOverlapObject*> getOverlapObjects() const { return _overlapObjects; }
 
 private:
-	EffectsLayer() = default;
+	EffectsLayer();
+	~EffectsLayer() override;
 
+	std::vector<std::unique_ptr<EffectHelper>> _effectHelpers;
 	std::set<LensFlareOverlapObject*> _overlapObjects;
 };

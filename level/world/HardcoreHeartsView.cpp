@@ -84,12 +84,15 @@ void HardcoreHeartsView::createSecondRow()
 void HardcoreHeartsView::loseHeart()
 {
 	const int32_t lost = _livesLeft;
+	// An ended run has no life to lose: the count stays at 0 and no heart changes.
+	if (lost <= 0)
+		return;
 	_livesLeft = lost - 1;
 	GameSettings* settings = GameSettings::getInstance();
 	settings->setHardcoreLiveCount(_livesLeft);
 	if (settings->getStorage())
 		settings->saveSettings();
-	// Past the last heart there is nothing to turn off.
+	// Only hearts 1..3 exist: a count read from a tampered settings file turns none off.
 	if (skeleton::SkeletonAnimation* heart = getHeart(lost))
 		heart->setAnimation(0, "Off", true);
 }

@@ -28,5 +28,7 @@ void main()
     rgb += (noise(v_texCoord * resolution) - 0.5) * noiseIntensity / 255.0;
     float d = length(v_texCoord - vec2(0.5));
     rgb *= 1.0 - smoothstep(0.5, 0.9, d) * clamp(vignetteSize * 10.0, 0.0, 1.0);
-    gl_FragColor = v_fragmentColor * vec4(rgb, c.a);
+    // The layer's sprite adds this onto the cleared screen (one minus source alpha, one):
+    // an alpha of zero lets the whole picture through.
+    gl_FragColor = vec4(rgb * v_fragmentColor.rgb * v_fragmentColor.a, 0.0);
 }

@@ -1,5 +1,6 @@
 #include "view/camera/TelescopeCameraHandler.h"
 
+#include "app/services/Logger.h"
 #include "content/WorldContent.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
@@ -42,6 +43,11 @@ bool TelescopeCameraHandler::start()
 	// A level without a planet looks about the origin, where planets sit.
 	auto* planet = content ? dynamic_cast<BaseWorldObject*>(content->findObjectByName("Planet")) : nullptr;
 	_planetNode = planet ? planet->getMainNode() : nullptr;
+	if (!_planetNode && !_missingPlanetLogged)
+	{
+		_missingPlanetLogged = true;
+		Logger::getInstance()->log("TelescopeCameraHandler - no Planet: the view turns about the origin");
+	}
 	if (!_cameraPoint)
 		return false;
 	_cameraPoint->setActive(true);

@@ -1,25 +1,60 @@
 #include "view/effects/FlickeringSprite.h"
 
-#include <cmath>
+#include "engine/math/Vec4.h"
+#include "view/effects/EffectFlickering.h"
 
-FlickeringSprite* FlickeringSprite::create(const std::string& imagePath)
+FlickeringSprite* FlickeringSprite::create(std::string path)
 {
 	auto* sprite = new FlickeringSprite();
-	if (sprite->initWithFile(imagePath))
+	if (!sprite->initWithFile(path))
 	{
-		sprite->autorelease();
-		sprite->scheduleUpdate();
-		return sprite;
+		sprite->release();
+		return nullptr;
 	}
-	delete sprite;
-	return nullptr;
+	sprite->autorelease();
+	return sprite;
+}
+
+bool FlickeringSprite::initWithFile(std::string path)
+{
+	if (!engine::Sprite::initWithFile(path))
+		return false;
+	setUpEffect();
+	return true;
+}
+
+bool FlickeringSprite::initWithTexture(engine::Texture2D* texture)
+{
+	if (!engine::Sprite::initWithTexture(texture))
+		return false;
+	setUpEffect();
+	return true;
+}
+
+void FlickeringSprite::setUpEffect()
+{
+	_flickering = EffectFlickering::create();
+	setEffect(_flickering);
+}
+
+void FlickeringSprite::onEnterTransitionDidFinish()
+{
+	engine::Sprite::onEnterTransitionDidFinish();
+	scheduleUpdate();
+	resume();
 }
 
 void FlickeringSprite::update(float dt)
 {
-	_time += dt;
-	// Two slow waves that never line up, so the glow does not pulse like a clock.
-	const float wave = 0.5f * std::sin(_time * 5.3f) + 0.5f * std::sin(_time * 8.9f + 1.7f);
-	const auto level = static_cast<GLubyte>(225.0f + 30.0f * (0.5f + 0.5f * wave));
-	setColor(engine::Color3B(level, level, level));
+	engine::Sprite::update(dt);
+	_period = 1.0f;
+	_elapsed += dt;
+	if (_flickering)
+	{
+		_flickering->setCTime(_elapsed);
+		_flickering->setGTime(_period);
+		_flickering->setColor(engine::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+	}
+	if (_elapsed >= _period)
+		_elapsed = 0.0f;
 }

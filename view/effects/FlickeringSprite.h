@@ -1,21 +1,30 @@
 #pragma once
 
-#include "engine/nodes/Sprite.h"
+#include "view/effects/EffectSprite.h"
 
 #include <string>
 
-/// A picture whose light wavers a little, as a lit thing lying in the dark does; its opacity
-/// stays free for fades.
-class FlickeringSprite final : public engine::Sprite
+class EffectFlickering;
+
+/// A picture that blinks white once a second, for objects that want to be noticed.
+class FlickeringSprite final : public EffectSprite
 {
 public:
-	/// Autoreleased; null (one log line from the engine) when the picture is missing.
-	static FlickeringSprite* create(const std::string& imagePath);
+	/// Null when the picture cannot be loaded.
+	static FlickeringSprite* create(std::string path);
 
+	virtual bool initWithFile(std::string path);
+	bool initWithTexture(engine::Texture2D* texture) override;
+	void onEnterTransitionDidFinish() override;
 	void update(float dt) override;
+
+	EffectFlickering* getFlickering() const { return _flickering; }
 
 private:
 	FlickeringSprite() = default;
+	void setUpEffect();
 
-	float _time = 0.0f;
+	float _period = 0.0f;
+	float _elapsed = 0.0f;
+	EffectFlickering* _flickering = nullptr;
 };

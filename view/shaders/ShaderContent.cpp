@@ -86,7 +86,9 @@ void ShaderContent::loadProgram(std::string name, std::string vertexFile, std::s
 	const std::string vertex = sourceOf(vertexFile, engine::ccPositionTextureColor_noMVP_vert);
 	const std::string fragment = sourceOf(fragmentFile, engine::ccPositionTextureColor_noMVP_frag);
 	engine::GLProgram* program = engine::GLProgram::createWithByteArrays(vertex.c_str(), fragment.c_str());
-	if (program == nullptr)
+	// A program that does not build stays out of the cache, so effects find none and the
+	// layers that would use it draw plainly.
+	if (program == nullptr || program->hasFailed())
 	{
 		Logger::getInstance()->log("ShaderContent - the program " + name + " does not build");
 		return;

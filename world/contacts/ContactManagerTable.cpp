@@ -16,6 +16,7 @@
 #include "world/contacts/managers/LarvaSmallObjectContactManager.h"
 #include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/managers/OtherBroObjectContactManager.h"
+#include "world/contacts/managers/PhysicsParticleSplashableContactManager.h"
 #include "world/contacts/managers/PhysicsParticlesPlanetContactManager.h"
 #include "world/contacts/managers/PitDoorContactManager.h"
 #include "world/contacts/managers/PlayerBossLarvaContactManager.h"
@@ -64,7 +65,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// PrismaticMotorsPlatformContactManager
 	general->addGeneralManager(new HeadlessObjectsContactManager());
 	general->addGeneralManager(new PhysicsParticlesPlanetContactManager());
-	// PhysicsParticleSplashableContactManager
+	general->addGeneralManager(new PhysicsParticleSplashableContactManager());
 	// PlayerTentaclesContactManager
 	general->addGeneralManager(new LarvaSmallObjectContactManager());
 	// SpiderSpiderBarrierContactManager

@@ -50,11 +50,17 @@ TEST(TimeIncreaser, ZeroDurationZeroStepAndRestart)
     EXPECT_EQ(instant.getValue(), 7.0f);
     EXPECT_EQ(instant.getState(), TimeIncreaser::kFinished);
 
-    // A step too small to move the value ends the ramp.
+    // A frame that took no time (or went backwards) neither moves nor ends the ramp.
     TimeIncreaser stalled(1.0f, 0.0f, 5.0f);
     stalled.update(0.0f);
-    EXPECT_EQ(stalled.getValue(), 5.0f);
-    EXPECT_EQ(stalled.getState(), TimeIncreaser::kFinished);
+    stalled.update(-0.1f);
+    EXPECT_EQ(stalled.getValue(), 0.0f);
+    EXPECT_EQ(stalled.getState(), 0);
+    // A real step too small to move the value still ends it.
+    TimeIncreaser tiny(1.0f, 0.0f, 5.0f);
+    tiny.update(1e-12f);
+    EXPECT_EQ(tiny.getValue(), 5.0f);
+    EXPECT_EQ(tiny.getState(), TimeIncreaser::kFinished);
 
     stalled.start(1.0f, 2.0f, 4.0f);
     EXPECT_EQ(stalled.getState(), 0);

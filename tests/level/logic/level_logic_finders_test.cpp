@@ -1,6 +1,9 @@
 #include "../LevelLogicTestSupport.h"
 
 #include "world/objects/GravityPointApplicableObject.h"
+#include "world/properties/BodyProperties.h"
+
+#include <box2d/box2d.h>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +79,38 @@ TEST_F(Finders, ByInterfaceTestsTheClass)
 	ASSERT_EQ(pullable.size(), 1u);
 	EXPECT_EQ(dynamic_cast<WorldObject*>(pullable[0]), all[5]);
 	EXPECT_TRUE(content.findInteractionObjects().empty());
+}
+
+namespace
+{
+/// Stands for the inventory item class in this test.
+struct Item final : NamedObject
+{
+	explicit Item(const std::string& name) : NamedObject(name, "Key", 1, false) {}
+};
+
+template <typename T>
+T* flagged(b2World& world, T* object, bool inventory)
+{
+	b2BodyDef def;
+	object->addBody(world.CreateBody(&def), new BodyProperties(object->getName(), "Key", "MainBody", "", 0, 1, false,
+	                                                           inventory, "MAIN_LAYER", "", "", ""));
+	object->init();
+	return object;
+}
+} // namespace
+
+TEST(InventoryFinder, FlaggedObjectsInOrderWithNullWhereTheClassIsNoItem)
+{
+	b2World world(b2Vec2(0.0f, 0.0f));
+	WorldContent content;
+	Item* key = flagged(world, new Item("Key"), true);
+	content.addObject(key);
+	content.addObject(flagged(world, new NamedObject("Crate", "Box", 1, false), true));
+	content.addObject(flagged(world, new Item("Unflagged"), false));
+	Item* coin = flagged(world, new Item("Coin"), true);
+	content.addObject(coin);
+	const std::vector<Item*> items = content.findInventoryObjectsAs<Item>();
+	EXPECT_EQ(items, (std::vector<Item*>{key, nullptr, coin}));
+	EXPECT_EQ(content.findInteractionObjects().size(), 3u) << "inventory objects take part in interaction too";
 }

@@ -296,10 +296,11 @@ TEST_F(HeartsTest, LivesLeftAreLitAndALostLifeIsStored)
 	EXPECT_EQ(animationOf(hearts.getHeart(2)), "Off");
 	EXPECT_EQ(animationOf(hearts.getHeart(1)), "On");
 
-	// Past the last heart: the count still goes down, no heart changes.
+	// Past the last heart: the count stops at 0 and no heart changes.
 	hearts.loseHeart();
 	hearts.loseHeart();
-	EXPECT_EQ(hearts.getLivesLeft(), -1);
+	EXPECT_EQ(hearts.getLivesLeft(), 0);
+	EXPECT_EQ(GameSettings::getInstance()->getHardcoreLiveCount(), 0);
 	EXPECT_EQ(animationOf(hearts.getHeart(1)), "Off");
 	EXPECT_EQ(animationOf(hearts.getHeart(3)), "Off");
 	GameSettings::getInstance()->setHardcoreLiveCount(3);

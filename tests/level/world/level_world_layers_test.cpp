@@ -7,6 +7,7 @@
 #include "level/world/BasePlatformerWorld.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/LayerNames.h"
+#include "view/effects/ContentLayer.h"
 #include "media/sound/SoundManager.h"
 #include "media/sound/WorldSoundHelper.h"
 #include "support/FrameStepper.h"
@@ -72,7 +73,7 @@ TEST_F(LevelWorldTest, EmptyLevelHasTheFixedLayerTree)
 	ASSERT_EQ(childNames(world), (std::vector<std::string>{"ContentParentParent", "HUD"}));
 	engine::Node* content = world->getLayer(LayerNames::kContentParentParent);
 	engine::Node* hud = world->getLayer(LayerNames::kHud);
-	EXPECT_EQ(content, world->getContentLayer());
+	EXPECT_EQ(content, static_cast<engine::Node*>(world->getContentLayer()));
 	EXPECT_EQ(content->getLocalZOrder(), 0);
 	EXPECT_EQ(hud->getLocalZOrder(), 999);
 

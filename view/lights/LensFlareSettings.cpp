@@ -1,0 +1,7 @@
+#include "view/lights/LensFlareSettings.h"
+
+#include "view/lights/LensFlareLens.h"
+
+LensFlareSettings::LensFlareSettings() = default;
+
+LensFlareSettings::~LensFlareSettings() = default;
