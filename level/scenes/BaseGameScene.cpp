@@ -1,6 +1,6 @@
 #include "level/scenes/BaseGameScene.h"
 
-#include "debug/GameDebugViewManager.h"
+#include "debug/views/GameDebugViewManager.h"
 
 namespace
 {

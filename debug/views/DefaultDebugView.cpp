@@ -1,8 +1,8 @@
-#include "debug/DefaultDebugView.h"
+#include "debug/views/DefaultDebugView.h"
 
 #include "app/state/GameSettings.h"
-#include "debug/B2DebugDrawLayer.h"
-#include "debug/TestImguiView.h"
+#include "debug/draw/B2DebugDrawLayer.h"
+#include "debug/imgui/TestImguiView.h"
 #include "engine/base/Director.h"
 #include "engine/platform/GLView.h"
 #include "input/ControllerKeyEvent.h"

@@ -1,4 +1,4 @@
-#include "debug/ImguiWindowManager.h"
+#include "debug/imgui/ImguiWindowManager.h"
 
 #include "engine/base/Director.h"
 #include "engine/platform/GLView.h"

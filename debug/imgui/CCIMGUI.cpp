@@ -1,4 +1,4 @@
-#include "debug/CCIMGUI.h"
+#include "debug/imgui/CCIMGUI.h"
 
 #include <imgui.h>
 

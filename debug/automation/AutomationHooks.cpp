@@ -1,4 +1,4 @@
-#include "debug/AutomationHooks.h"
+#include "debug/automation/AutomationHooks.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/DebugView.h"
+#include "debug/views/DebugView.h"
 #include "input/ControllerKeyEventListener.h"
 
 #include <memory>

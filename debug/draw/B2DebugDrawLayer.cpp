@@ -1,7 +1,7 @@
-#include "debug/B2DebugDrawLayer.h"
+#include "debug/draw/B2DebugDrawLayer.h"
 
 #include "app/state/GameSettings.h"
-#include "debug/GLESDebugDraw.h"
+#include "debug/draw/GLESDebugDraw.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"

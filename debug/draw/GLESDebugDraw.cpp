@@ -1,4 +1,4 @@
-#include "debug/GLESDebugDraw.h"
+#include "debug/draw/GLESDebugDraw.h"
 
 #include "engine/base/Director.h"
 #include "engine/renderer/GLProgram.h"

@@ -1,6 +1,6 @@
 #include "app/state/GameSettings.h"
-#include "debug/B2DebugDrawLayer.h"
-#include "debug/GLESDebugDraw.h"
+#include "debug/draw/B2DebugDrawLayer.h"
+#include "debug/draw/GLESDebugDraw.h"
 #include "engine/base/AutoreleasePool.h"
 
 #include <box2d/box2d.h>

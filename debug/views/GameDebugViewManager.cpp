@@ -1,9 +1,9 @@
-#include "debug/GameDebugViewManager.h"
+#include "debug/views/GameDebugViewManager.h"
 
 #include "app/state/GameSettings.h"
-#include "debug/DebugView.h"
-#include "debug/DefaultDebugView.h"
-#include "debug/ImguiManager.h"
+#include "debug/views/DebugView.h"
+#include "debug/views/DefaultDebugView.h"
+#include "debug/imgui/ImguiManager.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/Renderer.h"
 #include "input/GameControllerListener.h"

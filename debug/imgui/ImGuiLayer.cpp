@@ -1,7 +1,7 @@
-#include "debug/ImGuiLayer.h"
+#include "debug/imgui/ImGuiLayer.h"
 
-#include "debug/CCIMGUI.h"
-#include "debug/ImguiWindowManager.h"
+#include "debug/imgui/CCIMGUI.h"
+#include "debug/imgui/ImguiWindowManager.h"
 #include "engine/base/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/GLViewImpl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/ImguiView.h"
+#include "debug/imgui/ImguiView.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/ImguiView.h"
+#include "debug/imgui/ImguiView.h"
 
 // ImGui's own demo windows, opened from the debug menu to try widgets out.
 class TestImguiView final : public ImguiView

@@ -1,8 +1,8 @@
-#include "debug/ImguiManager.h"
+#include "debug/imgui/ImguiManager.h"
 
-#include "debug/CCIMGUI.h"
-#include "debug/ImGuiLayer.h"
-#include "debug/ImguiView.h"
+#include "debug/imgui/CCIMGUI.h"
+#include "debug/imgui/ImGuiLayer.h"
+#include "debug/imgui/ImguiView.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Scene.h"

@@ -1,4 +1,4 @@
-#include "debug/TestImguiView.h"
+#include "debug/imgui/TestImguiView.h"
 
 #include <imgui.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/ImguiView.h"
+#include "debug/imgui/ImguiView.h"
 
 // A developer view that belongs to a kind of scene and is attached while such a scene runs.
 class DebugView : public ImguiView
