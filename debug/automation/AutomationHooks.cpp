@@ -1,5 +1,7 @@
 #include "debug/automation/AutomationHooks.h"
 
+#include "debug/automation/AutomationInputScript.h"
+
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/math/Mat4.h"
@@ -12,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -77,6 +81,22 @@ void AutomationHooks::installFromEnvironment()
             wanted = true;
         }
     }
+    if (const char* script = std::getenv("QUILLMOOR_INPUT_SCRIPT"))
+    {
+        std::ifstream file(script);
+        std::stringstream text;
+        text << file.rdbuf();
+        auto input = std::make_unique<AutomationInputScript>();
+        if (file && input->parse(text.str()) && input->getStepCount() > 0)
+        {
+            hooks->_inputScript = std::move(input);
+            wanted = true;
+        }
+        else
+        {
+            std::fprintf(stderr, "input script could not be read: %s\n", script);
+        }
+    }
     if (!wanted)
     {
         delete hooks;
@@ -86,6 +106,10 @@ void AutomationHooks::installFromEnvironment()
     engine::Director::getInstance()->getScheduler()->schedulePerFrame([hooks](float dt) { hooks->update(dt); }, hooks,
                                                                       0x7ffffff0, false);
 }
+
+AutomationHooks::AutomationHooks() = default;
+
+AutomationHooks::~AutomationHooks() = default;
 
 void AutomationHooks::uninstall()
 {
@@ -154,6 +178,8 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
 
 void AutomationHooks::update(float dt)
 {
+    if (_inputScript != nullptr && _inputScript->update(dt))
+        _inputScript.reset();
     if (_closeAfter > 0.0f)
     {
         _sinceStart += dt;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+class AutomationInputScript;
 
 // Hooks for driving the game without a person at the keyboard (end-to-end checks under a
 // virtual display), switched on by environment variables:
 //   QUILLMOOR_SCREENSHOT=path:frame  writes the picture shown at that frame as a binary PPM;
 //   QUILLMOOR_AUTOPRESS=seconds      presses and releases Space every that many seconds;
-//   QUILLMOOR_CLOSE_AFTER=seconds    closes the window (as its close button does) after that long.
+//   QUILLMOOR_CLOSE_AFTER=seconds    closes the window (as its close button does) after that long;
+//   QUILLMOOR_INPUT_SCRIPT=path      plays the keyboard and mouse steps of that file.
 class AutomationHooks final
 {
 public:
@@ -20,7 +24,8 @@ public:
     static bool writeScreenshot(const std::string& path);
 
 private:
-    AutomationHooks() = default;
+    AutomationHooks();
+    ~AutomationHooks();
     void update(float dt);
 
     std::string _screenshotPath;
@@ -31,4 +36,5 @@ private:
     bool _releasePending = false;
     float _closeAfter = 0.0f;
     float _sinceStart = 0.0f;
+    std::unique_ptr<AutomationInputScript> _inputScript;
 };

@@ -53,13 +53,14 @@ bool B2DebugDrawLayer::init()
     if (_world != nullptr)
         _world->SetDebugDraw(_debugDraw.get());
 
-    // The words are read now but reach the drawer only when a switch is next used.
+    // The remembered switches draw from the level's first frame, not only once one is used.
     _settings = &GameSettings::getInstance()->getDebugSettings();
     _shapeWord = _settings->doShowShape ? b2Draw::e_shapeBit : 0;
     _jointWord = _settings->doShowJoint ? b2Draw::e_jointBit : 0;
     _aabbWord = _settings->doShowAABB ? b2Draw::e_aabbBit : 0;
     _pairWord = _settings->doShowPair ? b2Draw::e_pairBit : 0;
     _centerOfMassWord = _settings->doShowCenterOfMass ? b2Draw::e_centerOfMassBit : 0;
+    _debugDraw->SetFlags(getFlags());
     return true;
 }
 
@@ -99,7 +100,12 @@ void B2DebugDrawLayer::applyFlags()
     if (_settings != nullptr)
         GameSettings::getInstance()->saveSettings();
     if (_debugDraw != nullptr)
-        _debugDraw->SetFlags(static_cast<uint32>(_shapeWord + _jointWord + _aabbWord + _pairWord + _centerOfMassWord));
+        _debugDraw->SetFlags(getFlags());
+}
+
+uint32 B2DebugDrawLayer::getFlags() const
+{
+    return static_cast<uint32>(_shapeWord + _jointWord + _aabbWord + _pairWord + _centerOfMassWord);
 }
 
 void B2DebugDrawLayer::setShowShapes(bool show)

@@ -4,6 +4,8 @@
 #include "engine/nodes/Layer.h"
 #include "engine/renderer/CustomCommand.h"
 
+#include <box2d/b2_types.h>
+
 #include <memory>
 
 class b2World;
@@ -38,6 +40,8 @@ public:
     bool isShowAABBs() const { return _aabbWord != 0; }
     bool isShowPairs() const { return _pairWord != 0; }
     bool isShowCentersOfMass() const { return _centerOfMassWord != 0; }
+    /// The sum of the five words: what the drawer is told to draw.
+    uint32 getFlags() const;
     GLESDebugDraw* getDebugDraw() const { return _debugDraw.get(); }
     /// Replaces the drawing (tests record primitives); the world draws through the new one.
     void setDebugDraw(std::unique_ptr<GLESDebugDraw> debugDraw);

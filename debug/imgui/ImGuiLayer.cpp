@@ -53,6 +53,9 @@ void ImGuiLayer::onDraw()
         return;
     _lastFrame = director->getTotalFrames();
 
+    // The engine's program is put back afterwards, whichever it was.
+    GLint previousProgram = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
     glUseProgram(0);
     ImGuiIO& io = ImGui::GetIO();
     const float dt = director->getDeltaTime();
@@ -61,6 +64,7 @@ void ImGuiLayer::onDraw()
     imgui->drawCallbacks();
     ImGui::Render();
     ImguiWindowManager::renderDrawLists(ImGui::GetDrawData());
+    glUseProgram(static_cast<GLuint>(previousProgram));
     // ImGui bound its own program and textures behind the engine's back.
     engine::GL::invalidateStateCache();
 }

@@ -1,15 +1,26 @@
 #include "debug/views/DefaultDebugView.h"
 
 #include "app/state/GameSettings.h"
+#include "content/WorldContent.h"
 #include "debug/draw/B2DebugDrawLayer.h"
+#include "debug/draw/DebugLayer.h"
 #include "debug/imgui/TestImguiView.h"
+#include "debug/inspector/ObjectsTreeView.h"
 #include "engine/base/Director.h"
 #include "engine/platform/GLView.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
+#include "level/logic/BaseLevelLogic.h"
+#include "level/scenes/BaseGameScene.h"
+#include "level/world/BaseLevelWorld.h"
+#include "view/camera/KeyboardCameraHandler.h"
+#include "view/camera/MouseCameraHandler.h"
+#include "world/objects/BaseWorldObject.h"
+#include "world/physics/FixedTimeInterpolationTest.h"
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace
@@ -37,35 +48,157 @@ DefaultDebugView::~DefaultDebugView()
 
 void DefaultDebugView::onAttach()
 {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto* gameScene = dynamic_cast<BaseGameScene*>(scene);
+    attachTo(gameScene != nullptr ? gameScene->getWorld() : nullptr);
+}
+
+void DefaultDebugView::attachTo(BaseLevelWorld* world)
+{
     _attached = true;
-    _showDebugLayer = true;
-    _showTestView = false;
-    _showPhysicsWorld = false;
-    _freeCamera = false;
-    _cameraType = GameSettings::getInstance()->getDebugSettings().cameraType == "MOUSE" ? 0 : 1;
-    if (ControllersManager* controllers = ControllersManager::getInstance())
-        controllers->addListener(this);
-    setPriority(kKeyPriority);
-    setCursorVisible(true);
+    if (world != nullptr)
+    {
+        _world = world;
+        _debugLayer = dynamic_cast<DebugLayer*>(world->getDebugLayer());
+        _drawLayer = _debugLayer != nullptr ? _debugLayer->getDebugDrawLayer() : nullptr;
+        _logic = world->getLevelLogic();
+        _objectsView = std::make_unique<ObjectsTreeView>();
+        _objectsView->setLevelContent(world->getWorldContent());
+        DebugLayer* layer = _debugLayer;
+        _objectsView->setOnPickObject([layer](WorldObject* object) {
+            if (layer != nullptr)
+                layer->selectObject(dynamic_cast<BaseWorldObject*>(object));
+        });
+        _showDebugLayer = true;
+        _showTestView = false;
+        _showPhysicsWorld = false;
+        _freeCamera = false;
+        world->setDebugLayerVisible(true);
+        createCameraHandlers();
+        if (ControllersManager* controllers = ControllersManager::getInstance())
+            controllers->addListener(this);
+        setPriority(kKeyPriority);
+        setCursorVisible(true);
+    }
     _testView = std::make_unique<TestImguiView>();
 }
 
 void DefaultDebugView::onDetach()
 {
-    _attached = false;
+    _objectsView.reset();
+    if (_world != nullptr && _debugLayer != nullptr)
+        _world->setDebugLayerVisible(false);
+    if (_logic != nullptr && isOwnHandler(_logic->getCameraHandler()))
+        restoreSavedHandler();
+    _savedHandler = nullptr;
+    deleteOwnHandlers();
+    _world = nullptr;
+    _logic = nullptr;
+    _debugLayer = nullptr;
     _drawLayer = nullptr;
-    if (ControllersManager* controllers = ControllersManager::getInstance())
-        controllers->removeListener(this);
-    setCursorVisible(false);
+    if (_attached)
+    {
+        if (ControllersManager* controllers = ControllersManager::getInstance())
+            controllers->removeListener(this);
+        setCursorVisible(false);
+    }
+    _attached = false;
     _testView.reset();
+}
+
+void DefaultDebugView::createCameraHandlers()
+{
+    _freeCamera = false;
+    _cameraType = GameSettings::getInstance()->getDebugSettings().cameraType == "KEYBOARD" ? kKeyboardCamera
+                                                                                             : kMouseCamera;
+    if (_logic == nullptr)
+        return;
+    const auto add = [this](int type, LogicHandler* handler) {
+        _handlersByType[type] = handler;
+        _typeByHandler[handler] = type;
+        _ownHandlers.insert(handler);
+    };
+    if (_handlersByType.count(kKeyboardCamera) == 0)
+        add(kKeyboardCamera, new KeyboardCameraHandler(_logic->getWorldCamera(), _logic->getCameraNode()));
+    if (_handlersByType.count(kMouseCamera) == 0)
+        add(kMouseCamera, new MouseCameraHandler(_logic->getWorldCamera(), _logic->getCameraNode()));
+}
+
+void DefaultDebugView::restoreSavedHandler()
+{
+    // Put back exactly what the free camera replaced.
+    _logic->setCameraHandler(_savedHandler);
+    _savedHandler = nullptr;
+}
+
+void DefaultDebugView::deleteOwnHandlers()
+{
+    // A handler the level ever ran belongs to the level, which deletes it with itself.
+    for (LogicHandler* handler : _ownHandlers)
+    {
+        const bool levelOwns =
+            _logic != nullptr && std::find(_logic->getOwnedHandlers().begin(), _logic->getOwnedHandlers().end(),
+                                           handler) != _logic->getOwnedHandlers().end();
+        if (!levelOwns)
+            delete handler;
+    }
+    _ownHandlers.clear();
+    _handlersByType.clear();
+    _typeByHandler.clear();
+}
+
+LogicHandler* DefaultDebugView::getFreeCameraHandler(int type) const
+{
+    auto found = _handlersByType.find(type);
+    return found != _handlersByType.end() ? found->second : nullptr;
 }
 
 void DefaultDebugView::setCameraType(int type)
 {
     _cameraType = type;
     GameSettings* settings = GameSettings::getInstance();
-    settings->getDebugSettings().cameraType = type == 0 ? "MOUSE" : "KEYBOARD";
+    settings->getDebugSettings().cameraType = type == kMouseCamera ? "MOUSE" : "KEYBOARD";
     settings->saveSettings();
+}
+
+void DefaultDebugView::setShowDebugLayer(bool show)
+{
+    _showDebugLayer = show;
+    if (_world != nullptr)
+        _world->setDebugLayerVisible(show);
+}
+
+void DefaultDebugView::updateFreeCamera()
+{
+    if (_logic == nullptr)
+        return;
+    LogicHandler* current = _logic->getCameraHandler();
+    LogicHandler* wanted = getFreeCameraHandler(_cameraType);
+    if (!_freeCamera)
+    {
+        if (isOwnHandler(current))
+            restoreSavedHandler();
+        return;
+    }
+    if (wanted == nullptr)
+        return;
+    if (!isOwnHandler(current))
+    {
+        _savedHandler = current;
+        _logic->setCameraHandler(wanted);
+    }
+    else if (current != wanted)
+    {
+        _logic->setCameraHandler(wanted);
+    }
+}
+
+void DefaultDebugView::setLowPassFilter(float value)
+{
+    _lowPassValue = value;
+    if (auto* driver = _logic != nullptr ? dynamic_cast<FixedTimeInterpolationTest*>(_logic->getPhysicsStepper())
+                                         : nullptr)
+        driver->setLowPassFilter(value);
 }
 
 void DefaultDebugView::drawMenuBar()
@@ -75,24 +208,25 @@ void DefaultDebugView::drawMenuBar()
     if (ImGui::BeginMenu("Main"))
     {
         if (ImGui::MenuItem("Debug Layer", "F2", _showDebugLayer))
-            _showDebugLayer = !_showDebugLayer;
+            setShowDebugLayer(!_showDebugLayer);
         if (ImGui::MenuItem("Test View", nullptr, _showTestView))
             _showTestView = !_showTestView;
         if (ImGui::MenuItem("Free Camera", nullptr, _freeCamera))
             _freeCamera = !_freeCamera;
         if (ImGui::BeginMenu("Free Camera Type"))
         {
-            if (ImGui::MenuItem("Mouse Camera", nullptr, _cameraType == 0))
-                setCameraType(0);
-            if (ImGui::MenuItem("Keyboard Camera", nullptr, _cameraType == 1))
-                setCameraType(1);
+            if (ImGui::MenuItem("Mouse Camera", nullptr, _cameraType == kMouseCamera))
+                setCameraType(kMouseCamera);
+            if (ImGui::MenuItem("Keyboard Camera", nullptr, _cameraType == kKeyboardCamera))
+                setCameraType(kKeyboardCamera);
             ImGui::Separator();
             ImGui::EndMenu();
         }
         if (ImGui::BeginMenu("Show Objects"))
         {
-            // Needs a level's debug layer: without one the item shows no tick and does nothing.
-            ImGui::MenuItem("Radial Sound Places", nullptr, false);
+            const bool shown = _debugLayer != nullptr && _debugLayer->isRadialSoundPlacesShown();
+            if (ImGui::MenuItem("Radial Sound Places", nullptr, shown) && _debugLayer != nullptr)
+                _debugLayer->setRadialSoundPlacesShown(!shown);
             ImGui::Separator();
             ImGui::EndMenu();
         }
@@ -115,21 +249,33 @@ void DefaultDebugView::drawMenuBar()
     ImGui::EndMainMenuBar();
 }
 
+void DefaultDebugView::drawPhysicsWorld()
+{
+    ImGui::SetNextWindowSize(ImVec2(200.0f, 100.0f), ImGuiCond_FirstUseEver);
+    ImGui::Begin("Physics World");
+    auto* driver =
+        _logic != nullptr ? dynamic_cast<FixedTimeInterpolationTest*>(_logic->getPhysicsStepper()) : nullptr;
+    _lowPassValue = driver != nullptr ? driver->getLowPassFilter() : kDefaultLowPassFilter;
+    if (ImGui::SliderFloat("LowPassFilter", &_lowPassValue, FLT_EPSILON, 1.0f, "%.3f"))
+        setLowPassFilter(_lowPassValue);
+    ImGui::End();
+}
+
 void DefaultDebugView::draw()
 {
     drawMenuBar();
+    if (_showDebugLayer && _debugLayer != nullptr && _objectsView != nullptr)
+    {
+        _objectsView->clearObjects();
+        if (BaseWorldObject* selected = _debugLayer->getSelectedObject())
+            _objectsView->addObject(selected);
+        _objectsView->draw();
+    }
     if (_showTestView && _testView != nullptr)
         _testView->draw();
     if (_showPhysicsWorld)
-    {
-        ImGui::SetNextWindowSize(ImVec2(200.0f, 100.0f), ImGuiCond_FirstUseEver);
-        ImGui::Begin("Physics World");
-        // The level's physics driver is not reachable from here yet: the slider edits its default.
-        if (_lowPassValue <= 0.0f)
-            _lowPassValue = kDefaultLowPassFilter;
-        ImGui::SliderFloat("LowPassFilter", &_lowPassValue, FLT_EPSILON, 1.0f, "%.3f");
-        ImGui::End();
-    }
+        drawPhysicsWorld();
+    updateFreeCamera();
 }
 
 bool DefaultDebugView::onKeyEvent(ControllerKeyEvent* event)

@@ -40,6 +40,9 @@ public:
     /// Takes ownership of the view for scenes of that kind (null removes the kind's view).
     void setView(int kind, std::unique_ptr<DebugView> view);
     DebugView* getCurrentView() const { return _currentView; }
+    /// The current view lets go of its scene (a level scene calls it as it exits, while its world
+    /// and logic still exist).
+    void detachCurrentView();
     /// Decides which scenes have a debug view. Until one is set, every running scene gets the
     /// default view (kind 0); level scenes set one that answers -1 for menus and loading.
     static void setSceneKindResolver(SceneKindResolver resolver);
@@ -49,7 +52,6 @@ public:
     void setShowFps(bool show) { _showFps = show; }
 
 private:
-    void detachCurrentView();
 
     std::map<int, std::unique_ptr<DebugView>> _views;
     DebugView* _currentView = nullptr;

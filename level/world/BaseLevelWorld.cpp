@@ -1,6 +1,8 @@
 #include "level/world/BaseLevelWorld.h"
 
+#include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
+#include "debug/draw/DebugLayer.h"
 #include "engine/base/Director.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/LayerNames.h"
@@ -61,6 +63,12 @@ bool BaseLevelWorld::init()
 			soundEngine->setBusVolume("MainBus", 0.0f);
 
 	addObjectsToWorld();
+	// The developer overlay ("-dl"), hidden until the debug views show it.
+	if (GameSettings::getInstance()->isDebugMode() && (_debugLayer = DebugLayer::create(this)) != nullptr)
+	{
+		getLayer(LayerNames::kHud)->addChild(_debugLayer, 1000);
+		_debugLayer->setVisible(false);
+	}
 	scheduleUpdate();
 	return true;
 }

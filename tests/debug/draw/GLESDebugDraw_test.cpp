@@ -135,7 +135,7 @@ TEST_F(DebugDrawFixture, PrimitivesHaveTheirVertexCountsAndColours)
     EXPECT_EQ(_drawn[1].mode, static_cast<GLenum>(GL_POINTS));
 }
 
-TEST_F(DebugDrawFixture, LayerAppliesRememberedSwitchesOnlyWhenOneIsUsed)
+TEST_F(DebugDrawFixture, LayerAppliesRememberedSwitchesFromTheStart)
 {
     GameSettings::getInstance()->getDebugSettings().doShowShape = true;
     GameSettings::getInstance()->getDebugSettings().doShowCenterOfMass = false;
@@ -144,7 +144,7 @@ TEST_F(DebugDrawFixture, LayerAppliesRememberedSwitchesOnlyWhenOneIsUsed)
     layer->retain();
     EXPECT_EQ(layer->getName(), "B2DebugDrawLayer");
     EXPECT_TRUE(layer->isShowShapes());
-    EXPECT_EQ(layer->getDebugDraw()->GetFlags(), 0u);
+    EXPECT_EQ(layer->getDebugDraw()->GetFlags(), static_cast<uint32>(b2Draw::e_shapeBit));
 
     layer->setShowAABBs(true);
     EXPECT_EQ(layer->getDebugDraw()->GetFlags(), static_cast<uint32>(b2Draw::e_shapeBit | b2Draw::e_aabbBit));

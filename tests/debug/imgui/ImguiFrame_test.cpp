@@ -450,7 +450,8 @@ TEST(DefaultDebugView, MenuBarAndPhysicsKeysWhileAttached)
 {
     DefaultDebugView view;
     view.onAttach();
-    EXPECT_EQ(view.getPriority(), DefaultDebugView::kKeyPriority);
+    // No level runs: the keys are not registered.
+    EXPECT_EQ(view.getPriority(), 0);
     beginFrame();
     view.draw();
     endFrame();
