@@ -7,9 +7,12 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Renderer.h"
 
+#include <GL/glew.h>
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -182,4 +185,18 @@ TEST_F(DebugGL, BoxBodyOutlineIsDrawnWhereTheBodyIs)
     EXPECT_FALSE(isBackground(at(pixels, 100, 100))); // filled inside
     EXPECT_TRUE(isBackground(at(pixels, 150, 100)));
     EXPECT_TRUE(isBackground(at(pixels, 100, 150)));
+}
+
+TEST_F(DebugGL, ImguiFramePutsBackTheProgramBoundBeforeIt)
+{
+    ImGuiLayer* layer = ImGuiLayer::create();
+    ASSERT_NE(layer, nullptr);
+    _root->addChild(layer);
+    GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_U_COLOR);
+    ASSERT_NE(program, nullptr);
+    glUseProgram(program->getProgram());
+    layer->onDraw();
+    GLint bound = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), program->getProgram());
 }
