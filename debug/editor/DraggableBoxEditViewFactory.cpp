@@ -1,14 +1,45 @@
 #include "debug/editor/DraggableBoxEditViewFactory.h"
 
 #include "debug/editor/DraggableBoxEditView.h"
-#include "debug/editor/EditableDraggableBox.h"
-#include "world/objects/WorldObject.h"
+#include "objects/draggables/DraggableBox.h"
 
 namespace
 {
-EditableDraggableBox* asBox(void* item)
+DraggableBox* asBox(void* item)
 {
-    return dynamic_cast<EditableDraggableBox*>(static_cast<WorldObject*>(item));
+    return dynamic_cast<DraggableBox*>(static_cast<WorldObject*>(item));
+}
+
+DraggableBoxEditValues readValues(const DraggableBox* box)
+{
+    DraggableBoxEditValues values;
+    values.dragDensity = box->getDragSet().density;
+    values.dragFriction = box->getDragSet().friction;
+    values.dragRestitution = box->getDragSet().restitution;
+    values.dragGravityScale = box->getDragSet().gravityScale;
+    values.density = box->getFreeSet().density;
+    values.friction = box->getFreeSet().friction;
+    values.restitution = box->getFreeSet().restitution;
+    values.gravityScale = box->getFreeSet().gravityScale;
+    return values;
+}
+
+bool applyValues(DraggableBox* box, const DraggableBoxEditValues& values)
+{
+    // Free set first, then the drag set; the box re-applies whichever is in use.
+    DraggableBox::PhysicsSet free;
+    free.density = values.density;
+    free.friction = values.friction;
+    free.restitution = values.restitution;
+    free.gravityScale = values.gravityScale;
+    box->setFreeSet(free);
+    DraggableBox::PhysicsSet drag;
+    drag.density = values.dragDensity;
+    drag.friction = values.dragFriction;
+    drag.restitution = values.dragRestitution;
+    drag.gravityScale = values.dragGravityScale;
+    box->setDragSet(drag);
+    return true;
 }
 } // namespace
 
@@ -19,10 +50,10 @@ bool DraggableBoxEditViewFactory::accepts(void* item)
 
 ItemEditView* DraggableBoxEditViewFactory::create(void* item)
 {
-    EditableDraggableBox* box = asBox(item);
+    DraggableBox* box = asBox(item);
     if (box == nullptr)
         return nullptr;
-    auto* view = new DraggableBoxEditView(box->readEditValues());
-    view->onSave = [box](DraggableBoxEditValues* values) { return box->applyEditValues(*values); };
+    auto* view = new DraggableBoxEditView(readValues(box));
+    view->onSave = [box](DraggableBoxEditValues* values) { return applyValues(box, *values); };
     return view;
 }

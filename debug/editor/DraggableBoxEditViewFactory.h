@@ -2,11 +2,11 @@
 
 #include "debug/editor/ItemEditViewFactory.h"
 
-// Opens "Draggable Box Properties" on a box that offers its value sets for editing.
+// Opens "Draggable Box Properties" on a draggable box, bound to its free and drag-time sets.
 class DraggableBoxEditViewFactory final : public ItemEditViewFactory
 {
 public:
-    /// item: a WorldObject that is an EditableDraggableBox.
+    /// item: a DraggableBox (as a WorldObject).
     ItemEditView* create(void* item) override;
     bool accepts(void* item) override;
 };

@@ -1,6 +1,7 @@
 #include "level/LevelLogicTestSupport.h"
 
 #include "debug/editor/BodyEditView.h"
+#include "debug/editor/DraggableBoxEditView.h"
 #include "debug/editor/FixtureEditView.h"
 #include "debug/editor/ItemEditViewRegistry.h"
 #include "debug/editor/PhysicsEditValues.h"
@@ -9,6 +10,7 @@
 #include "debug/editor/SelectedItem.h"
 #include "debug/inspector/ObjectsTreeView.h"
 #include "debug/inspector/PhysicsDefinitionText.h"
+#include "objects/draggables/DraggableBox.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
 
@@ -198,4 +200,18 @@ TEST(PlayerEditing, SaveDerivesTheJumpArcAndRefusesANonPositiveApexTime)
     view.maxJumpHeightChanged();
     EXPECT_EQ(view.values().minJumpHeight, 1.0f);
     player.setMovementController(nullptr);
+}
+
+TEST(DraggableBoxEditing, SaveWritesBothSetsIntoTheBox)
+{
+    DraggableBox box;
+    std::unique_ptr<ItemEditView> made(createItemEditView(SelectedItem{&box, ElementObject, &box}));
+    auto* view = dynamic_cast<DraggableBoxEditView*>(made.get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->values().density, box.getFreeSet().density);
+    view->values().density = 3.0f;
+    view->values().dragFriction = 0.9f;
+    view->save();
+    EXPECT_EQ(box.getFreeSet().density, 3.0f);
+    EXPECT_EQ(box.getDragSet().friction, 0.9f);
 }
