@@ -1,7 +1,7 @@
 #include "debug/editor/ItemEditViewRegistry.h"
 
-#include "debug/editor/BodyItemEditViewFactory.h"
-#include "debug/editor/FixtureItemEditViewFactory.h"
+#include "debug/editor/physics/BodyItemEditViewFactory.h"
+#include "debug/editor/physics/FixtureItemEditViewFactory.h"
 #include "debug/editor/ObjectItemEditViewFactory.h"
 #include "debug/editor/SelectedItem.h"
 

@@ -1,9 +1,9 @@
 #include "debug/editor/ObjectItemEditViewFactory.h"
 
-#include "debug/editor/DraggableBoxEditViewFactory.h"
-#include "debug/editor/PhysicsParticlesEditViewFactory.h"
-#include "debug/editor/PlayerEditViewFactory.h"
-#include "debug/editor/RadialSoundPlaceEditViewFactory.h"
+#include "debug/editor/draggables/DraggableBoxEditViewFactory.h"
+#include "debug/editor/particles/PhysicsParticlesEditViewFactory.h"
+#include "debug/editor/player/PlayerEditViewFactory.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceEditViewFactory.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

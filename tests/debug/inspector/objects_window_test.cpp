@@ -1,7 +1,7 @@
 #include "level/LevelLogicTestSupport.h"
 
-#include "debug/editor/RadialSoundPlaceEditView.h"
-#include "debug/editor/RadialSoundPlaceValues.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceEditView.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceValues.h"
 #include "debug/editor/SelectedItem.h"
 #include "debug/imgui/CCIMGUI.h"
 #include "debug/inspector/ObjectsTreeView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/editor/DraggableBoxEditValues.h"
+#include "debug/editor/draggables/DraggableBoxEditValues.h"
 #include "debug/editor/ItemEditView.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
-#include "debug/editor/FixtureItemEditViewFactory.h"
+#include "debug/editor/physics/FixtureItemEditViewFactory.h"
 
-#include "debug/editor/FixtureEditView.h"
-#include "debug/editor/PhysicsEditValues.h"
+#include "debug/editor/physics/FixtureEditView.h"
+#include "debug/editor/physics/PhysicsEditValues.h"
 
 ItemEditView* FixtureItemEditViewFactory::create(void* item)
 {

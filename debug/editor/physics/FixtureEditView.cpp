@@ -1,4 +1,4 @@
-#include "debug/editor/FixtureEditView.h"
+#include "debug/editor/physics/FixtureEditView.h"
 
 #include "debug/editor/EditWidgets.h"
 

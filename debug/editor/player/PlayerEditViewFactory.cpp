@@ -1,7 +1,7 @@
-#include "debug/editor/PlayerEditViewFactory.h"
+#include "debug/editor/player/PlayerEditViewFactory.h"
 
-#include "debug/editor/PlayerEditBinding.h"
-#include "debug/editor/PlayerEditView.h"
+#include "debug/editor/player/PlayerEditBinding.h"
+#include "debug/editor/player/PlayerEditView.h"
 #include "player/Player.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "debug/editor/PlayerEditBinding.h"
+#include "debug/editor/player/PlayerEditBinding.h"
 
 #include "app/services/Logger.h"
 #include "player/Player.h"

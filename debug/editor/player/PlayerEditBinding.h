@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/editor/PlayerEditValues.h"
+#include "debug/editor/player/PlayerEditValues.h"
 
 class Player;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/editor/SoundPlaceCommandValues.h"
+#include "debug/editor/soundplaces/SoundPlaceCommandValues.h"
 
 #include <memory>
 #include <string>

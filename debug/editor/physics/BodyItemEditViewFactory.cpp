@@ -1,7 +1,7 @@
-#include "debug/editor/BodyItemEditViewFactory.h"
+#include "debug/editor/physics/BodyItemEditViewFactory.h"
 
-#include "debug/editor/BodyEditView.h"
-#include "debug/editor/PhysicsEditValues.h"
+#include "debug/editor/physics/BodyEditView.h"
+#include "debug/editor/physics/PhysicsEditValues.h"
 
 #include <box2d/b2_body.h>
 

@@ -1,6 +1,6 @@
-#include "debug/editor/DraggableBoxEditViewFactory.h"
+#include "debug/editor/draggables/DraggableBoxEditViewFactory.h"
 
-#include "debug/editor/DraggableBoxEditView.h"
+#include "debug/editor/draggables/DraggableBoxEditView.h"
 #include "objects/draggables/DraggableBox.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "debug/editor/PhysicsEditValues.h"
+#include "debug/editor/physics/PhysicsEditValues.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

@@ -1,8 +1,8 @@
-#include "debug/editor/RadialSoundPlaceEditing.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceEditing.h"
 
 #include "app/state/GameSettings.h"
-#include "debug/editor/RadialSoundPlaceValues.h"
-#include "debug/editor/SoundCommandValues.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceValues.h"
+#include "debug/editor/soundplaces/SoundCommandValues.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "media/soundplaces/SequenceSoundPlaceCommand.h"
 #include "media/soundplaces/Sound2dPlaceCommand.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "debug/editor/ItemEditView.h"
-#include "debug/editor/PlayerEditValues.h"
+#include "debug/editor/player/PlayerEditValues.h"
 
 #include <functional>
 

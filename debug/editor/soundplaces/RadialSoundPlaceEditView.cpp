@@ -1,7 +1,7 @@
-#include "debug/editor/RadialSoundPlaceEditView.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceEditView.h"
 
-#include "debug/editor/RadialSoundPlaceValues.h"
-#include "debug/editor/SoundCommandValues.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceValues.h"
+#include "debug/editor/soundplaces/SoundCommandValues.h"
 
 #include <imgui.h>
 

@@ -1,4 +1,4 @@
-#include "debug/editor/PlayerEditView.h"
+#include "debug/editor/player/PlayerEditView.h"
 
 #include "debug/editor/EditWidgets.h"
 

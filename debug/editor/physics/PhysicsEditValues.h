@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/editor/FixtureValues.h"
+#include "debug/editor/physics/FixtureValues.h"
 #include "world/properties/BodyValues.h"
 
 class b2Body;

@@ -1,4 +1,4 @@
-#include "debug/editor/BodyEditView.h"
+#include "debug/editor/physics/BodyEditView.h"
 
 #include "debug/editor/EditWidgets.h"
 

@@ -1,6 +1,6 @@
-#include "debug/editor/PhysicsParticlesEditView.h"
+#include "debug/editor/particles/PhysicsParticlesEditView.h"
 
-#include "debug/editor/ParticleSplashEmitter.h"
+#include "debug/editor/particles/ParticleSplashEmitter.h"
 
 #include <imgui.h>
 

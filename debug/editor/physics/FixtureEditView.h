@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/editor/FixtureValues.h"
+#include "debug/editor/physics/FixtureValues.h"
 #include "debug/editor/ItemEditView.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
-#include "debug/editor/RadialSoundPlaceExport.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceExport.h"
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
-#include "debug/editor/RadialSoundPlaceEditing.h"
+#include "debug/editor/soundplaces/RadialSoundPlaceEditing.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "world/properties/WorldObjectProperties.h"
 

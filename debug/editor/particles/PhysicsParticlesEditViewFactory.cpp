@@ -1,7 +1,7 @@
-#include "debug/editor/PhysicsParticlesEditViewFactory.h"
+#include "debug/editor/particles/PhysicsParticlesEditViewFactory.h"
 
-#include "debug/editor/ParticleSplashEmitter.h"
-#include "debug/editor/PhysicsParticlesEditView.h"
+#include "debug/editor/particles/ParticleSplashEmitter.h"
+#include "debug/editor/particles/PhysicsParticlesEditView.h"
 #include "world/objects/WorldObject.h"
 
 namespace

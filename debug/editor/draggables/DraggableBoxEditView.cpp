@@ -1,4 +1,4 @@
-#include "debug/editor/DraggableBoxEditView.h"
+#include "debug/editor/draggables/DraggableBoxEditView.h"
 
 #include "debug/editor/EditWidgets.h"
 
