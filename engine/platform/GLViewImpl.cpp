@@ -359,10 +359,19 @@ void GLViewImpl::handleEvent(const SDL_Event& event)
         }
         break;
     }
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
+        // A move carries the button held during it, so a drag follows the pointer.
+        int held = -1;
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            held = static_cast<int>(EventMouse::MouseButton::BUTTON_LEFT);
+        else if (event.motion.state & SDL_BUTTON_RMASK)
+            held = static_cast<int>(EventMouse::MouseButton::BUTTON_RIGHT);
+        else if (event.motion.state & SDL_BUTTON_MMASK)
+            held = static_cast<int>(EventMouse::MouseButton::BUTTON_MIDDLE);
         dispatchMouse(static_cast<int>(EventMouse::MouseEventType::MOUSE_MOVE), static_cast<float>(event.motion.x),
-                      static_cast<float>(event.motion.y), -1, 0.0f, 0.0f);
+                      static_cast<float>(event.motion.y), held, 0.0f, 0.0f);
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         int button = -1;

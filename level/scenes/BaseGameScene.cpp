@@ -1,6 +1,6 @@
 #include "level/scenes/BaseGameScene.h"
 
-#include "debug/GameDebugViewManager.h"
+#include "debug/views/GameDebugViewManager.h"
 
 namespace
 {
@@ -8,7 +8,7 @@ namespace
 int debugViewKindOf(engine::Scene* scene)
 {
 	auto* gameScene = dynamic_cast<BaseGameScene*>(scene);
-	return gameScene ? gameScene->getDebugViewKey() : -1;
+	return gameScene && !gameScene->isExited() ? gameScene->getDebugViewKey() : -1;
 }
 } // namespace
 
@@ -24,4 +24,18 @@ bool BaseGameScene::init()
 	installDebugViewResolver();
 	addWorld();
 	return true;
+}
+
+void BaseGameScene::onEnter()
+{
+	_exited = false;
+	engine::Scene::onEnter();
+}
+
+void BaseGameScene::onExit()
+{
+	_exited = true;
+	if (GameDebugViewManager* views = GameDebugViewManager::getInstance())
+		views->detachCurrentView();
+	engine::Scene::onExit();
 }

@@ -19,15 +19,21 @@ public:
 	/// Menus and loading scenes get no developer debug view; level scenes get their own kind.
 	static void installDebugViewResolver();
 	bool init() override;
+	/// The debug views let go of the level here, before its world and logic go.
+	void onExit() override;
+	void onEnter() override;
 
 	/// Adds the world's node to the scene.
 	virtual void addWorld() = 0;
 	/// Which developer debug view goes with this scene; 0 for every level.
 	virtual int getDebugViewKey() { return 0; }
 	virtual BaseLevelWorld* getWorld() { return _world; }
+	bool isExited() const { return _exited; }
 
 protected:
 	explicit BaseGameScene(BaseLevelWorld* world) : _world(world) {}
 
 	BaseLevelWorld* const _world;
+	/// Between onExit and the next onEnter no debug view attaches.
+	bool _exited = false;
 };

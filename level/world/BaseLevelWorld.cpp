@@ -2,6 +2,7 @@
 
 #include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
+#include "debug/draw/DebugLayer.h"
 #include "engine/base/Director.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/LayerNames.h"
@@ -65,9 +66,12 @@ bool BaseLevelWorld::init()
 			soundEngine->setBusVolume("MainBus", 0.0f);
 
 	addObjectsToWorld();
-	// The developer overlay's place: under "-dl" it joins the HUD here, invisible until toggled:
-	//   if (GameSettings::getInstance()->isDebugMode()) _debugLayer = DebugLayer::create(this);
-	//   then getLayer("HUD")->addChild(_debugLayer, 1000) and _debugLayer->setVisible(false).
+	// The developer overlay ("-dl"), hidden until the debug views show it.
+	if (GameSettings::getInstance()->isDebugMode() && (_debugLayer = DebugLayer::create(this)) != nullptr)
+	{
+		getLayer(LayerNames::kHud)->addChild(_debugLayer, 1000);
+		_debugLayer->setVisible(false);
+	}
 	scheduleUpdate();
 	if (_shaderEffectHelper)
 		_shaderEffectHelper->setValue(CommonShaderEffectHelper::Parameter::Blur, defaultBlur);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "media/soundplaces/SoundPlace.h"
+#include "world/objects/DebugObject.h"
 
 #include <string>
 
 // A sound place whose sounds play while the camera is within its radius, or always with radius 0.
-class RadialSoundPlace final : public SoundPlace
+class RadialSoundPlace final : public SoundPlace, public DebugObject
 {
 public:
     static constexpr int kType = 100;
@@ -19,6 +20,7 @@ public:
 
     /// Where the place is, where the listener is, how far apart, and what plays, for the debug views.
     std::string getDebugText();
+    std::string getDebugInfo() override { return getDebugText(); }
 
     /// Points.
     float getRadius() const { return _radius; }

@@ -41,6 +41,7 @@ public:
     const engine::Vec2& getListenerPosition() const { return _listenerPosition; }
     float getListenerScale() const { return _listenerScale; }
     bool isActive() const { return _active; }
+    void setActive(bool active) { _active = active; }
     BaseSoundPlaceCommand* getRootCommand() const { return _root; }
     /// Replaces the command tree (the debug editor rebuilds it); takes the new one.
     void setRootCommand(BaseSoundPlaceCommand* root);

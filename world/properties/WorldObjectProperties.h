@@ -19,6 +19,8 @@ public:
 	std::string getTypeName() const { return _typeName; }
 	/// "CustomProperty": JSON text with the object's own settings.
 	std::string getCustomProperty() const { return _customProperty; }
+	/// The debug editors replace the text in memory; the scene file is never written.
+	void setCustomProperty(const std::string& text) { _customProperty = text; }
 	/// "GlobalID": the part's key in saved physics state.
 	std::string getGlobalId() const { return _globalId; }
 
