@@ -1,6 +1,8 @@
 #include "objects/breakables/BreakableBarrier.h"
 
 #include "app/services/Logger.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
@@ -64,13 +66,21 @@ int BreakableBarrier::getType()
 
 void BreakableBarrier::later(const char* key, const std::function<void()>& change)
 {
-	engine::Node* node = getMainNode();
-	if (!node)
+	engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+	if (!scheduler)
 	{
 		change();
 		return;
 	}
-	node->scheduleOnce([change](float) { change(); }, kChangeDelay, key);
+	// The newer wish wins: a pending change of the other kind is dropped.
+	scheduler->unscheduleAllForTarget(this);
+	scheduler->schedule([change](float) { change(); }, this, 0.0f, 0, kChangeDelay, false, key);
+}
+
+BreakableBarrier::~BreakableBarrier()
+{
+	if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+		scheduler->unscheduleAllForTarget(this);
 }
 
 void BreakableBarrier::makeBodies(b2BodyType type)

@@ -16,7 +16,7 @@ class BreakableBarrier final : public DefaultWorldObject, public DamageableEntit
 {
 public:
 	BreakableBarrier() = default;
-	~BreakableBarrier() override = default;
+	~BreakableBarrier() override;
 	BreakableBarrier(const BreakableBarrier&) = delete;
 	BreakableBarrier& operator=(const BreakableBarrier&) = delete;
 
@@ -53,7 +53,7 @@ private:
 		Broken = 1
 	};
 
-	/// Runs the change on the main display node 0.01 s later, or at once without a node.
+	/// Runs the change 0.01 s later, outside any physics step.
 	void later(const char* key, const std::function<void()>& change);
 	void makeBodies(b2BodyType type);
 
