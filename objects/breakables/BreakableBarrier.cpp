@@ -6,6 +6,8 @@
 #include "engine/nodes/Node.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
+#include "world/contacts/AfterStepCallMessage.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/ParticlesBody.h"
@@ -110,6 +112,24 @@ void BreakableBarrier::breakDown()
 		_particles->resetSystem();
 	if (onBroken)
 		onBroken();
+}
+
+void BreakableBarrier::requestBreakDown()
+{
+	if (_breakRequested || _state != State::Normal)
+		return;
+	_breakRequested = true;
+	ContactFixtures::queue(new AfterStepCallMessage(nullptr, this, [this]() {
+		_breakRequested = false;
+		if (_state == State::Normal)
+			breakDown();
+	}));
+}
+
+void BreakableBarrier::handleQueueMessage(EntityQueueMessage* message)
+{
+	if (!AfterStepCallMessage::runIfAfterStepCall(message))
+		DefaultWorldObject::handleQueueMessage(message);
 }
 
 void BreakableBarrier::takeDamage(DamageInfo* info)

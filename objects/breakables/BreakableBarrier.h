@@ -30,6 +30,11 @@ public:
 	/// Broken: shortly after, its bodies fall as dynamic pieces with the broken filter.
 	void breakDown();
 
+	/// A dog ran into it during a step: it breaks right after the step, once.
+	void requestBreakDown();
+	// QueueEntity: runs the break its contact rule left for after the step.
+	void handleQueueMessage(EntityQueueMessage* message) override;
+
 	// DamageableEntity: a hit of 0.2 or more that is not a trap's breaks it.
 	void takeDamage(DamageInfo* info) override;
 
@@ -62,4 +67,5 @@ private:
 	State _state = State::Normal;
 	ParticlesBody* _particles = nullptr;
 	b2Filter _brokenFilter;
+	bool _breakRequested = false;
 };

@@ -31,6 +31,7 @@ SceneBuilder barrierScene()
 		const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 1.0f + piece), "BreakableBarrier", 7, "Barrier",
 		                               piece == 0 ? "MainBody" : "Piece");
 		Json::Value& fixture = scene.addBox(body, 0.5f, 0.5f);
+		fixture["filter-groupIndex"] = 1;
 		setFixturePart(fixture, "BreakableBarrier", 7, "Piece");
 		if (piece == 0)
 			SceneBuilder::setStringProperty(
@@ -142,4 +143,37 @@ TEST(BreakableBoxTest, AnyHitLosesJointsAndSensorsOnceAndStaticPiecesGetNoPush)
 	loadState(box, member("_isDestroyed", false));
 	for (const auto& entry : box->getFixtureMap())
 		EXPECT_TRUE(entry.first->IsSensor());
+}
+
+namespace
+{
+/// Stands in for the dog while the key waits for its creature.
+class DogDouble final : public DefaultWorldObject
+{
+public:
+	int getType() override { return ObjectType::Dog; }
+	bool isStateSaved() override { return false; }
+};
+} // namespace
+
+TEST(BreakableBarrierTest, ADogRunningIntoItBreaksItAfterTheStep)
+{
+	static const bool registered = registerWorldObjectFactory("Dog", new TemplateWorldObjectFactory<DogDouble>());
+	(void)registered;
+	SceneBuilder scene = barrierScene();
+	const int dog = addObjectBody(scene, 2, b2Vec2(0.0f, 4.0f), "Dog", 9, "Dog");
+	Json::Value& dogFixture = scene.addBox(dog, 0.3f, 0.3f);
+	dogFixture["filter-groupIndex"] = 1;
+	setFixturePart(dogFixture, "Dog", 9, "Main");
+	Level level(scene);
+	auto* barrier = level.find<BreakableBarrier>("Barrier");
+	ASSERT_NE(barrier, nullptr);
+	int broken = 0;
+	barrier->onBroken = [&] { ++broken; };
+	level.steps(60);
+	auto* dogObject = level.find<DogDouble>("Dog");
+	ASSERT_NE(dogObject, nullptr);
+	EXPECT_NEAR(dogObject->getMainBody()->GetPosition().y, 2.8f, 0.1f) << "it lands on the barrier";
+	EXPECT_TRUE(barrier->isBroken());
+	EXPECT_EQ(broken, 1);
 }
