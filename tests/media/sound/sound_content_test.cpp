@@ -38,7 +38,8 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "inventory_open.wav", "dialog_start.wav", "check_point.wav", "menu_sfx.wav", "menu_music.wav",
         "level_music.wav", "footstep.wav", "landing.wav", "hit.wav", "door.wav", "machine_loop.wav", "wind_loop.wav",
         "box_kick.wav", "box_scrape_loop.wav", "cart_roll_loop.wav", "wheel_creak.wav", "pile_creak.wav",
-        "pile_fall.wav", "piston_push.wav", "bell_fall.wav"};
+        "pile_fall.wav", "piston_push.wav", "bell_fall.wav", "lever.wav", "key_place_opened.wav", "altar_ghost.wav",
+        "clock_chime.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);
