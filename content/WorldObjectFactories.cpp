@@ -7,6 +7,8 @@
 #include "objects/GravityPoint.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
+#include "objects/doors/Gate.h"
+#include "objects/doors/GearDoor.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/draggables/DraggableCart.h"
@@ -170,7 +172,7 @@ void fill(Registry& r)
 		pending("IslandPrismatic"),
 		pending("BossOtherBomb"),
 		pending("Telescope"),
-		pending("GearDoor"),
+		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
 		pending("Button"),
@@ -261,7 +263,7 @@ void fill(Registry& r)
 		pending("BigCrane"),
 		pending("BigSaw"),
 		pending("Wood"),
-		pending("Gate"),
+		entry<Gate>("Gate"),
 		pending("ActionEventBody"),
 		pending("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
