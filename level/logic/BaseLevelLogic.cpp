@@ -18,6 +18,7 @@
 #include "level/acts/BaseAct.h"
 #include "level/acts/ConditionAct.h"
 #include "level/acts/DelayAct.h"
+#include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/scenes/LevelInfo.h"
@@ -33,6 +34,8 @@
 #include "media/vibration/VibrationHelper.h"
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "ui/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PlayerCameraHandler.h"
@@ -100,6 +103,15 @@ BaseLevelLogic::~BaseLevelLogic()
 {
 	// A slow motion or a pause never outlives its level.
 	setTimeScale(1.0f);
+	// The layer may outlive the level in the scene graph: it must not call back into the acts.
+	if (_dialogLayer)
+	{
+		_dialogLayer->clearQueue();
+		_dialogLayer->setPlayer(nullptr);
+		_dialogLayer->setWorld(nullptr);
+		_dialogLayer->release();
+	}
+	_dialogLayer = nullptr;
 	_runningHandlers.clear();
 	_cameraHandler = nullptr;
 	// The plain camera handler is the level's even when no script ever switched to it.
@@ -201,6 +213,61 @@ void BaseLevelLogic::runAct(BaseAct* act)
 	act->onFinished = [this, act]() { removeLogicHandler(act); };
 	addLogicHandler(act);
 	act->begin();
+}
+
+void BaseLevelLogic::createDialogLayer()
+{
+	if (_dialogLayer || !_world)
+		return;
+	_dialogLayer = new DialogLayer();
+	_dialogLayer->setPlayer(_player);
+	// Its view hands the creation reference to the autorelease pool: keep one of our own.
+	_dialogLayer->retain();
+	if (!_dialogLayer->addToWorld(_world))
+	{
+		_dialogLayer->release();
+		_dialogLayer = nullptr;
+	}
+}
+
+DialogResource* BaseLevelLogic::getDialog(const std::string& dialogId) const
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	return content ? content->getDialog(dialogId) : nullptr;
+}
+
+void BaseLevelLogic::runDialogSequence(const std::string& dialogId, std::function<void()> after)
+{
+	auto* sequence = new SequenceAct({
+		new SimpleAct([this]() {
+			if (_player)
+			{
+				_player->sendCommand(PlayerCommandId::StopMoveLeft, nullptr);
+				_player->sendCommand(PlayerCommandId::StopMoveRight, nullptr);
+			}
+			setPlayerControlEnabled(false);
+		}),
+		new DialogAct(_dialogLayer, getDialog(dialogId)),
+		new SimpleAct([this, after]() {
+			setPlayerControlEnabled(true);
+			if (after)
+				after();
+		}),
+	});
+	runAct(sequence);
+}
+
+void BaseLevelLogic::setPlayerControlEnabled(bool enabled)
+{
+	_playerControlEnabled = enabled;
+	if (_controllerListener)
+		_controllerListener->setEnabled(enabled);
+}
+
+void BaseLevelLogic::closeDialog()
+{
+	if (_dialogLayer)
+		_dialogLayer->closeDialog();
 }
 
 void BaseLevelLogic::setControllerListener(ControllerKeyEventListener* listener)
@@ -331,6 +398,7 @@ void BaseLevelLogic::resumeFromPause()
 
 void BaseLevelLogic::stopLevel()
 {
+	closeDialog();
 	setTimeScale(1.0f);
 	if (SoundManager* sounds = SoundManager::getInstance())
 		sounds->stopGameSounds();
@@ -353,6 +421,7 @@ void BaseLevelLogic::runDeferred(const std::function<void()>& call)
 
 void BaseLevelLogic::exitToMenu()
 {
+	closeDialog();
 	stopLevel();
 	runDeferred([]() { goToMainMenu(); });
 }
@@ -480,6 +549,7 @@ bool BaseLevelLogic::setupCheckpoints()
 
 void BaseLevelLogic::onPlayerDeath()
 {
+	closeDialog();
 	if (_stateStorage && _stateStorage->fileExists() && _deathCount < kDeathLimit)
 	{
 		countDeath();
@@ -495,6 +565,7 @@ void BaseLevelLogic::countDeath()
 
 void BaseLevelLogic::loadCheckpoint()
 {
+	closeDialog();
 	runDeferred([this]() { reloadCheckpointWithFade(); });
 }
 
