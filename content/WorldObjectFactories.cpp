@@ -5,12 +5,23 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/breakables/BreakableBarrier.h"
+#include "objects/breakables/BreakableBox.h"
+#include "objects/doors/Gate.h"
+#include "objects/doors/GearDoor.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/receivers/Altar.h"
+#include "objects/receivers/Bell.h"
+#include "objects/receivers/Candle.h"
+#include "objects/receivers/Cross.h"
+#include "objects/receivers/DryRose.h"
+#include "objects/receivers/FloverGrave.h"
+#include "objects/receivers/KeyPlace.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/Brick.h"
 #include "objects/scenery/Chain.h"
@@ -24,6 +35,7 @@
 #include "objects/scenery/MovingForest.h"
 #include "objects/scenery/MovingGarden.h"
 #include "objects/scenery/MushroomBlur.h"
+#include "objects/switches/Lever.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -164,7 +176,7 @@ void fill(Registry& r)
 		pending("IslandPrismatic"),
 		pending("BossOtherBomb"),
 		pending("Telescope"),
-		pending("GearDoor"),
+		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
 		pending("Button"),
@@ -221,7 +233,7 @@ void fill(Registry& r)
 		pending("LanternLight"),
 		entry<EventBody>("EventBody"),
 		pending("Rose"),
-		pending("DryRose"),
+		entry<DryRose>("DryRose"),
 		pending("Note"),
 		pending("PlayerBed"),
 		pending("PlayerHouseWall"),
@@ -231,8 +243,8 @@ void fill(Registry& r)
 		pending("BatteryFactory"),
 		pending("Crane"),
 		pending("JumpMushroom"),
-		pending("Lever"),
-		pending("KeyPlace"),
+		entry<Lever>("Lever"),
+		entry<KeyPlace>("KeyPlace"),
 		pending("Pavilion"),
 		pending("Pile"),
 		pending("Pit"),
@@ -255,7 +267,7 @@ void fill(Registry& r)
 		pending("BigCrane"),
 		pending("BigSaw"),
 		pending("Wood"),
-		pending("Gate"),
+		entry<Gate>("Gate"),
 		pending("ActionEventBody"),
 		pending("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
@@ -283,9 +295,9 @@ void fill(Registry& r)
 		entry<AreaSoundPlace>("AreaSoundPlace"),
 		entry<CheckPoint>("CheckPoint"),
 		entry<DraggableBox>("DraggableBox"),
-		pending("Bell"),
+		entry<Bell>("Bell"),
 		pending("EyeLock"),
-		pending("BreakableBarrier"),
+		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
 		pending("Church"),
 		pending("MovingPlatform"),
@@ -299,12 +311,12 @@ void fill(Registry& r)
 		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
 		pending("DefaultSpineObject"),
-		pending("BreacableBox"),
+		entry<BreakableBox>("BreacableBox"),
 		pending("PrismaticMotorsPlatform"),
 		pending("CommonDamager"),
 		pending("TrapRope"),
 		pending("PrismaticCoffin"),
-		pending("FloverGrave"),
+		entry<FloverGrave>("FloverGrave"),
 		pending("ButtonCatcher"),
 		pending("Painter"),
 		entry<PhysicsParticles>("PhysicsParticles"),
@@ -317,14 +329,14 @@ void fill(Registry& r)
 		pending("CorpseWall"),
 		pending("Dynamite2"),
 		pending("PitSpikes"),
-		pending("Altar"),
+		entry<Altar>("Altar"),
 		pending("Guillotine"),
 		pending("TentaclePiston"),
-		pending("Cross"),
+		entry<Cross>("Cross"),
 		pending("Priest"),
 		pending("Larva"),
 		pending("MusicMachine"),
-		pending("Candle"),
+		entry<Candle>("Candle"),
 		pending("Floodlight"),
 		pending("CrossingRays"),
 		pending("LarvaSmall"),

@@ -1,5 +1,6 @@
 #include "world/contacts/managers/DogObjectContactManager.h"
 
+#include "objects/breakables/BreakableBarrier.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"
 
@@ -15,4 +16,13 @@ void DogObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b
 	};
 	if (passes(ta, tb) || passes(tb, ta))
 		contact->SetEnabled(false);
+}
+
+void DogObjectContactManager::beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact*)
+{
+	BaseWorldObject* other = a->getType() == ObjectType::Dog ? b : b->getType() == ObjectType::Dog ? a : nullptr;
+	if (!other || other->getType() != ObjectType::BreakableBarrier)
+		return;
+	if (auto* barrier = dynamic_cast<BreakableBarrier*>(other))
+		barrier->requestBreakDown();
 }

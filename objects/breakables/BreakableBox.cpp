@@ -1,0 +1,76 @@
+#include "objects/breakables/BreakableBox.h"
+
+#include "world/damage/DamageInfo.h"
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr float kPush = 320.0f;
+}
+
+int BreakableBox::getType()
+{
+	return ObjectType::BreakableBox;
+}
+
+void BreakableBox::takeDamage(DamageInfo* info)
+{
+	if (info && info->getDamage() > 0.0f)
+		breakApart();
+}
+
+void BreakableBox::breakApart()
+{
+	if (_broken)
+		return;
+	for (const auto& joint : getJoints())
+		if (joint.first)
+			destroyJoint(joint.first);
+	for (const auto& entry : getFixtureMap())
+		entry.first->SetSensor(false);
+	for (const auto& body : getBodies())
+	{
+		if (!body.first)
+			continue;
+		// The integers are taken as angles: a spread of directions and strengths.
+		const int r1 = std::rand();
+		const int r2 = std::rand();
+		if (body.first->GetType() != b2_dynamicBody)
+			continue;
+		body.first->SetAwake(true);
+		body.first->SetLinearVelocity(body.first->GetLinearVelocity() +
+		                              b2Vec2(kPush * std::sin(static_cast<float>(r1)),
+		                                     kPush * std::sin(static_cast<float>(r2))));
+	}
+	_broken = true;
+	if (onBroken)
+		onBroken(this);
+}
+
+ObjectState* BreakableBox::save()
+{
+	Json::Value state(Json::objectValue);
+	state["_isDestroyed"] = _broken;
+	return new ObjectState(state, &getStateKey());
+}
+
+bool BreakableBox::load(ObjectState* state)
+{
+	if (!state)
+		return true;
+	const Json::Value value = state->getState();
+	if (!value.isObject())
+		return true;
+	_broken = value["_isDestroyed"].isBool() && value["_isDestroyed"].asBool();
+	if (!_broken)
+		for (const auto& entry : getFixtureMap())
+			entry.first->SetSensor(true);
+	return true;
+}
