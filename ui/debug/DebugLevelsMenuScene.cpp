@@ -212,7 +212,7 @@ void DebugLevelsMenuScene::startLevel(LevelSceneInfo* row)
 		return;
 	_chosen = true;
 	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->playSoundInGroup("MENU_SELECT", SoundGroup::Interface);
+		sounds->playAndForget("MENU_SELECT", SoundGroup::Interface);
 	stopInput();
 	Logger::getInstance()->log("DebugLevelsMenuScene - start " + nameOf(row));
 	runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(0.5f), engine::CallFunc::create([row]() {
