@@ -122,6 +122,13 @@ bool Image::decode(const unsigned char* data, ssize_t dataLen, std::string* refu
                    std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
         return false;
     }
+    // No format we read packs more than about 8000 pixels into a byte (deflate at its best on
+    // one-bit pixels); a header claiming more is damaged, and stb_image would fill the rest.
+    if (static_cast<uint64_t>(w) * static_cast<uint64_t>(h) > static_cast<uint64_t>(dataLen) * 8256u + 65536u) {
+        *refusal = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " cannot come from " +
+                   std::to_string(dataLen) + " bytes";
+        return false;
+    }
     int wanted = (channels == 3 || channels == 1) ? 3 : 4;
     unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(dataLen), &w, &h, &channels, wanted);
     if (pixels == nullptr || w <= 0 || h <= 0) {

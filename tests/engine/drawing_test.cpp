@@ -198,8 +198,8 @@ TEST(TextureHeadless, MissingOrCorruptPictureGivesNull)
     EXPECT_EQ(Sprite::create(corrupt), nullptr);
 }
 
-// Damaged PNG headers are refused before stb_image allocates what they claim.
-TEST(TextureHeadless, PngClaimingMoreThanItHoldsIsRefused)
+// Damaged picture headers are refused before stb_image allocates (and fills) what they claim.
+TEST(TextureHeadless, PicturesClaimingMoreThanTheyHoldAreRefused)
 {
     const std::string good = pngBytes(8, 8, 4);
     ASSERT_EQ(good.compare(12, 4, "IHDR"), 0);
@@ -210,8 +210,10 @@ TEST(TextureHeadless, PngClaimingMoreThanItHoldsIsRefused)
     hugeChunk.replace(idat - 4, 4, std::string("\x71\x00\x00\x00", 4)); // about 1.9 GB
     std::string hugePicture = good;
     hugePicture.replace(16, 8, std::string("\x00\x00\x4e\x20\x00\x00\x00\x08", 8)); // 20000 x 8
+    // 17 bytes of TGA header claiming 12878 x 6144 pixels, which stb_image would fill in.
+    const std::string tinyTga("\x00\x00\x0a\x00\x00\x00\x00\x00\x00\x00\xea\x10\x4e\x32\x00\x18\x20", 17);
 
-    for (const std::string* bad : {&hugeChunk, &hugePicture}) {
+    for (const std::string* bad : std::initializer_list<const std::string*>{&hugeChunk, &hugePicture, &tinyTga}) {
         Image* image = new Image();
         testing::internal::CaptureStderr();
         EXPECT_FALSE(image->initWithImageData(reinterpret_cast<const unsigned char*>(bad->data()),
