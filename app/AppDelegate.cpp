@@ -25,7 +25,7 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "media/vibration/VibrationList.h"
-#include "objects/FallBodyList.h"
+#include "objects/triggers/FallBodyList.h"
 #include "platform/os/AltTabMinimizer.h"
 #include "platform/os/TerminationSignals.h"
 #include "ui/debug/DebugMenuList.h"

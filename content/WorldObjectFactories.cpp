@@ -5,6 +5,30 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/draggables/DogPile.h"
+#include "objects/draggables/DraggableBox.h"
+#include "objects/draggables/DraggableCart.h"
+#include "objects/draggables/MovablePusher.h"
+#include "objects/items/SpineInventoryObject.h"
+#include "objects/items/SpriteInventoryObject.h"
+#include "objects/scenery/Blocks.h"
+#include "objects/scenery/Brick.h"
+#include "objects/scenery/Chain.h"
+#include "objects/scenery/ChurchBell.h"
+#include "objects/scenery/Coffin.h"
+#include "objects/scenery/DeadDog.h"
+#include "objects/scenery/FogForest.h"
+#include "objects/scenery/HidingPlaceShadow.h"
+#include "objects/scenery/MountainDarkness.h"
+#include "objects/scenery/MovingFogForest.h"
+#include "objects/scenery/MovingForest.h"
+#include "objects/scenery/MovingGarden.h"
+#include "objects/scenery/MushroomBlur.h"
+#include "objects/triggers/CheckPoint.h"
+#include "objects/triggers/CustomEventBody.h"
+#include "objects/triggers/DialogEventBody.h"
+#include "objects/triggers/EventBody.h"
+#include "objects/triggers/FallBody.h"
 #include "view/camera/AreaCameraPoint.h"
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
@@ -66,22 +90,22 @@ void fill(Registry& r)
 	// The list order matters: the first registration of a key wins ("Trap" stands three times).
 	// One key per line, so that classes landing side by side each change their own line.
 	const std::vector<Entry> list = {
-		pending("Brick"),
-		pending("FogForest"),
+		entry<Brick>("Brick"),
+		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
 		pending("PitBridge"),
 		pending("Shocker"),
 		pending("Act3HomeDoor"),
-		pending("ChurchBell"),
+		entry<ChurchBell>("ChurchBell"),
 		pending("BrokenChurch"),
 		pending("BossPrincessComet"),
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		pending("Act2Bones"),
 		pending("CartLiftIndicator"),
-		pending("MovingForest"),
-		pending("MovingFogForest"),
-		pending("MovingGarden"),
+		entry<MovingForest>("MovingForest"),
+		entry<MovingFogForest>("MovingFogForest"),
+		entry<MovingGarden>("MovingGarden"),
 		pending("SpineLift"),
 		pending("SacuraStone"),
 		pending("Sacura"),
@@ -103,7 +127,7 @@ void fill(Registry& r)
 		pending("Lvl20MusicMachine"),
 		pending("Arena"),
 		pending("Sea"),
-		pending("DraggableCart"),
+		entry<DraggableCart>("DraggableCart"),
 		pending("BreakableDoor"),
 		pending("Level12BreakBridge"),
 		pending("StarsShaderObject"),
@@ -116,13 +140,13 @@ void fill(Registry& r)
 		pending("SpiderNest"),
 		pending("ColoumnHolder"),
 		pending("Coloumn"),
-		pending("Coffin"),
+		entry<Coffin>("Coffin"),
 		pending("KageDoor"),
 		pending("DogHouse"),
 		pending("RopeDeadDog"),
 		pending("DogHolder"),
 		pending("RopeTest"),
-		pending("DeadDog"),
+		entry<DeadDog>("DeadDog"),
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
 		pending("Womb"),
@@ -141,7 +165,7 @@ void fill(Registry& r)
 		pending("Lvl4TreehouseLight"),
 		pending("Button"),
 		pending("PitDark"),
-		pending("Blocks"),
+		entry<Blocks>("Blocks"),
 		pending("Cage"),
 		pending("Ladder"),
 		pending("HousePiles"),
@@ -161,8 +185,8 @@ void fill(Registry& r)
 		pending("PrincessStatue"),
 		pending("Lvl19Ladder"),
 		pending("Rope"),
-		pending("CustomEventBody"),
-		pending("HidingPlaceShadow"),
+		entry<CustomEventBody>("CustomEventBody"),
+		entry<HidingPlaceShadow>("HidingPlaceShadow"),
 		pending("HouseDoor"),
 		pending("Level18HouseFloor"),
 		pending("BigMovingBlock"),
@@ -191,7 +215,7 @@ void fill(Registry& r)
 		pending("Hill"),
 		pending("Well"),
 		pending("LanternLight"),
-		pending("EventBody"),
+		entry<EventBody>("EventBody"),
 		pending("Rose"),
 		pending("DryRose"),
 		pending("Note"),
@@ -214,7 +238,7 @@ void fill(Registry& r)
 		pending("BossMoon"),
 		pending("Moon"),
 		pending("Mushroom"),
-		pending("MushroomBlur"),
+		entry<MushroomBlur>("MushroomBlur"),
 		pending("ElectroStation"),
 		pending("BatteryPlace"),
 		pending("SawPlatform"),
@@ -222,8 +246,8 @@ void fill(Registry& r)
 		pending("SlotBattery"),
 		pending("Elevator"),
 		pending("SawMotor"),
-		pending("FallBody"),
-		pending("MountainDarkness"),
+		entry<FallBody>("FallBody"),
+		entry<MountainDarkness>("MountainDarkness"),
 		pending("BigCrane"),
 		pending("BigSaw"),
 		pending("Wood"),
@@ -239,12 +263,12 @@ void fill(Registry& r)
 		pending("BoomPlace"),
 		pending("Level1ChairIntro"),
 		pending("SimpleWire"),
-		pending("Chain"),
+		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
 		pending("Doors"),
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
-		pending("DialogEventBody"),
+		entry<DialogEventBody>("DialogEventBody"),
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
 		pending("MusicGates"),
@@ -253,8 +277,8 @@ void fill(Registry& r)
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		pending("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
-		pending("CheckPoint"),
-		pending("DraggableBox"),
+		entry<CheckPoint>("CheckPoint"),
+		entry<DraggableBox>("DraggableBox"),
 		pending("Bell"),
 		pending("EyeLock"),
 		pending("BreakableBarrier"),
@@ -265,11 +289,11 @@ void fill(Registry& r)
 		pending("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
-		pending("SpriteInventoryObject"),
+		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		pending("Trap"),
 		pending("PrismaticButton"),
-		pending("MovablePusher"),
-		pending("SpineInventoryObject"),
+		entry<MovablePusher>("MovablePusher"),
+		entry<SpineInventoryObject>("SpineInventoryObject"),
 		pending("DefaultSpineObject"),
 		pending("BreacableBox"),
 		pending("PrismaticMotorsPlatform"),
@@ -282,7 +306,7 @@ void fill(Registry& r)
 		pending("PhysicsParticles"),
 		pending("Tentacles"),
 		pending("LightWall"),
-		pending("DogPile"),
+		entry<DogPile>("DogPile"),
 		pending("GasTube"),
 		pending("LongGasTube"),
 		pending("Lightning"),

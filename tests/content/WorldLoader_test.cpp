@@ -125,18 +125,18 @@ TEST_F(WorldLoaderTest, RegistryKeys)
 	EXPECT_NE(dynamic_cast<GravityPoint*>(gravity.get()), nullptr);
 	EXPECT_EQ(worldObjectFactories().count("Trap"), 1u);
 	// A class registers under its key once; a key that has its class keeps it.
-	struct Brick : WorldObject
+	struct Bones : WorldObject
 	{
 	};
-	// The registry lives for the whole process: a repeated run finds the Brick the first run left.
-	std::unique_ptr<WorldObject> before(findFactory("Brick")->create());
-	const bool standIn = dynamic_cast<Brick*>(before.get()) == nullptr;
+	// The registry lives for the whole process: a repeated run finds the Bones the first run left.
+	std::unique_ptr<WorldObject> before(findFactory("Act2Bones")->create());
+	const bool standIn = dynamic_cast<Bones*>(before.get()) == nullptr;
 	if (standIn)
 		EXPECT_NE(dynamic_cast<DefaultWorldObject*>(before.get()), nullptr);
-	EXPECT_EQ(registerWorldObjectFactory("Brick", new TemplateWorldObjectFactory<Brick>()), standIn);
-	std::unique_ptr<WorldObject> brick(findFactory("Brick")->create());
-	EXPECT_NE(dynamic_cast<Brick*>(brick.get()), nullptr);
-	EXPECT_FALSE(registerWorldObjectFactory("Brick", new TemplateWorldObjectFactory<WorldObject>()));
+	EXPECT_EQ(registerWorldObjectFactory("Act2Bones", new TemplateWorldObjectFactory<Bones>()), standIn);
+	std::unique_ptr<WorldObject> bones(findFactory("Act2Bones")->create());
+	EXPECT_NE(dynamic_cast<Bones*>(bones.get()), nullptr);
+	EXPECT_FALSE(registerWorldObjectFactory("Act2Bones", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_FALSE(registerWorldObjectFactory("Object", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_FALSE(registerWorldObjectFactory("NotAKey", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_EQ(worldObjectFactories().size(), 234u);

@@ -18,6 +18,12 @@ FixtureProperties* ContactFixtures::propertiesOf(const WorldObject* owner, b2Fix
 	return nullptr;
 }
 
+bool ContactFixtures::isPlayerMainBodyFixture(const WorldObject* player, b2Fixture* fixture)
+{
+	const FixtureProperties* properties = propertiesOf(player, fixture);
+	return properties && properties->getName() == "MainBodyFixture";
+}
+
 WorldObject* ContactFixtures::ownerOf(b2Fixture* fixture)
 {
 	if (!fixture)

@@ -12,6 +12,10 @@ namespace ContactFixtures
 /// register it. Walks the list: no allocation.
 FixtureProperties* propertiesOf(const WorldObject* owner, b2Fixture* fixture);
 
+/// Whether the fixture is the player's main body fixture ("MainBodyFixture"), the one that
+/// triggers zones; the player's other fixtures (feet, weapons) never do.
+bool isPlayerMainBodyFixture(const WorldObject* player, b2Fixture* fixture);
+
 /// The world object that owns the fixture's body, or null.
 WorldObject* ownerOf(b2Fixture* fixture);
 

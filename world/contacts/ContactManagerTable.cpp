@@ -2,20 +2,28 @@
 
 #include "world/contacts/DefaultPreContactSimmetricManager.h"
 #include "world/contacts/managers/BossPrincessPlayerContactManager.h"
+#include "world/contacts/managers/CustonEventBodyObjectContactManager.h"
 #include "world/contacts/managers/DamageDamageableContactManager.h"
 #include "world/contacts/managers/DeadPlayerObjectContactManager.h"
+#include "world/contacts/managers/DialogEventBodyPlayerContactManager.h"
 #include "world/contacts/managers/DogObjectContactManager.h"
+#include "world/contacts/managers/DraggableBoxGroundContactManager.h"
+#include "world/contacts/managers/EventBodyPlayerContactManager.h"
+#include "world/contacts/managers/FallBodyObjectContactManager.h"
 #include "world/contacts/managers/GroundGroundableContactManager.h"
 #include "world/contacts/managers/HeadlessObjectsContactManager.h"
+#include "world/contacts/managers/InventoryObjectContactManager.h"
 #include "world/contacts/managers/LarvaSmallObjectContactManager.h"
 #include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/managers/OtherBroObjectContactManager.h"
 #include "world/contacts/managers/PhysicsParticlesPlanetContactManager.h"
 #include "world/contacts/managers/PitDoorContactManager.h"
 #include "world/contacts/managers/PlayerBossLarvaContactManager.h"
+#include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
+#include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
 #include "world/contacts/managers/UnbornPlayerContactManager.h"
 #include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/objects/ObjectType.h"
@@ -27,10 +35,10 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 {
 	// Pairs with a manager of their own; they never reach the general managers.
 	// AnimatedGrassPlayerContactManager          AnimatedGrass, Player
-	// EventBodyPlayerContactManager              EventBody, Player
-	// DialogEventBodyPlayerContactManager        DialogEventBody, Player
+	helper.registerManager(ObjectType::EventBody, ObjectType::Player, new EventBodyPlayerContactManager());
+	helper.registerManager(ObjectType::DialogEventBody, ObjectType::Player, new DialogEventBodyPlayerContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::DogPile, new PlayerDogPileContactManager());
-	// PlayerCheckPointContactManager             Player, CheckPoint
+	helper.registerManager(ObjectType::Player, ObjectType::CheckPoint, new PlayerCheckPointContactManager());
 	// PlayerHidingPlaceShadowContactManager      Player, HidingPlaceShadow
 	// PlayerPrincessStatueContactManager         Player, PrincessStatue
 	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
@@ -46,13 +54,13 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	DefaultPreContactSimmetricManager* general = helper.getDefaultManager();
 	if (!general)
 		return;
-	// FallBodyObjectContactManager
+	general->addGeneralManager(new FallBodyObjectContactManager());
 	general->addGeneralManager(new OneSidePlatformObjectContactManager());
 	general->addGeneralManager(new DogObjectContactManager());
-	// InventoryObjectContactManager
+	general->addGeneralManager(new InventoryObjectContactManager());
 	general->addGeneralManager(new DamageDamageableContactManager());
 	general->addGeneralManager(new GroundGroundableContactManager());
-	// DraggableBoxGroundContactManager
+	general->addGeneralManager(new DraggableBoxGroundContactManager());
 	// PrismaticMotorsPlatformContactManager
 	general->addGeneralManager(new HeadlessObjectsContactManager());
 	general->addGeneralManager(new PhysicsParticlesPlanetContactManager());
@@ -60,11 +68,11 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// PlayerTentaclesContactManager
 	general->addGeneralManager(new LarvaSmallObjectContactManager());
 	// SpiderSpiderBarrierContactManager
-	// CustonEventBodyObjectContactManager
+	general->addGeneralManager(new CustonEventBodyObjectContactManager());
 	// PlayerBossOtherContactManager
 	// TeleportObjectContactManager
 	general->addGeneralManager(new PriestObjectContactManager());
-	// SpriteInventoryObjectPlanetContactManager
+	general->addGeneralManager(new SpriteInventoryObjectPlanetContactManager());
 	general->addGeneralManager(new BossPrincessPlayerContactManager());
 	general->addGeneralManager(new UnbornPlayerContactManager());
 	general->addGeneralManager(new OtherBroObjectContactManager());

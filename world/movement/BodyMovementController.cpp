@@ -1,6 +1,7 @@
 #include "world/movement/BodyMovementController.h"
 
 #include "app/helpers/GeometryHelpers.h"
+#include "objects/triggers/FallBody.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/objects/BaseWorldObject.h"
@@ -169,7 +170,13 @@ void BodyMovementController::castFixture(b2Fixture* fixture, RaycastResult& hit,
 bool BodyMovementController::isHitAccepted(const RaycastResult& hit) const
 {
 	// Fall zones hide hits inside them; with none in the level every hit counts.
-	return hit.fixture != nullptr;
+	if (!hit.fixture)
+		return false;
+	const b2Fixture* own = body ? body->GetFixtureList() : nullptr;
+	if (!own)
+		return true;
+	return FallBody::acceptsGroundHit(b2Vec2(hit.pointX, hit.pointY), hit.fixture->GetFilterData(),
+	                                  own->GetFilterData());
 }
 
 BodyMovementController::PlatformHit BodyMovementController::platformOf(const RaycastResult& hit) const

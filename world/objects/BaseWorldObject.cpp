@@ -15,6 +15,7 @@
 #include "media/vibration/VibrationDistances.h"
 #include "media/vibration/VibrationHelper.h"
 #include "media/vibration/VibrationSource.h"
+#include "objects/triggers/FallBody.h"
 #include "player/InteractionObjectConfig.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/damage/DamageableEntity.h"
@@ -524,6 +525,8 @@ void BaseWorldObject::teleport(const b2Vec2& position, float angle)
 		return;
 	if (!body->IsAwake())
 		body->SetAwake(true);
+	// Fall zones at the target take the body before any contact there exists.
+	FallBody::captureOverlappingFixtures(body, b2Transform(position, b2Rot(angle)));
 	body->SetTransform(position, angle);
 	resetBodyInterpolation(BodyUserData::of(body));
 }

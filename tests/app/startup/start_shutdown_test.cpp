@@ -15,7 +15,7 @@
 #include "media/sound/SoundManager.h"
 #include "media/vibration/PausableVibration.h"
 #include "media/vibration/VibrationList.h"
-#include "objects/FallBodyList.h"
+#include "objects/triggers/FallBodyList.h"
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
 #include "ui/debug/DebugMenuList.h"

@@ -36,7 +36,9 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
     const std::set<std::string> generated = {
         "qlx_logo.wav", "brackfen_logo.wav", "menu_select.wav", "menu_rope_high.wav", "menu_rope_low.wav",
         "inventory_open.wav", "dialog_start.wav", "check_point.wav", "menu_sfx.wav", "menu_music.wav",
-        "level_music.wav", "footstep.wav", "landing.wav", "hit.wav", "door.wav", "machine_loop.wav", "wind_loop.wav"};
+        "level_music.wav", "footstep.wav", "landing.wav", "hit.wav", "door.wav", "machine_loop.wav", "wind_loop.wav",
+        "box_kick.wav", "box_scrape_loop.wav", "cart_roll_loop.wav", "wheel_creak.wav", "pile_creak.wav",
+        "pile_fall.wav", "piston_push.wav", "bell_fall.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);

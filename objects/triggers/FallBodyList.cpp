@@ -1,4 +1,4 @@
-#include "objects/FallBodyList.h"
+#include "objects/triggers/FallBodyList.h"
 
 #include <memory>
 

@@ -1,0 +1,18 @@
+#include "objects/scenery/Chain.h"
+
+#include "world/objects/ObjectState.h"
+
+namespace
+{
+constexpr int kChainType = 87;
+}
+
+int Chain::getType()
+{
+	return kChainType;
+}
+
+ObjectState* Chain::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}

@@ -1,0 +1,26 @@
+#include "objects/scenery/ChurchBell.h"
+
+#include "world/objects/ObjectState.h"
+
+namespace
+{
+constexpr int kChurchBellType = 263;
+}
+
+bool ChurchBell::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	_bellBody = getMainBody();
+	return true;
+}
+
+int ChurchBell::getType()
+{
+	return kChurchBellType;
+}
+
+ObjectState* ChurchBell::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}

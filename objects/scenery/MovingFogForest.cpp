@@ -1,0 +1,18 @@
+#include "objects/scenery/MovingFogForest.h"
+
+#include "world/objects/ObjectState.h"
+
+namespace
+{
+constexpr int kMovingFogForestType = 257;
+}
+
+int MovingFogForest::getType()
+{
+	return kMovingFogForestType;
+}
+
+ObjectState* MovingFogForest::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}

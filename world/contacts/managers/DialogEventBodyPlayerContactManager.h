@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// The player's main body entering and leaving a dialog zone's event fixtures.
+class DialogEventBodyPlayerContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
+	void endContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// A box slides on the ground with the friction of its drag mode and thumps when it lands hard.
+class DraggableBoxGroundContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+	void postSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
+	               const b2ContactImpulse* impulse) override;
+};

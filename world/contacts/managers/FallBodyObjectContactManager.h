@@ -1,0 +1,12 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// Fall zones take and give back the fixtures of objects that gravity pulls.
+class FallBodyObjectContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
+	void endContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};
