@@ -3,7 +3,6 @@
 #include "app/services/Logger.h"
 #include "content/b2dJson.h"
 #include "content/LegacyJointValues.h"
-#include "ui/text/DialogFileReader.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItem.h"
 #include "world/objects/BaseWorldObject.h"
@@ -13,7 +12,10 @@
 #include "world/physics/PhysicsWorld.h"
 #include "world/properties/WorldObjectProperties.h"
 
-WorldContent::WorldContent() = default;
+WorldContent::WorldContent()
+	: DialogResourcesManager(std::string())
+{
+}
 
 WorldContent::~WorldContent()
 {
@@ -26,44 +28,18 @@ WorldContent::~WorldContent()
 		delete _physicsWorld;
 		_physicsWorld = nullptr;
 	}
-	clearDialogs();
+	clear();
 	_sceneReader.reset();
 }
 
 void WorldContent::loadResources()
 {
-	for (const auto& dialog : _dialogs)
-		for (ResourceItem* item : dialog.second->getItems())
-			if (item)
-				item->loadResources();
-}
-
-void WorldContent::clearDialogs()
-{
-	for (auto& dialog : _dialogs)
-		delete dialog.second;
-	_dialogs.clear();
-}
-
-DialogResource* WorldContent::getDialog(const std::string& name) const
-{
-	auto found = _dialogs.find(name);
-	return found == _dialogs.end() ? nullptr : found->second;
+	loadItemResources();
 }
 
 void WorldContent::setSceneReader(b2dJson* reader)
 {
 	_sceneReader.reset(reader);
-}
-
-void WorldContent::loadDialogResources()
-{
-	Logger::getInstance()->log("Start loadDialogResources");
-	clearDialogs();
-	// Levels without dialogs name no file; the language folder alone is no file to read.
-	if (!_dialogFileName.empty())
-		_dialogs = readDialogFile(_dialogFileName);
-	Logger::getInstance()->log("Finish loadDialogResources");
 }
 
 WorldObject* WorldContent::getObjectByName(const std::string& name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ResourceContent.h"
+#include "ui/text/DialogResourcesManager.h"
 
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@ inline const std::string levelStateFileExtension = ".lv_cp";
 
 /// One loaded level: its world objects, its physics world, the scene reader they came from, the
 /// world's custom properties and the dialogs of its dialog file.
-class WorldContent final : public ResourceContent
+class WorldContent final : public ResourceContent, public DialogResourcesManager
 {
 public:
 	WorldContent();
@@ -42,19 +43,13 @@ public:
 
 	const std::string& getSceneFileName() const { return _sceneFileName; }
 	void setSceneFileName(const std::string& name) { _sceneFileName = name; }
-	const std::string& getDialogFileName() const { return _dialogFileName; }
-	void setDialogFileName(const std::string& name) { _dialogFileName = name; }
+	const std::string& getDialogFileName() const { return getFileName(); }
+	void setDialogFileName(const std::string& name) { setFileName(name); }
 	/// Whether the scene file parsed; false means the level has no objects.
 	bool isSceneParsed() const { return _sceneParsed; }
 	void setSceneParsed(bool parsed) { _sceneParsed = parsed; }
 
-	/// Reads the level's dialog file of the current language, replacing the dialogs held before
-	/// (logs the start and the finish). A missing or malformed file leaves no dialogs.
-	void loadDialogResources();
-	/// The level's dialogs by name (owned by the content).
-	const std::map<std::string, DialogResource*>& getDialogs() const { return _dialogs; }
-	/// Null for a name the dialog file lacks.
-	DialogResource* getDialog(const std::string& name) const;
+	// The level's dialogs: DialogResourcesManager's table of the level's dialog file.
 
 	WorldObject* getObjectByName(const std::string& name) const;
 	/// The first object, in list order, whose state key is exactly the GUID; null when none is.
@@ -79,14 +74,10 @@ public:
 	std::vector<WorldObject*> findInteractionObjects() const;
 
 private:
-	void clearDialogs();
-
 	std::vector<WorldObject*> _objects;
 	PhysicsWorld* _physicsWorld = nullptr;
 	b2dJsonItemProperties* _worldProperties = nullptr;
 	std::unique_ptr<b2dJson> _sceneReader;
-	std::map<std::string, DialogResource*> _dialogs;
 	std::string _sceneFileName;
-	std::string _dialogFileName;
 	bool _sceneParsed = false;
 };

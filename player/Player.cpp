@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "player/PlayerCommandId.h"
 #include "player/PlayerStateCommandsPool.h"
 #include "player/PlayerStateController.h"
 #include "player/SimplePlayerStateCommand.h"
@@ -51,9 +52,16 @@ void Player::sendCommand(int id, void* argument)
 {
 	if (!_currentState)
 		return;
+	if (jumpLock && (id == PlayerCommandId::Jump || id == PlayerCommandId::StopJump))
+		return;
 	SimplePlayerStateCommand* command = _commandPool->getCommand(id);
 	command->setArgument(argument);
 	_currentState->handleCommand(command);
+}
+
+void Player::stopJump()
+{
+	sendCommand(PlayerCommandId::StopJump, nullptr);
 }
 
 int Player::getFacing() const

@@ -34,6 +34,8 @@ public:
 	void setState(PlayerStateController* state);
 	/// Hands the pooled command of the id, carrying the argument, to the current state.
 	void sendCommand(int id, void* argument);
+	/// Ends a jump in progress, as releasing the jump key does.
+	void stopJump();
 	PlayerStateTypeId getStateType() const;
 	bool isDead() const { return getStateType() == PlayerStateTypeId::Dead; }
 
@@ -54,6 +56,9 @@ public:
 	std::array<std::function<void()>, 20> hooks;
 	/// Fired by the light-aura state at the "light_flash" event of the "Light" animation.
 	std::function<void()> lightFlashCallback;
+	/// Set while dialogs are queued: Jump and StopJump commands are dropped, so the continue key
+	/// does not make the player jump.
+	bool jumpLock = false;
 	PlayerStateCommandsPool* getCommandsPool() const { return _commandPool.get(); }
 	PlayerViewPoint* getLookTarget() const { return _lookTarget; }
 

@@ -18,6 +18,7 @@
 #include "level/acts/BaseAct.h"
 #include "level/acts/ConditionAct.h"
 #include "level/acts/DelayAct.h"
+#include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/scenes/LevelInfo.h"
@@ -33,6 +34,9 @@
 #include "media/vibration/VibrationHelper.h"
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "ui/dialogs/DialogLayer.h"
+#include "ui/pause/GamePauseScene.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PlayerCameraHandler.h"
@@ -100,6 +104,15 @@ BaseLevelLogic::~BaseLevelLogic()
 {
 	// A slow motion or a pause never outlives its level.
 	setTimeScale(1.0f);
+	// The layer may outlive the level in the scene graph: it must not call back into the acts.
+	if (_dialogLayer)
+	{
+		_dialogLayer->clearQueue();
+		_dialogLayer->setPlayer(nullptr);
+		_dialogLayer->setWorld(nullptr);
+		_dialogLayer->release();
+	}
+	_dialogLayer = nullptr;
 	_runningHandlers.clear();
 	_cameraHandler = nullptr;
 	// The plain camera handler is the level's even when no script ever switched to it.
@@ -201,6 +214,61 @@ void BaseLevelLogic::runAct(BaseAct* act)
 	act->onFinished = [this, act]() { removeLogicHandler(act); };
 	addLogicHandler(act);
 	act->begin();
+}
+
+void BaseLevelLogic::createDialogLayer()
+{
+	if (_dialogLayer || !_world)
+		return;
+	_dialogLayer = new DialogLayer();
+	_dialogLayer->setPlayer(_player);
+	// Its view hands the creation reference to the autorelease pool: keep one of our own.
+	_dialogLayer->retain();
+	if (!_dialogLayer->addToWorld(_world))
+	{
+		_dialogLayer->release();
+		_dialogLayer = nullptr;
+	}
+}
+
+DialogResource* BaseLevelLogic::getDialog(const std::string& dialogId) const
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	return content ? content->getDialog(dialogId) : nullptr;
+}
+
+void BaseLevelLogic::runDialogSequence(const std::string& dialogId, std::function<void()> after)
+{
+	auto* sequence = new SequenceAct({
+		new SimpleAct([this]() {
+			if (_player)
+			{
+				_player->sendCommand(PlayerCommandId::StopMoveLeft, nullptr);
+				_player->sendCommand(PlayerCommandId::StopMoveRight, nullptr);
+			}
+			setPlayerControlEnabled(false);
+		}),
+		new DialogAct(_dialogLayer, getDialog(dialogId)),
+		new SimpleAct([this, after]() {
+			setPlayerControlEnabled(true);
+			if (after)
+				after();
+		}),
+	});
+	runAct(sequence);
+}
+
+void BaseLevelLogic::setPlayerControlEnabled(bool enabled)
+{
+	_playerControlEnabled = enabled;
+	if (_controllerListener)
+		_controllerListener->setEnabled(enabled);
+}
+
+void BaseLevelLogic::closeDialog()
+{
+	if (_dialogLayer)
+		_dialogLayer->closeDialog();
 }
 
 void BaseLevelLogic::setControllerListener(ControllerKeyEventListener* listener)
@@ -317,7 +385,19 @@ void BaseLevelLogic::pause()
 	_savedTimeScale = getTimeScale();
 	setTimeScale(1.0f);
 	ControllerVibration::stopAllRegistered();
-	// The pause menu scene belongs to the menus; without it the level only keeps its time scale.
+	engine::Node* content = _world ? _world->getLayer("ContentParentParent") : nullptr;
+	engine::Node* hud = _world ? _world->getLayer("HUD") : nullptr;
+	GamePauseScene* pauseScene = GamePauseScene::create(this, content, hud);
+	if (!pauseScene)
+	{
+		// The level goes on as if the key had not been pressed.
+		setTimeScale(_savedTimeScale);
+		ControllerVibration::resumeAllRegistered();
+		_paused = false;
+		return;
+	}
+	_pauseScene = pauseScene;
+	pauseScene->show();
 }
 
 void BaseLevelLogic::resumeFromPause()
@@ -331,6 +411,7 @@ void BaseLevelLogic::resumeFromPause()
 
 void BaseLevelLogic::stopLevel()
 {
+	closeDialog();
 	setTimeScale(1.0f);
 	if (SoundManager* sounds = SoundManager::getInstance())
 		sounds->stopGameSounds();
@@ -353,6 +434,7 @@ void BaseLevelLogic::runDeferred(const std::function<void()>& call)
 
 void BaseLevelLogic::exitToMenu()
 {
+	closeDialog();
 	stopLevel();
 	runDeferred([]() { goToMainMenu(); });
 }
@@ -480,6 +562,7 @@ bool BaseLevelLogic::setupCheckpoints()
 
 void BaseLevelLogic::onPlayerDeath()
 {
+	closeDialog();
 	if (_stateStorage && _stateStorage->fileExists() && _deathCount < kDeathLimit)
 	{
 		countDeath();
@@ -495,6 +578,7 @@ void BaseLevelLogic::countDeath()
 
 void BaseLevelLogic::loadCheckpoint()
 {
+	closeDialog();
 	runDeferred([this]() { reloadCheckpointWithFade(); });
 }
 

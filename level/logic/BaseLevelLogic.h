@@ -21,6 +21,8 @@ class FrontLayer;
 class VideoScene;
 class ControllerKeyEvent;
 class ControllerKeyEventListener;
+class DialogLayer;
+class DialogResource;
 class LevelInfo;
 class LogicHandler;
 class MusicFadersManager;
@@ -92,6 +94,19 @@ public:
 	/// Runs the act at level scope; it leaves the running list when it finishes and stays
 	/// owned by the level logic.
 	void runAct(BaseAct* act);
+	/// The level's dialog layer, on the HUD, with the player's jump lock; once.
+	void createDialogLayer();
+	/// The dialog of the level's dialog file, or null when the file has none of that name.
+	DialogResource* getDialog(const std::string& dialogId) const;
+	/// Stops the player, takes its input while the dialog shows, gives it back, then runs after
+	/// (may be empty). A missing dialog gives the input back at once.
+	void runDialogSequence(const std::string& dialogId, std::function<void()> after);
+	/// Whether input reaches the player (the controller listener's switch); dialogs that stop the
+	/// player turn it off.
+	virtual void setPlayerControlEnabled(bool enabled);
+	bool isPlayerControlEnabled() const { return _playerControlEnabled; }
+	/// Ends the dialog on screen, if any.
+	void closeDialog();
 	/// Input goes to this listener (null: to none).
 	void setControllerListener(ControllerKeyEventListener* listener);
 	/// The handler that moves the camera from now on (null: none).
@@ -156,6 +171,7 @@ public:
 	uint16_t getDeathCount() const { return _deathCount; }
 	float getSavedTimeScale() const { return _savedTimeScale; }
 	FrontLayer* getFrontLayer() const { return _frontLayer; }
+	DialogLayer* getDialogLayer() const { return _dialogLayer; }
 	VideoScene* getVideoScene() const { return _videoScene; }
 
 	/// Deaths of one visit that still reload the checkpoint.
@@ -187,6 +203,9 @@ protected:
 	bool _storageReady = false;
 	/// The HUD; kept by the level too, so it is there even outside the scene graph.
 	FrontLayer* _frontLayer = nullptr;
+	/// Kept by the level too, like the HUD.
+	DialogLayer* _dialogLayer = nullptr;
+	bool _playerControlEnabled = true;
 	bool _countDeaths = true;
 	uint16_t _deathCount = 0;
 	ProcessingObjectsManager* _processingManager = nullptr;

@@ -2,6 +2,8 @@
 
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
+#include "level/acts/DialogAct.h"
+#include "level/acts/SequenceAct.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
 #include "media/music/MusicFader.h"
@@ -9,6 +11,7 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "objects/GravityPoint.h"
+#include "objects/triggers/DialogEventBody.h"
 #include "ui/statistics/GameStatistics.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicHandler.h"
@@ -80,7 +83,9 @@ void LevelLogic::setupLevel()
 	createPhysicsStepper();
 	placeCamera();
 	setupPlayerViewPoints();
+	createDialogLayer();
 	createFrontLayer();
+	setupDialogEventBodies();
 	setupSoundPlaces();
 	registerLevelKeys();
 	setupMusicFaders();
@@ -163,4 +168,36 @@ void LevelLogic::createFrontLayer()
 	_frontLayer->retain();
 	if (!_frontLayer->addToWorld(_world))
 		_frontLayer->release();
+}
+
+bool LevelLogic::playDialogEvent(const std::string& dialogId, int control)
+{
+	if (control == DialogEventBlock)
+		runDialogSequence(dialogId, nullptr);
+	else if (control == DialogEventFree)
+		runAct(new SequenceAct({new DialogAct(_dialogLayer, getDialog(dialogId))}));
+	return true;
+}
+
+void LevelLogic::setupDialogEventBodies()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	for (WorldObject* object : content->getObjects())
+	{
+		auto* body = dynamic_cast<DialogEventBody*>(object);
+		if (!body)
+			continue;
+		body->playHook = [this](DialogEventBody* touched) {
+			return playDialogEvent(touched->getDialogId(), touched->getControlMode());
+		};
+		body->contactEndHook = [this](DialogEventBody* left) { endDialogEvent(left->getEndContactMode()); };
+	}
+}
+
+void LevelLogic::endDialogEvent(int onEndContact)
+{
+	if (onEndContact == 1)
+		closeDialog();
 }

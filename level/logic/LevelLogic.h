@@ -41,6 +41,22 @@ public:
 	/// The interaction lists of the player (none in this build).
 	virtual void setupInteractions() {}
 
+	/// How a dialog event body's dialog stops the player ("ControllerType").
+	enum DialogEventControl
+	{
+		DialogEventBlock = 0,   ///< the player stops and waits for the dialog's end
+		DialogEventDefault = 1, ///< nothing is shown
+		DialogEventFree = 2,    ///< the dialog shows while the player keeps moving
+	};
+	/// What a dialog event body asks for when the player touches it: its dialog by id, shown as
+	/// its control kind says. True: the body counts the dialog as played.
+	bool playDialogEvent(const std::string& dialogId, int control);
+	/// The player left a dialog event body: "End" (1) closes the dialog on screen, "WaitForEnd" (0)
+	/// lets it run.
+	void endDialogEvent(int onEndContact);
+	/// Every dialog event body of the level shows its dialog through the level.
+	void setupDialogEventBodies();
+
 	// LogicEntity: the level's logic handlers take the step.
 	void fixedUpdate(float step) override;
 

@@ -1,12 +1,23 @@
 #include "ui/text/DialogFileReader.h"
 
 #include "app/state/GameSettings.h"
+#include "input/ControlAction.h"
 #include "ui/text/DialogResource.h"
 #include "ui/text/ResourceItemText.h"
 #include "ui/text/XmlDocumentLoader.h"
+#include "ui/text/items/ResourceItemDelay.h"
+#include "ui/text/items/ResourceItemHintAnimation.h"
+#include "ui/text/items/ResourceItemSkeletonAnimation.h"
+#include "ui/text/items/ResourceItemSprite.h"
+#include "ui/text/items/ResourceItemStyledText.h"
+#include "ui/text/items/ResourceItemStyledTextLayer.h"
+#include "ui/text/items/ResourceItemSwitch.h"
+#include "ui/text/items/ResourceItemSwitchBranch.h"
+#include "ui/text/items/ResourceItemWaitingKey.h"
 
 #include <tinyxml2.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -36,20 +47,148 @@ int speakerByName(const char* name)
 	return DialogSpeakerPlayer;
 }
 
-ResourceItemText* readText(const tinyxml2::XMLElement* element)
+std::string textOf(const tinyxml2::XMLElement* element)
+{
+	const char* text = element ? element->GetText() : nullptr;
+	return text ? text : "";
+}
+
+std::string childText(const tinyxml2::XMLElement* parent, const char* name)
+{
+	return textOf(parent->FirstChildElement(name));
+}
+
+float childNumber(const tinyxml2::XMLElement* parent, const char* name)
+{
+	return static_cast<float>(std::atof(childText(parent, name).c_str()));
+}
+
+ResourceItem* readText(const tinyxml2::XMLElement* element)
 {
 	auto* item = new ResourceItemText();
-	const char* text = element->GetText();
-	item->text = text ? text : "";
+	item->text = textOf(element);
 	item->speaker = speakerByName(element->Attribute("speaker"));
 	float charTime = 0.0f;
-	element->QueryFloatAttribute("charTime", &charTime);
+	if (element->QueryFloatAttribute("charTime", &charTime) != tinyxml2::XML_SUCCESS)
+		charTime = 0.0f;
 	if (charTime == 0.0f)
 		charTime = GameSettings::getInstance()->getLanguage() == LanguageRu ? kRussianCharTime : kOtherCharTime;
 	item->charTime = charTime;
 	item->duration = static_cast<float>(item->text.size()) * charTime;
 	element->QueryFloatAttribute("size", &item->size);
 	return item;
+}
+
+void readAnimation(const tinyxml2::XMLElement* element, ResourceItemSkeletonAnimation* item)
+{
+	item->file = childText(element, "file");
+	item->animationName = childText(element, "name");
+	item->scale = childNumber(element, "scale");
+}
+
+ResourceItem* readWaitingKey(const tinyxml2::XMLElement* element)
+{
+	auto* item = new ResourceItemWaitingKey();
+	const tinyxml2::XMLElement* key = element->FirstChildElement();
+	while (key)
+	{
+		// A name the table lacks is kept as key code 0 rather than dropped.
+		const auto found = keyNameTable.find(textOf(key));
+		item->keys.push_back(found == keyNameTable.end() ? 0 : static_cast<int>(found->second));
+		key = key->NextSiblingElement("key");
+	}
+	return item;
+}
+
+ResourceItem* readStyledText(const tinyxml2::XMLElement* element)
+{
+	auto* item = new ResourceItemStyledText();
+	item->caption = childText(element, "caption_text");
+	item->font = childText(element, "font");
+	item->fontSize = childNumber(element, "font_size");
+	if (element->FirstChildElement("position_x") && element->FirstChildElement("position_y"))
+		item->position = engine::Vec2(childNumber(element, "position_x"), childNumber(element, "position_y"));
+	return item;
+}
+
+ResourceItem* readStyledTextLayer(const tinyxml2::XMLElement* element)
+{
+	auto* item = new ResourceItemStyledTextLayer();
+	item->font = childText(element, "font");
+	item->fontSize = childNumber(element, "font_size");
+	const tinyxml2::XMLElement* size = element->FirstChildElement("font_size");
+	const tinyxml2::XMLElement* lines = size ? size->NextSiblingElement() : nullptr;
+	for (const tinyxml2::XMLElement* line = lines ? lines->FirstChildElement() : nullptr; line;
+		 line = line->NextSiblingElement())
+	{
+		const std::string text = textOf(line);
+		item->lines.push_back(text.empty() ? " " : text);
+	}
+	return item;
+}
+
+ResourceItem* readSwitch(const tinyxml2::XMLElement* element)
+{
+	auto* item = new ResourceItemSwitch();
+	if (const char* id = element->Attribute("id"))
+		item->id = id;
+	for (const tinyxml2::XMLElement* branchElement = element->FirstChildElement("switchitem"); branchElement;
+		 branchElement = branchElement->NextSiblingElement("switchitem"))
+	{
+		auto* branch = new ResourceItemSwitchBranch();
+		if (const char* value = branchElement->Attribute("value"))
+			branch->value = value;
+		for (const tinyxml2::XMLElement* child = branchElement->FirstChildElement(); child;
+			 child = child->NextSiblingElement())
+			if (ResourceItem* branchItem = readResourceItem(child))
+				branch->items.push_back(branchItem);
+		item->branches.push_back(branch);
+	}
+	return item;
+}
+
+ResourceItem* readSprite(const tinyxml2::XMLElement* element)
+{
+	auto* item = new ResourceItemSprite();
+	item->file = childText(element, "file");
+	item->scale = childNumber(element, "scale");
+	return item;
+}
+
+ResourceItem* readByName(const tinyxml2::XMLElement* element)
+{
+	const char* name = element->Name();
+	if (std::strcmp(name, "text") == 0)
+		return readText(element);
+	if (std::strcmp(name, "animation") == 0)
+	{
+		auto* item = new ResourceItemSkeletonAnimation();
+		readAnimation(element, item);
+		return item;
+	}
+	if (std::strcmp(name, "hint") == 0)
+	{
+		auto* item = new ResourceItemHintAnimation();
+		readAnimation(element, item);
+		return item;
+	}
+	if (std::strcmp(name, "delay") == 0)
+	{
+		auto* item = new ResourceItemDelay();
+		item->seconds = static_cast<float>(std::atof(textOf(element).c_str()));
+		return item;
+	}
+	if (std::strcmp(name, "waiting_key") == 0)
+		return readWaitingKey(element);
+	if (std::strcmp(name, "styled_text_item") == 0)
+		return readStyledText(element);
+	if (std::strcmp(name, "styled_text_layer") == 0)
+		return readStyledTextLayer(element);
+	if (std::strcmp(name, "switch") == 0)
+		return readSwitch(element);
+	if (std::strcmp(name, "sprite") == 0)
+		return readSprite(element);
+	return nullptr;
 }
 
 void applyCommonAttributes(const tinyxml2::XMLElement* element, ResourceItem* item)
@@ -72,9 +211,7 @@ ResourceItem* readResourceItem(const tinyxml2::XMLElement* element)
 {
 	if (!element)
 		return nullptr;
-	ResourceItem* item = nullptr;
-	if (std::strcmp(element->Name(), "text") == 0)
-		item = readText(element);
+	ResourceItem* item = readByName(element);
 	if (item)
 		applyCommonAttributes(element, item);
 	return item;

@@ -1,5 +1,8 @@
 #include "ui/text/PauseTextContent.h"
 
+#include "ui/text/DialogResource.h"
+#include "ui/text/ResourceItemText.h"
+
 #include <cstdlib>
 #include <iterator>
 
@@ -33,4 +36,14 @@ DialogResource* PauseTextContent::getRandomText() const
 		return nullptr;
 	const unsigned index = static_cast<unsigned>(std::rand()) % static_cast<unsigned>(_dialogs.size());
 	return std::next(_dialogs.begin(), index)->second;
+}
+
+std::string PauseTextContent::getRandomQuote() const
+{
+	const DialogResource* dialog = getRandomText();
+	if (!dialog || dialog->getCount() <= 0)
+		return std::string();
+	const int index = static_cast<int>(static_cast<unsigned>(std::rand()) % static_cast<unsigned>(dialog->getCount()));
+	const auto* text = dialog->getItemAs<ResourceItemText>(index);
+	return text ? text->getText() : std::string();
 }

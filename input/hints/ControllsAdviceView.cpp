@@ -1,0 +1,327 @@
+#include "input/hints/ControllsAdviceView.h"
+
+#include "app/helpers/SpineBoneHelpers.h"
+#include "app/services/Logger.h"
+#include "app/state/GameSettings.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
+#include "input/ControllerKeyEvent.h"
+#include "input/ControllersManager.h"
+#include "input/hints/KeyLabelTable.h"
+#include "platform/skeleton/nodes/SkeletonAnimation.h"
+#include "ui/text/DialogResource.h"
+#include "ui/text/DialogResourcesManager.h"
+#include "ui/text/ResourceItemText.h"
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+const char* const kSmallKey = "textures/keyboardAdvice/smallKey.png";
+const char* const kBigKey = "textures/keyboardAdvice/bigKey.png";
+const float kPictureScale = 0.6f;
+
+const engine::Vec2 kBottomRight(1.0f, 0.0f);
+const engine::Vec2 kBottomLeft(0.0f, 0.0f);
+const engine::Vec2 kMiddleTop(0.5f, 1.0f);
+const engine::Vec2 kMiddleBottom(0.5f, 0.0f);
+
+// The key-label id each letter shows.
+const std::vector<std::pair<const char*, int>>& letterIds()
+{
+	static const std::vector<std::pair<const char*, int>> ids = {
+		{"k_action_1", 7}, {"k_inventory", 10}, {"k_left1", 11}, {"k_up1", 12}, {"k_right1", 13}, {"k_jump", 4},
+		{"k_left", 0}, {"k_up", 2}, {"k_down", 3}, {"k_right", 1}, {"k_walk", 6}, {"k_dash_small", 18},
+		{"k_light_small", 17}, {"k_attack_strong_small", 15}, {"k_attack_weak_small", 16},
+		{"k_attack_strong_big", 15}, {"k_attack_weak_big", 16}, {"k_action_2_small", 8}, {"k_action_2_big", 8},
+	};
+	return ids;
+}
+
+// The scheme-dependent letters, in the order of the view's letter array.
+const char* const kSchemeLetters[6] = {"k_attack_strong_small", "k_attack_weak_small", "k_attack_strong_big",
+	"k_attack_weak_big", "k_action_2_small", "k_action_2_big"};
+
+std::string animationOf(int kind)
+{
+	if (kind == 1)
+		return "Act2";
+	if (kind == 2)
+		return "Act3";
+	return "Act1";
+}
+
+void setShown(engine::Node* node, bool shown)
+{
+	if (node)
+		node->setVisible(shown);
+}
+} // namespace
+
+ControllsAdviceView* ControllsAdviceView::create(engine::Node* parent, int kind)
+{
+	auto* view = new ControllsAdviceView(kind);
+	if (!view->init())
+	{
+		delete view;
+		return nullptr;
+	}
+	if (parent)
+	{
+		const engine::Size size = parent->getContentSize();
+		view->_root->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+		parent->addChild(view->_root);
+	}
+	return view;
+}
+
+ControllsAdviceView::ControllsAdviceView(int kind)
+	: _kind(kind)
+{
+}
+
+ControllsAdviceView::~ControllsAdviceView()
+{
+	if (_root)
+	{
+		_root->stopAllActions();
+		_root->removeFromParent();
+		_root->release();
+	}
+	if (ControllersManager* controllers = ControllersManager::getInstance())
+		if (_keyCallbackId != -1)
+			controllers->removeKeyCallback(_keyCallbackId);
+	delete _texts;
+}
+
+bool ControllsAdviceView::init()
+{
+	_texts = new DialogResourcesManager("controls.xml");
+	_texts->loadDialogResources();
+	_texts->loadItemResources();
+	if (ControllersManager* controllers = ControllersManager::getInstance())
+		_keyCallbackId = controllers->addKeyCallback([this](ControllerKeyEvent* event) { return onKeyEvent(event); });
+
+	_root = engine::Layer::create();
+	_root->retain();
+	_root->setCascadeOpacityEnabled(true);
+	_root->setOpacity(0);
+	buildGamepadPicture();
+	buildKeyboardPicture();
+
+	_ready = true;
+	showPicture(GameSettings::getInstance()->getControllerType() == 0 ? PictureKeyboard : PictureGamepad);
+	_ready = false;
+	return true;
+}
+
+skeleton::SkeletonAnimation* ControllsAdviceView::makeSkeleton(const std::string& folder, engine::Layer* layer)
+{
+	const std::string base = "world/animations/" + folder + "/skeleton";
+	skeleton::SkeletonAnimation* node =
+		skeleton::SkeletonAnimation::createWithJsonFile(base + ".json", base + ".atlas", 1.0f);
+	if (!node || !node->isLoaded())
+	{
+		Logger::getInstance()->log("Controls - no skeleton " + base);
+		return nullptr;
+	}
+	node->setScale(kPictureScale);
+	node->setAnimation(0, animationOf(_kind), true);
+	// Posed once, so the bones are where the labels go.
+	node->update(0.0f);
+	layer->addChild(node);
+	return node;
+}
+
+void ControllsAdviceView::buildGamepadPicture()
+{
+	_gamepadLayer = engine::Layer::create();
+	_gamepadLayer->setCascadeOpacityEnabled(true);
+	_gamepadSkeleton = makeSkeleton("AdviceGamepad", _gamepadLayer);
+	const bool attacks = _kind == 1 || _kind == 2;
+	if (_gamepadSkeleton)
+	{
+		for (const char* name : {"inventory", "run", "walk"})
+			addTextLabel(_gamepadSkeleton, _gamepadLayer, name, kBottomRight);
+		addTextLabel(_gamepadSkeleton, _gamepadLayer, "action", kBottomLeft);
+		if (attacks)
+		{
+			addTextLabel(_gamepadSkeleton, _gamepadLayer, "attack_fast", kBottomLeft);
+			addTextLabel(_gamepadSkeleton, _gamepadLayer, "attack_slow", kBottomLeft);
+		}
+		for (const char* name : {"dash", "jump", "pause"})
+			addTextLabel(_gamepadSkeleton, _gamepadLayer, name, kBottomLeft);
+		if (_kind == 2)
+			addTextLabel(_gamepadSkeleton, _gamepadLayer, "light", kBottomLeft);
+	}
+	_root->addChild(_gamepadLayer);
+}
+
+void ControllsAdviceView::buildKeyboardPicture()
+{
+	_keyboardLayer = engine::Layer::create();
+	_keyboardLayer->setCascadeOpacityEnabled(true);
+	_keyboardSkeleton = makeSkeleton("AdviceCustom", _keyboardLayer);
+	const bool attacks = _kind == 1 || _kind == 2;
+	if (_keyboardSkeleton)
+	{
+		for (const char* name : {"run", "walk", "inventory_mouse", "action_mouse"})
+			addTextLabel(_keyboardSkeleton, _keyboardLayer, name, kBottomRight);
+		addTextLabel(_keyboardSkeleton, _keyboardLayer, "jump", kBottomLeft);
+		if (attacks)
+			for (const char* name : {"attack_fast", "attack_slow", "attack_slow_mouse", "attack_fast_mouse"})
+				addTextLabel(_keyboardSkeleton, _keyboardLayer, name, kMiddleTop);
+		addTextLabel(_keyboardSkeleton, _keyboardLayer, "dash", kMiddleTop);
+		if (_kind == 2)
+			addTextLabel(_keyboardSkeleton, _keyboardLayer, "light", kMiddleTop);
+		for (const char* name : {"inventory", "action"})
+			addTextLabel(_keyboardSkeleton, _keyboardLayer, name, kMiddleBottom);
+
+		for (const char* name : {"k_action_1", "k_inventory", "k_left1", "k_up1", "k_right1", "k_jump", "k_left",
+				 "k_up", "k_down", "k_right", "k_walk"})
+			addKeyLetter(name);
+
+		addKeyCap(kSmallKey, "bone_dash", "k_dash_small");
+		addKeyCap(kSmallKey, "bone_light", "k_light_small");
+		_keyImages[0] = addKeyCap(kSmallKey, "bone_attack_strong", "k_attack_strong_small");
+		_keyImages[1] = addKeyCap(kSmallKey, "bone_attack_weak", "k_attack_weak_small");
+		_keyImages[2] = addKeyCap(kBigKey, "bone_attack_weak", "k_attack_weak_big");
+		_keyImages[3] = addKeyCap(kBigKey, "bone_attack_strong", "k_attack_strong_big");
+		_keyImages[4] = addKeyCap(kBigKey, "bone_action_2", "k_action_2_big");
+		_keyImages[5] = addKeyCap(kSmallKey, "bone_action_2", "k_action_2_small");
+		for (engine::Sprite* cap : _keyImages)
+			setShown(cap, false);
+	}
+	updateKeyLetters();
+	_root->addChild(_keyboardLayer);
+}
+
+void ControllsAdviceView::addTextLabel(skeleton::SkeletonAnimation* skeleton, engine::Layer* layer,
+	const std::string& name, const engine::Vec2& anchor)
+{
+	DialogResource* dialog = _texts->getDialog(name);
+	auto* text = dialog && dialog->getCount() > 0 ? dynamic_cast<ResourceItemText*>(dialog->getItem(0)) : nullptr;
+	if (!text)
+	{
+		Logger::getInstance()->log("Controls - no text " + name + " in controls.xml");
+		return;
+	}
+	engine::Label* label = engine::Label::createWithTTF(text->getText(), GameSettings::getInstance()->getLanguageFont(),
+		text->getFontSize(), engine::Size::ZERO, engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+	if (!label)
+		return;
+	label->setName(name);
+	label->setAnchorPoint(anchor);
+	label->setPosition(spineBoneScaledWorldPosition(skeleton, layer, name));
+	layer->addChild(label);
+}
+
+engine::Label* ControllsAdviceView::addKeyLetter(const std::string& name)
+{
+	engine::Label* letter = engine::Label::createWithTTF("-", GameSettings::getDefaultFont(), 16.0f,
+		engine::Size::ZERO, engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+	if (!letter)
+		return nullptr;
+	letter->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+	letter->setCascadeOpacityEnabled(true);
+	letter->setName(name);
+	letter->setPosition(spineBoneScaledWorldPosition(_keyboardSkeleton, _keyboardLayer, name));
+	_keyboardLayer->addChild(letter);
+	return letter;
+}
+
+engine::Sprite* ControllsAdviceView::addKeyCap(const std::string& texture, const std::string& bone,
+	const std::string& letter)
+{
+	engine::Sprite* cap = engine::Sprite::create(texture);
+	if (cap)
+	{
+		cap->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+		cap->setScale(kPictureScale);
+		cap->setPosition(spineBoneScaledWorldPosition(_keyboardSkeleton, _keyboardLayer, bone));
+	}
+	addKeyLetter(letter);
+	// The caps hang on the page itself, so they stay while the game-pad picture shows.
+	if (cap)
+		_root->addChild(cap);
+	return cap;
+}
+
+void ControllsAdviceView::updateKeyLetters()
+{
+	for (const auto& letter : letterIds())
+		if (auto* label = dynamic_cast<engine::Label*>(_keyboardLayer->getChildByName(letter.first)))
+			label->setString(selectControllerText(letter.second));
+	for (size_t i = 0; i < _keyLetters.size(); ++i)
+	{
+		_keyLetters[i] = dynamic_cast<engine::Label*>(_keyboardLayer->getChildByName(kSchemeLetters[i]));
+		setShown(_keyLetters[i], false);
+	}
+}
+
+void ControllsAdviceView::refreshKeyHints()
+{
+	updateKeyLetters();
+	const int scheme = GameSettings::getInstance()->getKeyboardControlType();
+	if (scheme == 0 || scheme == 1)
+	{
+		// Scheme 1 puts the attacks on small keys and the second action on a big one; scheme 0
+		// the other way round.
+		const bool arrows = scheme == 1;
+		setShown(_keyImages[0], arrows);
+		setShown(_keyImages[1], arrows);
+		setShown(_keyImages[2], !arrows);
+		setShown(_keyImages[3], !arrows);
+		setShown(_keyImages[4], arrows);
+		setShown(_keyImages[5], !arrows);
+		setShown(_keyLetters[0], arrows);
+		setShown(_keyLetters[1], arrows);
+		setShown(_keyLetters[2], !arrows);
+		setShown(_keyLetters[3], !arrows);
+		setShown(_keyLetters[4], !arrows);
+		setShown(_keyLetters[5], arrows);
+	}
+	_root->runAction(engine::FadeIn::create(fadeInTime));
+	_ready = true;
+}
+
+void ControllsAdviceView::hide()
+{
+	_ready = false;
+	_root->runAction(engine::Sequence::create(engine::FadeOut::create(fadeOutTime), engine::CallFunc::create([this]() {
+		if (_ready && closeCallback)
+			closeCallback();
+	}),
+		nullptr));
+}
+
+bool ControllsAdviceView::onKeyEvent(ControllerKeyEvent* event)
+{
+	if (!event)
+		return false;
+	const int key = event->getKeyCode();
+	if (key == GK_ESCAPE || key == GK_PAD_B)
+	{
+		if (event->getKeyState() == KEY_STATE_PRESSED && _ready && closeCallback)
+			closeCallback();
+		return false;
+	}
+	showPicture(event->getControllerType() == CONTROLLER_TYPE_KEYBOARD ? PictureKeyboard : PictureGamepad);
+	return false;
+}
+
+void ControllsAdviceView::showPicture(int picture)
+{
+	if (picture == _shownPicture || !_ready)
+		return;
+	_shownPicture = picture;
+	engine::Layer* shown = picture == PictureKeyboard ? _keyboardLayer : _gamepadLayer;
+	engine::Layer* other = picture == PictureKeyboard ? _gamepadLayer : _keyboardLayer;
+	other->stopAllActions();
+	other->setOpacity(0);
+	shown->runAction(engine::FadeIn::create(fadeInTime));
+}

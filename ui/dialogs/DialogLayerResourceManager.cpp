@@ -1,0 +1,125 @@
+#include "ui/dialogs/DialogLayerResourceManager.h"
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/nodes/Node.h"
+#include "ui/dialogs/DialogLayer.h"
+#include "ui/dialogs/DialogLayerAnimationElement.h"
+#include "ui/dialogs/DialogLayerDelayElement.h"
+#include "ui/dialogs/DialogLayerHintElement.h"
+#include "ui/dialogs/DialogLayerLabelElement.h"
+#include "ui/dialogs/DialogLayerWaitingKeyElement.h"
+#include "ui/dialogs/DialogSwitchValues.h"
+#include "ui/text/DialogResource.h"
+#include "ui/text/ResourceItemText.h"
+#include "ui/text/items/ResourceItemDelay.h"
+#include "ui/text/items/ResourceItemHintAnimation.h"
+#include "ui/text/items/ResourceItemSwitch.h"
+#include "ui/text/items/ResourceItemSwitchBranch.h"
+#include "ui/text/items/ResourceItemWaitingKey.h"
+
+namespace
+{
+const float kFadeTime = 0.5f;
+}
+
+DialogLayerResourceManager::DialogLayerResourceManager(
+	DialogLayer* layer, DialogResource* dialog, DialogLayerListener* listener)
+	: _layer(layer)
+	, _dialog(dialog)
+	, _listener(listener)
+{
+}
+
+DialogLayerResourceManager::~DialogLayerResourceManager()
+{
+	clearElements();
+}
+
+void DialogLayerResourceManager::buildElements()
+{
+	if (!_dialog)
+		return;
+	for (ResourceItem* item : _dialog->getItems())
+		if (item)
+			addElement(item);
+}
+
+void DialogLayerResourceManager::addElement(ResourceItem* item)
+{
+	DialogLayerElement* element = nullptr;
+	switch (item->getType())
+	{
+	case ResourceItemTypeText:
+		element = new DialogLayerLabelElement(static_cast<ResourceItemText*>(item));
+		break;
+	case ResourceItemTypeSkeletonAnimation:
+		element = new DialogLayerAnimationElement(item);
+		break;
+	case ResourceItemTypeHintAnimation:
+		element = new DialogLayerHintElement(static_cast<ResourceItemHintAnimation*>(item), _layer);
+		break;
+	case ResourceItemTypeDelay:
+		element = new DialogLayerDelayElement(static_cast<ResourceItemDelay*>(item));
+		break;
+	case ResourceItemTypeWaitingKey:
+		element = new DialogLayerWaitingKeyElement(static_cast<ResourceItemWaitingKey*>(item));
+		break;
+	case ResourceItemTypeSwitch:
+		addSwitchElements(static_cast<ResourceItemSwitch*>(item));
+		return;
+	default:
+		// Styled texts, text columns and sprites belong to menus and credits, not to the layer.
+		return;
+	}
+	const DialogLayerElementKind kind = element->getKind();
+	if (kind == DialogLayerElementKind::Label || kind == DialogLayerElementKind::Animation ||
+		kind == DialogLayerElementKind::Hint)
+		adoptNode(element->getNode());
+	_elements.push_back(element);
+}
+
+void DialogLayerResourceManager::addSwitchElements(ResourceItemSwitch* item)
+{
+	if (!item->valueProvider && _layer && _layer->getSwitchValues())
+		_layer->getSwitchValues()->resolve(item);
+	// A switch without branches has nothing to show.
+	if (ResourceItemSwitchBranch* branch = item->getSelectedBranch())
+		for (ResourceItem* branchItem : branch->items)
+			if (branchItem)
+				addElement(branchItem);
+}
+
+void DialogLayerResourceManager::adoptNode(engine::Node* node)
+{
+	if (!node)
+		return;
+	if (!node->getParent())
+		_layer->addChild(node, 2);
+	else
+		node->stopAllActions();
+	node->setOpacity(0);
+}
+
+void DialogLayerResourceManager::fadeOutElements()
+{
+	for (DialogLayerElement* element : _elements)
+		if (engine::Node* node = element->getNode())
+			node->runAction(engine::FadeTo::create(kFadeTime, 0));
+}
+
+void DialogLayerResourceManager::clearElements()
+{
+	for (DialogLayerElement* element : _elements)
+	{
+		element->stop();
+		delete element;
+	}
+	_elements.clear();
+}
+
+DialogLayerElement* DialogLayerResourceManager::getElement(int index) const
+{
+	if (index < 0 || static_cast<size_t>(index) >= _elements.size())
+		return nullptr;
+	return _elements[static_cast<size_t>(index)];
+}
