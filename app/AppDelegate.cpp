@@ -225,7 +225,7 @@ void AppDelegate::releaseServices()
     s_releaseTrace.push_back("worldObjectFactories");
     DebugMenuList::destroyInstance();
     s_releaseTrace.push_back("DebugMenuList");
-    Logger::destroyInstance();
+    Logger::shutDown();
     s_releaseTrace.push_back("Logger");
 }
 

@@ -3,18 +3,25 @@
 #include "app/state/StateFileStorage.h"
 #include "world/objects/ObjectState.h"
 
+#include <cstdio>
+
 namespace
 {
 const std::string kLogStateKey = "log";
 const std::string kLogExtension = ".qlxLog";
 
 Logger* s_instance = nullptr;
+bool s_shutDown = false;
 } // namespace
 
 Logger* Logger::getInstance()
 {
     if (!s_instance)
+    {
         s_instance = new Logger();
+        if (s_shutDown)
+            s_instance->_storage.reset();
+    }
     return s_instance;
 }
 
@@ -22,6 +29,14 @@ void Logger::destroyInstance()
 {
     delete s_instance;
     s_instance = nullptr;
+    s_shutDown = false;
+}
+
+void Logger::shutDown()
+{
+    delete s_instance;
+    s_instance = nullptr;
+    s_shutDown = true;
 }
 
 Logger::Logger()
@@ -47,6 +62,8 @@ void Logger::log(const std::string& message)
     _text += "-->";
     if (_storage)
         _storage->save();
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 std::string Logger::getText()

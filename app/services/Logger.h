@@ -15,15 +15,20 @@ class Logger final : public IStateble
 public:
     /// Created by the first call (on the main thread, before any worker runs).
     static Logger* getInstance();
-    /// Frees the logger; the application does this last of all singletons.
+    /// Frees the logger; the next message makes a new one (tests).
     static void destroyInstance();
+    /// The last step of the shut-down: frees the logger after its last write. Messages that come
+    /// later (exit-time destruction, a worker still finishing) go to stderr only, so neither the
+    /// log nor the save folder is written again. destroyInstance opens the log again.
+    static void shutDown();
 
     Logger();
     ~Logger() override;
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
-    /// Appends the message and "-->" and rewrites the file. Safe from any thread.
+    /// Appends the message and "-->" and rewrites the file (after shutDown: prints it). Safe from
+    /// any thread.
     void log(const std::string& message);
     /// The whole text so far.
     std::string getText();

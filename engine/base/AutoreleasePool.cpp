@@ -51,9 +51,17 @@ PoolManager::PoolManager()
     _pools.push_back(new AutoreleasePool());
 }
 
-// Pools still holding objects at exit are left alone: releasing them now could reach engine
-// singletons that are already gone.
-PoolManager::~PoolManager() = default;
+// The pools go at exit, the innermost first, releasing what they still hold: the director and
+// the engine caches are never freed before this, so the objects' destructors still reach them.
+PoolManager::~PoolManager()
+{
+    while (!_pools.empty()) {
+        AutoreleasePool* pool = _pools.back();
+        pool->clear();
+        _pools.pop_back();
+        delete pool;
+    }
+}
 
 void PoolManager::push()
 {

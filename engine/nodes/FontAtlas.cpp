@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -28,9 +29,10 @@ FT_Library library()
     return s_library;
 }
 
-std::map<std::pair<std::string, int>, FontAtlas*>& atlases()
+// Owning, so that atlases still cached at exit are freed with the cache.
+std::map<std::pair<std::string, int>, std::unique_ptr<FontAtlas>>& atlases()
 {
-    static std::map<std::pair<std::string, int>, FontAtlas*> cache;
+    static std::map<std::pair<std::string, int>, std::unique_ptr<FontAtlas>> cache;
     return cache;
 }
 
@@ -46,22 +48,17 @@ FontAtlas* FontAtlas::getOrCreate(const std::string& fontFile, float fontSize)
     auto& cache = atlases();
     auto it = cache.find(key);
     if (it != cache.end()) {
-        return it->second;
+        return it->second.get();
     }
-    FontAtlas* atlas = new FontAtlas();
+    std::unique_ptr<FontAtlas> atlas(new FontAtlas());
     if (!atlas->open(fontFile, static_cast<float>(pixelSize))) {
-        delete atlas;
         return nullptr;
     }
-    cache.emplace(key, atlas);
-    return atlas;
+    return cache.emplace(key, std::move(atlas)).first->second.get();
 }
 
 void FontAtlas::purgeAll()
 {
-    for (auto& entry : atlases()) {
-        delete entry.second;
-    }
     atlases().clear();
 }
 

@@ -15,31 +15,62 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
-float toFloat(const ParticleSystem::Dictionary& dict, const char* key, float fallback = 0.0f)
+// Numbers are read as doubles and range-checked before any narrowing: a cast of an
+// out-of-range or NaN value is undefined behaviour, and hand-edited files do hold "1e99".
+bool readNumber(const ParticleSystem::Dictionary& dict, const char* key, double* out)
 {
     auto it = dict.find(key);
     if (it == dict.end() || it->second.empty()) {
-        return fallback;
+        return false;
     }
     if (it->second == "true") {
-        return 1.0f;
+        *out = 1.0;
+        return true;
     }
     if (it->second == "false") {
-        return 0.0f;
+        *out = 0.0;
+        return true;
     }
     char* end = nullptr;
-    float v = std::strtof(it->second.c_str(), &end);
-    return end == it->second.c_str() ? fallback : v;
+    double v = std::strtod(it->second.c_str(), &end);
+    if (end == it->second.c_str()) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+float toFloat(const ParticleSystem::Dictionary& dict, const char* key, float fallback = 0.0f)
+{
+    double v = 0.0;
+    if (!readNumber(dict, key, &v)) {
+        return fallback;
+    }
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        log("ParticleSystem: '%s' is out of range, using %g", key, static_cast<double>(fallback));
+        return fallback;
+    }
+    return static_cast<float>(v);
 }
 
 int toInt(const ParticleSystem::Dictionary& dict, const char* key, int fallback = 0)
 {
-    return static_cast<int>(toFloat(dict, key, static_cast<float>(fallback)));
+    double v = 0.0;
+    if (!readNumber(dict, key, &v)) {
+        return fallback;
+    }
+    if (!std::isfinite(v) || v <= static_cast<double>(std::numeric_limits<int>::min()) - 1.0 ||
+        v >= static_cast<double>(std::numeric_limits<int>::max()) + 1.0) {
+        log("ParticleSystem: '%s' is out of range, using %d", key, fallback);
+        return fallback;
+    }
+    return static_cast<int>(v);
 }
 
 std::string toString(const ParticleSystem::Dictionary& dict, const char* key)

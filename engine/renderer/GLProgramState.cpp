@@ -14,12 +14,25 @@
 namespace engine {
 
 namespace {
+GLProgramState* s_standardState = nullptr;
+
+// The cache holds one reference to each shared state; what is still cached at exit is released.
+struct SharedStates final {
+    std::unordered_map<GLProgram*, GLProgramState*> states;
+    ~SharedStates()
+    {
+        s_standardState = nullptr;
+        for (auto& entry : states) {
+            entry.second->release();
+        }
+    }
+};
+
 std::unordered_map<GLProgram*, GLProgramState*>& sharedStates()
 {
-    static std::unordered_map<GLProgram*, GLProgramState*> states;
-    return states;
+    static SharedStates shared;
+    return shared.states;
 }
-GLProgramState* s_standardState = nullptr;
 } // namespace
 
 GLProgramState* GLProgramState::getStandardTextureColorState()

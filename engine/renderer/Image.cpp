@@ -7,12 +7,58 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
 
 namespace {
 bool s_premultiplyDecoded = true;
+
+std::uint32_t readBE32(const unsigned char* p)
+{
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
+}
+
+// stb_image allocates a PNG chunk's declared length before reading it: every chunk up to IEND must
+// fit in the bytes really there, and the header's size must be sane.
+bool pngFits(const unsigned char* data, size_t size, std::string* refusal)
+{
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) {
+        return true; // not a PNG: stb_image decides
+    }
+    char text[160];
+    size_t pos = 8;
+    while (pos + 8 <= size) {
+        std::uint32_t length = readBE32(data + pos);
+        const unsigned char* type = data + pos + 4;
+        size_t left = size - pos - 8;
+        if (length > left) {
+            std::snprintf(text, sizeof(text), "PNG chunk \"%.4s\" claims %u bytes but only %zu remain",
+                          reinterpret_cast<const char*>(type), static_cast<unsigned>(length), left);
+            *refusal = text;
+            return false;
+        }
+        if (std::memcmp(type, "IHDR", 4) == 0 && length >= 8) {
+            std::uint32_t w = readBE32(type + 4);
+            std::uint32_t h = readBE32(type + 8);
+            if (w > static_cast<std::uint32_t>(Image::kMaxSide) || h > static_cast<std::uint32_t>(Image::kMaxSide)) {
+                std::snprintf(text, sizeof(text), "picture of %ux%u is larger than %dx%d", static_cast<unsigned>(w),
+                              static_cast<unsigned>(h), Image::kMaxSide, Image::kMaxSide);
+                *refusal = text;
+                return false;
+            }
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        pos += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
 }
 
 Image::Image() = default;
@@ -37,8 +83,9 @@ bool Image::initWithImageFile(const std::string& path)
         return false;
     }
     _filePath = full;
-    if (!initWithImageData(data.getBytes(), data.getSize())) {
-        log("Image: cannot decode picture '%s'", path.c_str());
+    std::string refusal;
+    if (!decode(data.getBytes(), data.getSize(), &refusal)) {
+        log("Image: cannot decode picture '%s'%s%s", path.c_str(), refusal.empty() ? "" : ": ", refusal.c_str());
         return false;
     }
     return true;
@@ -46,13 +93,40 @@ bool Image::initWithImageFile(const std::string& path)
 
 bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen)
 {
+    std::string refusal;
+    if (!decode(data, dataLen, &refusal)) {
+        if (!refusal.empty()) {
+            log("Image: %s; picture refused", refusal.c_str());
+        }
+        return false;
+    }
+    return true;
+}
+
+bool Image::decode(const unsigned char* data, ssize_t dataLen, std::string* refusal)
+{
     if (data == nullptr || dataLen <= 0 || dataLen > 0x7fffffff) {
+        return false;
+    }
+    if (!pngFits(data, static_cast<size_t>(dataLen), refusal)) {
         return false;
     }
     int w = 0;
     int h = 0;
     int channels = 0;
     if (!stbi_info_from_memory(data, static_cast<int>(dataLen), &w, &h, &channels)) {
+        return false;
+    }
+    if (w > kMaxSide || h > kMaxSide) {
+        *refusal = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
+                   std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
+        return false;
+    }
+    // No format we read packs more than about 8000 pixels into a byte (deflate at its best on
+    // one-bit pixels); a header claiming more is damaged, and stb_image would fill the rest.
+    if (static_cast<uint64_t>(w) * static_cast<uint64_t>(h) > static_cast<uint64_t>(dataLen) * 8256u + 65536u) {
+        *refusal = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " cannot come from " +
+                   std::to_string(dataLen) + " bytes";
         return false;
     }
     int wanted = (channels == 3 || channels == 1) ? 3 : 4;

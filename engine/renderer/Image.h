@@ -17,7 +17,8 @@ public:
     /// Reads and decodes a picture through FileUtils; false (and one log line) when it is missing
     /// or cannot be decoded.
     bool initWithImageFile(const std::string& path);
-    /// Decodes an encoded picture held in memory.
+    /// Decodes an encoded picture held in memory. Pictures wider or higher than kMaxSide, and PNG
+    /// files whose chunks claim more bytes than there are, are refused before decoding.
     bool initWithImageData(const unsigned char* data, ssize_t dataLen);
     /// Copies raw pixels: bytesPerPixel 4 (RGBA) or 3 (RGB), the top row first.
     bool initWithRawData(const unsigned char* data, ssize_t dataLen, int width, int height,
@@ -38,10 +39,15 @@ public:
     bool hasPremultipliedAlpha() const { return _premultiplied; }
     const std::string& getFilePath() const { return _filePath; }
 
+    static constexpr int kMaxSide = 16384;
+
     /// Whether decoded RGBA pictures get premultiplied alpha (default true, as sprites expect).
     static void setPNGPremultipliedAlphaEnabled(bool enabled);
 
 private:
+    /// initWithImageData; *refusal says why a damaged or oversized picture was refused.
+    bool decode(const unsigned char* data, ssize_t dataLen, std::string* refusal);
+
     std::vector<unsigned char> _data;
     int _width = 0;
     int _height = 0;

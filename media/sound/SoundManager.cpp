@@ -57,6 +57,8 @@ SoundManager::~SoundManager()
 {
     if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
         scheduler->unscheduleUpdate(this);
+    // Before the engine goes: a sound lets go of its engine instance when deleted.
+    deleteStoppedForgottenSounds(true);
     if (_engine)
     {
         _engine->release();
@@ -110,6 +112,23 @@ BaseSound* SoundManager::playSound(std::string id)
 BaseSound* SoundManager::createInterfaceSound(std::string id)
 {
     return createSound(std::move(id), SoundGroup::Interface);
+}
+
+void SoundManager::playAndForget(std::string id, SoundGroup group)
+{
+    _forgotten.push_back(playSoundInGroup(std::move(id), group));
+}
+
+void SoundManager::deleteStoppedForgottenSounds(bool all)
+{
+    auto done = [this, all](BaseSound* sound) {
+        if (!all && !(sound->hasStarted() && sound->isStopped()))
+            return false;
+        removeSound(sound);
+        delete sound;
+        return true;
+    };
+    _forgotten.erase(std::remove_if(_forgotten.begin(), _forgotten.end(), done), _forgotten.end());
 }
 
 void SoundManager::removeSound(BaseSound* sound)
@@ -182,6 +201,7 @@ void SoundManager::update(float dt)
 {
     if (_engine)
         _engine->update(dt);
+    deleteStoppedForgottenSounds(false);
     if (!_masterRamp)
         return;
     _masterRamp->update(dt);

@@ -34,6 +34,9 @@ public:
     BaseSound* playSoundInGroup(std::string id, SoundGroup group);
     BaseSound* playSound(std::string id);
     BaseSound* createInterfaceSound(std::string id);
+    /// Starts a sound that nobody holds: the manager deletes it once it has stopped (a scene
+    /// change stops it), and at the latest with itself.
+    void playAndForget(std::string id, SoundGroup group);
     /// Stops (with fade-out) and unregisters; the caller deletes the sound.
     void removeSound(BaseSound* sound);
 
@@ -60,6 +63,7 @@ private:
     explicit SoundManager(GameSoundEngine* engine);
     void applySettingsVolumes();
     void scheduleUpdate();
+    void deleteStoppedForgottenSounds(bool all);
 
     std::unique_ptr<GameSoundEngine> _engine;
     std::map<SoundGroup, std::vector<BaseSound*>> _groupSounds;
@@ -67,4 +71,6 @@ private:
     std::set<BaseSound*> _allSounds;
     std::unique_ptr<TimeIncreaser> _masterRamp;
     std::set<BaseSound*> _pausedBeforeFocusLoss;
+    /// Sounds of playAndForget, owned here.
+    std::vector<BaseSound*> _forgotten;
 };

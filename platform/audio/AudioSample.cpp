@@ -2,8 +2,11 @@
 
 #include "platform/audio/AudioTypes.h"
 
+#include "engine/base/Log.h"
+
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +14,36 @@
 #include <stb_vorbis.h>
 
 namespace audio {
+
+namespace {
+
+std::uint32_t readLE32(const unsigned char* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// SDL allocates each chunk's declared length before reading it, so a damaged header claiming
+// gigabytes would be allocated as such: every chunk must fit in the bytes really there.
+bool wavChunksFit(const unsigned char* data, std::size_t size)
+{
+    std::size_t pos = 12;
+    while (pos + 8 <= size)
+    {
+        const std::uint32_t length = readLE32(data + pos + 4);
+        const std::size_t left = size - pos - 8;
+        if (length > left)
+        {
+            engine::log("audio: WAV chunk \"%.4s\" claims %u bytes but only %zu remain; file refused",
+                        reinterpret_cast<const char*>(data + pos), static_cast<unsigned>(length), left);
+            return false;
+        }
+        pos += 8 + static_cast<std::size_t>(length) + (length & 1u);
+    }
+    return true;
+}
+
+} // namespace
 
 bool AudioSample::decode(const unsigned char* data, std::size_t size)
 {
@@ -33,6 +66,8 @@ void AudioSample::assign(std::vector<float> interleavedStereo)
 
 bool AudioSample::decodeWav(const unsigned char* data, std::size_t size)
 {
+    if (size > 0x7fffffff || !wavChunksFit(data, size))
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr)
         return false;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -195,6 +196,35 @@ TEST(TextureHeadless, MissingOrCorruptPictureGivesNull)
     EXPECT_EQ(cache.addImage(""), nullptr);
     EXPECT_EQ(cache.getTextureCount(), 0u);
     EXPECT_EQ(Sprite::create(corrupt), nullptr);
+}
+
+// Damaged picture headers are refused before stb_image allocates (and fills) what they claim.
+TEST(TextureHeadless, PicturesClaimingMoreThanTheyHoldAreRefused)
+{
+    const std::string good = pngBytes(8, 8, 4);
+    ASSERT_EQ(good.compare(12, 4, "IHDR"), 0);
+    const size_t idat = good.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+
+    std::string hugeChunk = good;
+    hugeChunk.replace(idat - 4, 4, std::string("\x71\x00\x00\x00", 4)); // about 1.9 GB
+    std::string hugePicture = good;
+    hugePicture.replace(16, 8, std::string("\x00\x00\x4e\x20\x00\x00\x00\x08", 8)); // 20000 x 8
+    // 17 bytes of TGA header claiming 12878 x 6144 pixels, which stb_image would fill in.
+    const std::string tinyTga("\x00\x00\x0a\x00\x00\x00\x00\x00\x00\x00\xea\x10\x4e\x32\x00\x18\x20", 17);
+
+    for (const std::string* bad : std::initializer_list<const std::string*>{&hugeChunk, &hugePicture, &tinyTga}) {
+        Image* image = new Image();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(image->initWithImageData(reinterpret_cast<const unsigned char*>(bad->data()),
+                                              static_cast<ssize_t>(bad->size())));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("picture refused"), std::string::npos);
+        image->release();
+    }
+    Image* image = new Image();
+    EXPECT_TRUE(image->initWithImageData(reinterpret_cast<const unsigned char*>(good.data()),
+                                         static_cast<ssize_t>(good.size())));
+    image->release();
 }
 
 TEST(TextureHeadless, RemoveUnusedKeepsTexturesInUse)
@@ -486,6 +516,30 @@ TEST(ParticlesHeadless, BadFilesGiveNull)
         dir.write("badpic.plist", gravityEmitter(10, 1.0f, -1.0f, entry("textureImageData", "string", "AAAA"))));
     ASSERT_NE(ps, nullptr);
     EXPECT_EQ(ps->getTexture(), nullptr);
+}
+
+// Out-of-range numbers ("1e99", NaN) fall back to the setting's default instead of being cast.
+TEST(ParticlesHeadless, OutOfRangeNumbersFallBack)
+{
+    TempDir dir;
+    ParticleSystemQuad* plain = ParticleSystemQuad::create(dir.write("plain.plist", plist(entry("maxParticles", "integer", "10"))));
+    ASSERT_NE(plain, nullptr);
+    const BlendFunc defaultBlend = plain->getBlendFunc();
+    for (const char* bad : {"1e99", "-1e99", "nan", "inf", "3e9"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(ParticleSystemQuad::create(dir.write("count.plist", gravityEmitter(10, 1.0f, -1.0f,
+                                                                                    entry("maxParticles", "integer", bad)))),
+                  nullptr);
+        ParticleSystemQuad* ps = ParticleSystemQuad::create(
+            dir.write("blend.plist", plist(entry("maxParticles", "integer", "10") + entry("blendFuncSource", "integer", bad) +
+                                           entry("blendFuncDestination", "integer", bad) +
+                                           entry("emitterType", "integer", bad) + entry("yCoordFlipped", "integer", bad) +
+                                           entry("startParticleSize", "real", bad))));
+        ASSERT_NE(ps, nullptr);
+        EXPECT_EQ(ps->getBlendFunc(), defaultBlend);
+        EXPECT_EQ(ps->getEmitterMode(), ParticleSystem::Mode::GRAVITY);
+        EXPECT_TRUE(std::isfinite(ps->getStartSize()));
+    }
 }
 
 TEST(ParticlesHeadless, SimulatesEmissionLifeAndDuration)

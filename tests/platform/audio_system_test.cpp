@@ -184,6 +184,22 @@ TEST(AudioSampleTest, ConvertsRateAndChannels)
     EXPECT_FALSE(sample.decode(nullptr, 0));
 }
 
+// A 50-byte WAV whose data chunk claims 2 GB: refused, not allocated and read as a short sound.
+TEST(AudioSampleTest, DataChunkLongerThanTheFileIsRefused)
+{
+    std::vector<unsigned char> wav = audio::WavEncoder::encode(std::vector<float>(3, 0.5f), 1, 44100);
+    ASSERT_EQ(wav.size(), 50u);
+    ASSERT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
+    const unsigned char claim[4] = {0xf0, 0xff, 0xff, 0x7f};
+    std::copy(claim, claim + 4, wav.begin() + 40);
+
+    audio::AudioSample sample;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sample.decode(wav.data(), wav.size()));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
+    EXPECT_TRUE(sample.isEmpty());
+}
+
 TEST(AudioSampleTest, DecodesOggVorbis)
 {
     if (std::system("command -v ffmpeg > /dev/null 2>&1") != 0)

@@ -213,7 +213,7 @@ void DebugLevelsMenuScene::startLevel(LevelSceneInfo* row)
 		return;
 	_chosen = true;
 	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->playSoundInGroup("MENU_SELECT", SoundGroup::Interface);
+		sounds->playAndForget("MENU_SELECT", SoundGroup::Interface);
 	removeMouseListener();
 	dropMenuLater();
 	Logger::getInstance()->log("DebugLevelsMenuScene - start " + nameOf(row));

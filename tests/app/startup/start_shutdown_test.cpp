@@ -1,12 +1,14 @@
 #include "app/AppDelegate.h"
 #include "app/resources/SoundResourceList.h"
 #include "app/services/Logger.h"
+#include "app/state/StateFileStorage.h"
 #include "app/state/GameSettings.h"
 #include "app/store/SteamManager.h"
 #include "debug/views/GameDebugViewManager.h"
 #include "debug/imgui/ImguiManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
 #include "input/ControllersManager.h"
 #include "level/scenes/LevelsInfo.h"
 #include "media/sound/GameSoundEngine.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -69,6 +72,16 @@ TEST(StartShutdown, ServicesAreFreedInOrderWithTheLoggerLast)
     EXPECT_EQ(EntityManager::peekInstance(), nullptr);
     EXPECT_EQ(GameDebugViewManager::getInstance(), nullptr);
     EXPECT_EQ(ImguiManager::getInstance(), nullptr);
+
+    // A message after the shut-down (exit-time destruction) writes no log: the test's home
+    // folder, removed at the end, would otherwise come back with a log in it.
+    const std::string logPath = makeStateFilePath("log", ".qlxLog");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(logPath));
+    std::remove(logPath.c_str());
+    Logger::getInstance()->log("late message");
+    EXPECT_EQ(Logger::getInstance()->getStorage(), nullptr);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(logPath));
+    Logger::destroyInstance();
 }
 
 // Counts pause and resume calls of the focus handling.

@@ -184,6 +184,24 @@ TEST_F(SoundManagerTest, StoppingGroupsKeepsSoundsRegistered)
     }
 }
 
+// A sound started and forgotten by its caller (a menu click) is the manager's: freed once it has
+// stopped, or with the manager while it still plays (the sanitizer pass would see a leak).
+TEST_F(SoundManagerTest, ForgottenSoundsAreFreedOnceStopped)
+{
+    _manager->playAndForget("MENU_SELECT", SoundGroup::Interface);
+    ASSERT_EQ(_manager->getGroupSounds(SoundGroup::Interface).size(), 1u);
+    BaseSound* click = _manager->getGroupSounds(SoundGroup::Interface).front();
+    EXPECT_TRUE(click->isPlaying());
+    _manager->update(1.0f / 60.0f);
+    EXPECT_TRUE(_manager->isRegistered(click));
+    _manager->stopAll();
+    _manager->update(1.0f / 60.0f);
+    EXPECT_TRUE(_manager->getGroupSounds(SoundGroup::Interface).empty());
+
+    _manager->playAndForget("MENU_SELECT", SoundGroup::Interface);
+    EXPECT_EQ(_manager->getGroupSounds(SoundGroup::Interface).size(), 1u);
+}
+
 TEST_F(SoundManagerTest, TheEngineRunsWithTheScheduler)
 {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();

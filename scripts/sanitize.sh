@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The sanitizer pass: builds the game and its tests with AddressSanitizer (leak checking on) and
+# UndefinedBehaviorSanitizer into build-san/ and runs the headless and GL tests there. With clang
+# present the same build also holds the libFuzzer targets (scripts/fuzz.sh runs them).
+# Any report fails the run. Leaks of system libraries only are suppressed (scripts/sanitizers/).
+#   scripts/sanitize.sh [--build-only] [ctest arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+bash scripts/install-deps.sh
+# Paths relative to the checkout, so that clones and worktrees share one compiler cache.
+export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=1
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
+
+fuzz=OFF
+if command -v clang > /dev/null 2>&1 && command -v clang++ > /dev/null 2>&1; then
+  export CC=clang CXX=clang++
+  fuzz=ON
+fi
+jobs=$(nproc 2>/dev/null || echo 2)
+# -O1 and line tables: the usual trade between speed and readable reports.
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
+  -DQUILLMOOR_BUILD_TESTS=ON -DQUILLMOOR_BUILD_BENCH=OFF -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_FUZZ=$fuzz
+source scripts/sanitizers/env.bash
+cmake --build build-san -j "$jobs"
+[ "$build_only" = 1 ] && exit 0
+
+export SDL_AUDIODRIVER=dummy
+export LIBGL_ALWAYS_SOFTWARE=1
+export QUILLMOOR_HOME="${QUILLMOOR_HOME:-$(mktemp -d)}"
+cd build-san
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 900 -j "$jobs" "$@"
