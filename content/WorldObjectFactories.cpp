@@ -24,6 +24,13 @@
 #include "objects/scenery/MovingForest.h"
 #include "objects/scenery/MovingGarden.h"
 #include "objects/scenery/MushroomBlur.h"
+#include "objects/setpieces/Cannon.h"
+#include "objects/setpieces/Home.h"
+#include "objects/setpieces/Level1ChairIntro.h"
+#include "objects/setpieces/Lighthouse.h"
+#include "objects/setpieces/Lvl20MusicMachine.h"
+#include "objects/setpieces/MusicMachine.h"
+#include "objects/setpieces/Planet.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -124,7 +131,7 @@ void fill(Registry& r)
 		pending("CaveBigSaw"),
 		pending("BalancePile"),
 		pending("HeadlessFast"),
-		pending("Lvl20MusicMachine"),
+		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		pending("Arena"),
 		pending("Sea"),
 		entry<DraggableCart>("DraggableCart"),
@@ -193,7 +200,7 @@ void fill(Registry& r)
 		pending("UpdownSwitcher"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
-		pending("Home"),
+		entry<Home>("Home"),
 		pending("OtherStatue"),
 		pending("Cart"),
 		pending("SlowGates"),
@@ -201,7 +208,7 @@ void fill(Registry& r)
 		pending("LiftPhantom"),
 		pending("BridgePhantom"),
 		pending("Spider"),
-		pending("Planet"),
+		entry<Planet>("Planet"),
 		pending("Player"),
 		entry<GravityPoint>("Gravity"),
 		pending("PlayerHouse"),
@@ -222,7 +229,7 @@ void fill(Registry& r)
 		pending("PlayerBed"),
 		pending("PlayerHouseWall"),
 		pending("PlayerHousePowerSwitcher"),
-		pending("Lighthouse"),
+		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
 		pending("BatteryFactory"),
 		pending("Crane"),
@@ -253,7 +260,7 @@ void fill(Registry& r)
 		pending("Wood"),
 		pending("Gate"),
 		pending("ActionEventBody"),
-		pending("Cannon"),
+		entry<Cannon>("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),
 		pending("RevoluteMotors"),
@@ -261,7 +268,7 @@ void fill(Registry& r)
 		pending("DynamitePlace"),
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
 		pending("BoomPlace"),
-		pending("Level1ChairIntro"),
+		entry<Level1ChairIntro>("Level1ChairIntro"),
 		pending("SimpleWire"),
 		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
@@ -319,7 +326,7 @@ void fill(Registry& r)
 		pending("Cross"),
 		pending("Priest"),
 		pending("Larva"),
-		pending("MusicMachine"),
+		entry<MusicMachine>("MusicMachine"),
 		pending("Candle"),
 		pending("Floodlight"),
 		pending("CrossingRays"),
