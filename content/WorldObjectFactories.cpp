@@ -5,6 +5,7 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/cowardly/Crow.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/draggables/DraggableCart.h"
@@ -141,7 +142,7 @@ void fill(Registry& r)
 		pending("DustShaderObject"),
 		pending("IslandMechanizm"),
 		pending("ExplosionPlace"),
-		pending("Crow"),
+		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
 		pending("Bridge"),
 		pending("SpiderNest"),
