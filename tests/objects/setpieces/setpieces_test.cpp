@@ -439,6 +439,7 @@ TEST(SetPiecesTest, GeneratedSkeletonsCarryTheNamesTheSetPiecesUse)
 		{"Lighthouse", {"Birth", "Flash", "Tree", "Working"}, {"horn", "onTreeFall", "onFinished"}, {}},
 		{"MusicMachine", {"On", "Off"}, {"Creak"}, {}},
 		{"Home", {"Light", "Wait"}, {}, {}},
+		{"Crow", {"Fly", "All", "Sit", "TakeOff", "Fly2"}, {}, {"body"}},
 	};
 	for (const Expect& e : expected)
 	{
