@@ -21,7 +21,6 @@
 #include "input/GameControllerListener.h"
 #include "level/scenes/BaseGameScene.h"
 #include "level/scenes/LevelsInfo.h"
-#include "level/scenes/PlaceholderMenuScene.h"
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "media/vibration/VibrationList.h"
@@ -266,9 +265,6 @@ bool AppDelegate::applicationDidFinishLaunching()
     if (!createWindow())
         return false;
     initServices();
-    // Until the menu planet exists, the menu entry shows a stand-in scene.
-    LevelsInfo::getInstance()->setMenuSceneBuilder(
-        [](ResourceContent* content, LevelInfo*) -> engine::Scene* { return PlaceholderMenuScene::create(content); });
 
     // The background loading fills these from a worker: they exist before it starts.
     CommonTextContent::getInstance();

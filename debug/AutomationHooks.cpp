@@ -1,5 +1,6 @@
 #include "debug/AutomationHooks.h"
 
+#include "app/services/Logger.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/math/Mat4.h"
@@ -12,13 +13,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace
 {
 AutomationHooks* s_hooks = nullptr;
 
-void pushSpace(bool pressed)
+void pushKey(SDL_Keycode key, SDL_Scancode scancode, bool pressed)
 {
     auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
     SDL_Event event;
@@ -26,9 +30,14 @@ void pushSpace(bool pressed)
     event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
     event.key.windowID = view != nullptr && view->getWindow() != nullptr ? SDL_GetWindowID(view->getWindow()) : 0;
-    event.key.keysym.sym = SDLK_SPACE;
-    event.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = scancode;
     SDL_PushEvent(&event);
+}
+
+void pushSpace(bool pressed)
+{
+    pushKey(SDLK_SPACE, SDL_SCANCODE_SPACE, pressed);
 }
 // What the window manager sends when the window's close button is pressed.
 void closeWindow()
@@ -74,6 +83,14 @@ void AutomationHooks::installFromEnvironment()
         if (seconds > 0.0f)
         {
             hooks->_closeAfter = seconds;
+            wanted = true;
+        }
+    }
+    if (const char* commands = std::getenv("QUILLMOOR_COMMANDS"))
+    {
+        if (*commands != '\0')
+        {
+            hooks->_commandFile = commands;
             wanted = true;
         }
     }
@@ -152,8 +169,63 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
     return std::fclose(file) == 0;
 }
 
+void AutomationHooks::runCommands(float dt)
+{
+    // A tenth of a second between commands: a key is down for one tick, then released.
+    _sinceCommand += dt;
+    if (_sinceCommand < 0.1f)
+        return;
+    _sinceCommand = 0.0f;
+    if (_heldCommandKey != 0)
+    {
+        pushKey(_heldCommandKey, SDL_GetScancodeFromKey(_heldCommandKey), false);
+        _heldCommandKey = 0;
+        return;
+    }
+    if (_commands.empty())
+    {
+        std::ifstream file(_commandFile);
+        if (!file)
+            return;
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty())
+                _commands.push_back(line);
+        file.close();
+        std::remove(_commandFile.c_str());
+        if (_commands.empty())
+            return;
+    }
+    const std::string command = _commands.front();
+    _commands.erase(_commands.begin());
+    runCommand(command);
+}
+
+void AutomationHooks::runCommand(const std::string& command)
+{
+    static const std::map<std::string, SDL_Keycode> keys = {
+        {"Escape", SDLK_ESCAPE}, {"Enter", SDLK_RETURN}, {"Space", SDLK_SPACE}, {"Up", SDLK_UP},
+        {"Down", SDLK_DOWN},     {"Left", SDLK_LEFT},    {"Right", SDLK_RIGHT},
+    };
+    bool done = false;
+    if (command.rfind("key ", 0) == 0)
+    {
+        auto found = keys.find(command.substr(4));
+        if (found != keys.end())
+        {
+            pushKey(found->second, SDL_GetScancodeFromKey(found->second), true);
+            _heldCommandKey = found->second;
+            done = true;
+        }
+    }
+    else if (command.rfind("shot ", 0) == 0)
+        done = writeScreenshot(command.substr(5));
+    Logger::getInstance()->log(std::string(done ? "Automation - done " : "Automation - failed ") + command);
+}
+
 void AutomationHooks::update(float dt)
 {
+    if (!_commandFile.empty())
+        runCommands(dt);
     if (_closeAfter > 0.0f)
     {
         _sinceStart += dt;

@@ -9,6 +9,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/platform/GLViewImpl.h"
 #include "input/ControlAction.h"
+#include "input/ControllerTypeIcon.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/IMEControllerManager.h"
 #include "input/KeyboardManager.h"
@@ -37,6 +38,7 @@ void ControllersManager::init()
     // the settings exist before input starts, so their scheme is applied once here as well.
     GameSettings::setKeyboardSchemeApplier(&applyKeyboardScheme);
     GameSettings::getInstance()->applyKeyboardScheme();
+    ControllerTypeIcon::install();
     auto* manager = new ControllersManager();
     manager->addListener(manager);
     manager->scheduleDevices();

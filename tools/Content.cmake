@@ -33,6 +33,15 @@ add_custom_command(
   DEPENDS skeletongen
   COMMENT "Generating skeletons"
   VERBATIM)
+# The menu planet and the credits planet, described in tools/scenegen/MenuScenes.cpp.
+set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json)
+add_custom_command(
+  OUTPUT ${QM_GENERATED_SCENES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_GENERATED_ROOT}/level_data
+  COMMAND scenegen --menu ${QM_GENERATED_ROOT}/level_data
+  DEPENDS scenegen
+  COMMENT "Generating the menu and credits scenes"
+  VERBATIM)
 # The gamepad hint picture and the window icon, drawn by tools/padhintgen.
 set(QM_GENERATED_PICTURES ${QM_GENERATED_ROOT}/textures/useGamepad/gemepadInfo.png)
 add_custom_command(
@@ -73,7 +82,7 @@ else()
   message(STATUS "ffmpeg not found: cut-scene videos are left out")
 endif()
 
-set(QM_GENERATED_FILES ${QM_GENERATED_SOUNDS} ${QM_GENERATED_SKELETONS} ${QM_GENERATED_PICTURES}
+set(QM_GENERATED_FILES ${QM_GENERATED_SOUNDS} ${QM_GENERATED_SKELETONS} ${QM_GENERATED_PICTURES} ${QM_GENERATED_SCENES}
                        ${QM_GENERATED_VIDEOS})
 file(GLOB_RECURSE QM_RESOURCE_FILES CONFIGURE_DEPENDS ${QM_RESOURCE_ROOT}/*)
 
@@ -81,7 +90,7 @@ set(QM_PAK_logo     logo fonts sounds/soundsLogo.xml
                     --root ${QM_GENERATED_ROOT} menu/brackfen_logo textures/useGamepad textures/icon
                     sounds/brackfen_logo.wav)
 set(QM_PAK_textures textures --root ${QM_GENERATED_ROOT} textures)
-set(QM_PAK_levels   level_data levels)
+set(QM_PAK_levels   level_data levels --root ${QM_GENERATED_ROOT} level_data)
 set(QM_PAK_dialogs  dialogs)
 set(QM_PAK_sounds   sounds --root ${QM_GENERATED_ROOT} sounds)
 set(QM_PAK_common   --except logo --except textures --except level_data --except levels

@@ -36,6 +36,7 @@
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "ui/dialogs/DialogLayer.h"
+#include "ui/pause/GamePauseScene.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PlayerCameraHandler.h"
@@ -384,7 +385,19 @@ void BaseLevelLogic::pause()
 	_savedTimeScale = getTimeScale();
 	setTimeScale(1.0f);
 	ControllerVibration::stopAllRegistered();
-	// The pause menu scene belongs to the menus; without it the level only keeps its time scale.
+	engine::Node* content = _world ? _world->getLayer("ContentParentParent") : nullptr;
+	engine::Node* hud = _world ? _world->getLayer("HUD") : nullptr;
+	GamePauseScene* pauseScene = GamePauseScene::create(this, content, hud);
+	if (!pauseScene)
+	{
+		// The level goes on as if the key had not been pressed.
+		setTimeScale(_savedTimeScale);
+		ControllerVibration::resumeAllRegistered();
+		_paused = false;
+		return;
+	}
+	_pauseScene = pauseScene;
+	pauseScene->show();
 }
 
 void BaseLevelLogic::resumeFromPause()

@@ -9,9 +9,12 @@
 #include "level/scenes/LevelPreviewDriver.h"
 #include "level/scenes/LevelSceneBuilder.h"
 #include "level/scenes/LevelSceneInfo.h"
-#include "level/scenes/PlaceholderMenuScene.h"
 #include "level/world/BasePlanetWorld.h"
 #include "level/world/BasePlatformerWorld.h"
+#include "ui/credits/LevelAuthorsLogic.h"
+#include "ui/menu/GameMenuGameScene.h"
+#include "ui/menu/GameMenuLogic.h"
+#include "ui/menu/GameMenuWorld.h"
 #include "world/objects/ObjectState.h"
 
 #include <json/value.h>
@@ -82,6 +85,8 @@ bool isPlatformerLevel(int id)
 // Until a level has its own scene, world and script classes, it runs on the common logic of its kind.
 std::unique_ptr<AbstractSceneFactory> makeLevelBuilder(int id)
 {
+	if (id == kCreditsLevelId)
+		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, LevelAuthorsLogic>>();
 	if (isPlatformerLevel(id))
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlatformerWorld, PlatformerLevelLogic>>();
 	return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, PlanetLevelLogic>>();
@@ -131,9 +136,11 @@ LevelsInfo::LevelsInfo()
 		kMenuRow.previewImage, kMenuRow.chapter, kMenuRow.opened, kMenuRow.hidden,
 		std::make_unique<FunctionSceneFactory>(kMenuRow.name));
 	_menuSceneFactory = static_cast<FunctionSceneFactory*>(_menuLevel->getSceneFactory());
-	// Until the menu planet has its own level, the menu entry shows the stand-in menu.
-	_menuSceneFactory->setBuilder(
-		[](ResourceContent* content, LevelInfo*) -> engine::Scene* { return PlaceholderMenuScene::create(content); });
+	// The menu planet; a test may plug in another builder.
+	_menuSceneFactory->setBuilder([](ResourceContent* content, LevelInfo* info) -> engine::Scene* {
+		static LevelSceneBuilder<GameMenuGameScene, GameMenuWorld, GameMenuLogic> menu;
+		return menu.build(content, info);
+	});
 
 	// Like the menu entry, kept out of the table: it is neither saved nor played in order.
 	_testLevel = makeEntry(kTestRow.id, kTestRow.sceneFile, kTestRow.name, kTestRow.dialogXml,

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The default start: archives, the logo, background loading, a key press, the menu's stand-in,
+# The default start: archives, the logo, background loading, a key press, the main menu,
 # a second copy refused, the settings file enciphered, SIGTERM ends it cleanly.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
@@ -21,7 +21,7 @@ kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the first copy did not survive the s
 e2e_wait_log "App start - loadResources" 60
 e2e_wait_log "App finish - loadResources" 60
 e2e_wait_log "loadScene - LoadingSceneBlackToWhite" 60
-e2e_wait_log "PlaceholderMenuScene - shown" 60
+e2e_wait_log "GameMenuLogic - the main menu is up" 60
 
 # The settings are saved on leaving the logo, enciphered.
 settings="$E2E_HOME/game_settings.cp"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # "-lr": every file loose. The logo shows, a key press leads through the loading scene to the
-# menu's stand-in, and closing the window ends the game with 0.
+# main menu, and closing the window ends the game with 0.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
@@ -13,7 +13,7 @@ e2e_wait_log "App - window created" 60
 e2e_wait_file "$E2E_HOME/logo.ppm" 30
 e2e_check_screenshot "$E2E_HOME/logo.ppm"
 e2e_wait_log "App finish - loadResources" 60
-e2e_wait_log "PlaceholderMenuScene - shown" 60
+e2e_wait_log "GameMenuLogic - the main menu is up" 60
 grep -qF "Resource loading error" "$(e2e_log_file)" && e2e_fail "archives were mounted under -lr"
 
 rc=0

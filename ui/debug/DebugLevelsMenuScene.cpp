@@ -6,26 +6,27 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventKeyboard.h"
-#include "engine/events/EventListenerKeyboard.h"
 #include "engine/files/FileUtils.h"
 #include "engine/math/Color3B.h"
 #include "engine/math/Color4B.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/platform/GLView.h"
+#include "input/ControllersManager.h"
+#include "input/MouseKeyEvent.h"
+#include "input/MouseManager.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
+#include "ui/menu/GameMenu.h"
+#include "ui/menu/GameMenuLogic.h"
+#include "ui/menu/LabelMenuItem.h"
 
 namespace
 {
 const float kFontSize = 20.0f;
-const engine::Color4B kFocusedColor(255, 214, 64, 255);
-const engine::Color4B kItemColor(235, 235, 235, 255);
 
 std::string nameOf(LevelSceneInfo* row)
 {
@@ -36,6 +37,12 @@ void setCursorVisible(bool visible)
 {
 	if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView())
 		view->setCursorVisible(visible);
+}
+
+MouseManager* mouseManager()
+{
+	ControllersManager* controllers = ControllersManager::getInstance();
+	return controllers ? controllers->getMouseManager() : nullptr;
 }
 } // namespace
 
@@ -53,9 +60,11 @@ DebugLevelsMenuScene* DebugLevelsMenuScene::create()
 
 DebugLevelsMenuScene::~DebugLevelsMenuScene()
 {
-	stopInput();
-	if (_keyListener != nullptr)
-		_keyListener->release();
+	removeMouseListener();
+	delete _menu;
+	GameSettings* settings = GameSettings::getInstance();
+	if (settings->getIndicatorParent() == this)
+		settings->clearControllerTypeIndicator();
 }
 
 bool DebugLevelsMenuScene::init()
@@ -64,9 +73,9 @@ bool DebugLevelsMenuScene::init()
 		return false;
 	const engine::Size size = getContentSize();
 	addChild(engine::LayerColor::create(engine::Color4B(10, 12, 20, 255), size.width, size.height));
-	_list = engine::Node::create();
-	addChild(_list);
 
+	_menu = new GameMenu();
+	_menu->loop = true;
 	LevelsInfo* levels = LevelsInfo::getInstance();
 	if (LevelSceneInfo* menu = levels->getMenuLevel())
 	{
@@ -92,59 +101,49 @@ bool DebugLevelsMenuScene::init()
 		});
 	}
 	addItem("Exit", [this]() {
-		stopInput();
+		_chosen = true;
+		removeMouseListener();
 		Logger::getInstance()->log("DebugLevelsMenuScene - exit");
-		engine::Director::getInstance()->end();
+		quitGame();
 	});
+	_menu->start(GameMenuNavigationVertical, 0);
+	_menu->disable();
+	_menu->loop = true;
 
-	_keyListener = engine::EventListenerKeyboard::create();
-	_keyListener->retain();
-	_keyListener->onKeyPressed = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
-		using Key = engine::EventKeyboard::KeyCode;
-		if (!_active)
-			return;
-		if (code == Key::KEY_UP_ARROW)
-			moveFocus(-1);
-		else if (code == Key::KEY_DOWN_ARROW)
-			moveFocus(1);
-		else if (code == Key::KEY_ENTER || code == Key::KEY_KP_ENTER || code == Key::KEY_RETURN ||
-				 code == Key::KEY_SPACE)
-			pressFocused();
-	};
-	showFocus();
+	if (MouseManager* mouse = mouseManager())
+	{
+		mouse->addListener(this);
+		_mouseListening = true;
+	}
+	GameSettings::getInstance()->setControllerTypeIndicator(this);
 	return true;
 }
 
 void DebugLevelsMenuScene::addItem(std::string text, std::function<void()> onPress)
 {
-	Item item;
-	item.text = std::move(text);
-	item.onPress = std::move(onPress);
-	item.label = engine::Label::createWithTTF("1", "fonts/" + GameSettings::getInstance()->getMenuFont(), kFontSize);
-	if (item.label != nullptr)
+	engine::Label* label = engine::Label::createWithTTF("1", "fonts/" + GameSettings::getInstance()->getMenuFont(), kFontSize);
+	auto* item = new LabelMenuItem(text);
+	item->onPress = std::move(onPress);
+	if (label != nullptr)
 	{
-		item.label->setString(item.text);
+		label->setString(text);
 		const engine::Size size = getContentSize();
-		const float height = item.label->getContentSize().height > 0.0f ? item.label->getContentSize().height : kFontSize;
-		const float n = static_cast<float>(_items.size());
-		item.label->setPosition(engine::Vec2(size.width * 0.5f, size.height / 1.03f - n * height));
-		item.label->setTextColor(kItemColor);
-		_list->addChild(item.label);
+		const float height = label->getContentSize().height > 0.0f ? label->getContentSize().height : kFontSize;
+		const float n = static_cast<float>(_menu->items.size());
+		label->setPosition(engine::Vec2(size.width * 0.5f, size.height / 1.03f - n * height));
+		item->label = label;
+		addChild(label);
 	}
-	_items.push_back(std::move(item));
+	_menu->items.push_back(item);
+	_texts.push_back(std::move(text));
 }
 
 void DebugLevelsMenuScene::onEnterTransitionDidFinish()
 {
 	engine::Scene::onEnterTransitionDidFinish();
-	if (_chosen)
+	if (_chosen || !_menu)
 		return;
-	if (engine::EventDispatcher* dispatcher = getEventDispatcher())
-	{
-		if (!_active)
-			dispatcher->addEventListenerWithFixedPriority(_keyListener, 1);
-	}
-	_active = true;
+	_menu->enableOnCurrent();
 	setCursorVisible(true);
 	Logger::getInstance()->log("DebugLevelsMenuScene - shown");
 }
@@ -155,55 +154,57 @@ void DebugLevelsMenuScene::onExitTransitionDidStart()
 	setCursorVisible(false);
 }
 
-void DebugLevelsMenuScene::onExit()
+bool DebugLevelsMenuScene::onKeyEvent(ControllerKeyEvent* event)
 {
-	stopInput();
-	engine::Scene::onExit();
-}
-
-void DebugLevelsMenuScene::stopInput()
-{
-	if (_active && _keyListener != nullptr)
+	auto* mouse = dynamic_cast<MouseKeyEvent*>(event);
+	if (!mouse || !_menu || !isEnabled() || _chosen)
+		return false;
+	const engine::Vec2 pointer(mouse->getX(), mouse->getY());
+	if (mouse->getKeyState() == KEY_STATE_HELD && mouse->getKeyCode() == GK_MOUSE_OTHER)
 	{
-		if (engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher())
-			dispatcher->removeEventListener(_keyListener);
+		for (GameMenuItem* entry : _menu->getItems())
+		{
+			auto* item = static_cast<LabelMenuItem*>(entry);
+			const bool inside = item->label && item->label->getBoundingBox().containsPoint(pointer);
+			if (inside && !item->focused)
+				item->focus(nullptr);
+			else if (!inside && item->focused)
+				item->unfocus();
+		}
 	}
-	_active = false;
+	else if (mouse->getKeyState() == KEY_STATE_PRESSED && mouse->getKeyCode() == GK_MOUSE_LEFT)
+	{
+		for (GameMenuItem* entry : _menu->getItems())
+		{
+			auto* item = static_cast<LabelMenuItem*>(entry);
+			if (item->label && item->label->getBoundingBox().containsPoint(pointer) && item->focused)
+			{
+				setEnabled(false);
+				item->press();
+				break;
+			}
+		}
+	}
+	return false;
 }
 
-void DebugLevelsMenuScene::moveFocus(int step)
+void DebugLevelsMenuScene::removeMouseListener()
 {
-	if (_items.empty())
+	if (!_mouseListening)
 		return;
-	const int count = static_cast<int>(_items.size());
-	_focus = static_cast<size_t>(((static_cast<int>(_focus) + step) % count + count) % count);
-	showFocus();
+	_mouseListening = false;
+	if (MouseManager* mouse = mouseManager())
+		mouse->removeListener(this);
 }
 
-void DebugLevelsMenuScene::showFocus()
+void DebugLevelsMenuScene::dropMenuLater()
 {
-	for (size_t i = 0; i < _items.size(); ++i)
-	{
-		if (_items[i].label != nullptr)
-			_items[i].label->setTextColor(i == _focus ? kFocusedColor : kItemColor);
-	}
-	// A long table runs off the bottom: the list slides up so the focused entry stays in view.
-	if (_focus < _items.size() && _items[_focus].label != nullptr)
-	{
-		const float margin = kFontSize * 2.0f;
-		const float y = _items[_focus].label->getPositionY();
-		_list->setPositionY(y < margin ? margin - y : 0.0f);
-	}
-}
-
-void DebugLevelsMenuScene::pressFocused()
-{
-	if (!_active || _chosen || _focus >= _items.size())
-		return;
-	// The press may stop input; the callback is copied so it outlives that.
-	const std::function<void()> onPress = _items[_focus].onPress;
-	if (onPress)
-		onPress();
+	if (_menu)
+		_menu->disable();
+	runAction(engine::CallFunc::create([this]() {
+		delete _menu;
+		_menu = nullptr;
+	}));
 }
 
 void DebugLevelsMenuScene::startLevel(LevelSceneInfo* row)
@@ -213,7 +214,8 @@ void DebugLevelsMenuScene::startLevel(LevelSceneInfo* row)
 	_chosen = true;
 	if (SoundManager* sounds = SoundManager::getInstance())
 		sounds->playSoundInGroup("MENU_SELECT", SoundGroup::Interface);
-	stopInput();
+	removeMouseListener();
+	dropMenuLater();
 	Logger::getInstance()->log("DebugLevelsMenuScene - start " + nameOf(row));
 	runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(0.5f), engine::CallFunc::create([row]() {
 		runFadeTransition(switchScene(getCurrentSceneInfo(), row, LevelChange), 0.5f, engine::Color3B::BLACK);

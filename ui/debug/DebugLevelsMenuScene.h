@@ -1,23 +1,17 @@
 #pragma once
 
 #include "engine/nodes/Scene.h"
+#include "input/ControllerKeyEventListener.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
-namespace engine
-{
-class EventListenerKeyboard;
-class Label;
-class Node;
-}
-
+class GameMenu;
 class LevelSceneInfo;
 
 // The developer level list (debug switch): every level of the level table by name, the menu
-// level first and "Exit" last; Up and Down choose, Enter or Space starts the chosen one.
-class DebugLevelsMenuScene final : public engine::Scene
+// level first and "Exit" last; keys, pad and mouse choose, and the first press starts a level.
+class DebugLevelsMenuScene final : public engine::Scene, public ControllerKeyEventListener
 {
 public:
 	/// Null when init fails.
@@ -30,40 +24,30 @@ public:
 	bool init() override;
 	void onEnterTransitionDidFinish() override;
 	void onExitTransitionDidStart() override;
-	void onExit() override;
+
+	/// Mouse only: hovering focuses an entry (the keyboard's entry stays), a left click presses a
+	/// focused one. Never consumes.
+	bool onKeyEvent(ControllerKeyEvent* event) override;
 
 	void addItem(std::string text, std::function<void()> onPress);
 	/// Ends input for good and, half a second later, changes to row behind a black fade.
 	void startLevel(LevelSceneInfo* row);
 
-	/// Moves the focus by step entries, wrapping around.
-	void moveFocus(int step);
-	/// Presses the focused entry (nothing once a level was chosen).
-	void pressFocused();
-
-	size_t getItemCount() const { return _items.size(); }
-	const std::string& getItemText(size_t index) const { return _items[index].text; }
-	size_t getFocusIndex() const { return _focus; }
+	/// Null once a level was chosen.
+	GameMenu* getMenu() const { return _menu; }
+	size_t getItemCount() const { return _texts.size(); }
+	const std::string& getItemText(size_t index) const { return _texts[index]; }
 	/// Whether the list still takes input (until an entry was pressed).
-	bool isActive() const { return _active; }
+	bool isActive() const { return _menu != nullptr && !_chosen; }
 
 private:
 	DebugLevelsMenuScene() = default;
+	void removeMouseListener();
+	/// The menu goes after the key dispatch that pressed it has returned.
+	void dropMenuLater();
 
-	struct Item
-	{
-		std::string text;
-		engine::Label* label = nullptr;
-		std::function<void()> onPress;
-	};
-
-	void showFocus();
-	void stopInput();
-
-	std::vector<Item> _items;
-	size_t _focus = 0;
-	bool _active = false;
+	GameMenu* _menu = nullptr;
+	std::vector<std::string> _texts;
 	bool _chosen = false;
-	engine::Node* _list = nullptr;
-	engine::EventListenerKeyboard* _keyListener = nullptr;
+	bool _mouseListening = false;
 };

@@ -9,7 +9,7 @@
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
-#include "level/scenes/PlaceholderMenuScene.h"
+#include "ui/menu/GameMenuGameScene.h"
 
 #include <gtest/gtest.h>
 
@@ -120,17 +120,16 @@ TEST(FunctionSceneFactoryTest, ABuilderTakesTheContentAndGivesTheScene)
 	LevelsInfo::destroyInstance();
 }
 
-TEST(FunctionSceneFactoryTest, MenuEntryShowsTheStandInMenuWithTheContent)
+TEST(FunctionSceneFactoryTest, MenuEntryWithoutLevelContentGivesAnEmptySceneAndFreesTheContent)
 {
 	LevelSceneInfo* menu = LevelsInfo::getInstance()->getMenuLevel();
 	bool deleted = false;
 	{
-		// The scene (and the content pointing at this frame) must go before the test returns.
 		ScopedAutoreleasePool pool;
 		engine::Scene* scene = menu->getSceneFactory()->build(new WatchedContent(&deleted), menu->getLevelInfo());
-		ASSERT_NE(dynamic_cast<PlaceholderMenuScene*>(scene), nullptr);
-		EXPECT_FALSE(deleted);
+		ASSERT_NE(scene, nullptr);
+		EXPECT_EQ(dynamic_cast<GameMenuGameScene*>(scene), nullptr);
 	}
-	EXPECT_TRUE(deleted); // the menu scene owned the content
+	EXPECT_TRUE(deleted);
 }
 } // namespace

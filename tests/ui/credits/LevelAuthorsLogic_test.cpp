@@ -1,0 +1,54 @@
+#include "content/WorldContent.h"
+#include "content/WorldLoader.h"
+#include "level/scenes/AbstractSceneFactory.h"
+#include "level/scenes/BaseGameScene.h"
+#include "level/scenes/LevelSceneInfo.h"
+#include "level/scenes/LevelsInfo.h"
+#include "level/world/BaseLevelWorld.h"
+#include "support/FrameStepper.h"
+#include "ui/credits/AuthorsView.h"
+#include "ui/credits/LevelAuthorsLogic.h"
+#include "ui/menu/MenuTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LevelAuthorsLogicTest : public testing::Test, public MenuClockFixture
+{
+protected:
+	FrameStepper stepper;
+};
+
+TEST_F(LevelAuthorsLogicTest, TheCreditsRowBuildsItsPlanetAndStartsThePagesAfterThreeSeconds)
+{
+	LevelSceneInfo* row = LevelsInfo::getInstance()->getCreditsLevel();
+	ASSERT_NE(row, nullptr);
+	WorldLoader loader("levelAuthors.xml", "level_data/lvlAuthors.json");
+	ASSERT_TRUE(loader.load(0));
+	auto* content = dynamic_cast<WorldContent*>(loader.getContent());
+	ASSERT_NE(content, nullptr);
+	EXPECT_NE(content->findObjectByName("Telecope13"), nullptr);
+	EXPECT_NE(content->findObjectByName("SkyBody"), nullptr);
+	content->loadResources();
+	auto* scene = dynamic_cast<BaseGameScene*>(row->getSceneFactory()->build(content, row->getLevelInfo()));
+	ASSERT_NE(scene, nullptr);
+	ASSERT_NE(scene->getWorld(), nullptr);
+	auto* logic = dynamic_cast<LevelAuthorsLogic*>(scene->getWorld()->getLevelLogic());
+	ASSERT_NE(logic, nullptr);
+	stepper.runScene(scene);
+	AuthorsView* view = logic->getAuthorsView();
+	ASSERT_NE(view, nullptr);
+	ASSERT_FALSE(view->getPages().empty());
+
+	stepper.stepSeconds(2.8f);
+	EXPECT_EQ(view->getPageState(), 3) << "not yet started";
+	stepper.stepSeconds(0.4f);
+	EXPECT_EQ(view->getPageState(), 1);
+	// The credits level cannot be skipped.
+	advance(1.0);
+	key(GK_ESCAPE);
+	EXPECT_EQ(view->getPageState(), 1);
+	LevelsInfo::destroyInstance();
+}
+} // namespace

@@ -1,0 +1,108 @@
+#include "ui/credits/LevelAuthorsLogic.h"
+
+#include "app/helpers/GeometryHelpers.h"
+#include "app/services/Logger.h"
+#include "content/WorldContent.h"
+#include "engine/nodes/Node.h"
+#include "level/acts/DelayAct.h"
+#include "level/acts/SequenceAct.h"
+#include "level/acts/SimpleAct.h"
+#include "level/world/BaseLevelWorld.h"
+#include "level/world/FrontLayer.h"
+#include "level/world/LayerNames.h"
+#include "media/sound/BaseSound.h"
+#include "media/sound/SoundGroup.h"
+#include "media/sound/SoundManager.h"
+#include "ui/credits/AuthorsView.h"
+#include "view/camera/BaseCameraHandler.h"
+#include "world/objects/BaseWorldObject.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+
+LevelAuthorsLogic::LevelAuthorsLogic(BaseLevelWorld* world)
+	: PlanetLevelLogic(world)
+{
+}
+
+LevelAuthorsLogic::~LevelAuthorsLogic()
+{
+	if (_authorsSound)
+	{
+		_authorsSound->stop();
+		if (SoundManager* sounds = SoundManager::getInstance())
+			sounds->removeSound(_authorsSound);
+		delete _authorsSound;
+	}
+}
+
+void LevelAuthorsLogic::setupLevel()
+{
+	LevelLogic::setupLevel();
+	if (_frontLayer)
+	{
+		_frontLayer->hideDeathCounter();
+		_frontLayer->fadeOutHearts();
+	}
+	if (SoundManager* sounds = SoundManager::getInstance())
+	{
+		_authorsSound = sounds->createSound("AUTHORS", SoundGroup::Game);
+		if (_authorsSound)
+			_authorsSound->start();
+	}
+	lookThroughTelescope();
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	_tardis = content ? content->findObjectByName("Tardis") : nullptr;
+	_painter = content ? content->findObjectByName("Painter") : nullptr;
+	if (!_painter)
+		Logger::getInstance()->log("LevelAuthorsLogic - no Painter in the credits scene; the sky keeps its colour");
+
+	if (engine::Node* hud = _world ? _world->getLayer(LayerNames::kHud) : nullptr)
+	{
+		// No key handling: the credits level cannot be skipped.
+		_authorsView = AuthorsView::create(hud, false);
+		_authorsView->onFinished = [this]() { onCreditsFinished(); };
+		runAct(new SequenceAct({new DelayAct(3.0f), new SimpleAct([this]() { _authorsView->start(); })}));
+	}
+	else
+	{
+		Logger::getInstance()->log("LevelAuthorsLogic - no HUD layer; the credits go straight back to the menu");
+		onCreditsFinished();
+	}
+	setControllerListener(nullptr);
+}
+
+void LevelAuthorsLogic::lookThroughTelescope()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	auto* telescope = dynamic_cast<BaseWorldObject*>(content ? content->findObjectByName("Telecope13") : nullptr);
+	b2Body* body = telescope ? telescope->getMainBody() : nullptr;
+	if (!body || !_cameraNode)
+	{
+		Logger::getInstance()->log("LevelAuthorsLogic - no telescope \"Telecope13\"; the camera stays where it is");
+		return;
+	}
+	const b2Vec2 position = body->GetPosition();
+	_cameraNode->setPosition(metersToPixels(position.x, position.y));
+	_cameraNode->setRotation(-body->GetAngle() * 180.0f / static_cast<float>(M_PI));
+	if (_world)
+	{
+		_world->seedCamera(_cameraNode->getPosition(), -_cameraNode->getRotation(), _cameraNode->getScale());
+		_world->updateCamera(1.0f);
+	}
+	if (_baseCameraHandler)
+		setCameraHandler(_baseCameraHandler);
+}
+
+void LevelAuthorsLogic::onCreditsFinished()
+{
+	if (_finished)
+		return;
+	_finished = true;
+	if (_frontLayer)
+		_frontLayer->fadeBlackTo(2.0f, 4.0f, 4.0f, 255.0f);
+	if (_authorsSound)
+		_authorsSound->stop();
+	runAct(new SequenceAct({new DelayAct(2.0f), new SimpleAct([this]() { exitToMenu(); })}));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/nodes/Layer.h"
+
+namespace engine
+{
+class RenderTexture;
+class Sprite;
+}
+
+// A frozen picture of two nodes (the level and its HUD), drawn once into a texture and shown
+// under whatever the scene puts in its content layer.
+class BlurScene : public engine::Layer
+{
+public:
+	BlurScene(engine::Node* firstNode, engine::Node* secondNode);
+	~BlurScene() override;
+
+	bool init() override;
+
+	engine::Layer* getContentLayer() const { return _contentLayer; }
+	engine::Sprite* getBlurSprite() const { return _blurSprite; }
+
+protected:
+	engine::Layer* _contentLayer = nullptr;
+	/// Not owned; read only by init.
+	engine::Node* _firstNode;
+	engine::Node* _secondNode;
+	engine::Sprite* _blurSprite = nullptr;
+	/// Retained: the backdrop's texture lives in it.
+	engine::RenderTexture* _renderTexture = nullptr;
+};
