@@ -7,6 +7,7 @@
 #include "objects/GravityPoint.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
+#include "objects/cowardly/Crow.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
 #include "objects/draggables/DogPile.h"
@@ -35,6 +36,13 @@
 #include "objects/scenery/MovingForest.h"
 #include "objects/scenery/MovingGarden.h"
 #include "objects/scenery/MushroomBlur.h"
+#include "objects/setpieces/Cannon.h"
+#include "objects/setpieces/Home.h"
+#include "objects/setpieces/Level1ChairIntro.h"
+#include "objects/setpieces/Lighthouse.h"
+#include "objects/setpieces/Lvl20MusicMachine.h"
+#include "objects/setpieces/MusicMachine.h"
+#include "objects/setpieces/Planet.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
@@ -140,7 +148,7 @@ void fill(Registry& r)
 		pending("CaveBigSaw"),
 		pending("BalancePile"),
 		pending("HeadlessFast"),
-		pending("Lvl20MusicMachine"),
+		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		pending("Arena"),
 		pending("Sea"),
 		entry<DraggableCart>("DraggableCart"),
@@ -150,7 +158,7 @@ void fill(Registry& r)
 		entry<DustShaderObject>("DustShaderObject"),
 		pending("IslandMechanizm"),
 		pending("ExplosionPlace"),
-		pending("Crow"),
+		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
 		pending("Bridge"),
 		pending("SpiderNest"),
@@ -209,7 +217,7 @@ void fill(Registry& r)
 		pending("UpdownSwitcher"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
-		pending("Home"),
+		entry<Home>("Home"),
 		pending("OtherStatue"),
 		pending("Cart"),
 		pending("SlowGates"),
@@ -217,7 +225,7 @@ void fill(Registry& r)
 		pending("LiftPhantom"),
 		pending("BridgePhantom"),
 		pending("Spider"),
-		pending("Planet"),
+		entry<Planet>("Planet"),
 		entry<Player>("Player"),
 		entry<GravityPoint>("Gravity"),
 		pending("PlayerHouse"),
@@ -238,7 +246,7 @@ void fill(Registry& r)
 		pending("PlayerBed"),
 		pending("PlayerHouseWall"),
 		pending("PlayerHousePowerSwitcher"),
-		pending("Lighthouse"),
+		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
 		pending("BatteryFactory"),
 		pending("Crane"),
@@ -269,7 +277,7 @@ void fill(Registry& r)
 		pending("Wood"),
 		entry<Gate>("Gate"),
 		pending("ActionEventBody"),
-		pending("Cannon"),
+		entry<Cannon>("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),
 		pending("RevoluteMotors"),
@@ -277,7 +285,7 @@ void fill(Registry& r)
 		pending("DynamitePlace"),
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
 		pending("BoomPlace"),
-		pending("Level1ChairIntro"),
+		entry<Level1ChairIntro>("Level1ChairIntro"),
 		pending("SimpleWire"),
 		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
@@ -335,7 +343,7 @@ void fill(Registry& r)
 		entry<Cross>("Cross"),
 		pending("Priest"),
 		pending("Larva"),
-		pending("MusicMachine"),
+		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
 		pending("Floodlight"),
 		pending("CrossingRays"),
