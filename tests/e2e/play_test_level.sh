@@ -27,8 +27,8 @@ reach_level_list() {
   e2e_wait_log "DebugLevelsMenuScene - shown" 5
 }
 
-# A first run writes the settings; the letter keys (A/D) are then chosen there, as the options
-# screen would, and the game starts again with them.
+# A first run writes the settings; the letter keys (A/D) and direct drawing are then chosen there,
+# as the options screen would, and the game starts again with them.
 e2e_start -lr -dl -customResolution 960:540
 reach_level_list
 settings="$E2E_HOME/game_settings.cp_debug"
@@ -40,6 +40,10 @@ path = sys.argv[1]
 text = open(path).read()
 text, n = re.subn(r'("_keyboardControlType"\s*:\s*)\d+', r'\g<1>0', text)
 assert n == 1
+# The world shader's blur and grain soften the face's exact tone that the check below looks for:
+# draw directly (graphics preset 0) so the character is found by colour.
+text, n = re.subn(r'("_graphicsPreset"\s*:\s*)\d+', r'\g<1>0', text)
+assert n == 1
 open(path, 'w').write(text)
 PY
 rm -f "$(e2e_log_file)"
@@ -47,9 +51,10 @@ rm -f "$(e2e_log_file)"
 e2e_start -lr -dl -customResolution 960:540
 reach_level_list
 
-# The test level is the entry just above "Exit", the last one: two steps up from the first.
+# The test level is the entry just above "Exit", the last one: two steps up from the first,
+# slower than the menu's 0.2 s gate between actions.
 sleep 0.5
-xdotool key --window "$window" Up Up Return
+xdotool key --delay 400 --window "$window" Up Up Return
 e2e_wait_log "LevelPreviewDriver - player" 60
 sleep 2
 

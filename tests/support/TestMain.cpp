@@ -1,6 +1,11 @@
 // Entry point of every test program. CTest runs each test in its own process, often several at
 // once, so each process gets a temporary folder and writable home of its own: tests that use
 // fixed names under ::testing::TempDir() or the writable path never see each other's files.
+#include "app/services/Logger.h"
+#include "app/state/GameSettings.h"
+#include "level/scenes/LevelsInfo.h"
+#include "ui/statistics/GameStatistics.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,6 +41,13 @@ int main(int argc, char** argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+
+    // The shared state files write on their own workers: let them finish while the engine's file
+    // utilities and the home folder still exist, as the game's shut-down does.
+    LevelsInfo::destroyInstance();
+    GameStatistics::destroyInstance();
+    GameSettings::destroyInstance();
+    Logger::shutDown();
 
     if (!folder.empty())
     {
