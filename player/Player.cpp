@@ -851,3 +851,24 @@ void Player::deleteReplacedStates()
 		state.reset();
 	_replacedStates.clear();
 }
+
+void Player::toggleBlink()
+{
+	// Tagged so stopping finds the blink among the node's other actions.
+	constexpr int kBlinkTag = 0x0b1e;
+	engine::Node* node = getMainNode();
+	if (!node)
+		return;
+	if (_blinking)
+	{
+		node->stopActionByTag(kBlinkTag);
+		node->setOpacity(255);
+		_blinking = false;
+		return;
+	}
+	engine::Action* blink = engine::RepeatForever::create(engine::Sequence::create(
+	    engine::FadeTo::create(0.5f, 128), engine::FadeTo::create(0.5f, 255), nullptr));
+	blink->setTag(kBlinkTag);
+	node->runAction(blink);
+	_blinking = true;
+}

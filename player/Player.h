@@ -129,6 +129,9 @@ public:
 	void dodgeBack();
 	/// Releases the move of the facing side and the jump; scripts call it before cut-scenes.
 	void stopMovement();
+	/// The developer's blink (F2): the picture pulses between half and full opacity, or stops.
+	void toggleBlink();
+	bool isBlinking() const { return _blinking; }
 	/// Sends the toss impulse (world axes, metres per second).
 	void toss(float vx, float vy);
 	bool canBeTossed() const;
@@ -281,5 +284,6 @@ private:
 	engine::Node* _waveAura = nullptr;
 	int _skinMode = 0;
 	bool _viewCreated = false;
+	bool _blinking = false;
 	bool _registered = false;
 };

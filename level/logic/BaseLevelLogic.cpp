@@ -44,6 +44,7 @@
 #include "media/vibration/VibrationHelper.h"
 #include "media/video/VideoScene.h"
 #include "objects/triggers/CheckPoint.h"
+#include "platform/steam/StoreClient.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "ui/dialogs/DialogLayer.h"
@@ -394,12 +395,16 @@ bool BaseLevelLogic::onLevelKey(ControllerKeyEvent* event)
 		info->damage = 1.0f;
 		EntityManager::getInstance()->getQueueManager()->push(new DamageQueueMessage(_player, _player, info));
 	}
+	else if (key == kKeyF2 && _player)
+		_player->toggleBlink();
 	else if (key == kKeyF8)
 	{
 		if (SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance())
 			achievements->clearAll();
+		steam::StoreClient* store = steam::StoreClient::getCurrent();
+		if (steam::UserStats* stats = store ? store->userStats() : nullptr)
+			stats->ResetAllStats(false);
 	}
-	(void)kKeyF2;
 	return false;
 }
 

@@ -336,4 +336,19 @@ bool LocalStoreClient::saveFile() const
     return std::rename(temporary.c_str(), _filePath.c_str()) == 0;
 }
 
+bool LocalStoreClient::ResetAllStats(bool achievementsToo)
+{
+    if (!_initialized || !_received)
+        return false;
+    for (auto& stat : _stats)
+        stat.second = 0.0;
+    if (achievementsToo)
+    {
+        for (auto& achievement : _achievements)
+            achievement.second = false;
+        _unlockedSinceStore.clear();
+    }
+    return saveFile();
+}
+
 } // namespace steam

@@ -62,6 +62,7 @@ public:
     bool SetStat(const char* name, float value) override;
     bool UpdateAvgRateStat(const char* name, float countThisSession, double sessionLength) override;
     bool StoreStats() override;
+    bool ResetAllStats(bool achievementsToo) override;
 
     // User, Apps, Utils
     bool BLoggedOn() override { return _initialized; }

@@ -30,6 +30,8 @@ public:
     virtual bool UpdateAvgRateStat(const char* name, float countThisSession, double sessionLength) = 0;
     /// Sends the local copy; UserStatsStored (and UserAchievementStored for new unlocks) follow.
     virtual bool StoreStats() = 0;
+    /// Sets every statistic back to zero, and clears the achievements too when asked.
+    virtual bool ResetAllStats(bool achievementsToo) = 0;
 };
 
 /// The logged-on user.

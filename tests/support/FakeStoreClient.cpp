@@ -136,3 +136,9 @@ bool FakeStoreClient::StoreStats()
     ++storeCalls;
     return true;
 }
+
+bool FakeStoreClient::ResetAllStats(bool achievementsToo)
+{
+    resetAllStatsCalls.push_back(achievementsToo);
+    return true;
+}

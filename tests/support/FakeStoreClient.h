@@ -39,6 +39,8 @@ public:
     int storeCalls = 0;
     int runCallbacksCalls = 0;
     std::vector<std::string> setAchievementCalls;
+    /// One entry per reset: whether the achievements went too.
+    std::vector<bool> resetAllStatsCalls;
     std::vector<std::pair<std::string, int>> setStatCalls;
 
     // StoreClient
@@ -65,6 +67,7 @@ public:
     bool SetStat(const char* name, float value) override;
     bool UpdateAvgRateStat(const char* name, float count, double length) override;
     bool StoreStats() override;
+    bool ResetAllStats(bool achievementsToo) override;
 
     bool BLoggedOn() override { return true; }
     const char* GetCurrentGameLanguage() override { return language.c_str(); }

@@ -18,6 +18,7 @@
 #include "ui/options/DigitOptionItem.h"
 #include "ui/options/LabelOptionItem.h"
 #include "ui/text/DialogResourcesManager.h"
+#include "view/effects/ShaderLayer.h"
 
 namespace
 {
@@ -284,7 +285,10 @@ void OptionsView::createScreenSection()
 		    _screenSection.get(), "GRAPHICS", [settings]() { return settings->getGraphicsPreset(); },
 		    [settings](OptionsValueItem* entry) {
 			    if (entry->getValue() != settings->getGraphicsPreset())
+			    {
 				    settings->setGraphicsPreset(entry->getValue());
+				    ShaderLayer::applyGraphicsPreset();
+			    }
 		    },
 		    true);
 		addEntry<LabelOptionItem>(

@@ -1,10 +1,12 @@
 #include "ui/pause/BlurScene.h"
 
+#include "app/state/GameSettings.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/renderer/BlendFunc.h"
 #include "engine/renderer/Texture2D.h"
+#include "view/effects/BlurSprite.h"
 
 BlurScene::BlurScene(engine::Node* firstNode, engine::Node* secondNode)
 	: _firstNode(firstNode), _secondNode(secondNode)
@@ -41,7 +43,10 @@ bool BlurScene::init()
 	engine::Texture2D* texture = _renderTexture->getSprite() ? _renderTexture->getSprite()->getTexture() : nullptr;
 	if (texture)
 		texture->setAntiAliasTexParameters();
-	_blurSprite = engine::Sprite::createWithTexture(texture);
+	// With shader effects on, the picture blurs through its shader; otherwise it stays sharp.
+	if (texture && GameSettings::getInstance()->useShaderEffects())
+		_blurEffectSprite = BlurSprite::create(texture);
+	_blurSprite = _blurEffectSprite ? _blurEffectSprite : engine::Sprite::createWithTexture(texture);
 	if (!_blurSprite)
 		return false;
 	_blurSprite->setTextureRect(engine::Rect(0.0f, 0.0f, size.width, size.height));

@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Layer.h"
 
+class BlurSprite;
+
 namespace engine
 {
 class RenderTexture;
@@ -20,6 +22,8 @@ public:
 
 	engine::Layer* getContentLayer() const { return _contentLayer; }
 	engine::Sprite* getBlurSprite() const { return _blurSprite; }
+	/// The backdrop's blurring shader sprite; null when shader effects are off (a sharp picture).
+	BlurSprite* getBlurEffectSprite() const { return _blurEffectSprite; }
 
 protected:
 	engine::Layer* _contentLayer = nullptr;
@@ -27,6 +31,7 @@ protected:
 	engine::Node* _firstNode;
 	engine::Node* _secondNode;
 	engine::Sprite* _blurSprite = nullptr;
+	BlurSprite* _blurEffectSprite = nullptr;
 	/// Retained: the backdrop's texture lives in it.
 	engine::RenderTexture* _renderTexture = nullptr;
 };

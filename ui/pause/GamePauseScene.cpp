@@ -1,5 +1,7 @@
 #include "ui/pause/GamePauseScene.h"
 
+#include "view/effects/BlurSprite.h"
+
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
@@ -16,6 +18,7 @@
 #include "media/vibration/ControllerVibration.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/options/OptionsView.h"
+#include "view/effects/BlurSprite.h"
 #include "ui/pause/PauseLayer.h"
 
 namespace
@@ -97,9 +100,8 @@ int GamePauseScene::adviceKindForChapter(int chapter)
 
 void GamePauseScene::rampBlur(float seconds, float target)
 {
-	// The backdrop blurs once the shader sprite of the effects lands; until then it stays sharp.
-	(void)seconds;
-	(void)target;
+	if (BlurSprite* sprite = getBlurEffectSprite())
+		sprite->rampBlurTo(seconds, target);
 }
 
 void GamePauseScene::installChoices()

@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "input/ControllerKeyEvent.h"
+#include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
 #include "world/entities/EntityManager.h"
 
@@ -145,4 +146,19 @@ TEST_F(LevelSlowMotion, LevelKeysActOnPressOnly)
 	EXPECT_TRUE(logic->hasCheckpointSave());
 	logic->getStateStorage()->removeFile();
 	GameSettings::getInstance()->setDebugMode(false);
+}
+
+TEST_F(LevelSlowMotion, F8ResetsTheStoreStatisticsOnlyUnderTheDebugSwitch)
+{
+	FakeStoreClient store;
+	ASSERT_TRUE(store.Init());
+	logic->onEnterTransitionDidFinish();
+	ControllerKeyEvent f8(0, 29, 1, 0.0f);
+	logic->onLevelKey(&f8);
+	EXPECT_TRUE(store.resetAllStatsCalls.empty());
+	GameSettings::getInstance()->setDebugMode(true);
+	logic->onLevelKey(&f8);
+	GameSettings::getInstance()->setDebugMode(false);
+	// Statistics only: the achievements are cleared one by one beforehand.
+	EXPECT_EQ(store.resetAllStatsCalls, std::vector<bool>{false});
 }

@@ -16,6 +16,8 @@
 #include "ui/pause/GamePauseScene.h"
 #include "ui/pause/PauseLayer.h"
 #include "ui/text/CommonTextContent.h"
+#include "view/effects/BlurSprite.h"
+#include "view/effects/EffectBlur.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>
@@ -248,3 +250,32 @@ TEST(GamePauseSceneAdvice, ChapterPicksTheControlsAdvice)
 		EXPECT_EQ(GamePauseScene::adviceKindForChapter(chapter), expected[chapter]) << chapter;
 }
 }
+
+namespace
+{
+TEST_F(GamePauseSceneTest, BackdropBlursOnlyWithShaderEffects)
+{
+	GamePauseScene* sharp = pauseAndOpen();
+	ASSERT_NE(sharp, nullptr);
+	EXPECT_EQ(sharp->getBlurEffectSprite(), nullptr) << "preset 0 keeps the picture sharp";
+	press(GK_ESCAPE);
+	wait(1.0f);
+	ASSERT_EQ(findPause(), nullptr);
+
+	GameSettings::getInstance()->setGraphicsPreset(1);
+	GamePauseScene* blurred = pauseAndOpen();
+	ASSERT_NE(blurred, nullptr);
+	BlurSprite* sprite = blurred->getBlurEffectSprite();
+	ASSERT_NE(sprite, nullptr);
+	EXPECT_EQ(blurred->getBlurSprite(), sprite);
+	if (EffectBlur* blur = sprite->getBlur())
+	{
+		wait(2.5f);
+		EXPECT_GT(blur->getBlurRadius(), 0.5f) << "the blur grows towards 10 over five seconds";
+		EXPECT_LT(blur->getBlurRadius(), 10.0f);
+	}
+	press(GK_ESCAPE);
+	wait(1.0f);
+	GameSettings::getInstance()->setGraphicsPreset(0);
+}
+} // namespace
