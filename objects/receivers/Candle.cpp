@@ -3,6 +3,7 @@
 #include "app/services/Logger.h"
 #include "player/InventoryItemType.h"
 #include "player/InventoryObject.h"
+#include "view/lights/LightSource.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/IAction.h"
 #include "world/objects/ObjectState.h"
@@ -128,4 +129,9 @@ bool Candle::load(ObjectState* state)
 	else if (saved == 3)
 		extinguish();
 	return true;
+}
+
+void Candle::setCandleLight(LightSource* light)
+{
+	_light = light;
 }

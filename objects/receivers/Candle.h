@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/logic/CandleLightTarget.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionInventoryObject.h"
 
@@ -10,7 +11,7 @@ class IAction;
 class SkeletonAnimationBody;
 
 /// A candle that burns, goes out with smoke or stays dark, keeping its light in step.
-class Candle final : public DefaultWorldObject, public InteractionInventoryObject
+class Candle final : public DefaultWorldObject, public InteractionInventoryObject, public CandleLightTarget
 {
 public:
 	Candle() = default;
@@ -40,6 +41,10 @@ public:
 	bool hasPhysicsState() override { return false; }
 
 	int getState() const { return static_cast<int>(_state); }
+
+	// CandleLightTarget: the level hands over the light of the candle's id at set-up.
+	int getCandleState() const override { return getState(); }
+	void setCandleLight(LightSource* light) override;
 
 	std::function<void(Candle*)> onDynamiteBrickUsed;
 

@@ -281,4 +281,7 @@ TEST(CandleTest, DynamiteBrickRunsTheHookAndStaysAndAnOddStateShowsItOff)
 	EXPECT_EQ(candle->getState(), 2);
 	loadState(candle, member("State", 1));
 	EXPECT_EQ(candle->getState(), 1);
+	// The level's candle set-up sees the real candle and its state.
+	CandleLightTarget* target = candle;
+	EXPECT_EQ(target->getCandleState(), 1);
 }
