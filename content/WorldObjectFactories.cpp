@@ -5,9 +5,15 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/batteries/BatteryFactoryObject.h"
+#include "objects/batteries/BatteryPlace.h"
+#include "objects/batteries/ElectroStation.h"
+#include "objects/batteries/SlotBattery.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/doors/Doors.h"
+#include "objects/doors/EyeLock.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
 #include "objects/draggables/DogPile.h"
@@ -23,6 +29,7 @@
 #include "objects/receivers/DryRose.h"
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
+#include "objects/receivers/PowerCage.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/Brick.h"
 #include "objects/scenery/Chain.h"
@@ -43,7 +50,13 @@
 #include "objects/setpieces/Lvl20MusicMachine.h"
 #include "objects/setpieces/MusicMachine.h"
 #include "objects/setpieces/Planet.h"
+#include "objects/switches/Button.h"
+#include "objects/switches/ButtonCatcher.h"
 #include "objects/switches/Lever.h"
+#include "objects/switches/PowerSwitcher.h"
+#include "objects/switches/Switcher.h"
+#include "objects/switches/SwitcherCoin.h"
+#include "objects/switches/UpdownSwitcher.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -187,18 +200,18 @@ void fill(Registry& r)
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
-		pending("Button"),
+		entry<Button>("Button"),
 		pending("PitDark"),
 		entry<Blocks>("Blocks"),
 		pending("Cage"),
 		pending("Ladder"),
 		pending("HousePiles"),
-		pending("PowerCage"),
+		entry<PowerCage>("PowerCage"),
 		pending("NumberGuy"),
 		pending("NumberPannel"),
 		pending("Garland"),
-		pending("Switcher"),
-		pending("SwitcherCoin"),
+		entry<Switcher>("Switcher"),
+		entry<SwitcherCoin>("SwitcherCoin"),
 		pending("Boat"),
 		pending("Lvl19Pile"),
 		pending("DeadlyCeiling"),
@@ -214,7 +227,7 @@ void fill(Registry& r)
 		pending("HouseDoor"),
 		pending("Level18HouseFloor"),
 		pending("BigMovingBlock"),
-		pending("UpdownSwitcher"),
+		entry<UpdownSwitcher>("UpdownSwitcher"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
@@ -245,10 +258,10 @@ void fill(Registry& r)
 		pending("Note"),
 		pending("PlayerBed"),
 		pending("PlayerHouseWall"),
-		pending("PlayerHousePowerSwitcher"),
+		entry<PowerSwitcher>("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
-		pending("BatteryFactory"),
+		entry<BatteryFactoryObject>("BatteryFactory"),
 		pending("Crane"),
 		pending("JumpMushroom"),
 		entry<Lever>("Lever"),
@@ -263,11 +276,11 @@ void fill(Registry& r)
 		pending("Moon"),
 		pending("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
-		pending("ElectroStation"),
-		pending("BatteryPlace"),
+		entry<ElectroStation>("ElectroStation"),
+		entry<BatteryPlace>("BatteryPlace"),
 		pending("SawPlatform"),
 		pending("Saw"),
-		pending("SlotBattery"),
+		entry<SlotBattery>("SlotBattery"),
 		pending("Elevator"),
 		pending("SawMotor"),
 		entry<FallBody>("FallBody"),
@@ -289,7 +302,7 @@ void fill(Registry& r)
 		pending("SimpleWire"),
 		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
-		pending("Doors"),
+		entry<Doors>("Doors"),
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
 		entry<DialogEventBody>("DialogEventBody"),
@@ -304,7 +317,7 @@ void fill(Registry& r)
 		entry<CheckPoint>("CheckPoint"),
 		entry<DraggableBox>("DraggableBox"),
 		entry<Bell>("Bell"),
-		pending("EyeLock"),
+		entry<EyeLock>("EyeLock"),
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
 		pending("Church"),
@@ -325,7 +338,7 @@ void fill(Registry& r)
 		pending("TrapRope"),
 		pending("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
-		pending("ButtonCatcher"),
+		entry<ButtonCatcher>("ButtonCatcher"),
 		pending("Painter"),
 		entry<PhysicsParticles>("PhysicsParticles"),
 		pending("Tentacles"),
