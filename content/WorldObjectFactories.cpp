@@ -11,17 +11,35 @@
 #include "objects/batteries/SlotBattery.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
+#include "objects/breakables/BreakableDoor.h"
+#include "objects/breakables/DestructiblePile.h"
+#include "objects/breakables/Level12BreakBridge.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/damagers/BrickTrap.h"
+#include "objects/damagers/CommonDamager.h"
+#include "objects/damagers/CorpseWall.h"
+#include "objects/damagers/CrossingRays.h"
+#include "objects/damagers/Lightning.h"
 #include "objects/doors/Doors.h"
 #include "objects/doors/EyeLock.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/doors/MusicGate.h"
 #include "objects/draggables/DogPile.h"
+#include "objects/explosives/BoomPlace.h"
+#include "objects/explosives/Dynamite2.h"
+#include "objects/explosives/DynamitePlace.h"
+#include "objects/explosives/DynamiteSwitcher.h"
+#include "objects/explosives/ExplosionPlace.h"
+#include "objects/gas/GasTube.h"
+#include "objects/gas/LongGasTube.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/puzzles/NumberGuy.h"
+#include "objects/puzzles/NumberPannel.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -30,7 +48,14 @@
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
 #include "objects/receivers/PowerCage.h"
+#include "objects/ruins/Act2Bones.h"
+#include "objects/ruins/Bench.h"
+#include "objects/ruins/BrokenChurch.h"
+#include "objects/ruins/BrokenLighthouse.h"
+#include "objects/ruins/Coloumn.h"
+#include "objects/ruins/ColoumnHolder.h"
 #include "objects/scenery/Blocks.h"
+#include "objects/scenery/DefaultSpineObject.h"
 #include "objects/scenery/Brick.h"
 #include "objects/scenery/Chain.h"
 #include "objects/scenery/ChurchBell.h"
@@ -134,11 +159,11 @@ void fill(Registry& r)
 		pending("Shocker"),
 		pending("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
-		pending("BrokenChurch"),
+		entry<BrokenChurch>("BrokenChurch"),
 		pending("BossPrincessComet"),
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
-		pending("Act2Bones"),
+		entry<Act2Bones>("Act2Bones"),
 		pending("CartLiftIndicator"),
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
@@ -149,12 +174,12 @@ void fill(Registry& r)
 		pending("FlyIsland"),
 		pending("Sky"),
 		pending("ChestPile"),
-		pending("BrickTrap"),
+		entry<BrickTrap>("BrickTrap"),
 		pending("Tardis"),
 		pending("TreeLightBossMoon"),
-		pending("BrokenLighthouse"),
+		entry<BrokenLighthouse>("BrokenLighthouse"),
 		pending("LarvaFly"),
-		pending("DestructiblePile"),
+		entry<DestructiblePile>("DestructiblePile"),
 		pending("ArmorMonster"),
 		pending("FlyMonster"),
 		pending("ArenaDoor"),
@@ -165,18 +190,18 @@ void fill(Registry& r)
 		pending("Arena"),
 		pending("Sea"),
 		entry<DraggableCart>("DraggableCart"),
-		pending("BreakableDoor"),
-		pending("Level12BreakBridge"),
+		entry<BreakableDoor>("BreakableDoor"),
+		entry<Level12BreakBridge>("Level12BreakBridge"),
 		pending("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
 		pending("IslandMechanizm"),
-		pending("ExplosionPlace"),
+		entry<ExplosionPlace>("ExplosionPlace"),
 		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
 		pending("Bridge"),
 		pending("SpiderNest"),
-		pending("ColoumnHolder"),
-		pending("Coloumn"),
+		entry<ColoumnHolder>("ColoumnHolder"),
+		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
 		pending("KageDoor"),
 		pending("DogHouse"),
@@ -207,8 +232,8 @@ void fill(Registry& r)
 		pending("Ladder"),
 		pending("HousePiles"),
 		entry<PowerCage>("PowerCage"),
-		pending("NumberGuy"),
-		pending("NumberPannel"),
+		entry<NumberGuy>("NumberGuy"),
+		entry<NumberPannel>("NumberPannel"),
 		pending("Garland"),
 		entry<Switcher>("Switcher"),
 		entry<SwitcherCoin>("SwitcherCoin"),
@@ -244,7 +269,7 @@ void fill(Registry& r)
 		pending("PlayerHouse"),
 		pending("Fence"),
 		pending("Chair"),
-		pending("Bench"),
+		entry<Bench>("Bench"),
 		pending("Lantern"),
 		pending("TreeBlur"),
 		pending("AnimatedGrass"),
@@ -294,10 +319,10 @@ void fill(Registry& r)
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),
 		pending("RevoluteMotors"),
-		pending("DynamiteSwitcher"),
-		pending("DynamitePlace"),
+		entry<DynamiteSwitcher>("DynamiteSwitcher"),
+		entry<DynamitePlace>("DynamitePlace"),
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
-		pending("BoomPlace"),
+		entry<BoomPlace>("BoomPlace"),
 		entry<Level1ChairIntro>("Level1ChairIntro"),
 		pending("SimpleWire"),
 		entry<Chain>("Chain"),
@@ -308,7 +333,7 @@ void fill(Registry& r)
 		entry<DialogEventBody>("DialogEventBody"),
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
-		pending("MusicGates"),
+		entry<MusicGate>("MusicGates"),
 		pending("Catapult"),
 		pending("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
@@ -331,10 +356,10 @@ void fill(Registry& r)
 		pending("PrismaticButton"),
 		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
-		pending("DefaultSpineObject"),
+		entry<DefaultSpineObject>("DefaultSpineObject"),
 		entry<BreakableBox>("BreacableBox"),
 		pending("PrismaticMotorsPlatform"),
-		pending("CommonDamager"),
+		entry<CommonDamager>("CommonDamager"),
 		pending("TrapRope"),
 		pending("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
@@ -344,11 +369,11 @@ void fill(Registry& r)
 		pending("Tentacles"),
 		pending("LightWall"),
 		entry<DogPile>("DogPile"),
-		pending("GasTube"),
-		pending("LongGasTube"),
-		pending("Lightning"),
-		pending("CorpseWall"),
-		pending("Dynamite2"),
+		entry<GasTube>("GasTube"),
+		entry<LongGasTube>("LongGasTube"),
+		entry<Lightning>("Lightning"),
+		entry<CorpseWall>("CorpseWall"),
+		entry<Dynamite2>("Dynamite2"),
 		pending("PitSpikes"),
 		entry<Altar>("Altar"),
 		pending("Guillotine"),
@@ -359,7 +384,7 @@ void fill(Registry& r)
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
 		pending("Floodlight"),
-		pending("CrossingRays"),
+		entry<CrossingRays>("CrossingRays"),
 		pending("LarvaSmall"),
 		entry<SmoothCameraPoint>("SmoothCameraPoint"),
 		pending("AnimationCowardlyObject"),

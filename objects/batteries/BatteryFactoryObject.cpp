@@ -90,10 +90,7 @@ void BatteryFactoryObject::onPlayerAction()
 
 bool BatteryFactoryObject::onItemTakeBack()
 {
-	if (_state != State::OpenedFull)
-		return false;
-	setOpenedEmpty();
-	return true;
+	return takeWhen(_state == State::OpenedFull, [this] { setOpenedEmpty(); });
 }
 
 void BatteryFactoryObject::onSpineAnimationComplete()

@@ -21,18 +21,12 @@ void BatteryPlace::setHasBattery(bool hasBattery)
 
 bool BatteryPlace::onItemUse()
 {
-	if (_hasBattery)
-		return false;
-	setHasBattery(true);
-	return true;
+	return takeWhen(!_hasBattery, [this] { setHasBattery(true); });
 }
 
 bool BatteryPlace::onItemTakeBack()
 {
-	if (!_hasBattery)
-		return false;
-	setHasBattery(false);
-	return true;
+	return takeWhen(_hasBattery, [this] { setHasBattery(false); });
 }
 
 ObjectState* BatteryPlace::save()

@@ -50,18 +50,12 @@ void SlotBattery::setHaveBattery(bool hasBattery)
 
 bool SlotBattery::takeBattery()
 {
-	if (!_hasBattery)
-		return false;
-	show(false);
-	return true;
+	return takeWhen(_hasBattery, [this] { show(false); });
 }
 
 bool SlotBattery::putBattery()
 {
-	if (_hasBattery)
-		return false;
-	show(true);
-	return true;
+	return takeWhen(!_hasBattery, [this] { show(true); });
 }
 
 ObjectState* SlotBattery::save()

@@ -58,10 +58,7 @@ void Switcher::settle(State state)
 
 bool Switcher::onItemUse()
 {
-	if (_state != State::Wait)
-		return false;
-	setState(State::Off);
-	return true;
+	return takeWhen(_state == State::Wait, [this] { setState(State::Off); });
 }
 
 bool Switcher::onItemTakeBack()

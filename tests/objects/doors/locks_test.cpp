@@ -2,6 +2,7 @@
 
 #include "objects/doors/Doors.h"
 #include "objects/doors/EyeLock.h"
+#include "objects/doors/MusicGate.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 #include <box2d/box2d.h>
@@ -121,4 +122,53 @@ TEST(DoorsTest, WithoutItsJointTheDoorsAreInert)
 	ASSERT_NE(doors, nullptr);
 	doors->open();
 	EXPECT_EQ(doors->getState(), 1);
+}
+
+TEST(MusicGateTest, TunePlaysItsPipesAndOnlyAClosedGateOpensAndLetsThrough)
+{
+	SkeletonBuilder skeleton;
+	skeleton.bone("root").slot("body", "root", "body").region("body", "body", 16, 16);
+	skeleton.animation("Closed", 0.5f).animation("Open", 0.5f).animation("Opened", 0.5f).animation("Play", 0.5f);
+	skeleton.event("Play", "Tube2", 0.1f).event("Play", "Tube3", 0.2f).event("Play", "Drum", 0.3f);
+	skeleton.write(resourceFolder() + "/world/animations/MusicGates");
+	SceneBuilder scene;
+	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "MusicGates", 3, "Gate");
+	setFixturePart(scene.addBox(body, 0.5f, 2.0f), "MusicGates", 3, "Main");
+	Json::Value& image = scene.addImage(body, "", 1.0f, "ImageMusicGates");
+	SceneBuilder::setPart(image, "MusicGates", 3, "ImageMusicGates");
+	SceneBuilder::setStringProperty(image, "AnimationFile", "MusicGates/skeleton");
+	addPlayer(scene, b2Vec2(5.0f, 2.0f));
+	Level level(scene);
+	auto* gate = level.find<MusicGate>("Gate");
+	ASSERT_NE(gate, nullptr);
+	EXPECT_EQ(gate->getType(), 97);
+	auto* spine = gate->findSkeletonAnimation("ImageMusicGates");
+	b2Fixture* fixture = gate->getMainBody()->GetFixtureList();
+	gate->setClosed();
+	EXPECT_EQ(fixture->GetFilterData().categoryBits, 1);
+
+	gate->play();
+	gate->open();
+	EXPECT_EQ(gate->getState(), 3) << "no opening while the tune plays";
+	finish(spine);
+	EXPECT_EQ(gate->getState(), 0);
+	EXPECT_EQ(level.started("TUBE2"), 1);
+	EXPECT_EQ(level.started("TUBE3"), 1);
+	EXPECT_EQ(level.started("TUBE1"), 0) << "other events of the tune are silent";
+
+	gate->open();
+	EXPECT_EQ(level.started("GATES_OPENING"), 1);
+	EXPECT_EQ(fixture->GetFilterData().categoryBits, 1) << "solid until the opening ends";
+	finish(spine);
+	EXPECT_EQ(gate->getState(), 2);
+	EXPECT_EQ(fixture->GetFilterData().categoryBits, 0);
+	gate->play();
+	finish(spine);
+	EXPECT_EQ(gate->getState(), 0);
+	EXPECT_EQ(fixture->GetFilterData().categoryBits, 0) << "the tune does not shut an open gate";
+
+	loadState(gate, member("State", 1));
+	EXPECT_EQ(gate->getState(), 1);
+	loadState(gate, member("State", 1));
+	EXPECT_EQ(level.started("GATES_OPENING"), 2) << "an opening restores only from closed";
 }
