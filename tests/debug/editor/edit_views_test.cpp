@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "player/PlayerJumpParameters.h"
 #include "player/PlayerSpeeds.h"
+#include "support/ParticleEmitterFixture.h"
 #include "view/effects/DustShaderObject.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/BlendFactorNames.h"
@@ -235,32 +236,13 @@ TEST(DraggableBoxEditing, SaveWritesBothSetsIntoTheBox)
 TEST(PhysicsParticlesEditing, SplashThrowsEveryPieceFreeAtThatPress)
 {
     EntityManager::destroyInstance();
-    b2World world(b2Vec2(0.0f, 0.0f));
-    auto particles = std::make_unique<PhysicsParticles>();
-    b2BodyDef def;
-    auto* main = new BodyProperties("Blood", "PhysicsParticles", "MainBody", "", 0, 1, false, false, "MAIN_LAYER",
-                                    "", "", "");
-    particles->addBody(world.CreateBody(&def), main);
-    particles->setMainProperties(main);
-    for (int i = 0; i < 4; ++i)
-    {
-        b2BodyDef pieceDef;
-        pieceDef.type = b2_dynamicBody;
-        pieceDef.enabled = false;
-        b2Body* body = world.CreateBody(&pieceDef);
-        b2CircleShape circle;
-        circle.m_radius = 0.1f;
-        body->CreateFixture(&circle, 1.0f);
-        particles->addBody(body, new BodyProperties("Drop", "PhysicsParticles", "PhysicsParticle", "", i + 1, 1, false,
-                                                    false, "MAIN_LAYER", "", "", ""));
-    }
-    ASSERT_TRUE(particles->init());
-    particles->createView();
+    auto emitter = std::make_unique<ParticleEmitterFixture>(4);
+    PhysicsParticles* particles = emitter->particles;
     int thrown = 0;
     particles->emitCallback = [&thrown]() { ++thrown; };
 
     std::unique_ptr<ItemEditView> made(
-        createItemEditView(SelectedItem{particles.get(), ElementObject, particles.get()}));
+        createItemEditView(SelectedItem{particles, ElementObject, particles}));
     auto* view = dynamic_cast<PhysicsParticlesEditView*>(made.get());
     ASSERT_NE(view, nullptr);
     particles->emit(0.5f);
@@ -269,7 +251,8 @@ TEST(PhysicsParticlesEditing, SplashThrowsEveryPieceFreeAtThatPress)
     EXPECT_EQ(thrown, 4) << "the two still free";
     view->splash();
     EXPECT_EQ(thrown, 4) << "none free at the second press";
-    particles.reset();
+    made.reset();
+    emitter.reset();
     EntityManager::destroyInstance();
 }
 
