@@ -1,5 +1,6 @@
 #include "../ObjectTestSupport.h"
 
+#include "app/services/Logger.h"
 #include "objects/receivers/PowerCage.h"
 #include "objects/switches/Button.h"
 #include "objects/switches/ButtonCatcher.h"
@@ -373,4 +374,21 @@ TEST(ButtonCatcherTest, PushTellsTheLevelAtOnceWithTheButtonAndSettlesBack)
 	loadState(button, member("State", 1));
 	EXPECT_EQ(button->getState(), 1);
 	EXPECT_EQ(offPushes.size(), 1u) << "a load replays the push without the hook";
+}
+
+TEST(ItemTypeTest, AnUnknownItemNameCountsAsNoneWithOneLogLine)
+{
+	ItemDouble odd("NOT_AN_ITEM");
+	const std::string line = "Inventory item type \"NOT_AN_ITEM\" is unknown";
+	auto count = [&] {
+		const std::string text = Logger::getInstance()->getText();
+		int found = 0;
+		for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+			++found;
+		return found;
+	};
+	const int before = count();
+	EXPECT_EQ(odd.getItemType(), 0);
+	EXPECT_EQ(odd.getItemType(), 0);
+	EXPECT_EQ(count(), before + 1);
 }
