@@ -275,8 +275,10 @@ void BaseLevelLogic::runDialogSequence(const std::string& dialogId, std::functio
 void BaseLevelLogic::setPlayerControlEnabled(bool enabled)
 {
 	_playerControlEnabled = enabled;
-	if (_controllerListener)
-		_controllerListener->setEnabled(enabled);
+	// Only the commands stop: the listener keeps following the keys, so a key let go during a
+	// dialog is seen as released when control comes back and the player does not walk on.
+	if (_defaultControllerListener)
+		_defaultControllerListener->mode = enabled ? 1 : 0;
 }
 
 void BaseLevelLogic::closeDialog()
