@@ -31,6 +31,7 @@
 #include "view/lights/LensFlareEffecHelper.h"
 #include "view/lights/LensFlareOverlapObject.h"
 #include "view/lights/LightSource.h"
+#include "view/particles/PhysicsParticles.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
@@ -364,6 +365,26 @@ void BaseLevelLogic::setupPlayer()
 	_player->setWorld(_world);
 	_player->hooks[0] = [this]() { onPlayerDeath(); };
 	_player->hooks[19] = [this]() { onDeadlyDamage(); };
+	// The emitters the player fires; a level without one of them leaves it null.
+	auto emitter = [content](const char* name) { return dynamic_cast<PhysicsParticles*>(content->findObjectByName(name)); };
+	_player->blood = emitter("PlayerBlood");
+	_player->parts = emitter("PlayerParts");
+	_player->knifeGroundHit = emitter("PlayerKnifeGroundHit");
+	_player->knifeWeakGroundHit = emitter("PlayerKnifeWeakGroundHit");
+	_player->knifeScratchLeft = emitter("PlayerKnifeWeakGroundScratchLeft");
+	_player->knifeScratchRight = emitter("PlayerKnifeWeakGroundScratchRight");
+	_player->screamFall = emitter("PlayerScreamFall");
+}
+
+void BaseLevelLogic::setupPlayerAppearance()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content || !_player)
+		return;
+	_player->appearing = content->findObjectByName("PlayerAppearing");
+	if (_player->appearing)
+		_player->initAppearing();
+	_player->setDisappearing(content->findObjectByName("PlayerDisappearing"));
 }
 
 void BaseLevelLogic::registerLevelKeys()

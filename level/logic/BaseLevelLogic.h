@@ -78,7 +78,8 @@ public:
 	virtual void setupSoundPlaces();
 	/// The view points, radial before area, ordered by their "Order".
 	virtual void setupPlayerViewPoints();
-	virtual void setupPlayerAppearance() {}
+	/// Hands the player the objects "PlayerAppearing" and "PlayerDisappearing" (either may be missing).
+	virtual void setupPlayerAppearance();
 	virtual Player* getPlayer() { return _player; }
 	virtual int getLogicKindId() { return 0; }
 
