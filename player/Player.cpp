@@ -361,7 +361,7 @@ void Player::fixedUpdate(float dt)
 
 void Player::pinBodyToBone(b2Body* body, skeleton::Bone* bone)
 {
-	if (!body || !bone || !_skeleton || !_world)
+	if (!body || !bone || !_skeleton || !_world || !_world->getMainLayer())
 		return;
 	const int facing = getFacing();
 	if (facing != 1 && facing != 2)
