@@ -213,7 +213,7 @@ void scenery(SceneWriter&, Level1Builder& level)
 bool writeLevel1Scene(const std::string& path)
 {
 	SceneWriter scene(kRadius);
-	scene.planet("world/planet/planet1.png");
+	scene.drawnPlanet();
 	Level1Builder level(scene);
 	opening(scene, level);
 	house(scene, level);

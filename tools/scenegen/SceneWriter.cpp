@@ -91,6 +91,21 @@ void SceneWriter::planet(const std::string& picture)
 	this->picture({index, picture, "", _planetRadius * 2.0f, -1.0f, "PlanetImage"});
 }
 
+void SceneWriter::drawnPlanet()
+{
+	const int index = object("Planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
+	b2CircleShape shape;
+	shape.m_radius = _planetRadius;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.friction = 0.8f;
+	def.filter.groupIndex = kGroundGroup;
+	b2Fixture* ground = _bodies[static_cast<size_t>(index)]->CreateFixture(&def);
+	_scene.storeFixtureName(ground, "fixturePlanet");
+	_scene.setBoolProperty(ground, true, "IsGround");
+	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
+}
+
 void SceneWriter::player(float polarDegrees)
 {
 	const float halfHeight = 0.8f;

@@ -49,6 +49,8 @@ public:
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// The ground of the level with its picture.
 	void planet(const std::string& picture = "textures/menu/planet.png");
+	/// The ground of a played level: the planet object draws its own ground round its circle.
+	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
 	void player(float polarDegrees);
 	void picture(const ScenePicture& p) { _pictures.push_back(p); }
