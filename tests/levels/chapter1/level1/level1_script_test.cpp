@@ -1,6 +1,8 @@
 #include "Level1TestSupport.h"
 
 #include "app/state/StateFileStorage.h"
+#include "engine/files/FileUtils.h"
+#include "objects/triggers/DialogEventBody.h"
 #include "engine/nodes/LayerColor.h"
 #include "input/DefaultControllerListener.h"
 #include "level/world/FrontLayer.h"
@@ -21,6 +23,8 @@
 #include <cstdlib>
 
 #include <memory>
+#include <set>
+#include <tinyxml2.h>
 
 using namespace level1test;
 
@@ -219,4 +223,32 @@ TEST_F(Level1Script, CompletionWaitsWhileThePlayerIsDying)
 	LevelSceneInfo* second = LevelsInfo::getInstance()->getNextLevel(_row);
 	ASSERT_NE(second, nullptr);
 	EXPECT_TRUE(second->getLevelInfo()->isOpened());
+}
+
+TEST_F(Level1Script, EveryDialogTheLevelNamesIsInEveryLanguage)
+{
+	Level1Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	std::set<std::string> ids = {"INTRO_DIALOG",          "RUN_CONTROLL_DIALOG",   "ENTER_PARK_DIALOG",
+	                             "DRY_ROSE_DIALOG",       "DRY_ROSE_GROWING_DIALOG", "TELESCOPE_DIALOG",
+	                             "DRY_TREE_FIRST_DIALOG", "DRY_TREE_SECOND_DIALOG", "LIGHTHOUSE_DIALOG"};
+	for (WorldObject* object : _world->getWorldContent()->getObjects())
+		if (auto* body = dynamic_cast<DialogEventBody*>(object))
+			ids.insert(body->getDialogId());
+	EXPECT_GT(ids.size(), 9u) << "the scene's dialog bodies name their dialogs";
+	for (const char* language : {"en", "ru", "ch", "fr", "ge", "kg", "sp"})
+	{
+		const std::string text =
+		    engine::FileUtils::getInstance()->getStringFromFile(std::string("dialogs/") + language + "/level1.xml");
+		tinyxml2::XMLDocument document;
+		ASSERT_EQ(document.Parse(text.c_str()), tinyxml2::XML_SUCCESS) << language;
+		std::set<std::string> names;
+		const tinyxml2::XMLElement* root = document.FirstChildElement("dialogs");
+		for (const tinyxml2::XMLElement* dialog = root ? root->FirstChildElement("dialog") : nullptr; dialog;
+		     dialog = dialog->NextSiblingElement("dialog"))
+			if (const tinyxml2::XMLElement* name = dialog->FirstChildElement("name"))
+				names.insert(name->GetText() ? name->GetText() : "");
+		for (const std::string& id : ids)
+			EXPECT_EQ(names.count(id), 1u) << language << " lacks " << id;
+	}
 }
