@@ -48,7 +48,7 @@ public:
 	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
 	              const std::string& start, const std::string& typeName = std::string())
 	{
-		ScenePicture picture{body, "", file, height, order, name};
+		ScenePicture picture(body, "", file, height, order, name);
 		picture.startAnimation = start;
 		picture.typeName = typeName;
 		_scene.picture(picture);
@@ -56,7 +56,7 @@ public:
 
 	void image(int body, const std::string& file, float height, float order, const std::string& name)
 	{
-		_scene.picture(ScenePicture{body, file, "", height, order, name});
+		_scene.picture(ScenePicture(body, file, "", height, order, name));
 	}
 
 private:
@@ -77,7 +77,7 @@ void opening(SceneWriter& scene, Level1Builder& level)
 	const int chair = level.thing("Chair", "Level1ChairIntro", 93.0f, 0.6f, 0.6f, true);
 	level.skeleton(chair, "setpieces/Level1ChairIntro/skeleton", "imageChair", 1.6f, 2.0f, "Sit");
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Off");
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	scene.player(90.0f);
 	level.thing("PlayerDisappearing", "Object", 90.0f, 0.2f, 0.2f, true);
 }
@@ -131,7 +131,7 @@ void keyAndCrow(SceneWriter& scene, Level1Builder& level)
 	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie");
 	level.thing("AreaViewPointKey", "AreaPlayerViewPoint", 50.0f, 2.0f, 2.0f, true, kViewPoint);
 	const int candle = level.thing("CrowCandle", "Candle", 44.0f, 0.2f, 0.4f, true, "{\"State\": \"On\"}");
-	level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "On", "ImageCandle");
+	level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
 	const int crow = level.thing("Crow", "Crow", 43.0f, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
 	level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
 	level.dialogZone("TelescopeDialogEventBody", 38.0f, "TELESCOPE_DIALOG");
@@ -143,6 +143,8 @@ void cannon(SceneWriter& scene, Level1Builder& level)
 	level.zone("GrayScaleStart", "EventBody", 30.0f);
 	const int gun = level.thing("Cannon", "Cannon", 26.0f, 0.8f, 0.6f, true);
 	level.skeleton(gun, "setpieces/Cannon/skeleton", "Cannon", 1.6f, 2.0f, "Wait");
+	// The rocket rides the barrel's firework bone until it flies.
+	scene.box(scene.part(gun, "RocketBody", b2Vec2(0.0f, 0.8f), b2_kinematicBody), 0.1f, 0.3f, true);
 	level.thing("CannonActionEventBody", "ActionEventBody", 27.0f, 1.0f, 1.0f, true);
 	level.thing("RocketActionEventBody", "ActionEventBody", 25.0f, 0.5f, 0.5f, true);
 	const int rocket = scene.onSurface("Rocket", "SpineInventoryObject", level.next("SpineInventoryObject"), 29.0f, 0.3f,
@@ -170,13 +172,21 @@ void dryTree(SceneWriter& scene, Level1Builder& level)
 	(void)scene;
 }
 
-void park(SceneWriter&, Level1Builder& level)
+/// The night sky round the planet, behind everything.
+void sky(SceneWriter& scene, Level1Builder& level)
+{
+	const int body = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(body, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+}
+
+void park(SceneWriter& scene, Level1Builder& level)
 {
 	level.dialogZone("EnterParkDialogEventBody", 108.0f, "ENTER_PARK_DIALOG");
 	level.thing("ParkPlatformButton", "PrismaticButton", 114.0f, 0.5f, 0.1f, true);
 	level.thing("ParkArrow", "DefaultSpineObject", 117.0f, 0.3f, 1.0f, true);
 	const int machine = level.thing("MusicMachine", "MusicMachine", 121.0f, 0.6f, 0.8f, true);
 	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
+	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
 	level.thing("FerrisWhellPlatform", "FerrisWheel", 128.0f, 1.5f, 0.2f, true);
 	level.dialogZone("BenchDialogEventBody", 133.0f, "BENCH_DIALOG");
 	level.dialogZone("ExitParkDialogEventBody", 137.0f, "EXIT_PARK_DIALOG");
@@ -215,6 +225,7 @@ bool writeLevel1Scene(const std::string& path)
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
 	Level1Builder level(scene);
+	sky(scene, level);
 	opening(scene, level);
 	house(scene, level);
 	lanterns(scene, level);

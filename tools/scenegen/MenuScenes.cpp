@@ -31,7 +31,7 @@ void props(SceneWriter& scene, int& id)
 	{
 		const std::string name = "Prop" + std::to_string(id);
 		const int body = scene.onSurface(name, "Object", id, prop.polar, prop.height * 0.5f - 0.1f);
-		scene.picture(ScenePicture{body, prop.file, "", prop.height, 1.0f, name + "Image"});
+		scene.picture(ScenePicture(body, prop.file, "", prop.height, 1.0f, name + "Image"));
 		++id;
 	}
 }
@@ -42,7 +42,7 @@ bool writeMenuScene(const std::string& path)
 	SceneWriter scene;
 	scene.planet();
 	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 95.0f, 0.0f);
-	scene.picture(ScenePicture{lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"});
+	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"));
 	// One point per chapter round the planet, each looking at its own side of it.
 	const float polar[] = {100.0f, 25.0f, -60.0f, -150.0f};
 	for (int chapter = 0; chapter < 4; ++chapter)
@@ -61,14 +61,14 @@ bool writeCreditsScene(const std::string& path)
 	scene.planet();
 	// The sky the painter tints sits behind everything, around the planet.
 	const int sky = scene.object("SkyBody", "Object", 100, b2Vec2(0.0f, 0.0f), 0.0f);
-	scene.picture(ScenePicture{sky, "textures/menu/sky.png", "", 80.0f, -5.0f, "Sky1"});
+	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 80.0f, -5.0f, "Sky1"));
 	scene.onSurface("Player", "Player", 0, 90.0f, 0.9f);
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);
-	scene.picture(ScenePicture{painter, "textures/menu/house.png", "", 2.0f, 1.0f, "PainterImage"});
+	scene.picture(ScenePicture(painter, "textures/menu/house.png", "", 2.0f, 1.0f, "PainterImage"));
 	scene.onSurface("Tardis", "Tardis", 0, 115.0f, 1.2f);
 	scene.onSurface("Telecope13", "Telescope", 13, 90.0f, 8.0f);
 	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 130.0f, 0.0f);
-	scene.picture(ScenePicture{lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"});
+	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"));
 	int id = 20;
 	props(scene, id);
 	return scene.write(path);

@@ -52,6 +52,24 @@ int SceneWriter::onSurface(const std::string& name, const std::string& type, int
 	              polarDegrees - 90.0f, custom, bodyType);
 }
 
+int SceneWriter::part(int owner, const std::string& typeName, const b2Vec2& offset, b2BodyType bodyType)
+{
+	b2Body* ownerBody = _bodies[static_cast<size_t>(owner)];
+	const auto& ownerType = _bodyTypes[static_cast<size_t>(owner)];
+	b2BodyDef def;
+	def.type = bodyType;
+	def.position = ownerBody->GetWorldPoint(offset);
+	def.angle = ownerBody->GetAngle();
+	b2Body* body = _world.CreateBody(&def);
+	_scene.storeBodyName(body, typeName);
+	_scene.setStringProperty(body, ownerType.second, "BaseTypeName");
+	_scene.setIntProperty(body, ownerType.first, "BaseObjectID");
+	_scene.setStringProperty(body, typeName, "TypeName");
+	_bodies.push_back(body);
+	_bodyTypes.push_back(ownerType);
+	return static_cast<int>(_bodies.size()) - 1;
+}
+
 b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType,
                             const std::string& fixtureName, const b2Vec2& centre)
 {
@@ -88,7 +106,7 @@ void SceneWriter::planet(const std::string& picture)
 	b2Fixture* ground = _bodies[static_cast<size_t>(index)]->CreateFixture(&def);
 	_scene.setBoolProperty(ground, true, "IsGround");
 	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
-	this->picture({index, picture, "", _planetRadius * 2.0f, -1.0f, "PlanetImage"});
+	this->picture(ScenePicture(index, picture, "", _planetRadius * 2.0f, -1.0f, "PlanetImage"));
 }
 
 void SceneWriter::drawnPlanet()
@@ -135,7 +153,9 @@ void SceneWriter::player(float polarDegrees)
 	_bodies.push_back(shovel);
 	_bodyTypes.emplace_back(0, "Player");
 
-	ScenePicture skeleton{index, "", "Player/skeleton", 1.0f, 5.0f, "Player", {0.0f, 0.0f}, "Player", "Stand1"};
+	ScenePicture skeleton(index, "", "Player/skeleton", 1.0f, 5.0f, "Player");
+	skeleton.typeName = "Player";
+	skeleton.startAnimation = "Stand1";
 	picture(skeleton);
 }
 

@@ -6,12 +6,20 @@
 #include <box2d/box2d.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /// A picture, skeleton or particle file on an object's body: height in metres, width from the
 /// picture's own aspect. name is what the object looks its part up by.
 struct ScenePicture
 {
+	ScenePicture(int body_, std::string file_, std::string animation_, float height_, float renderOrder_,
+	             std::string name_)
+		: body(body_), file(std::move(file_)), animation(std::move(animation_)), height(height_),
+		  renderOrder(renderOrder_), name(std::move(name_))
+	{
+	}
+
 	int body;
 	std::string file;
 	std::string animation;
@@ -44,6 +52,8 @@ public:
 	/// Standing on the planet's surface at a polar angle, upright to the planet.
 	int onSurface(const std::string& name, const std::string& type, int id, float polarDegrees, float lift,
 	              const std::string& custom = std::string(), b2BodyType bodyType = b2_staticBody);
+	/// A second body of the object at index owner, under its part type name ("RocketBody", ...).
+	int part(int owner, const std::string& typeName, const b2Vec2& offset, b2BodyType bodyType = b2_staticBody);
 	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
 	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));

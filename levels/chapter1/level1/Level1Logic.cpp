@@ -196,6 +196,7 @@ void Level1Logic::setupLevel()
 	// Every build leaves a state file, so a death before the checkpoint comes back here.
 	if (_stateStorage)
 		_stateStorage->save();
+	log("set up, the opening runs");
 }
 
 void Level1Logic::setupCannon()
@@ -540,6 +541,7 @@ void Level1Logic::runOpening()
 
 void Level1Logic::onChairStoodUp()
 {
+	log("the hero is up");
 	if (_frontLayer)
 		_frontLayer->flashWhite(0.5f);
 	if (_chair)
