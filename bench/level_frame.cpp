@@ -15,6 +15,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/SoundManager.h"
 #include "support/FrameStepper.h"
+#include "view/shaders/ShaderContent.h"
 #include "support/RecordingSoundEngine.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/PhysicsWorld.h"
@@ -145,6 +146,8 @@ bool openView()
 	view->setVSync(false);
 	director->setOpenGLView(view);
 	view->setDesignResolutionSize(1280.0f, 720.0f, engine::ResolutionPolicy::SHOW_ALL);
+	// The full-screen effects draw through the game's shader programs, made at start-up.
+	ShaderContent::getInstance()->preloadShaders();
 	return true;
 }
 
@@ -163,15 +166,18 @@ void BM_Level1FrameDrawn(benchmark::State& state)
 		state.SkipWithError("level 1 did not build");
 		return;
 	}
+	std::chrono::steady_clock::duration wall{};
 	for (auto _ : state)
 	{
+		auto start = std::chrono::steady_clock::now();
 		level.frame();
 		glFinish();
+		wall += std::chrono::steady_clock::now() - start;
 	}
-	// The share of a 60 Hz frame the frame takes: seconds per frame times 60.
-	state.counters["budget_used_at_60Hz"] =
-	    benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
-	                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+	// The share of a 60 Hz frame that one drawn frame takes, by the wall clock.
+	const double perFrame = secondsOf(wall) / static_cast<double>(state.iterations());
+	state.counters["frame_ms"] = perFrame * 1e3;
+	state.counters["budget_used_at_60Hz"] = perFrame * 60.0;
 }
 BENCHMARK(BM_Level1FrameDrawn)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
 } // namespace

@@ -16,16 +16,7 @@ send() {
 
 script="$E2E_HOME/input.txt"
 cat > "$script" <<'KEYS'
-# past the logo
-waitlog App finish - loadResources
-wait 1
-keydown Left
-keyup Left
-waitlog GameMenuLogic - the main menu is up
-wait 2
-# New game: the first entry without progress
-keydown Return
-keyup Return
+# the logo and the menu's New game are pressed from outside (below), as often as it takes
 waitlog Level1Logic - set up
 # the opening: the first dialog comes after 11 s; Space moves it on, a text at a time
 wait 11
@@ -71,8 +62,22 @@ KEYS
 export QUILLMOOR_INPUT_SCRIPT="$script"
 
 e2e_start
-e2e_wait_log "GameMenuLogic - the main menu is up" 90
-e2e_wait_log "Loading from - level_data/acts.json to - level_data/lvl1.json" 60
+# The logo waits for a key; Left is one the menu's New game does not mind.
+for _ in $(seq 1 90); do
+  grep -qF "GameMenuLogic - the main menu is up" "$(e2e_log_file)" 2>/dev/null && break
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the menu"
+  [ -f "$commands" ] || send "key Left"
+  sleep 1
+done
+e2e_wait_log "GameMenuLogic - the main menu is up" 10
+# Enter on "New game", the first entry without progress; the menu hears keys once its planet has
+# come in, which takes a while on a busy machine.
+for _ in $(seq 1 12); do
+  sleep 3
+  grep -qF "Loading from - level_data/acts.json to - level_data/lvl1.json" "$(e2e_log_file)" && break
+  send "key Enter"
+done
+e2e_wait_log "Loading from - level_data/acts.json to - level_data/lvl1.json" 10
 e2e_wait_log "Level1Logic - set up, the opening runs" 90
 e2e_wait_log "Level1Logic - the hero is up" 60
 sleep 2
