@@ -16,46 +16,21 @@ send() {
 
 script="$E2E_HOME/input.txt"
 cat > "$script" <<'KEYS'
-# the logo and the menu's New game are pressed from outside (below), as often as it takes
-waitlog Level1Logic - set up
-# the opening: the first dialog comes after 11 s; Space moves it on, a text at a time
-wait 11
-keydown Space
-keyup Space
-wait 1.5
-keydown Space
-keyup Space
-wait 1.5
-keydown Space
-keyup Space
-wait 1.5
-keydown Space
-keyup Space
-wait 1.5
-keydown Space
-keyup Space
-wait 1.5
-keydown Space
-keyup Space
-wait 1.5
-keydown Space
-keyup Space
-wait 1.5
-keydown Space
-keyup Space
-wait 1.5
+# the logo, the menu's New game and the opening's dialog are pressed from outside (below), as
+# often as it takes on a busy machine; this script takes over at the pause
+# the opening's dialog is moved on from outside (below) until the hero stands up
 waitlog Automation - done shot
 keydown Escape
 keyup Escape
 waitlog GamePauseScene - shown
-wait 1
+wait 2
 # the pause menu starts on Continue; Exit is two to the left
 keydown Left
 keyup Left
-wait 0.5
+wait 1
 keydown Left
 keyup Left
-wait 0.5
+wait 1
 keydown Return
 keyup Return
 KEYS
@@ -79,7 +54,14 @@ for _ in $(seq 1 12); do
 done
 e2e_wait_log "Loading from - level_data/acts.json to - level_data/lvl1.json" 10
 e2e_wait_log "Level1Logic - set up, the opening runs" 90
-e2e_wait_log "Level1Logic - the hero is up" 60
+# The first dialog comes after 11 s of the level; Space moves it on, a text at a time.
+for _ in $(seq 1 120); do
+  grep -qF "Level1Logic - the hero is up" "$(e2e_log_file)" && break
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended in the opening"
+  [ -f "$commands" ] || send "key Space"
+  sleep 1.5
+done
+e2e_wait_log "Level1Logic - the hero is up" 10
 sleep 2
 send "shot $E2E_HOME/level1.ppm"
 e2e_wait_log "Automation - done shot $E2E_HOME/level1.ppm" 20

@@ -113,7 +113,7 @@ void bucketAndRose(SceneWriter& scene, Level1Builder& level)
 	const int bucket = scene.onSurface("Bucket", "SpineInventoryObject", level.next("SpineInventoryObject"), 67.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"BUCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(bucket, 0.3f, 0.3f, true);
-	level.skeleton(bucket, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
 	level.dialogZone("InventoryDialogEventBody2", 65.0f, "INVENTORY_DIALOG");
 	level.zone("NearDryRoseEventBody", "EventBody", 63.0f);
 	level.dialogZone("RoseInventoryDialogEventBody", 62.0f, "ROSE_INVENTORY_DIALOG");
@@ -150,7 +150,7 @@ void cannon(SceneWriter& scene, Level1Builder& level)
 	const int rocket = scene.onSurface("Rocket", "SpineInventoryObject", level.next("SpineInventoryObject"), 29.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"ROCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(rocket, 0.3f, 0.3f, true);
-	level.skeleton(rocket, "items/Lighter/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(rocket, "items/Rocket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
 	level.thing("CannonCameraPoint", "RadialCameraPoint", 24.0f, 0.2f, 0.2f, true, cameraPoint(2));
 	level.zone("GrayScaleEnd", "EventBody", 14.0f);
 }
