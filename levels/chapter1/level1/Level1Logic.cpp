@@ -28,6 +28,7 @@
 #include "objects/setpieces/Level1ChairIntro.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/setpieces/MusicMachine.h"
+#include "objects/switches/PowerSwitcher.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "objects/triggers/EventBody.h"
 #include "player/InventoryObject.h"
@@ -278,12 +279,13 @@ void Level1Logic::setupDryRose()
 
 void Level1Logic::setupLanternsAndPower()
 {
-	// The lanterns, their wires and the house's power switch come with their own objects; until a
-	// level holds them, the look-ups below say which are missing and the house stays dark.
+	// The lanterns and their wires come with their own objects; until the level holds them, the
+	// look-ups below say which are missing and the switch only counts for the achievement.
 	findNamed<IAction>("LanternLight");
-	findNamed<WorldObject>("PowerSwitcher");
 	findNamed<WorldObject>("Wire");
 	findNamed<WorldObject>("Wire2");
+	if (auto* powerSwitch = findNamed<PowerSwitcher>("PowerSwitcher"))
+		powerSwitch->onTurnedOn = []() { SteamAchievementsManager::getInstance()->unlock(kAchievementHouseLight); };
 }
 
 void Level1Logic::setupDialogBodies()
