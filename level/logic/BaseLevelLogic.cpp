@@ -2,6 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/TimeIncreaser.h"
+#include "app/services/Logger.h"
 #include "app/scenes/SceneChanges.h"
 #include "app/state/GameSettings.h"
 #include "app/state/PhysicsStateRecords.h"
@@ -491,6 +492,23 @@ void BaseLevelLogic::exitToMenu()
 	closeDialog();
 	stopLevel();
 	runDeferred([]() { goToMainMenu(); });
+}
+
+bool BaseLevelLogic::completeLevel()
+{
+	if (_frontLayer)
+		_frontLayer->fadeOutHearts();
+	// A death under way ends in a checkpoint reload; finishing the level now would skip it.
+	if (_player && _player->getCurrentState() && _player->getStateType() == PlayerStateTypeId::Dead)
+	{
+		Logger::getInstance()->log("BaseLevelLogic - completeLevel: the player is dying, the level goes on");
+		return false;
+	}
+	if (_levelInfo)
+		_levelInfo->setPassedWithoutDeath(_deathCount == 0);
+	stopLevel();
+	loadNextLevel();
+	return true;
 }
 
 void BaseLevelLogic::restartLevel()

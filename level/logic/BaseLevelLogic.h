@@ -139,6 +139,9 @@ public:
 	void stopLevel();
 	/// Stops the level and goes to the menu after this frame.
 	void exitToMenu();
+	/// The last step of a scripted ending: the hearts fade; unless the player is dying, the pass is
+	/// recorded, the level stops and the next one loads. False when the player was dying.
+	bool completeLevel();
 
 	/// The player's death sequence ended: back to the last checkpoint when there is one.
 	void onPlayerDeath();
