@@ -16,6 +16,7 @@
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/mechanisms/PrismaticMechanism.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -203,7 +204,7 @@ void fill(Registry& r)
 		pending("Lvl19Pile"),
 		pending("DeadlyCeiling"),
 		pending("Trap"),
-		pending("PrismaticMechanism"),
+		entry<PrismaticMechanism>("PrismaticMechanism"),
 		pending("Door"),
 		pending("Trap"),
 		pending("PrincessStatue"),
