@@ -8,15 +8,29 @@
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/doors/ArenaDoor.h"
+#include "objects/doors/Door.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/doors/KageDoor.h"
+#include "objects/doors/SlowGates.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/mechanisms/HousePiles.h"
+#include "objects/mechanisms/PlayerPlatform.h"
+#include "objects/mechanisms/PrismaticCoffin.h"
 #include "objects/mechanisms/PrismaticMechanism.h"
+#include "objects/mechanisms/PrismaticMotorsPlatform.h"
+#include "objects/mechanisms/Pusher.h"
+#include "objects/mechanisms/RevoluteMotors.h"
+#include "objects/pits/Pit.h"
+#include "objects/pits/PitBridge.h"
+#include "objects/pits/PitDark.h"
+#include "objects/pits/PitSpikes.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -24,6 +38,11 @@
 #include "objects/receivers/DryRose.h"
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
+#include "objects/saws/BigSaw.h"
+#include "objects/saws/CaveBigSaw.h"
+#include "objects/saws/Saw.h"
+#include "objects/saws/SawMotors.h"
+#include "objects/saws/SawPlatform.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/Brick.h"
 #include "objects/scenery/Chain.h"
@@ -45,6 +64,7 @@
 #include "objects/setpieces/MusicMachine.h"
 #include "objects/setpieces/Planet.h"
 #include "objects/switches/Lever.h"
+#include "objects/switches/PrismaticButton.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -118,7 +138,7 @@ void fill(Registry& r)
 		entry<Brick>("Brick"),
 		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
-		pending("PitBridge"),
+		entry<PitBridge>("PitBridge"),
 		pending("Shocker"),
 		pending("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
@@ -145,8 +165,8 @@ void fill(Registry& r)
 		pending("DestructiblePile"),
 		pending("ArmorMonster"),
 		pending("FlyMonster"),
-		pending("ArenaDoor"),
-		pending("CaveBigSaw"),
+		entry<ArenaDoor>("ArenaDoor"),
+		entry<CaveBigSaw>("CaveBigSaw"),
 		pending("BalancePile"),
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
@@ -166,7 +186,7 @@ void fill(Registry& r)
 		pending("ColoumnHolder"),
 		pending("Coloumn"),
 		entry<Coffin>("Coffin"),
-		pending("KageDoor"),
+		entry<KageDoor>("KageDoor"),
 		pending("DogHouse"),
 		pending("RopeDeadDog"),
 		pending("DogHolder"),
@@ -189,11 +209,11 @@ void fill(Registry& r)
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
 		pending("Button"),
-		pending("PitDark"),
+		entry<PitDark>("PitDark"),
 		entry<Blocks>("Blocks"),
 		pending("Cage"),
 		pending("Ladder"),
-		pending("HousePiles"),
+		entry<HousePiles>("HousePiles"),
 		pending("PowerCage"),
 		pending("NumberGuy"),
 		pending("NumberPannel"),
@@ -205,7 +225,7 @@ void fill(Registry& r)
 		pending("DeadlyCeiling"),
 		pending("Trap"),
 		entry<PrismaticMechanism>("PrismaticMechanism"),
-		pending("Door"),
+		entry<Door>("Door"),
 		pending("Trap"),
 		pending("PrincessStatue"),
 		pending("Lvl19Ladder"),
@@ -221,7 +241,7 @@ void fill(Registry& r)
 		entry<Home>("Home"),
 		pending("OtherStatue"),
 		pending("Cart"),
-		pending("SlowGates"),
+		entry<SlowGates>("SlowGates"),
 		pending("CartLift"),
 		pending("LiftPhantom"),
 		pending("BridgePhantom"),
@@ -256,9 +276,9 @@ void fill(Registry& r)
 		entry<KeyPlace>("KeyPlace"),
 		pending("Pavilion"),
 		pending("Pile"),
-		pending("Pit"),
-		pending("Platform"),
-		pending("Pusher"),
+		entry<Pit>("Pit"),
+		entry<PlayerPlatform>("Platform"),
+		entry<Pusher>("Pusher"),
 		pending("Spike"),
 		pending("BossMoon"),
 		pending("Moon"),
@@ -266,22 +286,22 @@ void fill(Registry& r)
 		entry<MushroomBlur>("MushroomBlur"),
 		pending("ElectroStation"),
 		pending("BatteryPlace"),
-		pending("SawPlatform"),
-		pending("Saw"),
+		entry<SawPlatform>("SawPlatform"),
+		entry<Saw>("Saw"),
 		pending("SlotBattery"),
 		pending("Elevator"),
-		pending("SawMotor"),
+		entry<SawMotors>("SawMotor"),
 		entry<FallBody>("FallBody"),
 		entry<MountainDarkness>("MountainDarkness"),
 		pending("BigCrane"),
-		pending("BigSaw"),
+		entry<BigSaw>("BigSaw"),
 		pending("Wood"),
 		entry<Gate>("Gate"),
 		pending("ActionEventBody"),
 		entry<Cannon>("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),
-		pending("RevoluteMotors"),
+		entry<RevoluteMotors>("RevoluteMotors"),
 		pending("DynamiteSwitcher"),
 		pending("DynamitePlace"),
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
@@ -316,15 +336,15 @@ void fill(Registry& r)
 		pending("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		pending("Trap"),
-		pending("PrismaticButton"),
+		entry<PrismaticButton>("PrismaticButton"),
 		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
 		pending("DefaultSpineObject"),
 		entry<BreakableBox>("BreacableBox"),
-		pending("PrismaticMotorsPlatform"),
+		entry<PrismaticMotorsPlatform>("PrismaticMotorsPlatform"),
 		pending("CommonDamager"),
 		pending("TrapRope"),
-		pending("PrismaticCoffin"),
+		entry<PrismaticCoffin>("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
 		pending("ButtonCatcher"),
 		pending("Painter"),
@@ -337,7 +357,7 @@ void fill(Registry& r)
 		pending("Lightning"),
 		pending("CorpseWall"),
 		pending("Dynamite2"),
-		pending("PitSpikes"),
+		entry<PitSpikes>("PitSpikes"),
 		entry<Altar>("Altar"),
 		pending("Guillotine"),
 		pending("TentaclePiston"),
