@@ -109,7 +109,14 @@ bool PlayerPlatform::load(ObjectState* state)
 	if (!state)
 		return true;
 	const Json::Value value = state->getState();
-	if (value.isObject() && value["State"].isInt() && value["State"].asInt() >= 0 && value["State"].asInt() <= 4)
-		_state = value["State"].asInt();
+	if (!value.isObject() || !value["State"].isInt() || value["State"].asInt() < 0 || value["State"].asInt() > 4)
+		return true;
+	_state = value["State"].asInt();
+	// The level comes back with the scene's joints, not the motor we set: drive a swing that
+	// was saved under way on to its limit (quietly, it was already creaking).
+	if (_state == 1)
+		driveMotor(reversed ? -_speed : _speed);
+	else if (_state == 0)
+		driveMotor(reversed ? _speed : -_speed);
 	return true;
 }

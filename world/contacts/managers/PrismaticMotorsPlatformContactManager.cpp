@@ -45,3 +45,11 @@ void PrismaticMotorsPlatformContactManager::endContact(BaseWorldObject* a, BaseW
 	if (platform && !contact->IsTouching())
 		platform->setBoxInside(false);
 }
+
+// A sensor contact is never pre-solved, so a box arriving on a real sensor is seen here.
+void PrismaticMotorsPlatformContactManager::beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact)
+{
+	PrismaticMotorsPlatform* platform = platformWithBox(a, b, contact);
+	if (platform && contact->IsTouching())
+		platform->setBoxInside(true);
+}
