@@ -172,6 +172,19 @@ TEST(PrismaticMechanismTest, WithoutItsJointItStaysStill)
 	loadState(mechanism, member("State", 2));
 }
 
+TEST(PrismaticMechanismTest, SpeedsOfTheWrongTypeKeepTheDefaults)
+{
+	Level level(mechanismScene("{\"DownSpeed\": \"fast\", \"UpSpeed\": [1]}"));
+	PrismaticMechanism* mechanism = mechanismOf(level);
+	ASSERT_NE(mechanism, nullptr);
+	EXPECT_FLOAT_EQ(mechanism->getDownSpeed(), -2.7f);
+	EXPECT_FLOAT_EQ(mechanism->getUpSpeed(), 0.7f);
+	Json::Value junk = member("State", 1);
+	junk["downSpeed"] = "slow";
+	loadState(mechanism, junk);
+	EXPECT_FLOAT_EQ(mechanism->getDownSpeed(), -2.7f);
+}
+
 namespace
 {
 class ItemDouble final : public InventoryObject
