@@ -541,6 +541,39 @@ TEST(PlayerPlatformTest, AHeadlessCreatureOnItHoldsTheMoveToTheEnd)
 	EXPECT_EQ(platform->getState(), 1);
 }
 
+namespace
+{
+/// Stands in for a headless creature until its own class lands under the key.
+class HeadlessDouble final : public DefaultWorldObject
+{
+public:
+	int getType() override { return ObjectType::Headless; }
+	bool isStateSaved() override { return false; }
+};
+} // namespace
+
+TEST(PlayerPlatformTest, AHeadlessCreatureTouchingItKeepsItAtItsStart)
+{
+	registerWorldObjectFactory("Headless", new TemplateWorldObjectFactory<HeadlessDouble>());
+	SceneBuilder scene = platformRail().scene();
+	const int creature = addObjectBody(scene, 2, b2Vec2(1.0f, 0.35f), "Headless", 30, "Creature");
+	scene.addBox(creature, 0.2f, 0.2f)["filter-groupIndex"] = 1;
+	Level level(scene);
+	auto* platform = level.find<PlayerPlatform>("Platform");
+	ASSERT_NE(platform, nullptr);
+	platform->onReachedStart();
+	level.steps(1);
+	EXPECT_FALSE(platform->isClearOfHeadless());
+	platform->moveToEnd();
+	EXPECT_EQ(platform->getState(), 3);
+
+	level.body("Creature")->SetTransform(b2Vec2(20.0f, 20.0f), 0.0f);
+	level.steps(2);
+	EXPECT_TRUE(platform->isClearOfHeadless());
+	platform->moveToEnd();
+	EXPECT_EQ(platform->getState(), 1);
+}
+
 TEST(PlayerPlatformTest, ASwingSavedMidwayFinishesAfterTheReload)
 {
 	SavedObject saved;
