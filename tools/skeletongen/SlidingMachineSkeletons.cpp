@@ -255,9 +255,9 @@ Canvas drawBridgePlanks()
     return c;
 }
 
-bool writeMachinePictures(const std::string& root)
+bool writeSlidingMachinePictures(const std::string& root)
 {
-    const std::string folder = root + "/world/machines";
+    const std::string folder = root + "/textures/objects/machines";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
@@ -272,6 +272,6 @@ bool writeMachinePictures(const std::string& root)
 
 SkeletonGeneratorRegistration pusher("pusher", &writePusher);
 SkeletonGeneratorRegistration housePiles("house piles", &writeHousePiles);
-SkeletonGeneratorRegistration machinePictures("machine pictures", &writeMachinePictures);
+SkeletonGeneratorRegistration slidingMachinePictures("sliding machine pictures", &writeSlidingMachinePictures);
 
 } // namespace
