@@ -15,6 +15,7 @@
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
+#include "objects/machines/FerrisWheel.h"
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
@@ -297,7 +298,7 @@ void fill(Registry& r)
 		pending("SpikeWaveController"),
 		pending("MusicGates"),
 		pending("Catapult"),
-		pending("FerrisWheel"),
+		entry<FerrisWheel>("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		entry<LightSource>("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
