@@ -8,15 +8,29 @@
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/cranes/BigCrane.h"
+#include "objects/cranes/Cart.h"
+#include "objects/cranes/Crane.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/doors/HouseDoor.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
-#include "objects/machines/FerrisWheel.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/lifts/CartLift.h"
+#include "objects/lifts/CartLiftIndicator.h"
+#include "objects/lifts/Elevator.h"
+#include "objects/machines/BalancePile.h"
+#include "objects/machines/Boat.h"
+#include "objects/machines/Catapult.h"
+#include "objects/machines/ChestPile.h"
+#include "objects/machines/FerrisWheel.h"
+#include "objects/platforms/BigMovingBlock.h"
+#include "objects/platforms/IslandMechanizm.h"
+#include "objects/platforms/MovingPlatform.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -45,6 +59,8 @@
 #include "objects/setpieces/MusicMachine.h"
 #include "objects/setpieces/Planet.h"
 #include "objects/switches/Lever.h"
+#include "objects/traps/Cage.h"
+#include "objects/traps/Guillotine.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -127,7 +143,7 @@ void fill(Registry& r)
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		pending("Act2Bones"),
-		pending("CartLiftIndicator"),
+		entry<CartLiftIndicator>("CartLiftIndicator"),
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
@@ -136,7 +152,7 @@ void fill(Registry& r)
 		pending("Sacura"),
 		pending("FlyIsland"),
 		pending("Sky"),
-		pending("ChestPile"),
+		entry<ChestPile>("ChestPile"),
 		pending("BrickTrap"),
 		pending("Tardis"),
 		pending("TreeLightBossMoon"),
@@ -147,7 +163,7 @@ void fill(Registry& r)
 		pending("FlyMonster"),
 		pending("ArenaDoor"),
 		pending("CaveBigSaw"),
-		pending("BalancePile"),
+		entry<BalancePile>("BalancePile"),
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		pending("Arena"),
@@ -157,7 +173,7 @@ void fill(Registry& r)
 		pending("Level12BreakBridge"),
 		pending("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
-		pending("IslandMechanizm"),
+		entry<IslandMechanizm>("IslandMechanizm"),
 		pending("ExplosionPlace"),
 		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
@@ -191,7 +207,7 @@ void fill(Registry& r)
 		pending("Button"),
 		pending("PitDark"),
 		entry<Blocks>("Blocks"),
-		pending("Cage"),
+		entry<Cage>("Cage"),
 		pending("Ladder"),
 		pending("HousePiles"),
 		pending("PowerCage"),
@@ -200,7 +216,7 @@ void fill(Registry& r)
 		pending("Garland"),
 		pending("Switcher"),
 		pending("SwitcherCoin"),
-		pending("Boat"),
+		entry<Boat>("Boat"),
 		pending("Lvl19Pile"),
 		pending("DeadlyCeiling"),
 		pending("Trap"),
@@ -212,17 +228,17 @@ void fill(Registry& r)
 		pending("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
-		pending("HouseDoor"),
+		entry<HouseDoor>("HouseDoor"),
 		pending("Level18HouseFloor"),
-		pending("BigMovingBlock"),
+		entry<BigMovingBlock>("BigMovingBlock"),
 		pending("UpdownSwitcher"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
-		pending("Cart"),
+		entry<Cart>("Cart"),
 		pending("SlowGates"),
-		pending("CartLift"),
+		entry<CartLift>("CartLift"),
 		pending("LiftPhantom"),
 		pending("BridgePhantom"),
 		pending("Spider"),
@@ -250,7 +266,7 @@ void fill(Registry& r)
 		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
 		pending("BatteryFactory"),
-		pending("Crane"),
+		entry<Crane>("Crane"),
 		pending("JumpMushroom"),
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
@@ -269,11 +285,11 @@ void fill(Registry& r)
 		pending("SawPlatform"),
 		pending("Saw"),
 		pending("SlotBattery"),
-		pending("Elevator"),
+		entry<Elevator>("Elevator"),
 		pending("SawMotor"),
 		entry<FallBody>("FallBody"),
 		entry<MountainDarkness>("MountainDarkness"),
-		pending("BigCrane"),
+		entry<BigCrane>("BigCrane"),
 		pending("BigSaw"),
 		pending("Wood"),
 		entry<Gate>("Gate"),
@@ -297,7 +313,7 @@ void fill(Registry& r)
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
 		pending("MusicGates"),
-		pending("Catapult"),
+		entry<Catapult>("Catapult"),
 		entry<FerrisWheel>("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		entry<LightSource>("LightSource"),
@@ -309,7 +325,7 @@ void fill(Registry& r)
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
 		pending("Church"),
-		pending("MovingPlatform"),
+		entry<MovingPlatform>("MovingPlatform"),
 		pending("Dog"),
 		pending("Headless"),
 		pending("BossMoonComet"),
@@ -339,7 +355,7 @@ void fill(Registry& r)
 		pending("Dynamite2"),
 		pending("PitSpikes"),
 		entry<Altar>("Altar"),
-		pending("Guillotine"),
+		entry<Guillotine>("Guillotine"),
 		pending("TentaclePiston"),
 		entry<Cross>("Cross"),
 		pending("Priest"),
