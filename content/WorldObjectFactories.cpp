@@ -28,8 +28,10 @@
 #include "objects/machines/Catapult.h"
 #include "objects/machines/ChestPile.h"
 #include "objects/machines/FerrisWheel.h"
+#include "objects/mechanisms/PrismaticMechanism.h"
 #include "objects/platforms/BigMovingBlock.h"
 #include "objects/platforms/IslandMechanizm.h"
+#include "objects/platforms/IslandPrismatic.h"
 #include "objects/platforms/MovingPlatform.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
@@ -60,6 +62,7 @@
 #include "objects/setpieces/Planet.h"
 #include "objects/switches/Lever.h"
 #include "objects/traps/Cage.h"
+#include "objects/traps/DeadlyCeiling.h"
 #include "objects/traps/Guillotine.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
@@ -198,7 +201,7 @@ void fill(Registry& r)
 		pending("Teleport"),
 		pending("Portal"),
 		pending("PlayerExplosion"),
-		pending("IslandPrismatic"),
+		entry<IslandPrismatic>("IslandPrismatic"),
 		pending("BossOtherBomb"),
 		pending("Telescope"),
 		entry<GearDoor>("GearDoor"),
@@ -218,9 +221,9 @@ void fill(Registry& r)
 		pending("SwitcherCoin"),
 		entry<Boat>("Boat"),
 		pending("Lvl19Pile"),
-		pending("DeadlyCeiling"),
+		entry<DeadlyCeiling>("DeadlyCeiling"),
 		pending("Trap"),
-		pending("PrismaticMechanism"),
+		entry<PrismaticMechanism>("PrismaticMechanism"),
 		pending("Door"),
 		pending("Trap"),
 		pending("PrincessStatue"),

@@ -60,6 +60,7 @@ constexpr int HidingPlaceShadow = 169;
 constexpr int CustomEventBody = 170;
 constexpr int PrincessStatue = 172;
 constexpr int Door = 174;
+constexpr int PrismaticMechanism = 175;
 constexpr int Lvl19Pile = 177;
 constexpr int GearDoor = 191;
 constexpr int Telescope = 192;

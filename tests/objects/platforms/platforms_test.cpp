@@ -1,6 +1,8 @@
 #include "../MachineTestSupport.h"
 
 #include "objects/platforms/BigMovingBlock.h"
+#include "objects/platforms/IslandMechanizm.h"
+#include "objects/platforms/IslandPrismatic.h"
 #include "objects/platforms/MovingPlatform.h"
 
 #include <box2d/b2_prismatic_joint.h>
@@ -168,4 +170,41 @@ TEST(BigMovingBlockTest, ALoadedBlockReturnsToItsSavedEnd)
 	ASSERT_TRUE(stepUntil(level, [&] { return block->state == BigMovingBlock::AtUpper; }));
 	loadState(block, member("State", 4));
 	EXPECT_EQ(block->state, BigMovingBlock::AtUpper) << "a saved choice changes nothing";
+}
+
+TEST(IslandTest, TheIslandRideIsSavedAndRestoredFastAndTheMachineryKeepsOnlyItsBodies)
+{
+	const auto scene = [] {
+		SceneBuilder scene;
+		Slider island = addSlider(scene, "IslandPrismatic", 20, "Island", "Ride", "PrismaticMechanismJoint",
+		                          0.0f, 3.0f, 0.0f);
+		(void)island;
+		const int gear = addObjectBody(scene, 0, b2Vec2(5.0f, 0.0f), "IslandMechanizm", 21, "Machinery");
+		scene.addBox(gear, 0.5f, 0.5f);
+		return scene;
+	};
+	Json::Value saved;
+	{
+		Level level(scene());
+		auto* island = level.find<IslandPrismatic>("Island");
+		ASSERT_NE(island, nullptr);
+		EXPECT_EQ(island->getType(), 196);
+		EXPECT_TRUE(island->isStateSaved());
+		EXPECT_EQ(savedState(island)["State"], 4);
+		island->moveToUpperLimit();
+		level.steps(30);
+		saved = savedState(island);
+		auto* machinery = level.find<IslandMechanizm>("Machinery");
+		ASSERT_NE(machinery, nullptr);
+		EXPECT_EQ(machinery->getType(), 225);
+		EXPECT_TRUE(machinery->isStateSaved());
+		EXPECT_EQ(savedState(machinery), Json::Value(Json::objectValue));
+	}
+	EXPECT_EQ(saved["State"], 0);
+	Level level(scene());
+	auto* island = level.find<IslandPrismatic>("Island");
+	loadState(island, saved);
+	EXPECT_FLOAT_EQ(island->getJoint()->GetMotorSpeed(), 5.0f);
+	ASSERT_TRUE(stepUntil(level, [&] { return island->getState() == 2; }));
+	EXPECT_FLOAT_EQ(island->getUpSpeed(), 0.7f) << "later runs use the saved speeds";
 }

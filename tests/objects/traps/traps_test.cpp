@@ -1,6 +1,7 @@
 #include "../MachineTestSupport.h"
 
 #include "objects/traps/Cage.h"
+#include "objects/traps/DeadlyCeiling.h"
 #include "objects/traps/Guillotine.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/damage/DamageInfo.h"
@@ -178,4 +179,71 @@ TEST(GuillotineTest, DropsAndReportsEachCompletedFallOnce)
 	EXPECT_EQ(animationOf(skeleton), "Down");
 	play(1.0f);
 	EXPECT_EQ(downs, 1);
+}
+
+namespace
+{
+/// A ceiling block on a rail from -2 (down) to 0 (up), hanging at the top.
+SceneBuilder ceilingScene()
+{
+	SceneBuilder scene;
+	const int frame = addObjectBody(scene, 0, b2Vec2(0.0f, 5.0f), "DeadlyCeiling", 19, "CeilingFrame", "Frame");
+	scene.addBox(frame, 0.2f, 0.2f)["filter-groupIndex"] = -19;
+	const int block = addObjectBody(scene, 2, b2Vec2(0.0f, 5.0f), "DeadlyCeiling", 19, "Ceiling");
+	scene.addBox(block, 2.0f, 0.5f)["filter-groupIndex"] = -19;
+	SceneBuilder::setStringProperty(scene.body(block), "CustomProperty", "{\"DownSpeed\":-3.0,\"UpSpeed\":1.5}");
+	Json::Value& rail = namedJoint(scene, "prismatic", frame, block, "PrismaticMechanismJoint", "DeadlyCeiling", 19);
+	SceneBuilder::setVector(rail, "localAxisA", b2Vec2(0.0f, 1.0f));
+	rail["enableLimit"] = true;
+	SceneBuilder::setFloat(rail, "lowerLimit", -2.0f);
+	rail["enableMotor"] = true;
+	SceneBuilder::setFloat(rail, "maxMotorForce", 1.0e5f);
+	return scene;
+}
+
+float damageOf(DeadlyCeiling* ceiling)
+{
+	std::unique_ptr<DamageInfo> info(ceiling->getDamageInfo(nullptr));
+	EXPECT_EQ(info->getType(), 19);
+	return info->getDamage();
+}
+} // namespace
+
+TEST(DeadlyCeilingTest, CrushesOnlyOnTheWayDownAndAtTheBottomAndItsSoundFollowsTheRun)
+{
+	Level level(ceilingScene());
+	auto* ceiling = level.find<DeadlyCeiling>("Ceiling");
+	ASSERT_NE(ceiling, nullptr);
+	EXPECT_EQ(ceiling->getType(), 176);
+	EXPECT_TRUE(ceiling->isStateSaved());
+	int bottoms = 0;
+	ceiling->lowerLimitCallback = [&] { ++bottoms; };
+
+	ceiling->moveToUpperLimit();
+	EXPECT_EQ(level.started("DEADLY_CEILING_MOVING_DOWN"), 0) << "already at the top: the sound stops instead";
+	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Stopped, "DEADLY_CEILING_MOVING_DOWN"), 1);
+	level.steps(1);
+	EXPECT_EQ(ceiling->getState(), 2);
+	EXPECT_FLOAT_EQ(damageOf(ceiling), 0.0f);
+
+	ceiling->moveToLowerLimit();
+	EXPECT_EQ(level.started("DEADLY_CEILING_MOVING_DOWN"), 1);
+	EXPECT_FLOAT_EQ(damageOf(ceiling), 1.0f);
+	ASSERT_TRUE(stepUntil(level, [&] { return ceiling->getState() == 3; }));
+	EXPECT_EQ(bottoms, 1);
+	EXPECT_FLOAT_EQ(progressionOf(level, "DEADLY_CEILING_MOVING_DOWN"), 1.0f);
+	EXPECT_FLOAT_EQ(damageOf(ceiling), 1.0f) << "resting at the bottom still crushes";
+
+	ceiling->moveToUpperLimit();
+	EXPECT_EQ(level.started("DEADLY_CEILING_MOVING_DOWN"), 2);
+	EXPECT_FLOAT_EQ(progressionOf(level, "DEADLY_CEILING_MOVING_DOWN"), 0.0f);
+	EXPECT_FLOAT_EQ(damageOf(ceiling), 0.0f);
+	const Json::Value saved = savedState(ceiling);
+	EXPECT_EQ(saved["State"], 0);
+
+	Level restored(ceilingScene());
+	auto* again = restored.find<DeadlyCeiling>("Ceiling");
+	loadState(again, saved);
+	EXPECT_EQ(restored.started("DEADLY_CEILING_MOVING_DOWN"), 0) << "a load does not touch the sound";
+	ASSERT_TRUE(stepUntil(restored, [&] { return again->getState() == 2; }));
 }
