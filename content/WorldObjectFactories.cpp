@@ -8,10 +8,14 @@
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/cranes/BigCrane.h"
+#include "objects/cranes/Cart.h"
+#include "objects/cranes/Crane.h"
 #include "objects/doors/ArenaDoor.h"
 #include "objects/doors/Door.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/doors/HouseDoor.h"
 #include "objects/doors/KageDoor.h"
 #include "objects/doors/SlowGates.h"
 #include "objects/draggables/DogPile.h"
@@ -20,6 +24,14 @@
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/lifts/CartLift.h"
+#include "objects/lifts/CartLiftIndicator.h"
+#include "objects/lifts/Elevator.h"
+#include "objects/machines/BalancePile.h"
+#include "objects/machines/Boat.h"
+#include "objects/machines/Catapult.h"
+#include "objects/machines/ChestPile.h"
+#include "objects/machines/FerrisWheel.h"
 #include "objects/mechanisms/HousePiles.h"
 #include "objects/mechanisms/PlayerPlatform.h"
 #include "objects/mechanisms/PrismaticCoffin.h"
@@ -31,6 +43,10 @@
 #include "objects/pits/PitBridge.h"
 #include "objects/pits/PitDark.h"
 #include "objects/pits/PitSpikes.h"
+#include "objects/platforms/BigMovingBlock.h"
+#include "objects/platforms/IslandMechanizm.h"
+#include "objects/platforms/IslandPrismatic.h"
+#include "objects/platforms/MovingPlatform.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -65,6 +81,9 @@
 #include "objects/setpieces/Planet.h"
 #include "objects/switches/Lever.h"
 #include "objects/switches/PrismaticButton.h"
+#include "objects/traps/Cage.h"
+#include "objects/traps/DeadlyCeiling.h"
+#include "objects/traps/Guillotine.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -147,7 +166,7 @@ void fill(Registry& r)
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		pending("Act2Bones"),
-		pending("CartLiftIndicator"),
+		entry<CartLiftIndicator>("CartLiftIndicator"),
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
@@ -156,7 +175,7 @@ void fill(Registry& r)
 		pending("Sacura"),
 		pending("FlyIsland"),
 		pending("Sky"),
-		pending("ChestPile"),
+		entry<ChestPile>("ChestPile"),
 		pending("BrickTrap"),
 		pending("Tardis"),
 		pending("TreeLightBossMoon"),
@@ -167,7 +186,7 @@ void fill(Registry& r)
 		pending("FlyMonster"),
 		entry<ArenaDoor>("ArenaDoor"),
 		entry<CaveBigSaw>("CaveBigSaw"),
-		pending("BalancePile"),
+		entry<BalancePile>("BalancePile"),
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		pending("Arena"),
@@ -177,7 +196,7 @@ void fill(Registry& r)
 		pending("Level12BreakBridge"),
 		pending("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
-		pending("IslandMechanizm"),
+		entry<IslandMechanizm>("IslandMechanizm"),
 		pending("ExplosionPlace"),
 		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
@@ -202,7 +221,7 @@ void fill(Registry& r)
 		pending("Teleport"),
 		pending("Portal"),
 		pending("PlayerExplosion"),
-		pending("IslandPrismatic"),
+		entry<IslandPrismatic>("IslandPrismatic"),
 		pending("BossOtherBomb"),
 		pending("Telescope"),
 		entry<GearDoor>("GearDoor"),
@@ -211,7 +230,7 @@ void fill(Registry& r)
 		pending("Button"),
 		entry<PitDark>("PitDark"),
 		entry<Blocks>("Blocks"),
-		pending("Cage"),
+		entry<Cage>("Cage"),
 		pending("Ladder"),
 		entry<HousePiles>("HousePiles"),
 		pending("PowerCage"),
@@ -220,9 +239,9 @@ void fill(Registry& r)
 		pending("Garland"),
 		pending("Switcher"),
 		pending("SwitcherCoin"),
-		pending("Boat"),
+		entry<Boat>("Boat"),
 		pending("Lvl19Pile"),
-		pending("DeadlyCeiling"),
+		entry<DeadlyCeiling>("DeadlyCeiling"),
 		pending("Trap"),
 		entry<PrismaticMechanism>("PrismaticMechanism"),
 		entry<Door>("Door"),
@@ -232,17 +251,17 @@ void fill(Registry& r)
 		pending("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
-		pending("HouseDoor"),
+		entry<HouseDoor>("HouseDoor"),
 		pending("Level18HouseFloor"),
-		pending("BigMovingBlock"),
+		entry<BigMovingBlock>("BigMovingBlock"),
 		pending("UpdownSwitcher"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
-		pending("Cart"),
+		entry<Cart>("Cart"),
 		entry<SlowGates>("SlowGates"),
-		pending("CartLift"),
+		entry<CartLift>("CartLift"),
 		pending("LiftPhantom"),
 		pending("BridgePhantom"),
 		pending("Spider"),
@@ -270,7 +289,7 @@ void fill(Registry& r)
 		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
 		pending("BatteryFactory"),
-		pending("Crane"),
+		entry<Crane>("Crane"),
 		pending("JumpMushroom"),
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
@@ -289,11 +308,11 @@ void fill(Registry& r)
 		entry<SawPlatform>("SawPlatform"),
 		entry<Saw>("Saw"),
 		pending("SlotBattery"),
-		pending("Elevator"),
+		entry<Elevator>("Elevator"),
 		entry<SawMotors>("SawMotor"),
 		entry<FallBody>("FallBody"),
 		entry<MountainDarkness>("MountainDarkness"),
-		pending("BigCrane"),
+		entry<BigCrane>("BigCrane"),
 		entry<BigSaw>("BigSaw"),
 		pending("Wood"),
 		entry<Gate>("Gate"),
@@ -317,8 +336,8 @@ void fill(Registry& r)
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
 		pending("MusicGates"),
-		pending("Catapult"),
-		pending("FerrisWheel"),
+		entry<Catapult>("Catapult"),
+		entry<FerrisWheel>("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		entry<LightSource>("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
@@ -329,7 +348,7 @@ void fill(Registry& r)
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
 		pending("Church"),
-		pending("MovingPlatform"),
+		entry<MovingPlatform>("MovingPlatform"),
 		pending("Dog"),
 		pending("Headless"),
 		pending("BossMoonComet"),
@@ -359,7 +378,7 @@ void fill(Registry& r)
 		pending("Dynamite2"),
 		entry<PitSpikes>("PitSpikes"),
 		entry<Altar>("Altar"),
-		pending("Guillotine"),
+		entry<Guillotine>("Guillotine"),
 		pending("TentaclePiston"),
 		entry<Cross>("Cross"),
 		pending("Priest"),

@@ -95,4 +95,23 @@ constexpr int LarvaFly = 243;
 constexpr int Princess = 260;
 constexpr int BossPrincessComet = 261;
 constexpr int PitBridge = 266;
+// Machines: cranes, lifts, wheels, moving platforms and traps.
+constexpr int Crane = 5;
+constexpr int Elevator = 60;
+constexpr int Catapult = 98;
+constexpr int FerrisWheel = 99;
+constexpr int MovingPlatform = 112;
+constexpr int Guillotine = 145;
+constexpr int CartLift = 157;
+constexpr int Cart = 158;
+constexpr int BigMovingBlock = 166;
+constexpr int HouseDoor = 168;
+constexpr int DeadlyCeiling = 176;
+constexpr int Boat = 178;
+constexpr int Cage = 187;
+constexpr int IslandPrismatic = 196;
+constexpr int IslandMechanizm = 225;
+constexpr int BalancePile = 237;
+constexpr int ChestPile = 248;
+constexpr int CartLiftIndicator = 254;
 } // namespace ObjectType
