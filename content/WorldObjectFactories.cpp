@@ -25,6 +25,16 @@
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
 #include "objects/doors/MusicGate.h"
+#include "objects/cranes/BigCrane.h"
+#include "objects/cranes/Cart.h"
+#include "objects/cranes/Crane.h"
+#include "objects/doors/ArenaDoor.h"
+#include "objects/doors/Door.h"
+#include "objects/doors/Gate.h"
+#include "objects/doors/GearDoor.h"
+#include "objects/doors/HouseDoor.h"
+#include "objects/doors/KageDoor.h"
+#include "objects/doors/SlowGates.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/explosives/BoomPlace.h"
 #include "objects/explosives/Dynamite2.h"
@@ -40,6 +50,29 @@
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/puzzles/NumberGuy.h"
 #include "objects/puzzles/NumberPannel.h"
+#include "objects/lifts/CartLift.h"
+#include "objects/lifts/CartLiftIndicator.h"
+#include "objects/lifts/Elevator.h"
+#include "objects/machines/BalancePile.h"
+#include "objects/machines/Boat.h"
+#include "objects/machines/Catapult.h"
+#include "objects/machines/ChestPile.h"
+#include "objects/machines/FerrisWheel.h"
+#include "objects/mechanisms/HousePiles.h"
+#include "objects/mechanisms/PlayerPlatform.h"
+#include "objects/mechanisms/PrismaticCoffin.h"
+#include "objects/mechanisms/PrismaticMechanism.h"
+#include "objects/mechanisms/PrismaticMotorsPlatform.h"
+#include "objects/mechanisms/Pusher.h"
+#include "objects/mechanisms/RevoluteMotors.h"
+#include "objects/pits/Pit.h"
+#include "objects/pits/PitBridge.h"
+#include "objects/pits/PitDark.h"
+#include "objects/pits/PitSpikes.h"
+#include "objects/platforms/BigMovingBlock.h"
+#include "objects/platforms/IslandMechanizm.h"
+#include "objects/platforms/IslandPrismatic.h"
+#include "objects/platforms/MovingPlatform.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -54,6 +87,11 @@
 #include "objects/ruins/BrokenLighthouse.h"
 #include "objects/ruins/Coloumn.h"
 #include "objects/ruins/ColoumnHolder.h"
+#include "objects/saws/BigSaw.h"
+#include "objects/saws/CaveBigSaw.h"
+#include "objects/saws/Saw.h"
+#include "objects/saws/SawMotors.h"
+#include "objects/saws/SawPlatform.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/DefaultSpineObject.h"
 #include "objects/scenery/Brick.h"
@@ -83,6 +121,10 @@
 #include "objects/switches/SwitcherCoin.h"
 #include "objects/switches/UpdownSwitcher.h"
 #include "objects/triggers/ActionEventBody.h"
+#include "objects/switches/PrismaticButton.h"
+#include "objects/traps/Cage.h"
+#include "objects/traps/DeadlyCeiling.h"
+#include "objects/traps/Guillotine.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -156,7 +198,7 @@ void fill(Registry& r)
 		entry<Brick>("Brick"),
 		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
-		pending("PitBridge"),
+		entry<PitBridge>("PitBridge"),
 		pending("Shocker"),
 		pending("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
@@ -165,7 +207,7 @@ void fill(Registry& r)
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		entry<Act2Bones>("Act2Bones"),
-		pending("CartLiftIndicator"),
+		entry<CartLiftIndicator>("CartLiftIndicator"),
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
@@ -174,8 +216,8 @@ void fill(Registry& r)
 		pending("Sacura"),
 		pending("FlyIsland"),
 		pending("Sky"),
-		pending("ChestPile"),
 		entry<BrickTrap>("BrickTrap"),
+		entry<ChestPile>("ChestPile"),
 		pending("Tardis"),
 		pending("TreeLightBossMoon"),
 		entry<BrokenLighthouse>("BrokenLighthouse"),
@@ -183,9 +225,9 @@ void fill(Registry& r)
 		entry<DestructiblePile>("DestructiblePile"),
 		pending("ArmorMonster"),
 		pending("FlyMonster"),
-		pending("ArenaDoor"),
-		pending("CaveBigSaw"),
-		pending("BalancePile"),
+		entry<ArenaDoor>("ArenaDoor"),
+		entry<CaveBigSaw>("CaveBigSaw"),
+		entry<BalancePile>("BalancePile"),
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		pending("Arena"),
@@ -195,8 +237,8 @@ void fill(Registry& r)
 		entry<Level12BreakBridge>("Level12BreakBridge"),
 		pending("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
-		pending("IslandMechanizm"),
 		entry<ExplosionPlace>("ExplosionPlace"),
+		entry<IslandMechanizm>("IslandMechanizm"),
 		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
 		pending("Bridge"),
@@ -204,7 +246,7 @@ void fill(Registry& r)
 		entry<ColoumnHolder>("ColoumnHolder"),
 		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
-		pending("KageDoor"),
+		entry<KageDoor>("KageDoor"),
 		pending("DogHouse"),
 		pending("RopeDeadDog"),
 		pending("DogHolder"),
@@ -220,47 +262,47 @@ void fill(Registry& r)
 		pending("Teleport"),
 		pending("Portal"),
 		pending("PlayerExplosion"),
-		pending("IslandPrismatic"),
+		entry<IslandPrismatic>("IslandPrismatic"),
 		pending("BossOtherBomb"),
 		pending("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
 		entry<Button>("Button"),
-		pending("PitDark"),
+		entry<PitDark>("PitDark"),
 		entry<Blocks>("Blocks"),
-		pending("Cage"),
+		entry<Cage>("Cage"),
 		pending("Ladder"),
-		pending("HousePiles"),
 		entry<PowerCage>("PowerCage"),
 		entry<NumberGuy>("NumberGuy"),
 		entry<NumberPannel>("NumberPannel"),
 		pending("Garland"),
 		entry<Switcher>("Switcher"),
 		entry<SwitcherCoin>("SwitcherCoin"),
-		pending("Boat"),
+		entry<HousePiles>("HousePiles"),
+		entry<Boat>("Boat"),
 		pending("Lvl19Pile"),
-		pending("DeadlyCeiling"),
+		entry<DeadlyCeiling>("DeadlyCeiling"),
 		pending("Trap"),
-		pending("PrismaticMechanism"),
-		pending("Door"),
+		entry<PrismaticMechanism>("PrismaticMechanism"),
+		entry<Door>("Door"),
 		pending("Trap"),
 		pending("PrincessStatue"),
 		pending("Lvl19Ladder"),
 		pending("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
-		pending("HouseDoor"),
+		entry<HouseDoor>("HouseDoor"),
 		pending("Level18HouseFloor"),
-		pending("BigMovingBlock"),
 		entry<UpdownSwitcher>("UpdownSwitcher"),
+		entry<BigMovingBlock>("BigMovingBlock"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
-		pending("Cart"),
-		pending("SlowGates"),
-		pending("CartLift"),
+		entry<Cart>("Cart"),
+		entry<SlowGates>("SlowGates"),
+		entry<CartLift>("CartLift"),
 		pending("LiftPhantom"),
 		pending("BridgePhantom"),
 		pending("Spider"),
@@ -288,15 +330,15 @@ void fill(Registry& r)
 		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
 		entry<BatteryFactoryObject>("BatteryFactory"),
-		pending("Crane"),
+		entry<Crane>("Crane"),
 		pending("JumpMushroom"),
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
 		pending("Pavilion"),
 		pending("Pile"),
-		pending("Pit"),
-		pending("Platform"),
-		pending("Pusher"),
+		entry<Pit>("Pit"),
+		entry<PlayerPlatform>("Platform"),
+		entry<Pusher>("Pusher"),
 		pending("Spike"),
 		pending("BossMoon"),
 		pending("Moon"),
@@ -304,24 +346,24 @@ void fill(Registry& r)
 		entry<MushroomBlur>("MushroomBlur"),
 		entry<ElectroStation>("ElectroStation"),
 		entry<BatteryPlace>("BatteryPlace"),
-		pending("SawPlatform"),
-		pending("Saw"),
 		entry<SlotBattery>("SlotBattery"),
-		pending("Elevator"),
-		pending("SawMotor"),
+		entry<SawPlatform>("SawPlatform"),
+		entry<Saw>("Saw"),
+		entry<Elevator>("Elevator"),
+		entry<SawMotors>("SawMotor"),
 		entry<FallBody>("FallBody"),
 		entry<MountainDarkness>("MountainDarkness"),
-		pending("BigCrane"),
-		pending("BigSaw"),
+		entry<BigCrane>("BigCrane"),
+		entry<BigSaw>("BigSaw"),
 		pending("Wood"),
 		entry<Gate>("Gate"),
 		entry<ActionEventBody>("ActionEventBody"),
 		entry<Cannon>("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),
-		pending("RevoluteMotors"),
 		entry<DynamiteSwitcher>("DynamiteSwitcher"),
 		entry<DynamitePlace>("DynamitePlace"),
+		entry<RevoluteMotors>("RevoluteMotors"),
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
 		entry<BoomPlace>("BoomPlace"),
 		entry<Level1ChairIntro>("Level1ChairIntro"),
@@ -335,8 +377,8 @@ void fill(Registry& r)
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
 		entry<MusicGate>("MusicGates"),
-		pending("Catapult"),
-		pending("FerrisWheel"),
+		entry<Catapult>("Catapult"),
+		entry<FerrisWheel>("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		entry<LightSource>("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
@@ -347,22 +389,22 @@ void fill(Registry& r)
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
 		pending("Church"),
-		pending("MovingPlatform"),
+		entry<MovingPlatform>("MovingPlatform"),
 		pending("Dog"),
 		pending("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		pending("Trap"),
-		pending("PrismaticButton"),
+		entry<PrismaticButton>("PrismaticButton"),
 		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
 		entry<DefaultSpineObject>("DefaultSpineObject"),
 		entry<BreakableBox>("BreacableBox"),
-		pending("PrismaticMotorsPlatform"),
 		entry<CommonDamager>("CommonDamager"),
+		entry<PrismaticMotorsPlatform>("PrismaticMotorsPlatform"),
 		pending("TrapRope"),
-		pending("PrismaticCoffin"),
+		entry<PrismaticCoffin>("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
 		entry<ButtonCatcher>("ButtonCatcher"),
 		pending("Painter"),
@@ -375,9 +417,9 @@ void fill(Registry& r)
 		entry<Lightning>("Lightning"),
 		entry<CorpseWall>("CorpseWall"),
 		entry<Dynamite2>("Dynamite2"),
-		pending("PitSpikes"),
+		entry<PitSpikes>("PitSpikes"),
 		entry<Altar>("Altar"),
-		pending("Guillotine"),
+		entry<Guillotine>("Guillotine"),
 		pending("TentaclePiston"),
 		entry<Cross>("Cross"),
 		pending("Priest"),
