@@ -15,6 +15,7 @@
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
+#include "objects/lights/LanternLight.h"
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
@@ -238,7 +239,7 @@ void fill(Registry& r)
 		pending("Ground"),
 		pending("Hill"),
 		pending("Well"),
-		pending("LanternLight"),
+		entry<LanternLight>("LanternLight"),
 		entry<EventBody>("EventBody"),
 		pending("Rose"),
 		entry<DryRose>("DryRose"),
