@@ -16,6 +16,7 @@
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/lights/LanternLight.h"
+#include "objects/lookouts/Telescope.h"
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
@@ -30,6 +31,7 @@
 #include "objects/scenery/ChurchBell.h"
 #include "objects/scenery/Coffin.h"
 #include "objects/scenery/DeadDog.h"
+#include "objects/scenery/FlyIsland.h"
 #include "objects/scenery/FogForest.h"
 #include "objects/scenery/HidingPlaceShadow.h"
 #include "objects/scenery/MountainDarkness.h"
@@ -134,7 +136,7 @@ void fill(Registry& r)
 		pending("SpineLift"),
 		pending("SacuraStone"),
 		pending("Sacura"),
-		pending("FlyIsland"),
+		entry<FlyIsland>("FlyIsland"),
 		pending("Sky"),
 		pending("ChestPile"),
 		pending("BrickTrap"),
@@ -184,7 +186,7 @@ void fill(Registry& r)
 		pending("PlayerExplosion"),
 		pending("IslandPrismatic"),
 		pending("BossOtherBomb"),
-		pending("Telescope"),
+		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
