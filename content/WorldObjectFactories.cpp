@@ -16,6 +16,8 @@
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/lights/LanternLight.h"
+#include "objects/lights/LightWall.h"
+#include "objects/lights/Lvl4TreehouseLight.h"
 #include "objects/lookouts/Telescope.h"
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/receivers/Altar.h"
@@ -25,6 +27,10 @@
 #include "objects/receivers/DryRose.h"
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
+#include "objects/repairables/Ladder.h"
+#include "objects/repairables/Level18HouseFloor.h"
+#include "objects/repairables/Level18Pavilion.h"
+#include "objects/repairables/Lvl19Ladder.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/Brick.h"
 #include "objects/scenery/Chain.h"
@@ -189,12 +195,12 @@ void fill(Registry& r)
 		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
-		pending("Lvl4TreehouseLight"),
+		entry<Lvl4TreehouseLight>("Lvl4TreehouseLight"),
 		pending("Button"),
 		pending("PitDark"),
 		entry<Blocks>("Blocks"),
 		pending("Cage"),
-		pending("Ladder"),
+		entry<Ladder>("Ladder"),
 		pending("HousePiles"),
 		pending("PowerCage"),
 		pending("NumberGuy"),
@@ -210,15 +216,15 @@ void fill(Registry& r)
 		pending("Door"),
 		pending("Trap"),
 		pending("PrincessStatue"),
-		pending("Lvl19Ladder"),
+		entry<Lvl19Ladder>("Lvl19Ladder"),
 		pending("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
 		pending("HouseDoor"),
-		pending("Level18HouseFloor"),
+		entry<Level18HouseFloor>("Level18HouseFloor"),
 		pending("BigMovingBlock"),
 		pending("UpdownSwitcher"),
-		pending("Level18Pavilion"),
+		entry<Level18Pavilion>("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
@@ -332,7 +338,7 @@ void fill(Registry& r)
 		pending("Painter"),
 		entry<PhysicsParticles>("PhysicsParticles"),
 		pending("Tentacles"),
-		pending("LightWall"),
+		entry<LightWall>("LightWall"),
 		entry<DogPile>("DogPile"),
 		pending("GasTube"),
 		pending("LongGasTube"),

@@ -4,6 +4,8 @@
 #include "engine/base/RandomHelper.h"
 #include "objects/lights/LanternLight.h"
 #include "objects/lights/LanternLightAction.h"
+#include "objects/lights/LightWall.h"
+#include "objects/lights/Lvl4TreehouseLight.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 using namespace objecttest;
@@ -210,4 +212,58 @@ TEST(LanternLightTest, BrokenLanternSwitchedOffStaysDarkAndLoadKeepsItsFlicker)
 	EXPECT_EQ(lantern->getState(), 4);
 	EXPECT_EQ(lantern->getFlickerTimer(), timer);
 	EXPECT_EQ(animationOf(skeleton), "Blink");
+}
+
+TEST(TreehouseLightTest, SwitchesShowTheShapeOfTheVariantHeldAtTheTime)
+{
+	SceneBuilder scene;
+	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "Lvl4TreehouseLight", 2, "Quad");
+	scene.addBox(body, 0.5f, 0.5f);
+	Json::Value& image = scene.addImage(body, "", 1.0f, "Animation");
+	SceneBuilder::setPart(image, "Lvl4TreehouseLight", 2, "Animation");
+	SceneBuilder::setStringProperty(image, "AnimationFile",
+	                                writeSkeleton("Treehouse", {"3On", "3Off", "4On", "4Off", "5On", "5Off"}));
+	Level level(scene);
+	auto* light = level.find<Lvl4TreehouseLight>("Quad");
+	ASSERT_NE(light, nullptr);
+	EXPECT_EQ(light->getType(), 200);
+	EXPECT_EQ(light->getLightState(), 1);
+	auto* skeleton = light->findSkeletonAnimation("Animation");
+
+	loadState(light, member("State", 0));
+	EXPECT_EQ(animationOf(skeleton), "3On") << "the variant is still the first shape";
+	light->setVariant(1);
+	light->turnOff();
+	EXPECT_EQ(animationOf(skeleton), "4Off");
+	EXPECT_EQ(savedState(light), member("State", 1));
+	light->setVariant(7);
+	light->turnOn();
+	EXPECT_EQ(light->getLightState(), 0);
+	EXPECT_EQ(animationOf(skeleton), "4Off") << "an unknown shape only changes the state";
+	loadState(light, member("State", 4));
+	EXPECT_EQ(light->getLightState(), 0);
+}
+
+TEST(LightWallTest, PassableThenSolidRestoresTheScenesFilter)
+{
+	SceneBuilder scene;
+	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "LightWall", 4, "Wall");
+	Json::Value& fixture = scene.addBox(body, 0.2f, 2.0f);
+	fixture["filter-categoryBits"] = 6;
+	fixture["filter-maskBits"] = 0x0f0f;
+	fixture["filter-groupIndex"] = -2;
+	setFixturePart(fixture, "LightWall", 4, "Wall", "WallFixture");
+	Level level(scene);
+	auto* wall = level.find<LightWall>("Wall");
+	ASSERT_NE(wall, nullptr);
+	EXPECT_EQ(wall->getType(), 136);
+	ASSERT_NE(wall->getWallFixture(), nullptr);
+	wall->setPassable();
+	EXPECT_EQ(wall->getWallFixture()->GetFilterData().maskBits, 0);
+	EXPECT_EQ(wall->getWallFixture()->GetFilterData().categoryBits, 0);
+	wall->setSolid();
+	const b2Filter filter = wall->getWallFixture()->GetFilterData();
+	EXPECT_EQ(filter.categoryBits, 6);
+	EXPECT_EQ(filter.maskBits, 0x0f0f);
+	EXPECT_EQ(filter.groupIndex, -2);
 }
