@@ -53,6 +53,8 @@
 #include "objects/setpieces/MusicMachine.h"
 #include "objects/setpieces/Planet.h"
 #include "objects/switches/Lever.h"
+#include "objects/teleports/Portal.h"
+#include "objects/teleports/Teleport.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -187,8 +189,8 @@ void fill(Registry& r)
 		pending("BossPrincess"),
 		pending("PrincessFog"),
 		pending("PrincessHuman"),
-		pending("Teleport"),
-		pending("Portal"),
+		entry<Teleport>("Teleport"),
+		entry<Portal>("Portal"),
 		pending("PlayerExplosion"),
 		pending("IslandPrismatic"),
 		pending("BossOtherBomb"),

@@ -13,6 +13,7 @@
 #include "media/sound/SoundManager.h"
 #include "objects/GravityPoint.h"
 #include "objects/lookouts/Telescope.h"
+#include "objects/teleports/Teleport.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "ui/statistics/GameStatistics.h"
 #include "view/camera/TelescopeCameraHandler.h"
@@ -202,6 +203,21 @@ void LevelLogic::onTelescopeUsed(const std::string& name)
 	GameStatistics::getInstance()->addTelescope(name);
 	if (telescopeUsedHook)
 		telescopeUsedHook();
+}
+
+void LevelLogic::setupTeleports()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	for (WorldObject* object : content->findObjectsByType("Teleport"))
+	{
+		if (auto* pad = dynamic_cast<Teleport*>(object))
+		{
+			pad->inStartHook = []() {};
+			pad->outStartHook = []() {};
+		}
+	}
 }
 
 void LevelLogic::setupGravityPoints()

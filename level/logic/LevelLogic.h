@@ -44,6 +44,8 @@ public:
 	virtual void setupTelescopes();
 	/// A telescope was looked through: counted once per name for the statistics, then the hook.
 	void onTelescopeUsed(const std::string& name);
+	/// Level scripts with teleports call it: the pads' start hooks are quieted.
+	void setupTeleports();
 
 	/// How a dialog event body's dialog stops the player ("ControllerType").
 	enum DialogEventControl

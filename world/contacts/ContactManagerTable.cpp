@@ -22,9 +22,11 @@
 #include "world/contacts/managers/PlayerBossLarvaContactManager.h"
 #include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
+#include "world/contacts/managers/PlayerPortalContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
 #include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
+#include "world/contacts/managers/TeleportObjectContactManager.h"
 #include "world/contacts/managers/UnbornPlayerContactManager.h"
 #include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/objects/ObjectType.h"
@@ -46,7 +48,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// BridgePlanetContactManager                 Bridge, Planet
 	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
-	// PlayerPortalContactManager                 Player, Portal
+	helper.registerManager(ObjectType::Player, ObjectType::Portal, new PlayerPortalContactManager());
 	// PlayerHouseWallContatManager               Player, PlayerHouseWall
 	// HeadlessPlayerPlatformContactManager       Headless, PlayerPlatform
 	// MusicFaderPlayerContactManager             MusicFader (259), Player
@@ -71,7 +73,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// SpiderSpiderBarrierContactManager
 	general->addGeneralManager(new CustonEventBodyObjectContactManager());
 	// PlayerBossOtherContactManager
-	// TeleportObjectContactManager
+	general->addGeneralManager(new TeleportObjectContactManager());
 	general->addGeneralManager(new PriestObjectContactManager());
 	general->addGeneralManager(new SpriteInventoryObjectPlanetContactManager());
 	general->addGeneralManager(new BossPrincessPlayerContactManager());
