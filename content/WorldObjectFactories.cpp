@@ -20,6 +20,8 @@
 #include "objects/lights/Lvl4TreehouseLight.h"
 #include "objects/lookouts/Telescope.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/moons/Catcher.h"
+#include "objects/moons/Moon.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -258,7 +260,7 @@ void fill(Registry& r)
 		pending("PlayerHouseWall"),
 		pending("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
-		pending("Catcher"),
+		entry<Catcher>("Catcher"),
 		pending("BatteryFactory"),
 		pending("Crane"),
 		pending("JumpMushroom"),
@@ -271,7 +273,7 @@ void fill(Registry& r)
 		pending("Pusher"),
 		pending("Spike"),
 		pending("BossMoon"),
-		pending("Moon"),
+		entry<Moon>("Moon"),
 		pending("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
 		pending("ElectroStation"),
