@@ -7,6 +7,9 @@
 #include "objects/GravityPoint.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
+#include "objects/bridges/Bridge.h"
+#include "objects/bridges/BridgeHolder.h"
+#include "objects/bridges/BridgePhantom.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
@@ -22,6 +25,7 @@
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/moons/Catcher.h"
 #include "objects/moons/Moon.h"
+#include "objects/mushrooms/JumpMushroom.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -30,6 +34,7 @@
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
 #include "objects/repairables/Ladder.h"
+#include "objects/repairables/LiftPhantom.h"
 #include "objects/repairables/Level18HouseFloor.h"
 #include "objects/repairables/Level18Pavilion.h"
 #include "objects/repairables/Lvl19Ladder.h"
@@ -172,8 +177,8 @@ void fill(Registry& r)
 		pending("IslandMechanizm"),
 		pending("ExplosionPlace"),
 		entry<Crow>("Crow"),
-		pending("BridgeHolder"),
-		pending("Bridge"),
+		entry<BridgeHolder>("BridgeHolder"),
+		entry<Bridge>("Bridge"),
 		pending("SpiderNest"),
 		pending("ColoumnHolder"),
 		pending("Coloumn"),
@@ -235,8 +240,8 @@ void fill(Registry& r)
 		pending("Cart"),
 		pending("SlowGates"),
 		pending("CartLift"),
-		pending("LiftPhantom"),
-		pending("BridgePhantom"),
+		entry<LiftPhantom>("LiftPhantom"),
+		entry<BridgePhantom>("BridgePhantom"),
 		pending("Spider"),
 		entry<Planet>("Planet"),
 		entry<Player>("Player"),
@@ -263,7 +268,7 @@ void fill(Registry& r)
 		entry<Catcher>("Catcher"),
 		pending("BatteryFactory"),
 		pending("Crane"),
-		pending("JumpMushroom"),
+		entry<JumpMushroom>("JumpMushroom"),
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
 		pending("Pavilion"),

@@ -87,6 +87,8 @@ bool RepairableStructure::createView()
 		}
 	}
 	_sound = createSound("REPAIR_OBJECT", false);
+	if (_design.eventsOnly)
+		showBroken();
 	setBroken();
 	return true;
 }
@@ -110,7 +112,8 @@ void RepairableStructure::setBroken()
 	_state = Broken;
 	if (_skeleton)
 		_skeleton->setAnimation(0, "Broken", true);
-	showBroken();
+	if (!_design.eventsOnly)
+		showBroken();
 }
 
 void RepairableStructure::startRepair()

@@ -58,6 +58,8 @@ protected:
 		const char* filterPart;
 		/// Ladders: set-broken and start-repair do nothing when already so, and blend their animations.
 		bool ladder;
+		/// Only the animation's events switch the fixtures (the phantom bridge); the view starts them broken.
+		bool eventsOnly = false;
 	};
 
 	explicit RepairableStructure(const Design& design);

@@ -2,6 +2,7 @@
 
 #include "world/contacts/DefaultPreContactSimmetricManager.h"
 #include "world/contacts/managers/BossPrincessPlayerContactManager.h"
+#include "world/contacts/managers/BridgePlanetContactManager.h"
 #include "world/contacts/managers/CustonEventBodyObjectContactManager.h"
 #include "world/contacts/managers/DamageDamageableContactManager.h"
 #include "world/contacts/managers/DeadPlayerObjectContactManager.h"
@@ -45,7 +46,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// PlayerHidingPlaceShadowContactManager      Player, HidingPlaceShadow
 	// PlayerPrincessStatueContactManager         Player, PrincessStatue
 	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
-	// BridgePlanetContactManager                 Bridge, Planet
+	helper.registerManager(ObjectType::Bridge, ObjectType::Planet, new BridgePlanetContactManager());
 	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Portal, new PlayerPortalContactManager());

@@ -223,3 +223,86 @@ TEST(RepairablesTest, MissingPartsLeaveTheObjectInert)
 		EXPECT_FALSE(usable(ladder->getRepairedFixtures()[0]));
 	}
 }
+
+#include "objects/repairables/LiftPhantom.h"
+
+#include <box2d/b2_prismatic_joint.h>
+
+namespace
+{
+/// A lift: a pile (main body) and a cabin on a prismatic joint whose motor the scene enables.
+SceneBuilder liftScene()
+{
+	SceneBuilder scene;
+	scene.setGravity(b2Vec2(0.0f, -10.0f));
+	const int pile = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "LiftPhantom", 12, "Lift");
+	const int cabin = addObjectBody(scene, 2, b2Vec2(0.0f, 3.0f), "LiftPhantom", 12, "Cabin", "LiftCabinBody");
+	scene.addBox(cabin, 1.0f, 0.2f);
+	Json::Value& joint = scene.addJoint("prismatic", pile, cabin);
+	joint["name"] = "LiftPileJoint";
+	SceneBuilder::setVector(joint, "localAxisA", b2Vec2(0.0f, 1.0f));
+	SceneBuilder::setVector(joint, "anchorA", b2Vec2(0.0f, 3.0f));
+	joint["enableMotor"] = true;
+	joint["motorSpeed"] = 1.0;
+	joint["maxMotorForce"] = 1000.0;
+	SceneBuilder::setPart(joint, "LiftPhantom", 12, "LiftPileJoint");
+	const std::string skeleton = writeRepairSkeleton();
+	for (const char* name : {"LiftCabinAnimation", "LiftPileAnimation"})
+	{
+		Json::Value& image = scene.addImage(name[4] == 'C' ? cabin : pile, "", 1.0f, name);
+		SceneBuilder::setPart(image, "LiftPhantom", 12, name);
+		SceneBuilder::setStringProperty(image, "AnimationFile", skeleton);
+	}
+	return scene;
+}
+} // namespace
+
+TEST(LiftPhantomTest, CabinHoldsOnlyWhileAskedAndMended)
+{
+	Level level(liftScene());
+	auto* lift = level.find<LiftPhantom>("Lift");
+	ASSERT_NE(lift, nullptr);
+	EXPECT_EQ(lift->getType(), 156);
+	ASSERT_NE(lift->getPileJoint(), nullptr);
+	EXPECT_EQ(lift->getState(), 1);
+	EXPECT_EQ(lift->motorState, 1);
+	level.steps(1);
+	EXPECT_FALSE(lift->getPileJoint()->IsMotorEnabled());
+	EXPECT_FLOAT_EQ(lift->getCabinBody()->GetGravityScale(), 2.0f);
+
+	SkeletonAnimationBody* cabin = lift->findSkeletonAnimation("LiftCabinAnimation");
+	auto run = [&](float seconds) {
+		for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame)
+		{
+			cabin->update(kFrame);
+			level.steps(1);
+		}
+	};
+	// Asked to stay off, the repair plays but the cabin never holds.
+	lift->repair();
+	run(0.3f);
+	EXPECT_TRUE(lift->isRepaired());
+	EXPECT_FALSE(lift->getPileJoint()->IsMotorEnabled());
+	lift->motorState = 0;
+	run(kFrame);
+	EXPECT_TRUE(lift->getPileJoint()->IsMotorEnabled());
+	EXPECT_FLOAT_EQ(lift->getCabinBody()->GetGravityScale(), 1.0f);
+	lift->repair();
+	EXPECT_EQ(level.started("REPAIR_OBJECT"), 1) << "no second repair while one runs";
+	run(0.5f);
+	EXPECT_FALSE(lift->isRepaired());
+	EXPECT_FALSE(lift->getPileJoint()->IsMotorEnabled());
+	run(0.4f);
+	EXPECT_EQ(lift->getState(), 1);
+
+	Json::Value saved = savedState(lift);
+	EXPECT_EQ(saved["State"], 1);
+	EXPECT_EQ(saved["MotorState"], 0);
+	Json::Value state(Json::objectValue);
+	state["State"] = 0;
+	state["MotorState"] = 1;
+	loadState(lift, state);
+	EXPECT_EQ(lift->getState(), 0);
+	EXPECT_EQ(lift->motorState, 1);
+	EXPECT_EQ(level.started("REPAIR_OBJECT"), 2);
+}
