@@ -11,6 +11,9 @@
 #include "objects/batteries/SlotBattery.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
+#include "objects/bridges/Bridge.h"
+#include "objects/bridges/BridgeHolder.h"
+#include "objects/bridges/BridgePhantom.h"
 #include "objects/breakables/BreakableDoor.h"
 #include "objects/breakables/DestructiblePile.h"
 #include "objects/breakables/Level12BreakBridge.h"
@@ -30,8 +33,6 @@
 #include "objects/cranes/Crane.h"
 #include "objects/doors/ArenaDoor.h"
 #include "objects/doors/Door.h"
-#include "objects/doors/Gate.h"
-#include "objects/doors/GearDoor.h"
 #include "objects/doors/HouseDoor.h"
 #include "objects/doors/KageDoor.h"
 #include "objects/doors/SlowGates.h"
@@ -47,7 +48,14 @@
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
+#include "objects/lights/LanternLight.h"
+#include "objects/lights/LightWall.h"
+#include "objects/lights/Lvl4TreehouseLight.h"
+#include "objects/lookouts/Telescope.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/moons/Catcher.h"
+#include "objects/moons/Moon.h"
+#include "objects/mushrooms/JumpMushroom.h"
 #include "objects/puzzles/NumberGuy.h"
 #include "objects/puzzles/NumberPannel.h"
 #include "objects/lifts/CartLift.h"
@@ -80,6 +88,11 @@
 #include "objects/receivers/DryRose.h"
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
+#include "objects/repairables/Ladder.h"
+#include "objects/repairables/LiftPhantom.h"
+#include "objects/repairables/Level18HouseFloor.h"
+#include "objects/repairables/Level18Pavilion.h"
+#include "objects/repairables/Lvl19Ladder.h"
 #include "objects/receivers/PowerCage.h"
 #include "objects/ruins/Act2Bones.h"
 #include "objects/ruins/Bench.h"
@@ -99,6 +112,7 @@
 #include "objects/scenery/ChurchBell.h"
 #include "objects/scenery/Coffin.h"
 #include "objects/scenery/DeadDog.h"
+#include "objects/scenery/FlyIsland.h"
 #include "objects/scenery/FogForest.h"
 #include "objects/scenery/HidingPlaceShadow.h"
 #include "objects/scenery/MountainDarkness.h"
@@ -116,6 +130,8 @@
 #include "objects/switches/Button.h"
 #include "objects/switches/ButtonCatcher.h"
 #include "objects/switches/Lever.h"
+#include "objects/teleports/Portal.h"
+#include "objects/teleports/Teleport.h"
 #include "objects/switches/PowerSwitcher.h"
 #include "objects/switches/Switcher.h"
 #include "objects/switches/SwitcherCoin.h"
@@ -214,7 +230,7 @@ void fill(Registry& r)
 		pending("SpineLift"),
 		pending("SacuraStone"),
 		pending("Sacura"),
-		pending("FlyIsland"),
+		entry<FlyIsland>("FlyIsland"),
 		pending("Sky"),
 		entry<BrickTrap>("BrickTrap"),
 		entry<ChestPile>("ChestPile"),
@@ -240,8 +256,8 @@ void fill(Registry& r)
 		entry<ExplosionPlace>("ExplosionPlace"),
 		entry<IslandMechanizm>("IslandMechanizm"),
 		entry<Crow>("Crow"),
-		pending("BridgeHolder"),
-		pending("Bridge"),
+		entry<BridgeHolder>("BridgeHolder"),
+		entry<Bridge>("Bridge"),
 		pending("SpiderNest"),
 		entry<ColoumnHolder>("ColoumnHolder"),
 		entry<Coloumn>("Coloumn"),
@@ -259,20 +275,20 @@ void fill(Registry& r)
 		pending("BossPrincess"),
 		pending("PrincessFog"),
 		pending("PrincessHuman"),
-		pending("Teleport"),
-		pending("Portal"),
+		entry<Teleport>("Teleport"),
+		entry<Portal>("Portal"),
 		pending("PlayerExplosion"),
 		entry<IslandPrismatic>("IslandPrismatic"),
 		pending("BossOtherBomb"),
-		pending("Telescope"),
+		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
-		pending("Lvl4TreehouseLight"),
+		entry<Lvl4TreehouseLight>("Lvl4TreehouseLight"),
 		entry<Button>("Button"),
 		entry<PitDark>("PitDark"),
 		entry<Blocks>("Blocks"),
 		entry<Cage>("Cage"),
-		pending("Ladder"),
+		entry<Ladder>("Ladder"),
 		entry<PowerCage>("PowerCage"),
 		entry<NumberGuy>("NumberGuy"),
 		entry<NumberPannel>("NumberPannel"),
@@ -288,23 +304,23 @@ void fill(Registry& r)
 		entry<Door>("Door"),
 		pending("Trap"),
 		pending("PrincessStatue"),
-		pending("Lvl19Ladder"),
+		entry<Lvl19Ladder>("Lvl19Ladder"),
 		pending("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
 		entry<HouseDoor>("HouseDoor"),
-		pending("Level18HouseFloor"),
 		entry<UpdownSwitcher>("UpdownSwitcher"),
 		entry<BigMovingBlock>("BigMovingBlock"),
-		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
 		entry<Cart>("Cart"),
 		entry<SlowGates>("SlowGates"),
 		entry<CartLift>("CartLift"),
-		pending("LiftPhantom"),
-		pending("BridgePhantom"),
+		entry<Level18HouseFloor>("Level18HouseFloor"),
+		entry<Level18Pavilion>("Level18Pavilion"),
+		entry<LiftPhantom>("LiftPhantom"),
+		entry<BridgePhantom>("BridgePhantom"),
 		pending("Spider"),
 		entry<Planet>("Planet"),
 		entry<Player>("Player"),
@@ -319,7 +335,7 @@ void fill(Registry& r)
 		pending("Ground"),
 		pending("Hill"),
 		pending("Well"),
-		pending("LanternLight"),
+		entry<LanternLight>("LanternLight"),
 		entry<EventBody>("EventBody"),
 		pending("Rose"),
 		entry<DryRose>("DryRose"),
@@ -328,10 +344,10 @@ void fill(Registry& r)
 		pending("PlayerHouseWall"),
 		entry<PowerSwitcher>("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
-		pending("Catcher"),
+		entry<Catcher>("Catcher"),
 		entry<BatteryFactoryObject>("BatteryFactory"),
 		entry<Crane>("Crane"),
-		pending("JumpMushroom"),
+		entry<JumpMushroom>("JumpMushroom"),
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
 		pending("Pavilion"),
@@ -341,7 +357,7 @@ void fill(Registry& r)
 		entry<Pusher>("Pusher"),
 		pending("Spike"),
 		pending("BossMoon"),
-		pending("Moon"),
+		entry<Moon>("Moon"),
 		pending("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
 		entry<ElectroStation>("ElectroStation"),
@@ -410,7 +426,7 @@ void fill(Registry& r)
 		pending("Painter"),
 		entry<PhysicsParticles>("PhysicsParticles"),
 		pending("Tentacles"),
-		pending("LightWall"),
+		entry<LightWall>("LightWall"),
 		entry<DogPile>("DogPile"),
 		entry<GasTube>("GasTube"),
 		entry<LongGasTube>("LongGasTube"),

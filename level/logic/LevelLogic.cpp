@@ -12,8 +12,11 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "objects/GravityPoint.h"
+#include "objects/lookouts/Telescope.h"
+#include "objects/teleports/Teleport.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "ui/statistics/GameStatistics.h"
+#include "view/camera/TelescopeCameraHandler.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicHandler.h"
@@ -167,6 +170,54 @@ void LevelLogic::bindKarmaHook()
 		if (_frontLayer)
 			_frontLayer->flashWhiteKarma(1.0f);
 	};
+}
+
+void LevelLogic::setupTelescopes()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	for (WorldObject* object : content->findObjectsByType("Telescope"))
+	{
+		auto* telescope = dynamic_cast<Telescope*>(object);
+		if (!telescope)
+			continue;
+		telescope->setLevelLogic(this);
+		if (TelescopeCameraHandler* handler = telescope->getCameraHandler())
+		{
+			handler->setWorldCamera(_worldCamera.get());
+			handler->setCameraNode(_cameraNode);
+		}
+		telescope->setPlayer(getPlayer());
+		telescope->bindParallaxLayers();
+		telescope->usedCallback = [this](const std::string& name) { onTelescopeUsed(name); };
+		telescope->finishedCallback = [this]() {
+			if (telescopeFinishedHook)
+				telescopeFinishedHook();
+		};
+	}
+}
+
+void LevelLogic::onTelescopeUsed(const std::string& name)
+{
+	GameStatistics::getInstance()->addTelescope(name);
+	if (telescopeUsedHook)
+		telescopeUsedHook();
+}
+
+void LevelLogic::setupTeleports()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	for (WorldObject* object : content->findObjectsByType("Teleport"))
+	{
+		if (auto* pad = dynamic_cast<Teleport*>(object))
+		{
+			pad->inStartHook = []() {};
+			pad->outStartHook = []() {};
+		}
+	}
 }
 
 void LevelLogic::setupGravityPoints()

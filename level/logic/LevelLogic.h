@@ -41,7 +41,11 @@ public:
 	/// The interaction lists of the player (none in this build).
 	virtual void setupInteractions() {}
 	/// The telescopes' level, camera and callbacks; the telescopes bring them.
-	virtual void setupTelescopes() {}
+	virtual void setupTelescopes();
+	/// A telescope was looked through: counted once per name for the statistics, then the hook.
+	void onTelescopeUsed(const std::string& name);
+	/// Level scripts with teleports call it: the pads' start hooks are quieted.
+	void setupTeleports();
 
 	/// How a dialog event body's dialog stops the player ("ControllerType").
 	enum DialogEventControl

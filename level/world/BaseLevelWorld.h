@@ -62,6 +62,8 @@ public:
 	engine::Vec2 getMainLayerPosition() const { return _mainLayerPosition; }
 	float getCameraRotation() const { return _cameraRotation; }
 	float getCameraZoom() const { return _cameraZoom; }
+	/// The zoom of the newest captured view, before any blending.
+	float getCapturedCameraZoom() const { return _currentCameraZoom; }
 
 	WorldSoundHelper* getWorldSoundHelper() const { return _worldSoundHelper; }
 	VibrationHelper* getVibrationHelper() const { return _vibrationHelper; }

@@ -66,7 +66,13 @@ bool writeCreditsScene(const std::string& path)
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);
 	scene.picture(ScenePicture(painter, "textures/menu/house.png", "", 2.0f, 1.0f, "PainterImage"));
 	scene.onSurface("Tardis", "Tardis", 0, 115.0f, 1.2f);
-	scene.onSurface("Telecope13", "Telescope", 13, 90.0f, 8.0f);
+	const int telescope = scene.onSurface("Telecope13", "Telescope", 13, 90.0f, 1.2f,
+	                                      "{\"PulseScaleCameraTime\": 4.0, \"PulseScaleDelta\": 0.02}");
+	scene.picture({telescope, "textures/objects/telescope.png", "", 2.4f, 1.5f, "TelescopeImage"});
+	// Where the view flies to while the credits look through the telescope: out over the planet.
+	scene.onSurface("TelescopeCameraPoint", "SmoothCameraPoint", 14, 90.0f, 10.0f,
+	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.6, "
+	                "\"ScaleTime\": 3.0}");
 	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 130.0f, 0.0f);
 	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"));
 	int id = 20;

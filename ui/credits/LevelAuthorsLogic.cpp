@@ -13,6 +13,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
+#include "objects/lookouts/Telescope.h"
 #include "ui/credits/AuthorsView.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "world/objects/BaseWorldObject.h"
@@ -77,6 +78,13 @@ void LevelAuthorsLogic::lookThroughTelescope()
 {
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	auto* telescope = dynamic_cast<BaseWorldObject*>(content ? content->findObjectByName("Telecope13") : nullptr);
+	// A real telescope with its camera point flies the view out; otherwise the camera rests on it.
+	auto* lookout = dynamic_cast<Telescope*>(telescope);
+	if (lookout && lookout->getCameraPoint())
+	{
+		lookout->startLooking();
+		return;
+	}
 	b2Body* body = telescope ? telescope->getMainBody() : nullptr;
 	if (!body || !_cameraNode)
 	{

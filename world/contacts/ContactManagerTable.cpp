@@ -2,6 +2,7 @@
 
 #include "world/contacts/DefaultPreContactSimmetricManager.h"
 #include "world/contacts/managers/BossPrincessPlayerContactManager.h"
+#include "world/contacts/managers/BridgePlanetContactManager.h"
 #include "world/contacts/managers/CustonEventBodyObjectContactManager.h"
 #include "world/contacts/managers/DamageDamageableContactManager.h"
 #include "world/contacts/managers/DeadPlayerObjectContactManager.h"
@@ -25,9 +26,11 @@
 #include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
 #include "world/contacts/managers/PlayerHidingPlaceShadowContactManager.h"
+#include "world/contacts/managers/PlayerPortalContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
 #include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
+#include "world/contacts/managers/TeleportObjectContactManager.h"
 #include "world/contacts/managers/UnbornPlayerContactManager.h"
 #include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/objects/ObjectType.h"
@@ -46,10 +49,10 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::Player, ObjectType::HidingPlaceShadow, new PlayerHidingPlaceShadowContactManager());
 	// PlayerPrincessStatueContactManager         Player, PrincessStatue
 	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
-	// BridgePlanetContactManager                 Bridge, Planet
+	helper.registerManager(ObjectType::Bridge, ObjectType::Planet, new BridgePlanetContactManager());
 	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
-	// PlayerPortalContactManager                 Player, Portal
+	helper.registerManager(ObjectType::Player, ObjectType::Portal, new PlayerPortalContactManager());
 	// PlayerHouseWallContatManager               Player, PlayerHouseWall
 	helper.registerManager(ObjectType::Headless, ObjectType::PlayerPlatform, new HeadlessPlayerPlatformContactManager());
 	// MusicFaderPlayerContactManager             MusicFader (259), Player
@@ -74,7 +77,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	// SpiderSpiderBarrierContactManager
 	general->addGeneralManager(new CustonEventBodyObjectContactManager());
 	// PlayerBossOtherContactManager
-	// TeleportObjectContactManager
+	general->addGeneralManager(new TeleportObjectContactManager());
 	general->addGeneralManager(new PriestObjectContactManager());
 	general->addGeneralManager(new SpriteInventoryObjectPlanetContactManager());
 	general->addGeneralManager(new BossPrincessPlayerContactManager());

@@ -1,5 +1,6 @@
 #pragma once
 
+class b2Body;
 class b2RevoluteJoint;
 
 namespace engine
@@ -20,6 +21,8 @@ public:
 	/// Motor off; the limit closes on the current angle so the moon stays put.
 	virtual void stopTurning();
 	virtual engine::Node* getMoonNode() = 0;
+	/// The body that turns; catchers aim at its centre of mass.
+	virtual b2Body* getMoonBody() { return nullptr; }
 	/// A second value of the implementer; 30 unless overridden.
 	virtual float getMoonSecondValue() { return 30.0f; }
 

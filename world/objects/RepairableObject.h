@@ -9,7 +9,8 @@ public:
 	/// Starts a repair; ignored while one runs.
 	virtual void repair() = 0;
 	/// World position in metres, measured against the aura's radius.
-	virtual b2Vec2 getPosition() = 0;
+	virtual b2Vec2 getRepairPosition() = 0;
+	b2Vec2 getPosition() { return getRepairPosition(); }
 
 protected:
 	~RepairableObject() = default;

@@ -101,7 +101,7 @@ struct Repairable final : RepairableObject
 	int repairs = 0;
 	explicit Repairable(b2Vec2 p) : position(p) {}
 	void repair() override { ++repairs; }
-	b2Vec2 getPosition() override { return position; }
+	b2Vec2 getRepairPosition() override { return position; }
 };
 
 /// An aura whose wave has a fixed size; the real one measures its skeleton.
