@@ -120,11 +120,13 @@ void BigMovingBlock::fixedUpdate(float dt)
 	switch (state)
 	{
 	case MovingToLower:
-		if (translation <= _joint->GetLowerLimit())
+		// A motor pushing into the limit can leave the joint a hair short of it: within the
+		// library's slop counts as there, or a random move could hang for good.
+		if (translation <= _joint->GetLowerLimit() + b2_linearSlop)
 			stopAtLowerLimit();
 		break;
 	case MovingToUpper:
-		if (translation >= _joint->GetUpperLimit())
+		if (translation >= _joint->GetUpperLimit() - b2_linearSlop)
 			stopAtUpperLimit();
 		break;
 	case AtUpper:

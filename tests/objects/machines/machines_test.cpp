@@ -5,6 +5,11 @@
 #include "objects/machines/Catapult.h"
 #include "objects/machines/ChestPile.h"
 #include "objects/machines/FerrisWheel.h"
+#include "player/Player.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/properties/BodyProperties.h"
+#include "world/properties/BodyUserData.h"
+#include "world/properties/FixtureProperties.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -261,7 +266,9 @@ TEST(BoatTest, RocksBetweenItsLimitsTurningAtWhicheverJointGetsThereFirst)
 	EXPECT_FLOAT_EQ(boat->getLeftJoint()->GetMotorSpeed(), -0.15f);
 }
 
-TEST(BalancePileTest, RestsWithoutAPlayerCreaksEveryFewDegreesAndSavesItsCreakAngle)
+namespace
+{
+SceneBuilder balanceScene(const b2Vec2& playerAt = b2Vec2(40.0f, 40.0f))
 {
 	SceneBuilder scene;
 	const int main = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "BalancePile", 25, "Seesaw");
@@ -273,7 +280,77 @@ TEST(BalancePileTest, RestsWithoutAPlayerCreaksEveryFewDegreesAndSavesItsCreakAn
 	SceneBuilder::setVector(joint, "anchorA", b2Vec2(0.0f, 0.5f));
 	SceneBuilder::setFloat(joint, "motorSpeed", -0.8f);
 	SceneBuilder::setFloat(joint, "maxMotorTorque", 1.0e5f);
-	Level level(scene);
+	addPlayer(scene, playerAt, false);
+	return scene;
+}
+
+/// The game's player class standing in for the scene's player body, with a movement controller
+/// that reports what it stands on.
+struct StandingPlayer
+{
+	StandingPlayer(b2Body* body, b2Fixture* standsOn) : movement(body)
+	{
+		player.addBody(body, new BodyProperties("Player", "Player", "MainBody", "", 0, 1, false, false, "", "", "", ""));
+		b2Fixture* fixture = body->GetFixtureList();
+		player.addFixture(fixture, new FixtureProperties("MainBodyFixture", "Player", "Main", "", 0, 1, false, false,
+		                                                 false, false, false, false, false, false, false, ""));
+		movement.hitBelow = standsOn != nullptr;
+		movement.groundFixture = standsOn;
+		player.setMovementController(&movement);
+		data = BodyUserData::of(body);
+		previousOwner = data->owner;
+		data->owner = &player;
+	}
+	~StandingPlayer()
+	{
+		data->owner = previousOwner;
+		player.setMovementController(nullptr);
+	}
+	StandingPlayer(const StandingPlayer&) = delete;
+	StandingPlayer& operator=(const StandingPlayer&) = delete;
+
+	BodyMovementController movement;
+	Player player;
+	BodyUserData* data = nullptr;
+	WorldObject* previousOwner = nullptr;
+};
+} // namespace
+
+TEST(BalancePileTest, TipsTowardTheSideThePlayerStandsOnFasterFartherOut)
+{
+	Level level(balanceScene(b2Vec2(2.0f, 1.1f)));
+	auto* pile = level.find<BalancePile>("Seesaw");
+	ASSERT_NE(pile, nullptr);
+	b2Body* beam = pile->getBodyInfo("BalanceBody").first;
+	b2Body* body = level.body("Player");
+	level.steps(1); // the contacts of the first step
+	StandingPlayer standing(body, beam->GetFixtureList());
+	level.steps(1);
+	EXPECT_EQ(pile->getTilt(), 2);
+	EXPECT_NEAR(pile->getJoint()->GetMotorSpeed(), -3.5f / 60.0f, 1e-4f) << "the speed ramps at its change rate";
+	level.steps(20);
+	EXPECT_NEAR(pile->getJoint()->GetMotorSpeed(), -0.8f * 2.0f / 3.0f, 0.05f) << "two thirds out: two thirds of the speed";
+
+	// In the air: the beam levels out.
+	standing.movement.hitBelow = false;
+	level.steps(20);
+	EXPECT_EQ(pile->getTilt(), 0);
+	EXPECT_FLOAT_EQ(pile->getJoint()->GetMotorSpeed(), 0.0f);
+
+	// At the pivot nobody weighs on either side; out on the left the beam turns the other way.
+	standing.movement.hitBelow = true;
+	body->SetTransform(beam->GetWorldPoint(b2Vec2(0.1f, 0.6f)), beam->GetAngle());
+	level.steps(5);
+	EXPECT_EQ(pile->getTilt(), 0);
+	body->SetTransform(beam->GetWorldPoint(b2Vec2(-2.9f, 0.6f)), beam->GetAngle());
+	level.steps(30);
+	EXPECT_EQ(pile->getTilt(), 1);
+	EXPECT_GT(pile->getJoint()->GetMotorSpeed(), 0.7f);
+}
+
+TEST(BalancePileTest, RestsWithoutAPlayerCreaksEveryFewDegreesAndSavesItsCreakAngle)
+{
+	Level level(balanceScene());
 	auto* pile = level.find<BalancePile>("Seesaw");
 	ASSERT_NE(pile, nullptr);
 	EXPECT_EQ(pile->getType(), 237);
