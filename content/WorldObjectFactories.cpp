@@ -50,6 +50,9 @@
 #include "objects/triggers/EventBody.h"
 #include "objects/triggers/FallBody.h"
 #include "player/Player.h"
+#include "player/PlayerExplosion.h"
+#include "player/PlayerHouseWall.h"
+#include "player/PlayerLightAura.h"
 #include "view/camera/AreaCameraPoint.h"
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
@@ -180,7 +183,7 @@ void fill(Registry& r)
 		pending("PrincessHuman"),
 		pending("Teleport"),
 		pending("Portal"),
-		pending("PlayerExplosion"),
+		entry<PlayerExplosion>("PlayerExplosion"),
 		pending("IslandPrismatic"),
 		pending("BossOtherBomb"),
 		pending("Telescope"),
@@ -216,7 +219,7 @@ void fill(Registry& r)
 		pending("BigMovingBlock"),
 		pending("UpdownSwitcher"),
 		pending("Level18Pavilion"),
-		pending("PlayerLightAura"),
+		entry<PlayerLightAura>("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
 		pending("Cart"),
@@ -244,7 +247,7 @@ void fill(Registry& r)
 		entry<DryRose>("DryRose"),
 		pending("Note"),
 		pending("PlayerBed"),
-		pending("PlayerHouseWall"),
+		entry<PlayerHouseWall>("PlayerHouseWall"),
 		pending("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),

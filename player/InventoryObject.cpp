@@ -60,7 +60,8 @@ void InventoryObject::readItemState(const Json::Value& properties)
 int InventoryObject::getItemType() const
 {
 	int type = InventoryItemType::None;
-	InventoryItemType::find(_typeName, type);
+	if (!InventoryItemType::find(_typeName, type))
+		Logger::getInstance()->log("Unknown inventory item type - " + _typeName);
 	return type;
 }
 

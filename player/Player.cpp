@@ -25,6 +25,7 @@
 #include "player/states/FallingStateController.h"
 #include "player/states/JumpingStateController.h"
 #include "player/states/MovingStateController.h"
+#include "player/states/light/LightAuraStateController.h"
 #include "player/states/PlayerDeathStateController.h"
 #include "player/states/PlayerDodgeBackStateController.h"
 #include "player/states/PlayerFallingHardStateController.h"
@@ -639,7 +640,7 @@ void Player::startDodgeBack()
 
 void Player::raiseLight()
 {
-	// The light aura state comes with the light's own work; until then the key does nothing.
+	setState(new LightAuraStateController());
 }
 
 void Player::startMoving(int direction, float strength)

@@ -21,6 +21,7 @@ class BodyMovementController;
 class ControllerVibration;
 class FootstepSoundHelper;
 class GravityPoint;
+class PlayerInventory;
 class PlayerStateCommandsPool;
 class PlayerStateController;
 class PlayerViewPoint;
@@ -223,6 +224,8 @@ public:
 	/// The light-flash hook under its older name.
 	std::function<void()>& lightFlashCallback = hooks[onLightFlash];
 
+	/// The level's inventory ring; not owned, null in levels without one.
+	PlayerInventory* inventory = nullptr;
 	bool invulnerable = false;
 	bool draggedByMouse = false;
 	/// Saved as "HasLight".

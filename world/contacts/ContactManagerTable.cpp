@@ -22,6 +22,7 @@
 #include "world/contacts/managers/PlayerBossLarvaContactManager.h"
 #include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
+#include "world/contacts/managers/PlayerHouseWallContatManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
 #include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
@@ -47,7 +48,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
 	// PlayerPortalContactManager                 Player, Portal
-	// PlayerHouseWallContatManager               Player, PlayerHouseWall
+	helper.registerManager(ObjectType::Player, ObjectType::PlayerHouseWall, new PlayerHouseWallContatManager());
 	// HeadlessPlayerPlatformContactManager       Headless, PlayerPlatform
 	// MusicFaderPlayerContactManager             MusicFader (259), Player
 
