@@ -44,6 +44,7 @@
 #include "objects/setpieces/MusicMachine.h"
 #include "objects/setpieces/Planet.h"
 #include "objects/switches/Lever.h"
+#include "objects/triggers/ActionEventBody.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -279,7 +280,7 @@ void fill(Registry& r)
 		pending("BigSaw"),
 		pending("Wood"),
 		entry<Gate>("Gate"),
-		pending("ActionEventBody"),
+		entry<ActionEventBody>("ActionEventBody"),
 		entry<Cannon>("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),

@@ -23,6 +23,7 @@ constexpr int PlayerInventory = 48;
 constexpr int JumpMushroom = 49;
 constexpr int BossMoonComet = 54;
 constexpr int BatteryPlace = 63;
+constexpr int ActionEventBody = 75;
 constexpr int Gate = 76;
 constexpr int RadialCameraPoint = 79;
 constexpr int AreaCameraPoint = 80;
