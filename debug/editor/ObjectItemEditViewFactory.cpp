@@ -1,6 +1,7 @@
 #include "debug/editor/ObjectItemEditViewFactory.h"
 
 #include "debug/editor/draggables/DraggableBoxEditViewFactory.h"
+#include "debug/editor/dust/DustShaderObjectEditViewFactory.h"
 #include "debug/editor/particles/PhysicsParticlesEditViewFactory.h"
 #include "debug/editor/player/PlayerEditViewFactory.h"
 #include "debug/editor/soundplaces/RadialSoundPlaceEditViewFactory.h"
@@ -22,6 +23,7 @@ ObjectItemEditViewFactory::ObjectItemEditViewFactory()
     _factoriesByType[ObjectType::DraggableBox] = new DraggableBoxEditViewFactory();
     _factoriesByType[ObjectType::Player] = new PlayerEditViewFactory();
     _factoriesByType[ObjectType::PhysicsParticles] = new PhysicsParticlesEditViewFactory();
+    _factoriesByType[ObjectType::DustShaderObject] = new DustShaderObjectEditViewFactory();
 }
 
 bool ObjectItemEditViewFactory::accepts(void* item)
