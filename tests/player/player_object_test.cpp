@@ -206,6 +206,35 @@ TEST_F(LookFixture, TheLookPointRampsTowardTheTargetBeforeDrawing)
 	EXPECT_GT((player->getLookPoint() - goal).Length(), before * 0.5f);
 }
 
+TEST(PlayerObject, ShadowHidesThePlayerOnlyWhenItMayHide)
+{
+	// The shadow stands on the planet a little to the right of the top.
+	const float angle = 0.6f;
+	const b2Vec2 up(std::sin(angle), std::cos(angle));
+	for (bool mayHide : {true, false})
+	{
+		PlanetScene planet;
+		const int shadow = planet.scene.addBody(0, (kPlanetRadius + 1.0f) * up, "shadow", -angle);
+		Json::Value& area = planet.scene.addBox(shadow, 1.0f, 1.0f, 0.0f);
+		area["sensor"] = true;
+		area["filter-groupIndex"] = 1;
+		SceneBuilder::setPart(area, "HidingPlaceShadow", 1, "Shadow");
+		SceneBuilder::setPart(planet.scene.body(shadow), "HidingPlaceShadow", 1, "MainBody", "HidingPlaceShadow_1");
+		PlayerLevel level(planet, mayHide ? "shadow_on.json" : "shadow_off.json");
+		ASSERT_NE(level.player, nullptr);
+		level.player->canHideInShadowPlace = mayHide;
+		level.frames(20);
+		EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Standing);
+		const b2Vec2 inside = (kPlanetRadius + 0.85f) * up;
+		level.player->setTransform(inside.x, inside.y, -angle);
+		level.frames(3);
+		EXPECT_EQ(level.player->getStateType() == PlayerStateTypeId::HiddenInShadow, mayHide) << "may hide: " << mayHide;
+		level.player->setTransform(0.0f, kPlanetRadius + 0.85f, 0.0f);
+		level.frames(3);
+		EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Standing) << "out of the shadow";
+	}
+}
+
 TEST(PlayerObject, RestoredPlayerGetsItsHitBodiesBackAfterAMoment)
 {
 	PlanetScene planet;

@@ -177,7 +177,14 @@ std::vector<InventoryObject*> InteractionInventoryObject::collectSpawnItems()
 
 void InteractionInventoryObject::releaseUsedItems(float x, float y, float angle)
 {
-	for (InventoryObject* item : collectSpawnItems())
+	std::vector<InventoryObject*> items;
+	if (_listed)
+		items = collectSpawnItems();
+	else
+		for (const auto& record : _records)
+			if (record->isUsed && record->item)
+				items.push_back(record->item);
+	for (InventoryObject* item : items)
 	{
 		item->placeAt(x, y, angle);
 		resetItem(item);

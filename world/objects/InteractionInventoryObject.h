@@ -52,7 +52,8 @@ public:
 	void keepGivenItem(InventoryObject* item);
 	/// Used Spawn records are freed; their items are returned.
 	std::vector<InventoryObject*> collectSpawnItems();
-	/// The items of used Spawn records go back into the world at that place (metres, radians).
+	/// Items go back into the world at that place (metres, radians): those of used Spawn records,
+	/// or every applied one on an object built without a list.
 	void releaseUsedItems(float x, float y, float angle);
 	/// Items of Get or All records the last reached configuration lists, used or not.
 	std::vector<InventoryObject*> collectAcceptedItems() const;
@@ -73,6 +74,17 @@ protected:
 	const InteractionObjectConfig* _currentConfig = nullptr;
 	/// Records came from the scene's lists: only listed items are taken.
 	bool _listed = false;
+
+	/// The answer of a receiver that takes an item in one state only: when ready, the step moves
+	/// the object on and the item is taken; otherwise it is refused and nothing changes.
+	template <typename Step>
+	static bool takeWhen(bool ready, Step&& step)
+	{
+		if (!ready)
+			return false;
+		step();
+		return true;
+	}
 
 private:
 	InteractionInventoryObjectsState* recordOf(const InventoryObject* item) const;
