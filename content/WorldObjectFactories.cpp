@@ -147,6 +147,9 @@
 #include "objects/triggers/EventBody.h"
 #include "objects/triggers/FallBody.h"
 #include "player/Player.h"
+#include "player/PlayerExplosion.h"
+#include "player/PlayerHouseWall.h"
+#include "player/PlayerLightAura.h"
 #include "view/camera/AreaCameraPoint.h"
 #include "view/camera/PlayerCameraPoint.h"
 #include "view/camera/RadialCameraPoint.h"
@@ -277,8 +280,8 @@ void fill(Registry& r)
 		pending("PrincessHuman"),
 		entry<Teleport>("Teleport"),
 		entry<Portal>("Portal"),
-		pending("PlayerExplosion"),
 		entry<IslandPrismatic>("IslandPrismatic"),
+		entry<PlayerExplosion>("PlayerExplosion"),
 		pending("BossOtherBomb"),
 		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
@@ -311,7 +314,7 @@ void fill(Registry& r)
 		entry<HouseDoor>("HouseDoor"),
 		entry<UpdownSwitcher>("UpdownSwitcher"),
 		entry<BigMovingBlock>("BigMovingBlock"),
-		pending("PlayerLightAura"),
+		entry<PlayerLightAura>("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
 		entry<Cart>("Cart"),
@@ -341,7 +344,7 @@ void fill(Registry& r)
 		entry<DryRose>("DryRose"),
 		pending("Note"),
 		pending("PlayerBed"),
-		pending("PlayerHouseWall"),
+		entry<PlayerHouseWall>("PlayerHouseWall"),
 		entry<PowerSwitcher>("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
 		entry<Catcher>("Catcher"),

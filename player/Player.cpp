@@ -30,6 +30,7 @@
 #include "player/states/FallingStateController.h"
 #include "player/states/JumpingStateController.h"
 #include "player/states/MovingStateController.h"
+#include "player/states/light/LightAuraStateController.h"
 #include "player/states/PlayerDeathStateController.h"
 #include "player/states/PlayerDodgeBackStateController.h"
 #include "player/states/PlayerFallingHardStateController.h"
@@ -713,7 +714,7 @@ void Player::startDodgeBack()
 
 void Player::raiseLight()
 {
-	// The light aura state comes with the light's own work; until then the key does nothing.
+	setState(new LightAuraStateController());
 }
 
 void Player::startMoving(int direction, float strength)

@@ -28,6 +28,7 @@ class FootstepSoundHelper;
 class GravityPoint;
 class ParticlesBody;
 class PhysicsParticles;
+class PlayerInventory;
 class PlayerStateCommandsPool;
 class PlayerStateController;
 class PlayerViewPoint;
@@ -293,6 +294,8 @@ public:
 	/// The light-flash hook under its older name.
 	std::function<void()>& lightFlashCallback = hooks[onLightFlash];
 
+	/// The level's inventory ring; not owned, null in levels without one.
+	PlayerInventory* inventory = nullptr;
 	bool invulnerable = false;
 	bool draggedByMouse = false;
 	/// Saved as "HasLight".

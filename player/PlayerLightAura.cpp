@@ -2,7 +2,11 @@
 
 #include "app/helpers/SpineBoneHelpers.h"
 #include "level/world/BaseLevelWorld.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "world/display/SkeletonAnimationBody.h"
+
+#include <box2d/b2_body.h>
 
 bool PlayerLightAura::init()
 {
@@ -51,4 +55,24 @@ float PlayerLightAura::getRadius()
 	if (!_auraNode || !_space)
 		return 0.0f;
 	return spineBoneDistance(_auraNode, _space, "root", "wave");
+}
+
+void PlayerLightAura::moveTo(float x, float y, float angle)
+{
+	if (!_auraNode || !_mainBody)
+		return;
+	b2Body* body = _mainBody;
+	_auraNode->runAction(engine::Sequence::create(
+		engine::DelayTime::create(0.01f), engine::CallFunc::create([body, x, y, angle]() {
+			body->SetTransform(b2Vec2(x, y), angle);
+		}),
+		nullptr));
+}
+
+float PlayerLightAura::getDistanceTo(b2Body* body)
+{
+	if (!_auraNode || !_space || !body)
+		return 0.0f;
+	const engine::Vec2 centre = spineBonePositionByName(_auraNode, "root", _space);
+	return (body->GetPosition() - b2Vec2(centre.x, centre.y)).Length();
 }

@@ -37,6 +37,10 @@ public:
 
 	/// Plays "Light" once; nothing while it already lights.
 	void startLight();
+	/// The main body goes there (metres, radians) a frame later, not during the call.
+	void moveTo(float x, float y, float angle);
+	/// Metres from the wave's centre (bone "root") to the body; 0 without the skeleton or body.
+	float getDistanceTo(b2Body* body);
 	/// Metres between the skeleton's bones "root" and "wave" in the main layer; 0 without them.
 	virtual float getRadius();
 

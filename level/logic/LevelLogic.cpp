@@ -5,6 +5,10 @@
 #include "input/DefaultControllerListener.h"
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
+#include "level/logic/LevelInteractions.h"
+#include "player/Player.h"
+#include "player/inventory/PlayerInventory.h"
+#include "player/states/light/KarmaUpStateController.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
 #include "media/music/MusicFader.h"
@@ -80,6 +84,8 @@ void LevelLogic::setupLevel()
 	setupPlayer();
 	setupInteractions();
 	createStateStorage();
+	if (_interactions)
+		_interactions->registerRecords(_stateStorage.get());
 	SoundManager* sounds = SoundManager::getInstance();
 	if (sounds && sounds->getEngine())
 		sounds->getEngine()->setBusVolume("MainBus", 0.0f);
@@ -98,6 +104,11 @@ void LevelLogic::setupLevel()
 	registerLevelKeys();
 	setupCandles();
 	createDefaultControllerListener();
+	if (DefaultControllerListener* listener = getDefaultControllerListener())
+		listener->inventoryOpen = [this]() {
+			PlayerInventory* ring = _interactions ? _interactions->getInventory() : nullptr;
+			return ring && ring->isOpen();
+		};
 	setupMusicFaders();
 	// Restores what is registered by now; later registrations wait for the next reload.
 	if (setupCheckpoints() && hasCheckpointSave())
@@ -109,6 +120,14 @@ void LevelLogic::setupLevel()
 	restoreDefaultControls();
 	bindKarmaHook();
 	createHardcoreHearts();
+}
+
+void LevelLogic::setupInteractions()
+{
+	if (!_player || !_world || _interactions)
+		return;
+	_interactions = std::make_unique<LevelInteractions>(_player, _world);
+	_interactions->setup();
 }
 
 void LevelLogic::restoreDefaultControls()
@@ -165,10 +184,11 @@ void LevelLogic::setupMusicFaders()
 
 void LevelLogic::bindKarmaHook()
 {
-	// The player's karma animation joins the flash once the player has that state.
 	GameStatistics::getInstance()->karmaChangedCallback = [this]() {
 		if (_frontLayer)
 			_frontLayer->flashWhiteKarma(1.0f);
+		if (_player && !_player->isDead())
+			_player->setState(new KarmaUpStateController());
 	};
 }
 

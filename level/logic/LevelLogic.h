@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class LevelInteractions;
 class WorldObject;
 
 /// The common logic of every played level: wires the loaded level together in one fixed order
@@ -38,8 +39,9 @@ public:
 	void bindPlayerBlood();
 	/// The HUD, into the world's "HUD" layer.
 	void createFrontLayer();
-	/// The interaction lists of the player (none in this build).
-	virtual void setupInteractions() {}
+	/// The inventory ring, the accepted-item records and the reach helpers of the player.
+	virtual void setupInteractions();
+	LevelInteractions* getInteractions() const { return _interactions.get(); }
 	/// The telescopes' level, camera and callbacks; the telescopes bring them.
 	virtual void setupTelescopes();
 	/// A telescope was looked through: counted once per name for the statistics, then the hook.
@@ -83,4 +85,5 @@ private:
 	class MusicFadeRunner;
 
 	std::unique_ptr<MusicFadeRunner> _musicFadeRunner;
+	std::unique_ptr<LevelInteractions> _interactions;
 };

@@ -2,6 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "media/vibration/ControllerVibration.h"
+#include "player/inventory/InteractionInventoryObjectsState.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -97,11 +98,11 @@ bool ElectroStation::onItemTakeBack()
 
 std::vector<InventoryObject*> ElectroStation::collectUsedItems(const std::vector<InventoryObject*>& items)
 {
-	for (Record& record : _records)
-		if (record.used && std::find(items.begin(), items.end(), record.item) != items.end())
+	for (const auto& record : _records)
+		if (record->isUsed && std::find(items.begin(), items.end(), record->item) != items.end())
 		{
-			record.used = false;
-			return {record.item};
+			record->isUsed = false;
+			return {record->item};
 		}
 	return {};
 }

@@ -3,6 +3,7 @@
 #include "app/services/Logger.h"
 #include "player/InventoryItemType.h"
 #include "player/InventoryObject.h"
+#include "player/inventory/InteractionInventoryObjectsState.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -75,8 +76,8 @@ bool SwitcherCoin::onItemTakeBack()
 {
 	if (_coinPaid)
 		return false;
-	for (const Record& record : _records)
-		if (record.used && record.item && record.item->getItemType() == InventoryItemType::ELECTRO_BATTERY)
+	for (const auto& record : _records)
+		if (record->isUsed && record->item && record->item->getItemType() == InventoryItemType::ELECTRO_BATTERY)
 		{
 			if (_state != State::Off)
 				return false;

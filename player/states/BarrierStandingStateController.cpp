@@ -4,7 +4,10 @@
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "player/animation/PlayerAnimationNames.h"
+#include "objects/draggables/DraggableObject.h"
 #include "player/states/ActionStateController.h"
+#include "player/states/climbing/PushingStateController.h"
+#include "world/contacts/ContactFixtures.h"
 #include "player/states/FallingRealStateController.h"
 #include "player/states/MovingRealStateController.h"
 #include "player/states/MovingStateController.h"
@@ -60,9 +63,13 @@ void BarrierStandingStateController::handleCommand(PlayerStateCommand* command)
 	case PlayerCommandId::MoveRight:
 	{
 		const int direction = command->getId() == PlayerCommandId::MoveLeft ? 1 : 2;
-		// Pushing on into the wall keeps the player here.
+		// Pushing on into a wall keeps the player here; a box or cart that can give way moves.
 		if (direction == facing)
+		{
+			if (!_real)
+				startPushing(direction);
 			break;
+		}
 		const float* strength = static_cast<const float*>(simple->getArgument());
 		if (_real)
 			_player->setState(new MovingRealStateController(strength ? *strength : 0.5f, direction));
@@ -100,6 +107,16 @@ void BarrierStandingStateController::handleCommand(PlayerStateCommand* command)
 	default:
 		break;
 	}
+}
+
+void BarrierStandingStateController::startPushing(int direction)
+{
+	b2Fixture* fixture = _movement ? PlayerGroundTests::grabbableAhead(*_movement) : nullptr;
+	auto* object = fixture ? dynamic_cast<DraggableObject*>(ContactFixtures::ownerOf(fixture)) : nullptr;
+	if (!object || !object->acceptsDragFixture(fixture))
+		return;
+	if (direction == 1 ? object->canMoveLeft() : object->canMoveRight())
+		_player->setState(new PushingStateController(fixture));
 }
 
 void BarrierStandingStateController::leave()

@@ -18,6 +18,8 @@ public:
 private:
 	bool wallAhead() const;
 	void leave();
+	/// Into a pushable object ahead that can move that way (1 left, 2 right).
+	void startPushing(int direction);
 
 	bool _real;
 };

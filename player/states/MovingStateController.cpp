@@ -1,6 +1,7 @@
 #include "player/states/MovingStateController.h"
 
 #include "player/Player.h"
+#include "player/inventory/PlayerInventory.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerSkinMode.h"
 #include "player/PlayerSpeeds.h"
@@ -120,6 +121,8 @@ void MovingStateController::handleCommand(PlayerStateCommand* command)
 		_player->doAction();
 		break;
 	case PlayerCommandId::OpenInventory:
+		if (_player->inventory)
+			_player->inventory->open();
 		_player->stand();
 		break;
 	case PlayerCommandId::StrongAttack:

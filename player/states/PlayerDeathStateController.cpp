@@ -1,6 +1,16 @@
 #include "player/states/PlayerDeathStateController.h"
 
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "player/SimplePlayerStateCommand.h"
+#include "world/damage/DamageInfo.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <initializer_list>
 #include "player/animation/PlayerAnimationNames.h"
 #include "world/display/SkeletonAnimationBody.h"
 
@@ -15,8 +25,57 @@ PlayerDeathStateController::PlayerDeathStateController(PlayerDeathKind kind, boo
 {
 }
 
+PlayerDeathKind PlayerDeathStateController::secondDeathOf(PlayerDeathKind kind, int type)
+{
+	auto among = [type](std::initializer_list<int> types) {
+		return std::find(types.begin(), types.end(), type) != types.end();
+	};
+	switch (kind)
+	{
+	case PlayerDeathKind::Simple:
+		return among({2, 8, 21, 36, 54}) ? PlayerDeathKind::Boom
+		       : type == 41              ? PlayerDeathKind::Squashed
+		                                 : PlayerDeathKind::Simple;
+	case PlayerDeathKind::Spikes:
+		return among({2, 8, 21, 36}) ? PlayerDeathKind::Boom
+		       : type == 41          ? PlayerDeathKind::Squashed
+		                             : PlayerDeathKind::Simple;
+	case PlayerDeathKind::LyingBackward:
+	case PlayerDeathKind::LyingForward:
+		return among({2, 8, 54}) ? PlayerDeathKind::Boom : PlayerDeathKind::Simple;
+	case PlayerDeathKind::DogDash:
+		return among({2, 8, 21, 36}) ? PlayerDeathKind::Boom
+		       : among({3, 41})      ? PlayerDeathKind::Squashed
+		                             : PlayerDeathKind::Simple;
+	default:
+		return PlayerDeathKind::Simple;
+	}
+}
+
+void PlayerDeathStateController::startBodyDeath()
+{
+	if (_mainBody)
+		_mainBody->SetEnabled(false);
+	if (_kind == PlayerDeathKind::Boom)
+	{
+		_finishAfter = 4.0f;
+		if (_skeleton)
+			_skeleton->runAction(engine::FadeOut::create(0.1f));
+		return;
+	}
+	_finishAfter = 2.0f;
+	if (_skeleton)
+		_skeleton->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.0f, 0.2f),
+		                                              engine::Hide::create(), nullptr));
+}
+
 void PlayerDeathStateController::enter()
 {
+	if (_kind == PlayerDeathKind::Boom || _kind == PlayerDeathKind::Squashed)
+	{
+		startBodyDeath();
+		return;
+	}
 	const char* animation = PlayerAnimation::DeathNormal;
 	switch (_kind)
 	{
@@ -58,13 +117,21 @@ void PlayerDeathStateController::update(float dt)
 	alignToGravity(dt);
 	updateMovement(dt);
 	_elapsed += dt;
-	if (!_skeleton && _elapsed >= kDeathTime)
+	if (_finishAfter > 0.0f ? _elapsed >= _finishAfter : !_skeleton && _elapsed >= kDeathTime)
 		finish();
 }
 
 void PlayerDeathStateController::handleCommand(PlayerStateCommand* command)
 {
-	handleInteraction(command);
+	if (handleInteraction(command) || !command || !_player || command->getId() != PlayerCommandId::Damage)
+		return;
+	const auto* info = static_cast<const DamageInfo*>(static_cast<SimplePlayerStateCommand*>(command)->getArgument());
+	if (!info || info->getDamage() <= 0.0f)
+		return;
+	// A blast or a crush on a body already dying takes over its death; no second count.
+	const PlayerDeathKind next = secondDeathOf(_kind, info->getType());
+	if (next != PlayerDeathKind::Simple)
+		_player->setState(new PlayerDeathStateController(next));
 }
 
 void PlayerDeathStateController::finish()

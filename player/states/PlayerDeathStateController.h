@@ -24,12 +24,19 @@ public:
 	bool getFlag() const { return _flag; }
 	WorldObject* getSource() const { return _source; }
 
+	/// The death a damage arriving during this one turns it into; Simple when it stays.
+	static PlayerDeathKind secondDeathOf(PlayerDeathKind kind, int damageType);
+
 private:
 	void finish();
+	/// Blown apart or flattened: the body leaves the world and the level hears later.
+	void startBodyDeath();
 
 	PlayerDeathKind _kind;
 	bool _flag;
 	WorldObject* _source;
 	float _elapsed = 0.0f;
+	/// Seconds after which a death without an animation to wait for reports; 0 for none.
+	float _finishAfter = 0.0f;
 	bool _finished = false;
 };

@@ -5,6 +5,7 @@
 #include "player/PlayerSkinMode.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "player/animation/PlayerAnimationNames.h"
+#include "player/inventory/PlayerInventory.h"
 #include "player/states/BarrierStandingStateController.h"
 #include "player/states/JumpingDownStateController.h"
 #include "player/states/MovingStateController.h"
@@ -16,6 +17,42 @@
 void StandingStateController::enter()
 {
 	startIdle();
+}
+
+void StandingStateController::exit()
+{
+	if (_player && _player->inventory && _player->inventory->isOpen())
+		_player->inventory->close();
+	PlayerStateController::exit();
+}
+
+bool StandingStateController::handleInventory(PlayerStateCommand* command)
+{
+	PlayerInventory* ring = _player ? _player->inventory : nullptr;
+	if (!ring || !ring->isOpen() || !command)
+		return false;
+	const int* slot = static_cast<const int*>(static_cast<SimplePlayerStateCommand*>(command)->getArgument());
+	switch (command->getId())
+	{
+	case PlayerCommandId::PointInventoryItem:
+		if (slot)
+			ring->highlightSlot(*slot, SelectByMouse);
+		break;
+	case PlayerCommandId::HighlightInventoryItem:
+		if (slot)
+			ring->highlightSlot(*slot, SelectByKeys);
+		break;
+	case PlayerCommandId::CloseInventory:
+		ring->close();
+		break;
+	case PlayerCommandId::ChooseInventoryItem:
+		if (slot)
+			ring->chooseSlot(*slot);
+		break;
+	default:
+		break;
+	}
+	return true;
 }
 
 bool StandingStateController::knifeMode() const
@@ -105,6 +142,8 @@ void StandingStateController::handleCommand(PlayerStateCommand* command)
 		return;
 	if (_subState != SubState::LookingUp && _subState != SubState::LookingDown && handleInteraction(command))
 		return;
+	if (handleInventory(command))
+		return;
 	if (!_player || !command)
 		return;
 	auto* simple = static_cast<SimplePlayerStateCommand*>(command);
@@ -166,9 +205,10 @@ void StandingStateController::handleCommand(PlayerStateCommand* command)
 			startIdle();
 		break;
 	case PlayerCommandId::OpenInventory:
-		// The inventory ring itself opens with the ring's own work; standing makes room for it.
 		if (_subState != SubState::Idle)
 			startIdle();
+		if (_player->inventory)
+			_player->inventory->open();
 		break;
 	case PlayerCommandId::StrongAttack:
 	case PlayerCommandId::WeakAttack:

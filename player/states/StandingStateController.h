@@ -9,6 +9,8 @@ public:
 	StandingStateController() = default;
 
 	void enter() override;
+	/// An open inventory ring closes with the standing.
+	void exit() override;
 	void update(float dt) override;
 	void handleCommand(PlayerStateCommand* command) override;
 	PlayerStateTypeId getStateType() override;
@@ -30,6 +32,9 @@ private:
 	void checkBarrier();
 	void dropLookTarget();
 	bool knifeMode() const;
+	/// While the ring is open only the ring's commands act; true when the command was the ring's
+	/// to take.
+	bool handleInventory(PlayerStateCommand* command);
 
 	SubState _subState = SubState::None;
 };

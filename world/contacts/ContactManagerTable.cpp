@@ -26,6 +26,7 @@
 #include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
 #include "world/contacts/managers/PlayerHidingPlaceShadowContactManager.h"
+#include "world/contacts/managers/PlayerHouseWallContatManager.h"
 #include "world/contacts/managers/PlayerPortalContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
@@ -53,7 +54,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Portal, new PlayerPortalContactManager());
-	// PlayerHouseWallContatManager               Player, PlayerHouseWall
+	helper.registerManager(ObjectType::Player, ObjectType::PlayerHouseWall, new PlayerHouseWallContatManager());
 	helper.registerManager(ObjectType::Headless, ObjectType::PlayerPlatform, new HeadlessPlayerPlatformContactManager());
 	// MusicFaderPlayerContactManager             MusicFader (259), Player
 

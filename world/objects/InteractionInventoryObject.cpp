@@ -1,8 +1,14 @@
 #include "world/objects/InteractionInventoryObject.h"
 
+#include "player/InteractionObjectConfig.h"
 #include "player/InventoryObject.h"
+#include "player/inventory/InteractionInventoryObjectsState.h"
 
 #include <algorithm>
+
+InteractionInventoryObject::InteractionInventoryObject() = default;
+
+InteractionInventoryObject::~InteractionInventoryObject() = default;
 
 bool InteractionInventoryObject::onItemTakeBack()
 {
@@ -14,50 +20,84 @@ bool InteractionInventoryObject::onItemUse()
 	return itemUseHook ? itemUseHook() : true;
 }
 
-InteractionInventoryObject::Record* InteractionInventoryObject::recordOf(const InventoryObject* item)
+InteractionInventoryObjectsState* InteractionInventoryObject::recordOf(const InventoryObject* item) const
 {
-	for (Record& record : _records)
-		if (record.item == item)
-			return &record;
+	for (const auto& record : _records)
+		if (record->item == item)
+			return record.get();
 	return nullptr;
+}
+
+void InteractionInventoryObject::hide(InventoryObject* item)
+{
+	item->setState(Hidden);
+}
+
+void InteractionInventoryObject::giveBack(InventoryObject* item)
+{
+	item->stopMotion();
+	item->setState(InWorld);
 }
 
 bool InteractionInventoryObject::isItemApplied(const InventoryObject* item) const
 {
-	return std::any_of(_records.begin(), _records.end(),
-	                   [item](const Record& record) { return record.item == item && record.used; });
+	const InteractionInventoryObjectsState* record = recordOf(item);
+	return record && record->isUsed;
 }
 
 bool InteractionInventoryObject::useItem(InventoryObject* item)
 {
-	if (!item || isItemApplied(item))
+	if (!item)
+		return false;
+	InteractionInventoryObjectsState* record = recordOf(item);
+	if (_listed)
+	{
+		if (!record || !record->canApply())
+			return false;
+	}
+	else if (record && record->isUsed)
 		return false;
 	_currentItem = item;
 	const bool accepted = onItemUse();
 	_currentItem = nullptr;
-	if (accepted)
-		applyItem(item);
-	return accepted;
+	if (!accepted)
+		return false;
+	applyItem(item);
+	return true;
 }
 
 void InteractionInventoryObject::applyItem(InventoryObject* item)
 {
-	Record* record = recordOf(item);
-	if (!record)
+	if (!item)
+		return;
+	InteractionInventoryObjectsState* record = recordOf(item);
+	if (!record && !_listed)
 	{
-		_records.push_back(Record{item, false});
-		record = &_records.back();
+		// A bare object remembers what it was given so that it can hand it back.
+		record = new InteractionInventoryObjectsState(InteractionInventoryObjectsState::guidOf(item), false,
+		                                              InventoryActionType::All, std::string());
+		record->item = item;
+		_records.emplace_back(record);
 	}
-	record->used = true;
-	item->setState(Hidden);
+	if (!record || record->isUsed)
+		return;
+	record->isUsed = true;
+	hide(item);
 	if (onItemApplied)
 		onItemApplied(item);
 }
 
+void InteractionInventoryObject::tryUseItem(InventoryObject* item)
+{
+	if (isItemApplied(item))
+		return;
+	useItem(item);
+}
+
 bool InteractionInventoryObject::takeBackItem(InventoryObject* item)
 {
-	Record* record = recordOf(item);
-	if (!record || !record->used)
+	InteractionInventoryObjectsState* record = recordOf(item);
+	if (!record || !record->isUsed)
 		return false;
 	// The answer may depend on which item is asked for, as with a use.
 	_currentItem = item;
@@ -65,31 +105,117 @@ bool InteractionInventoryObject::takeBackItem(InventoryObject* item)
 	_currentItem = nullptr;
 	if (!allowed)
 		return false;
-	record->used = false;
+	record->isUsed = false;
 	item->setState(InInventory);
 	return true;
+}
+
+void InteractionInventoryObject::resetItem(InventoryObject* item)
+{
+	InteractionInventoryObjectsState* record = recordOf(item);
+	if (!record)
+		return;
+	record->isUsed = false;
+	giveBack(item);
+}
+
+void InteractionInventoryObject::addRecord(InteractionInventoryObjectsState* record)
+{
+	if (!record)
+		return;
+	_records.emplace_back(record);
+	_listed = true;
+	if (record->isUsed && record->item)
+	{
+		_currentItem = record->item;
+		hide(record->item);
+		_currentItem = nullptr;
+	}
+}
+
+std::vector<InteractionInventoryObjectsState*> InteractionInventoryObject::getRecords() const
+{
+	std::vector<InteractionInventoryObjectsState*> records;
+	for (const auto& record : _records)
+		records.push_back(record.get());
+	return records;
+}
+
+std::vector<InventoryObject*> InteractionInventoryObject::collectItemsToGive(const InteractionObjectConfig* config)
+{
+	_currentConfig = config;
+	if (!onItemTakeBack())
+		return {};
+	return takeBackGivenItems(config);
+}
+
+std::vector<InventoryObject*> InteractionInventoryObject::takeBackGivenItems(const InteractionObjectConfig* config)
+{
+	std::vector<InventoryObject*> items;
+	if (!config)
+		return items;
+	for (const auto& record : _records)
+		if (record->canGet() && record->isUsed && record->item && config->findTemplate(record->itemGuid))
+		{
+			record->isUsed = false;
+			items.push_back(record->item);
+		}
+	return items;
+}
+
+void InteractionInventoryObject::keepGivenItem(InventoryObject* item)
+{
+	if (InteractionInventoryObjectsState* record = recordOf(item))
+		record->isUsed = true;
+}
+
+std::vector<InventoryObject*> InteractionInventoryObject::collectSpawnItems()
+{
+	std::vector<InventoryObject*> items;
+	for (const auto& record : _records)
+		if (record->isUsed && record->actionType == InventoryActionType::Spawn && record->item)
+		{
+			record->isUsed = false;
+			items.push_back(record->item);
+		}
+	return items;
+}
+
+void InteractionInventoryObject::releaseUsedItems(float x, float y, float angle)
+{
+	std::vector<InventoryObject*> items;
+	if (_listed)
+		items = collectSpawnItems();
+	else
+		for (const auto& record : _records)
+			if (record->isUsed && record->item)
+				items.push_back(record->item);
+	for (InventoryObject* item : items)
+	{
+		item->placeAt(x, y, angle);
+		resetItem(item);
+	}
+}
+
+std::vector<InventoryObject*> InteractionInventoryObject::collectAcceptedItems() const
+{
+	std::vector<InventoryObject*> items;
+	if (!_currentConfig)
+		return items;
+	for (const auto& record : _records)
+		if (record->canGet() && record->item && _currentConfig->findTemplate(record->itemGuid))
+			items.push_back(record->item);
+	return items;
 }
 
 std::vector<InventoryObject*> InteractionInventoryObject::collectUsedItems(const std::vector<InventoryObject*>& items)
 {
 	std::vector<InventoryObject*> found;
-	for (Record& record : _records)
-		if (record.used && std::find(items.begin(), items.end(), record.item) != items.end())
+	for (const auto& record : _records)
+		if (record->isUsed && std::find(items.begin(), items.end(), record->item) != items.end())
 		{
-			record.used = false;
-			found.push_back(record.item);
+			record->isUsed = false;
+			found.push_back(record->item);
 		}
 	return found;
-}
-
-void InteractionInventoryObject::releaseUsedItems(float x, float y, float angle)
-{
-	for (Record& record : _records)
-	{
-		if (!record.used)
-			continue;
-		record.used = false;
-		record.item->placeAt(x, y, angle);
-		record.item->setState(InWorld);
-	}
 }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class InteractionInventoryObjectsState;
+class InteractionObjectConfig;
 class InventoryObject;
 
 /// The side of a level object that takes the player's inventory items: the object answers
 /// whether an item may go in now or come back out; applied items stay here, hidden.
+/// An object whose scene lists the items it accepts takes only those; one built without such a
+/// list takes any item and remembers it.
 class InteractionInventoryObject
 {
 public:
-	virtual ~InteractionInventoryObject() = default;
+	virtual ~InteractionInventoryObject();
 
 	/// May the applied item be taken back now? Default: the take-back hook, or yes.
 	virtual bool onItemTakeBack();
@@ -18,16 +23,40 @@ public:
 	virtual bool onItemUse();
 	/// Hands back applied items of the list: every one by default.
 	virtual std::vector<InventoryObject*> collectUsedItems(const std::vector<InventoryObject*>& items);
-	/// Puts every applied item back into the world at the place (metres, radians); the records
-	/// forget them.
-	void releaseUsedItems(float x, float y, float angle);
 
-	/// The player uses the item here; answers whether it was applied (a refused one stays with
-	/// the player).
+	/// The player offers the item; answers whether the object took it (a refused one stays
+	/// with the player).
 	bool useItem(InventoryObject* item);
-	/// The player takes an applied item back; answers whether it came back.
+	/// The object takes the item when its record is free; nothing otherwise.
+	void applyItem(InventoryObject* item);
+	/// Offers the item only while its record is free; the record is taken only when accepted.
+	void tryUseItem(InventoryObject* item);
+	/// The player takes an applied item back into the ring; answers whether it came back.
 	bool takeBackItem(InventoryObject* item);
+	/// The item's record is freed and the item put back into the world, whether or not the
+	/// object would give it.
+	void resetItem(InventoryObject* item);
 	bool isItemApplied(const InventoryObject* item) const;
+	bool isItemUsed(const InventoryObject* item) const { return isItemApplied(item); }
+
+	/// Takes ownership; a used record hides its item at once.
+	void addRecord(InteractionInventoryObjectsState* record);
+	std::vector<InteractionInventoryObjectsState*> getRecords() const;
+
+	/// What the object hands to the player who reached it through the fixture of config.
+	std::vector<InventoryObject*> collectItemsToGive(const InteractionObjectConfig* config);
+	/// Used Get or All records of items the configuration lists are freed; their items come back
+	/// (still hidden, the ring takes them).
+	std::vector<InventoryObject*> takeBackGivenItems(const InteractionObjectConfig* config);
+	/// A given item the player could not carry stays here, its record used again.
+	void keepGivenItem(InventoryObject* item);
+	/// Used Spawn records are freed; their items are returned.
+	std::vector<InventoryObject*> collectSpawnItems();
+	/// Items go back into the world at that place (metres, radians): those of used Spawn records,
+	/// or every applied one on an object built without a list.
+	void releaseUsedItems(float x, float y, float angle);
+	/// Items of Get or All records the last reached configuration lists, used or not.
+	std::vector<InventoryObject*> collectAcceptedItems() const;
 
 	/// The item being used, for the object's answer; null outside a use.
 	InventoryObject* getCurrentItem() const { return _currentItem; }
@@ -38,18 +67,13 @@ public:
 	std::function<void(InventoryObject*)> onItemApplied;
 
 protected:
-	InteractionInventoryObject() = default;
+	InteractionInventoryObject();
 
-	struct Record
-	{
-		InventoryObject* item = nullptr;
-		bool used = false;
-	};
-	std::vector<Record> _records;
+	std::vector<std::unique_ptr<InteractionInventoryObjectsState>> _records;
 	InventoryObject* _currentItem = nullptr;
-
-	/// Marks the item applied here (hidden, recorded) without asking the object.
-	void applyItem(InventoryObject* item);
+	const InteractionObjectConfig* _currentConfig = nullptr;
+	/// Records came from the scene's lists: only listed items are taken.
+	bool _listed = false;
 
 	/// The answer of a receiver that takes an item in one state only: when ready, the step moves
 	/// the object on and the item is taken; otherwise it is refused and nothing changes.
@@ -63,5 +87,7 @@ protected:
 	}
 
 private:
-	Record* recordOf(const InventoryObject* item);
+	InteractionInventoryObjectsState* recordOf(const InventoryObject* item) const;
+	static void hide(InventoryObject* item);
+	static void giveBack(InventoryObject* item);
 };

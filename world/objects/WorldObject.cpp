@@ -321,6 +321,12 @@ std::vector<b2Fixture*> WorldObject::getApplicableFixtures() const
 	return found;
 }
 
+InteractionObjectConfig* WorldObject::getInteractionConfig(b2Fixture* fixture) const
+{
+	const FixtureProperties* properties = findFixtureProperties(fixture);
+	return properties ? properties->interactionConfig : nullptr;
+}
+
 std::string WorldObject::getGroundSurfaceType(b2Fixture* fixture) const
 {
 	const FixtureProperties* properties = findFixtureProperties(fixture);

@@ -11,6 +11,7 @@
 class BodyProperties;
 struct BodyUserData;
 class FixtureProperties;
+class InteractionObjectConfig;
 class ImageProperties;
 class WorldObjectProperties;
 class b2Body;
@@ -93,6 +94,8 @@ public:
 	bool isOneSidePlatformFixture(b2Fixture* fixture) const;
 	bool isSplashableFixture(b2Fixture* fixture) const;
 	std::vector<b2Fixture*> getApplicableFixtures() const;
+	/// The fixture's interaction configuration, or null.
+	InteractionObjectConfig* getInteractionConfig(b2Fixture* fixture) const;
 	/// Empty when the fixture is not one of ours.
 	std::string getGroundSurfaceType(b2Fixture* fixture) const;
 	void setFilterData(const b2Filter& filter);

@@ -1,0 +1,173 @@
+#include "level/logic/LevelInteractions.h"
+#include "objects/ObjectTestSupport.h"
+#include "objects/items/SpineInventoryObject.h"
+#include "objects/receivers/KeyPlace.h"
+#include "platform/skeleton/nodes/SkeletonAnimation.h"
+#include "platform/skeleton/TrackEntry.h"
+#include "player/Player.h"
+#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "player/inventory/PlayerInventory.h"
+
+using namespace objecttest;
+
+namespace
+{
+/// The player on a floor with a key at its feet and a chest that takes the key through a sensor
+/// around the player.
+SceneBuilder chestScene()
+{
+	SceneBuilder scene;
+	scene.setGravity(b2Vec2(0.0f, -10.0f));
+	addFloor(scene, true, 1);
+
+	const int player = scene.addBody(2, b2Vec2(0.0f, 1.35f), "Player");
+	scene.body(player)["fixedRotation"] = true;
+	Json::Value& main = scene.addBox(player, 0.35f, 0.8f, 1.0f);
+	main["filter-groupIndex"] = 1;
+	main["name"] = "MainBodyFixture";
+	SceneBuilder::setPart(scene.body(player), "Player", 0, "MainBody", "Player_0");
+	Json::Value& image = scene.addImage(player, "", 5.0f, "Player");
+	SceneBuilder::setPart(image, "Player", 0, "Player");
+	SceneBuilder::setStringProperty(image, "AnimationFile", "Player/skeleton");
+	SceneBuilder::setStringProperty(image, "AnimationName", "Stand1");
+	SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
+
+	const int key = addObjectBody(scene, 0, b2Vec2(0.3f, 1.0f), "SpineInventoryObject", 5, "Key");
+	Json::Value& keyShape = scene.addBox(key, 0.2f, 0.1f);
+	keyShape["sensor"] = true;
+	SceneBuilder::setStringProperty(scene.body(key), "CustomProperty",
+	                                R"({"InventoryObject": {"InventoryObjectState": "InWorld", "TypeName": "KEY"}})");
+	Json::Value& keyImage = scene.addImage(key, "", 3.0f, "Animation");
+	SceneBuilder::setPart(keyImage, "SpineInventoryObject", 5, "Image");
+	SceneBuilder::setStringProperty(keyImage, "AnimationFile", writeSkeleton("ReachKey", {"Lie", "Inventory"}));
+
+	const int chest = addObjectBody(scene, 0, b2Vec2(1.0f, 1.0f), "KeyPlace", 7, "Chest");
+	Json::Value& body = scene.addBox(chest, 0.5f, 0.5f);
+	body["sensor"] = true;
+	setFixturePart(body, "KeyPlace", 7, "Main");
+	Json::Value& zone = scene.addBox(chest, 1.5f, 1.0f);
+	zone["sensor"] = true;
+	setFixturePart(zone, "KeyPlace", 7, "Zone");
+	SceneBuilder::setBoolProperty(zone, "IsApplicable", true);
+	SceneBuilder::setStringProperty(zone, "CustomProperty", R"({"InteractionObject": {"Type": "Inventory",
+		"InteractionInventoryObjects": [{"GUID": "SpineInventoryObject_5", "Action": "All"}]}})");
+	Json::Value& chestImage = scene.addImage(chest, "", 1.0f, "Chest");
+	SceneBuilder::setPart(chestImage, "KeyPlace", 7, "Chest");
+	SceneBuilder::setStringProperty(chestImage, "AnimationFile",
+	                                writeSkeleton("ReachChest", {"Closed", "Opening", "Open"}));
+	return scene;
+}
+
+struct ChestLevel
+{
+	Level level{chestScene()};
+	Player* player = level.find<Player>("Player");
+	SpineInventoryObject* key = level.find<SpineInventoryObject>("Key");
+	KeyPlace* chest = level.find<KeyPlace>("Chest");
+	LevelInteractions interactions{player, level.world};
+
+	ChestLevel()
+	{
+		interactions.setup();
+		level.steps(1);
+	}
+	PlayerInventory* ring() const { return interactions.getInventory(); }
+};
+
+std::string animationOf(skeleton::SkeletonAnimation* node)
+{
+	skeleton::TrackEntry* track = node ? node->getCurrent(0) : nullptr;
+	return track ? track->getAnimationName() : std::string();
+}
+
+/// Plays the ring's skeleton for the given time.
+void play(PlayerInventory* ring, float seconds)
+{
+	for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f)
+		ring->getRingNode()->update(1.0f / 60.0f);
+}
+} // namespace
+
+TEST(InventoryReachTest, ActionPicksUpTheKeyAndTheChestTakesItFromTheRing)
+{
+	ChestLevel scene;
+	ASSERT_NE(scene.player, nullptr);
+	ASSERT_NE(scene.key, nullptr);
+	ASSERT_NE(scene.chest, nullptr);
+	ASSERT_NE(scene.ring(), nullptr);
+	EXPECT_EQ(scene.player->inventory, scene.ring());
+	EXPECT_EQ(scene.ring()->getType(), 48);
+	const auto records = scene.chest->getRecords();
+	ASSERT_EQ(records.size(), 1u);
+	EXPECT_EQ(records[0]->getStateKey(), "IIOP_KeyPlace_7_SpineInventoryObject_5");
+	EXPECT_EQ(records[0]->item, scene.key);
+
+	scene.player->fireHook(Player::onActionMoment);
+	EXPECT_EQ(scene.key->getState(), InInventory);
+	EXPECT_EQ(scene.ring()->slotOf(scene.key), 0);
+	EXPECT_EQ(scene.level.started("ITEM_TAKE"), 1);
+	EXPECT_EQ(scene.ring()->getLastFlights().size(), 1u);
+	// Carried, it is not picked up again.
+	scene.player->fireHook(Player::onActionMoment);
+	EXPECT_EQ(scene.level.started("ITEM_TAKE"), 1);
+
+	scene.ring()->open();
+	EXPECT_EQ(scene.ring()->chooseSlot(0), scene.key);
+	EXPECT_EQ(scene.key->getState(), Hidden);
+	EXPECT_EQ(scene.ring()->slotOf(scene.key), -1);
+	EXPECT_TRUE(scene.chest->isItemUsed(scene.key));
+	EXPECT_EQ(scene.chest->getState(), 1);
+	EXPECT_EQ(scene.level.started("ITEM_USE"), 1);
+}
+
+TEST(InventoryReachTest, ARefusedItemFallsAtThePlayerAndTheRingStaysAsItWas)
+{
+	ChestLevel scene;
+	ASSERT_NE(scene.ring(), nullptr);
+	scene.chest->itemUseHook = [] { return false; };
+	scene.player->fireHook(Player::onActionMoment);
+	ASSERT_EQ(scene.key->getState(), InInventory);
+	scene.ring()->open();
+	const int ringState = scene.ring()->getRingState();
+	scene.ring()->chooseSlot(0);
+	EXPECT_EQ(scene.key->getState(), InWorld);
+	EXPECT_FALSE(scene.chest->isItemUsed(scene.key));
+	EXPECT_EQ(scene.ring()->slotOf(scene.key), -1);
+	EXPECT_EQ(scene.ring()->getRingState(), ringState);
+	EXPECT_TRUE(scene.ring()->isOpen());
+	EXPECT_EQ(scene.level.started("ITEM_DROP"), 1);
+	EXPECT_EQ(scene.level.started("ITEM_USE"), 0);
+}
+
+TEST(InventoryReachTest, RingOpensHighlightsOnceAndForgetsTheHighlightOnlyWhenClosed)
+{
+	ChestLevel scene;
+	PlayerInventory* ring = scene.ring();
+	ASSERT_NE(ring, nullptr);
+	ASSERT_NE(ring->getRingNode(), nullptr);
+	EXPECT_FALSE(ring->getRingNode()->isVisible());
+	int selected = 0;
+	ring->selection = [&selected](int) { ++selected; };
+
+	ring->open();
+	EXPECT_EQ(ring->getRingState(), PlayerInventory::Opening);
+	EXPECT_EQ(scene.level.started("INVENTORY_OPEN"), 1);
+	// No highlight before the ring has opened.
+	ring->highlightSlot(1, SelectByMouse);
+	EXPECT_EQ(ring->getHighlightedSlot(), PlayerInventory::kNoSlot);
+	play(ring, 2.0f);
+	EXPECT_EQ(ring->getRingState(), PlayerInventory::Opened);
+	ring->highlightSlot(1, SelectByMouse);
+	ring->highlightSlot(1, SelectByKeys);
+	EXPECT_EQ(selected, 1);
+	EXPECT_EQ(animationOf(ring->getRingNode()), "Choise2");
+	// An empty slot hands out nothing.
+	EXPECT_EQ(ring->chooseSlot(2), nullptr);
+
+	ring->close();
+	EXPECT_EQ(ring->getHighlightedSlot(), 2);
+	play(ring, 2.0f);
+	EXPECT_EQ(ring->getRingState(), PlayerInventory::Closed);
+	EXPECT_EQ(ring->getHighlightedSlot(), PlayerInventory::kNoSlot);
+	EXPECT_TRUE(ring->getRingNode()->isVisible());
+}

@@ -1,0 +1,91 @@
+#include "player/Player.h"
+#include "player/states/PlayerDeathStateController.h"
+#include "player/states/StandingStateController.h"
+#include "ui/statistics/GameStatistics.h"
+#include "world/damage/DamageInfo.h"
+#include "world/damage/DamageType.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class TypedDamage final : public DamageInfo
+{
+public:
+	TypedDamage(int type, float amount) : _type(type) { damage = amount; }
+	int getType() const override { return _type; }
+
+private:
+	int _type;
+};
+
+PlayerDeathKind kindOf(Player& player)
+{
+	auto* death = dynamic_cast<PlayerDeathStateController*>(player.getCurrentState());
+	return death ? death->getKind() : PlayerDeathKind::BossPrincessGrab;
+}
+
+void run(Player& player, float seconds)
+{
+	for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f)
+		player.fixedUpdate(1.0f / 60.0f);
+}
+} // namespace
+
+TEST(SecondDeathTest, BlastsAndCrushesTakeOverOnlyTheDeathsThatAllowIt)
+{
+	struct Case
+	{
+		PlayerDeathKind first;
+		int type;
+		PlayerDeathKind after;
+	};
+	const Case cases[] = {
+		{PlayerDeathKind::LyingBackward, DamageType::CatcherBoomDamageInfo, PlayerDeathKind::Boom},
+		{PlayerDeathKind::LyingForward, DamageType::PlayerExplosionDamageInfo, PlayerDeathKind::LyingForward},
+		{PlayerDeathKind::Simple, DamageType::PlayerExplosionDamageInfo, PlayerDeathKind::Boom},
+		{PlayerDeathKind::Simple, DamageType::CageFallDamageInfo, PlayerDeathKind::Squashed},
+		{PlayerDeathKind::Spikes, DamageType::ExplosionPlaceDamageInfo, PlayerDeathKind::Boom},
+		{PlayerDeathKind::DogDash, DamageType::TrapDamageInfo, PlayerDeathKind::Squashed},
+		{PlayerDeathKind::Simple, DamageType::SpiderDamageInfo, PlayerDeathKind::Simple},
+		{PlayerDeathKind::Boom, DamageType::CatcherBoomDamageInfo, PlayerDeathKind::Boom},
+		{PlayerDeathKind::Squashed, DamageType::CatcherBoomDamageInfo, PlayerDeathKind::Squashed},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(static_cast<int>(c.first));
+		Player player;
+		player.installDeathOf(c.first);
+		PlayerStateController* before = player.getCurrentState();
+		TypedDamage harmless(c.type, 0.0f);
+		player.takeDamage(&harmless);
+		EXPECT_EQ(player.getCurrentState(), before);
+		TypedDamage hit(c.type, 1.0f);
+		player.takeDamage(&hit);
+		EXPECT_EQ(kindOf(player), c.after);
+		EXPECT_EQ(player.getCurrentState() != before, c.after != c.first);
+	}
+}
+
+TEST(SecondDeathTest, ABlastOnALyingPlayerReportsOnceAfterFourSecondsAndCountsOneDeath)
+{
+	Player player;
+	int finished = 0;
+	int counted = 0;
+	player.hooks[Player::onDeathFinished] = [&finished]() { ++finished; };
+	GameStatistics::getInstance()->deathAddedCallback = [&counted]() { ++counted; };
+	player.fallBackward(0.0f, 0.0f);
+	TypedDamage spider(DamageType::SpiderDamageInfo, 1.0f);
+	player.takeDamage(&spider);
+	ASSERT_EQ(kindOf(player), PlayerDeathKind::LyingBackward);
+	TypedDamage blast(DamageType::CatcherBoomDamageInfo, 1.0f);
+	player.takeDamage(&blast);
+	ASSERT_EQ(kindOf(player), PlayerDeathKind::Boom);
+	EXPECT_EQ(counted, 1);
+	run(player, 3.8f);
+	EXPECT_EQ(finished, 0);
+	run(player, 0.4f);
+	EXPECT_EQ(finished, 1);
+	EXPECT_TRUE(player.isDead());
+	GameStatistics::getInstance()->deathAddedCallback = nullptr;
+}
