@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
@@ -26,6 +27,12 @@ bool OggVorbisDecoder::decode(const unsigned char* data, std::size_t size)
     _rate = 0;
     if (data == nullptr || size == 0)
         return false;
+    // A damaged file gets the one line its caller logs, not FFmpeg's own chatter.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_FATAL);
+        return true;
+    }();
+    (void)quiet;
     _data = data;
     _size = size;
     _position = 0;
