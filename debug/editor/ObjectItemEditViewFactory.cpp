@@ -18,10 +18,10 @@ BaseWorldObject* asObject(void* item)
 
 ObjectItemEditViewFactory::ObjectItemEditViewFactory()
 {
-    _factoriesByType[RadialSoundPlace::kType] = new RadialSoundPlaceEditViewFactory();
-    _factoriesByType[ObjectType::DraggableBox] = new DraggableBoxEditViewFactory();
-    _factoriesByType[ObjectType::Player] = new PlayerEditViewFactory();
-    _factoriesByType[ObjectType::PhysicsParticles] = new PhysicsParticlesEditViewFactory();
+    _factoriesByType[RadialSoundPlace::kType] = std::make_unique<RadialSoundPlaceEditViewFactory>();
+    _factoriesByType[ObjectType::DraggableBox] = std::make_unique<DraggableBoxEditViewFactory>();
+    _factoriesByType[ObjectType::Player] = std::make_unique<PlayerEditViewFactory>();
+    _factoriesByType[ObjectType::PhysicsParticles] = std::make_unique<PhysicsParticlesEditViewFactory>();
 }
 
 bool ObjectItemEditViewFactory::accepts(void* item)
