@@ -5,17 +5,41 @@
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "objects/GravityPoint.h"
+#include "objects/batteries/BatteryFactoryObject.h"
+#include "objects/batteries/BatteryPlace.h"
+#include "objects/batteries/ElectroStation.h"
+#include "objects/batteries/SlotBattery.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
+#include "objects/breakables/BreakableDoor.h"
+#include "objects/breakables/DestructiblePile.h"
+#include "objects/breakables/Level12BreakBridge.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/damagers/BrickTrap.h"
+#include "objects/damagers/CommonDamager.h"
+#include "objects/damagers/CorpseWall.h"
+#include "objects/damagers/CrossingRays.h"
+#include "objects/damagers/Lightning.h"
+#include "objects/doors/Doors.h"
+#include "objects/doors/EyeLock.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/doors/MusicGate.h"
 #include "objects/draggables/DogPile.h"
+#include "objects/explosives/BoomPlace.h"
+#include "objects/explosives/Dynamite2.h"
+#include "objects/explosives/DynamitePlace.h"
+#include "objects/explosives/DynamiteSwitcher.h"
+#include "objects/explosives/ExplosionPlace.h"
+#include "objects/gas/GasTube.h"
+#include "objects/gas/LongGasTube.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/puzzles/NumberGuy.h"
+#include "objects/puzzles/NumberPannel.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -23,7 +47,15 @@
 #include "objects/receivers/DryRose.h"
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
+#include "objects/receivers/PowerCage.h"
+#include "objects/ruins/Act2Bones.h"
+#include "objects/ruins/Bench.h"
+#include "objects/ruins/BrokenChurch.h"
+#include "objects/ruins/BrokenLighthouse.h"
+#include "objects/ruins/Coloumn.h"
+#include "objects/ruins/ColoumnHolder.h"
 #include "objects/scenery/Blocks.h"
+#include "objects/scenery/DefaultSpineObject.h"
 #include "objects/scenery/Brick.h"
 #include "objects/scenery/Chain.h"
 #include "objects/scenery/ChurchBell.h"
@@ -43,7 +75,13 @@
 #include "objects/setpieces/Lvl20MusicMachine.h"
 #include "objects/setpieces/MusicMachine.h"
 #include "objects/setpieces/Planet.h"
+#include "objects/switches/Button.h"
+#include "objects/switches/ButtonCatcher.h"
 #include "objects/switches/Lever.h"
+#include "objects/switches/PowerSwitcher.h"
+#include "objects/switches/Switcher.h"
+#include "objects/switches/SwitcherCoin.h"
+#include "objects/switches/UpdownSwitcher.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -121,11 +159,11 @@ void fill(Registry& r)
 		pending("Shocker"),
 		pending("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
-		pending("BrokenChurch"),
+		entry<BrokenChurch>("BrokenChurch"),
 		pending("BossPrincessComet"),
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
-		pending("Act2Bones"),
+		entry<Act2Bones>("Act2Bones"),
 		pending("CartLiftIndicator"),
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
@@ -136,12 +174,12 @@ void fill(Registry& r)
 		pending("FlyIsland"),
 		pending("Sky"),
 		pending("ChestPile"),
-		pending("BrickTrap"),
+		entry<BrickTrap>("BrickTrap"),
 		pending("Tardis"),
 		pending("TreeLightBossMoon"),
-		pending("BrokenLighthouse"),
+		entry<BrokenLighthouse>("BrokenLighthouse"),
 		pending("LarvaFly"),
-		pending("DestructiblePile"),
+		entry<DestructiblePile>("DestructiblePile"),
 		pending("ArmorMonster"),
 		pending("FlyMonster"),
 		pending("ArenaDoor"),
@@ -152,18 +190,18 @@ void fill(Registry& r)
 		pending("Arena"),
 		pending("Sea"),
 		entry<DraggableCart>("DraggableCart"),
-		pending("BreakableDoor"),
-		pending("Level12BreakBridge"),
+		entry<BreakableDoor>("BreakableDoor"),
+		entry<Level12BreakBridge>("Level12BreakBridge"),
 		pending("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
 		pending("IslandMechanizm"),
-		pending("ExplosionPlace"),
+		entry<ExplosionPlace>("ExplosionPlace"),
 		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
 		pending("Bridge"),
 		pending("SpiderNest"),
-		pending("ColoumnHolder"),
-		pending("Coloumn"),
+		entry<ColoumnHolder>("ColoumnHolder"),
+		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
 		pending("KageDoor"),
 		pending("DogHouse"),
@@ -187,18 +225,18 @@ void fill(Registry& r)
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
-		pending("Button"),
+		entry<Button>("Button"),
 		pending("PitDark"),
 		entry<Blocks>("Blocks"),
 		pending("Cage"),
 		pending("Ladder"),
 		pending("HousePiles"),
-		pending("PowerCage"),
-		pending("NumberGuy"),
-		pending("NumberPannel"),
+		entry<PowerCage>("PowerCage"),
+		entry<NumberGuy>("NumberGuy"),
+		entry<NumberPannel>("NumberPannel"),
 		pending("Garland"),
-		pending("Switcher"),
-		pending("SwitcherCoin"),
+		entry<Switcher>("Switcher"),
+		entry<SwitcherCoin>("SwitcherCoin"),
 		pending("Boat"),
 		pending("Lvl19Pile"),
 		pending("DeadlyCeiling"),
@@ -214,7 +252,7 @@ void fill(Registry& r)
 		pending("HouseDoor"),
 		pending("Level18HouseFloor"),
 		pending("BigMovingBlock"),
-		pending("UpdownSwitcher"),
+		entry<UpdownSwitcher>("UpdownSwitcher"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
@@ -231,7 +269,7 @@ void fill(Registry& r)
 		pending("PlayerHouse"),
 		pending("Fence"),
 		pending("Chair"),
-		pending("Bench"),
+		entry<Bench>("Bench"),
 		pending("Lantern"),
 		pending("TreeBlur"),
 		pending("AnimatedGrass"),
@@ -245,10 +283,10 @@ void fill(Registry& r)
 		pending("Note"),
 		pending("PlayerBed"),
 		pending("PlayerHouseWall"),
-		pending("PlayerHousePowerSwitcher"),
+		entry<PowerSwitcher>("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
-		pending("BatteryFactory"),
+		entry<BatteryFactoryObject>("BatteryFactory"),
 		pending("Crane"),
 		pending("JumpMushroom"),
 		entry<Lever>("Lever"),
@@ -263,11 +301,11 @@ void fill(Registry& r)
 		pending("Moon"),
 		pending("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
-		pending("ElectroStation"),
-		pending("BatteryPlace"),
+		entry<ElectroStation>("ElectroStation"),
+		entry<BatteryPlace>("BatteryPlace"),
 		pending("SawPlatform"),
 		pending("Saw"),
-		pending("SlotBattery"),
+		entry<SlotBattery>("SlotBattery"),
 		pending("Elevator"),
 		pending("SawMotor"),
 		entry<FallBody>("FallBody"),
@@ -281,21 +319,21 @@ void fill(Registry& r)
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),
 		pending("RevoluteMotors"),
-		pending("DynamiteSwitcher"),
-		pending("DynamitePlace"),
+		entry<DynamiteSwitcher>("DynamiteSwitcher"),
+		entry<DynamitePlace>("DynamitePlace"),
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
-		pending("BoomPlace"),
+		entry<BoomPlace>("BoomPlace"),
 		entry<Level1ChairIntro>("Level1ChairIntro"),
 		pending("SimpleWire"),
 		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
-		pending("Doors"),
+		entry<Doors>("Doors"),
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
 		entry<DialogEventBody>("DialogEventBody"),
 		pending("SpikeCommandsBody"),
 		pending("SpikeWaveController"),
-		pending("MusicGates"),
+		entry<MusicGate>("MusicGates"),
 		pending("Catapult"),
 		pending("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
@@ -304,7 +342,7 @@ void fill(Registry& r)
 		entry<CheckPoint>("CheckPoint"),
 		entry<DraggableBox>("DraggableBox"),
 		entry<Bell>("Bell"),
-		pending("EyeLock"),
+		entry<EyeLock>("EyeLock"),
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
 		pending("Church"),
@@ -318,24 +356,24 @@ void fill(Registry& r)
 		pending("PrismaticButton"),
 		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
-		pending("DefaultSpineObject"),
+		entry<DefaultSpineObject>("DefaultSpineObject"),
 		entry<BreakableBox>("BreacableBox"),
 		pending("PrismaticMotorsPlatform"),
-		pending("CommonDamager"),
+		entry<CommonDamager>("CommonDamager"),
 		pending("TrapRope"),
 		pending("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
-		pending("ButtonCatcher"),
+		entry<ButtonCatcher>("ButtonCatcher"),
 		pending("Painter"),
 		entry<PhysicsParticles>("PhysicsParticles"),
 		pending("Tentacles"),
 		pending("LightWall"),
 		entry<DogPile>("DogPile"),
-		pending("GasTube"),
-		pending("LongGasTube"),
-		pending("Lightning"),
-		pending("CorpseWall"),
-		pending("Dynamite2"),
+		entry<GasTube>("GasTube"),
+		entry<LongGasTube>("LongGasTube"),
+		entry<Lightning>("Lightning"),
+		entry<CorpseWall>("CorpseWall"),
+		entry<Dynamite2>("Dynamite2"),
 		pending("PitSpikes"),
 		entry<Altar>("Altar"),
 		pending("Guillotine"),
@@ -346,7 +384,7 @@ void fill(Registry& r)
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
 		pending("Floodlight"),
-		pending("CrossingRays"),
+		entry<CrossingRays>("CrossingRays"),
 		pending("LarvaSmall"),
 		entry<SmoothCameraPoint>("SmoothCameraPoint"),
 		pending("AnimationCowardlyObject"),

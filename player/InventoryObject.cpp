@@ -60,7 +60,12 @@ void InventoryObject::readItemState(const Json::Value& properties)
 int InventoryObject::getItemType() const
 {
 	int type = InventoryItemType::None;
-	InventoryItemType::find(_typeName, type);
+	if (!InventoryItemType::find(_typeName, type) && !_unknownTypeLogged)
+	{
+		// Asked on every use of the item: once is enough to point at the scene.
+		_unknownTypeLogged = true;
+		Logger::getInstance()->log("Inventory item type \"" + _typeName + "\" is unknown; it counts as none");
+	}
 	return type;
 }
 

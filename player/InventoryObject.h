@@ -61,4 +61,7 @@ protected:
 	int _state = InWorld;
 	std::string _typeName;
 	int _itemType = 0;
+
+private:
+	mutable bool _unknownTypeLogged = false;
 };

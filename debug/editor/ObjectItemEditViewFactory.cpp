@@ -1,6 +1,7 @@
 #include "debug/editor/ObjectItemEditViewFactory.h"
 
 #include "debug/editor/draggables/DraggableBoxEditViewFactory.h"
+#include "debug/editor/dust/DustShaderObjectEditViewFactory.h"
 #include "debug/editor/particles/PhysicsParticlesEditViewFactory.h"
 #include "debug/editor/player/PlayerEditViewFactory.h"
 #include "debug/editor/soundplaces/RadialSoundPlaceEditViewFactory.h"
@@ -22,6 +23,7 @@ ObjectItemEditViewFactory::ObjectItemEditViewFactory()
     _factoriesByType[ObjectType::DraggableBox] = std::make_unique<DraggableBoxEditViewFactory>();
     _factoriesByType[ObjectType::Player] = std::make_unique<PlayerEditViewFactory>();
     _factoriesByType[ObjectType::PhysicsParticles] = std::make_unique<PhysicsParticlesEditViewFactory>();
+    _factoriesByType[ObjectType::DustShaderObject] = std::make_unique<DustShaderObjectEditViewFactory>();
 }
 
 bool ObjectItemEditViewFactory::accepts(void* item)

@@ -1,5 +1,7 @@
 #include "debug/views/DefaultDebugView.h"
 
+#include "view/effects/ContentLayer.h"
+
 #include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
 #include "debug/draw/B2DebugDrawLayer.h"
@@ -15,6 +17,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "view/camera/KeyboardCameraHandler.h"
 #include "view/camera/MouseCameraHandler.h"
+#include "view/effects/ContentLayer.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
 
@@ -299,8 +302,18 @@ bool DefaultDebugView::onKeyEvent(ControllerKeyEvent* event)
     case GK_5: // code 61, the key the boxes are bound to
         _drawLayer->setShowAABBs(!_drawLayer->isShowAABBs());
         break;
+    case GK_F3:
+        toggleLevelEffects();
+        break;
     default:
         break;
     }
     return false;
+}
+
+void DefaultDebugView::toggleLevelEffects()
+{
+    ContentLayer* content = _world != nullptr ? _world->getContentLayer() : nullptr;
+    if (content != nullptr)
+        content->setEffectsEnabled(!content->isEffectsEnabled());
 }

@@ -75,6 +75,8 @@ private:
     bool isOwnHandler(LogicHandler* handler) const { return _ownHandlers.count(handler) != 0; }
     void restoreSavedHandler();
     void deleteOwnHandlers();
+    /// F3: the level's content layer draws with or without its shader effects.
+    void toggleLevelEffects();
 
     bool _attached = false;
     bool _showDebugLayer = false;

@@ -31,18 +31,12 @@ void GearDoor::setState(State state)
 
 bool GearDoor::onItemUse()
 {
-	if (_state != State::Broken)
-		return false;
-	setState(State::Wait);
-	return true;
+	return takeWhen(_state == State::Broken, [this] { setState(State::Wait); });
 }
 
 bool GearDoor::onItemTakeBack()
 {
-	if (_state != State::Wait)
-		return false;
-	setState(State::Broken);
-	return true;
+	return takeWhen(_state == State::Wait, [this] { setState(State::Broken); });
 }
 
 ObjectState* GearDoor::save()

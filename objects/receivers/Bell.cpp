@@ -95,10 +95,7 @@ void Bell::takeDamage(DamageInfo* info)
 
 bool Bell::onItemUse()
 {
-	if (_state != State::Broken)
-		return false;
-	setWait();
-	return true;
+	return takeWhen(_state == State::Broken, [this] { setWait(); });
 }
 
 ObjectState* Bell::save()

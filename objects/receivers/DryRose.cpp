@@ -46,10 +46,7 @@ void DryRose::setState(State state)
 
 bool DryRose::onItemUse()
 {
-	if (_state != State::Dry)
-		return false;
-	setState(State::Grow);
-	return true;
+	return takeWhen(_state == State::Dry, [this] { setState(State::Grow); });
 }
 
 ObjectState* DryRose::save()

@@ -129,14 +129,14 @@ TEST_F(WorldLoaderTest, RegistryKeys)
 	{
 	};
 	// The registry lives for the whole process: a repeated run finds the Bones the first run left.
-	std::unique_ptr<WorldObject> before(findFactory("Act2Bones")->create());
+	std::unique_ptr<WorldObject> before(findFactory("PrincessFog")->create());
 	const bool standIn = dynamic_cast<Bones*>(before.get()) == nullptr;
 	if (standIn)
 		EXPECT_NE(dynamic_cast<DefaultWorldObject*>(before.get()), nullptr);
-	EXPECT_EQ(registerWorldObjectFactory("Act2Bones", new TemplateWorldObjectFactory<Bones>()), standIn);
-	std::unique_ptr<WorldObject> bones(findFactory("Act2Bones")->create());
+	EXPECT_EQ(registerWorldObjectFactory("PrincessFog", new TemplateWorldObjectFactory<Bones>()), standIn);
+	std::unique_ptr<WorldObject> bones(findFactory("PrincessFog")->create());
 	EXPECT_NE(dynamic_cast<Bones*>(bones.get()), nullptr);
-	EXPECT_FALSE(registerWorldObjectFactory("Act2Bones", new TemplateWorldObjectFactory<WorldObject>()));
+	EXPECT_FALSE(registerWorldObjectFactory("PrincessFog", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_FALSE(registerWorldObjectFactory("Object", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_FALSE(registerWorldObjectFactory("NotAKey", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_EQ(worldObjectFactories().size(), 234u);

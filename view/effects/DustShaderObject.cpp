@@ -2,7 +2,9 @@
 
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
+#include "engine/nodes/Sprite.h"
 #include "view/effects/EffectDust.h"
+#include "world/display/BlendFactorNames.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/objects/ObjectType.h"
 
@@ -81,4 +83,44 @@ void DustShaderObject::applyEffectValues()
 	_dustEffect->setCloud2SpeedY(_cloud2SpeedY);
 	_dustEffect->setLayer1Speed(_layer1Speed);
 	_dustEffect->setLayer2Speed(_layer2Speed);
+}
+
+DustShaderObjectEditValues DustShaderObject::getEditValues() const
+{
+	DustShaderObjectEditValues values;
+	values.noise1Path = _noise1Path;
+	values.noise2Path = _noise2Path;
+	values.layer1Speed = _layer1Speed;
+	values.layer2Speed = _layer2Speed;
+	values.cloud1SpeedX = _cloud1SpeedX;
+	values.cloud1SpeedY = _cloud1SpeedY;
+	values.cloud2SpeedX = _cloud2SpeedX;
+	values.cloud2SpeedY = _cloud2SpeedY;
+	if (_dustSprite)
+	{
+		values.blendSource = blendFactorName(_dustSprite->getBlendFunc().src);
+		values.blendDestination = blendFactorName(_dustSprite->getBlendFunc().dst);
+	}
+	return values;
+}
+
+bool DustShaderObject::applyEditValues(const DustShaderObjectEditValues& values)
+{
+	_noise1Path = values.noise1Path;
+	_noise2Path = values.noise2Path;
+	_layer1Speed = values.layer1Speed;
+	_layer2Speed = values.layer2Speed;
+	_cloud1SpeedX = values.cloud1SpeedX;
+	_cloud1SpeedY = values.cloud1SpeedY;
+	_cloud2SpeedX = values.cloud2SpeedX;
+	_cloud2SpeedY = values.cloud2SpeedY;
+	applyEffectValues();
+	if (_dustSprite)
+	{
+		engine::BlendFunc blend;
+		blend.src = blendFactorValue(values.blendSource);
+		blend.dst = blendFactorValue(values.blendDestination);
+		_dustSprite->setBlendFunc(blend);
+	}
+	return true;
 }

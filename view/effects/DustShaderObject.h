@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/effects/DustShaderObjectEditValues.h"
 #include "world/objects/DefaultWorldObject.h"
 
 #include <string>
@@ -29,6 +30,12 @@ public:
 
 	/// Hands every setting to the effect (only while the shader is used).
 	void applyEffectValues();
+
+	/// The settings as they are now, with the sprite's blend factors by name.
+	DustShaderObjectEditValues getEditValues() const;
+	/// Takes the edited settings into the effect and the sprite's blend function (also
+	/// without the shader). Always true.
+	bool applyEditValues(const DustShaderObjectEditValues& values);
 
 	bool usesShader() const { return _useShader; }
 	EffectDust* getDustEffect() const { return _dustEffect; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/particles/ParticleSplashEmitter.h"
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
 
@@ -22,7 +23,7 @@ class Sprite;
 
 /// A level object that throws a burst of pooled physical pieces (blood drops, splinters,
 /// stones, sparks) that fly, bounce, take hits and fade back into the pool.
-class PhysicsParticles final : public DefaultWorldObject, public LogicEntity
+class PhysicsParticles final : public DefaultWorldObject, public LogicEntity, public ParticleSplashEmitter
 {
 public:
 	enum class Positioning
@@ -48,7 +49,7 @@ public:
 	/// Moves the emitter (metres, radians) without a blended slide.
 	void setPosition(const b2Vec2& position, float angle);
 	/// Throws that fraction of the free pieces (cut to whole pieces), and plays the emitter's splash.
-	void emit(float fraction);
+	void emit(float fraction) override;
 	/// Every piece collides by this filter from now on.
 	void setParticlesFilter(const b2Filter& filter);
 	/// One of the splash pictures, or null without any.

@@ -8,6 +8,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
+#include "world/display/BlendFactorNames.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/RenderTextureBody.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -38,24 +39,6 @@ const std::map<std::string, int>& typeIdTable()
 		{"Hill", ObjectType::Hill},
 		{"Ground", ObjectType::Ground},
 		{"Road", ObjectType::Road},
-	};
-	return table;
-}
-
-const std::map<std::string, GLenum>& blendFactorTable()
-{
-	static const std::map<std::string, GLenum> table = {
-		{"GL_ZERO", 0x0000},
-		{"GL_ONE", 0x0001},
-		{"GL_SRC_COLOR", 0x0300},
-		{"GL_ONE_MINUS_SRC_COLOR", 0x0301},
-		{"GL_SRC_ALPHA", 0x0302},
-		{"GL_ONE_MINUS_SRC_ALPHA", 0x0303},
-		{"GL_DST_ALPHA", 0x0304},
-		{"GL_ONE_MINUS_DST_ALPHA", 0x0305},
-		{"GL_DST_COLOR", 0x0306},
-		{"GL_ONE_MINUS_DST_COLOR", 0x0307},
-		{"GL_SRC_ALPHA_SATURATE", 0x0308},
 	};
 	return table;
 }
@@ -407,7 +390,7 @@ SpriteBodyImage* DefaultWorldObject::createSprite(ImageProperties* properties, b
 			const Json::Value& blend = custom["BlendFunc"];
 			const Json::Value src = blend.get("Src", "GL_ONE");
 			const Json::Value dst = blend.get("Dst", "GL_ONE_MINUS_SRC_ALPHA");
-			const auto& table = blendFactorTable();
+			const auto& table = blendFactorNames();
 			if (src.isString() && table.count(src.asString()))
 				params->blendFunc.src = table.at(src.asString());
 			if (dst.isString() && table.count(dst.asString()))

@@ -75,3 +75,15 @@ std::vector<InventoryObject*> InteractionInventoryObject::collectUsedItems(const
 		}
 	return found;
 }
+
+void InteractionInventoryObject::releaseUsedItems(float x, float y, float angle)
+{
+	for (Record& record : _records)
+	{
+		if (!record.used)
+			continue;
+		record.used = false;
+		record.item->placeAt(x, y, angle);
+		record.item->setState(InWorld);
+	}
+}

@@ -18,6 +18,9 @@ public:
 	virtual bool onItemUse();
 	/// Hands back applied items of the list: every one by default.
 	virtual std::vector<InventoryObject*> collectUsedItems(const std::vector<InventoryObject*>& items);
+	/// Puts every applied item back into the world at the place (metres, radians); the records
+	/// forget them.
+	void releaseUsedItems(float x, float y, float angle);
 
 	/// The player uses the item here; answers whether it was applied (a refused one stays with
 	/// the player).
@@ -45,7 +48,20 @@ protected:
 	std::vector<Record> _records;
 	InventoryObject* _currentItem = nullptr;
 
-private:
+	/// Marks the item applied here (hidden, recorded) without asking the object.
 	void applyItem(InventoryObject* item);
+
+	/// The answer of a receiver that takes an item in one state only: when ready, the step moves
+	/// the object on and the item is taken; otherwise it is refused and nothing changes.
+	template <typename Step>
+	static bool takeWhen(bool ready, Step&& step)
+	{
+		if (!ready)
+			return false;
+		step();
+		return true;
+	}
+
+private:
 	Record* recordOf(const InventoryObject* item);
 };

@@ -1,6 +1,6 @@
 #include "debug/editor/particles/PhysicsParticlesEditView.h"
 
-#include "debug/editor/particles/ParticleSplashEmitter.h"
+#include "view/particles/ParticleSplashEmitter.h"
 
 #include <imgui.h>
 

@@ -1,6 +1,6 @@
 #include "debug/editor/particles/PhysicsParticlesEditViewFactory.h"
 
-#include "debug/editor/particles/ParticleSplashEmitter.h"
+#include "view/particles/ParticleSplashEmitter.h"
 #include "debug/editor/particles/PhysicsParticlesEditView.h"
 #include "world/objects/WorldObject.h"
 

@@ -2,38 +2,36 @@
 
 #include "app/services/Logger.h"
 #include "player/Player.h"
-#include "world/movement/BodyMovementController.h"
-
-#include <cmath>
+#include "player/PlayerJumpParameters.h"
+#include "player/PlayerSpeeds.h"
 
 PlayerEditValues readPlayerEditValues(Player* player)
 {
     PlayerEditValues values;
-    BodyMovementController* movement = player != nullptr ? player->getMovementController() : nullptr;
-    if (movement == nullptr)
+    if (player == nullptr)
         return values;
-    // The player keeps one ground speed for now: every speed reads it.
-    values.walkSpeed = movement->moveSpeed;
-    values.runSpeed = movement->moveSpeed;
-    values.walkSpeedAir = movement->moveSpeed;
-    values.runSpeedAir = movement->moveSpeed;
-    values.pullingSpeed = movement->moveSpeed;
-    values.pushingSpeed = movement->moveSpeed;
-    values.minJumpHeight = movement->jumpHeightMin;
-    values.maxJumpHeight = movement->jumpHeightMax;
-    values.timeToJumpApex = movement->jumpApexTime;
-    values.maxSlopeAngle = movement->maxSlopeAngle;
-    values.accelerationGround = movement->groundStiffness;
-    values.accelerationAir = movement->airStiffness;
+    const PlayerSpeeds& speeds = player->getSpeeds();
+    values.walkSpeed = speeds.walk;
+    values.runSpeed = speeds.run;
+    values.walkSpeedAir = speeds.walkAir;
+    values.runSpeedAir = speeds.runAir;
+    values.pullingSpeed = speeds.pulling;
+    values.pushingSpeed = speeds.pushing;
+    const PlayerJumpParameters& jump = player->getJumpParameters();
+    values.minJumpHeight = jump.minJumpHeight;
+    values.maxJumpHeight = jump.maxJumpHeight;
+    values.timeToJumpApex = jump.timeToJumpApex;
+    values.maxSlopeAngle = jump.maxSlopeAngle;
+    values.accelerationGround = jump.accelerationGround;
+    values.accelerationAir = jump.accelerationAir;
     return values;
 }
 
 bool applyPlayerEditValues(Player* player, const PlayerEditValues& values)
 {
-    BodyMovementController* movement = player != nullptr ? player->getMovementController() : nullptr;
-    if (movement == nullptr)
+    if (player == nullptr)
     {
-        Logger::getInstance()->log("Player Properties - the player has no movement controller: nothing saved");
+        Logger::getInstance()->log("Player Properties - no player: nothing saved");
         return false;
     }
     if (!(values.timeToJumpApex > 0.0f))
@@ -41,16 +39,23 @@ bool applyPlayerEditValues(Player* player, const PlayerEditValues& values)
         Logger::getInstance()->log("Player Properties - Time To Jump Apex must be above 0: nothing saved");
         return false;
     }
-    movement->moveSpeed = values.walkSpeed;
-    movement->jumpHeightMin = values.minJumpHeight;
-    movement->jumpHeightMax = values.maxJumpHeight;
-    movement->jumpApexTime = values.timeToJumpApex;
-    movement->airStiffness = values.accelerationAir;
-    movement->groundStiffness = values.accelerationGround;
-    movement->maxSlopeAngle = values.maxSlopeAngle;
-    movement->recordSlopeAngle = values.maxSlopeAngle;
-    movement->gravity = -(2.0f * values.maxJumpHeight) / (values.timeToJumpApex * values.timeToJumpApex);
-    movement->jumpSpeedMax = std::fabs(movement->gravity) * values.timeToJumpApex;
-    movement->jumpSpeedMin = std::sqrt(2.0f * std::fabs(movement->gravity) * values.minJumpHeight);
+    PlayerJumpParameters& jump = player->getJumpParameters();
+    jump.minJumpHeight = values.minJumpHeight;
+    jump.maxJumpHeight = values.maxJumpHeight;
+    jump.timeToJumpApex = values.timeToJumpApex;
+    jump.accelerationAir = values.accelerationAir;
+    jump.accelerationGround = values.accelerationGround;
+    jump.maxSlopeAngle = values.maxSlopeAngle;
+
+    PlayerSpeeds& speeds = player->getSpeeds();
+    speeds.walk = values.walkSpeed;
+    speeds.run = values.runSpeed;
+    speeds.walkAir = values.walkSpeedAir;
+    speeds.runAir = values.runSpeedAir;
+    speeds.pulling = values.pullingSpeed;
+    speeds.pushing = values.pushingSpeed;
+
+    // The movement controller keeps its own copy and derives gravity and jump speeds from it.
+    player->applyJumpParameters(jump);
     return true;
 }

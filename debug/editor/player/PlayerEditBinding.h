@@ -6,7 +6,7 @@ class Player;
 
 // The player editor's only reach into the player: where its speed and jump figures live.
 
-/// The player's figures as they are now (zeros without a movement controller).
+/// The player's speed and jump tables as they are now (zeros without a player).
 PlayerEditValues readPlayerEditValues(Player* player);
 /// Writes the figures into the player and derives the jump arc from them. A time to the jump's
 /// apex of zero or less would divide by zero: refused with a log line, nothing written, false.

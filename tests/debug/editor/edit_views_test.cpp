@@ -2,8 +2,10 @@
 
 #include "debug/editor/physics/BodyEditView.h"
 #include "debug/editor/draggables/DraggableBoxEditView.h"
+#include "debug/editor/dust/DustShaderObjectEditView.h"
 #include "debug/editor/physics/FixtureEditView.h"
 #include "debug/editor/ItemEditViewRegistry.h"
+#include "debug/editor/particles/PhysicsParticlesEditView.h"
 #include "debug/editor/physics/PhysicsEditValues.h"
 #include "debug/editor/player/PlayerEditBinding.h"
 #include "debug/editor/player/PlayerEditView.h"
@@ -12,11 +14,20 @@
 #include "debug/inspector/PhysicsDefinitionText.h"
 #include "objects/draggables/DraggableBox.h"
 #include "player/Player.h"
+#include "player/PlayerJumpParameters.h"
+#include "player/PlayerSpeeds.h"
+#include "support/ParticleEmitterFixture.h"
+#include "view/effects/DustShaderObject.h"
+#include "view/particles/PhysicsParticles.h"
+#include "world/display/BlendFactorNames.h"
+#include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
+#include "world/properties/BodyProperties.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -173,7 +184,10 @@ TEST(PlayerEditing, SaveDerivesTheJumpArcAndRefusesANonPositiveApexTime)
     player.setMovementController(&movement);
 
     PlayerEditView view(readPlayerEditValues(&player));
+    EXPECT_EQ(view.values().runSpeed, player.getSpeeds().run) << "the view opens on the player's own tables";
     view.setter = [&player](PlayerEditValues* values) { return applyPlayerEditValues(&player, *values); };
+    view.values().runSpeed = 7.5f;
+    view.values().pushingSpeed = 1.5f;
     view.values().maxJumpHeight = 2.0f;
     view.values().timeToJumpApex = 0.4f;
     view.values().minJumpHeight = 0.5f;
@@ -181,6 +195,9 @@ TEST(PlayerEditing, SaveDerivesTheJumpArcAndRefusesANonPositiveApexTime)
     EXPECT_NEAR(movement.gravity, -25.0f, 1e-4f);
     EXPECT_NEAR(movement.jumpSpeedMax, 10.0f, 1e-4f);
     EXPECT_NEAR(movement.jumpSpeedMin, 5.0f, 1e-4f);
+    EXPECT_EQ(player.getSpeeds().run, 7.5f);
+    EXPECT_EQ(player.getSpeeds().pushing, 1.5f);
+    EXPECT_EQ(player.getJumpParameters().maxJumpHeight, 2.0f);
 
     for (float apex : {0.0f, -1.0f})
     {
@@ -214,4 +231,60 @@ TEST(DraggableBoxEditing, SaveWritesBothSetsIntoTheBox)
     view->save();
     EXPECT_EQ(box.getFreeSet().density, 3.0f);
     EXPECT_EQ(box.getDragSet().friction, 0.9f);
+}
+
+TEST(PhysicsParticlesEditing, SplashThrowsEveryPieceFreeAtThatPress)
+{
+    EntityManager::destroyInstance();
+    auto emitter = std::make_unique<ParticleEmitterFixture>(4);
+    PhysicsParticles* particles = emitter->particles;
+    int thrown = 0;
+    particles->emitCallback = [&thrown]() { ++thrown; };
+
+    std::unique_ptr<ItemEditView> made(
+        createItemEditView(SelectedItem{particles, ElementObject, particles}));
+    auto* view = dynamic_cast<PhysicsParticlesEditView*>(made.get());
+    ASSERT_NE(view, nullptr);
+    particles->emit(0.5f);
+    EXPECT_EQ(thrown, 2);
+    view->splash();
+    EXPECT_EQ(thrown, 4) << "the two still free";
+    view->splash();
+    EXPECT_EQ(thrown, 4) << "none free at the second press";
+    made.reset();
+    emitter.reset();
+    EntityManager::destroyInstance();
+}
+
+TEST(DustShaderEditing, TheViewOpensOnTheObjectsValuesAndSavesBlendFactorsByName)
+{
+    DustShaderObject dust;
+    std::unique_ptr<ItemEditView> made(createItemEditView(SelectedItem{&dust, ElementObject, &dust}));
+    auto* view = dynamic_cast<DustShaderObjectEditView*>(made.get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->selectedSource(), -1) << "no sprite, no blend to preselect";
+
+    const std::vector<std::string>& names = view->blendNames();
+    ASSERT_EQ(names.size(), blendFactorNames().size());
+    const int one = static_cast<int>(std::find(names.begin(), names.end(), "GL_ONE") - names.begin());
+    view->selectSource(one);
+    view->selectDestination(static_cast<int>(names.size())); // out of range: ignored
+    EXPECT_EQ(view->values().blendSource, "GL_ONE");
+    EXPECT_EQ(view->values().blendDestination, "");
+
+    view->values().noise1Path = "textures/noise.png";
+    view->values().layer2Speed = 0.25f;
+    view->values().cloud2SpeedY = -0.5f;
+    view->save();
+    const DustShaderObjectEditValues saved = dust.getEditValues();
+    EXPECT_EQ(saved.noise1Path, "textures/noise.png");
+    EXPECT_EQ(saved.layer2Speed, 0.25f);
+    EXPECT_EQ(saved.cloud2SpeedY, -0.5f);
+
+    // Names the table does not know give GL_ZERO and are not added to it.
+    const size_t known = blendFactorNames().size();
+    EXPECT_EQ(blendFactorValue("GL_NONSENSE"), 0u);
+    EXPECT_EQ(blendFactorNames().size(), known);
+    EXPECT_EQ(blendFactorName(0x0303), "GL_ONE_MINUS_SRC_ALPHA");
+    EXPECT_EQ(blendFactorName(0x1234), "");
 }

@@ -7,6 +7,7 @@
 #include "debug/views/DefaultDebugView.h"
 #include "input/ControllerKeyEvent.h"
 #include "player/Player.h"
+#include "view/effects/ContentLayer.h"
 #include "support/FrameStepper.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
@@ -110,6 +111,15 @@ TEST_F(AttachedDebugView, KeysSwitchTheAttachedLayersDrawingAndTheSliderEditsThe
     EXPECT_FALSE(view.onKeyEvent(&aabbKey));
     EXPECT_TRUE(drawing->isShowAABBs());
     EXPECT_TRUE(GameSettings::getInstance()->getDebugSettings().doShowAABB);
+
+    ContentLayer* content = level->world->getContentLayer();
+    ASSERT_NE(content, nullptr);
+    const bool effects = content->isEffectsEnabled();
+    ControllerKeyEvent f3(CONTROLLER_TYPE_KEYBOARD, GK_F3, KEY_STATE_PRESSED, 1.0f);
+    view.onKeyEvent(&f3);
+    EXPECT_EQ(content->isEffectsEnabled(), !effects) << "F3 flips the level's shader effects";
+    view.onKeyEvent(&f3);
+    EXPECT_EQ(content->isEffectsEnabled(), effects);
 
     auto* driver = dynamic_cast<FixedTimeInterpolationTest*>(logic->getPhysicsStepper());
     if (driver != nullptr)

@@ -41,7 +41,9 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "jump_start.wav", "dodge_back.wav",
         "box_kick.wav", "box_scrape_loop.wav", "cart_roll_loop.wav", "wheel_creak.wav", "pile_creak.wav",
         "pile_fall.wav", "piston_push.wav", "bell_fall.wav", "lever.wav", "key_place_opened.wav", "altar_ghost.wav",
-        "clock_chime.wav"};
+        "clock_chime.wav", "switch_clack.wav", "sparks.wav", "eye_lock_open.wav", "eye_lock_close.wav",
+        "wick_loop.wav", "thunder.wav", "pipe_low.wav", "pipe_middle.wav", "pipe_high.wav", "fail_buzz.wav",
+        "glass_break.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);

@@ -1,5 +1,6 @@
 #include "engine/nodes/Scene.h"
 #include "support/FrameStepper.h"
+#include "support/ParticleEmitterFixture.h"
 #include "view/particles/PhysicsParticle.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/HitPhysicsParticleMessage.h"
@@ -19,39 +20,7 @@ namespace
 {
 constexpr float kStep = 1.0f / 60.0f;
 
-/// An emitter of the given settings with pieces in a world without gravity.
-struct Emitter
-{
-	b2World world{b2Vec2(0.0f, 0.0f)};
-	PhysicsParticles* particles = new PhysicsParticles();
-
-	Emitter(int pieces, const std::string& settings, b2Vec2 at = b2Vec2(0.0f, 0.0f), float angle = 0.0f)
-	{
-		b2BodyDef def;
-		def.position = at;
-		def.angle = angle;
-		auto* main = new BodyProperties("Blood", "PhysicsParticles", "MainBody", settings, 0, 1, false, false,
-		                                "MAIN_LAYER", "", "", "");
-		particles->addBody(world.CreateBody(&def), main);
-		particles->setMainProperties(main);
-		for (int i = 0; i < pieces; ++i)
-		{
-			b2BodyDef pieceDef;
-			pieceDef.type = b2_dynamicBody;
-			pieceDef.enabled = false;
-			b2Body* body = world.CreateBody(&pieceDef);
-			b2CircleShape circle;
-			circle.m_radius = 0.1f;
-			body->CreateFixture(&circle, 1.0f);
-			particles->addBody(body, new BodyProperties("Drop", "PhysicsParticles", "PhysicsParticle", "", i + 1, 1,
-			                                            false, false, "MAIN_LAYER", "", "", ""));
-		}
-		particles->init();
-		particles->createView();
-	}
-	~Emitter() { delete particles; }
-	int active() const { return static_cast<int>(particles->getActiveParticles().size()); }
-};
+using Emitter = ParticleEmitterFixture;
 
 struct Particles : ::testing::Test
 {
