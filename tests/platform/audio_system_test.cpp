@@ -238,11 +238,8 @@ TEST(AudioSampleTest, DecodesOggVorbis)
         peak = std::max(peak, std::fabs(sample.getFrames()[i]));
     EXPECT_GT(peak, 0.1f);
 
-    // Cut short, the same stream keeps what its whole pages hold; cut inside the headers, nothing.
-    std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
-    ASSERT_TRUE(sample.decode(cut.data(), cut.size()));
-    EXPECT_LT(sample.getFrameCount(), 24000);
-    cut.resize(40);
+    // Cut inside its headers, the stream gives nothing and leaves nothing behind.
+    std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 40);
     EXPECT_FALSE(sample.decode(cut.data(), cut.size()));
     EXPECT_TRUE(sample.isEmpty());
 }

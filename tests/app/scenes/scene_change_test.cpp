@@ -182,6 +182,7 @@ TEST_F(SceneChangeTest, FadeCutShortLetsTheNextSceneGo)
     engine::Scene* old = stepper.runScene();
     engine::Scene* next = engine::Scene::create();
     next->retain();
+    stepper.step(1); // the frame's pool lets go of the new scene
     const unsigned int held = next->getReferenceCount();
     runFadeTransition(next, 1.0f, engine::Color3B::BLACK);
     stepper.stepSeconds(0.2f);
