@@ -45,7 +45,9 @@ if command -v ffmpeg > /dev/null 2>&1; then
   ff -f lavfi -i sine=frequency=440:sample_rate=22050:duration=0.05 -ac 1 "$tmp/mono22k.wav"
   ff -f lavfi -i sine=frequency=440:sample_rate=44100:duration=0.05 -ac 2 -c:a pcm_u8 "$tmp/stereo_u8.wav"
   ff -f lavfi -i sine=frequency=440:sample_rate=48000:duration=0.05 -c:a pcm_f32le "$tmp/float.wav"
-  copy audio_sample "$tmp"/*.wav
+  ff -f lavfi -i sine=frequency=440:sample_rate=44100:duration=0.1 -ac 1 -c:a libvorbis "$tmp/mono.ogg"
+  ff -f lavfi -i sine=frequency=330:sample_rate=48000:duration=0.1 -ac 2 -c:a libvorbis "$tmp/stereo.ogg"
+  copy audio_sample "$tmp"/*.wav "$tmp"/*.ogg
   ff -f lavfi -i testsrc=size=16x12 -frames:v 1 "$tmp/rgb.png"
   ff -f lavfi -i testsrc=size=16x12 -frames:v 1 -pix_fmt rgba "$tmp/rgba.png"
   ff -f lavfi -i testsrc=size=16x12 -frames:v 1 -pix_fmt gray "$tmp/gray.png"

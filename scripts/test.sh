@@ -6,10 +6,18 @@
 #                                 UndefinedBehaviorSanitizer (build-san/, scripts/sanitize.sh)
 #   scripts/test.sh --fuzz [S]    each fuzz target S seconds (default 30) from its seeds
 #                                 (after --sanitize has built them; scripts/fuzz.sh)
+#   scripts/test.sh --sanitize --fuzz [S]   both, one after the other (what CI runs after the tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  --sanitize) shift; exec bash scripts/sanitize.sh "$@" ;;
+  --sanitize)
+    shift
+    if [ "${1:-}" = "--fuzz" ]; then
+      shift
+      bash scripts/sanitize.sh
+      exec bash scripts/fuzz.sh "$@"
+    fi
+    exec bash scripts/sanitize.sh "$@" ;;
   --fuzz) shift; exec bash scripts/fuzz.sh "$@" ;;
 esac
 bash scripts/build.sh -DQUILLMOOR_BUILD_TESTS=ON

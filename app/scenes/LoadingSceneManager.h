@@ -6,7 +6,7 @@ class ResourceLoadManager;
 class ResourceUnloadManager;
 
 /// The kind of a scene change; it chooses the loading scene. Other values act as LevelChange.
-enum SceneTransition
+enum SceneTransition : int
 {
     LevelChange = 0, ///< the next level, or one chosen in the level select
     RetryLevel = 1,  ///< the running level again from its scene file

@@ -21,6 +21,8 @@
 #include "ui/debug/DebugMenuList.h"
 #include "ui/statistics/GameStatistics.h"
 
+#include <memory>
+
 namespace
 {
 BaseSceneInfo* s_currentSceneInfo = nullptr;
@@ -117,14 +119,16 @@ void runFadeTransition(engine::Scene* next, float duration, const engine::Color3
         return;
     }
 
+    // The fade holds the next scene until it shows it; a fade cut short (its scene torn down, the
+    // game closed) lets the scene go with the action instead of leaking it.
+    std::shared_ptr<engine::Scene> held(next, [](engine::Scene* scene) { scene->release(); });
     engine::LayerColor* curtain = engine::LayerColor::create(opaque, size.width, size.height);
     curtain->setOpacity(0);
     running->addChild(curtain, kFadeLayerZOrder);
     curtain->runAction(engine::Sequence::create(
         engine::FadeIn::create(duration * 0.5f),
-        engine::CallFunc::create([next, cover, duration]() {
-            engine::Director::getInstance()->replaceScene(next);
-            next->release();
+        engine::CallFunc::create([held, cover, duration]() {
+            engine::Director::getInstance()->replaceScene(held.get());
             cover->runAction(engine::FadeOut::create(duration * 0.5f));
         }),
         nullptr));

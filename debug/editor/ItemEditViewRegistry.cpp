@@ -5,13 +5,18 @@
 #include "debug/editor/ObjectItemEditViewFactory.h"
 #include "debug/editor/SelectedItem.h"
 
+#include <memory>
+
 const std::map<int, ItemEditViewFactory*>& itemEditViewFactories()
 {
-    // The factories have no state and live as long as the program.
+    // The factories have no state and live as long as the program; these hold them until its exit.
+    static const std::unique_ptr<ItemEditViewFactory> objects = std::make_unique<ObjectItemEditViewFactory>();
+    static const std::unique_ptr<ItemEditViewFactory> bodies = std::make_unique<BodyItemEditViewFactory>();
+    static const std::unique_ptr<ItemEditViewFactory> fixtures = std::make_unique<FixtureItemEditViewFactory>();
     static const std::map<int, ItemEditViewFactory*> factories = {
-        {ElementObject, new ObjectItemEditViewFactory()},
-        {ElementBody, new BodyItemEditViewFactory()},
-        {ElementFixture, new FixtureItemEditViewFactory()},
+        {ElementObject, objects.get()},
+        {ElementBody, bodies.get()},
+        {ElementFixture, fixtures.get()},
     };
     return factories;
 }

@@ -19,11 +19,11 @@ BaseWorldObject* asObject(void* item)
 
 ObjectItemEditViewFactory::ObjectItemEditViewFactory()
 {
-    _factoriesByType[RadialSoundPlace::kType] = new RadialSoundPlaceEditViewFactory();
-    _factoriesByType[ObjectType::DraggableBox] = new DraggableBoxEditViewFactory();
-    _factoriesByType[ObjectType::Player] = new PlayerEditViewFactory();
-    _factoriesByType[ObjectType::PhysicsParticles] = new PhysicsParticlesEditViewFactory();
-    _factoriesByType[ObjectType::DustShaderObject] = new DustShaderObjectEditViewFactory();
+    _factoriesByType[RadialSoundPlace::kType] = std::make_unique<RadialSoundPlaceEditViewFactory>();
+    _factoriesByType[ObjectType::DraggableBox] = std::make_unique<DraggableBoxEditViewFactory>();
+    _factoriesByType[ObjectType::Player] = std::make_unique<PlayerEditViewFactory>();
+    _factoriesByType[ObjectType::PhysicsParticles] = std::make_unique<PhysicsParticlesEditViewFactory>();
+    _factoriesByType[ObjectType::DustShaderObject] = std::make_unique<DustShaderObjectEditViewFactory>();
 }
 
 bool ObjectItemEditViewFactory::accepts(void* item)

@@ -48,7 +48,7 @@ void KeyPlace::open()
 	setAnimation("Opening", false);
 	// The jingle is heard as a reward, not as a sound of the place: the pause does not hold it.
 	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->playSoundInGroup(SoundId::KEY_PLACE_OPENED, SoundGroup::Interface);
+		sounds->playAndForget(SoundId::KEY_PLACE_OPENED, SoundGroup::Interface);
 }
 
 bool KeyPlace::onItemUse()

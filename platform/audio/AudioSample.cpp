@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSample.h"
 
 #include "platform/audio/AudioTypes.h"
+#include "platform/audio/OggVorbisDecoder.h"
 
 #include "engine/base/Log.h"
 
@@ -9,9 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 namespace audio {
 
@@ -83,18 +81,14 @@ bool AudioSample::decodeWav(const unsigned char* data, std::size_t size)
 
 bool AudioSample::decodeVorbis(const unsigned char* data, std::size_t size)
 {
-    int channels = 0;
-    int rate = 0;
-    short* pcm = nullptr;
-    const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate, &pcm);
-    if (frames <= 0 || pcm == nullptr || channels <= 0)
-    {
-        std::free(pcm);
+    OggVorbisDecoder decoder;
+    if (!decoder.decode(data, size))
         return false;
-    }
-    const bool ok = convert(pcm, frames * channels * static_cast<int>(sizeof(short)), AUDIO_S16SYS, channels, rate);
-    std::free(pcm);
-    return ok;
+    const std::vector<float>& samples = decoder.getSamples();
+    if (samples.size() > static_cast<std::size_t>(0x7fffffff) / sizeof(float))
+        return false;
+    return convert(samples.data(), static_cast<int>(samples.size() * sizeof(float)), AUDIO_F32SYS,
+                   decoder.getChannels(), decoder.getRate());
 }
 
 bool AudioSample::convert(const void* source, int bytes, unsigned short format, int channels, int rate)

@@ -6,12 +6,15 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavEncoder.h"
 
+#include "platform/CraftedOgg.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -200,23 +203,33 @@ TEST(AudioSampleTest, DataChunkLongerThanTheFileIsRefused)
     EXPECT_TRUE(sample.isEmpty());
 }
 
-TEST(AudioSampleTest, DecodesOggVorbis)
+// Encodes an ffmpeg lavfi source to Ogg Vorbis; false when ffmpeg or its Vorbis encoder is missing.
+bool encodeOgg(const std::string& source, std::vector<unsigned char>& bytes)
 {
     if (std::system("command -v ffmpeg > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ffmpeg is needed to make an Ogg file";
+        return false;
     const std::string path = ::testing::TempDir() + "quillmoor_tone.ogg";
-    const std::string command = "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:sample_rate=44100:duration=0.5 "
-                                "-c:a libvorbis " + path;
+    const std::string command = "ffmpeg -loglevel error -y -f lavfi -i " + source + " -c:a libvorbis " + path;
     if (std::system(command.c_str()) != 0)
-        GTEST_SKIP() << "ffmpeg has no Vorbis encoder";
+        return false;
     FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    std::vector<unsigned char> bytes;
+    if (file == nullptr)
+        return false;
+    bytes.clear();
     unsigned char buffer[4096];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
         bytes.insert(bytes.end(), buffer, buffer + got);
     std::fclose(file);
+    std::remove(path.c_str());
+    return !bytes.empty();
+}
+
+TEST(AudioSampleTest, DecodesOggVorbis)
+{
+    std::vector<unsigned char> bytes;
+    if (!encodeOgg("sine=frequency=440:sample_rate=44100:duration=0.5", bytes))
+        GTEST_SKIP() << "ffmpeg with a Vorbis encoder is needed to make an Ogg file";
     audio::AudioSample sample;
     ASSERT_TRUE(sample.decode(bytes.data(), bytes.size()));
     EXPECT_NEAR(sample.getFrameCount(), 24000, 1200);
@@ -224,6 +237,34 @@ TEST(AudioSampleTest, DecodesOggVorbis)
     for (int i = 0; i < sample.getFrameCount() * 2; ++i)
         peak = std::max(peak, std::fabs(sample.getFrames()[i]));
     EXPECT_GT(peak, 0.1f);
+
+    // Cut inside its headers, the stream gives nothing and leaves nothing behind.
+    std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 40);
+    EXPECT_FALSE(sample.decode(cut.data(), cut.size()));
+    EXPECT_TRUE(sample.isEmpty());
+}
+
+// A setup header with overflowing codebook sizes is refused without the decoder touching memory
+// it does not own (the decoder we used before allocated gigabytes and freed a wild pointer).
+TEST(AudioSampleTest, CraftedOggSetupHeaderIsRefused)
+{
+    audio::AudioSample sample;
+    EXPECT_FALSE(sample.decode(kCraftedOggSetup, sizeof(kCraftedOggSetup)));
+    EXPECT_TRUE(sample.isEmpty());
+}
+
+// Minutes of silence pack into a small file: decoding stops at the sample bound, not at memory's end.
+TEST(AudioSampleTest, OggDecodingBeyondTheBoundIsRefused)
+{
+    std::vector<unsigned char> bytes;
+    if (!encodeOgg("anullsrc=r=48000:cl=stereo -t 320", bytes))
+        GTEST_SKIP() << "ffmpeg with a Vorbis encoder is needed to make an Ogg file";
+    ASSERT_LT(bytes.size(), 1000000u);
+    audio::AudioSample sample;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sample.decode(bytes.data(), bytes.size()));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
+    EXPECT_TRUE(sample.isEmpty());
 }
 
 TEST_F(AudioSystemTest, MixesTwoInstancesThroughBuses)

@@ -175,6 +175,26 @@ TEST_F(SceneChangeTest, FadeReplacesTheSceneAtHalfItsDuration)
     EXPECT_EQ(cover->getOpacity(), 0);
 }
 
+// A fade whose scene is torn down before it ends (another change, the game closing) must not keep
+// the next scene alive forever.
+TEST_F(SceneChangeTest, FadeCutShortLetsTheNextSceneGo)
+{
+    engine::Scene* old = stepper.runScene();
+    engine::Scene* next = engine::Scene::create();
+    next->retain();
+    stepper.step(1); // the frame's pool lets go of the new scene
+    const unsigned int held = next->getReferenceCount();
+    runFadeTransition(next, 1.0f, engine::Color3B::BLACK);
+    stepper.stepSeconds(0.2f);
+    EXPECT_GT(next->getReferenceCount(), held);
+
+    old->removeAllChildrenWithCleanup(true);
+    stepper.step(1);
+    EXPECT_EQ(next->getReferenceCount(), held);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), old);
+    next->release();
+}
+
 TEST_F(SceneChangeTest, MenuUnderTheDebugSwitchIsTheDeveloperList)
 {
     stepper.runScene();

@@ -30,8 +30,9 @@ struct Gate
 
 TEST(ThreadPool, PicksIdleWorkersThenTheShortestQueue)
 {
-    ThreadPool pool(3);
+    // The gate outlives the pool, whose workers still leave it while the pool joins them.
     Gate gate;
+    ThreadPool pool(3);
     std::vector<std::shared_ptr<ThreadPool::Worker>> chosen;
     for (int i = 0; i < 3; ++i)
     {
