@@ -14,6 +14,8 @@
 #include "objects/breakables/BreakableDoor.h"
 #include "objects/breakables/DestructiblePile.h"
 #include "objects/breakables/Level12BreakBridge.h"
+#include "objects/cowardly/AnimationCowardlyObject.h"
+#include "objects/cowardly/Church.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/damagers/BrickTrap.h"
 #include "objects/damagers/CommonDamager.h"
@@ -54,6 +56,7 @@
 #include "objects/ruins/BrokenLighthouse.h"
 #include "objects/ruins/Coloumn.h"
 #include "objects/ruins/ColoumnHolder.h"
+#include "objects/scenery/AnimatedGrass.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/DefaultSpineObject.h"
 #include "objects/scenery/Brick.h"
@@ -61,6 +64,7 @@
 #include "objects/scenery/ChurchBell.h"
 #include "objects/scenery/Coffin.h"
 #include "objects/scenery/DeadDog.h"
+#include "objects/scenery/Floodlight.h"
 #include "objects/scenery/FogForest.h"
 #include "objects/scenery/HidingPlaceShadow.h"
 #include "objects/scenery/MountainDarkness.h"
@@ -68,6 +72,9 @@
 #include "objects/scenery/MovingForest.h"
 #include "objects/scenery/MovingGarden.h"
 #include "objects/scenery/MushroomBlur.h"
+#include "objects/scenery/SimpleWire.h"
+#include "objects/scenery/Sky.h"
+#include "objects/scenery/StarsShaderObject.h"
 #include "objects/setpieces/Cannon.h"
 #include "objects/setpieces/Home.h"
 #include "objects/setpieces/Level1ChairIntro.h"
@@ -172,7 +179,7 @@ void fill(Registry& r)
 		pending("SacuraStone"),
 		pending("Sacura"),
 		pending("FlyIsland"),
-		pending("Sky"),
+		entry<Sky>("Sky"),
 		pending("ChestPile"),
 		entry<BrickTrap>("BrickTrap"),
 		pending("Tardis"),
@@ -192,7 +199,7 @@ void fill(Registry& r)
 		entry<DraggableCart>("DraggableCart"),
 		entry<BreakableDoor>("BreakableDoor"),
 		entry<Level12BreakBridge>("Level12BreakBridge"),
-		pending("StarsShaderObject"),
+		entry<StarsShaderObject>("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
 		pending("IslandMechanizm"),
 		entry<ExplosionPlace>("ExplosionPlace"),
@@ -272,7 +279,7 @@ void fill(Registry& r)
 		entry<Bench>("Bench"),
 		pending("Lantern"),
 		pending("TreeBlur"),
-		pending("AnimatedGrass"),
+		entry<AnimatedGrass>("AnimatedGrass"),
 		pending("Ground"),
 		pending("Hill"),
 		pending("Well"),
@@ -324,7 +331,7 @@ void fill(Registry& r)
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
 		entry<BoomPlace>("BoomPlace"),
 		entry<Level1ChairIntro>("Level1ChairIntro"),
-		pending("SimpleWire"),
+		entry<SimpleWire>("SimpleWire"),
 		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
 		entry<Doors>("Doors"),
@@ -345,7 +352,7 @@ void fill(Registry& r)
 		entry<EyeLock>("EyeLock"),
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
-		pending("Church"),
+		entry<Church>("Church"),
 		pending("MovingPlatform"),
 		pending("Dog"),
 		pending("Headless"),
@@ -383,11 +390,11 @@ void fill(Registry& r)
 		pending("Larva"),
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
-		pending("Floodlight"),
+		entry<Floodlight>("Floodlight"),
 		entry<CrossingRays>("CrossingRays"),
 		pending("LarvaSmall"),
 		entry<SmoothCameraPoint>("SmoothCameraPoint"),
-		pending("AnimationCowardlyObject"),
+		entry<AnimationCowardlyObject>("AnimationCowardlyObject"),
 	};
 	for (const Entry& e : list)
 	{

@@ -2,9 +2,12 @@
 
 #include "world/entities/LogicHandler.h"
 
+#include <memory>
 #include <vector>
 
+class BaseWorldObject;
 class CowardlyObject;
+class PlayerStimulus;
 class StimulusObject;
 class WorldContent;
 
@@ -12,13 +15,16 @@ class WorldContent;
 class CowardlyStimulusObjectManager final : public LogicHandler
 {
 public:
-	CowardlyStimulusObjectManager() = default;
-	~CowardlyStimulusObjectManager() override = default;
+	CowardlyStimulusObjectManager();
+	~CowardlyStimulusObjectManager() override;
 	CowardlyStimulusObjectManager(const CowardlyStimulusObjectManager&) = delete;
 	CowardlyStimulusObjectManager& operator=(const CowardlyStimulusObjectManager&) = delete;
 
 	/// Collects the cowards and stimuli of the content in its order; later objects take no part.
-	void collect(WorldContent* content);
+	/// The player (when given) frightens from its place in that order.
+	void collect(WorldContent* content, BaseWorldObject* player = nullptr);
+	/// Every bell stroke of a collected church lifts every collected crow still on its perch.
+	void bindChurchBells();
 	void addCoward(CowardlyObject* coward) { _cowards.push_back(coward); }
 	void addStimulus(StimulusObject* stimulus) { _stimuli.push_back(stimulus); }
 
@@ -32,4 +38,5 @@ public:
 private:
 	std::vector<CowardlyObject*> _cowards;
 	std::vector<StimulusObject*> _stimuli;
+	std::unique_ptr<PlayerStimulus> _player;
 };
