@@ -89,6 +89,7 @@
 #include "objects/switches/Switcher.h"
 #include "objects/switches/SwitcherCoin.h"
 #include "objects/switches/UpdownSwitcher.h"
+#include "objects/triggers/ActionEventBody.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -321,7 +322,7 @@ void fill(Registry& r)
 		pending("BigSaw"),
 		pending("Wood"),
 		entry<Gate>("Gate"),
-		pending("ActionEventBody"),
+		entry<ActionEventBody>("ActionEventBody"),
 		entry<Cannon>("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),

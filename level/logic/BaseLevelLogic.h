@@ -78,7 +78,8 @@ public:
 	virtual void setupSoundPlaces();
 	/// The view points, radial before area, ordered by their "Order".
 	virtual void setupPlayerViewPoints();
-	virtual void setupPlayerAppearance() {}
+	/// Hands the player the objects "PlayerAppearing" and "PlayerDisappearing" (either may be missing).
+	virtual void setupPlayerAppearance();
 	virtual Player* getPlayer() { return _player; }
 	virtual int getLogicKindId() { return 0; }
 
@@ -104,7 +105,7 @@ public:
 	/// Stops the player, takes its input while the dialog shows, gives it back, then runs after
 	/// (may be empty). A missing dialog gives the input back at once.
 	void runDialogSequence(const std::string& dialogId, std::function<void()> after);
-	/// Whether input reaches the player (the controller listener's switch); dialogs that stop the
+	/// Whether held keys turn into player commands (the default listener's mode); dialogs that stop the
 	/// player turn it off.
 	virtual void setPlayerControlEnabled(bool enabled);
 	bool isPlayerControlEnabled() const { return _playerControlEnabled; }

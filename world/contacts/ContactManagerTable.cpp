@@ -23,6 +23,7 @@
 #include "world/contacts/managers/PlayerBossLarvaContactManager.h"
 #include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
+#include "world/contacts/managers/PlayerHidingPlaceShadowContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
 #include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
@@ -41,7 +42,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::DialogEventBody, ObjectType::Player, new DialogEventBodyPlayerContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::DogPile, new PlayerDogPileContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::CheckPoint, new PlayerCheckPointContactManager());
-	// PlayerHidingPlaceShadowContactManager      Player, HidingPlaceShadow
+	helper.registerManager(ObjectType::Player, ObjectType::HidingPlaceShadow, new PlayerHidingPlaceShadowContactManager());
 	// PlayerPrincessStatueContactManager         Player, PrincessStatue
 	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
 	// BridgePlanetContactManager                 Bridge, Planet

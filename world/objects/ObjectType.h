@@ -27,6 +27,7 @@ constexpr int BossMoonComet = 54;
 constexpr int ElectroStation = 61;
 constexpr int SlotBattery = 62;
 constexpr int BatteryPlace = 63;
+constexpr int ActionEventBody = 75;
 constexpr int Gate = 76;
 constexpr int RadialCameraPoint = 79;
 constexpr int AreaCameraPoint = 80;
