@@ -684,7 +684,7 @@ void BaseLevelLogic::setupCowardlyObjects()
 	if (!content)
 		return;
 	auto* manager = new CowardlyStimulusObjectManager();
-	manager->collect(content, dynamic_cast<BaseWorldObject*>(content->findObjectByName("Player")));
+	manager->collect(content);
 	manager->bindChurchBells();
 	addLogicHandler(manager);
 }

@@ -4,27 +4,17 @@
 #include "objects/cowardly/Church.h"
 #include "objects/cowardly/CowardlyObject.h"
 #include "objects/cowardly/Crow.h"
-#include "objects/cowardly/PlayerStimulus.h"
 #include "objects/cowardly/StimulusObject.h"
-#include "world/objects/BaseWorldObject.h"
+#include "world/objects/WorldObject.h"
 
 #include <cmath>
 
-CowardlyStimulusObjectManager::CowardlyStimulusObjectManager() = default;
-
-CowardlyStimulusObjectManager::~CowardlyStimulusObjectManager() = default;
-
-void CowardlyStimulusObjectManager::collect(WorldContent* content, BaseWorldObject* player)
+void CowardlyStimulusObjectManager::collect(WorldContent* content)
 {
 	if (!content)
 		return;
 	for (WorldObject* object : content->getObjects())
 	{
-		if (player && object == player && !_player)
-		{
-			_player = std::make_unique<PlayerStimulus>(player);
-			_stimuli.push_back(_player.get());
-		}
 		if (auto* coward = dynamic_cast<CowardlyObject*>(object))
 			_cowards.push_back(coward);
 		if (auto* stimulus = dynamic_cast<StimulusObject*>(object))

@@ -2,12 +2,9 @@
 
 #include "world/entities/LogicHandler.h"
 
-#include <memory>
 #include <vector>
 
-class BaseWorldObject;
 class CowardlyObject;
-class PlayerStimulus;
 class StimulusObject;
 class WorldContent;
 
@@ -15,14 +12,13 @@ class WorldContent;
 class CowardlyStimulusObjectManager final : public LogicHandler
 {
 public:
-	CowardlyStimulusObjectManager();
-	~CowardlyStimulusObjectManager() override;
+	CowardlyStimulusObjectManager() = default;
+	~CowardlyStimulusObjectManager() override = default;
 	CowardlyStimulusObjectManager(const CowardlyStimulusObjectManager&) = delete;
 	CowardlyStimulusObjectManager& operator=(const CowardlyStimulusObjectManager&) = delete;
 
 	/// Collects the cowards and stimuli of the content in its order; later objects take no part.
-	/// The player (when given) frightens from its place in that order.
-	void collect(WorldContent* content, BaseWorldObject* player = nullptr);
+	void collect(WorldContent* content);
 	/// Every bell stroke of a collected church lifts every collected crow still on its perch.
 	void bindChurchBells();
 	void addCoward(CowardlyObject* coward) { _cowards.push_back(coward); }
@@ -38,5 +34,4 @@ public:
 private:
 	std::vector<CowardlyObject*> _cowards;
 	std::vector<StimulusObject*> _stimuli;
-	std::unique_ptr<PlayerStimulus> _player;
 };

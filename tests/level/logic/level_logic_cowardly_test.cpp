@@ -29,6 +29,18 @@ private:
 	b2Body* _body = nullptr;
 };
 
+/// Frightens from its body's origin, always, as the player does.
+class Stimulus final : public BodyObject, public StimulusObject
+{
+public:
+	using BodyObject::BodyObject;
+	engine::Vec2 getStimulusPosition() override
+	{
+		return engine::Vec2(getMainBody()->GetPosition().x, getMainBody()->GetPosition().y);
+	}
+	bool isStimulating() override { return true; }
+};
+
 /// Frightened once, then calm no more.
 class Coward final : public BodyObject, public CowardlyObject
 {
@@ -56,12 +68,12 @@ CowardlyStimulusObjectManager* findManager(TestLevelLogic* logic)
 }
 } // namespace
 
-TEST(LevelLogicCowardly, SetUpRunsOneFrightManagerWithThePlayerAsAStimulus)
+TEST(LevelLogicCowardly, SetUpRunsOneFrightManagerOverTheLevelsCowardsAndStimuli)
 {
 	TestLevel level;
 	PhysicsWorld* physics = level.content->getPhysicsWorld();
 	auto* near = level.add(new Coward("Near", 1, physics, 0.0f, 2.0f));
-	auto* player = level.add(new BodyObject("Player", 2, physics, 1.5f));
+	auto* player = level.add(new Stimulus("Player", 2, physics, 1.5f));
 	auto* far = level.add(new Coward("Far", 3, physics, 6.0f, 2.0f));
 	TestLevelLogic* logic = level.makeLogic();
 	logic->setupLevel();
@@ -89,7 +101,7 @@ TEST(LevelLogicCowardly, SetUpRunsOneFrightManagerWithThePlayerAsAStimulus)
 	logic->release();
 }
 
-TEST(LevelLogicCowardly, ALevelWithoutAPlayerStillGetsItsManager)
+TEST(LevelLogicCowardly, ALevelWithoutStimuliStillGetsItsManager)
 {
 	TestLevel level;
 	auto* coward = level.add(new Coward("Alone", 1, level.content->getPhysicsWorld(), 0.0f, 1.0f));
