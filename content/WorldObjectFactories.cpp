@@ -17,6 +17,8 @@
 #include "objects/breakables/BreakableDoor.h"
 #include "objects/breakables/DestructiblePile.h"
 #include "objects/breakables/Level12BreakBridge.h"
+#include "objects/cowardly/AnimationCowardlyObject.h"
+#include "objects/cowardly/Church.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/cranes/BigCrane.h"
 #include "objects/cranes/Cart.h"
@@ -105,6 +107,7 @@
 #include "objects/saws/Saw.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
+#include "objects/scenery/AnimatedGrass.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/DefaultSpineObject.h"
 #include "objects/scenery/Brick.h"
@@ -113,6 +116,7 @@
 #include "objects/scenery/Coffin.h"
 #include "objects/scenery/DeadDog.h"
 #include "objects/scenery/FlyIsland.h"
+#include "objects/scenery/Floodlight.h"
 #include "objects/scenery/FogForest.h"
 #include "objects/scenery/HidingPlaceShadow.h"
 #include "objects/scenery/MountainDarkness.h"
@@ -120,6 +124,9 @@
 #include "objects/scenery/MovingForest.h"
 #include "objects/scenery/MovingGarden.h"
 #include "objects/scenery/MushroomBlur.h"
+#include "objects/scenery/SimpleWire.h"
+#include "objects/scenery/Sky.h"
+#include "objects/scenery/StarsShaderObject.h"
 #include "objects/setpieces/Cannon.h"
 #include "objects/setpieces/Home.h"
 #include "objects/setpieces/Level1ChairIntro.h"
@@ -234,7 +241,7 @@ void fill(Registry& r)
 		pending("SacuraStone"),
 		pending("Sacura"),
 		entry<FlyIsland>("FlyIsland"),
-		pending("Sky"),
+		entry<Sky>("Sky"),
 		entry<BrickTrap>("BrickTrap"),
 		entry<ChestPile>("ChestPile"),
 		pending("Tardis"),
@@ -254,7 +261,7 @@ void fill(Registry& r)
 		entry<DraggableCart>("DraggableCart"),
 		entry<BreakableDoor>("BreakableDoor"),
 		entry<Level12BreakBridge>("Level12BreakBridge"),
-		pending("StarsShaderObject"),
+		entry<StarsShaderObject>("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
 		entry<ExplosionPlace>("ExplosionPlace"),
 		entry<IslandMechanizm>("IslandMechanizm"),
@@ -334,7 +341,7 @@ void fill(Registry& r)
 		entry<Bench>("Bench"),
 		pending("Lantern"),
 		pending("TreeBlur"),
-		pending("AnimatedGrass"),
+		entry<AnimatedGrass>("AnimatedGrass"),
 		pending("Ground"),
 		pending("Hill"),
 		pending("Well"),
@@ -386,7 +393,7 @@ void fill(Registry& r)
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
 		entry<BoomPlace>("BoomPlace"),
 		entry<Level1ChairIntro>("Level1ChairIntro"),
-		pending("SimpleWire"),
+		entry<SimpleWire>("SimpleWire"),
 		entry<Chain>("Chain"),
 		pending("WoodBarrier"),
 		entry<Doors>("Doors"),
@@ -407,8 +414,8 @@ void fill(Registry& r)
 		entry<EyeLock>("EyeLock"),
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
-		pending("Church"),
 		entry<MovingPlatform>("MovingPlatform"),
+		entry<Church>("Church"),
 		pending("Dog"),
 		pending("Headless"),
 		pending("BossMoonComet"),
@@ -445,11 +452,11 @@ void fill(Registry& r)
 		pending("Larva"),
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
-		pending("Floodlight"),
+		entry<Floodlight>("Floodlight"),
 		entry<CrossingRays>("CrossingRays"),
 		pending("LarvaSmall"),
 		entry<SmoothCameraPoint>("SmoothCameraPoint"),
-		pending("AnimationCowardlyObject"),
+		entry<AnimationCowardlyObject>("AnimationCowardlyObject"),
 	};
 	for (const Entry& e : list)
 	{

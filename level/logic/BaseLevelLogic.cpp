@@ -41,6 +41,7 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "media/sound/WorldSoundHelper.h"
+#include "objects/cowardly/CowardlyStimulusObjectManager.h"
 #include "media/soundplaces/SoundPlace.h"
 #include "media/vibration/ControllerVibration.h"
 #include "media/vibration/VibrationHelper.h"
@@ -693,6 +694,17 @@ void BaseLevelLogic::setupCandles()
 		else if (candle->getCandleState() == 2)
 			light->stop();
 	}
+}
+
+void BaseLevelLogic::setupCowardlyObjects()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	auto* manager = new CowardlyStimulusObjectManager();
+	manager->collect(content);
+	manager->bindChurchBells();
+	addLogicHandler(manager);
 }
 
 void BaseLevelLogic::setupLanternLights()

@@ -126,8 +126,8 @@ public:
 	void setupProcessingGroups();
 	/// Each candle gets the light of its id, switched on or off by the candle's state.
 	void setupCandles();
-	/// The scared objects and what scares them; the cowardly objects bring it.
-	virtual void setupCowardlyObjects() {}
+	/// One fright manager over every coward and stimulus of the level, the player among them.
+	virtual void setupCowardlyObjects();
 	/// In hardcore mode, the hearts of the lives left, faded in on the HUD.
 	void createHardcoreHearts();
 

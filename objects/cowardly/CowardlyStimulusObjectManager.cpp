@@ -1,7 +1,9 @@
 #include "objects/cowardly/CowardlyStimulusObjectManager.h"
 
 #include "content/WorldContent.h"
+#include "objects/cowardly/Church.h"
 #include "objects/cowardly/CowardlyObject.h"
+#include "objects/cowardly/Crow.h"
 #include "objects/cowardly/StimulusObject.h"
 #include "world/objects/WorldObject.h"
 
@@ -18,6 +20,20 @@ void CowardlyStimulusObjectManager::collect(WorldContent* content)
 		if (auto* stimulus = dynamic_cast<StimulusObject*>(object))
 			_stimuli.push_back(stimulus);
 	}
+}
+
+void CowardlyStimulusObjectManager::bindChurchBells()
+{
+	std::vector<Crow*> crows;
+	for (CowardlyObject* coward : _cowards)
+		if (auto* crow = dynamic_cast<Crow*>(coward))
+			crows.push_back(crow);
+	for (StimulusObject* stimulus : _stimuli)
+		if (auto* church = dynamic_cast<Church*>(stimulus))
+			church->onBellStroke = [crows]() {
+				for (Crow* crow : crows)
+					crow->takeOff();
+			};
 }
 
 void CowardlyStimulusObjectManager::update(float)

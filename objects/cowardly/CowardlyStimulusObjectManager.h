@@ -19,6 +19,8 @@ public:
 
 	/// Collects the cowards and stimuli of the content in its order; later objects take no part.
 	void collect(WorldContent* content);
+	/// Every bell stroke of a collected church lifts every collected crow still on its perch.
+	void bindChurchBells();
 	void addCoward(CowardlyObject* coward) { _cowards.push_back(coward); }
 	void addStimulus(StimulusObject* stimulus) { _stimuli.push_back(stimulus); }
 

@@ -1,6 +1,7 @@
 #include "world/contacts/ContactManagerTable.h"
 
 #include "world/contacts/DefaultPreContactSimmetricManager.h"
+#include "world/contacts/managers/AnimatedGrassPlayerContactManager.h"
 #include "world/contacts/managers/BossPrincessPlayerContactManager.h"
 #include "world/contacts/managers/BridgePlanetContactManager.h"
 #include "world/contacts/managers/CustonEventBodyObjectContactManager.h"
@@ -42,7 +43,7 @@
 void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 {
 	// Pairs with a manager of their own; they never reach the general managers.
-	// AnimatedGrassPlayerContactManager          AnimatedGrass, Player
+	helper.registerManager(ObjectType::AnimatedGrass, ObjectType::Player, new AnimatedGrassPlayerContactManager());
 	helper.registerManager(ObjectType::EventBody, ObjectType::Player, new EventBodyPlayerContactManager());
 	helper.registerManager(ObjectType::DialogEventBody, ObjectType::Player, new DialogEventBodyPlayerContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::DogPile, new PlayerDogPileContactManager());
