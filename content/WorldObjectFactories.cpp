@@ -16,6 +16,11 @@
 #include "objects/breakables/Level12BreakBridge.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/damagers/BrickTrap.h"
+#include "objects/damagers/Shocker.h"
+#include "objects/setpieces/SpineLift.h"
+#include "objects/spikes/Spike.h"
+#include "objects/spikes/SpikeCommandsBody.h"
+#include "objects/spikes/SpikeWaveController.h"
 #include "objects/damagers/CommonDamager.h"
 #include "objects/damagers/CorpseWall.h"
 #include "objects/damagers/CrossingRays.h"
@@ -156,7 +161,7 @@ void fill(Registry& r)
 		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
 		pending("PitBridge"),
-		pending("Shocker"),
+		entry<Shocker>("Shocker"),
 		pending("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
 		entry<BrokenChurch>("BrokenChurch"),
@@ -168,7 +173,7 @@ void fill(Registry& r)
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
-		pending("SpineLift"),
+		entry<SpineLift>("SpineLift"),
 		pending("SacuraStone"),
 		pending("Sacura"),
 		pending("FlyIsland"),
@@ -296,7 +301,7 @@ void fill(Registry& r)
 		pending("Pit"),
 		pending("Platform"),
 		pending("Pusher"),
-		pending("Spike"),
+		entry<Spike>("Spike"),
 		pending("BossMoon"),
 		pending("Moon"),
 		pending("Mushroom"),
@@ -331,8 +336,8 @@ void fill(Registry& r)
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
 		entry<DialogEventBody>("DialogEventBody"),
-		pending("SpikeCommandsBody"),
-		pending("SpikeWaveController"),
+		entry<SpikeCommandsBody>("SpikeCommandsBody"),
+		entry<SpikeWaveController>("SpikeWaveController"),
 		entry<MusicGate>("MusicGates"),
 		pending("Catapult"),
 		pending("FerrisWheel"),
