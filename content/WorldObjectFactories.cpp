@@ -17,6 +17,8 @@
 #include "objects/cowardly/Crow.h"
 #include "objects/damagers/BrickTrap.h"
 #include "objects/damagers/Shocker.h"
+#include "objects/damagers/Trap.h"
+#include "objects/damagers/TrapRope.h"
 #include "objects/setpieces/SpineLift.h"
 #include "objects/spikes/Spike.h"
 #include "objects/spikes/SpikeCommandsBody.h"
@@ -245,7 +247,7 @@ void fill(Registry& r)
 		pending("Boat"),
 		pending("Lvl19Pile"),
 		pending("DeadlyCeiling"),
-		pending("Trap"),
+		entry<Trap>("Trap"),
 		pending("PrismaticMechanism"),
 		pending("Door"),
 		pending("Trap"),
@@ -365,7 +367,7 @@ void fill(Registry& r)
 		entry<BreakableBox>("BreacableBox"),
 		pending("PrismaticMotorsPlatform"),
 		entry<CommonDamager>("CommonDamager"),
-		pending("TrapRope"),
+		entry<TrapRope>("TrapRope"),
 		pending("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
 		entry<ButtonCatcher>("ButtonCatcher"),

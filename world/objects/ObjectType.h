@@ -119,4 +119,6 @@ constexpr int SpikeCommandsBody = 95;
 constexpr int SpikeWaveController = 96;
 constexpr int SpineLift = 249;
 constexpr int Shocker = 265;
+constexpr int Trap = 118;
+constexpr int TrapRope = 131;
 } // namespace ObjectType
