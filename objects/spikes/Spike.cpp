@@ -172,6 +172,8 @@ void Spike::showPosition(float position)
 		return;
 	entry->setTimeScale(0.0f);
 	entry->setTrackTime(entry->getAnimationEnd() * position);
+	// Pose the bones now, so the blade follows this step's height rather than the last frame's.
+	_skeleton->update(0.0f);
 }
 
 void Spike::fixedUpdate(float step)

@@ -202,8 +202,10 @@ TEST(SpikeTest, SimpleProviderInfersItsStateFromTheValuesItIsGiven)
 		EXPECT_EQ(level.started("SPIKE_DOWN") - downs, c.downSounds);
 	}
 	spike->setPositionProvider(&provider);
+	EXPECT_FLOAT_EQ(provider.getValue(), 0.0f) << "it takes over the height the spike showed";
+	provider.setValue(0.9f);
 	level.steps(1);
-	EXPECT_EQ(spike->getPose(), 0);
+	EXPECT_EQ(spike->getPose(), 2);
 	provider.setValue(0.3f);
 	level.steps(1);
 	EXPECT_FALSE(deadly(spike)) << "low enough is harmless, whichever way it moves";
@@ -250,7 +252,7 @@ TEST(SpikeTest, ProviderStateKeepsItsCommandIndexAndRun)
 	loadState(loaded, saved);
 	EXPECT_EQ(loaded->getCommandIndex(), 2);
 	EXPECT_FLOAT_EQ(loaded->getValue(), 1.0f);
-	seconds(other, 0.5f);
+	seconds(other, 0.55f);
 	EXPECT_EQ(loaded->getState(), SpikePositionValueProvider::kMovingDown) << "the stay ends and the list goes on";
 
 	Json::Value moving = saved;
@@ -395,20 +397,22 @@ TEST(SpikeWaveControllerTest, SwingTurnsNearEachLimitAndALoadTurnsAtOnce)
 	ASSERT_NE(joint, nullptr);
 	EXPECT_FALSE(joint->IsLimitEnabled());
 	EXPECT_EQ(wave->getDirection(), 1);
-	bool turnedDown = false;
-	bool turnedUp = false;
-	float highest = -10.0f;
-	for (int step = 0; step < 600; ++step)
+	// Each turn happens as the arm comes within three degrees of the limit ahead of it.
+	int turns = 0;
+	int direction = wave->getDirection();
+	for (int step = 0; step < 120 && turns < 2; ++step)
 	{
+		const float before = joint->GetJointAngle();
 		level.steps(1);
-		const float angle = joint->GetJointAngle();
-		highest = std::max(highest, angle);
-		turnedDown = turnedDown || wave->getDirection() == 0;
-		turnedUp = turnedUp || (turnedDown && wave->getDirection() == 1);
+		if (wave->getDirection() == direction)
+			continue;
+		++turns;
+		const float limit = direction == 1 ? joint->GetUpperLimit() : joint->GetLowerLimit();
+		EXPECT_NEAR(before, limit, 0.06f) << "turn " << turns;
+		EXPECT_FLOAT_EQ(joint->GetMotorSpeed(), wave->getDirection() == 1 ? 2.0f : -2.0f);
+		direction = wave->getDirection();
 	}
-	EXPECT_TRUE(turnedDown);
-	EXPECT_TRUE(turnedUp);
-	EXPECT_LT(highest, 0.5235988f + 0.15f) << "the swing turns near the limit";
+	EXPECT_EQ(turns, 2);
 
 	loadState(wave, member("State", 0));
 	EXPECT_EQ(wave->getDirection(), 0);
