@@ -17,6 +17,11 @@ function(quillmoor_test_needs_content target)
   endif()
 endfunction()
 
+# Recorded play-throughs read their recordings from the source tree.
+file(GLOB_RECURSE qm_recorded_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_playthrough_test.cpp)
+set_source_files_properties(${qm_recorded_tests} PROPERTIES
+  COMPILE_DEFINITIONS QM_RECORDINGS_DIR="${CMAKE_SOURCE_DIR}/tests")
+
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
   if(NOT IS_DIRECTORY ${dir})

@@ -32,6 +32,16 @@
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
 #include "objects/doors/MusicGate.h"
+#include "objects/cranes/BigCrane.h"
+#include "objects/cranes/Cart.h"
+#include "objects/cranes/Crane.h"
+#include "objects/doors/ArenaDoor.h"
+#include "objects/doors/Door.h"
+#include "objects/doors/Gate.h"
+#include "objects/doors/GearDoor.h"
+#include "objects/doors/HouseDoor.h"
+#include "objects/doors/KageDoor.h"
+#include "objects/doors/SlowGates.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/explosives/BoomPlace.h"
 #include "objects/explosives/Dynamite2.h"
@@ -47,6 +57,29 @@
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/puzzles/NumberGuy.h"
 #include "objects/puzzles/NumberPannel.h"
+#include "objects/lifts/CartLift.h"
+#include "objects/lifts/CartLiftIndicator.h"
+#include "objects/lifts/Elevator.h"
+#include "objects/machines/BalancePile.h"
+#include "objects/machines/Boat.h"
+#include "objects/machines/Catapult.h"
+#include "objects/machines/ChestPile.h"
+#include "objects/machines/FerrisWheel.h"
+#include "objects/mechanisms/HousePiles.h"
+#include "objects/mechanisms/PlayerPlatform.h"
+#include "objects/mechanisms/PrismaticCoffin.h"
+#include "objects/mechanisms/PrismaticMechanism.h"
+#include "objects/mechanisms/PrismaticMotorsPlatform.h"
+#include "objects/mechanisms/Pusher.h"
+#include "objects/mechanisms/RevoluteMotors.h"
+#include "objects/pits/Pit.h"
+#include "objects/pits/PitBridge.h"
+#include "objects/pits/PitDark.h"
+#include "objects/pits/PitSpikes.h"
+#include "objects/platforms/BigMovingBlock.h"
+#include "objects/platforms/IslandMechanizm.h"
+#include "objects/platforms/IslandPrismatic.h"
+#include "objects/platforms/MovingPlatform.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/Candle.h"
@@ -61,6 +94,11 @@
 #include "objects/ruins/BrokenLighthouse.h"
 #include "objects/ruins/Coloumn.h"
 #include "objects/ruins/ColoumnHolder.h"
+#include "objects/saws/BigSaw.h"
+#include "objects/saws/CaveBigSaw.h"
+#include "objects/saws/Saw.h"
+#include "objects/saws/SawMotors.h"
+#include "objects/saws/SawPlatform.h"
 #include "objects/scenery/Blocks.h"
 #include "objects/scenery/DefaultSpineObject.h"
 #include "objects/scenery/Brick.h"
@@ -89,6 +127,11 @@
 #include "objects/switches/Switcher.h"
 #include "objects/switches/SwitcherCoin.h"
 #include "objects/switches/UpdownSwitcher.h"
+#include "objects/triggers/ActionEventBody.h"
+#include "objects/switches/PrismaticButton.h"
+#include "objects/traps/Cage.h"
+#include "objects/traps/DeadlyCeiling.h"
+#include "objects/traps/Guillotine.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -162,7 +205,7 @@ void fill(Registry& r)
 		entry<Brick>("Brick"),
 		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
-		pending("PitBridge"),
+		entry<PitBridge>("PitBridge"),
 		entry<Shocker>("Shocker"),
 		pending("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
@@ -171,7 +214,7 @@ void fill(Registry& r)
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		entry<Act2Bones>("Act2Bones"),
-		pending("CartLiftIndicator"),
+		entry<CartLiftIndicator>("CartLiftIndicator"),
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
@@ -180,8 +223,8 @@ void fill(Registry& r)
 		pending("Sacura"),
 		pending("FlyIsland"),
 		pending("Sky"),
-		pending("ChestPile"),
 		entry<BrickTrap>("BrickTrap"),
+		entry<ChestPile>("ChestPile"),
 		pending("Tardis"),
 		pending("TreeLightBossMoon"),
 		entry<BrokenLighthouse>("BrokenLighthouse"),
@@ -189,9 +232,9 @@ void fill(Registry& r)
 		entry<DestructiblePile>("DestructiblePile"),
 		pending("ArmorMonster"),
 		pending("FlyMonster"),
-		pending("ArenaDoor"),
-		pending("CaveBigSaw"),
-		pending("BalancePile"),
+		entry<ArenaDoor>("ArenaDoor"),
+		entry<CaveBigSaw>("CaveBigSaw"),
+		entry<BalancePile>("BalancePile"),
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		pending("Arena"),
@@ -201,8 +244,8 @@ void fill(Registry& r)
 		entry<Level12BreakBridge>("Level12BreakBridge"),
 		pending("StarsShaderObject"),
 		entry<DustShaderObject>("DustShaderObject"),
-		pending("IslandMechanizm"),
 		entry<ExplosionPlace>("ExplosionPlace"),
+		entry<IslandMechanizm>("IslandMechanizm"),
 		entry<Crow>("Crow"),
 		pending("BridgeHolder"),
 		pending("Bridge"),
@@ -210,7 +253,7 @@ void fill(Registry& r)
 		entry<ColoumnHolder>("ColoumnHolder"),
 		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
-		pending("KageDoor"),
+		entry<KageDoor>("KageDoor"),
 		pending("DogHouse"),
 		pending("RopeDeadDog"),
 		pending("DogHolder"),
@@ -226,47 +269,47 @@ void fill(Registry& r)
 		pending("Teleport"),
 		pending("Portal"),
 		pending("PlayerExplosion"),
-		pending("IslandPrismatic"),
+		entry<IslandPrismatic>("IslandPrismatic"),
 		pending("BossOtherBomb"),
 		pending("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
 		pending("Lvl4TreehouseLight"),
 		entry<Button>("Button"),
-		pending("PitDark"),
+		entry<PitDark>("PitDark"),
 		entry<Blocks>("Blocks"),
-		pending("Cage"),
+		entry<Cage>("Cage"),
 		pending("Ladder"),
-		pending("HousePiles"),
 		entry<PowerCage>("PowerCage"),
 		entry<NumberGuy>("NumberGuy"),
 		entry<NumberPannel>("NumberPannel"),
 		pending("Garland"),
 		entry<Switcher>("Switcher"),
 		entry<SwitcherCoin>("SwitcherCoin"),
-		pending("Boat"),
+		entry<HousePiles>("HousePiles"),
+		entry<Boat>("Boat"),
 		pending("Lvl19Pile"),
-		pending("DeadlyCeiling"),
+		entry<DeadlyCeiling>("DeadlyCeiling"),
 		entry<Trap>("Trap"),
-		pending("PrismaticMechanism"),
-		pending("Door"),
+		entry<PrismaticMechanism>("PrismaticMechanism"),
+		entry<Door>("Door"),
 		pending("Trap"),
 		pending("PrincessStatue"),
 		pending("Lvl19Ladder"),
 		pending("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
-		pending("HouseDoor"),
+		entry<HouseDoor>("HouseDoor"),
 		pending("Level18HouseFloor"),
-		pending("BigMovingBlock"),
 		entry<UpdownSwitcher>("UpdownSwitcher"),
+		entry<BigMovingBlock>("BigMovingBlock"),
 		pending("Level18Pavilion"),
 		pending("PlayerLightAura"),
 		entry<Home>("Home"),
 		pending("OtherStatue"),
-		pending("Cart"),
-		pending("SlowGates"),
-		pending("CartLift"),
+		entry<Cart>("Cart"),
+		entry<SlowGates>("SlowGates"),
+		entry<CartLift>("CartLift"),
 		pending("LiftPhantom"),
 		pending("BridgePhantom"),
 		pending("Spider"),
@@ -294,15 +337,15 @@ void fill(Registry& r)
 		entry<Lighthouse>("Lighthouse"),
 		pending("Catcher"),
 		entry<BatteryFactoryObject>("BatteryFactory"),
-		pending("Crane"),
+		entry<Crane>("Crane"),
 		pending("JumpMushroom"),
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
 		pending("Pavilion"),
 		pending("Pile"),
-		pending("Pit"),
-		pending("Platform"),
-		pending("Pusher"),
+		entry<Pit>("Pit"),
+		entry<PlayerPlatform>("Platform"),
+		entry<Pusher>("Pusher"),
 		entry<Spike>("Spike"),
 		pending("BossMoon"),
 		pending("Moon"),
@@ -310,24 +353,24 @@ void fill(Registry& r)
 		entry<MushroomBlur>("MushroomBlur"),
 		entry<ElectroStation>("ElectroStation"),
 		entry<BatteryPlace>("BatteryPlace"),
-		pending("SawPlatform"),
-		pending("Saw"),
 		entry<SlotBattery>("SlotBattery"),
-		pending("Elevator"),
-		pending("SawMotor"),
+		entry<SawPlatform>("SawPlatform"),
+		entry<Saw>("Saw"),
+		entry<Elevator>("Elevator"),
+		entry<SawMotors>("SawMotor"),
 		entry<FallBody>("FallBody"),
 		entry<MountainDarkness>("MountainDarkness"),
-		pending("BigCrane"),
-		pending("BigSaw"),
+		entry<BigCrane>("BigCrane"),
+		entry<BigSaw>("BigSaw"),
 		pending("Wood"),
 		entry<Gate>("Gate"),
-		pending("ActionEventBody"),
+		entry<ActionEventBody>("ActionEventBody"),
 		entry<Cannon>("Cannon"),
 		entry<RadialCameraPoint>("RadialCameraPoint"),
 		entry<AreaCameraPoint>("AreaCameraPoint"),
-		pending("RevoluteMotors"),
 		entry<DynamiteSwitcher>("DynamiteSwitcher"),
 		entry<DynamitePlace>("DynamitePlace"),
+		entry<RevoluteMotors>("RevoluteMotors"),
 		entry<PlayerCameraPoint>("PlayerCameraPoint"),
 		entry<BoomPlace>("BoomPlace"),
 		entry<Level1ChairIntro>("Level1ChairIntro"),
@@ -341,8 +384,8 @@ void fill(Registry& r)
 		entry<SpikeCommandsBody>("SpikeCommandsBody"),
 		entry<SpikeWaveController>("SpikeWaveController"),
 		entry<MusicGate>("MusicGates"),
-		pending("Catapult"),
-		pending("FerrisWheel"),
+		entry<Catapult>("Catapult"),
+		entry<FerrisWheel>("FerrisWheel"),
 		entry<RadialSoundPlace>("RadialSoundPlace"),
 		entry<LightSource>("LightSource"),
 		entry<AreaSoundPlace>("AreaSoundPlace"),
@@ -353,22 +396,22 @@ void fill(Registry& r)
 		entry<BreakableBarrier>("BreakableBarrier"),
 		pending("Corpse"),
 		pending("Church"),
-		pending("MovingPlatform"),
+		entry<MovingPlatform>("MovingPlatform"),
 		pending("Dog"),
 		pending("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		pending("Trap"),
-		pending("PrismaticButton"),
+		entry<PrismaticButton>("PrismaticButton"),
 		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
 		entry<DefaultSpineObject>("DefaultSpineObject"),
 		entry<BreakableBox>("BreacableBox"),
-		pending("PrismaticMotorsPlatform"),
 		entry<CommonDamager>("CommonDamager"),
+		entry<PrismaticMotorsPlatform>("PrismaticMotorsPlatform"),
 		entry<TrapRope>("TrapRope"),
-		pending("PrismaticCoffin"),
+		entry<PrismaticCoffin>("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
 		entry<ButtonCatcher>("ButtonCatcher"),
 		pending("Painter"),
@@ -381,9 +424,9 @@ void fill(Registry& r)
 		entry<Lightning>("Lightning"),
 		entry<CorpseWall>("CorpseWall"),
 		entry<Dynamite2>("Dynamite2"),
-		pending("PitSpikes"),
+		entry<PitSpikes>("PitSpikes"),
 		entry<Altar>("Altar"),
-		pending("Guillotine"),
+		entry<Guillotine>("Guillotine"),
 		pending("TentaclePiston"),
 		entry<Cross>("Cross"),
 		pending("Priest"),

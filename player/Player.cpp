@@ -5,10 +5,15 @@
 #include "app/services/Logger.h"
 #include "app/state/PhysicsStateRecords.h"
 #include "engine/actions/ActionInterval.h"
+#include "level/acts/DelayAct.h"
+#include "level/acts/SequenceAct.h"
+#include "level/acts/SimpleAct.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
 #include "objects/GravityPoint.h"
+#include "objects/triggers/FallBody.h"
 #include "platform/skeleton/Bone.h"
+#include "platform/skeleton/BoneData.h"
 #include "platform/skeleton/Skeleton.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerJumpParameters.h"
@@ -31,6 +36,10 @@
 #include "player/states/ShakeStateController.h"
 #include "player/states/StandingRealStateController.h"
 #include "player/states/StandingStateController.h"
+#include "player/states/TeleportingInStateController.h"
+#include "player/states/TeleportingOutStateController.h"
+#include "platform/skeleton/IkConstraint.h"
+#include "view/particles/PhysicsParticles.h"
 #include "view/viewpoints/PlayerViewPoint.h"
 #include "world/damage/DamageInfo.h"
 #include "world/contacts/ContactFixtures.h"
@@ -80,6 +89,7 @@ Player::~Player()
 	{
 		_skeleton->setCompleteListener(nullptr);
 		_skeleton->setEventListener(nullptr);
+		_skeleton->beforeDraw = nullptr;
 	}
 	deleteReplacedStates();
 	_currentState.reset();
@@ -140,6 +150,12 @@ bool Player::createView()
 		_headBone = _skeleton->findBone(PlayerBone::Head);
 		_headConstraint = _skeleton->findIkConstraint(PlayerBone::HeadConstraint);
 		_skeleton->setAnimation(0, PlayerAnimation::Stand1, true);
+		if (_headConstraint && _headConstraint->getTarget())
+		{
+			skeleton::Bone* target = _headConstraint->getTarget();
+			_lookPoint.Set(target->getWorldX(), target->getWorldY());
+		}
+		_skeleton->beforeDraw = [this]() { updateHeadLook(); };
 	}
 	else
 		Logger::getInstance()->log("Player " + getName() + " has no skeleton image \"Player\"");
@@ -185,6 +201,8 @@ bool Player::createView()
 		setState(new StandingStateController());
 	}
 	createNamedSounds();
+	if (_mainBody)
+		FallBody::captureOverlappingFixtures(_mainBody, _mainBody->GetTransform());
 	return true;
 }
 
@@ -298,7 +316,24 @@ bool Player::load(ObjectState* state)
 		_registered = false;
 	}
 	if (_mainBody)
+	{
 		_mainBody->SetEnabled(enabled);
+		FallBody::captureOverlappingFixtures(_mainBody, _mainBody->GetTransform());
+	}
+	// The hit bodies come back a moment later, so nothing hits them at the restored place at once.
+	if (_damageableUpBody || _damageableDownBody)
+	{
+		b2Body* up = _damageableUpBody;
+		b2Body* down = _damageableDownBody;
+		auto setHitBodies = [up, down](bool on) {
+			if (up)
+				up->SetEnabled(on);
+			if (down)
+				down->SetEnabled(on);
+		};
+		runAct(new SequenceAct({new SimpleAct([setHitBodies]() { setHitBodies(false); }), new DelayAct(0.1f),
+		                        new SimpleAct([setHitBodies]() { setHitBodies(true); })}));
+	}
 	return true;
 }
 
@@ -326,7 +361,7 @@ void Player::fixedUpdate(float dt)
 
 void Player::pinBodyToBone(b2Body* body, skeleton::Bone* bone)
 {
-	if (!body || !bone || !_skeleton || !_world)
+	if (!body || !bone || !_skeleton || !_world || !_world->getMainLayer())
 		return;
 	const int facing = getFacing();
 	if (facing != 1 && facing != 2)
@@ -612,9 +647,48 @@ void Player::toss(float vx, float vy)
 	sendCommand(PlayerCommandId::Tossed, &impulse);
 }
 
-bool Player::canBeTossed() const
+bool Player::canBeTossed()
 {
 	return !_currentState || getStateType() != PlayerStateTypeId::Dead;
+}
+
+void Player::teleportIn()
+{
+	if (getStateType() != PlayerStateTypeId::Dead)
+		setState(new TeleportingInStateController());
+}
+
+void Player::teleportOut()
+{
+	if (getStateType() != PlayerStateTypeId::Dead)
+		setState(new TeleportingOutStateController());
+}
+
+bool Player::ownsFixture(b2Fixture* fixture)
+{
+	return fixture && _mainBody && fixture->GetBody() == _mainBody;
+}
+
+bool Player::isTeleporting()
+{
+	const PlayerStateTypeId type = getStateType();
+	return _currentState && (type == PlayerStateTypeId::TeleportingIn || type == PlayerStateTypeId::TeleportingOut);
+}
+
+void Player::onMouseDragStart()
+{
+	draggedByMouse = true;
+}
+
+void Player::onMouseDragEnd()
+{
+	draggedByMouse = false;
+}
+
+engine::Vec2 Player::getStimulusPosition()
+{
+	const b2Vec2 p = _mainBody ? _mainBody->GetPosition() : b2Vec2(0.0f, 0.0f);
+	return engine::Vec2(p.x, p.y);
 }
 
 void Player::stand()
@@ -811,17 +885,100 @@ void Player::fireHook(int index)
 		hooks[index]();
 }
 
+void Player::fireSwingHook(int index, int swing)
+{
+	if (index >= onShovelWeakDamageStart && index <= onKnifeStrongAttackEnd && swingHooks[index])
+		swingHooks[index](swing);
+}
+
+void Player::initAppearing()
+{
+	_appearingParts.fill(nullptr);
+	auto* object = dynamic_cast<DefaultWorldObject*>(appearing);
+	if (!object)
+		return;
+	const char* names[] = {"FadeInAura", "FadeIn", "Dust"};
+	for (int i = 0; i < 3; ++i)
+		_appearingParts[i] = object->findParticles(names[i]);
+}
+
+void Player::setDisappearing(WorldObject* object)
+{
+	_disappearing = object;
+	_disappearingParts.fill(nullptr);
+	auto* view = dynamic_cast<DefaultWorldObject*>(object);
+	if (!view)
+		return;
+	const char* names[] = {"LightAura", "LightFadeOut", "LightFadeOut2"};
+	for (int i = 0; i < 3; ++i)
+		_disappearingParts[i] = view->findParticles(names[i]);
+}
+
+ParticlesBody* Player::getAppearingPart(int index) const
+{
+	return index >= 0 && index < 3 ? _appearingParts[index] : nullptr;
+}
+
+ParticlesBody* Player::getDisappearingPart(int index) const
+{
+	return index >= 0 && index < 3 ? _disappearingParts[index] : nullptr;
+}
+
+void Player::emitAt(PhysicsParticles* emitter, float x, float y, float angle)
+{
+	if (!emitter || !_mainBody)
+		return;
+	emitter->setPosition(_mainBody->GetWorldPoint(b2Vec2(x, y)), angle);
+	emitter->emit(1.0f);
+}
+
+void Player::emitKnifeGroundHit()
+{
+	if (_mainBody)
+		emitAt(knifeGroundHit, getFacing() == 2 ? 1.7f : -1.7f, -1.6f, _mainBody->GetAngle());
+}
+
+void Player::emitKnifeWeakGroundHit()
+{
+	if (_mainBody)
+		emitAt(knifeWeakGroundHit, getFacing() == 2 ? 2.1f : -2.1f, -1.6f, _mainBody->GetAngle());
+}
+
+void Player::emitKnifeGroundScratch()
+{
+	if (!_mainBody)
+		return;
+	const int facing = getFacing();
+	if (facing == 1)
+		emitAt(knifeScratchLeft, -0.1f, -1.6f, _mainBody->GetAngle());
+	else if (facing == 2)
+		emitAt(knifeScratchRight, 0.1f, -1.6f, _mainBody->GetAngle());
+}
+
+void Player::emitParticlesTowards(int direction, float x, float y)
+{
+	if (!_mainBody)
+		return;
+	const b2Vec2 p = _mainBody->GetPosition();
+	emitAt(screamFall, direction == 2 ? -1.0f : 1.0f, 0.0f, std::atan2(y - p.y, x - p.x));
+}
+
 int Player::getFacing() const
 {
 	return _movement ? _movement->facing : 1;
+}
+
+b2Vec2 Player::toSkeletonSpace(PlayerViewPoint* target) const
+{
+	const engine::Vec2 p = _skeleton->convertToNodeSpace(target->getWorldPosition());
+	return b2Vec2(p.x, p.y);
 }
 
 bool Player::canLookAt(PlayerViewPoint* target)
 {
 	if (!target || !_skeleton || !_headBone)
 		return true;
-	const engine::Vec2 world = target->getWorldPosition();
-	const engine::Vec2 p = _skeleton->convertToNodeSpace(world);
+	const b2Vec2 p = toSkeletonSpace(target);
 	const float dx = p.x - _headBone->getWorldX();
 	const float dy = p.y - _headBone->getWorldY();
 	// The skeleton is mirrored when facing left, so this measures toward the facing side.
@@ -838,10 +995,70 @@ void Player::setLookTarget(PlayerViewPoint* target)
 {
 	if (target == _lookTarget || !canLookAt(target))
 		return;
-	if (_lookTarget && target && target->getOrder() < _lookTarget->getOrder())
-		return;
+	if (_lookTarget && target && target->getOrder() <= _lookTarget->getOrder())
+	{
+		bool wins = false;
+		if (target->getOrder() == _lookTarget->getOrder())
+		{
+			// The nearer of two equal points; the newcomer on a tie.
+			const b2Vec2 head = getPosition();
+			auto distance = [&head](PlayerViewPoint* point) {
+				b2Body* body = point->getMainBody();
+				return body ? (body->GetPosition() - head).Length() : 0.0f;
+			};
+			wins = distance(target) <= distance(_lookTarget);
+		}
+		if (!wins && canLookAt(_lookTarget))
+			return;
+	}
 	_lookTarget = target;
 	restartHeadTurn();
+}
+
+void Player::updateHeadLook()
+{
+	if (!_headConstraint || !_skeleton)
+		return;
+	skeleton::Bone* target = _headConstraint->getTarget();
+	if (!target)
+		return;
+	const float t = _headTurnRamp->getValue();
+	if (_lookTarget && !canLookAt(_lookTarget))
+	{
+		_lookTarget = nullptr;
+		restartHeadTurn();
+	}
+	b2Vec2 goal;
+	if (_lookTarget)
+	{
+		goal = toSkeletonSpace(_lookTarget);
+		_headConstraint->setMix(1.0f);
+	}
+	else
+	{
+		// Back to where the animation holds the look target; an animation that does not move it
+		// leaves our last value there, so the pose it came from is the setup one.
+		float localX = target->getX();
+		float localY = target->getY();
+		if (_lookWritten && localX == _writtenLocal.x && localY == _writtenLocal.y)
+		{
+			localX = target->getData().x;
+			localY = target->getData().y;
+		}
+		goal.Set(localX, localY);
+		if (skeleton::Bone* parent = target->getParent())
+			parent->localToWorld(localX, localY, goal.x, goal.y);
+	}
+	_lookPoint = t * goal + (1.0f - t) * _lookPoint;
+	float x = _lookPoint.x;
+	float y = _lookPoint.y;
+	if (skeleton::Bone* parent = target->getParent())
+		parent->worldToLocal(_lookPoint.x, _lookPoint.y, x, y);
+	target->setX(x);
+	target->setY(y);
+	_writtenLocal.Set(x, y);
+	_lookWritten = true;
+	_skeleton->updateWorldTransform();
 }
 
 void Player::deleteReplacedStates()

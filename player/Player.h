@@ -3,10 +3,15 @@
 #include "player/PlayerStateTypeId.h"
 #include "player/damage/PlayerDeathKind.h"
 #include "world/damage/DamageEntity.h"
+#include "objects/cowardly/StimulusObject.h"
+#include "view/lights/LensFlareOverlapObject.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/GravityPointApplicableObject.h"
+#include "world/objects/MouseDragObject.h"
+#include "world/objects/TeleportableObject.h"
+#include "world/objects/TossableObject.h"
 
 #include <box2d/b2_math.h>
 
@@ -21,6 +26,8 @@ class BodyMovementController;
 class ControllerVibration;
 class FootstepSoundHelper;
 class GravityPoint;
+class ParticlesBody;
+class PhysicsParticles;
 class PlayerStateCommandsPool;
 class PlayerStateController;
 class PlayerViewPoint;
@@ -39,9 +46,14 @@ class IkConstraint;
 /// The character the person playing controls; what it does is up to its current state.
 class Player final : public DefaultWorldObject,
                      public LogicEntity,
+                     public TossableObject,
                      public DamageableEntity,
                      public DamageEntity,
-                     public GravityPointApplicableObject
+                     public TeleportableObject,
+                     public MouseDragObject,
+                     public GravityPointApplicableObject,
+                     public StimulusObject,
+                     public LensFlareOverlapObject
 {
 public:
 	/// The hooks level scripts install; the player and its states fire them.
@@ -50,6 +62,17 @@ public:
 		onDeathFinished = 0,
 		onActionMoment = 1,
 		onLightFlash = 2,
+		// 3 to 10 take the swing index and live in `swingHooks`.
+		onShovelWeakDamageStart = 3,
+		onShovelWeakAttackEnd = 4,
+		onShovelStrongDamageStart = 5,
+		onShovelStrongAttackEnd = 6,
+		onKnifeWeakDamageStart = 7,
+		onKnifeWeakAttackEnd = 8,
+		onKnifeStrongDamageStart = 9,
+		onKnifeStrongAttackEnd = 10,
+		onKnifeStrongGroundHit = 11,
+		onKnifeWeakGroundHit = 12,
 		onSpare = 13,
 		onHospitalFallFinished = 14,
 		onEatenByPrincess = 15,
@@ -132,9 +155,28 @@ public:
 	/// The developer's blink (F2): the picture pulses between half and full opacity, or stops.
 	void toggleBlink();
 	bool isBlinking() const { return _blinking; }
-	/// Sends the toss impulse (world axes, metres per second).
-	void toss(float vx, float vy);
-	bool canBeTossed() const;
+	// TossableObject: the toss impulse (world axes, metres per second) goes to the state;
+	// a dead player is not thrown.
+	void toss(float vx, float vy) override;
+	bool canBeTossed() override;
+
+	// TeleportableObject: the teleport states, never for a dead player.
+	void teleportIn() override;
+	void teleportOut() override;
+	void moveTo(float x, float y, float angle) override { setTransform(x, y, angle); }
+	bool ownsFixture(b2Fixture* fixture) override;
+	bool isTeleporting() override;
+
+	// MouseDragObject (the developer's mouse).
+	void onMouseDragStart() override;
+	void onMouseDragEnd() override;
+
+	// StimulusObject: the player always frightens the cowards near it.
+	engine::Vec2 getStimulusPosition() override;
+	bool isStimulating() override { return true; }
+
+	// LensFlareOverlapObject.
+	b2Fixture* getOverlapFixture() override { return _mainFixture; }
 
 	// State creators.
 	void stand();
@@ -183,6 +225,26 @@ public:
 	void toggleInvulnerable();
 	/// Fires the hook when it is installed.
 	void fireHook(int index);
+	/// Fires one of the attack hooks 3 to 10 with the swing index, when installed.
+	void fireSwingHook(int index, int swing);
+
+	/// Caches the particle parts of `appearing` (set it first).
+	void initAppearing();
+	/// Null allowed; caches the particle parts of the object.
+	void setDisappearing(WorldObject* object);
+	WorldObject* getDisappearing() const { return _disappearing; }
+	/// A part of the appearing (0 "FadeInAura", 1 "FadeIn", 2 "Dust") or disappearing (0
+	/// "LightAura", 1 "LightFadeOut", 2 "LightFadeOut2") object, or null.
+	ParticlesBody* getAppearingPart(int index) const;
+	ParticlesBody* getDisappearingPart(int index) const;
+	ParticlesBody* getWaveAura() const { return _waveAura; }
+	// The knife and scream bursts, placed in the main body's axes; none without its emitter.
+	void emitKnifeGroundHit();
+	void emitKnifeWeakGroundHit();
+	void emitKnifeGroundScratch();
+	/// Direction 2 puts the emitter on the body's left, anything else on its right; it sprays
+	/// toward the world point (metres).
+	void emitParticlesTowards(int direction, float x, float y);
 
 	/// The view point the head turns to: a higher Order wins; otherwise the newer one, while
 	/// the current one is kept for a lower Order. Null clears it.
@@ -190,6 +252,11 @@ public:
 	/// Whether the head may turn to the view point (always for null).
 	bool canLookAt(PlayerViewPoint* target);
 	void restartHeadTurn();
+	/// Turns the head's look point toward the target (or back to the animated pose) by the
+	/// head-turn ramp; runs before each draw of the skeleton.
+	void updateHeadLook();
+	/// The head's look point in the skeleton's space.
+	b2Vec2 getLookPoint() const { return _lookPoint; }
 	PlayerViewPoint* getLookTarget() const { return _lookTarget; }
 
 	/// A movement controller borrowed in place of the player's own (tests and doubles); null
@@ -220,6 +287,9 @@ public:
 	/// Callbacks the level and its scripts install (see `Hook`): 0 when a death sequence ends,
 	/// 1 at the "action" event of the action animation, 19 when a hit is about to kill, ...
 	std::array<std::function<void()>, 20> hooks;
+	/// The attack hooks 3 to 10 (see `Hook`), called with the swing index: 0 for the first and
+	/// 1 for the second swing of a combo, 6 for the strong knife attack.
+	std::array<std::function<void(int)>, 20> swingHooks;
 	/// The light-flash hook under its older name.
 	std::function<void()>& lightFlashCallback = hooks[onLightFlash];
 
@@ -229,6 +299,7 @@ public:
 	bool hasLight = true;
 	/// Saved as "Enabled"; a disabled player takes no fixed steps.
 	bool enabled = true;
+	/// Saved as "_canHideinShadowPlace"; a hiding place hides the player only while it is set.
 	bool canHideInShadowPlace = true;
 	/// Set while a dialog shows: no jumping then, so the continue key does not make the player jump.
 	bool inputLocked = false;
@@ -249,11 +320,27 @@ public:
 	/// Deaths that have finished on this life; hook 0 runs only for the first.
 	int finishedDeaths = 0;
 
+	// Emitters the level hands over by name; null where the level has none.
+	PhysicsParticles* blood = nullptr;
+	PhysicsParticles* parts = nullptr;
+	/// The dark-wave death's ashes for side 1 and side 2; set by level scripts.
+	std::array<PhysicsParticles*, 2> ashEmitters{};
+	WorldObject* appearing = nullptr;
+	PhysicsParticles* knifeGroundHit = nullptr;
+	PhysicsParticles* knifeWeakGroundHit = nullptr;
+	PhysicsParticles* knifeScratchLeft = nullptr;
+	PhysicsParticles* knifeScratchRight = nullptr;
+	PhysicsParticles* screamFall = nullptr;
+
 private:
 	void deleteReplacedStates();
 	void updateGroundContacts();
 	void pinBodyToBone(b2Body* body, skeleton::Bone* bone);
 	void createNamedSounds();
+	/// The emitter at a point of the main body's axes, turned by the angle, fired once.
+	void emitAt(PhysicsParticles* emitter, float x, float y, float angle);
+	/// The target's position in the skeleton node's space (points).
+	b2Vec2 toSkeletonSpace(PlayerViewPoint* target) const;
 
 	std::unique_ptr<PlayerStateController> _currentState;
 	std::vector<std::unique_ptr<PlayerStateController>> _replacedStates;
@@ -266,6 +353,13 @@ private:
 	std::unique_ptr<TimeIncreaser> _headTurnRamp;
 	BodyMovementController* _movement = nullptr;
 	PlayerViewPoint* _lookTarget = nullptr;
+	b2Vec2 _lookPoint{0.0f, 0.0f};
+	/// The look target bone's local place as last written by the head look.
+	b2Vec2 _writtenLocal{0.0f, 0.0f};
+	bool _lookWritten = false;
+	WorldObject* _disappearing = nullptr;
+	std::array<ParticlesBody*, 3> _appearingParts{};
+	std::array<ParticlesBody*, 3> _disappearingParts{};
 	SkeletonAnimationBody* _skeleton = nullptr;
 	skeleton::Bone* _weaponBone = nullptr;
 	skeleton::Bone* _bodyUpBone = nullptr;
@@ -281,7 +375,7 @@ private:
 	std::set<b2Fixture*> _groundModifierFixtures;
 	std::vector<std::pair<std::string, BaseSound*>> _namedSounds;
 	ControllerVibration* _attackVibration = nullptr;
-	engine::Node* _waveAura = nullptr;
+	ParticlesBody* _waveAura = nullptr;
 	int _skinMode = 0;
 	bool _viewCreated = false;
 	bool _blinking = false;

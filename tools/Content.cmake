@@ -34,14 +34,15 @@ add_custom_command(
   DEPENDS skeletongen
   COMMENT "Generating skeletons"
   VERBATIM)
-# The menu planet and the credits planet, described in tools/scenegen/MenuScenes.cpp.
-set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json)
+# The menu planet and the credits planet, described in tools/scenegen/MenuScenes.cpp, and level 1
+# in tools/scenegen/Level1Scene.cpp.
+set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED_ROOT}/level_data/lvl1.json)
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_GENERATED_ROOT}/level_data
   COMMAND scenegen --menu ${QM_GENERATED_ROOT}/level_data
   DEPENDS scenegen
-  COMMENT "Generating the menu and credits scenes"
+  COMMENT "Generating the menu, credits and level 1 scenes"
   VERBATIM)
 # The gamepad hint picture and the window icon, drawn by tools/padhintgen.
 set(QM_GENERATED_PICTURES ${QM_GENERATED_ROOT}/textures/useGamepad/gemepadInfo.png)

@@ -2,6 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/TimeIncreaser.h"
+#include "app/services/Logger.h"
 #include "app/scenes/SceneChanges.h"
 #include "app/state/GameSettings.h"
 #include "app/state/PhysicsStateRecords.h"
@@ -31,6 +32,7 @@
 #include "view/lights/LensFlareEffecHelper.h"
 #include "view/lights/LensFlareOverlapObject.h"
 #include "view/lights/LightSource.h"
+#include "view/particles/PhysicsParticles.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
@@ -275,8 +277,10 @@ void BaseLevelLogic::runDialogSequence(const std::string& dialogId, std::functio
 void BaseLevelLogic::setPlayerControlEnabled(bool enabled)
 {
 	_playerControlEnabled = enabled;
-	if (_controllerListener)
-		_controllerListener->setEnabled(enabled);
+	// Only the commands stop: the listener keeps following the keys, so a key let go during a
+	// dialog is seen as released when control comes back and the player does not walk on.
+	if (_defaultControllerListener)
+		_defaultControllerListener->mode = enabled ? 1 : 0;
 }
 
 void BaseLevelLogic::closeDialog()
@@ -362,6 +366,26 @@ void BaseLevelLogic::setupPlayer()
 	_player->setWorld(_world);
 	_player->hooks[0] = [this]() { onPlayerDeath(); };
 	_player->hooks[19] = [this]() { onDeadlyDamage(); };
+	// The emitters the player fires; a level without one of them leaves it null.
+	auto emitter = [content](const char* name) { return dynamic_cast<PhysicsParticles*>(content->findObjectByName(name)); };
+	_player->blood = emitter("PlayerBlood");
+	_player->parts = emitter("PlayerParts");
+	_player->knifeGroundHit = emitter("PlayerKnifeGroundHit");
+	_player->knifeWeakGroundHit = emitter("PlayerKnifeWeakGroundHit");
+	_player->knifeScratchLeft = emitter("PlayerKnifeWeakGroundScratchLeft");
+	_player->knifeScratchRight = emitter("PlayerKnifeWeakGroundScratchRight");
+	_player->screamFall = emitter("PlayerScreamFall");
+}
+
+void BaseLevelLogic::setupPlayerAppearance()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content || !_player)
+		return;
+	_player->appearing = content->findObjectByName("PlayerAppearing");
+	if (_player->appearing)
+		_player->initAppearing();
+	_player->setDisappearing(content->findObjectByName("PlayerDisappearing"));
 }
 
 void BaseLevelLogic::registerLevelKeys()
@@ -468,6 +492,23 @@ void BaseLevelLogic::exitToMenu()
 	closeDialog();
 	stopLevel();
 	runDeferred([]() { goToMainMenu(); });
+}
+
+bool BaseLevelLogic::completeLevel()
+{
+	if (_frontLayer)
+		_frontLayer->fadeOutHearts();
+	// A death under way ends in a checkpoint reload; finishing the level now would skip it.
+	if (_player && _player->getCurrentState() && _player->getStateType() == PlayerStateTypeId::Dead)
+	{
+		Logger::getInstance()->log("BaseLevelLogic - completeLevel: the player is dying, the level goes on");
+		return false;
+	}
+	if (_levelInfo)
+		_levelInfo->setPassedWithoutDeath(_deathCount == 0);
+	stopLevel();
+	loadNextLevel();
+	return true;
 }
 
 void BaseLevelLogic::restartLevel()

@@ -78,7 +78,8 @@ public:
 	virtual void setupSoundPlaces();
 	/// The view points, radial before area, ordered by their "Order".
 	virtual void setupPlayerViewPoints();
-	virtual void setupPlayerAppearance() {}
+	/// Hands the player the objects "PlayerAppearing" and "PlayerDisappearing" (either may be missing).
+	virtual void setupPlayerAppearance();
 	virtual Player* getPlayer() { return _player; }
 	virtual int getLogicKindId() { return 0; }
 
@@ -104,7 +105,7 @@ public:
 	/// Stops the player, takes its input while the dialog shows, gives it back, then runs after
 	/// (may be empty). A missing dialog gives the input back at once.
 	void runDialogSequence(const std::string& dialogId, std::function<void()> after);
-	/// Whether input reaches the player (the controller listener's switch); dialogs that stop the
+	/// Whether held keys turn into player commands (the default listener's mode); dialogs that stop the
 	/// player turn it off.
 	virtual void setPlayerControlEnabled(bool enabled);
 	bool isPlayerControlEnabled() const { return _playerControlEnabled; }
@@ -138,6 +139,9 @@ public:
 	void stopLevel();
 	/// Stops the level and goes to the menu after this frame.
 	void exitToMenu();
+	/// The last step of a scripted ending: the hearts fade; unless the player is dying, the pass is
+	/// recorded, the level stops and the next one loads. False when the player was dying.
+	bool completeLevel();
 
 	/// The player's death sequence ended: back to the last checkpoint when there is one.
 	void onPlayerDeath();

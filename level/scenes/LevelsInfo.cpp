@@ -9,6 +9,7 @@
 #include "level/scenes/LevelPreviewDriver.h"
 #include "level/scenes/LevelSceneBuilder.h"
 #include "level/scenes/LevelSceneInfo.h"
+#include "level/scenes/ScriptedLevelBuilders.h"
 #include "level/world/BasePlanetWorld.h"
 #include "level/world/BasePlatformerWorld.h"
 #include "ui/credits/LevelAuthorsLogic.h"
@@ -87,6 +88,8 @@ std::unique_ptr<AbstractSceneFactory> makeLevelBuilder(int id)
 {
 	if (id == kCreditsLevelId)
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, LevelAuthorsLogic>>();
+	if (std::unique_ptr<AbstractSceneFactory> scripted = makeScriptedLevelBuilder(id))
+		return scripted;
 	if (isPlatformerLevel(id))
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlatformerWorld, PlatformerLevelLogic>>();
 	return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, PlanetLevelLogic>>();

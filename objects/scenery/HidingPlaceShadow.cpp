@@ -1,11 +1,8 @@
 #include "objects/scenery/HidingPlaceShadow.h"
 
-namespace
-{
-constexpr int kHidingPlaceShadowType = 169;
-}
+#include "world/objects/ObjectType.h"
 
 int HidingPlaceShadow::getType()
 {
-	return kHidingPlaceShadowType;
+	return ObjectType::HidingPlaceShadow;
 }

@@ -1,150 +1,12 @@
 // The menu planet ("acts.json") and the credits planet ("lvlAuthors.json"), described here in
 // metres and degrees and written in the scene file format the game loads.
 #include "MenuScenes.h"
+#include "SceneWriter.h"
 
-#include "content/b2dJson.h"
-#include "world/physics/PhysicsWorld.h"
-
-#include <box2d/box2d.h>
-#include <json/value.h>
-#include <json/writer.h>
-
-#include <cmath>
-#include <fstream>
-#include <iostream>
 #include <string>
-#include <vector>
 
 namespace
 {
-constexpr float kPlanetRadius = 12.0f;
-constexpr float kDegrees = b2_pi / 180.0f;
-constexpr int16 kGroundGroup = 1;
-
-/// A picture or skeleton on a body: height in metres, width from the picture's own aspect.
-struct Picture
-{
-	int body;
-	std::string file;
-	std::string animation;
-	float height;
-	float renderOrder;
-	std::string name;
-	b2Vec2 centre{0.0f, 0.0f};
-};
-
-class SceneWriter final
-{
-public:
-	SceneWriter()
-		: _world(b2Vec2(0.0f, 0.0f), true, -15.0f)
-	{
-		_world.SetAllowSleeping(true);
-		_world.SetAutoClearForces(false);
-		_world.SetWarmStarting(true);
-		_world.SetContinuousPhysics(true);
-		_scene.setBoolProperty(&_world, true, "IsRadialGravity");
-		_scene.setFloatProperty(&_world, -15.0f, "RadialGravityForceValue");
-	}
-
-	/// A static body of one object: its name is the object's name in the level.
-	int object(const std::string& name, const std::string& type, int id, const b2Vec2& position, float angleDegrees,
-	           const std::string& custom = std::string())
-	{
-		b2BodyDef def;
-		def.position = position;
-		def.angle = angleDegrees * kDegrees;
-		b2Body* body = _world.CreateBody(&def);
-		_scene.storeBodyName(body, name);
-		_scene.setStringProperty(body, type, "BaseTypeName");
-		_scene.setIntProperty(body, id, "BaseObjectID");
-		_scene.setStringProperty(body, "MainBody", "TypeName");
-		_scene.setStringProperty(body, type + "_" + std::to_string(id), "GlobalID");
-		if (!custom.empty())
-			_scene.setStringProperty(body, custom, "CustomProperty");
-		_bodies.push_back(body);
-		return static_cast<int>(_bodies.size()) - 1;
-	}
-
-	/// Standing on the planet's surface at a polar angle, upright to the planet.
-	int onSurface(const std::string& name, const std::string& type, int id, float polarDegrees, float lift,
-	              const std::string& custom = std::string())
-	{
-		const float r = kPlanetRadius + lift;
-		return object(name, type, id, b2Vec2(r * std::cos(polarDegrees * kDegrees), r * std::sin(polarDegrees * kDegrees)),
-		              polarDegrees - 90.0f, custom);
-	}
-
-	void planet()
-	{
-		const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
-		b2CircleShape shape;
-		shape.m_radius = kPlanetRadius;
-		b2FixtureDef def;
-		def.shape = &shape;
-		def.friction = 0.8f;
-		def.filter.groupIndex = kGroundGroup;
-		b2Fixture* ground = _bodies[index]->CreateFixture(&def);
-		_scene.setBoolProperty(ground, true, "IsGround");
-		_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
-		picture({index, "textures/menu/planet.png", "", kPlanetRadius * 2.0f, -1.0f, "PlanetImage"});
-	}
-
-	void picture(const Picture& p) { _pictures.push_back(p); }
-
-	bool write(const std::string& path)
-	{
-		Json::Value root = _scene.writeWorld(&_world);
-		for (const Picture& p : _pictures)
-		{
-			Json::Value image(Json::objectValue);
-			image["body"] = p.body;
-			image["name"] = p.name;
-			image["file"] = p.file;
-			Json::Value centre(Json::objectValue);
-			centre["x"] = p.centre.x;
-			centre["y"] = p.centre.y;
-			image["center"] = centre;
-			image["scale"] = p.height;
-			image["aspectScale"] = 1;
-			image["opacity"] = 1;
-			image["renderOrder"] = p.renderOrder;
-			Json::Value properties(Json::arrayValue);
-			auto add = [&properties](const std::string& name, const std::string& value) {
-				Json::Value entry(Json::objectValue);
-				entry["name"] = name;
-				entry["string"] = value;
-				properties.append(entry);
-			};
-			add("TypeName", p.animation.empty() ? "Image" : "Animation");
-			if (!p.animation.empty())
-			{
-				add("AnimationFile", p.animation);
-				add("AnimationName", "Working");
-			}
-			image["customProperties"] = properties;
-			root["image"].append(image);
-		}
-		Json::StreamWriterBuilder builder;
-		builder["commentStyle"] = "All";
-		builder["indentation"] = "\t";
-		std::ofstream out(path, std::ios::binary | std::ios::trunc);
-		out << Json::writeString(builder, root) << "\n";
-		if (!out)
-		{
-			std::cerr << "scenegen: cannot write " << path << "\n";
-			return false;
-		}
-		return true;
-	}
-
-private:
-	PhysicsWorld _world;
-	b2dJson _scene;
-	std::vector<b2Body*> _bodies;
-	std::vector<Picture> _pictures;
-};
-
 /// A camera point that flies the view round the planet to its own place and turn.
 std::string chapterPointProperties(int order)
 {
@@ -169,7 +31,7 @@ void props(SceneWriter& scene, int& id)
 	{
 		const std::string name = "Prop" + std::to_string(id);
 		const int body = scene.onSurface(name, "Object", id, prop.polar, prop.height * 0.5f - 0.1f);
-		scene.picture({body, prop.file, "", prop.height, 1.0f, name + "Image"});
+		scene.picture(ScenePicture(body, prop.file, "", prop.height, 1.0f, name + "Image"));
 		++id;
 	}
 }
@@ -180,7 +42,7 @@ bool writeMenuScene(const std::string& path)
 	SceneWriter scene;
 	scene.planet();
 	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 95.0f, 0.0f);
-	scene.picture({lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"});
+	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"));
 	// One point per chapter round the planet, each looking at its own side of it.
 	const float polar[] = {100.0f, 25.0f, -60.0f, -150.0f};
 	for (int chapter = 0; chapter < 4; ++chapter)
@@ -199,14 +61,14 @@ bool writeCreditsScene(const std::string& path)
 	scene.planet();
 	// The sky the painter tints sits behind everything, around the planet.
 	const int sky = scene.object("SkyBody", "Object", 100, b2Vec2(0.0f, 0.0f), 0.0f);
-	scene.picture({sky, "textures/menu/sky.png", "", 80.0f, -5.0f, "Sky1"});
+	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 80.0f, -5.0f, "Sky1"));
 	scene.onSurface("Player", "Player", 0, 90.0f, 0.9f);
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);
-	scene.picture({painter, "textures/menu/house.png", "", 2.0f, 1.0f, "PainterImage"});
+	scene.picture(ScenePicture(painter, "textures/menu/house.png", "", 2.0f, 1.0f, "PainterImage"));
 	scene.onSurface("Tardis", "Tardis", 0, 115.0f, 1.2f);
 	scene.onSurface("Telecope13", "Telescope", 13, 90.0f, 8.0f);
 	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 130.0f, 0.0f);
-	scene.picture({lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"});
+	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"));
 	int id = 20;
 	props(scene, id);
 	return scene.write(path);

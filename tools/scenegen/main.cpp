@@ -1,7 +1,8 @@
 // Writes the small test level "lvlTest.json": a static planet with radial gravity, a few boxes
 // resting on it and the player standing on top, in the scene file format the game loads.
 //   scenegen [file]            the test level (to standard output without a file)
-//   scenegen --menu <folder>   the menu planet "acts.json" and the credits "lvlAuthors.json"
+//   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json" and level 1 "lvl1.json"
+#include "Level1Scene.h"
 #include "MenuScenes.h"
 #include "content/b2dJson.h"
 #include "world/physics/PhysicsWorld.h"
@@ -36,7 +37,10 @@ int main(int argc, char** argv)
 	if (argc > 2 && std::string(argv[1]) == "--menu")
 	{
 		const std::string folder = argv[2];
-		return writeMenuScene(folder + "/acts.json") && writeCreditsScene(folder + "/lvlAuthors.json") ? 0 : 1;
+		return writeMenuScene(folder + "/acts.json") && writeCreditsScene(folder + "/lvlAuthors.json") &&
+		               writeLevel1Scene(folder + "/lvl1.json")
+		           ? 0
+		           : 1;
 	}
 	const float planetRadius = 12.0f;
 	PhysicsWorld world(b2Vec2(0.0f, 0.0f), true, -15.0f);

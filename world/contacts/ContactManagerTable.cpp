@@ -12,6 +12,7 @@
 #include "world/contacts/managers/FallBodyObjectContactManager.h"
 #include "world/contacts/managers/GroundGroundableContactManager.h"
 #include "world/contacts/managers/HeadlessObjectsContactManager.h"
+#include "world/contacts/managers/HeadlessPlayerPlatformContactManager.h"
 #include "world/contacts/managers/InventoryObjectContactManager.h"
 #include "world/contacts/managers/LarvaSmallObjectContactManager.h"
 #include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
@@ -19,9 +20,11 @@
 #include "world/contacts/managers/PhysicsParticleSplashableContactManager.h"
 #include "world/contacts/managers/PhysicsParticlesPlanetContactManager.h"
 #include "world/contacts/managers/PitDoorContactManager.h"
+#include "world/contacts/managers/PrismaticMotorsPlatformContactManager.h"
 #include "world/contacts/managers/PlayerBossLarvaContactManager.h"
 #include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
+#include "world/contacts/managers/PlayerHidingPlaceShadowContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
 #include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
@@ -40,7 +43,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::DialogEventBody, ObjectType::Player, new DialogEventBodyPlayerContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::DogPile, new PlayerDogPileContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::CheckPoint, new PlayerCheckPointContactManager());
-	// PlayerHidingPlaceShadowContactManager      Player, HidingPlaceShadow
+	helper.registerManager(ObjectType::Player, ObjectType::HidingPlaceShadow, new PlayerHidingPlaceShadowContactManager());
 	// PlayerPrincessStatueContactManager         Player, PrincessStatue
 	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
 	// BridgePlanetContactManager                 Bridge, Planet
@@ -48,7 +51,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
 	// PlayerPortalContactManager                 Player, Portal
 	// PlayerHouseWallContatManager               Player, PlayerHouseWall
-	// HeadlessPlayerPlatformContactManager       Headless, PlayerPlatform
+	helper.registerManager(ObjectType::Headless, ObjectType::PlayerPlatform, new HeadlessPlayerPlatformContactManager());
 	// MusicFaderPlayerContactManager             MusicFader (259), Player
 
 	// The general managers, in the order they run.
@@ -62,7 +65,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	general->addGeneralManager(new DamageDamageableContactManager());
 	general->addGeneralManager(new GroundGroundableContactManager());
 	general->addGeneralManager(new DraggableBoxGroundContactManager());
-	// PrismaticMotorsPlatformContactManager
+	general->addGeneralManager(new PrismaticMotorsPlatformContactManager());
 	general->addGeneralManager(new HeadlessObjectsContactManager());
 	general->addGeneralManager(new PhysicsParticlesPlanetContactManager());
 	general->addGeneralManager(new PhysicsParticleSplashableContactManager());

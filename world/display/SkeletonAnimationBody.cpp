@@ -99,3 +99,10 @@ std::string SkeletonAnimationBody::getAnimationName() const
 {
 	return _params ? _params->animationName : std::string();
 }
+
+void SkeletonAnimationBody::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags)
+{
+	if (beforeDraw)
+		beforeDraw();
+	SkeletonAnimation::draw(renderer, transform, flags);
+}

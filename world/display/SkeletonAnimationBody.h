@@ -52,6 +52,10 @@ public:
 
 	/// When set, the interpolation pass calls this instead of placing the node on the body.
 	std::function<void(float)> followOverride;
+	/// When set, runs before each draw (after the frame's pose), e.g. to turn a head.
+	std::function<void()> beforeDraw;
+
+	void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
 
 protected:
 	void onAnimationStateEvent(skeleton::TrackEntry* entry, skeleton::EventType type, const skeleton::Event* event,

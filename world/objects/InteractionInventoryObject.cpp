@@ -57,7 +57,13 @@ void InteractionInventoryObject::applyItem(InventoryObject* item)
 bool InteractionInventoryObject::takeBackItem(InventoryObject* item)
 {
 	Record* record = recordOf(item);
-	if (!record || !record->used || !onItemTakeBack())
+	if (!record || !record->used)
+		return false;
+	// The answer may depend on which item is asked for, as with a use.
+	_currentItem = item;
+	const bool allowed = onItemTakeBack();
+	_currentItem = nullptr;
+	if (!allowed)
 		return false;
 	record->used = false;
 	item->setState(InInventory);

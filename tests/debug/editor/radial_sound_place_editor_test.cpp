@@ -80,11 +80,12 @@ struct ExportFolder
     }
     ~ExportFolder() { EXPECT_EQ(chdir(previous.c_str()), 0); }
 
-    /// The recorded arguments, waiting up to five seconds for the script.
+    /// The recorded arguments, waiting up to thirty seconds for the script (a loaded machine
+    /// can take seconds to start python).
     Json::Value recorded() const
     {
         const std::string path = folder + "/arguments.json";
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 600; ++i)
         {
             std::ifstream file(path);
             if (file)

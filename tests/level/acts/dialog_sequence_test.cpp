@@ -2,7 +2,13 @@
 
 #include "app/state/GameSettings.h"
 #include "input/ControllerKeyEvent.h"
-#include "input/ControllerKeyEventListener.h"
+#include "input/ControlAction.h"
+#include "input/ControllerManager.h"
+#include "input/DefaultControllerListener.h"
+#include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "player/PlayerStateCommand.h"
+#include "player/states/CustomStateController.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "support/FrameStepper.h"
 #include "ui/UiTestSupport.h"
@@ -11,23 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace leveltest;
 
 namespace
 {
 constexpr float kStep = 1.0f / 60.0f;
 
-struct InputProbe final : ControllerKeyEventListener
-{
-	bool onKeyEvent(ControllerKeyEvent*) override { return false; }
-};
-
 struct DialogSequenceTest : ::testing::Test
 {
 	FrameStepper frames{kStep};
 	TestLevel level;
 	TestLevelLogic* logic = nullptr;
-	InputProbe input;
+	DefaultControllerListener* input = nullptr;
 
 	static void SetUpTestSuite()
 	{
@@ -46,7 +49,9 @@ struct DialogSequenceTest : ::testing::Test
 		level.content->loadResources();
 		logic = level.makeLogic();
 		logic->createDialogLayer();
-		logic->setControllerListener(&input);
+		logic->createDefaultControllerListener();
+		input = logic->getDefaultControllerListener();
+		logic->setControllerListener(input);
 	}
 
 	void TearDown() override
@@ -55,6 +60,9 @@ struct DialogSequenceTest : ::testing::Test
 		logic->release();
 		EntityManager::destroyInstance();
 	}
+
+	/// Whether the default listener turns the held keys into player commands.
+	bool controlOn() const { return input->mode == 1; }
 
 	/// One frame of the layer and one fixed step of the level's acts.
 	void step(int count = 1)
@@ -73,20 +81,20 @@ TEST_F(DialogSequenceTest, BlockDialogHoldsInputUntilItClosesAndRunsAfterOnce)
 	ASSERT_NE(layer, nullptr);
 	int afterRuns = 0;
 	logic->runDialogSequence("BLOCK", [&] { ++afterRuns; });
-	EXPECT_FALSE(input.isEnabled());
+	EXPECT_FALSE(controlOn());
 	EXPECT_FALSE(logic->isPlayerControlEnabled());
 	EXPECT_EQ(layer->getQueueSize(), 1u);
 
 	step(90);
 	EXPECT_TRUE(layer->isElementActive());
-	EXPECT_FALSE(input.isEnabled());
+	EXPECT_FALSE(controlOn());
 	layer->onContinue();
-	EXPECT_FALSE(input.isEnabled());
+	EXPECT_FALSE(controlOn());
 	EXPECT_EQ(afterRuns, 0);
 
 	step(60);
 	EXPECT_TRUE(layer->isIdle());
-	EXPECT_TRUE(input.isEnabled());
+	EXPECT_TRUE(controlOn());
 	EXPECT_EQ(afterRuns, 1);
 	EXPECT_TRUE(logic->getRunningHandlers().empty());
 	step(60);
@@ -97,7 +105,7 @@ TEST_F(DialogSequenceTest, MissingDialogGivesInputBackAtOnce)
 {
 	int afterRuns = 0;
 	logic->runDialogSequence("NO_SUCH_DIALOG", [&] { ++afterRuns; });
-	EXPECT_TRUE(input.isEnabled());
+	EXPECT_TRUE(controlOn());
 	EXPECT_EQ(afterRuns, 1);
 	EXPECT_TRUE(logic->getDialogLayer()->isIdle());
 	EXPECT_FALSE(logic->getDialogLayer()->isVisible());
@@ -116,7 +124,7 @@ TEST_F(DialogSequenceTest, DialogEventBodiesShowByTheirControlKind)
 
 	EXPECT_TRUE(logic->playDialogEvent("BLOCK", LevelLogic::DialogEventFree));
 	EXPECT_EQ(layer->getQueueSize(), 1u);
-	EXPECT_TRUE(input.isEnabled());
+	EXPECT_TRUE(controlOn());
 	step(90);
 	// Leaving an "End" body closes the dialog on screen; "WaitForEnd" lets it run.
 	logic->endDialogEvent(0);
@@ -128,7 +136,7 @@ TEST_F(DialogSequenceTest, DialogEventBodiesShowByTheirControlKind)
 	EXPECT_TRUE(logic->getRunningHandlers().empty());
 
 	EXPECT_TRUE(logic->playDialogEvent("BLOCK", LevelLogic::DialogEventBlock));
-	EXPECT_FALSE(input.isEnabled());
+	EXPECT_FALSE(controlOn());
 }
 TEST_F(DialogSequenceTest, DialogEventBodiesAreWiredToTheLevel)
 {
@@ -141,9 +149,50 @@ TEST_F(DialogSequenceTest, DialogEventBodiesAreWiredToTheLevel)
 	zone->onPlayerContactBegin();
 	// The level has no such dialog: nothing shows, input comes back, the zone counts it played.
 	EXPECT_TRUE(zone->isDialogPlayed());
-	EXPECT_TRUE(input.isEnabled());
+	EXPECT_TRUE(controlOn());
 	EXPECT_EQ(logic->getDialogLayer()->getQueueSize(), 0u);
 	zone->onPlayerContactEnd();
 	EXPECT_TRUE(logic->getDialogLayer()->isIdle());
+}
+
+TEST_F(DialogSequenceTest, KeyLetGoDuringADialogStopsThePlayerAfterwards)
+{
+	// The player's state writes down the move commands it gets.
+	Player player;
+	std::vector<int> commands;
+	auto* state = new CustomStateController();
+	state->onCommand = [&commands](PlayerStateCommand* command) { commands.push_back(command->getId()); };
+	player.setState(state);
+	input->setPlayer(&player);
+	setKeyboardControlScheme(0);
+	// Events reach the listener the way the device managers deliver them.
+	ControllerManager keyboard;
+	keyboard.addListener(input);
+	auto send = [&keyboard](int keyState) {
+		ControllerKeyEvent event(CONTROLLER_TYPE_KEYBOARD, GK_D, keyState, 1.0f);
+		keyboard.dispatchEvent(&event);
+	};
+
+	send(KEY_STATE_HELD);
+	input->fixedUpdate(kStep);
+	EXPECT_EQ(commands, (std::vector<int>{PlayerCommandId::MoveRight}));
+
+	logic->runDialogSequence("BLOCK", nullptr);
+	EXPECT_FALSE(controlOn());
+	commands.clear();
+	step(30);
+	send(KEY_STATE_RELEASED);
+	input->fixedUpdate(kStep);
+	EXPECT_TRUE(commands.empty()) << "no commands while the dialog holds the input";
+
+	step(90);
+	logic->getDialogLayer()->onContinue();
+	step(60);
+	ASSERT_TRUE(controlOn());
+	input->fixedUpdate(kStep);
+	EXPECT_EQ(commands, (std::vector<int>{PlayerCommandId::StopMoveRight})) << "the release was seen";
+	input->setPlayer(nullptr);
+	keyboard.removeListener(input);
+	setKeyboardControlScheme(1);
 }
 } // namespace

@@ -1,9 +1,12 @@
-#include "../ObjectTestSupport.h"
+#include "../MachineTestSupport.h"
 
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/doors/HouseDoor.h"
 #include "player/InventoryObject.h"
 #include "world/display/SkeletonAnimationBody.h"
+
+#include <box2d/b2_prismatic_joint.h>
 
 using namespace objecttest;
 
@@ -115,4 +118,77 @@ TEST(GearDoorTest, TakesTheGearOnlyWhileBrokenAndGivesItBackOnlyWhileWaiting)
 	EXPECT_EQ(door->getState(), 0);
 	loadState(door, member("State", 2));
 	EXPECT_EQ(door->getState(), 2);
+}
+
+namespace
+{
+SceneBuilder houseDoorScene(float speed)
+{
+	SceneBuilder scene;
+	addSlider(scene, "HouseDoor", 18, "HouseDoor", "Door", "HouseDoorJoint", 0.0f, 2.0f, speed);
+	return scene;
+}
+} // namespace
+
+TEST(HouseDoorTest, OpensAndClosesWithItsSoundAndReportsEachEnd)
+{
+	Level level(houseDoorScene(1.5f));
+	auto* door = level.find<HouseDoor>("HouseDoor");
+	ASSERT_NE(door, nullptr);
+	EXPECT_EQ(door->getType(), 168);
+	EXPECT_EQ(door->getState(), 2);
+	EXPECT_FLOAT_EQ(door->getJoint()->GetMotorSpeed(), 0.0f);
+	int uppers = 0, lowers = 0;
+	door->onUpperLimitReached = [&] { ++uppers; };
+	door->onLowerLimitReached = [&] { ++lowers; };
+
+	// At the bottom already: no motor, no sound, and the next step reports the end.
+	door->moveToLowerLimit();
+	EXPECT_EQ(door->getState(), 1);
+	EXPECT_EQ(level.started("HOUSE_DOOR"), 0);
+	level.steps(1);
+	EXPECT_EQ(door->getState(), 3);
+	EXPECT_EQ(lowers, 1);
+
+	door->moveToUpperLimit();
+	EXPECT_FLOAT_EQ(door->getJoint()->GetMotorSpeed(), 1.5f);
+	EXPECT_EQ(level.started("HOUSE_DOOR"), 1);
+	EXPECT_FLOAT_EQ(progressionOf(level, "HOUSE_DOOR"), 0.0f);
+	level.steps(30);
+	door->moveToLowerLimit();
+	EXPECT_FLOAT_EQ(door->getJoint()->GetMotorSpeed(), -1.5f) << "reversed at once";
+	EXPECT_EQ(level.started("HOUSE_DOOR"), 2);
+	ASSERT_TRUE(stepUntil(level, [&] { return door->getState() == 3; }));
+	EXPECT_EQ(lowers, 2);
+	EXPECT_EQ(uppers, 0);
+	EXPECT_FLOAT_EQ(progressionOf(level, "HOUSE_DOOR"), 1.0f);
+	door->moveToUpperLimit();
+	ASSERT_TRUE(stepUntil(level, [&] { return door->getState() == 2; }));
+	EXPECT_EQ(uppers, 1);
+}
+
+TEST(HouseDoorTest, ARestoredDoorRunsToItsEndFastThenKeepsItsSavedSpeed)
+{
+	Json::Value saved;
+	{
+		Level level(houseDoorScene(0.5f));
+		auto* door = level.find<HouseDoor>("HouseDoor");
+		door->moveToUpperLimit();
+		level.steps(60);
+		saved = savedState(door);
+	}
+	EXPECT_EQ(saved["State"], 0);
+	EXPECT_FLOAT_EQ(saved["speed"].asFloat(), 0.5f);
+
+	Level level(houseDoorScene(0.0f));
+	auto* door = level.find<HouseDoor>("HouseDoor");
+	int uppers = 0;
+	door->onUpperLimitReached = [&] { ++uppers; };
+	loadState(door, saved);
+	EXPECT_FLOAT_EQ(door->getJoint()->GetMotorSpeed(), 5.0f);
+	EXPECT_FLOAT_EQ(door->getSpeed(), 0.5f);
+	ASSERT_TRUE(stepUntil(level, [&] { return door->getState() == 2; }, 60));
+	EXPECT_EQ(uppers, 1);
+	door->moveToLowerLimit();
+	EXPECT_FLOAT_EQ(door->getJoint()->GetMotorSpeed(), -0.5f);
 }

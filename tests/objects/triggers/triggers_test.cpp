@@ -1,6 +1,7 @@
 #include "../ObjectTestSupport.h"
 
 #include "app/state/StateFileStorage.h"
+#include "objects/triggers/ActionEventBody.h"
 #include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -126,6 +127,28 @@ TEST(EventBodyTest, OtherPlayerFixturesDoNotTriggerAndActiveFlagIsSaved)
 	wrong["IsActiv"] = "yes";
 	loadState(zone, wrong);
 	EXPECT_TRUE(zone->isActive()) << "a wrong value type changes nothing";
+}
+
+TEST(ActionEventBodyTest, MadeFromTheSceneAndLeftToTheScript)
+{
+	SceneBuilder scene = zoneScene("ActionEventBody", "Zone", true);
+	Level level(scene);
+	const auto found = level.content->findObjectsByType("ActionEventBody");
+	ASSERT_EQ(found.size(), 1u);
+	auto* spot = dynamic_cast<ActionEventBody*>(found.front());
+	ASSERT_NE(spot, nullptr) << "made by the registry, not left a placeholder";
+	EXPECT_EQ(spot->getType(), 75);
+	EXPECT_FALSE(spot->isStateSaved());
+
+	// The player's action and items reach the hooks the level script installs.
+	int actions = 0;
+	spot->onPlayerAction();
+	spot->actionHook = [&actions]() { ++actions; };
+	spot->onPlayerAction();
+	EXPECT_EQ(actions, 1);
+	EXPECT_TRUE(spot->onItemUse()) << "takes any item without a hook";
+	spot->itemUseHook = []() { return false; };
+	EXPECT_FALSE(spot->onItemUse());
 }
 
 TEST(CustomEventBodyTest, ReportsContactsWithItsTargetOnly)

@@ -1,0 +1,14 @@
+#include "objects/platforms/IslandMechanizm.h"
+
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+int IslandMechanizm::getType()
+{
+	return ObjectType::IslandMechanizm;
+}
+
+ObjectState* IslandMechanizm::save()
+{
+	return new ObjectState(Json::Value(Json::objectValue), &getStateKey());
+}

@@ -1,0 +1,8 @@
+#include "objects/saws/Saw.h"
+
+#include "world/objects/ObjectType.h"
+
+int Saw::getType()
+{
+	return ObjectType::Saw;
+}

@@ -1,0 +1,40 @@
+#include "objects/saws/SawPlatform.h"
+
+#include "objects/saws/SawMotors.h"
+#include "world/entities/EntityManager.h"
+#include "world/objects/ObjectType.h"
+
+#include <box2d/b2_prismatic_joint.h>
+
+bool SawPlatform::createView()
+{
+	DefaultWorldObject::createView();
+	EntityManager::getInstance()->add(this);
+	return true;
+}
+
+int SawPlatform::getType()
+{
+	return ObjectType::SawPlatform;
+}
+
+void SawPlatform::fixedUpdate(float)
+{
+	if (!_motors)
+		return;
+	b2PrismaticJoint* slide = _motors->getSlideJoint();
+	if (!slide)
+		return;
+	if (_motors->getState() == 1 && slide->GetLowerLimit() >= slide->GetJointTranslation())
+	{
+		_motors->setState(2);
+		_motors->setStateBeforeStop(2);
+		slide->SetMotorSpeed(_motors->getSlideSpeed());
+	}
+	if (_motors->getState() == 2 && slide->GetJointTranslation() >= slide->GetUpperLimit())
+	{
+		_motors->setState(1);
+		_motors->setStateBeforeStop(1);
+		slide->SetMotorSpeed(-_motors->getSlideSpeed());
+	}
+}

@@ -1,0 +1,123 @@
+#include "support/InputRecording.h"
+
+#include "input/ControllerKeyEvent.h"
+#include "input/ControllersManager.h"
+#include "input/GameKeyCode.h"
+#include "input/KeyboardManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+void send(int key, int state)
+{
+	ControllersManager* controllers = ControllersManager::getInstance();
+	KeyboardManager* keyboard = controllers ? controllers->getKeyboardManager() : nullptr;
+	if (!keyboard)
+		return;
+	ControllerKeyEvent event(CONTROLLER_TYPE_KEYBOARD, key, state, 1.0f);
+	keyboard->dispatchEvent(&event);
+}
+} // namespace
+
+int InputRecording::keyOf(const std::string& name)
+{
+	static const std::map<std::string, int> keys = {
+	    {"Left", GK_LEFT_ARROW}, {"Right", GK_RIGHT_ARROW}, {"Up", GK_UP_ARROW},     {"Down", GK_DOWN_ARROW},
+	    {"Space", GK_SPACE},     {"Enter", GK_ENTER},       {"Escape", GK_ESCAPE},   {"Shift", GK_LEFT_SHIFT},
+	};
+	auto found = keys.find(name);
+	return found == keys.end() ? -1 : found->second;
+}
+
+bool InputRecording::parse(const std::string& text, std::string* error)
+{
+	_changes.clear();
+	_lastFrame = 0;
+	std::istringstream lines(text);
+	std::string line;
+	int number = 0;
+	auto fail = [&](const std::string& why) {
+		if (error)
+			*error = "line " + std::to_string(number) + ": " + why;
+		_changes.clear();
+		return false;
+	};
+	while (std::getline(lines, line))
+	{
+		++number;
+		line = line.substr(0, line.find('#'));
+		std::istringstream words(line);
+		int frame = 0;
+		std::string action, keyName;
+		if (!(words >> frame))
+		{
+			if (line.find_first_not_of(" \t\r") == std::string::npos)
+				continue;
+			return fail("no frame");
+		}
+		if (!(words >> action >> keyName) || frame < 0)
+			return fail("expected '<frame> down|up|tap <key>'");
+		const int key = keyOf(keyName);
+		if (key < 0)
+			return fail("unknown key " + keyName);
+		if (action == "down" || action == "up")
+		{
+			_changes[frame].push_back({key, action == "down"});
+			_lastFrame = std::max(_lastFrame, frame);
+			continue;
+		}
+		if (action != "tap")
+			return fail("unknown step " + action);
+		int every = 0, until = frame;
+		std::string word;
+		if (words >> word)
+		{
+			std::string untilWord;
+			if (word != "every" || !(words >> every) || !(words >> untilWord) || untilWord != "until" ||
+			    !(words >> until) || every <= 0)
+				return fail("expected 'tap <key> every <n> until <frame>'");
+		}
+		for (int at = frame; at <= until; at += every > 0 ? every : 1)
+		{
+			_changes[at].push_back({key, true});
+			_changes[at + 1].push_back({key, false});
+			_lastFrame = std::max(_lastFrame, at + 1);
+			if (every <= 0)
+				break;
+		}
+	}
+	return true;
+}
+
+bool InputRecording::load(const std::string& path, std::string* error)
+{
+	std::ifstream file(path);
+	if (!file)
+	{
+		if (error)
+			*error = "cannot read " + path;
+		return false;
+	}
+	std::stringstream text;
+	text << file.rdbuf();
+	return parse(text.str(), error);
+}
+
+void InputRecording::step()
+{
+	auto changes = _changes.find(_frame);
+	if (changes != _changes.end())
+		for (const Change& change : changes->second)
+		{
+			if (change.down && _held.insert(change.key).second)
+				send(change.key, KEY_STATE_PRESSED);
+			else if (!change.down && _held.erase(change.key))
+				send(change.key, KEY_STATE_RELEASED);
+		}
+	for (int key : _held)
+		send(key, KEY_STATE_HELD);
+	++_frame;
+}

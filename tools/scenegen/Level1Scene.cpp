@@ -1,0 +1,239 @@
+// Level 1 ("lvl1.json"), described in metres and degrees round its planet. The player wakes in
+// the armchair at the top and walks right (clockwise): the house with its lanterns, the bucket,
+// the dry rose, the checkpoint, the key, the crow and its candle, the telescope, the cannon, and
+// at last the dry tree out of which the lighthouse rises. Left of the armchair lies the park,
+// closed at its far end by the exit gate that the key opens; a cliff closes the way round.
+#include "Level1Scene.h"
+#include "SceneWriter.h"
+
+#include <map>
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 16.0f;
+
+/// Gives each object type its own running ids, as the level editor does.
+class Level1Builder final
+{
+public:
+	explicit Level1Builder(SceneWriter& scene) : _scene(scene) {}
+
+	int next(const std::string& type) { return _ids[type]++; }
+
+	/// A static object on the surface with one box (a blocking or a sensor one).
+	int thing(const std::string& name, const std::string& type, float polar, float halfWidth, float halfHeight,
+	          bool sensor, const std::string& custom = std::string(), const std::string& fixtureType = std::string())
+	{
+		const int body = _scene.onSurface(name, type, next(type), polar, halfHeight, custom);
+		_scene.box(body, halfWidth, halfHeight, sensor, fixtureType);
+		return body;
+	}
+
+	/// A zone the player walks through.
+	int zone(const std::string& name, const std::string& type, float polar, const std::string& custom = std::string())
+	{
+		return thing(name, type, polar, 0.4f, 1.5f, true, custom, type == "DialogEventBody" ? "EventFixture" : "");
+	}
+
+	/// A dialog zone: plays its dialog once, stopping the player while it shows.
+	int dialogZone(const std::string& name, float polar, const std::string& dialog)
+	{
+		return zone(name, "DialogEventBody", polar,
+		            "{\"DialogID\": \"" + dialog + "\", \"DialogType\": \"Once\", \"ControllerType\": \"Free\", "
+		            "\"OnEndContact\": \"WaitForEnd\"}");
+	}
+
+	/// A skeleton on the object's body.
+	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
+	              const std::string& start, const std::string& typeName = std::string())
+	{
+		ScenePicture picture(body, "", file, height, order, name);
+		picture.startAnimation = start;
+		picture.typeName = typeName;
+		_scene.picture(picture);
+	}
+
+	void image(int body, const std::string& file, float height, float order, const std::string& name)
+	{
+		_scene.picture(ScenePicture(body, file, "", height, order, name));
+	}
+
+private:
+	SceneWriter& _scene;
+	std::map<std::string, int> _ids;
+};
+
+std::string cameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+const char* const kViewPoint = "{\"Radius\": 4, \"Active\": true, \"Order\": 1}";
+
+void opening(SceneWriter& scene, Level1Builder& level)
+{
+	const int chair = level.thing("Chair", "Level1ChairIntro", 93.0f, 0.6f, 0.6f, true);
+	level.skeleton(chair, "setpieces/Level1ChairIntro/skeleton", "imageChair", 1.6f, 2.0f, "Sit");
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	scene.player(90.0f);
+	level.thing("PlayerDisappearing", "Object", 90.0f, 0.2f, 0.2f, true);
+}
+
+void house(SceneWriter&, Level1Builder& level)
+{
+	const int home = level.thing("PlayerHouse", "Object", 100.0f, 1.4f, 1.3f, true);
+	level.image(home, "textures/menu/house.png", 2.8f, 0.5f, "PlayerHouseImage");
+	level.dialogZone("HouseDialogEventBody", 86.0f, "HOUSE_DIALOG");
+	level.thing("PowerSwitcher", "PlayerHousePowerSwitcher", 84.0f, 0.3f, 0.5f, true);
+	level.thing("Wire", "SimpleWire", 83.0f, 0.1f, 1.0f, true);
+	level.thing("Wire2", "SimpleWire", 81.0f, 0.1f, 1.0f, true);
+}
+
+/// Twelve lanterns along the way: 1 to 4 by the house on its switch, 5 to 12 lit from the start.
+void lanterns(SceneWriter& scene, Level1Builder&)
+{
+	const float polar[] = {82.0f, 79.0f, 76.0f, 73.0f, 56.0f, 48.0f, 40.0f, 32.0f, 24.0f, 16.0f, 8.0f, 2.0f};
+	for (int i = 0; i < 12; ++i)
+	{
+		const int id = i + 1;
+		const int body = scene.onSurface("LanternLight", "LanternLight", id, polar[i], 1.2f);
+		scene.box(body, 0.1f, 1.2f, true);
+	}
+	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, -9.0f, 6.0f);
+	scene.box(lamp, 0.2f, 0.2f, true);
+}
+
+void bucketAndRose(SceneWriter& scene, Level1Builder& level)
+{
+	level.dialogZone("InventoryDialogEventBody", 71.0f, "INVENTORY_DIALOG");
+	level.dialogZone("BucketDialogEventBody", 69.0f, "BUCKET_DIALOG");
+	const int bucket = scene.onSurface("Bucket", "SpineInventoryObject", level.next("SpineInventoryObject"), 67.0f, 0.3f,
+	                                   "{\"InventoryObject\": {\"TypeName\": \"BUCKET\", \"InventoryObjectState\": \"InWorld\"}}");
+	scene.box(bucket, 0.3f, 0.3f, true);
+	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.dialogZone("InventoryDialogEventBody2", 65.0f, "INVENTORY_DIALOG");
+	level.zone("NearDryRoseEventBody", "EventBody", 63.0f);
+	level.dialogZone("RoseInventoryDialogEventBody", 62.0f, "ROSE_INVENTORY_DIALOG");
+	const int rose = level.thing("DryRose", "DryRose", 60.0f, 0.3f, 0.5f, true);
+	level.skeleton(rose, "DryRose/skeleton", "DryRose", 1.0f, 2.0f, "Dry");
+	level.thing("DryRoseViewPoint", "RadialPlayerViewPoint", 60.0f, 0.2f, 0.2f, true, kViewPoint);
+}
+
+void keyAndCrow(SceneWriter& scene, Level1Builder& level)
+{
+	level.zone("CheckPointEventBody", "EventBody", 54.0f);
+	const int key = scene.onSurface("Key", "SpineInventoryObject", level.next("SpineInventoryObject"), 50.0f, 0.3f,
+	                                "{\"InventoryObject\": {\"TypeName\": \"KEY\", \"InventoryObjectState\": \"InWorld\"}}");
+	scene.box(key, 0.3f, 0.3f, true);
+	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.thing("AreaViewPointKey", "AreaPlayerViewPoint", 50.0f, 2.0f, 2.0f, true, kViewPoint);
+	const int candle = level.thing("CrowCandle", "Candle", 44.0f, 0.2f, 0.4f, true, "{\"State\": \"On\"}");
+	level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+	const int crow = level.thing("Crow", "Crow", 43.0f, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
+	level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
+	level.dialogZone("TelescopeDialogEventBody", 38.0f, "TELESCOPE_DIALOG");
+	level.thing("Telescope", "Telescope", 36.0f, 0.3f, 0.7f, true);
+}
+
+void cannon(SceneWriter& scene, Level1Builder& level)
+{
+	level.zone("GrayScaleStart", "EventBody", 30.0f);
+	const int gun = level.thing("Cannon", "Cannon", 26.0f, 0.8f, 0.6f, true);
+	level.skeleton(gun, "setpieces/Cannon/skeleton", "Cannon", 1.6f, 2.0f, "Wait");
+	// The rocket rides the barrel's firework bone until it flies.
+	scene.box(scene.part(gun, "RocketBody", b2Vec2(0.0f, 0.8f), b2_kinematicBody), 0.1f, 0.3f, true);
+	level.thing("CannonActionEventBody", "ActionEventBody", 27.0f, 1.0f, 1.0f, true);
+	level.thing("RocketActionEventBody", "ActionEventBody", 25.0f, 0.5f, 0.5f, true);
+	const int rocket = scene.onSurface("Rocket", "SpineInventoryObject", level.next("SpineInventoryObject"), 29.0f, 0.3f,
+	                                   "{\"InventoryObject\": {\"TypeName\": \"ROCKET\", \"InventoryObjectState\": \"InWorld\"}}");
+	scene.box(rocket, 0.3f, 0.3f, true);
+	level.skeleton(rocket, "items/Rocket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.thing("CannonCameraPoint", "RadialCameraPoint", 24.0f, 0.2f, 0.2f, true, cameraPoint(2));
+	level.zone("GrayScaleEnd", "EventBody", 14.0f);
+}
+
+void dryTree(SceneWriter& scene, Level1Builder& level)
+{
+	level.zone("NearDryTreeEventBody", "EventBody", 6.0f);
+	level.thing("TreeViewPosition", "Object", 1.0f, 0.3f, 1.0f, true);
+	level.zone("DryTreeEventBody", "EventBody", -4.0f);
+	level.thing("DryTreeViewPoint", "RadialPlayerViewPoint", -9.0f, 0.2f, 0.2f, true, kViewPoint);
+	const int lighthouse = level.thing("Lighthouse", "Lighthouse", -9.0f, 1.0f, 3.2f, true);
+	level.skeleton(lighthouse, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Tree");
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", -9.0f, 0.2f, 0.2f, true, cameraPoint(3));
+	level.thing("CryLoopAmbSoundPlace", "RadialSoundPlace", -2.0f, 0.2f, 0.2f, true, "{\"Radius\": 12, \"Active\": true}");
+	level.thing("FlySoundPlaceTree", "RadialSoundPlace", -9.0f, 0.2f, 0.2f, true, "{\"Radius\": 8, \"Active\": true}");
+	// A cliff past the lighthouse: the planet is walked round one way only.
+	const int cliff = level.thing("Cliff", "Object", -24.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "CliffImage");
+	(void)scene;
+}
+
+/// The night sky round the planet, behind everything.
+void sky(SceneWriter& scene, Level1Builder& level)
+{
+	const int body = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(body, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+}
+
+void park(SceneWriter& scene, Level1Builder& level)
+{
+	level.dialogZone("EnterParkDialogEventBody", 108.0f, "ENTER_PARK_DIALOG");
+	level.thing("ParkPlatformButton", "PrismaticButton", 114.0f, 0.5f, 0.1f, true);
+	level.thing("ParkArrow", "DefaultSpineObject", 117.0f, 0.3f, 1.0f, true);
+	const int machine = level.thing("MusicMachine", "MusicMachine", 121.0f, 0.6f, 0.8f, true);
+	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
+	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
+	level.thing("FerrisWhellPlatform", "FerrisWheel", 128.0f, 1.5f, 0.2f, true);
+	level.dialogZone("BenchDialogEventBody", 133.0f, "BENCH_DIALOG");
+	level.dialogZone("ExitParkDialogEventBody", 137.0f, "EXIT_PARK_DIALOG");
+	level.dialogZone("GatesDialogEventBody", 139.0f, "GATES_DIALOG");
+	level.thing("GatesActionEventBody", "ActionEventBody", 141.0f, 1.0f, 1.0f, true);
+	const int gate = level.thing("GateExit", "Gate", 143.0f, 0.3f, 1.6f, false);
+	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
+	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
+	// Beyond the gate only the view over the planet; a cliff closes the way round.
+	const int cliff = level.thing("ParkCliff", "Object", 170.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "ParkCliffImage");
+}
+
+void scenery(SceneWriter&, Level1Builder& level)
+{
+	const struct
+	{
+		const char* file;
+		float polar;
+		float height;
+	} props[] = {{"textures/menu/tree.png", 58.0f, 3.0f}, {"textures/menu/tree.png", 46.0f, 2.6f},
+	             {"textures/menu/rock.png", 34.0f, 1.0f}, {"textures/menu/tree.png", 125.0f, 3.4f},
+	             {"textures/menu/tree.png", 135.0f, 2.8f}, {"textures/menu/rock.png", 20.0f, 0.9f}};
+	int index = 0;
+	for (const auto& prop : props)
+	{
+		const std::string name = "Scenery" + std::to_string(index++);
+		const int body = level.thing(name, "Object", prop.polar, 0.1f, prop.height * 0.5f - 0.1f, true);
+		level.image(body, prop.file, prop.height, 0.2f, name + "Image");
+	}
+}
+} // namespace
+
+bool writeLevel1Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	Level1Builder level(scene);
+	sky(scene, level);
+	opening(scene, level);
+	house(scene, level);
+	lanterns(scene, level);
+	bucketAndRose(scene, level);
+	keyAndCrow(scene, level);
+	cannon(scene, level);
+	dryTree(scene, level);
+	park(scene, level);
+	scenery(scene, level);
+	return scene.write(path);
+}

@@ -1,0 +1,221 @@
+#include "SceneWriter.h"
+
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+namespace
+{
+constexpr float kDegrees = b2_pi / 180.0f;
+}
+
+SceneWriter::SceneWriter(float planetRadius)
+	: _planetRadius(planetRadius), _world(b2Vec2(0.0f, 0.0f), true, -15.0f)
+{
+	_world.SetAllowSleeping(true);
+	_world.SetAutoClearForces(false);
+	_world.SetWarmStarting(true);
+	_world.SetContinuousPhysics(true);
+	_scene.setBoolProperty(&_world, true, "IsRadialGravity");
+	_scene.setFloatProperty(&_world, -15.0f, "RadialGravityForceValue");
+}
+
+int SceneWriter::object(const std::string& name, const std::string& type, int id, const b2Vec2& position,
+                        float angleDegrees, const std::string& custom, b2BodyType bodyType)
+{
+	b2BodyDef def;
+	def.type = bodyType;
+	def.position = position;
+	def.angle = angleDegrees * kDegrees;
+	b2Body* body = _world.CreateBody(&def);
+	_scene.storeBodyName(body, name);
+	_scene.setStringProperty(body, type, "BaseTypeName");
+	_scene.setIntProperty(body, id, "BaseObjectID");
+	_scene.setStringProperty(body, "MainBody", "TypeName");
+	_scene.setStringProperty(body, type + "_" + std::to_string(id), "GlobalID");
+	if (!custom.empty())
+		_scene.setStringProperty(body, custom, "CustomProperty");
+	_bodies.push_back(body);
+	_bodyTypes.emplace_back(id, type);
+	return static_cast<int>(_bodies.size()) - 1;
+}
+
+int SceneWriter::onSurface(const std::string& name, const std::string& type, int id, float polarDegrees, float lift,
+                           const std::string& custom, b2BodyType bodyType)
+{
+	const float r = _planetRadius + lift;
+	return object(name, type, id,
+	              b2Vec2(r * std::cos(polarDegrees * kDegrees), r * std::sin(polarDegrees * kDegrees)),
+	              polarDegrees - 90.0f, custom, bodyType);
+}
+
+int SceneWriter::part(int owner, const std::string& typeName, const b2Vec2& offset, b2BodyType bodyType)
+{
+	b2Body* ownerBody = _bodies[static_cast<size_t>(owner)];
+	const auto& ownerType = _bodyTypes[static_cast<size_t>(owner)];
+	b2BodyDef def;
+	def.type = bodyType;
+	def.position = ownerBody->GetWorldPoint(offset);
+	def.angle = ownerBody->GetAngle();
+	b2Body* body = _world.CreateBody(&def);
+	_scene.storeBodyName(body, typeName);
+	_scene.setStringProperty(body, ownerType.second, "BaseTypeName");
+	_scene.setIntProperty(body, ownerType.first, "BaseObjectID");
+	_scene.setStringProperty(body, typeName, "TypeName");
+	_bodies.push_back(body);
+	_bodyTypes.push_back(ownerType);
+	return static_cast<int>(_bodies.size()) - 1;
+}
+
+b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType,
+                            const std::string& fixtureName, const b2Vec2& centre)
+{
+	b2PolygonShape shape;
+	shape.SetAsBox(halfWidth, halfHeight, centre, 0.0f);
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.isSensor = sensor;
+	def.density = 1.0f;
+	def.friction = 0.6f;
+	def.filter.groupIndex = kGroundGroup;
+	b2Fixture* fixture = _bodies[static_cast<size_t>(body)]->CreateFixture(&def);
+	if (!fixtureType.empty())
+	{
+		const auto& owner = _bodyTypes[static_cast<size_t>(body)];
+		_scene.setStringProperty(fixture, owner.second, "BaseTypeName");
+		_scene.setIntProperty(fixture, owner.first, "BaseObjectID");
+		_scene.setStringProperty(fixture, fixtureType, "TypeName");
+	}
+	if (!fixtureName.empty())
+		_scene.storeFixtureName(fixture, fixtureName);
+	return fixture;
+}
+
+void SceneWriter::planet(const std::string& picture)
+{
+	const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
+	b2CircleShape shape;
+	shape.m_radius = _planetRadius;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.friction = 0.8f;
+	def.filter.groupIndex = kGroundGroup;
+	b2Fixture* ground = _bodies[static_cast<size_t>(index)]->CreateFixture(&def);
+	_scene.setBoolProperty(ground, true, "IsGround");
+	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
+	this->picture(ScenePicture(index, picture, "", _planetRadius * 2.0f, -1.0f, "PlanetImage"));
+}
+
+void SceneWriter::drawnPlanet()
+{
+	const int index = object("Planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
+	b2CircleShape shape;
+	shape.m_radius = _planetRadius;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.friction = 0.8f;
+	def.filter.groupIndex = kGroundGroup;
+	b2Fixture* ground = _bodies[static_cast<size_t>(index)]->CreateFixture(&def);
+	_scene.storeFixtureName(ground, "fixturePlanet");
+	_scene.setBoolProperty(ground, true, "IsGround");
+	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
+}
+
+void SceneWriter::player(float polarDegrees)
+{
+	const float halfHeight = 0.8f;
+	const int index = onSurface("Player", "Player", 0, polarDegrees, halfHeight + 0.05f, std::string(), b2_dynamicBody);
+	b2Body* body = _bodies[static_cast<size_t>(index)];
+	body->SetFixedRotation(true);
+	b2Fixture* main = box(index, 0.35f, halfHeight, false);
+	main->SetFriction(0.0f);
+	_scene.storeFixtureName(main, "MainBodyFixture");
+
+	b2BodyDef shovelDef;
+	shovelDef.type = b2_kinematicBody;
+	shovelDef.position = body->GetPosition();
+	shovelDef.angle = body->GetAngle();
+	b2Body* shovel = _world.CreateBody(&shovelDef);
+	b2PolygonShape shovelShape;
+	shovelShape.SetAsBox(0.1f, 0.5f);
+	b2FixtureDef shovelFixture;
+	shovelFixture.shape = &shovelShape;
+	shovelFixture.isSensor = true;
+	shovelFixture.filter.groupIndex = kGroundGroup;
+	shovel->CreateFixture(&shovelFixture);
+	_scene.storeBodyName(shovel, "PlayerShovel");
+	_scene.setStringProperty(shovel, "Player", "BaseTypeName");
+	_scene.setIntProperty(shovel, 0, "BaseObjectID");
+	_scene.setStringProperty(shovel, "ShovelBody", "TypeName");
+	_bodies.push_back(shovel);
+	_bodyTypes.emplace_back(0, "Player");
+
+	ScenePicture skeleton(index, "", "Player/skeleton", 1.0f, 5.0f, "Player");
+	skeleton.typeName = "Player";
+	skeleton.startAnimation = "Stand1";
+	picture(skeleton);
+}
+
+bool SceneWriter::write(const std::string& path)
+{
+	Json::Value root = _scene.writeWorld(&_world);
+	for (const ScenePicture& p : _pictures)
+	{
+		const bool player = p.typeName == "Player";
+		Json::Value image(Json::objectValue);
+		image["body"] = p.body;
+		image["name"] = p.name;
+		image["file"] = p.file;
+		Json::Value centre(Json::objectValue);
+		centre["x"] = p.centre.x;
+		centre["y"] = p.centre.y;
+		image["center"] = centre;
+		image["scale"] = p.height;
+		image["aspectScale"] = 1;
+		image["opacity"] = 1;
+		image["renderOrder"] = p.renderOrder;
+		Json::Value properties(Json::arrayValue);
+		auto add = [&properties](const std::string& name, const std::string& value) {
+			Json::Value entry(Json::objectValue);
+			entry["name"] = name;
+			entry["string"] = value;
+			properties.append(entry);
+		};
+		const std::string typeName = !p.typeName.empty() ? p.typeName : p.animation.empty() ? "Image" : "Animation";
+		if (player)
+			add("BaseTypeName", "Player");
+		add("TypeName", typeName);
+		if (!p.animation.empty())
+		{
+			add("AnimationFile", p.animation);
+			add("AnimationName", p.startAnimation);
+		}
+		if (player)
+		{
+			Json::Value id(Json::objectValue);
+			id["name"] = "BaseObjectID";
+			id["int"] = 0;
+			properties.append(id);
+			Json::Value scale(Json::objectValue);
+			scale["name"] = "AnimationScale";
+			scale["float"] = 0.2;
+			properties.append(scale);
+		}
+		image["customProperties"] = properties;
+		root["image"].append(image);
+	}
+	Json::StreamWriterBuilder builder;
+	builder["commentStyle"] = "All";
+	builder["indentation"] = "\t";
+	std::ofstream out(path, std::ios::binary | std::ios::trunc);
+	out << Json::writeString(builder, root) << "\n";
+	if (!out)
+	{
+		std::cerr << "scenegen: cannot write " << path << "\n";
+		return false;
+	}
+	return true;
+}

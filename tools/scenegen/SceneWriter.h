@@ -1,0 +1,78 @@
+#pragma once
+
+#include "content/b2dJson.h"
+#include "world/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// A picture, skeleton or particle file on an object's body: height in metres, width from the
+/// picture's own aspect. name is what the object looks its part up by.
+struct ScenePicture
+{
+	ScenePicture(int body_, std::string file_, std::string animation_, float height_, float renderOrder_,
+	             std::string name_)
+		: body(body_), file(std::move(file_)), animation(std::move(animation_)), height(height_),
+		  renderOrder(renderOrder_), name(std::move(name_))
+	{
+	}
+
+	int body;
+	std::string file;
+	std::string animation;
+	float height;
+	float renderOrder;
+	std::string name;
+	b2Vec2 centre{0.0f, 0.0f};
+	/// The part's "TypeName"; empty: "Image" for pictures, "Animation" for skeletons.
+	std::string typeName;
+	/// The first animation a skeleton plays.
+	std::string startAnimation = "Working";
+};
+
+/// Writes a planet scene described in metres and degrees, in the scene file format the game loads.
+class SceneWriter final
+{
+public:
+	static constexpr int16 kGroundGroup = 1;
+
+	explicit SceneWriter(float planetRadius = 12.0f);
+	SceneWriter(const SceneWriter&) = delete;
+	SceneWriter& operator=(const SceneWriter&) = delete;
+
+	float planetRadius() const { return _planetRadius; }
+
+	/// A body of one object: its name is the object's name in the level. type: static,
+	/// kinematic or dynamic.
+	int object(const std::string& name, const std::string& type, int id, const b2Vec2& position, float angleDegrees,
+	           const std::string& custom = std::string(), b2BodyType bodyType = b2_staticBody);
+	/// Standing on the planet's surface at a polar angle, upright to the planet.
+	int onSurface(const std::string& name, const std::string& type, int id, float polarDegrees, float lift,
+	              const std::string& custom = std::string(), b2BodyType bodyType = b2_staticBody);
+	/// A second body of the object at index owner, under its part type name ("RocketBody", ...).
+	int part(int owner, const std::string& typeName, const b2Vec2& offset, b2BodyType bodyType = b2_staticBody);
+	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
+	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
+	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// The ground of the level with its picture.
+	void planet(const std::string& picture = "textures/menu/planet.png");
+	/// The ground of a played level: the planet object draws its own ground round its circle.
+	void drawnPlanet();
+	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
+	void player(float polarDegrees);
+	void picture(const ScenePicture& p) { _pictures.push_back(p); }
+	b2Body* body(int index) const { return _bodies[static_cast<size_t>(index)]; }
+
+	bool write(const std::string& path);
+
+private:
+	float _planetRadius;
+	PhysicsWorld _world;
+	b2dJson _scene;
+	std::vector<b2Body*> _bodies;
+	std::vector<ScenePicture> _pictures;
+	std::vector<std::pair<int, std::string>> _bodyTypes;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "world/contacts/ObjectSimmetricContactManager.h"
+
+/// Tells a lifting platform whether a box rides on its sensor.
+class PrismaticMotorsPlatformContactManager final : public ObjectSimmetricContactManager
+{
+public:
+	void beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
+	void endContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
+	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+};
