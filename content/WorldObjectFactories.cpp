@@ -24,6 +24,13 @@
 #include "objects/cranes/Cart.h"
 #include "objects/cranes/Crane.h"
 #include "objects/damagers/BrickTrap.h"
+#include "objects/damagers/Shocker.h"
+#include "objects/damagers/Trap.h"
+#include "objects/damagers/TrapRope.h"
+#include "objects/setpieces/SpineLift.h"
+#include "objects/spikes/Spike.h"
+#include "objects/spikes/SpikeCommandsBody.h"
+#include "objects/spikes/SpikeWaveController.h"
 #include "objects/damagers/CommonDamager.h"
 #include "objects/damagers/CorpseWall.h"
 #include "objects/damagers/CrossingRays.h"
@@ -225,7 +232,7 @@ void fill(Registry& r)
 		entry<FogForest>("FogForest"),
 		entry<DefaultWorldObject>("Object"),
 		entry<PitBridge>("PitBridge"),
-		pending("Shocker"),
+		entry<Shocker>("Shocker"),
 		pending("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
 		entry<BrokenChurch>("BrokenChurch"),
@@ -237,7 +244,7 @@ void fill(Registry& r)
 		entry<MovingForest>("MovingForest"),
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
-		pending("SpineLift"),
+		entry<SpineLift>("SpineLift"),
 		pending("SacuraStone"),
 		pending("Sacura"),
 		entry<FlyIsland>("FlyIsland"),
@@ -309,7 +316,7 @@ void fill(Registry& r)
 		entry<Boat>("Boat"),
 		pending("Lvl19Pile"),
 		entry<DeadlyCeiling>("DeadlyCeiling"),
-		pending("Trap"),
+		entry<Trap>("Trap"),
 		entry<PrismaticMechanism>("PrismaticMechanism"),
 		entry<Door>("Door"),
 		pending("Trap"),
@@ -365,7 +372,7 @@ void fill(Registry& r)
 		entry<Pit>("Pit"),
 		entry<PlayerPlatform>("Platform"),
 		entry<Pusher>("Pusher"),
-		pending("Spike"),
+		entry<Spike>("Spike"),
 		pending("BossMoon"),
 		entry<Moon>("Moon"),
 		pending("Mushroom"),
@@ -400,8 +407,8 @@ void fill(Registry& r)
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
 		entry<DialogEventBody>("DialogEventBody"),
-		pending("SpikeCommandsBody"),
-		pending("SpikeWaveController"),
+		entry<SpikeCommandsBody>("SpikeCommandsBody"),
+		entry<SpikeWaveController>("SpikeWaveController"),
 		entry<MusicGate>("MusicGates"),
 		entry<Catapult>("Catapult"),
 		entry<FerrisWheel>("FerrisWheel"),
@@ -429,7 +436,7 @@ void fill(Registry& r)
 		entry<BreakableBox>("BreacableBox"),
 		entry<CommonDamager>("CommonDamager"),
 		entry<PrismaticMotorsPlatform>("PrismaticMotorsPlatform"),
-		pending("TrapRope"),
+		entry<TrapRope>("TrapRope"),
 		entry<PrismaticCoffin>("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
 		entry<ButtonCatcher>("ButtonCatcher"),

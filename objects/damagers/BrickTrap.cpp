@@ -51,23 +51,7 @@ DamageInfo* BrickTrap::getDamageInfo(DamageItem*)
 
 bool BrickTrap::touchesGround() const
 {
-	for (b2ContactEdge* edge = _mainBody->GetContactList(); edge; edge = edge->next)
-	{
-		b2Contact* contact = edge->contact;
-		if (!contact->IsTouching())
-			continue;
-		b2Fixture* other = nullptr;
-		if (contact->GetFixtureA() == _mainFixture)
-			other = contact->GetFixtureB();
-		else if (contact->GetFixtureB() == _mainFixture)
-			other = contact->GetFixtureA();
-		if (!other)
-			continue;
-		const FixtureProperties* properties = ContactFixtures::propertiesOf(ContactFixtures::ownerOf(other), other);
-		if (properties && properties->isGround)
-			return true;
-	}
-	return false;
+	return ContactFixtures::touchesGround(_mainBody, _mainFixture);
 }
 
 void BrickTrap::fixedUpdate(float)

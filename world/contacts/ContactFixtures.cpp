@@ -6,6 +6,8 @@
 #include "world/properties/BodyUserData.h"
 #include "world/properties/FixtureProperties.h"
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
 FixtureProperties* ContactFixtures::propertiesOf(const WorldObject* owner, b2Fixture* fixture)
@@ -35,4 +37,27 @@ WorldObject* ContactFixtures::ownerOf(b2Fixture* fixture)
 void ContactFixtures::queue(EntityQueueMessage* message)
 {
 	EntityManager::getInstance()->getQueueManager()->push(message);
+}
+
+bool ContactFixtures::touchesGround(b2Body* body, b2Fixture* fixture)
+{
+	if (!body || !fixture)
+		return false;
+	for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+	{
+		b2Contact* contact = edge->contact;
+		if (!contact->IsTouching())
+			continue;
+		b2Fixture* other = nullptr;
+		if (contact->GetFixtureA() == fixture)
+			other = contact->GetFixtureB();
+		else if (contact->GetFixtureB() == fixture)
+			other = contact->GetFixtureA();
+		if (!other)
+			continue;
+		const FixtureProperties* properties = propertiesOf(ownerOf(other), other);
+		if (properties && properties->isGround)
+			return true;
+	}
+	return false;
 }

@@ -3,6 +3,7 @@
 class EntityQueueMessage;
 class FixtureProperties;
 class WorldObject;
+class b2Body;
 class b2Fixture;
 
 /// Small lookups the contact managers share.
@@ -18,6 +19,9 @@ bool isPlayerMainBodyFixture(const WorldObject* player, b2Fixture* fixture);
 
 /// The world object that owns the fixture's body, or null.
 WorldObject* ownerOf(b2Fixture* fixture);
+
+/// Whether the body's fixture touches a fixture flagged as ground (falling traps' landings).
+bool touchesGround(b2Body* body, b2Fixture* fixture);
 
 /// Hands the message to the running level's entity queue (delivered after the step).
 void queue(EntityQueueMessage* message);

@@ -133,6 +133,13 @@ constexpr int Act2Bones = 255;
 constexpr int Princess = 260;
 constexpr int BossPrincessComet = 261;
 constexpr int BrokenChurch = 262;
+constexpr int Spike = 42;
+constexpr int SpikeCommandsBody = 95;
+constexpr int SpikeWaveController = 96;
+constexpr int SpineLift = 249;
+constexpr int Shocker = 265;
+constexpr int Trap = 118;
+constexpr int TrapRope = 131;
 constexpr int PitBridge = 266;
 // Machines: cranes, lifts, wheels, moving platforms and traps.
 constexpr int Crane = 5;

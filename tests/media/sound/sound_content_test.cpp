@@ -43,7 +43,8 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "pile_fall.wav", "piston_push.wav", "bell_fall.wav", "lever.wav", "key_place_opened.wav", "altar_ghost.wav",
         "clock_chime.wav", "switch_clack.wav", "sparks.wav", "eye_lock_open.wav", "eye_lock_close.wav",
         "wick_loop.wav", "thunder.wav", "pipe_low.wav", "pipe_middle.wav", "pipe_high.wav", "fail_buzz.wav",
-        "glass_break.wav"};
+        "glass_break.wav", "spike_up.wav", "spike_down.wav", "shocker_charge.wav", "shocker_shock.wav",
+        "bone_rumble.wav", "bone_crack.wav", "bone_close.wav", "bone_dive.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);

@@ -1,0 +1,8 @@
+#include "objects/spikes/SpikeDamageInfo.h"
+
+#include "world/damage/DamageType.h"
+
+int SpikeDamageInfo::getType() const
+{
+	return DamageType::SpikeDamageInfo;
+}
