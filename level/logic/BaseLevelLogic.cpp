@@ -120,6 +120,10 @@ BaseLevelLogic::~BaseLevelLogic()
 {
 	// A slow motion or a pause never outlives its level.
 	setTimeScale(1.0f);
+	// A level torn down without stopping must not leave its keys calling into freed memory.
+	if (_keyCallbackAdded)
+		if (ControllersManager* controllers = ControllersManager::getInstance())
+			controllers->removeKeyCallback(_keyCallbackId);
 	// The layer may outlive the level in the scene graph: it must not call back into the acts.
 	if (_dialogLayer)
 	{
@@ -395,6 +399,7 @@ void BaseLevelLogic::registerLevelKeys()
 	if (!controllers)
 		return;
 	_keyCallbackId = controllers->addKeyCallback([this](ControllerKeyEvent* event) { return onLevelKey(event); });
+	_keyCallbackAdded = true;
 }
 
 bool BaseLevelLogic::onLevelKey(ControllerKeyEvent* event)
@@ -478,6 +483,7 @@ void BaseLevelLogic::stopLevel()
 		controllers->stopVibration();
 		controllers->removeKeyCallback(_keyCallbackId);
 		controllers->removeAllKeyCallbacks();
+		_keyCallbackAdded = false;
 	}
 	setControllerListener(nullptr);
 	unscheduleUpdate();

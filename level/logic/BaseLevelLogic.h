@@ -218,6 +218,7 @@ protected:
 	ControllerKeyEventListener* _controllerListener = nullptr;
 	std::unique_ptr<DefaultControllerListener> _defaultControllerListener;
 	int _keyCallbackId = 0;
+	bool _keyCallbackAdded = false;
 	std::unique_ptr<WorldCamera> _worldCamera;
 	engine::Node* _cameraNode = nullptr;
 	BaseCameraHandler* _baseCameraHandler = nullptr;

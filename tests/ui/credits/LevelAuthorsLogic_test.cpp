@@ -49,6 +49,8 @@ TEST_F(LevelAuthorsLogicTest, TheCreditsRowBuildsItsPlanetAndStartsThePagesAfter
 	advance(1.0);
 	key(GK_ESCAPE);
 	EXPECT_EQ(view->getPageState(), 1);
+	// The level lets go of the keys, so later tests of this program never reach it.
+	logic->stopLevel();
 	LevelsInfo::destroyInstance();
 }
 } // namespace

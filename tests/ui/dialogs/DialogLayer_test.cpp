@@ -265,7 +265,14 @@ TEST_F(DialogLayerTest, WaitingKeyIgnoresReleasesAndOtherKeys)
 
 TEST_F(DialogLayerTest, DialogActGivesItsCallbacksBackAndSurvivesAMissingDialog)
 {
-	auto controllers = std::make_unique<ControllersManager>();
+	// Other tests of this program may have left the front in place (it lives for the program).
+	std::unique_ptr<ControllersManager> ownControllers;
+	ControllersManager* controllers = ControllersManager::getInstance();
+	if (controllers == nullptr)
+	{
+		ownControllers = std::make_unique<ControllersManager>();
+		controllers = ownControllers.get();
+	}
 
 	// Without a dialog: finished inside begin, nothing left registered.
 	{
