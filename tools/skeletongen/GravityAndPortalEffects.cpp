@@ -3,14 +3,13 @@
 // chapter with its particle emitters.
 
 #include "Canvas.h"
+#include "ParticleFile.h"
 #include "SkeletonGenerators.h"
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -117,77 +116,6 @@ Canvas drawPortalCore()
     return c;
 }
 
-/// One emitter's settings, written as the particle property list the engine reads.
-struct Emitter {
-    int maxParticles = 50;
-    float duration = -1.0f; // endless
-    float life = 1.0f;
-    float lifeVariance = 0.2f;
-    float angle = 90.0f;
-    float angleVariance = 180.0f;
-    int emitterType = 0; // 0 speed and gravity, 1 radius
-    float speed = 60.0f;
-    float speedVariance = 20.0f;
-    float radialAcceleration = 0.0f;
-    float tangentialAcceleration = 0.0f;
-    float maxRadius = 0.0f;
-    float maxRadiusVariance = 0.0f;
-    float minRadius = 0.0f;
-    float rotatePerSecond = 0.0f;
-    float rotatePerSecondVariance = 0.0f;
-    float startSize = 16.0f;
-    float startSizeVariance = 4.0f;
-    float endSize = 4.0f;
-    float sourceVariance = 0.0f;
-    float start[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    float finish[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-    const char* texture = "spark.png";
-};
-
-bool writePlist(const std::string& path, const Emitter& e)
-{
-    std::vector<std::pair<std::string, float>> numbers = {
-        {"maxParticles", static_cast<float>(e.maxParticles)},
-        {"duration", e.duration},
-        {"particleLifespan", e.life},
-        {"particleLifespanVariance", e.lifeVariance},
-        {"angle", e.angle},
-        {"angleVariance", e.angleVariance},
-        {"emitterType", static_cast<float>(e.emitterType)},
-        {"speed", e.speed},
-        {"speedVariance", e.speedVariance},
-        {"gravityx", 0.0f},
-        {"gravityy", 0.0f},
-        {"radialAcceleration", e.radialAcceleration},
-        {"tangentialAcceleration", e.tangentialAcceleration},
-        {"maxRadius", e.maxRadius},
-        {"maxRadiusVariance", e.maxRadiusVariance},
-        {"minRadius", e.minRadius},
-        {"rotatePerSecond", e.rotatePerSecond},
-        {"rotatePerSecondVariance", e.rotatePerSecondVariance},
-        {"startParticleSize", e.startSize},
-        {"startParticleSizeVariance", e.startSizeVariance},
-        {"finishParticleSize", e.endSize},
-        {"sourcePositionx", 0.0f},
-        {"sourcePositiony", 0.0f},
-        {"sourcePositionVariancex", e.sourceVariance},
-        {"sourcePositionVariancey", e.sourceVariance},
-        {"blendFuncSource", 770.0f},     // source alpha
-        {"blendFuncDestination", 1.0f},  // added light
-    };
-    const char* channels[] = {"Red", "Green", "Blue", "Alpha"};
-    for (int i = 0; i < 4; ++i) {
-        numbers.emplace_back(std::string("startColor") + channels[i], e.start[i]);
-        numbers.emplace_back(std::string("finishColor") + channels[i], e.finish[i]);
-    }
-    std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& entry : numbers)
-        out << "\t<key>" << entry.first << "</key><real>" << entry.second << "</real>\n";
-    out << "\t<key>textureFileName</key><string>" << e.texture << "</string>\n</dict>\n</plist>\n";
-    return static_cast<bool>(out);
-}
-
 bool makeFolders(const std::vector<std::string>& folders)
 {
     std::error_code error;
@@ -206,7 +134,7 @@ bool writeGravityPictures(const std::string& root)
     if (!makeFolders({textures, particles}))
         return false;
     // A quick ring of sparks flung outward from the crossing point; cool blue going in, warm out.
-    Emitter enter;
+    ParticleFile enter;
     enter.maxParticles = 40;
     enter.duration = 0.2f;
     enter.life = 0.7f;
@@ -215,12 +143,12 @@ bool writeGravityPictures(const std::string& root)
     enter.radialAcceleration = -60.0f;
     enter.startSize = 14.0f;
     enter.endSize = 2.0f;
-    enter.sourceVariance = 6.0f;
+    enter.sourceVarianceX = enter.sourceVarianceY = 6.0f;
     enter.start[0] = 0.6f;
     enter.start[1] = 0.9f;
     enter.finish[0] = 0.3f;
     enter.finish[1] = 0.6f;
-    Emitter exit = enter;
+    ParticleFile exit = enter;
     exit.start[1] = 0.85f;
     exit.start[2] = 0.6f;
     exit.finish[1] = 0.5f;
@@ -229,7 +157,7 @@ bool writeGravityPictures(const std::string& root)
     enter.texture = exit.texture = "gravity_spark.png";
     return drawAura().writePng(textures + "aura.png") && drawFlyIsland().writePng(textures + "fly_island.png") &&
            drawSpark(32).writePng(particles + "gravity_spark.png") &&
-           writePlist(particles + "gravity_enter.plist", enter) && writePlist(particles + "gravity_exit.plist", exit);
+           enter.write(particles + "gravity_enter.plist") && exit.write(particles + "gravity_exit.plist");
 }
 
 bool writePortalPictures(const std::string& root)
@@ -239,7 +167,7 @@ bool writePortalPictures(const std::string& root)
     if (!makeFolders({textures, particles}))
         return false;
     // The heart: sparks orbiting close in (a radius emitter, so an explosion can fling it wide).
-    Emitter centre;
+    ParticleFile centre;
     centre.emitterType = 1;
     centre.maxParticles = 120;
     centre.life = 1.2f;
@@ -255,19 +183,19 @@ bool writePortalPictures(const std::string& root)
     centre.finish[0] = 0.5f;
     centre.finish[1] = 0.2f;
     // The swirl: motes sucked round and in.
-    Emitter swirl;
+    ParticleFile swirl;
     swirl.maxParticles = 150;
     swirl.life = 1.6f;
     swirl.speed = 40.0f;
     swirl.radialAcceleration = -50.0f;
     swirl.tangentialAcceleration = 120.0f;
-    swirl.sourceVariance = 60.0f;
+    swirl.sourceVarianceX = swirl.sourceVarianceY = 60.0f;
     swirl.startSize = 12.0f;
     swirl.start[0] = 0.7f;
     swirl.start[1] = 0.4f;
     swirl.finish[2] = 0.9f;
     // The rim: a slow ring of light at the edge that draws in when the portal collapses.
-    Emitter bounds;
+    ParticleFile bounds;
     bounds.emitterType = 1;
     bounds.maxParticles = 100;
     bounds.life = 2.0f;
@@ -280,7 +208,7 @@ bool writePortalPictures(const std::string& root)
     bounds.start[1] = 0.8f;
     bounds.finish[1] = 0.6f;
     // The entry: a short jet along the node's direction, turned toward whoever steps in.
-    Emitter entry;
+    ParticleFile entry;
     entry.maxParticles = 60;
     entry.duration = 0.3f;
     entry.life = 0.6f;
@@ -295,8 +223,8 @@ bool writePortalPictures(const std::string& root)
     return drawPortalSwirl().writePng(textures + "portal_swirl.png") &&
            drawPortalCore().writePng(textures + "portal_core.png") &&
            drawSpark(32).writePng(particles + "portal_spark.png") &&
-           writePlist(particles + "portal_center.plist", centre) && writePlist(particles + "portal.plist", swirl) &&
-           writePlist(particles + "portal_bounds.plist", bounds) && writePlist(particles + "portal_enter.plist", entry);
+           centre.write(particles + "portal_center.plist") && swirl.write(particles + "portal.plist") &&
+           bounds.write(particles + "portal_bounds.plist") && entry.write(particles + "portal_enter.plist");
 }
 
 SkeletonGeneratorRegistration gravityPictures("gravity point and fly island", &writeGravityPictures);

@@ -5,6 +5,7 @@
 #include "objects/ruins/Act2Bones.h"
 #include "objects/ruins/ColoumnHolder.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 using namespace objecttest;
@@ -91,6 +92,15 @@ TEST(RuinsContentTest, GeneratedSkeletonsCarryTheirNamesAndDressTheRuins)
 		{"ColoumnHolder", {"Wait", "Release"}, {}, {"holder"}},
 		{"Bench", {"Wait"}, {}, {"bench"}},
 	};
+	struct Effect
+	{
+		const char* key;
+		const char* image;
+		const char* file;
+	};
+	const Effect effects[] = {{"Act2Bones", "ShakeParticles", "bones_shake.plist"},
+	                          {"BrokenLighthouse", "Aura", "broken_lighthouse_aura.plist"},
+	                          {"BrokenLighthouse", "Light", "broken_lighthouse_light.plist"}};
 	SceneBuilder scene;
 	int id = 20;
 	for (const Expect& e : expected)
@@ -113,6 +123,13 @@ TEST(RuinsContentTest, GeneratedSkeletonsCarryTheirNamesAndDressTheRuins)
 		SceneBuilder::setPart(image, e.key, id, "Animation");
 		SceneBuilder::setStringProperty(image, "AnimationFile", std::string(e.key) + "/skeleton");
 		SceneBuilder::setStringProperty(image, "AnimationName", "Wait");
+		for (const auto& effect : effects)
+			if (effect.key == std::string(e.key))
+			{
+				Json::Value& particles = scene.addImage(body, "", 2.0f, effect.image);
+				SceneBuilder::setPart(particles, e.key, id, "Particles");
+				SceneBuilder::setStringProperty(particles, "AnimationFile", effect.file);
+			}
 		++id;
 	}
 	Level level(scene);
@@ -121,5 +138,11 @@ TEST(RuinsContentTest, GeneratedSkeletonsCarryTheirNamesAndDressTheRuins)
 		auto* ruin = level.find<DefaultWorldObject>(e.key);
 		ASSERT_NE(ruin, nullptr) << e.key;
 		EXPECT_NE(ruin->findSkeletonAnimation("Animation"), nullptr) << e.key << " shows its skeleton";
+	}
+	for (const Effect& effect : effects)
+	{
+		ParticlesBody* particles = level.find<DefaultWorldObject>(effect.key)->findParticles(effect.image);
+		ASSERT_NE(particles, nullptr) << effect.key << " " << effect.image;
+		EXPECT_NE(particles->getTexture(), nullptr) << effect.file;
 	}
 }
