@@ -6,6 +6,7 @@
 #include "Level1Scene.h"
 #include "SceneWriter.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -179,15 +180,58 @@ void sky(SceneWriter& scene, Level1Builder& level)
 	level.image(body, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 }
 
+/// The button that switches the park on: a plate on a short rail that its motor holds up until
+/// the player stands on it.
+void parkButton(SceneWriter& scene, Level1Builder& level)
+{
+	const int frame = scene.onSurface("ParkPlatformButton", "PrismaticButton", level.next("PrismaticButton"), 114.0f, 0.0f);
+	scene.box(frame, 0.6f, 0.05f, true);
+	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
+	scene.box(plate, 0.5f, 0.06f, false);
+	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
+	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "ParkButtonImage");
+}
+
+/// The ferris wheel: a hub on its stand, a rim turned by the hub's motor and six cabins hanging
+/// from the rim. Everything is a sensor: the wheel stands behind the path.
+void ferrisWheel(SceneWriter& scene, Level1Builder& level)
+{
+	const float hubLift = 4.6f;
+	const float rimRadius = 3.2f;
+	const int hub = scene.onSurface("FerrisWhellPlatform", "FerrisWheel", level.next("FerrisWheel"), 128.0f, hubLift);
+	scene.circle(hub, 0.3f, true);
+	const int rim = scene.part(hub, "Rim", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.circle(rim, rimRadius, true);
+	scene.revolute(hub, rim, scene.body(hub)->GetPosition(), "FerrisWhellRevolut", 0.35f, 1.0e5f);
+	ScenePicture stand(hub, "textures/objects/machines/ferris_stand.png", "", hubLift + 0.2f, -0.3f, "FerrisStand");
+	stand.centre = b2Vec2(0.0f, -(hubLift + 0.2f) * 0.5f);
+	scene.picture(stand);
+	level.image(rim, "textures/objects/machines/ferris_wheel.png", rimRadius * 2.1f, -0.2f, "FerrisRim");
+	level.image(hub, "textures/objects/machines/ferris_hub.png", 0.7f, -0.1f, "FerrisHub");
+	for (int i = 0; i < 6; ++i)
+	{
+		const float angle = static_cast<float>(i) * b2_pi / 3.0f;
+		const b2Vec2 offset(rimRadius * std::cos(angle), rimRadius * std::sin(angle));
+		const int cabin = scene.part(hub, "Cabin", offset, b2_dynamicBody);
+		scene.box(cabin, 0.45f, 0.45f, true, std::string(), std::string(), b2Vec2(0.0f, -0.6f));
+		scene.revolute(rim, cabin, scene.body(cabin)->GetPosition(), "Hang");
+		ScenePicture picture(cabin, "textures/objects/machines/ferris_cabin.png", "", 1.1f, 0.0f,
+		                     "FerrisCabin" + std::to_string(i));
+		picture.centre = b2Vec2(0.0f, -0.55f);
+		scene.picture(picture);
+	}
+}
+
 void park(SceneWriter& scene, Level1Builder& level)
 {
 	level.dialogZone("EnterParkDialogEventBody", 108.0f, "ENTER_PARK_DIALOG");
-	level.thing("ParkPlatformButton", "PrismaticButton", 114.0f, 0.5f, 0.1f, true);
-	level.thing("ParkArrow", "DefaultSpineObject", 117.0f, 0.3f, 1.0f, true);
+	parkButton(scene, level);
+	const int arrow = level.thing("ParkArrow", "DefaultSpineObject", 117.0f, 0.3f, 1.0f, true);
+	level.skeleton(arrow, "ParkArrow/skeleton", "DefaultSpineObjectSpine", 2.2f, 0.8f, "Off");
 	const int machine = level.thing("MusicMachine", "MusicMachine", 121.0f, 0.6f, 0.8f, true);
 	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
 	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
-	level.thing("FerrisWhellPlatform", "FerrisWheel", 128.0f, 1.5f, 0.2f, true);
+	ferrisWheel(scene, level);
 	level.dialogZone("BenchDialogEventBody", 133.0f, "BENCH_DIALOG");
 	level.dialogZone("ExitParkDialogEventBody", 137.0f, "EXIT_PARK_DIALOG");
 	level.dialogZone("GatesDialogEventBody", 139.0f, "GATES_DIALOG");

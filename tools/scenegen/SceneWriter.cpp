@@ -94,6 +94,57 @@ b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool se
 	return fixture;
 }
 
+b2Fixture* SceneWriter::circle(int body, float radius, bool sensor, const b2Vec2& centre)
+{
+	b2CircleShape shape;
+	shape.m_radius = radius;
+	shape.m_p = centre;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.isSensor = sensor;
+	def.density = 1.0f;
+	def.filter.groupIndex = kGroundGroup;
+	return _bodies[static_cast<size_t>(body)]->CreateFixture(&def);
+}
+
+void SceneWriter::nameJoint(b2Joint* joint, int owner, const std::string& name)
+{
+	const auto& type = _bodyTypes[static_cast<size_t>(owner)];
+	_scene.storeJointName(joint, name);
+	_scene.setStringProperty(joint, type.second, "BaseTypeName");
+	_scene.setIntProperty(joint, type.first, "BaseObjectID");
+	_scene.setStringProperty(joint, name + "_" + std::to_string(type.first), "GlobalID");
+}
+
+b2RevoluteJoint* SceneWriter::revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed,
+                                       float maxTorque)
+{
+	b2RevoluteJointDef def;
+	def.Initialize(body(a), body(b), anchor);
+	def.enableMotor = maxTorque > 0.0f;
+	def.motorSpeed = motorSpeed;
+	def.maxMotorTorque = maxTorque;
+	auto* joint = static_cast<b2RevoluteJoint*>(_world.CreateJoint(&def));
+	nameJoint(joint, a, name);
+	return joint;
+}
+
+b2PrismaticJoint* SceneWriter::prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
+                                         float upper, float motorSpeed, float maxForce)
+{
+	b2PrismaticJointDef def;
+	def.Initialize(body(a), body(b), body(b)->GetPosition(), body(a)->GetWorldVector(localAxis));
+	def.enableLimit = true;
+	def.lowerTranslation = lower;
+	def.upperTranslation = upper;
+	def.enableMotor = true;
+	def.motorSpeed = motorSpeed;
+	def.maxMotorForce = maxForce;
+	auto* joint = static_cast<b2PrismaticJoint*>(_world.CreateJoint(&def));
+	nameJoint(joint, a, name);
+	return joint;
+}
+
 void SceneWriter::planet(const std::string& picture)
 {
 	const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);

@@ -57,6 +57,16 @@ public:
 	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
 	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
+	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// A hinge between two bodies at a world point, named as the object looks it up; with a
+	/// motor when maxTorque > 0.
+	b2RevoluteJoint* revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed = 0.0f,
+	                          float maxTorque = 0.0f);
+	/// A rail from body a along its local axis for body b, limited to [lower, upper], with a
+	/// motor pushing at speed with at most maxForce.
+	b2PrismaticJoint* prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
+	                            float upper, float motorSpeed, float maxForce);
 	/// The ground of the level with its picture.
 	void planet(const std::string& picture = "textures/menu/planet.png");
 	/// The ground of a played level: the planet object draws its own ground round its circle.
@@ -69,6 +79,9 @@ public:
 	bool write(const std::string& path);
 
 private:
+	/// Names a joint and makes it a part of the object that owns body owner.
+	void nameJoint(b2Joint* joint, int owner, const std::string& name);
+
 	float _planetRadius;
 	PhysicsWorld _world;
 	b2dJson _scene;
