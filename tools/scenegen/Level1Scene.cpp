@@ -6,13 +6,67 @@
 #include "Level1Scene.h"
 #include "SceneWriter.h"
 
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <string>
 
 namespace
 {
 constexpr float kRadius = 16.0f;
+// The game's world pixels per metre: skeletons are drawn in pixels.
+constexpr float kPixelsPerMetre = 20.0f;
+
+/// The vertical extent of a skeleton's setup pose, in its own units: each bone's height summed
+/// along its parents and each default region's height about it (turns ignored: our skeletons
+/// stand upright).
+bool skeletonExtent(const std::string& path, float& bottom, float& top)
+{
+	std::ifstream in(path, std::ios::binary);
+	Json::Value root;
+	Json::CharReaderBuilder builder;
+	std::string errors;
+	if (!in || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
+		return false;
+	std::map<std::string, float> boneY;
+	for (const Json::Value& bone : root["bones"])
+	{
+		const std::string parent = bone.get("parent", "").asString();
+		const auto found = boneY.find(parent);
+		boneY[bone.get("name", "").asString()] =
+			(found != boneY.end() ? found->second : 0.0f) + bone.get("y", 0.0).asFloat();
+	}
+	std::map<std::string, std::string> slotBone;
+	for (const Json::Value& slot : root["slots"])
+		slotBone[slot.get("name", "").asString()] = slot.get("bone", "").asString();
+	const Json::Value& skin = root["skins"]["default"];
+	if (!skin.isObject())
+		return false;
+	bool any = false;
+	for (const std::string& slot : skin.getMemberNames())
+	{
+		const float base = boneY[slotBone[slot]];
+		for (const std::string& name : skin[slot].getMemberNames())
+		{
+			const Json::Value& region = skin[slot][name];
+			const float rotation = std::fabs(std::fmod(region.get("rotation", 0.0).asFloat(), 180.0f));
+			const float half =
+				0.5f * (rotation > 45.0f && rotation < 135.0f ? region.get("width", 0.0) : region.get("height", 0.0))
+				           .asFloat();
+			const float y = base + region.get("y", 0.0).asFloat();
+			bottom = any ? std::min(bottom, y - half) : y - half;
+			top = any ? std::max(top, y + half) : y + half;
+			any = true;
+		}
+	}
+	return any;
+}
 
 /// Gives each object type its own running ids, as the level editor does.
 class Level1Builder final
@@ -45,15 +99,33 @@ public:
 		            "\"OnEndContact\": \"WaitForEnd\"}");
 	}
 
-	/// A skeleton on the object's body.
+	/// A skeleton on the object's body, scaled to height metres. Standing ones have their lowest
+	/// point on the ground; the others (items) are centred on their body.
 	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
-	              const std::string& start, const std::string& typeName = std::string())
+	              const std::string& start, const std::string& typeName = std::string(), bool standing = true)
 	{
 		ScenePicture picture(body, "", file, height, order, name);
 		picture.startAnimation = start;
 		picture.typeName = typeName;
+		float bottom = 0.0f;
+		float top = 0.0f;
+		if (skeletonExtent(_skeletonRoot + "/" + file + ".json", bottom, top) && top > bottom)
+		{
+			picture.animationScale = height * kPixelsPerMetre / (top - bottom);
+			const float metresPerUnit = picture.animationScale / kPixelsPerMetre;
+			const float lift = _scene.body(body)->GetPosition().Length() - _scene.planetRadius();
+			picture.skeletonOffset.y =
+				standing ? -lift - bottom * metresPerUnit : -0.5f * (bottom + top) * metresPerUnit;
+		}
+		else
+		{
+			std::cerr << "scenegen: no skeleton " << file << " under " << _skeletonRoot << ", left at its own size\n";
+		}
 		_scene.picture(picture);
 	}
+
+	/// Where the generated skeletons are: sizes come from their drawings.
+	void setSkeletonRoot(const std::string& root) { _skeletonRoot = root; }
 
 	void image(int body, const std::string& file, float height, float order, const std::string& name)
 	{
@@ -63,6 +135,7 @@ public:
 private:
 	SceneWriter& _scene;
 	std::map<std::string, int> _ids;
+	std::string _skeletonRoot;
 };
 
 std::string cameraPoint(int order)
@@ -80,6 +153,8 @@ void opening(SceneWriter& scene, Level1Builder& level)
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	level.thing("PlayerDisappearing", "Object", 90.0f, 0.2f, 0.2f, true);
 }
 
@@ -114,7 +189,7 @@ void bucketAndRose(SceneWriter& scene, Level1Builder& level)
 	const int bucket = scene.onSurface("Bucket", "SpineInventoryObject", level.next("SpineInventoryObject"), 67.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"BUCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(bucket, 0.3f, 0.3f, true);
-	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	level.dialogZone("InventoryDialogEventBody2", 65.0f, "INVENTORY_DIALOG");
 	level.zone("NearDryRoseEventBody", "EventBody", 63.0f);
 	level.dialogZone("RoseInventoryDialogEventBody", 62.0f, "ROSE_INVENTORY_DIALOG");
@@ -129,7 +204,7 @@ void keyAndCrow(SceneWriter& scene, Level1Builder& level)
 	const int key = scene.onSurface("Key", "SpineInventoryObject", level.next("SpineInventoryObject"), 50.0f, 0.3f,
 	                                "{\"InventoryObject\": {\"TypeName\": \"KEY\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(key, 0.3f, 0.3f, true);
-	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	level.thing("AreaViewPointKey", "AreaPlayerViewPoint", 50.0f, 2.0f, 2.0f, true, kViewPoint);
 	const int candle = level.thing("CrowCandle", "Candle", 44.0f, 0.2f, 0.4f, true, "{\"State\": \"On\"}");
 	level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
@@ -151,7 +226,7 @@ void cannon(SceneWriter& scene, Level1Builder& level)
 	const int rocket = scene.onSurface("Rocket", "SpineInventoryObject", level.next("SpineInventoryObject"), 29.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"ROCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(rocket, 0.3f, 0.3f, true);
-	level.skeleton(rocket, "items/Rocket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(rocket, "items/Rocket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	level.thing("CannonCameraPoint", "RadialCameraPoint", 24.0f, 0.2f, 0.2f, true, cameraPoint(2));
 	level.zone("GrayScaleEnd", "EventBody", 14.0f);
 }
@@ -269,6 +344,8 @@ bool writeLevel1Scene(const std::string& path)
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
 	Level1Builder level(scene);
+	// The scene is written beside the generated skeletons: <root>/level_data/lvl1.json.
+	level.setSkeletonRoot((std::filesystem::path(path).parent_path().parent_path() / "world" / "animations").string());
 	sky(scene, level);
 	opening(scene, level);
 	house(scene, level);

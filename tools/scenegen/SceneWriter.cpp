@@ -179,6 +179,7 @@ void SceneWriter::player(float polarDegrees)
 {
 	const float halfHeight = 0.8f;
 	const int index = onSurface("Player", "Player", 0, polarDegrees, halfHeight + 0.05f, std::string(), b2_dynamicBody);
+	_player = index;
 	b2Body* body = _bodies[static_cast<size_t>(index)];
 	body->SetFixedRotation(true);
 	b2Fixture* main = box(index, 0.35f, halfHeight, false);
@@ -208,6 +209,26 @@ void SceneWriter::player(float polarDegrees)
 	skeleton.typeName = "Player";
 	skeleton.startAnimation = "Stand1";
 	picture(skeleton);
+}
+
+void SceneWriter::playerCamera(const std::string& custom)
+{
+	if (_player < 0)
+		return;
+	b2Body* player = body(_player);
+	const int index = object("PlayerCameraPoint", "PlayerCameraPoint", 0, player->GetPosition(),
+	                         player->GetAngle() / kDegrees, custom, b2_dynamicBody);
+	// A tiny mass, not none: a dynamic body without mass weighs a kilogram in the physics.
+	b2CircleShape shape;
+	shape.m_radius = 0.05f;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.isSensor = true;
+	def.density = 0.001f;
+	body(index)->CreateFixture(&def);
+	b2WeldJointDef weld;
+	weld.Initialize(player, body(index), player->GetPosition());
+	nameJoint(_world.CreateJoint(&weld), index, "PlayerCameraWeld");
 }
 
 bool SceneWriter::write(const std::string& path)
@@ -243,6 +264,16 @@ bool SceneWriter::write(const std::string& path)
 		{
 			add("AnimationFile", p.animation);
 			add("AnimationName", p.startAnimation);
+			if (p.animationScale > 0.0f)
+			{
+				Json::Value scale(Json::objectValue);
+				scale["name"] = "AnimationScale";
+				scale["float"] = p.animationScale;
+				properties.append(scale);
+			}
+			if (p.skeletonOffset.x != 0.0f || p.skeletonOffset.y != 0.0f)
+				add("CustomProperty", "{\"LocalDisplacement\": [" + std::to_string(p.skeletonOffset.x) + ", " +
+				                          std::to_string(p.skeletonOffset.y) + "]}");
 		}
 		if (player)
 		{

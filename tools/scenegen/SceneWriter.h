@@ -31,6 +31,10 @@ struct ScenePicture
 	std::string typeName;
 	/// The first animation a skeleton plays.
 	std::string startAnimation = "Working";
+	/// Skeleton units to world pixels; 0 leaves the skeleton at its own size.
+	float animationScale = 0.0f;
+	/// Where a skeleton's root stands on its body, in metres of the body's frame.
+	b2Vec2 skeletonOffset{0.0f, 0.0f};
 };
 
 /// Writes a planet scene described in metres and degrees, in the scene file format the game loads.
@@ -73,6 +77,9 @@ public:
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
 	void player(float polarDegrees);
+	/// The camera point that follows the player: a weightless sensor welded to the player's body
+	/// (after player()). custom: its settings ("Scale", "Displacement", ...).
+	void playerCamera(const std::string& custom);
 	void picture(const ScenePicture& p) { _pictures.push_back(p); }
 	b2Body* body(int index) const { return _bodies[static_cast<size_t>(index)]; }
 
@@ -88,4 +95,5 @@ private:
 	std::vector<b2Body*> _bodies;
 	std::vector<ScenePicture> _pictures;
 	std::vector<std::pair<int, std::string>> _bodyTypes;
+	int _player = -1;
 };
