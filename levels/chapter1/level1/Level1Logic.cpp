@@ -410,23 +410,18 @@ void Level1Logic::setupPark()
 		wheel->holdStill();
 	if (!button)
 		return;
+	// The button switches the whole park: each part is skipped when the scene lacks it.
 	MusicMachine* machine = _musicMachine;
-	button->onPushed = [arrow, machine, wheel](PrismaticButton*) {
+	auto switchPark = [arrow, machine, wheel](bool on) {
 		if (arrow)
-			arrow->turnOn();
+			on ? arrow->turnOn() : arrow->turnOff();
 		if (machine)
-			machine->turnOn();
+			on ? machine->turnOn() : machine->turnOff();
 		if (wheel)
-			wheel->start();
+			on ? wheel->start() : wheel->stop();
 	};
-	button->onReleased = [arrow, machine, wheel](PrismaticButton*) {
-		if (arrow)
-			arrow->turnOff();
-		if (machine)
-			machine->turnOff();
-		if (wheel)
-			wheel->stop();
-	};
+	button->onPushed = [switchPark](PrismaticButton*) { switchPark(true); };
+	button->onReleased = [switchPark](PrismaticButton*) { switchPark(false); };
 }
 
 void Level1Logic::setupKeyArea()
