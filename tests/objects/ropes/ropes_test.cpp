@@ -6,8 +6,10 @@
 #include "objects/ropes/RopeDeadDog.h"
 #include "objects/ropes/RopeTest.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
+#include "world/damage/DamageQueueMessage.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
+#include "world/entities/EntityQueueManager.h"
 
 using namespace objecttest;
 
@@ -214,4 +216,20 @@ TEST(DogPropsTest, GeneratedPicturesOfTheRopesAndTheDogsYardExist)
 	for (const char* picture : {"textures/objects/ropes/rope.png", "textures/objects/kennel/dog_holder.png",
 	                            "textures/objects/kennel/dog_house.png", "textures/objects/kennel/dead_dog.png"})
 		EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(picture)) << picture;
+}
+
+TEST(RopeTest, AHitQueuedDuringTheStepCutsItAfterTheStep)
+{
+	Level level(ropeScene());
+	auto* rope = level.find<Rope>("Rope");
+	ASSERT_NE(rope, nullptr);
+	// As a contact hands hits out: queued, and dispatched once the world has stepped.
+	EntityQueueManager* queue = EntityManager::getInstance()->getQueueManager();
+	queue->push(new DamageQueueMessage(nullptr, rope, new Hit(DamageType::TrapDamageInfo, 1.0f)));
+	queue->push(new DamageQueueMessage(nullptr, rope, new Hit(DamageType::PlayerAttackDamageInfo, 1.0f)));
+	EXPECT_FALSE(rope->isTorn());
+	level.steps(1);
+	EXPECT_TRUE(rope->isTorn());
+	EXPECT_EQ(jointCount(level), 0);
+	EXPECT_EQ(level.started("ROPE_BREAKS"), 1);
 }
