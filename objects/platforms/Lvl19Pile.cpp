@@ -44,6 +44,9 @@ int Lvl19Pile::getType()
 
 void Lvl19Pile::onPlanetContact()
 {
+	// Without its support the pile has nothing to turn on: it stays as it is.
+	if (!_supportFixture)
+		return;
 	_isHitGround = true;
 	if (_hitSound)
 		_hitSound->start();

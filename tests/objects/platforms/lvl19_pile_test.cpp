@@ -76,14 +76,15 @@ TEST(Lvl19PileTest, LoadSetsTheSupportFilterFromTheSavedFlagWithoutASound)
 	EXPECT_EQ(level.started("LVL19_PILE_WOOD_HIT"), 0);
 }
 
-TEST(Lvl19PileTest, WithoutItsSupportFixtureItStillLandsAndSaves)
+TEST(Lvl19PileTest, WithoutItsSupportFixtureItStaysInert)
 {
 	Level level(pileScene(2.0f, false));
 	auto* pile = level.find<Lvl19Pile>("Pile");
 	ASSERT_NE(pile, nullptr);
 	EXPECT_EQ(pile->getSupportFixture(), nullptr);
 	level.steps(120);
-	EXPECT_TRUE(pile->isHitGround());
-	loadState(pile, member("_isHitGround", false));
 	EXPECT_FALSE(pile->isHitGround());
+	EXPECT_EQ(level.started("LVL19_PILE_WOOD_HIT"), 0);
+	loadState(pile, member("_isHitGround", true));
+	EXPECT_EQ(savedState(pile), member("_isHitGround", true));
 }
