@@ -140,6 +140,11 @@ constexpr int SpineLift = 249;
 constexpr int Shocker = 265;
 constexpr int Trap = 118;
 constexpr int TrapRope = 131;
+constexpr int Rope = 173;
+constexpr int RopeTest = 204;
+constexpr int DogHolder = 205;
+constexpr int RopeDeadDog = 206;
+constexpr int DogHouse = 207;
 constexpr int PitBridge = 266;
 // Story props and scenery the scripts set: doors home, corpses, garlands, statues and the like.
 constexpr int Pavilion = 31;
