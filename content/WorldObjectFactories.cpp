@@ -108,12 +108,15 @@
 #include "objects/receivers/DryRose.h"
 #include "objects/receivers/FloverGrave.h"
 #include "objects/receivers/KeyPlace.h"
+#include "objects/receivers/Pavilion.h"
 #include "objects/repairables/Ladder.h"
 #include "objects/repairables/LiftPhantom.h"
 #include "objects/repairables/Level18HouseFloor.h"
 #include "objects/repairables/Level18Pavilion.h"
 #include "objects/repairables/Lvl19Ladder.h"
 #include "objects/receivers/PowerCage.h"
+#include "objects/receivers/Well.h"
+#include "objects/receivers/Womb.h"
 #include "objects/ruins/Act2Bones.h"
 #include "objects/ruins/Bench.h"
 #include "objects/ruins/BrokenChurch.h"
@@ -145,13 +148,21 @@
 #include "objects/scenery/SimpleWire.h"
 #include "objects/scenery/Sky.h"
 #include "objects/scenery/StarsShaderObject.h"
+#include "objects/setpieces/Act3HomeDoor.h"
+#include "objects/setpieces/Arena.h"
 #include "objects/setpieces/Cannon.h"
+#include "objects/setpieces/Corpse.h"
+#include "objects/setpieces/Garland.h"
 #include "objects/setpieces/Home.h"
 #include "objects/setpieces/Level1ChairIntro.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/setpieces/Lvl20MusicMachine.h"
 #include "objects/setpieces/MusicMachine.h"
+#include "objects/setpieces/OtherStatue.h"
+#include "objects/setpieces/Painter.h"
 #include "objects/setpieces/Planet.h"
+#include "objects/setpieces/Tardis.h"
+#include "objects/setpieces/TreeLightBossMoon.h"
 #include "objects/switches/Button.h"
 #include "objects/switches/ButtonCatcher.h"
 #include "objects/switches/Lever.h"
@@ -244,7 +255,7 @@ void fill(Registry& r)
 		entry<DefaultWorldObject>("Object"),
 		entry<PitBridge>("PitBridge"),
 		entry<Shocker>("Shocker"),
-		pending("Act3HomeDoor"),
+		entry<Act3HomeDoor>("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
 		entry<BrokenChurch>("BrokenChurch"),
 		pending("BossPrincessComet"),
@@ -262,8 +273,8 @@ void fill(Registry& r)
 		entry<Sky>("Sky"),
 		entry<BrickTrap>("BrickTrap"),
 		entry<ChestPile>("ChestPile"),
-		pending("Tardis"),
-		pending("TreeLightBossMoon"),
+		entry<Tardis>("Tardis"),
+		entry<TreeLightBossMoon>("TreeLightBossMoon"),
 		entry<BrokenLighthouse>("BrokenLighthouse"),
 		pending("LarvaFly"),
 		entry<DestructiblePile>("DestructiblePile"),
@@ -274,7 +285,7 @@ void fill(Registry& r)
 		entry<BalancePile>("BalancePile"),
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
-		pending("Arena"),
+		entry<Arena>("Arena"),
 		pending("Sea"),
 		entry<DraggableCart>("DraggableCart"),
 		entry<BreakableDoor>("BreakableDoor"),
@@ -298,7 +309,7 @@ void fill(Registry& r)
 		entry<DeadDog>("DeadDog"),
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
-		pending("Womb"),
+		entry<Womb>("Womb"),
 		pending("Unborn"),
 		pending("BossPrincess"),
 		pending("PrincessFog"),
@@ -320,7 +331,7 @@ void fill(Registry& r)
 		entry<PowerCage>("PowerCage"),
 		entry<NumberGuy>("NumberGuy"),
 		entry<NumberPannel>("NumberPannel"),
-		pending("Garland"),
+		entry<Garland>("Garland"),
 		entry<Switcher>("Switcher"),
 		entry<SwitcherCoin>("SwitcherCoin"),
 		entry<HousePiles>("HousePiles"),
@@ -341,7 +352,7 @@ void fill(Registry& r)
 		entry<BigMovingBlock>("BigMovingBlock"),
 		entry<PlayerLightAura>("PlayerLightAura"),
 		entry<Home>("Home"),
-		pending("OtherStatue"),
+		entry<OtherStatue>("OtherStatue"),
 		entry<Cart>("Cart"),
 		entry<SlowGates>("SlowGates"),
 		entry<CartLift>("CartLift"),
@@ -362,7 +373,7 @@ void fill(Registry& r)
 		entry<AnimatedGrass>("AnimatedGrass"),
 		pending("Ground"),
 		pending("Hill"),
-		pending("Well"),
+		entry<Well>("Well"),
 		entry<LanternLight>("LanternLight"),
 		entry<EventBody>("EventBody"),
 		pending("Rose"),
@@ -378,7 +389,7 @@ void fill(Registry& r)
 		entry<JumpMushroom>("JumpMushroom"),
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
-		pending("Pavilion"),
+		entry<Pavilion>("Pavilion"),
 		pending("Pile"),
 		entry<Pit>("Pit"),
 		entry<PlayerPlatform>("Platform"),
@@ -431,7 +442,7 @@ void fill(Registry& r)
 		entry<Bell>("Bell"),
 		entry<EyeLock>("EyeLock"),
 		entry<BreakableBarrier>("BreakableBarrier"),
-		pending("Corpse"),
+		entry<Corpse>("Corpse"),
 		entry<MovingPlatform>("MovingPlatform"),
 		entry<Church>("Church"),
 		pending("Dog"),
@@ -451,7 +462,7 @@ void fill(Registry& r)
 		entry<PrismaticCoffin>("PrismaticCoffin"),
 		entry<FloverGrave>("FloverGrave"),
 		entry<ButtonCatcher>("ButtonCatcher"),
-		pending("Painter"),
+		entry<Painter>("Painter"),
 		entry<PhysicsParticles>("PhysicsParticles"),
 		entry<Tentacles>("Tentacles"),
 		entry<LightWall>("LightWall"),

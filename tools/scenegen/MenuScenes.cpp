@@ -64,8 +64,13 @@ bool writeCreditsScene(const std::string& path)
 	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 80.0f, -5.0f, "Sky1"));
 	scene.onSurface("Player", "Player", 0, 90.0f, 0.9f);
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);
-	scene.picture(ScenePicture(painter, "textures/menu/house.png", "", 2.0f, 1.0f, "PainterImage"));
-	scene.onSurface("Tardis", "Tardis", 0, 115.0f, 1.2f);
+	ScenePicture painterLook(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
+	painterLook.startAnimation = "White";
+	scene.picture(painterLook);
+	const int tardis = scene.onSurface("Tardis", "Tardis", 0, 115.0f, 1.2f);
+	ScenePicture box(tardis, "", "setpieces/Tardis/skeleton", 2.4f, 1.0f, "Tardis");
+	box.startAnimation = "Gone";
+	scene.picture(box);
 	const int telescope = scene.onSurface("Telecope13", "Telescope", 13, 90.0f, 1.2f,
 	                                      "{\"PulseScaleCameraTime\": 4.0, \"PulseScaleDelta\": 0.02}");
 	scene.picture({telescope, "textures/objects/telescope.png", "", 2.4f, 1.5f, "TelescopeImage"});

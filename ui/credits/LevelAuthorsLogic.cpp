@@ -3,6 +3,7 @@
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
 #include "content/WorldContent.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
 #include "level/acts/DelayAct.h"
 #include "level/acts/SequenceAct.h"
@@ -14,9 +15,13 @@
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
 #include "objects/lookouts/Telescope.h"
+#include "objects/setpieces/Painter.h"
+#include "objects/setpieces/Tardis.h"
 #include "ui/credits/AuthorsView.h"
 #include "view/camera/BaseCameraHandler.h"
+#include "world/display/SpriteBodyImage.h"
 #include "world/objects/BaseWorldObject.h"
+#include "world/objects/DefaultWorldObject.h"
 
 #include <box2d/b2_body.h>
 
@@ -54,9 +59,11 @@ void LevelAuthorsLogic::setupLevel()
 	}
 	lookThroughTelescope();
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_tardis = content ? content->findObjectByName("Tardis") : nullptr;
-	_painter = content ? content->findObjectByName("Painter") : nullptr;
-	if (!_painter)
+	_tardis = dynamic_cast<Tardis*>(content ? content->findObjectByName("Tardis") : nullptr);
+	_painter = dynamic_cast<Painter*>(content ? content->findObjectByName("Painter") : nullptr);
+	if (_painter)
+		startPainting(content);
+	else
 		Logger::getInstance()->log("LevelAuthorsLogic - no Painter in the credits scene; the sky keeps its colour");
 
 	if (engine::Node* hud = _world ? _world->getLayer(LayerNames::kHud) : nullptr)
@@ -72,6 +79,27 @@ void LevelAuthorsLogic::setupLevel()
 		onCreditsFinished();
 	}
 	setControllerListener(nullptr);
+}
+
+void LevelAuthorsLogic::startPainting(WorldContent* content)
+{
+	_painter->setWhite();
+	auto* skyBody = dynamic_cast<DefaultWorldObject*>(content->findObjectByName("SkyBody"));
+	if (SpriteBodyImage* sky = skyBody ? skyBody->findSprite("Sky1") : nullptr)
+		_painter->onColor = [sky](int red, int green, int blue) {
+			sky->runAction(engine::TintTo::create(0.3f, static_cast<GLubyte>(red), static_cast<GLubyte>(green),
+			                                      static_cast<GLubyte>(blue)));
+		};
+	else
+		Logger::getInstance()->log("LevelAuthorsLogic - no sky sprite \"Sky1\"; the painter paints nothing");
+	// The painter moves on every so often, whatever the pages do; mid-change it lets a step pass.
+	auto paint = [this]() { _painter->advance(); };
+	runAct(new SequenceAct({new DelayAct(10.0f), new SimpleAct([this]() {
+		                        if (_tardis)
+			                        _tardis->tryAppear();
+	                        }),
+	                        new DelayAct(40.0f), new SimpleAct(paint), new DelayAct(50.0f), new SimpleAct(paint),
+	                        new DelayAct(60.0f), new SimpleAct(paint), new DelayAct(60.0f), new SimpleAct(paint)}));
 }
 
 void LevelAuthorsLogic::lookThroughTelescope()

@@ -4,7 +4,9 @@
 
 class AuthorsView;
 class BaseSound;
-class WorldObject;
+class Painter;
+class Tardis;
+class WorldContent;
 
 // The credits level: no player input, the credits music, the credits pages over the planet,
 // then black and back to the main menu.
@@ -19,14 +21,18 @@ public:
 	void onCreditsFinished();
 
 	AuthorsView* getAuthorsView() const { return _authorsView; }
+	Painter* getPainter() const { return _painter; }
 
 private:
 	/// The camera rests where the credits telescope looks from.
 	void lookThroughTelescope();
+	/// The painter starts white and recolours the sky "Sky1" at each of its steps.
+	void startPainting(WorldContent* content);
 
 	BaseSound* _authorsSound = nullptr;
 	AuthorsView* _authorsView = nullptr;
-	WorldObject* _painter = nullptr;
-	WorldObject* _tardis = nullptr;
+	Painter* _painter = nullptr;
+	Tardis* _tardis = nullptr;
+
 	bool _finished = false;
 };

@@ -149,6 +149,18 @@ constexpr int DogHolder = 205;
 constexpr int RopeDeadDog = 206;
 constexpr int DogHouse = 207;
 constexpr int PitBridge = 266;
+// Story props and scenery the scripts set: doors home, corpses, garlands, statues and the like.
+constexpr int Pavilion = 31;
+constexpr int Well = 46;
+constexpr int Corpse = 110;
+constexpr int Painter = 133;
+constexpr int OtherStatue = 159;
+constexpr int Garland = 180;
+constexpr int Womb = 221;
+constexpr int Arena = 234;
+constexpr int TreeLightBossMoon = 244;
+constexpr int Tardis = 245;
+constexpr int Act3HomeDoor = 264;
 // Machines: cranes, lifts, wheels, moving platforms and traps.
 constexpr int Crane = 5;
 constexpr int Elevator = 60;

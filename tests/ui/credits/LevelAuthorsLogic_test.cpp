@@ -5,10 +5,13 @@
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
+#include "objects/setpieces/Painter.h"
 #include "support/FrameStepper.h"
 #include "ui/credits/AuthorsView.h"
 #include "ui/credits/LevelAuthorsLogic.h"
 #include "ui/menu/MenuTestSupport.h"
+#include "world/display/SpriteBodyImage.h"
+#include "world/objects/DefaultWorldObject.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,36 @@ TEST_F(LevelAuthorsLogicTest, TheCreditsRowBuildsItsPlanetAndStartsThePagesAfter
 	key(GK_ESCAPE);
 	EXPECT_EQ(view->getPageState(), 1);
 	// The level lets go of the keys, so later tests of this program never reach it.
+	logic->stopLevel();
+	LevelsInfo::destroyInstance();
+}
+
+TEST_F(LevelAuthorsLogicTest, ThePainterStartsWhiteAndTintsTheSkyWithItsColours)
+{
+	LevelSceneInfo* row = LevelsInfo::getInstance()->getCreditsLevel();
+	ASSERT_NE(row, nullptr);
+	WorldLoader loader("levelAuthors.xml", "level_data/lvlAuthors.json");
+	ASSERT_TRUE(loader.load(0));
+	auto* content = dynamic_cast<WorldContent*>(loader.getContent());
+	ASSERT_NE(content, nullptr);
+	content->loadResources();
+	auto* scene = dynamic_cast<BaseGameScene*>(row->getSceneFactory()->build(content, row->getLevelInfo()));
+	ASSERT_NE(scene, nullptr);
+	auto* logic = dynamic_cast<LevelAuthorsLogic*>(scene->getWorld()->getLevelLogic());
+	ASSERT_NE(logic, nullptr);
+	stepper.runScene(scene);
+
+	Painter* painter = logic->getPainter();
+	ASSERT_NE(painter, nullptr);
+	EXPECT_NE(painter->getSkeleton(), nullptr);
+	EXPECT_EQ(painter->getPainterState(), 6);
+	auto* skyBody = dynamic_cast<DefaultWorldObject*>(content->findObjectByName("SkyBody"));
+	SpriteBodyImage* sky = skyBody ? skyBody->findSprite("Sky1") : nullptr;
+	ASSERT_NE(sky, nullptr);
+	ASSERT_TRUE(painter->onColor);
+	painter->onColor(255, 174, 176);
+	stepper.stepSeconds(0.5f);
+	EXPECT_EQ(sky->getColor(), engine::Color3B(255, 174, 176));
 	logic->stopLevel();
 	LevelsInfo::destroyInstance();
 }

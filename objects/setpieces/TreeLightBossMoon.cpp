@@ -1,0 +1,14 @@
+#include "objects/setpieces/TreeLightBossMoon.h"
+
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+int TreeLightBossMoon::getType()
+{
+	return ObjectType::TreeLightBossMoon;
+}
+
+ObjectState* TreeLightBossMoon::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}
