@@ -57,6 +57,12 @@
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
+#include "objects/landscape/Ground.h"
+#include "objects/landscape/Hill.h"
+#include "objects/landscape/Mushroom.h"
+#include "objects/landscape/Rose.h"
+#include "objects/landscape/SpiderNest.h"
+#include "objects/landscape/TreeBlur.h"
 #include "objects/lights/LanternLight.h"
 #include "objects/lights/LightWall.h"
 #include "objects/lights/Lvl4TreehouseLight.h"
@@ -65,6 +71,13 @@
 #include "objects/moons/Catcher.h"
 #include "objects/moons/Moon.h"
 #include "objects/mushrooms/JumpMushroom.h"
+#include "objects/props/Chair.h"
+#include "objects/props/Fence.h"
+#include "objects/props/Lantern.h"
+#include "objects/props/Note.h"
+#include "objects/props/Pile.h"
+#include "objects/props/PlayerBed.h"
+#include "objects/props/PlayerHouse.h"
 #include "objects/puzzles/NumberGuy.h"
 #include "objects/puzzles/NumberPannel.h"
 #include "objects/lifts/CartLift.h"
@@ -103,6 +116,8 @@
 #include "objects/repairables/Level18Pavilion.h"
 #include "objects/repairables/Lvl19Ladder.h"
 #include "objects/receivers/PowerCage.h"
+#include "objects/receivers/Sacura.h"
+#include "objects/receivers/SacuraStone.h"
 #include "objects/ruins/Act2Bones.h"
 #include "objects/ruins/Bench.h"
 #include "objects/ruins/BrokenChurch.h"
@@ -131,6 +146,7 @@
 #include "objects/scenery/MovingForest.h"
 #include "objects/scenery/MovingGarden.h"
 #include "objects/scenery/MushroomBlur.h"
+#include "objects/scenery/Sea.h"
 #include "objects/scenery/SimpleWire.h"
 #include "objects/scenery/Sky.h"
 #include "objects/scenery/StarsShaderObject.h"
@@ -245,8 +261,8 @@ void fill(Registry& r)
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
 		entry<SpineLift>("SpineLift"),
-		pending("SacuraStone"),
-		pending("Sacura"),
+		entry<SacuraStone>("SacuraStone"),
+		entry<Sacura>("Sacura"),
 		entry<FlyIsland>("FlyIsland"),
 		entry<Sky>("Sky"),
 		entry<BrickTrap>("BrickTrap"),
@@ -264,7 +280,7 @@ void fill(Registry& r)
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		pending("Arena"),
-		pending("Sea"),
+		entry<Sea>("Sea"),
 		entry<DraggableCart>("DraggableCart"),
 		entry<BreakableDoor>("BreakableDoor"),
 		entry<Level12BreakBridge>("Level12BreakBridge"),
@@ -275,7 +291,7 @@ void fill(Registry& r)
 		entry<Crow>("Crow"),
 		entry<BridgeHolder>("BridgeHolder"),
 		entry<Bridge>("Bridge"),
-		pending("SpiderNest"),
+		entry<SpiderNest>("SpiderNest"),
 		entry<ColoumnHolder>("ColoumnHolder"),
 		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
@@ -342,22 +358,22 @@ void fill(Registry& r)
 		entry<Planet>("Planet"),
 		entry<Player>("Player"),
 		entry<GravityPoint>("Gravity"),
-		pending("PlayerHouse"),
-		pending("Fence"),
-		pending("Chair"),
+		entry<PlayerHouse>("PlayerHouse"),
+		entry<Fence>("Fence"),
+		entry<Chair>("Chair"),
 		entry<Bench>("Bench"),
-		pending("Lantern"),
-		pending("TreeBlur"),
+		entry<Lantern>("Lantern"),
+		entry<TreeBlur>("TreeBlur"),
 		entry<AnimatedGrass>("AnimatedGrass"),
-		pending("Ground"),
-		pending("Hill"),
+		entry<Ground>("Ground"),
+		entry<Hill>("Hill"),
 		pending("Well"),
 		entry<LanternLight>("LanternLight"),
 		entry<EventBody>("EventBody"),
-		pending("Rose"),
+		entry<Rose>("Rose"),
 		entry<DryRose>("DryRose"),
-		pending("Note"),
-		pending("PlayerBed"),
+		entry<Note>("Note"),
+		entry<PlayerBed>("PlayerBed"),
 		entry<PlayerHouseWall>("PlayerHouseWall"),
 		entry<PowerSwitcher>("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
@@ -368,14 +384,14 @@ void fill(Registry& r)
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
 		pending("Pavilion"),
-		pending("Pile"),
+		entry<Pile>("Pile"),
 		entry<Pit>("Pit"),
 		entry<PlayerPlatform>("Platform"),
 		entry<Pusher>("Pusher"),
 		entry<Spike>("Spike"),
 		pending("BossMoon"),
 		entry<Moon>("Moon"),
-		pending("Mushroom"),
+		entry<Mushroom>("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
 		entry<ElectroStation>("ElectroStation"),
 		entry<BatteryPlace>("BatteryPlace"),
