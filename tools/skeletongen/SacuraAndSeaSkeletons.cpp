@@ -56,7 +56,7 @@ Canvas drawCrown()
     for (int i = 0; i < 18; ++i)
     {
         const float x = 20.0f + static_cast<float>((i * 37) % 120);
-        const float y = 22.0f + static_cast<float>((i * 23) % 70);
+        const float y = 22.0f + static_cast<float>((i * 53 + i * i * 7) % 70);
         c.fillCircle(x, y, 3.0f, kBlossomDeep);
         c.fillCircle(x, y, 1.2f, 0xfff2a0ffu);
     }
@@ -164,7 +164,7 @@ Canvas drawWaves(uint32_t water, uint32_t crest)
     {
         const float x = 16.0f + i * 32.0f;
         c.fillCircle(x, 30.0f, 16.0f, water);
-        c.fillRing(x, 30.0f, 12.0f, 16.0f, crest, 200.0f, 110.0f);
+        c.fillRing(x, 30.0f, 12.0f, 16.0f, crest, 35.0f, 110.0f);
     }
     c.fillRect(0.0f, 60.0f, 256.0f, 4.0f, kCardboard);
     return c;
