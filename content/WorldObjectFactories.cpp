@@ -63,6 +63,12 @@
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/kennel/DogHolder.h"
 #include "objects/kennel/DogHouse.h"
+#include "objects/landscape/Ground.h"
+#include "objects/landscape/Hill.h"
+#include "objects/landscape/Mushroom.h"
+#include "objects/landscape/Rose.h"
+#include "objects/landscape/SpiderNest.h"
+#include "objects/landscape/TreeBlur.h"
 #include "objects/lights/LanternLight.h"
 #include "objects/lights/PrincessStatue.h"
 #include "objects/lights/LightWall.h"
@@ -72,6 +78,13 @@
 #include "objects/moons/Catcher.h"
 #include "objects/moons/Moon.h"
 #include "objects/mushrooms/JumpMushroom.h"
+#include "objects/props/Chair.h"
+#include "objects/props/Fence.h"
+#include "objects/props/Lantern.h"
+#include "objects/props/Note.h"
+#include "objects/props/Pile.h"
+#include "objects/props/PlayerBed.h"
+#include "objects/props/PlayerHouse.h"
 #include "objects/puzzles/NumberGuy.h"
 #include "objects/puzzles/NumberPannel.h"
 #include "objects/lifts/CartLift.h"
@@ -117,6 +130,8 @@
 #include "objects/receivers/PowerCage.h"
 #include "objects/receivers/Well.h"
 #include "objects/receivers/Womb.h"
+#include "objects/receivers/Sacura.h"
+#include "objects/receivers/SacuraStone.h"
 #include "objects/ruins/Act2Bones.h"
 #include "objects/ruins/Bench.h"
 #include "objects/ruins/BrokenChurch.h"
@@ -145,6 +160,7 @@
 #include "objects/scenery/MovingForest.h"
 #include "objects/scenery/MovingGarden.h"
 #include "objects/scenery/MushroomBlur.h"
+#include "objects/scenery/Sea.h"
 #include "objects/scenery/SimpleWire.h"
 #include "objects/scenery/Sky.h"
 #include "objects/scenery/StarsShaderObject.h"
@@ -267,8 +283,8 @@ void fill(Registry& r)
 		entry<MovingFogForest>("MovingFogForest"),
 		entry<MovingGarden>("MovingGarden"),
 		entry<SpineLift>("SpineLift"),
-		pending("SacuraStone"),
-		pending("Sacura"),
+		entry<SacuraStone>("SacuraStone"),
+		entry<Sacura>("Sacura"),
 		entry<FlyIsland>("FlyIsland"),
 		entry<Sky>("Sky"),
 		entry<BrickTrap>("BrickTrap"),
@@ -286,7 +302,7 @@ void fill(Registry& r)
 		pending("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		entry<Arena>("Arena"),
-		pending("Sea"),
+		entry<Sea>("Sea"),
 		entry<DraggableCart>("DraggableCart"),
 		entry<BreakableDoor>("BreakableDoor"),
 		entry<Level12BreakBridge>("Level12BreakBridge"),
@@ -297,7 +313,7 @@ void fill(Registry& r)
 		entry<Crow>("Crow"),
 		entry<BridgeHolder>("BridgeHolder"),
 		entry<Bridge>("Bridge"),
-		pending("SpiderNest"),
+		entry<SpiderNest>("SpiderNest"),
 		entry<ColoumnHolder>("ColoumnHolder"),
 		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
@@ -364,22 +380,22 @@ void fill(Registry& r)
 		entry<Planet>("Planet"),
 		entry<Player>("Player"),
 		entry<GravityPoint>("Gravity"),
-		pending("PlayerHouse"),
-		pending("Fence"),
-		pending("Chair"),
+		entry<PlayerHouse>("PlayerHouse"),
+		entry<Fence>("Fence"),
+		entry<Chair>("Chair"),
 		entry<Bench>("Bench"),
-		pending("Lantern"),
-		pending("TreeBlur"),
+		entry<Lantern>("Lantern"),
+		entry<TreeBlur>("TreeBlur"),
 		entry<AnimatedGrass>("AnimatedGrass"),
-		pending("Ground"),
-		pending("Hill"),
 		entry<Well>("Well"),
+		entry<Ground>("Ground"),
+		entry<Hill>("Hill"),
 		entry<LanternLight>("LanternLight"),
 		entry<EventBody>("EventBody"),
-		pending("Rose"),
+		entry<Rose>("Rose"),
 		entry<DryRose>("DryRose"),
-		pending("Note"),
-		pending("PlayerBed"),
+		entry<Note>("Note"),
+		entry<PlayerBed>("PlayerBed"),
 		entry<PlayerHouseWall>("PlayerHouseWall"),
 		entry<PowerSwitcher>("PlayerHousePowerSwitcher"),
 		entry<Lighthouse>("Lighthouse"),
@@ -390,14 +406,14 @@ void fill(Registry& r)
 		entry<Lever>("Lever"),
 		entry<KeyPlace>("KeyPlace"),
 		entry<Pavilion>("Pavilion"),
-		pending("Pile"),
+		entry<Pile>("Pile"),
 		entry<Pit>("Pit"),
 		entry<PlayerPlatform>("Platform"),
 		entry<Pusher>("Pusher"),
 		entry<Spike>("Spike"),
 		pending("BossMoon"),
 		entry<Moon>("Moon"),
-		pending("Mushroom"),
+		entry<Mushroom>("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
 		entry<ElectroStation>("ElectroStation"),
 		entry<BatteryPlace>("BatteryPlace"),

@@ -160,8 +160,11 @@ void opening(SceneWriter& scene, Level1Builder& level)
 
 void house(SceneWriter&, Level1Builder& level)
 {
-	const int home = level.thing("PlayerHouse", "Object", 100.0f, 1.4f, 1.3f, true);
-	level.image(home, "textures/menu/house.png", 2.8f, 0.5f, "PlayerHouseImage");
+	const int home = level.thing("PlayerHouse", "PlayerHouse", 100.0f, 1.4f, 1.3f, true);
+	level.image(home, "textures/objects/scenery/player_house.png", 2.8f, 0.5f, "PlayerHouseImage");
+	// A bit of fence beside the house; a sensor, so it never stands in the way.
+	const int fence = level.thing("HouseFence", "Fence", 104.0f, 1.0f, 0.35f, true);
+	level.image(fence, "textures/objects/scenery/fence.png", 0.7f, 0.4f, "HouseFenceImage");
 	level.dialogZone("HouseDialogEventBody", 86.0f, "HOUSE_DIALOG");
 	level.thing("PowerSwitcher", "PlayerHousePowerSwitcher", 84.0f, 0.3f, 0.5f, true);
 	level.thing("Wire", "SimpleWire", 83.0f, 0.1f, 1.0f, true);

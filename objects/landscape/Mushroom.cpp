@@ -1,0 +1,8 @@
+#include "objects/landscape/Mushroom.h"
+
+#include "world/objects/ObjectType.h"
+
+int Mushroom::getType()
+{
+	return ObjectType::Mushroom;
+}

@@ -1,0 +1,14 @@
+#include "objects/landscape/SpiderNest.h"
+
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+int SpiderNest::getType()
+{
+	return ObjectType::SpiderNest;
+}
+
+ObjectState* SpiderNest::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}

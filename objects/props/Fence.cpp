@@ -1,0 +1,8 @@
+#include "objects/props/Fence.h"
+
+#include "world/objects/ObjectType.h"
+
+int Fence::getType()
+{
+	return ObjectType::Fence;
+}

@@ -1,0 +1,8 @@
+#include "objects/props/Note.h"
+
+#include "world/objects/ObjectType.h"
+
+int Note::getType()
+{
+	return ObjectType::Note;
+}
