@@ -13,6 +13,7 @@
 #include <SDL2/SDL.h>
 #include <box2d/b2_body.h>
 
+#include <cstdio>
 #include <sstream>
 
 namespace
@@ -96,6 +97,8 @@ bool AutomationInputScript::parse(const std::string& text)
             else
                 ok = false;
         }
+        else if (step.action == "logobject")
+            ok = static_cast<bool>(words >> step.name);
         else if (step.action == "waitlog")
         {
             std::getline(words >> std::ws, step.name);
@@ -137,6 +140,23 @@ bool AutomationInputScript::objectWindowPosition(const std::string& name, float*
     return true;
 }
 
+void AutomationInputScript::logObject(const std::string& name)
+{
+    BaseGameScene* scene = runningLevelScene();
+    BaseLevelWorld* world = scene != nullptr ? scene->getWorld() : nullptr;
+    WorldContent* content = world != nullptr ? world->getWorldContent() : nullptr;
+    auto* object = content != nullptr ? dynamic_cast<BaseWorldObject*>(content->findObjectByName(name)) : nullptr;
+    b2Body* body = object != nullptr ? object->getMainBody() : nullptr;
+    if (body == nullptr)
+    {
+        Logger::getInstance()->log("AutomationInputScript - no object " + name);
+        return;
+    }
+    char text[96];
+    std::snprintf(text, sizeof(text), " at (%.3f, %.3f)", body->GetPosition().x, body->GetPosition().y);
+    Logger::getInstance()->log("AutomationInputScript - object " + name + text);
+}
+
 bool AutomationInputScript::runStep(const Step& step)
 {
     if (step.action == "waitlog")
@@ -146,6 +166,11 @@ bool AutomationInputScript::runStep(const Step& step)
     if (step.action == "keydown" || step.action == "keyup")
     {
         pushKey(step.name, step.action == "keydown");
+        return true;
+    }
+    if (step.action == "logobject")
+    {
+        logObject(step.name);
         return true;
     }
     float x = step.a;
