@@ -8,6 +8,7 @@
 #include "engine/platform/GLViewImpl.h"
 #include "level/scenes/BaseGameScene.h"
 #include "level/world/BaseLevelWorld.h"
+#include "player/Player.h"
 #include "world/objects/BaseWorldObject.h"
 
 #include <SDL2/SDL.h>
@@ -154,7 +155,10 @@ void AutomationInputScript::logObject(const std::string& name)
     }
     char text[96];
     std::snprintf(text, sizeof(text), " at (%.3f, %.3f)", body->GetPosition().x, body->GetPosition().y);
-    Logger::getInstance()->log("AutomationInputScript - object " + name + text);
+    std::string line = "AutomationInputScript - object " + name + text;
+    if (auto* player = dynamic_cast<Player*>(object))
+        line += " state " + std::to_string(static_cast<int>(player->getStateType()));
+    Logger::getInstance()->log(line);
 }
 
 bool AutomationInputScript::runStep(const Step& step)
