@@ -37,6 +37,9 @@
 #include "player/states/ShakeStateController.h"
 #include "player/states/StandingRealStateController.h"
 #include "player/states/StandingStateController.h"
+#include "player/states/climbing/ClimbMoveStateController.h"
+#include "player/states/climbing/PullingStateController.h"
+#include "player/states/climbing/PushingStateController.h"
 #include "player/states/TeleportingInStateController.h"
 #include "player/states/TeleportingOutStateController.h"
 #include "platform/skeleton/IkConstraint.h"
@@ -710,6 +713,21 @@ void Player::startJump()
 void Player::startDodgeBack()
 {
 	setState(new PlayerDodgeBackStateController());
+}
+
+void Player::startPushing(b2Fixture* objectFixture)
+{
+	setState(new PushingStateController(objectFixture));
+}
+
+void Player::startPulling(b2Fixture* objectFixture)
+{
+	setState(new PullingStateController(objectFixture));
+}
+
+void Player::startClimbing()
+{
+	setState(new ClimbMoveStateController());
 }
 
 void Player::raiseLight()

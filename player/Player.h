@@ -184,6 +184,11 @@ public:
 	void doAction();
 	void startJump();
 	void startDodgeBack();
+	/// Leaning into (pushing) or walking away from (pulling) the draggable object owning the fixture.
+	void startPushing(b2Fixture* objectFixture);
+	void startPulling(b2Fixture* objectFixture);
+	/// Up onto the object ahead, carried by the climbing animation.
+	void startClimbing();
 	void raiseLight();
 	void startMoving(int direction, float strength);
 	void startFallingWhileMoving();

@@ -8,11 +8,13 @@
 #include "engine/platform/GLViewImpl.h"
 #include "level/scenes/BaseGameScene.h"
 #include "level/world/BaseLevelWorld.h"
+#include "player/Player.h"
 #include "world/objects/BaseWorldObject.h"
 
 #include <SDL2/SDL.h>
 #include <box2d/b2_body.h>
 
+#include <cstdio>
 #include <sstream>
 
 namespace
@@ -96,6 +98,8 @@ bool AutomationInputScript::parse(const std::string& text)
             else
                 ok = false;
         }
+        else if (step.action == "logobject")
+            ok = static_cast<bool>(words >> step.name);
         else if (step.action == "waitlog")
         {
             std::getline(words >> std::ws, step.name);
@@ -137,6 +141,26 @@ bool AutomationInputScript::objectWindowPosition(const std::string& name, float*
     return true;
 }
 
+void AutomationInputScript::logObject(const std::string& name)
+{
+    BaseGameScene* scene = runningLevelScene();
+    BaseLevelWorld* world = scene != nullptr ? scene->getWorld() : nullptr;
+    WorldContent* content = world != nullptr ? world->getWorldContent() : nullptr;
+    auto* object = content != nullptr ? dynamic_cast<BaseWorldObject*>(content->findObjectByName(name)) : nullptr;
+    b2Body* body = object != nullptr ? object->getMainBody() : nullptr;
+    if (body == nullptr)
+    {
+        Logger::getInstance()->log("AutomationInputScript - no object " + name);
+        return;
+    }
+    char text[96];
+    std::snprintf(text, sizeof(text), " at (%.3f, %.3f)", body->GetPosition().x, body->GetPosition().y);
+    std::string line = "AutomationInputScript - object " + name + text;
+    if (auto* player = dynamic_cast<Player*>(object))
+        line += " state " + std::to_string(static_cast<int>(player->getStateType()));
+    Logger::getInstance()->log(line);
+}
+
 bool AutomationInputScript::runStep(const Step& step)
 {
     if (step.action == "waitlog")
@@ -146,6 +170,11 @@ bool AutomationInputScript::runStep(const Step& step)
     if (step.action == "keydown" || step.action == "keyup")
     {
         pushKey(step.name, step.action == "keydown");
+        return true;
+    }
+    if (step.action == "logobject")
+    {
+        logObject(step.name);
         return true;
     }
     float x = step.a;

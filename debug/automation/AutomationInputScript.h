@@ -13,6 +13,8 @@
 //   mousedown|mousemove|mouseup object <name> <dx> <dy>  the named object's main body on screen
 //                                                         plus an offset in window pixels
 //   mousemove|mouseup from <dx> <dy>       the last press plus an offset
+//   logobject <name>                       logs where the named object's main body is (metres),
+//                                          and the player's state type for the player
 // Lines starting with # are comments.
 class AutomationInputScript final
 {
@@ -38,6 +40,7 @@ private:
     };
 
     bool runStep(const Step& step);
+    static void logObject(const std::string& name);
 
     std::vector<Step> _steps;
     size_t _next = 0;

@@ -1,33 +1,30 @@
 #include "player/states/BarrierStandingStateController.h"
 
+#include "objects/draggables/DraggableObject.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "player/animation/PlayerAnimationNames.h"
-#include "objects/draggables/DraggableObject.h"
-#include "player/states/ActionStateController.h"
-#include "player/states/climbing/PushingStateController.h"
-#include "world/contacts/ContactFixtures.h"
-#include "player/states/FallingRealStateController.h"
-#include "player/states/MovingRealStateController.h"
+#include "player/inventory/PlayerInventory.h"
 #include "player/states/MovingStateController.h"
-#include "player/states/StandingRealStateController.h"
 #include "player/states/PlayerGroundTests.h"
+#include "player/states/StandingStateController.h"
+#include "player/states/climbing/BarrierGrabStandingStateController.h"
+#include "player/states/climbing/ObjectSideProbe.h"
 #include "world/movement/BodyMovementController.h"
 
 void BarrierStandingStateController::enter()
 {
-	play(PlayerAnimation::BarrierSmall, true);
 	if (_movement)
 		setDirection(_movement->facing);
 }
 
-bool BarrierStandingStateController::wallAhead() const
+int BarrierStandingStateController::wallPose(const BodyMovementController& movement)
 {
-	if (!_movement)
-		return false;
-	const bool wall = _movement->facing == 1 ? _movement->hitLeft : _movement->hitRight;
-	return wall || PlayerGroundTests::grabbableAhead(*_movement);
+	const BodyMovementController::ThirdHit* side = movement.facing == 1 ? movement.leftThirds : movement.rightThirds;
+	if (side[2].fixture)
+		return 2;
+	return side[1].fixture || side[0].fixture ? 1 : 0;
 }
 
 void BarrierStandingStateController::update(float dt)
@@ -36,24 +33,53 @@ void BarrierStandingStateController::update(float dt)
 	updateMovement(dt);
 	if (!_movement || !_player)
 		return;
-	// The wall is probed only while pressed against it: without drive the side flags drop, so
-	// the wall probes of the facing side decide.
-	const BodyMovementController::ThirdHit* side = _movement->facing == 1 ? _movement->leftThirds : _movement->rightThirds;
-	const bool near = side[0].fixture || side[1].fixture || side[2].fixture;
 	if (PlayerGroundTests::groundLost(*_movement))
 	{
-		if (_real)
-			_player->setState(new FallingRealStateController(0, false));
-		else
-			_player->startFalling();
+		_player->startFalling();
+		return;
 	}
-	else if (!near && !wallAhead())
-		leave();
+	const int facing = _movement->facing;
+	if (facing == 1 || facing == 2)
+		setDirection(facing);
+	const int pose = wallPose(*_movement);
+	if (pose == 0)
+	{
+		_player->stand();
+		return;
+	}
+	if (pose != _pose)
+	{
+		_pose = pose;
+		play(pose == 1 ? PlayerAnimation::BarrierSmall : PlayerAnimation::BarrierTall, true);
+	}
+}
+
+b2Fixture* BarrierStandingStateController::searchAhead(bool climbable)
+{
+	_objectFixture = nullptr;
+	if (!_movement)
+		return nullptr;
+	const BodyMovementController::ThirdHit* side = _movement->facing == 1 ? _movement->leftThirds : _movement->rightThirds;
+	for (int third = 2; third >= 0; --third)
+	{
+		b2Fixture* fixture = side[third].fixture;
+		DraggableObject* object = ObjectSideProbe::draggableOf(fixture);
+		if (object && (climbable ? object->canClimb(fixture) : object->acceptsDragFixture(fixture)))
+		{
+			_objectFixture = fixture;
+			break;
+		}
+	}
+	return _objectFixture;
 }
 
 void BarrierStandingStateController::handleCommand(PlayerStateCommand* command)
 {
-	if (handleDamage(command) || handleInteraction(command) || !command || !_player)
+	if (handleDamage(command) || handleInteraction(command))
+		return;
+	if (StandingStateController::handleInventory(_player, command))
+		return;
+	if (!command || !_player)
 		return;
 	auto* simple = static_cast<SimplePlayerStateCommand*>(command);
 	const int facing = _movement ? _movement->facing : 2;
@@ -63,36 +89,31 @@ void BarrierStandingStateController::handleCommand(PlayerStateCommand* command)
 	case PlayerCommandId::MoveRight:
 	{
 		const int direction = command->getId() == PlayerCommandId::MoveLeft ? 1 : 2;
-		// Pushing on into a wall keeps the player here; a box or cart that can give way moves.
+		// Leaning on into a wall keeps the player here; a box or cart that can give way moves.
 		if (direction == facing)
 		{
-			if (!_real)
-				startPushing(direction);
+			startPushing(direction);
 			break;
 		}
 		const float* strength = static_cast<const float*>(simple->getArgument());
-		if (_real)
-			_player->setState(new MovingRealStateController(strength ? *strength : 0.5f, direction));
-		else
-			_player->setState(new MovingStateController(strength ? *strength : 1.0f, direction));
+		_player->setState(new MovingStateController(strength ? *strength : 1.0f, direction));
 		break;
 	}
 	case PlayerCommandId::Action:
-		if (_real)
-			_player->setState(new ActionStateController(true));
+		if (b2Fixture* fixture = searchAhead(false))
+			_player->setState(new BarrierGrabStandingStateController(fixture));
 		else
 			_player->doAction();
 		break;
-	default:
-		break;
-	}
-	if (_real)
-		return;
-	switch (command->getId())
-	{
 	case PlayerCommandId::Jump:
-		if (!_movement || PlayerGroundTests::jumpHeadroom(*_movement))
+		if (searchAhead(true))
+			_player->startClimbing();
+		else if (!_movement || PlayerGroundTests::jumpHeadroom(*_movement))
 			_player->startJump();
+		break;
+	case PlayerCommandId::OpenInventory:
+		if (_player->inventory)
+			_player->inventory->open();
 		break;
 	case PlayerCommandId::DodgeBack:
 		_player->startDodgeBack();
@@ -111,18 +132,10 @@ void BarrierStandingStateController::handleCommand(PlayerStateCommand* command)
 
 void BarrierStandingStateController::startPushing(int direction)
 {
-	b2Fixture* fixture = _movement ? PlayerGroundTests::grabbableAhead(*_movement) : nullptr;
-	auto* object = fixture ? dynamic_cast<DraggableObject*>(ContactFixtures::ownerOf(fixture)) : nullptr;
-	if (!object || !object->acceptsDragFixture(fixture))
+	b2Fixture* fixture = searchAhead(false);
+	DraggableObject* object = ObjectSideProbe::draggableOf(fixture);
+	if (!object || !(direction == 1 ? object->canMoveLeft() : object->canMoveRight()))
 		return;
-	if (direction == 1 ? object->canMoveLeft() : object->canMoveRight())
-		_player->setState(new PushingStateController(fixture));
-}
-
-void BarrierStandingStateController::leave()
-{
-	if (_real)
-		_player->setState(new StandingRealStateController());
-	else
-		_player->stand();
+	_movement->facing = direction;
+	_player->startPushing(fixture);
 }

@@ -5,7 +5,7 @@
 #include "player/SimplePlayerStateCommand.h"
 #include "player/animation/PlayerAnimationNames.h"
 #include "player/states/ActionStateController.h"
-#include "player/states/BarrierStandingStateController.h"
+#include "player/states/climbing/BarrierStandingRealStateController.h"
 #include "player/states/FallingRealStateController.h"
 #include "player/states/MovingRealStateController.h"
 #include "player/states/PlayerGroundTests.h"
@@ -69,7 +69,7 @@ void StandingRealStateController::update(float dt)
 		setDirection(facing);
 		const bool wall = facing == 1 ? _movement->hitLeft : _movement->hitRight;
 		if (wall || boxAhead(*_movement))
-			_player->setState(new BarrierStandingStateController(true));
+			_player->setState(new BarrierStandingRealStateController());
 	}
 	if (PlayerGroundTests::groundLost(*_movement))
 		_player->setState(new FallingRealStateController(0, false));
@@ -90,7 +90,7 @@ void StandingRealStateController::handleCommand(PlayerStateCommand* command)
 		const bool wall = _movement && (direction == 1 ? _movement->hitLeft : _movement->hitRight);
 		const float* strength = static_cast<const float*>(simple->getArgument());
 		if (wall)
-			_player->setState(new BarrierStandingStateController(true));
+			_player->setState(new BarrierStandingRealStateController());
 		else
 			_player->setState(new MovingRealStateController(strength ? *strength : 0.5f, direction));
 		break;

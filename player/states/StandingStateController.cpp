@@ -26,9 +26,9 @@ void StandingStateController::exit()
 	PlayerStateController::exit();
 }
 
-bool StandingStateController::handleInventory(PlayerStateCommand* command)
+bool StandingStateController::handleInventory(Player* player, PlayerStateCommand* command)
 {
-	PlayerInventory* ring = _player ? _player->inventory : nullptr;
+	PlayerInventory* ring = player ? player->inventory : nullptr;
 	if (!ring || !ring->isOpen() || !command)
 		return false;
 	const int* slot = static_cast<const int*>(static_cast<SimplePlayerStateCommand*>(command)->getArgument());
@@ -142,7 +142,7 @@ void StandingStateController::handleCommand(PlayerStateCommand* command)
 		return;
 	if (_subState != SubState::LookingUp && _subState != SubState::LookingDown && handleInteraction(command))
 		return;
-	if (handleInventory(command))
+	if (handleInventory(_player, command))
 		return;
 	if (!_player || !command)
 		return;

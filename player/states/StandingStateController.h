@@ -13,6 +13,9 @@ public:
 	void exit() override;
 	void update(float dt) override;
 	void handleCommand(PlayerStateCommand* command) override;
+	/// While the ring is open only the ring's commands act; true when the command was the ring's
+	/// to take. The other ground states share it.
+	static bool handleInventory(Player* player, PlayerStateCommand* command);
 	PlayerStateTypeId getStateType() override;
 
 private:
@@ -32,9 +35,6 @@ private:
 	void checkBarrier();
 	void dropLookTarget();
 	bool knifeMode() const;
-	/// While the ring is open only the ring's commands act; true when the command was the ring's
-	/// to take.
-	bool handleInventory(PlayerStateCommand* command);
 
 	SubState _subState = SubState::None;
 };

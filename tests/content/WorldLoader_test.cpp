@@ -317,8 +317,8 @@ TEST_F(WorldLoaderTest, TestLevelFromTheResources)
 	WorldLoader loader("", "level_data/lvlTest.json");
 	ASSERT_TRUE(loader.load(0));
 	std::unique_ptr<WorldContent> content(loader.getContent());
-	// The planet, five boxes and the player.
-	EXPECT_EQ(content->getObjects().size(), 7u);
+	// The planet, five boxes, the box to push and the player.
+	EXPECT_EQ(content->getObjects().size(), 8u);
 	PhysicsWorld* world = content->getPhysicsWorld();
 	ASSERT_TRUE(world->isRadialGravity());
 	for (int i = 0; i < 180; ++i)

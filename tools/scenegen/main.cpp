@@ -117,6 +117,52 @@ int main(int argc, char** argv)
 	scene.storeFixtureName(playerMain, "MainBodyFixture");
 	setPart(scene, player, "Player", 0, "MainBody", "Player_0");
 
+	// A box the player can push, a little way ahead to the right: its crate, and the plate under
+	// it that carries the dragging friction, welded together.
+	const float pushAngle = playerAngle - 2.5f / planetRadius;
+	const float pushHalf = 0.5f;
+	const float plateHalf = 0.05f;
+	const b2Vec2 pushUp(std::cos(pushAngle), std::sin(pushAngle));
+	b2BodyDef crateDef;
+	crateDef.type = b2_dynamicBody;
+	crateDef.position = (planetRadius + pushHalf + 2.0f * plateHalf + 0.02f) * pushUp;
+	crateDef.angle = pushAngle - 0.5f * b2_pi;
+	crateDef.awake = true;
+	b2Body* crate = world.CreateBody(&crateDef);
+	b2PolygonShape crateShape;
+	crateShape.SetAsBox(pushHalf, pushHalf);
+	b2FixtureDef crateFixture;
+	crateFixture.shape = &crateShape;
+	crateFixture.density = 1.0f;
+	crateFixture.friction = 0.6f;
+	crateFixture.filter.groupIndex = kBoxGroup;
+	b2Fixture* crateMain = crate->CreateFixture(&crateFixture);
+	scene.storeBodyName(crate, "pushBox");
+	setPart(scene, crate, "DraggableBox", boxes, "MainBody", "DraggableBox_" + std::to_string(boxes));
+	scene.setBoolProperty(crate, true, "IsGravityApplicable");
+	scene.setStringProperty(crate, "{\"DragFriction\": 0.1}", "CustomProperty");
+	scene.setBoolProperty(crateMain, true, "IsGround");
+
+	b2Body* plate = world.CreateBody(&crateDef);
+	b2PolygonShape plateShape;
+	plateShape.SetAsBox(pushHalf, plateHalf, b2Vec2(0.0f, -pushHalf), 0.0f);
+	b2FixtureDef plateFixture;
+	plateFixture.shape = &plateShape;
+	plateFixture.density = 8.0f;
+	plateFixture.friction = 0.6f;
+	plateFixture.filter.groupIndex = kBoxGroup;
+	b2Fixture* plateMain = plate->CreateFixture(&plateFixture);
+	scene.storeBodyName(plate, "pushBoxGround");
+	setPart(scene, plate, "DraggableBox", boxes, "GroundBody", "");
+	scene.setBoolProperty(plate, true, "IsGravityApplicable");
+	setPart(scene, plateMain, "DraggableBox", boxes, "GroundFixture", "");
+
+	b2WeldJointDef weldDef;
+	weldDef.Initialize(crate, plate, crate->GetPosition());
+	b2Joint* weld = world.CreateJoint(&weldDef);
+	scene.setStringProperty(weld, "DraggableBox", "BaseTypeName");
+	scene.setIntProperty(weld, boxes, "BaseObjectID");
+
 	b2BodyDef shovelDef;
 	shovelDef.type = b2_kinematicBody;
 	shovelDef.position = playerDef.position;

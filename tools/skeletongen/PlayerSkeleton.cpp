@@ -294,7 +294,11 @@ void buildAnimations(SkeletonFile& f)
     cycle(f, "PushForwardTall", 1.0f, 20.0f, 20.0f, 1.0f);
     cycle(f, "PullSmall", 1.2f, 18.0f, -20.0f, 1.0f);
     cycle(f, "PullTall", 1.2f, 18.0f, -15.0f, 1.0f);
+    // The climb carries the whole figure: the root rises a little over a metre and steps most of
+    // a metre forward, onto the top of a box, between the start and stop events.
     cycle(f, "ClimbMove", 0.8f, 45.0f, 20.0f, 20.0f, false);
+    f.translate("ClimbMove", "root", {{0.0f, 0.0f, 0.0f}, {0.1f, 0.0f, 0.0f}, {0.4f, 10.0f, 115.0f},
+                                      {0.6f, 80.0f, 115.0f}, {0.8f, 80.0f, 115.0f}});
     f.event("ClimbMove", "climb_start", 0.1f);
     f.event("ClimbMove", "climb_stop", 0.6f);
     cycle(f, "Crawl", 1.0f, 20.0f, 0.0f, 0.0f, false);

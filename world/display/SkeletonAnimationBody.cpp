@@ -65,24 +65,49 @@ void SkeletonAnimationBody::onAnimationStateEvent(skeleton::TrackEntry* entry, s
 	if (entry && entry->getTrackIndex() == 0 && _followsBody)
 	{
 		if (type == skeleton::EventType::Start)
-		{
-			if (const skeleton::Animation* animation = entry->getAnimation())
-			{
-				for (const auto& timeline : animation->getTimelines())
-				{
-					if (timeline->getType() == skeleton::TimelineType::Translate &&
-					    timeline->getIndex() == _rootBoneIndex)
-					{
-						_rootTranslateTimeline = timeline.get();
-						break;
-					}
-				}
-			}
-		}
+			trackRootTimeline(entry->getAnimation());
 		else if (type == skeleton::EventType::End)
 			_rootTranslateTimeline = nullptr;
 	}
 	SkeletonAnimation::onAnimationStateEvent(entry, type, event, loopCount);
+}
+
+void SkeletonAnimationBody::trackRootTimeline(const skeleton::Animation* animation)
+{
+	if (!animation)
+		return;
+	for (const auto& timeline : animation->getTimelines())
+	{
+		if (timeline->getType() == skeleton::TimelineType::Translate && timeline->getIndex() == _rootBoneIndex)
+		{
+			_rootTranslateTimeline = timeline.get();
+			return;
+		}
+	}
+}
+
+void SkeletonAnimationBody::updateRootMotion()
+{
+	if (_body && _params)
+		placeNodeOnBody(this, _body, _params->localDisplacement);
+}
+
+void SkeletonAnimationBody::endRootMotion()
+{
+	updateRootMotion();
+	_rootTranslateTimeline = nullptr;
+	_followsBody = false;
+}
+
+void SkeletonAnimationBody::beginRootMotion()
+{
+	if (_followsBody)
+		return;
+	_followsBody = true;
+	_rootTranslateTimeline = nullptr;
+	if (skeleton::TrackEntry* entry = getCurrent(0))
+		trackRootTimeline(entry->getAnimation());
+	updateRootMotion();
 }
 
 std::string SkeletonAnimationBody::getSkeletonFile() const

@@ -12,6 +12,7 @@ struct AnimationParams;
 
 namespace skeleton
 {
+class Animation;
 class Timeline;
 }
 
@@ -47,6 +48,14 @@ public:
 	bool followsBody() const { return _followsBody; }
 	void setFollowsBody(bool follows) { _followsBody = follows; }
 
+	/// Places the node on its body now, taking up any move the body made since the last frame.
+	void updateRootMotion();
+	/// Lets the animation carry the root bone: the node stays where it is, the root bone's move
+	/// is no longer cancelled, and the character's body is expected to follow that bone.
+	void endRootMotion();
+	/// Back to the usual: the node follows its body and the root bone's move is cancelled again.
+	void beginRootMotion();
+
 	DefaultWorldObject* getOwnerObject() const { return _ownerObject; }
 	void setOwnerObject(DefaultWorldObject* owner) { _ownerObject = owner; }
 
@@ -62,6 +71,9 @@ protected:
 	                           int loopCount) override;
 
 private:
+	/// The root bone's translation in the animation playing on track 0, or null.
+	void trackRootTimeline(const skeleton::Animation* animation);
+
 	b2Body* _body;
 	AnimationParams* _params;
 	int _rootBoneIndex = -1;

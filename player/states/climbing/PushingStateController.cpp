@@ -7,10 +7,9 @@
 #include "player/PlayerStateCommand.h"
 #include "player/animation/PlayerAnimationNames.h"
 #include "player/states/BarrierStandingStateController.h"
-#include "world/contacts/ContactFixtures.h"
+#include "player/states/climbing/BarrierGrabStandingStateController.h"
+#include "player/states/climbing/PullingStateController.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/WorldObject.h"
-#include "world/queries/RaycastResult.h"
 
 PushingStateController::PushingStateController(b2Fixture* objectFixture) : _objectFixture(objectFixture) {}
 
@@ -31,29 +30,27 @@ bool PushingStateController::probe()
 {
 	if (!_movement || _left)
 		return false;
-	RaycastResult hit;
-	int group = 0;
-	_movement->probeSide(_objectFixture, _movement->facing, hit, group);
-	// Only what stands in the middle of the rays or higher is pushed; a lip under the lowest ray
-	// is stepped against, not pushed.
-	if (!hit.fixture || hit.distance > kReach || group < 1)
+	if (!_sideProbe.probe(*_movement, _objectFixture, _movement->facing))
 	{
-		stop();
+		leave(new BarrierStandingStateController());
 		return false;
 	}
-	WorldObject* owner = ContactFixtures::ownerOf(hit.fixture);
-	if (isPushableObject(owner))
-		if (auto* object = dynamic_cast<DraggableObject*>(owner))
-			_object = object;
+	if (DraggableObject* object = _sideProbe.object())
+		_object = object;
 	if (_object)
 	{
-		if (_object->acceptsDragFixture(hit.fixture))
+		if (_object->acceptsDragFixture(_sideProbe.fixture()))
 			_object->holdDrag();
 		else
 			_object->releaseDrag();
 		_movement->moveSpeed = _object->getDragSpeed() * 1.1f;
 	}
-	const int pose = group == 1 ? 1 : 2;
+	const int pose = _sideProbe.pose();
+	if (pose == 0)
+	{
+		leave(new BarrierStandingStateController());
+		return false;
+	}
 	if (pose != _pose)
 	{
 		_pose = pose;
@@ -90,8 +87,9 @@ void PushingStateController::update(float dt)
 
 void PushingStateController::handleCommand(PlayerStateCommand* command)
 {
-	if (handleDamage(command) || !command || !_movement)
+	if (handleDamage(command) || !command || !_movement || _left)
 		return;
+	const int facing = _movement->facing;
 	switch (command->getId())
 	{
 	case PlayerCommandId::Action:
@@ -100,13 +98,32 @@ void PushingStateController::handleCommand(PlayerStateCommand* command)
 	case PlayerCommandId::StopAction:
 		_grabHeld = false;
 		break;
+	case PlayerCommandId::MoveLeft:
+	case PlayerCommandId::MoveRight:
+	{
+		// Turning round with the object held walks it back the other way.
+		const int direction = command->getId() == PlayerCommandId::MoveLeft ? 1 : 2;
+		if (direction != facing && _grabHeld)
+		{
+			_movement->facing = direction;
+			leave(new PullingStateController(_objectFixture));
+		}
+		break;
+	}
 	case PlayerCommandId::StopMoveLeft:
-		if (_movement->facing == 1)
+		if (facing == 1)
 			stop();
 		break;
 	case PlayerCommandId::StopMoveRight:
-		if (_movement->facing == 2)
+		if (facing == 2)
 			stop();
+		break;
+	case PlayerCommandId::Jump:
+		if (_object && _object->canClimb(_objectFixture) && _player)
+		{
+			_left = true;
+			_player->startClimbing();
+		}
 		break;
 	default:
 		break;
@@ -115,9 +132,19 @@ void PushingStateController::handleCommand(PlayerStateCommand* command)
 
 void PushingStateController::stop()
 {
+	if (_grabHeld)
+		leave(new BarrierGrabStandingStateController(_objectFixture));
+	else
+		leave(new BarrierStandingStateController());
+}
+
+void PushingStateController::leave(PlayerStateController* next)
+{
 	if (_left || !_player)
+	{
+		delete next;
 		return;
+	}
 	_left = true;
-	// Holding the object still comes with the grab state; until then the player stands at it.
-	_player->setState(new BarrierStandingStateController());
+	_player->setState(next);
 }

@@ -1,5 +1,6 @@
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
+#include "world/objects/BaseWorldObject.h"
 #include "world/objects/WorldObject.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
@@ -47,10 +48,21 @@ TEST(TestLevelContent, BoxesComeToRestOnThePlanet)
 	ASSERT_NE(playerBody, nullptr);
 	EXPECT_NEAR((playerBody->GetPosition() - centre).Length(), planetRadius + 0.8f, 0.1f);
 
+	// The box to push rests on its ground plate, a little higher than the plain boxes.
+	auto* pushBox = dynamic_cast<BaseWorldObject*>(content->findObjectByName("pushBox"));
+	ASSERT_NE(pushBox, nullptr);
+	b2Body* crate = pushBox->getMainBody();
+	b2Body* plate = pushBox->getBodyByTypeName("GroundBody");
+	ASSERT_NE(crate, nullptr);
+	ASSERT_NE(plate, nullptr);
+	EXPECT_NEAR((crate->GetPosition() - centre).Length(), planetRadius + 0.6f, 0.1f);
+	EXPECT_LT(crate->GetLinearVelocity().Length(), 0.2f);
+
 	int boxes = 0;
 	for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
 	{
-		if (body->GetType() != b2_dynamicBody || !body->GetFixtureList() || body == playerBody)
+		if (body->GetType() != b2_dynamicBody || !body->GetFixtureList() || body == playerBody || body == crate ||
+		    body == plate)
 			continue;
 		const auto* shape = dynamic_cast<const b2PolygonShape*>(body->GetFixtureList()->GetShape());
 		ASSERT_NE(shape, nullptr);

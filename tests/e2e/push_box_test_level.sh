@@ -1,0 +1,83 @@
+#!/bin/bash
+# "-lr -dl" on the developers' test level: the box ahead of the player is pushed along the planet
+# while the right key walks the player into it (its position changes, and it stays on the ground).
+# The input script reaches the level and logs where the box is; the key is held through X, since
+# a held key is read from the keyboard's real state.
+source "$(dirname "$0")/e2e_common.bash"
+e2e_need_display "$@"
+e2e_setup "$1"
+command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
+
+script="$E2E_HOME/input.txt"
+cat > "$script" <<'STEPS'
+# Any key moves the logo on; the level list ignores Left.
+wait 1
+keydown Left
+keyup Left
+wait 1
+keydown Left
+keyup Left
+wait 1
+keydown Left
+keyup Left
+wait 1
+keydown Left
+keyup Left
+waitlog DebugLevelsMenuScene - shown
+wait 0.5
+# lvlTest comes last but one, before "Exit": two steps up from the first entry.
+keydown Up
+wait 0.1
+keyup Up
+wait 0.2
+keydown Up
+wait 0.1
+keyup Up
+wait 0.3
+keydown Return
+wait 0.1
+keyup Return
+waitlevel
+wait 2
+logobject pushBox
+logobject Player
+# The right key is held meanwhile (below).
+wait 8
+logobject pushBox
+logobject Player
+STEPS
+export QUILLMOOR_INPUT_SCRIPT="$script"
+e2e_start -lr -dl -customResolution 960:540
+e2e_wait_log "DebugLevelsMenuScene - shown" 90
+e2e_wait_log "DebugLevelsMenuScene - start lvlTest" 30
+e2e_wait_log "AutomationInputScript - object Player" 60
+window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
+[ -n "$window" ] || e2e_fail "no window of the game"
+xdotool keydown --window "$window" Right
+sleep 3
+xdotool keyup --window "$window" Right
+for _ in $(seq 1 150); do
+  [ "$(grep -o "AutomationInputScript - object Player" "$(e2e_log_file)" | wc -l)" -ge 2 ] && break
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the box was looked at again"
+  sleep 0.1
+done
+
+python3 - "$(e2e_log_file)" <<'PY' || e2e_fail "the box was not pushed along the planet"
+import math, re, sys
+text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+found = re.findall(r"AutomationInputScript - object pushBox at \((-?[\d.]+), (-?[\d.]+)\)", text)
+assert len(found) == 2, "expected two positions of the box, got %d" % len(found)
+(ax, ay), (bx, by) = [tuple(map(float, p)) for p in found]
+moved = math.hypot(bx - ax, by - ay)
+# The planet's centre is the origin; the box rests on it, its crate's centre 0.6 m up.
+height = math.hypot(bx, by) - 12.0
+states = re.findall(r"AutomationInputScript - object Player at \([^)]*\) state (\d+)", text)
+print("box moved %.3f m, its centre %.2f m above the ground; player states %s" % (moved, height, states))
+sys.exit(0 if moved > 0.5 and 0.4 < height < 0.9 else 1)
+PY
+
+problems=$(tr '>' '\n' < "$(e2e_log_file)" | grep -iE "error|pushBox lacks|stays inert" | grep -v "No error")
+[ -z "$problems" ] || { echo "$problems" | head -5 >&2; e2e_fail "the log reports a problem"; }
+
+e2e_stop_expect_zero
+echo "PASS"
