@@ -94,6 +94,12 @@ b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool se
 	return fixture;
 }
 
+void SceneWriter::applicable(b2Fixture* fixture, const std::string& custom)
+{
+	_scene.setBoolProperty(fixture, true, "IsApplicable");
+	_scene.setStringProperty(fixture, custom, "CustomProperty");
+}
+
 void SceneWriter::planet(const std::string& picture)
 {
 	const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);

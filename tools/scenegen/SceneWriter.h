@@ -57,6 +57,9 @@ public:
 	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
 	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// Makes the fixture one that the player's Action and items reach, with its interaction set-up
+	/// (the fixture's custom JSON).
+	void applicable(b2Fixture* fixture, const std::string& custom);
 	/// The ground of the level with its picture.
 	void planet(const std::string& picture = "textures/menu/planet.png");
 	/// The ground of a played level: the planet object draws its own ground round its circle.
