@@ -57,6 +57,8 @@
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
+#include "objects/kennel/DogHolder.h"
+#include "objects/kennel/DogHouse.h"
 #include "objects/lights/LanternLight.h"
 #include "objects/lights/LightWall.h"
 #include "objects/lights/Lvl4TreehouseLight.h"
@@ -83,6 +85,9 @@
 #include "objects/mechanisms/Pusher.h"
 #include "objects/mechanisms/RevoluteMotors.h"
 #include "objects/pits/Pit.h"
+#include "objects/ropes/Rope.h"
+#include "objects/ropes/RopeDeadDog.h"
+#include "objects/ropes/RopeTest.h"
 #include "objects/pits/PitBridge.h"
 #include "objects/pits/PitDark.h"
 #include "objects/pits/PitSpikes.h"
@@ -280,10 +285,10 @@ void fill(Registry& r)
 		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
 		entry<KageDoor>("KageDoor"),
-		pending("DogHouse"),
-		pending("RopeDeadDog"),
-		pending("DogHolder"),
-		pending("RopeTest"),
+		entry<DogHouse>("DogHouse"),
+		entry<RopeDeadDog>("RopeDeadDog"),
+		entry<DogHolder>("DogHolder"),
+		entry<RopeTest>("RopeTest"),
 		entry<DeadDog>("DeadDog"),
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
@@ -322,7 +327,7 @@ void fill(Registry& r)
 		pending("Trap"),
 		pending("PrincessStatue"),
 		entry<Lvl19Ladder>("Lvl19Ladder"),
-		pending("Rope"),
+		entry<Rope>("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
 		entry<HouseDoor>("HouseDoor"),

@@ -140,6 +140,11 @@ constexpr int SpineLift = 249;
 constexpr int Shocker = 265;
 constexpr int Trap = 118;
 constexpr int TrapRope = 131;
+constexpr int Rope = 173;
+constexpr int RopeTest = 204;
+constexpr int DogHolder = 205;
+constexpr int RopeDeadDog = 206;
+constexpr int DogHouse = 207;
 constexpr int PitBridge = 266;
 // Machines: cranes, lifts, wheels, moving platforms and traps.
 constexpr int Crane = 5;
