@@ -9,6 +9,7 @@
 #include "level/logic/BaseLevelLogic.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
+#include "player/inventory/PlayerInventory.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/ObjectState.h"
 
@@ -34,6 +35,23 @@ DefaultControllerListener::DefaultControllerListener(BaseLevelLogic* level) : _l
 	if (SteamControllerManager* steam = SteamControllerManager::getInstance())
 		if (SteamControlleeHelper* controllee = steam->getControllee())
 			controllee->resetActionSet();
+	Player* player = currentPlayer();
+	if (player && player->inventory)
+		watchInventory(player->inventory);
+}
+
+void DefaultControllerListener::watchInventory(PlayerInventory* ring)
+{
+	if (!ring)
+		return;
+	// A choice made with keys is where the pointer counts from, so the mouse only takes over
+	// once it moves again.
+	ring->selection = [this](int device) {
+		if (device != SelectByKeys)
+			return;
+		_mouseBaseX = _mouseX;
+		_mouseBaseY = _mouseY;
+	};
 }
 
 DefaultControllerListener::~DefaultControllerListener()
@@ -232,12 +250,8 @@ void DefaultControllerListener::sendInventory(const bool* held, Player& player)
 				continue;
 			int chosen = slot;
 			player.sendCommand(PlayerCommandId::ChooseInventoryItem, &chosen);
-			if (!isOpen())
-				continue;
-			// Keys highlight from where the pointer is now.
-			_mouseBaseX = _mouseX;
-			_mouseBaseY = _mouseY;
-			player.sendCommand(PlayerCommandId::HighlightInventoryItem, &chosen);
+			if (isOpen())
+				player.sendCommand(PlayerCommandId::HighlightInventoryItem, &chosen);
 		}
 	}
 	else if (_actions[open].wasHeld)

@@ -13,6 +13,7 @@
 
 class BaseLevelLogic;
 class Player;
+class PlayerInventory;
 
 /// The level's bridge from the keys, mouse and pads to the player: it follows which keys hold
 /// each game action and, every physics step, turns the actions into player commands.
@@ -48,6 +49,9 @@ public:
 	/// The choice of the inventory ring under the pointer: 0, 1 or 2.
 	static int pickChoice(float mouseX, float baseX, float windowWidth);
 
+	/// The ring's highlights made with keys become the pointer's new starting place (the level's
+	/// ring is watched from the start).
+	void watchInventory(PlayerInventory* ring);
 	/// A player other than the level's (tests); null goes back to the level's.
 	void setPlayer(Player* player) { _player = player; }
 	bool isHeld(ControlAction action) const;

@@ -42,6 +42,10 @@
 #include "player/states/climbing/PushingStateController.h"
 #include "player/states/TeleportingInStateController.h"
 #include "player/states/TeleportingOutStateController.h"
+#include "player/states/attacks/PlayerKnifeStrongAttackStateController.h"
+#include "player/states/attacks/PlayerKnifeWeakAttackStateController.h"
+#include "player/states/attacks/PlayerShovelStrongAttackStateController.h"
+#include "player/states/attacks/PlayerShovelWeakAttackStateController.h"
 #include "platform/skeleton/IkConstraint.h"
 #include "view/particles/PhysicsParticles.h"
 #include "view/viewpoints/PlayerViewPoint.h"
@@ -755,9 +759,17 @@ void Player::startFallingHard()
 	setState(new PlayerFallingHardStateController());
 }
 
-void Player::startAttack(int)
+void Player::startAttack(int commandId)
 {
-	// The shovel and knife swings come with the attack states; until then the keys do nothing.
+	const bool strong = commandId == PlayerCommandId::StrongAttack;
+	if (!strong && commandId != PlayerCommandId::WeakAttack)
+		return;
+	if (_skinMode == PlayerSkinMode::DreamShovel)
+		setState(strong ? static_cast<PlayerStateController*>(new PlayerShovelStrongAttackStateController())
+		                : new PlayerShovelWeakAttackStateController());
+	else if (_skinMode == PlayerSkinMode::DreamKnife)
+		setState(strong ? static_cast<PlayerStateController*>(new PlayerKnifeStrongAttackStateController())
+		                : new PlayerKnifeWeakAttackStateController());
 }
 
 void Player::shake(float time)

@@ -244,6 +244,8 @@ public:
 	ParticlesBody* getAppearingPart(int index) const;
 	ParticlesBody* getDisappearingPart(int index) const;
 	ParticlesBody* getWaveAura() const { return _waveAura; }
+	/// The rumble of a strong hit; null before the view.
+	ControllerVibration* getAttackVibration() const { return _attackVibration; }
 	// The knife and scream bursts, placed in the main body's axes; none without its emitter.
 	void emitKnifeGroundHit();
 	void emitKnifeWeakGroundHit();

@@ -27,6 +27,7 @@ int InputRecording::keyOf(const std::string& name)
 	static const std::map<std::string, int> keys = {
 	    {"Left", GK_LEFT_ARROW}, {"Right", GK_RIGHT_ARROW}, {"Up", GK_UP_ARROW},     {"Down", GK_DOWN_ARROW},
 	    {"Space", GK_SPACE},     {"Enter", GK_ENTER},       {"Escape", GK_ESCAPE},   {"Shift", GK_LEFT_SHIFT},
+	    {"Tab", GK_TAB},         {"Ctrl", GK_LEFT_CTRL},
 	};
 	auto found = keys.find(name);
 	return found == keys.end() ? -1 : found->second;

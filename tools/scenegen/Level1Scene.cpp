@@ -146,6 +146,13 @@ std::string cameraPoint(int order)
 
 const char* const kViewPoint = "{\"Radius\": 4, \"Active\": true, \"Order\": 1}";
 
+/// The interaction set-up of a place that takes one item from the ring.
+std::string takesItem(const std::string& itemKey)
+{
+	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [{\"GUID\": \"" +
+	       itemKey + "\", \"Action\": \"Apply\"}]}}";
+}
+
 void opening(SceneWriter& scene, Level1Builder& level)
 {
 	const int chair = level.thing("Chair", "Level1ChairIntro", 93.0f, 0.6f, 0.6f, true);
@@ -189,7 +196,8 @@ void bucketAndRose(SceneWriter& scene, Level1Builder& level)
 {
 	level.dialogZone("InventoryDialogEventBody", 71.0f, "INVENTORY_DIALOG");
 	level.dialogZone("BucketDialogEventBody", 69.0f, "BUCKET_DIALOG");
-	const int bucket = scene.onSurface("Bucket", "SpineInventoryObject", level.next("SpineInventoryObject"), 67.0f, 0.3f,
+	const int bucketId = level.next("SpineInventoryObject");
+	const int bucket = scene.onSurface("Bucket", "SpineInventoryObject", bucketId, 67.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"BUCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(bucket, 0.3f, 0.3f, true);
 	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
@@ -198,13 +206,17 @@ void bucketAndRose(SceneWriter& scene, Level1Builder& level)
 	level.dialogZone("RoseInventoryDialogEventBody", 62.0f, "ROSE_INVENTORY_DIALOG");
 	const int rose = level.thing("DryRose", "DryRose", 60.0f, 0.3f, 0.5f, true);
 	level.skeleton(rose, "DryRose/skeleton", "DryRose", 1.0f, 2.0f, "Dry");
+	// The water reaches the rose from beside it.
+	scene.applicable(scene.box(rose, 1.2f, 1.0f, true), takesItem("SpineInventoryObject_" + std::to_string(bucketId)));
 	level.thing("DryRoseViewPoint", "RadialPlayerViewPoint", 60.0f, 0.2f, 0.2f, true, kViewPoint);
 }
 
-void keyAndCrow(SceneWriter& scene, Level1Builder& level)
+/// Returns the key's object id.
+int keyAndCrow(SceneWriter& scene, Level1Builder& level)
 {
 	level.zone("CheckPointEventBody", "EventBody", 54.0f);
-	const int key = scene.onSurface("Key", "SpineInventoryObject", level.next("SpineInventoryObject"), 50.0f, 0.3f,
+	const int keyId = level.next("SpineInventoryObject");
+	const int key = scene.onSurface("Key", "SpineInventoryObject", keyId, 50.0f, 0.3f,
 	                                "{\"InventoryObject\": {\"TypeName\": \"KEY\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(key, 0.3f, 0.3f, true);
 	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
@@ -215,6 +227,7 @@ void keyAndCrow(SceneWriter& scene, Level1Builder& level)
 	level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
 	level.dialogZone("TelescopeDialogEventBody", 38.0f, "TELESCOPE_DIALOG");
 	level.thing("Telescope", "Telescope", 36.0f, 0.3f, 0.7f, true);
+	return keyId;
 }
 
 void cannon(SceneWriter& scene, Level1Builder& level)
@@ -300,7 +313,7 @@ void ferrisWheel(SceneWriter& scene, Level1Builder& level)
 	}
 }
 
-void park(SceneWriter& scene, Level1Builder& level)
+void park(SceneWriter& scene, Level1Builder& level, int keyId)
 {
 	level.dialogZone("EnterParkDialogEventBody", 108.0f, "ENTER_PARK_DIALOG");
 	parkButton(scene, level);
@@ -313,7 +326,8 @@ void park(SceneWriter& scene, Level1Builder& level)
 	level.dialogZone("BenchDialogEventBody", 133.0f, "BENCH_DIALOG");
 	level.dialogZone("ExitParkDialogEventBody", 137.0f, "EXIT_PARK_DIALOG");
 	level.dialogZone("GatesDialogEventBody", 139.0f, "GATES_DIALOG");
-	level.thing("GatesActionEventBody", "ActionEventBody", 141.0f, 1.0f, 1.0f, true);
+	const int gates = level.thing("GatesActionEventBody", "ActionEventBody", 141.0f, 1.0f, 1.0f, true);
+	scene.applicable(scene.box(gates, 1.0f, 1.0f, true), takesItem("SpineInventoryObject_" + std::to_string(keyId)));
 	const int gate = level.thing("GateExit", "Gate", 143.0f, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
@@ -354,10 +368,10 @@ bool writeLevel1Scene(const std::string& path)
 	house(scene, level);
 	lanterns(scene, level);
 	bucketAndRose(scene, level);
-	keyAndCrow(scene, level);
+	const int keyId = keyAndCrow(scene, level);
 	cannon(scene, level);
 	dryTree(scene, level);
-	park(scene, level);
+	park(scene, level, keyId);
 	scenery(scene, level);
 	return scene.write(path);
 }

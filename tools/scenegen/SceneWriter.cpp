@@ -94,6 +94,12 @@ b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool se
 	return fixture;
 }
 
+void SceneWriter::applicable(b2Fixture* fixture, const std::string& custom)
+{
+	_scene.setBoolProperty(fixture, true, "IsApplicable");
+	_scene.setStringProperty(fixture, custom, "CustomProperty");
+}
+
 b2Fixture* SceneWriter::circle(int body, float radius, bool sensor, const b2Vec2& centre)
 {
 	b2CircleShape shape;

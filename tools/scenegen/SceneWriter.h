@@ -61,6 +61,9 @@ public:
 	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
 	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// Makes the fixture one that the player's Action and items reach, with its interaction set-up
+	/// (the fixture's custom JSON).
+	void applicable(b2Fixture* fixture, const std::string& custom);
 	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
 	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// A hinge between two bodies at a world point, named as the object looks it up; with a

@@ -139,7 +139,8 @@ TEST(InteractionInventoryObjectTest, ItemMatrix)
 	{
 		Use,
 		TryUse,
-		Give
+		Give,
+		Take // the ring takes the item lying in the world
 	};
 	struct Case
 	{
@@ -147,9 +148,9 @@ TEST(InteractionInventoryObjectTest, ItemMatrix)
 		Op op;
 		int action;    // the record's kind; -1: the object does not list the item
 		bool used;     // the record holds the item before
-		bool willing;  // the object accepts (Use) or gives (Give)
-		bool listed;   // the fixture's configuration lists the item (Give)
-		bool result;   // use answered true, or the item was given back
+		bool willing;  // the object accepts (Use) or gives (Give); the ring has room (Take)
+		bool listed;   // the fixture's configuration lists the item (Give); the ring knows it (Take)
+		bool result;   // use answered true, the item was given back, or it went into the ring
 		int itemState; // afterwards
 		bool usedAfter;
 		int asked; // how often the object was asked to accept
@@ -167,12 +168,16 @@ TEST(InteractionInventoryObjectTest, ItemMatrix)
 		{"kept while unwilling", Op::Give, InventoryActionType::All, true, false, true, false, Hidden, true, 0},
 		{"not listed at the fixture", Op::Give, InventoryActionType::All, true, true, false, false, Hidden, true, 0},
 		{"apply-only never given", Op::Give, InventoryActionType::Apply, true, true, true, false, Hidden, true, 0},
+		{"taken into a free slot", Op::Take, InventoryActionType::All, false, true, true, true, InInventory, false, 0},
+		{"full ring leaves it lying", Op::Take, InventoryActionType::All, false, false, true, false, InWorld, false, 0},
+		{"item the ring never registered", Op::Take, InventoryActionType::All, false, true, false, false, InWorld,
+		 false, 0},
 	};
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.name);
 		ReceiverDouble chest;
-		ItemDouble key("Key_5", c.used ? Hidden : InInventory);
+		ItemDouble key("Key_5", c.op == Op::Take ? InWorld : c.used ? Hidden : InInventory);
 		ItemDouble other("Other_9");
 		if (c.action >= 0)
 			chest.listItem(key, c.action, c.used);
@@ -189,6 +194,21 @@ TEST(InteractionInventoryObjectTest, ItemMatrix)
 			chest.accepts = c.willing;
 			chest.tryUseItem(&key);
 			result = chest.isItemUsed(&key);
+		}
+		else if (c.op == Op::Take)
+		{
+			PlayerInventory ring(nullptr);
+			ItemDouble a("A_1", InWorld), b("B_2", InWorld), d("D_4", InWorld);
+			ring.addItems({&a, &b, &d});
+			if (c.listed)
+				ring.addItems({&key});
+			ring.offerItems(c.willing ? std::vector<InventoryObject*>{&a, &b} : std::vector<InventoryObject*>{&a, &b, &d});
+			std::vector<InventoryObject*> left;
+			ring.offerItems({&key}, &left);
+			result = left.empty() && ring.slotOf(&key) == 2;
+			// Nothing already held is lost to make room.
+			EXPECT_EQ(ring.slotOf(&a), 0);
+			EXPECT_EQ(ring.slotOf(&b), 1);
 		}
 		else
 		{

@@ -1,3 +1,7 @@
+#include "input/ControlAction.h"
+#include "input/ControllerKeyEvent.h"
+#include "input/DefaultControllerListener.h"
+#include "input/MouseKeyEvent.h"
 #include "level/logic/LevelInteractions.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/items/SpineInventoryObject.h"
@@ -5,6 +9,7 @@
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "player/Player.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "player/inventory/InteractionInventoryObjectsState.h"
 #include "player/inventory/PlayerInventory.h"
 
@@ -13,8 +18,8 @@ using namespace objecttest;
 namespace
 {
 /// The player on a floor with a key at its feet and a chest that takes the key through a sensor
-/// around the player.
-SceneBuilder chestScene()
+/// around the player; other items the chest does not want may lie beside the key.
+SceneBuilder chestScene(int strangers = 0)
 {
 	SceneBuilder scene;
 	scene.setGravity(b2Vec2(0.0f, -10.0f));
@@ -55,22 +60,36 @@ SceneBuilder chestScene()
 	SceneBuilder::setPart(chestImage, "KeyPlace", 7, "Chest");
 	SceneBuilder::setStringProperty(chestImage, "AnimationFile",
 	                                writeSkeleton("ReachChest", {"Closed", "Opening", "Open"}));
+	for (int i = 0; i < strangers; ++i)
+	{
+		const int id = 6 + i;
+		const int item = addObjectBody(scene, 0, b2Vec2(-0.2f - 0.1f * i, 1.0f), "SpineInventoryObject", id,
+		                               "Stranger" + std::to_string(i));
+		Json::Value& shape = scene.addBox(item, 0.2f, 0.1f);
+		shape["sensor"] = true;
+		SceneBuilder::setStringProperty(scene.body(item), "CustomProperty",
+		                                R"({"InventoryObject": {"InventoryObjectState": "InWorld", "TypeName": "KEY"}})");
+		Json::Value& picture = scene.addImage(item, "", 3.0f, "Animation");
+		SceneBuilder::setPart(picture, "SpineInventoryObject", id, "Image");
+		SceneBuilder::setStringProperty(picture, "AnimationFile", writeSkeleton("ReachKey", {"Lie", "Inventory"}));
+	}
 	return scene;
 }
 
 struct ChestLevel
 {
-	Level level{chestScene()};
+	explicit ChestLevel(int strangers = 0) : level(chestScene(strangers), {}, "chest" + std::to_string(strangers) + ".json")
+	{
+		interactions.setup();
+		level.steps(1);
+	}
+
+	Level level;
 	Player* player = level.find<Player>("Player");
 	SpineInventoryObject* key = level.find<SpineInventoryObject>("Key");
 	KeyPlace* chest = level.find<KeyPlace>("Chest");
 	LevelInteractions interactions{player, level.world};
 
-	ChestLevel()
-	{
-		interactions.setup();
-		level.steps(1);
-	}
 	PlayerInventory* ring() const { return interactions.getInventory(); }
 };
 
@@ -170,4 +189,117 @@ TEST(InventoryReachTest, RingOpensHighlightsOnceAndForgetsTheHighlightOnlyWhenCl
 	EXPECT_EQ(ring->getRingState(), PlayerInventory::Closed);
 	EXPECT_EQ(ring->getHighlightedSlot(), PlayerInventory::kNoSlot);
 	EXPECT_TRUE(ring->getRingNode()->isVisible());
+}
+
+namespace
+{
+/// The level's input listener over the chest scene: keys and the mouse reach the real ring.
+struct KeyedRing
+{
+	ChestLevel scene{3};
+	DefaultControllerListener listener{nullptr};
+	PlayerInventory* ring = scene.ring();
+
+	KeyedRing()
+	{
+		// The player stands, with its states, as the level's set-up leaves it.
+		scene.player->setWorld(scene.level.world);
+		scene.player->createView();
+		setKeyboardControlScheme(1);
+		listener.setPlayer(scene.player);
+		listener.inventoryOpen = [this]() { return ring && ring->isOpen(); };
+		listener.watchInventory(ring);
+		frames(60);
+	}
+	void key(GameKeyCode code, int state)
+	{
+		ControllerKeyEvent event(CONTROLLER_TYPE_KEYBOARD, code, state, 1.0f);
+		listener.onKeyEvent(&event);
+	}
+	void mouse(float x)
+	{
+		MouseKeyEvent event(GK_UNKNOWN, KEY_STATE_HELD, 1.0f, x, 300.0f);
+		listener.onKeyEvent(&event);
+	}
+	void frames(int n)
+	{
+		for (int i = 0; i < n; ++i)
+		{
+			listener.fixedUpdate(1.0f / 60.0f);
+			scene.level.steps(1);
+			play(ring, 1.0f / 60.0f);
+			if (scene.player->getSkeleton())
+				scene.player->getSkeleton()->update(1.0f / 60.0f);
+		}
+	}
+	bool shows(InventoryObject* item) const
+	{
+		auto* object = dynamic_cast<BaseWorldObject*>(item);
+		return object && object->getMainNode() && object->getMainNode()->isVisible();
+	}
+};
+} // namespace
+
+TEST(InventoryReachTest, KeysAndPointerChooseFromTheRingThroughTheLevelListener)
+{
+	KeyedRing keyed;
+	PlayerInventory* ring = keyed.ring;
+	ASSERT_NE(ring, nullptr);
+	auto* first = keyed.scene.level.find<SpineInventoryObject>("Stranger0");
+	auto* fourth = keyed.scene.level.find<SpineInventoryObject>("Stranger2");
+	ASSERT_NE(first, nullptr);
+	ASSERT_NE(fourth, nullptr);
+
+	// Four items in reach: three go into the ring, the fourth stays where it lies.
+	keyed.scene.player->fireHook(Player::onActionMoment);
+	EXPECT_EQ(ring->countHeldItems(), 3);
+	EXPECT_EQ(fourth->getState(), InWorld);
+	EXPECT_EQ(ring->getLastFlights().size(), 4u);
+
+	keyed.mouse(500.0f);
+	keyed.key(GK_TAB, KEY_STATE_HELD);
+	keyed.frames(40);
+	ASSERT_EQ(ring->getRingState(), PlayerInventory::Opened);
+	EXPECT_EQ(keyed.scene.player->getStateType(), PlayerStateTypeId::Standing);
+	int shown = 0;
+	for (int slot = 0; slot < PlayerInventory::kSlots; ++slot)
+		shown += keyed.shows(ring->getItemInSlot(slot)) ? 1 : 0;
+	EXPECT_EQ(shown, 3);
+
+	// The pointer moved a little left highlights the middle choice.
+	keyed.mouse(470.0f);
+	keyed.frames(1);
+	EXPECT_EQ(ring->getHighlightedSlot(), 1);
+
+	// The middle item is one the chest does not want: it falls at the player's feet; the rest of
+	// the ring stays as it was and the ring stays open.
+	ASSERT_EQ(ring->slotOf(first), 1);
+	keyed.key(GK_UP_ARROW, KEY_STATE_HELD);
+	keyed.frames(1);
+	keyed.key(GK_UP_ARROW, KEY_STATE_RELEASED);
+	keyed.frames(3);
+	EXPECT_EQ(first->getState(), InWorld);
+	EXPECT_EQ(ring->slotOf(first), -1);
+	EXPECT_EQ(ring->slotOf(keyed.scene.key), 0);
+	EXPECT_EQ(ring->countHeldItems(), 2);
+	EXPECT_EQ(ring->getRingState(), PlayerInventory::Opened);
+	EXPECT_EQ(keyed.scene.level.started("ITEM_DROP"), 1);
+	EXPECT_EQ(keyed.scene.level.started("ITEM_USE"), 0);
+
+	// The key in the first choice goes to the chest. The key's highlight holds: the pointer
+	// counts from where it was when the key was pressed.
+	keyed.key(GK_LEFT_ARROW, KEY_STATE_HELD);
+	keyed.frames(1);
+	keyed.key(GK_LEFT_ARROW, KEY_STATE_RELEASED);
+	keyed.frames(5);
+	EXPECT_EQ(keyed.scene.key->getState(), Hidden);
+	EXPECT_TRUE(keyed.scene.chest->isItemUsed(keyed.scene.key));
+	EXPECT_EQ(keyed.scene.level.started("ITEM_USE"), 1);
+	EXPECT_EQ(ring->getHighlightedSlot(), 0);
+
+	keyed.key(GK_TAB, KEY_STATE_RELEASED);
+	keyed.frames(40);
+	EXPECT_FALSE(ring->isOpen());
+	EXPECT_EQ(ring->getRingState(), PlayerInventory::Closed);
+	EXPECT_EQ(ring->countHeldItems(), 1);
 }

@@ -1,6 +1,9 @@
 #include "Level1TestSupport.h"
 
+#include "objects/doors/Gate.h"
+#include "objects/receivers/DryRose.h"
 #include "objects/setpieces/Lighthouse.h"
+#include "player/InventoryObject.h"
 #include "support/InputRecording.h"
 
 #include <algorithm>
@@ -31,8 +34,9 @@ std::vector<std::string> errorLines(const std::string& log)
 } // namespace
 
 // The recorded keys drive the real player through the real level, from the armchair to the
-// lighthouse, at a fixed 60 Hz: the level completes and opens level 2. When the scene changes,
-// edit or re-record level1_playthrough.txt beside this file.
+// lighthouse, at a fixed 60 Hz: on the way the bucket is picked up and chosen from the ring to
+// water the rose, and the key to open the park's gate; the level completes and opens level 2.
+// When the scene changes, edit or re-record level1_playthrough.txt beside this file.
 TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 {
 	InputRecording recording;
@@ -52,6 +56,15 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	auto* lighthouse = find<Lighthouse>("Lighthouse");
 	ASSERT_NE(lighthouse, nullptr);
 	EXPECT_NE(lighthouse->getLighthouseState(), 2) << "the dry tree has become the lighthouse";
+	auto* bucket = find<InventoryObject>("Bucket");
+	auto* key = find<InventoryObject>("Key");
+	auto* rose = find<DryRose>("DryRose");
+	auto* gate = find<Gate>("GateExit");
+	ASSERT_TRUE(bucket && key && rose && gate);
+	EXPECT_EQ(bucket->getState(), Hidden) << "the bucket was used up on the rose";
+	EXPECT_EQ(rose->getState(), 1) << "the rose is in flower";
+	EXPECT_EQ(key->getState(), Hidden) << "the key stays in the gate";
+	EXPECT_EQ(gate->getState(), 5) << "the park's gate stands open";
 	LevelSceneInfo* second = LevelsInfo::getInstance()->getNextLevel(_row);
 	ASSERT_NE(second, nullptr);
 	EXPECT_EQ(second->getLevelInfo()->getName(), "level2");

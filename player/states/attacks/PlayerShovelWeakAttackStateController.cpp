@@ -1,0 +1,27 @@
+#include "player/states/attacks/PlayerShovelWeakAttackStateController.h"
+
+#include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "player/animation/PlayerAnimationNames.h"
+#include "player/damage/PlayerAttackType.h"
+
+namespace
+{
+const PlayerAttackStateController::Profile kProfile = {
+	PlayerStateTypeId::ShovelWeakAttack,
+	{PlayerAnimation::Attack1, PlayerAnimation::Attack2},
+	"PLAYER_SHOVEL_WEAK_ATTACK_START",
+	"PLAYER_SHOVEL_WEAK_ATTACK",
+	false,
+	Player::onShovelWeakDamageStart,
+	Player::onShovelWeakAttackEnd,
+	-1,
+	{PlayerAttackType::ShovelWeak1, PlayerAttackType::ShovelWeak2},
+	0.5f,
+};
+} // namespace
+
+PlayerShovelWeakAttackStateController::PlayerShovelWeakAttackStateController()
+	: PlayerShovelAttackStateController(kProfile, PlayerCommandId::WeakAttack, PlayerCommandId::StrongAttack)
+{
+}
