@@ -185,6 +185,10 @@ public:
 	void startJump();
 	void startDodgeBack();
 	void raiseLight();
+	/// A statue's light reaches the player: the light-given state, only for a player without light.
+	void receiveLight();
+	/// A statue takes the player's light: the light-taken state, only for a player holding it.
+	void loseLight();
 	void startMoving(int direction, float strength);
 	void startFallingWhileMoving();
 	void startFalling();
