@@ -21,6 +21,7 @@
 #include "world/damage/DamageType.h"
 #include "world/objects/ObjectState.h"
 
+#include <box2d/b2_body.h>
 #include <json/reader.h>
 #include <json/value.h>
 
