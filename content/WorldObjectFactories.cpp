@@ -11,6 +11,8 @@
 #include "objects/batteries/SlotBattery.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/breakables/BreakableBox.h"
+#include "objects/breakables/Wood.h"
+#include "objects/breakables/WoodBarrier.h"
 #include "objects/bridges/Bridge.h"
 #include "objects/bridges/BridgeHolder.h"
 #include "objects/bridges/BridgePhantom.h"
@@ -25,6 +27,8 @@
 #include "objects/cranes/Crane.h"
 #include "objects/damagers/BrickTrap.h"
 #include "objects/damagers/Shocker.h"
+#include "objects/damagers/TentaclePiston.h"
+#include "objects/damagers/Tentacles.h"
 #include "objects/damagers/Trap.h"
 #include "objects/damagers/TrapRope.h"
 #include "objects/setpieces/SpineLift.h"
@@ -57,7 +61,10 @@
 #include "objects/draggables/DraggableCart.h"
 #include "objects/draggables/MovablePusher.h"
 #include "objects/items/SpineInventoryObject.h"
+#include "objects/kennel/DogHolder.h"
+#include "objects/kennel/DogHouse.h"
 #include "objects/lights/LanternLight.h"
+#include "objects/lights/PrincessStatue.h"
 #include "objects/lights/LightWall.h"
 #include "objects/lights/Lvl4TreehouseLight.h"
 #include "objects/lookouts/Telescope.h"
@@ -83,12 +90,16 @@
 #include "objects/mechanisms/Pusher.h"
 #include "objects/mechanisms/RevoluteMotors.h"
 #include "objects/pits/Pit.h"
+#include "objects/ropes/Rope.h"
+#include "objects/ropes/RopeDeadDog.h"
+#include "objects/ropes/RopeTest.h"
 #include "objects/pits/PitBridge.h"
 #include "objects/pits/PitDark.h"
 #include "objects/pits/PitSpikes.h"
 #include "objects/platforms/BigMovingBlock.h"
 #include "objects/platforms/IslandMechanizm.h"
 #include "objects/platforms/IslandPrismatic.h"
+#include "objects/platforms/Lvl19Pile.h"
 #include "objects/platforms/MovingPlatform.h"
 #include "objects/receivers/Altar.h"
 #include "objects/receivers/Bell.h"
@@ -280,10 +291,10 @@ void fill(Registry& r)
 		entry<Coloumn>("Coloumn"),
 		entry<Coffin>("Coffin"),
 		entry<KageDoor>("KageDoor"),
-		pending("DogHouse"),
-		pending("RopeDeadDog"),
-		pending("DogHolder"),
-		pending("RopeTest"),
+		entry<DogHouse>("DogHouse"),
+		entry<RopeDeadDog>("RopeDeadDog"),
+		entry<DogHolder>("DogHolder"),
+		entry<RopeTest>("RopeTest"),
 		entry<DeadDog>("DeadDog"),
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
@@ -314,15 +325,15 @@ void fill(Registry& r)
 		entry<SwitcherCoin>("SwitcherCoin"),
 		entry<HousePiles>("HousePiles"),
 		entry<Boat>("Boat"),
-		pending("Lvl19Pile"),
+		entry<Lvl19Pile>("Lvl19Pile"),
 		entry<DeadlyCeiling>("DeadlyCeiling"),
 		entry<Trap>("Trap"),
 		entry<PrismaticMechanism>("PrismaticMechanism"),
 		entry<Door>("Door"),
-		pending("Trap"),
-		pending("PrincessStatue"),
+		entry<Trap>("Trap"),
+		entry<PrincessStatue>("PrincessStatue"),
 		entry<Lvl19Ladder>("Lvl19Ladder"),
-		pending("Rope"),
+		entry<Rope>("Rope"),
 		entry<CustomEventBody>("CustomEventBody"),
 		entry<HidingPlaceShadow>("HidingPlaceShadow"),
 		entry<HouseDoor>("HouseDoor"),
@@ -388,7 +399,7 @@ void fill(Registry& r)
 		entry<MountainDarkness>("MountainDarkness"),
 		entry<BigCrane>("BigCrane"),
 		entry<BigSaw>("BigSaw"),
-		pending("Wood"),
+		entry<Wood>("Wood"),
 		entry<Gate>("Gate"),
 		entry<ActionEventBody>("ActionEventBody"),
 		entry<Cannon>("Cannon"),
@@ -402,7 +413,7 @@ void fill(Registry& r)
 		entry<Level1ChairIntro>("Level1ChairIntro"),
 		entry<SimpleWire>("SimpleWire"),
 		entry<Chain>("Chain"),
-		pending("WoodBarrier"),
+		entry<WoodBarrier>("WoodBarrier"),
 		entry<Doors>("Doors"),
 		entry<RadialPlayerViewPoint>("RadialPlayerViewPoint"),
 		entry<AreaPlayerViewPoint>("AreaPlayerViewPoint"),
@@ -428,7 +439,7 @@ void fill(Registry& r)
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
-		pending("Trap"),
+		entry<Trap>("Trap"),
 		entry<PrismaticButton>("PrismaticButton"),
 		entry<MovablePusher>("MovablePusher"),
 		entry<SpineInventoryObject>("SpineInventoryObject"),
@@ -442,7 +453,7 @@ void fill(Registry& r)
 		entry<ButtonCatcher>("ButtonCatcher"),
 		pending("Painter"),
 		entry<PhysicsParticles>("PhysicsParticles"),
-		pending("Tentacles"),
+		entry<Tentacles>("Tentacles"),
 		entry<LightWall>("LightWall"),
 		entry<DogPile>("DogPile"),
 		entry<GasTube>("GasTube"),
@@ -453,7 +464,7 @@ void fill(Registry& r)
 		entry<PitSpikes>("PitSpikes"),
 		entry<Altar>("Altar"),
 		entry<Guillotine>("Guillotine"),
-		pending("TentaclePiston"),
+		entry<TentaclePiston>("TentaclePiston"),
 		entry<Cross>("Cross"),
 		pending("Priest"),
 		pending("Larva"),

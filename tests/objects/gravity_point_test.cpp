@@ -1,5 +1,6 @@
 #include "ObjectTestSupport.h"
 
+#include "app/state/GameSettings.h"
 #include "objects/GravityPoint.h"
 #include "objects/scenery/FlyIsland.h"
 #include "world/display/ParticlesBody.h"
@@ -144,4 +145,46 @@ TEST(GravityPointTest, MissingAuraOrBurstsStillAttractAndSound)
 	EXPECT_EQ(level.started("GRAVITY_POINT_ENTER"), 3);
 	EXPECT_EQ(level.started("GRAVITY_POINT_EXIT"), 3);
 	EXPECT_NEAR(point->findParticles("EnterParticles2")->getBody()->GetPosition().x, 0.95f * 11.0f + 0.05f * 10.0f, 1e-5f);
+}
+
+TEST(GravityPointTest, GeneratedAuraBurstsAndIslandDressALevel)
+{
+	SceneBuilder scene;
+	const int body = addObjectBody(scene, 0, b2Vec2(10.0f, 0.0f), "Gravity", 5, "Point");
+	SceneBuilder::setStringProperty(scene.body(body), "CustomProperty", "{\"Radius\": 8}");
+	Json::Value& aura = scene.addImage(body, "textures/objects/gravity/aura.png", 1.0f, "Aura");
+	SceneBuilder::setPart(aura, "Gravity", 5, "Image");
+	for (const std::string& name : kAllBursts)
+	{
+		const int holder = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "Gravity", 5, "Burst" + name, "Burst");
+		Json::Value& image = scene.addImage(holder, "", 2.0f, name);
+		SceneBuilder::setPart(image, "Gravity", 5, "Particles");
+		SceneBuilder::setStringProperty(image, "AnimationFile",
+		                                name.rfind("Enter", 0) == 0 ? "gravity_enter.plist" : "gravity_exit.plist");
+		SceneBuilder::setStringProperty(image, "AnimationName", "Off");
+	}
+	const int island = addObjectBody(scene, 0, b2Vec2(-20.0f, 0.0f), "FlyIsland", 6, "Island");
+	scene.addBox(island, 2.0f, 1.0f);
+	Json::Value& rock = scene.addImage(island, "textures/objects/gravity/fly_island.png", 1.0f, "Island");
+	SceneBuilder::setPart(rock, "FlyIsland", 6, "Image");
+
+	Level level(scene);
+	auto* point = level.find<GravityPoint>("Point");
+	ASSERT_NE(point, nullptr);
+	SpriteBodyImage* sprite = point->getAura();
+	ASSERT_NE(sprite, nullptr) << "the generated aura is found";
+	const float pixelsPerMeter = static_cast<float>(GameSettings::getInstance()->getPixelsPerMeter());
+	EXPECT_FLOAT_EQ(sprite->getScale(), 8.0f / (sprite->getContentSize().width * 0.5f / pixelsPerMeter));
+	for (const std::string& name : kAllBursts)
+	{
+		ParticlesBody* burst = point->findParticles(name);
+		ASSERT_NE(burst, nullptr) << name;
+		EXPECT_NE(burst->getTexture(), nullptr) << name << " draws the generated spark";
+		// A burst, not an endless glow: it runs out once the crossing has been marked.
+		EXPECT_GT(burst->getDuration(), 0.0f) << name;
+		EXPECT_LT(burst->getDuration(), 1.0f) << name;
+	}
+	auto* flyIsland = level.find<FlyIsland>("Island");
+	ASSERT_NE(flyIsland, nullptr);
+	EXPECT_NE(flyIsland->getMainNode(), nullptr) << "the island has its picture";
 }

@@ -17,6 +17,7 @@
 #include "world/contacts/managers/HeadlessPlayerPlatformContactManager.h"
 #include "world/contacts/managers/InventoryObjectContactManager.h"
 #include "world/contacts/managers/LarvaSmallObjectContactManager.h"
+#include "world/contacts/managers/Lvl19PilePlanetContactManager.h"
 #include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/managers/OtherBroObjectContactManager.h"
 #include "world/contacts/managers/PhysicsParticleSplashableContactManager.h"
@@ -29,7 +30,9 @@
 #include "world/contacts/managers/PlayerHidingPlaceShadowContactManager.h"
 #include "world/contacts/managers/PlayerHouseWallContatManager.h"
 #include "world/contacts/managers/PlayerPortalContactManager.h"
+#include "world/contacts/managers/PlayerPrincessStatueContactManager.h"
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
+#include "world/contacts/managers/PlayerTentaclesContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
 #include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
 #include "world/contacts/managers/TeleportObjectContactManager.h"
@@ -49,8 +52,8 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::Player, ObjectType::DogPile, new PlayerDogPileContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::CheckPoint, new PlayerCheckPointContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::HidingPlaceShadow, new PlayerHidingPlaceShadowContactManager());
-	// PlayerPrincessStatueContactManager         Player, PrincessStatue
-	// Lvl19PilePlanetContactManager              Lvl19Pile, Planet
+	helper.registerManager(ObjectType::Player, ObjectType::PrincessStatue, new PlayerPrincessStatueContactManager());
+	helper.registerManager(ObjectType::Lvl19Pile, ObjectType::Planet, new Lvl19PilePlanetContactManager());
 	helper.registerManager(ObjectType::Bridge, ObjectType::Planet, new BridgePlanetContactManager());
 	helper.registerManager(ObjectType::Pit, ObjectType::Door, new PitDoorContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::Telescope, new PlayerTelescopeContactManager());
@@ -74,7 +77,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	general->addGeneralManager(new HeadlessObjectsContactManager());
 	general->addGeneralManager(new PhysicsParticlesPlanetContactManager());
 	general->addGeneralManager(new PhysicsParticleSplashableContactManager());
-	// PlayerTentaclesContactManager
+	general->addGeneralManager(new PlayerTentaclesContactManager());
 	general->addGeneralManager(new LarvaSmallObjectContactManager());
 	// SpiderSpiderBarrierContactManager
 	general->addGeneralManager(new CustonEventBodyObjectContactManager());

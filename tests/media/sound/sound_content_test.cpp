@@ -44,7 +44,8 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "clock_chime.wav", "switch_clack.wav", "sparks.wav", "eye_lock_open.wav", "eye_lock_close.wav",
         "wick_loop.wav", "thunder.wav", "pipe_low.wav", "pipe_middle.wav", "pipe_high.wav", "fail_buzz.wav",
         "glass_break.wav", "spike_up.wav", "spike_down.wav", "shocker_charge.wav", "shocker_shock.wav",
-        "bone_rumble.wav", "bone_crack.wav", "bone_close.wav", "bone_dive.wav"};
+        "bone_rumble.wav", "bone_crack.wav", "bone_close.wav", "bone_dive.wav",
+        "rope_snap.wav", "statue_light_give.wav", "statue_light_take.wav", "wood_crash.wav", "wood_knock.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);

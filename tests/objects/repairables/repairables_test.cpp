@@ -1,9 +1,12 @@
 #include "../ObjectTestSupport.h"
+#include "../StandingPlayer.h"
 
 #include "objects/repairables/Ladder.h"
 #include "objects/repairables/Level18HouseFloor.h"
 #include "objects/repairables/Level18Pavilion.h"
 #include "objects/repairables/Lvl19Ladder.h"
+#include "world/damage/DamageFixtureItem.h"
+#include "world/damage/DamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 using namespace objecttest;
@@ -305,4 +308,66 @@ TEST(LiftPhantomTest, CabinHoldsOnlyWhileAskedAndMended)
 	EXPECT_EQ(lift->getState(), 0);
 	EXPECT_EQ(lift->motorState, 1);
 	EXPECT_EQ(level.started("REPAIR_OBJECT"), 2);
+}
+
+TEST(LiftPhantomTest, FallingCabinCrushesOnlyAStandingPlayerBelowIt)
+{
+	SceneBuilder scene = liftScene();
+	addPlayer(scene, b2Vec2(10.0f, 0.0f), false);
+	const int crate = addObjectBody(scene, 2, b2Vec2(0.0f, 1.0f), "Object", 13, "Crate");
+	scene.addBox(crate, 0.3f, 0.3f);
+	Level level(scene);
+	auto* lift = level.find<LiftPhantom>("Lift");
+	ASSERT_NE(lift, nullptr);
+	b2Body* cabin = lift->getCabinBody();
+	b2Body* body = level.body("Player");
+	StandingPlayer standing(body, cabin->GetFixtureList());
+	auto crushes = [&](b2Fixture* touched) {
+		DamageFixtureItem item(cabin->GetFixtureList(), touched);
+		std::unique_ptr<DamageInfo> info(lift->getDamageInfo(&item));
+		if (info)
+		{
+			EXPECT_EQ(info->getType(), 50);
+			EXPECT_FLOAT_EQ(info->getDamage(), 1.0f);
+		}
+		return info != nullptr;
+	};
+
+	const struct
+	{
+		const char* what;
+		b2Vec2 player;
+		float cabinAngle;
+		bool onGround;
+		bool crushed;
+	} cases[] = {
+		{"standing below", b2Vec2(0.0f, 1.0f), 0.0f, true, true},
+		{"below but in the air", b2Vec2(0.0f, 1.0f), 0.0f, false, false},
+		{"level with the cabin", b2Vec2(2.0f, 3.0f), 0.0f, true, false},
+		{"on top", b2Vec2(0.0f, 5.0f), 0.0f, true, false},
+		{"below a cabin turned a quarter", b2Vec2(1.0f, 3.0f), 1.5707964f, true, true},
+		{"above a cabin turned a quarter", b2Vec2(-1.0f, 3.0f), 1.5707964f, true, false},
+	};
+	for (const auto& c : cases)
+	{
+		cabin->SetTransform(b2Vec2(0.0f, 3.0f), c.cabinAngle);
+		body->SetTransform(c.player, 0.0f);
+		standing.movement.hitBelow = c.onGround;
+		EXPECT_EQ(crushes(body->GetFixtureList()), c.crushed) << c.what;
+	}
+
+	// Nothing but the player is ever crushed.
+	cabin->SetTransform(b2Vec2(0.0f, 3.0f), 0.0f);
+	EXPECT_FALSE(crushes(level.body("Crate")->GetFixtureList()));
+
+	// A cabin held up by the mended lift crushes nobody.
+	body->SetTransform(b2Vec2(0.0f, 1.0f), 0.0f);
+	standing.movement.hitBelow = true;
+	lift->motorState = 0;
+	lift->repair();
+	lift->findSkeletonAnimation("LiftCabinAnimation")->update(0.3f);
+	ASSERT_TRUE(lift->isRepaired());
+	EXPECT_FALSE(crushes(body->GetFixtureList()));
+	lift->motorState = 1;
+	EXPECT_TRUE(crushes(body->GetFixtureList())) << "switched off, the same cabin falls";
 }

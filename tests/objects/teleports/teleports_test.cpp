@@ -376,3 +376,47 @@ TEST(PortalTest, MissingImageLeavesItInert)
 	EXPECT_EQ(portal->getState(), 0);
 	EXPECT_EQ(level.started("PORTAL_IDLE"), 0);
 }
+
+TEST(PortalTest, GeneratedEffectsLetItCollapseAndExplode)
+{
+	SceneBuilder scene;
+	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "Portal", 8, "Portal");
+	Json::Value& swirl = scene.addBox(body, 1.0f, 1.0f);
+	swirl["isSensor"] = true;
+	const std::pair<const char*, const char*> emitters[] = {{"PortalCenter", "portal_center.plist"},
+	                                                        {"Portal", "portal.plist"},
+	                                                        {"PortalBounds", "portal_bounds.plist"},
+	                                                        {"PortalEnter", "portal_enter.plist"}};
+	for (const auto& emitter : emitters)
+	{
+		Json::Value& image = scene.addImage(body, "", 2.0f, emitter.first);
+		SceneBuilder::setPart(image, "Portal", 8, "Particles");
+		SceneBuilder::setStringProperty(image, "AnimationFile", emitter.second);
+	}
+	const std::pair<const char*, const char*> sprites[] = {{"Image1", "textures/objects/portal/portal_swirl.png"},
+	                                                       {"Image2", "textures/objects/portal/portal_core.png"}};
+	for (const auto& sprite : sprites)
+	{
+		Json::Value& image = scene.addImage(body, sprite.second, 1.0f, sprite.first);
+		SceneBuilder::setPart(image, "Portal", 8, "Image");
+	}
+	Level level(scene);
+	auto* portal = level.find<Portal>("Portal");
+	ASSERT_NE(portal, nullptr);
+	ASSERT_FALSE(portal->isInert()) << "the generated pictures and emitters are all found";
+	for (const auto& emitter : emitters)
+		EXPECT_NE(portal->findParticles(emitter.first)->getTexture(), nullptr) << emitter.first;
+	ParticlesBody* centre = portal->findParticles("PortalCenter");
+	ParticlesBody* bounds = portal->findParticles("PortalBounds");
+	// The collapse and the explosion work on radii: those two emitters must orbit.
+	EXPECT_EQ(centre->getEmitterMode(), engine::ParticleSystem::Mode::RADIUS);
+	EXPECT_EQ(bounds->getEmitterMode(), engine::ParticleSystem::Mode::RADIUS);
+	EXPECT_GT(bounds->getEndRadius(), 0.0f);
+	EXPECT_GT(portal->findParticles("PortalEnter")->getDuration(), 0.0f) << "the entry is a short jet";
+
+	portal->collapse();
+	EXPECT_FLOAT_EQ(bounds->getEndRadius(), 0.0f);
+	portal->explode();
+	EXPECT_FLOAT_EQ(centre->getStartRadius(), 500.0f);
+	EXPECT_EQ(centre->getTotalParticles(), 1000);
+}

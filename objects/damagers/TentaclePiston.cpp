@@ -1,0 +1,25 @@
+#include "objects/damagers/TentaclePiston.h"
+
+#include "app/services/Logger.h"
+#include "world/objects/ObjectType.h"
+
+#include <box2d/b2_prismatic_joint.h>
+
+bool TentaclePiston::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	b2Joint* joint = getJointByName<b2Joint>("TentaclePistonJoint");
+	if (joint && joint->GetType() == e_prismaticJoint)
+		_joint = static_cast<b2PrismaticJoint*>(joint);
+	if (_joint)
+		_motorSpeed = _joint->GetMotorSpeed();
+	else
+		Logger::getInstance()->log("TentaclePiston " + getName() + " has no prismatic joint TentaclePistonJoint");
+	return true;
+}
+
+int TentaclePiston::getType()
+{
+	return ObjectType::TentaclePiston;
+}

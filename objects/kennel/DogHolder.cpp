@@ -1,0 +1,14 @@
+#include "objects/kennel/DogHolder.h"
+
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+int DogHolder::getType()
+{
+	return ObjectType::DogHolder;
+}
+
+ObjectState* DogHolder::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}

@@ -1,0 +1,14 @@
+#include "objects/kennel/DogHouse.h"
+
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+int DogHouse::getType()
+{
+	return ObjectType::DogHouse;
+}
+
+ObjectState* DogHouse::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}

@@ -1,0 +1,14 @@
+#include "objects/ropes/RopeTest.h"
+
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+int RopeTest::getType()
+{
+	return ObjectType::RopeTest;
+}
+
+ObjectState* RopeTest::save()
+{
+	return new ObjectState(Json::Value(), &getStateKey());
+}
