@@ -31,7 +31,9 @@
 #include "player/states/JumpingStateController.h"
 #include "player/states/MovingStateController.h"
 #include "player/states/light/LightAuraStateController.h"
-#include "player/states/PlayerDeathStateController.h"
+#include "player/states/light/LightGivenStateController.h"
+#include "player/states/light/LightTakenStateController.h"
+#include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/PlayerDodgeBackStateController.h"
 #include "player/states/PlayerFallingHardStateController.h"
 #include "player/states/ShakeStateController.h"
@@ -40,8 +42,8 @@
 #include "player/states/climbing/ClimbMoveStateController.h"
 #include "player/states/climbing/PullingStateController.h"
 #include "player/states/climbing/PushingStateController.h"
-#include "player/states/TeleportingInStateController.h"
-#include "player/states/TeleportingOutStateController.h"
+#include "player/states/scripted/TeleportingInStateController.h"
+#include "player/states/scripted/TeleportingOutStateController.h"
 #include "player/states/attacks/PlayerKnifeStrongAttackStateController.h"
 #include "player/states/attacks/PlayerKnifeWeakAttackStateController.h"
 #include "player/states/attacks/PlayerShovelStrongAttackStateController.h"
@@ -739,6 +741,18 @@ void Player::raiseLight()
 	setState(new LightAuraStateController());
 }
 
+void Player::receiveLight()
+{
+	if (!hasLight)
+		setState(new LightGivenStateController());
+}
+
+void Player::loseLight()
+{
+	if (hasLight)
+		setState(new LightTakenStateController());
+}
+
 void Player::startMoving(int direction, float strength)
 {
 	setState(new MovingStateController(strength, direction));
@@ -789,7 +803,7 @@ void Player::fallForward(float speed, float lieTime)
 
 void Player::installDeathOf(PlayerDeathKind kind, bool flag, WorldObject* source)
 {
-	setState(new PlayerDeathStateController(kind, flag, source));
+	setState(PlayerDeathStateController::create(kind, flag, source));
 }
 
 void Player::dieSimple()
@@ -852,14 +866,14 @@ void Player::dieLarvaBite(WorldObject* larva)
 	installDeathOf(PlayerDeathKind::LarvaBite, false, larva);
 }
 
-void Player::dieThrown(bool flag, float)
+void Player::dieThrown(bool flag, float speed)
 {
-	installDeathOf(PlayerDeathKind::Thrown, flag);
+	setState(PlayerDeathStateController::create(PlayerDeathKind::Thrown, flag, nullptr, speed));
 }
 
-void Player::dieTouchingPrincess(b2Body*)
+void Player::dieTouchingPrincess(b2Body* body)
 {
-	installDeathOf(PlayerDeathKind::TouchingPrincess);
+	setState(PlayerDeathStateController::create(PlayerDeathKind::TouchingPrincess, false, nullptr, 0.0f, body));
 }
 
 void Player::grabByBossPrincess(WorldObject* boss)

@@ -190,6 +190,10 @@ public:
 	/// Up onto the object ahead, carried by the climbing animation.
 	void startClimbing();
 	void raiseLight();
+	/// A statue's light reaches the player: the light-given state, only for a player without light.
+	void receiveLight();
+	/// A statue takes the player's light: the light-taken state, only for a player holding it.
+	void loseLight();
 	void startMoving(int direction, float strength);
 	void startFallingWhileMoving();
 	void startFalling();

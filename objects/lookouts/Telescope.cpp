@@ -6,6 +6,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "player/Player.h"
 #include "player/states/StandingStateController.h"
+#include "player/states/scripted/PlayerLookingTelescopeController.h"
 #include "view/camera/SmoothCameraPoint.h"
 #include "view/camera/TelescopeCameraHandler.h"
 #include "view/parallax/TelescopeLayerParameters.h"
@@ -28,7 +29,9 @@ float numberOr(const Json::Value& object, const char* key, float fallback)
 }
 } // namespace
 
-std::function<PlayerStateController*(Telescope*)> Telescope::lookingStateFactory;
+std::function<PlayerStateController*(Telescope*)> Telescope::lookingStateFactory = [](Telescope* telescope) {
+	return new PlayerLookingTelescopeController(telescope);
+};
 
 Telescope::Telescope() = default;
 

@@ -73,7 +73,7 @@ void PlayerDamageDispatch::apply(Player& player, DamageInfo* info)
 		player.dieSquashed();
 		break;
 	case DamageType::DogDashDamageInfo:
-		player.installDeathOf(PlayerDeathKind::DogDash);
+		player.installDeathOf(PlayerDeathKind::DogDash, false, sourceOf(info));
 		break;
 	case DamageType::BossPrincessGrabDamageInfo:
 		player.grabByBossPrincess(sourceOf(info));

@@ -4,7 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
-#include "player/states/PlayerDeathStateController.h"
+#include "player/states/deaths/PlayerDeathStateController.h"
 #include "view/viewpoints/RadialPlayerViewPoint.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
@@ -68,7 +68,7 @@ TEST(PlayerObject, ADeadPlayerIsNeitherTeleportedNorTossed)
 	Player player;
 	EXPECT_TRUE(player.canBeTossed()) << "without a state";
 	EXPECT_FALSE(player.isTeleporting());
-	player.setState(new PlayerDeathStateController(PlayerDeathKind::Simple, false, nullptr));
+	player.setState(PlayerDeathStateController::create(PlayerDeathKind::Simple));
 	ASSERT_EQ(player.getStateType(), PlayerStateTypeId::Dead);
 	player.teleportIn();
 	player.teleportOut();

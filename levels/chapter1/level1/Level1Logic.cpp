@@ -38,6 +38,7 @@
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/states/CustomStateController.h"
+#include "player/states/light/PlayerLightEnterStateController.h"
 #include "player/PlayerStateCommand.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/statistics/GameStatistics.h"
@@ -683,13 +684,13 @@ CustomStateController* Level1Logic::makeShakingState()
 		}
 		else if (command->getId() == PlayerCommandId::LookUp)
 		{
-			// The light-enter state of the player's extras stands in as a plain stand until it exists.
+			// Up again, the player turns to the light and waits for the lighthouse to take it.
 			if (!skeleton || !skeleton->setAnimation(0, "GetUpBack", false))
 			{
-				player->stand();
+				player->setState(new PlayerLightEnterStateController());
 				return;
 			}
-			skeleton->setCompleteListener([player](int, int) { player->stand(); });
+			skeleton->setCompleteListener([player](int, int) { player->setState(new PlayerLightEnterStateController()); });
 		}
 	};
 	return state;

@@ -4,6 +4,7 @@
 #include "engine/nodes/Node.h"
 #include "level/logic/PlatformerLevelLogic.h"
 #include "objects/lookouts/Telescope.h"
+#include "player/Player.h"
 #include "ui/statistics/GameStatistics.h"
 #include "view/camera/SmoothCameraPoint.h"
 #include "view/camera/TelescopeCameraHandler.h"
@@ -174,4 +175,42 @@ TEST(TelescopeTest, WithoutItsCameraPointItLogsOnceAndStaysInert)
 	EXPECT_FALSE(telescope->isLooking());
 	EXPECT_EQ(used, 0);
 	EXPECT_EQ(lookout.logic->getCameraHandler(), playerCamera);
+}
+
+TEST(TelescopeTest, ThePlayerLooksUntilAnActionAfterTheZoomAndIsRefusedBeforeTheViewIsBack)
+{
+	GameStatistics::destroyInstance();
+	Player player;
+	Lookout lookout(telescopeScene(true));
+	Telescope* telescope = lookout.telescope;
+	ASSERT_NE(telescope, nullptr);
+	telescope->setPlayer(&player);
+	int finished = 0;
+	lookout.logic->telescopeFinishedHook = [&] { ++finished; };
+	lookout.steps(1);
+
+	telescope->onPlayerAction();
+	EXPECT_EQ(player.getStateType(), PlayerStateTypeId::LookingThroughTelescope);
+	EXPECT_TRUE(telescope->isLooking());
+	player.action();
+	EXPECT_TRUE(telescope->isLooking()) << "too early: the view is still flying out";
+
+	lookout.steps(61);
+	player.action();
+	EXPECT_FALSE(telescope->isLooking());
+	EXPECT_EQ(finished, 1);
+	EXPECT_EQ(player.getStateType(), PlayerStateTypeId::Standing);
+
+	// Put back at the telescope before the camera is home: the Action is refused.
+	player.setState(Telescope::lookingStateFactory(telescope));
+	lookout.steps(1);
+	ASSERT_LT(telescope->getViewZoom(), 0.95f);
+	player.action();
+	EXPECT_FALSE(telescope->isLooking());
+	EXPECT_EQ(finished, 1);
+	lookout.zoomBack();
+	player.action();
+	EXPECT_TRUE(telescope->isLooking());
+	telescope->setPlayer(nullptr);
+	GameStatistics::destroyInstance();
 }

@@ -4,7 +4,7 @@
 #include "player/states/BarrierStandingStateController.h"
 #include "player/states/FallingStateController.h"
 #include "player/states/JumpingStateController.h"
-#include "player/states/PlayerDeathStateController.h"
+#include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/PlayerLandingHardStateController.h"
 
 using namespace playertest;

@@ -1,5 +1,5 @@
 #include "player/Player.h"
-#include "player/states/PlayerDeathStateController.h"
+#include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/light/LightAuraStateController.h"
 #include "player/states/light/LightGivenStateController.h"
 #include "player/states/light/LightTakenStateController.h"
@@ -63,4 +63,22 @@ TEST(LightStatesTest, OnlyDeadlyDamageCutsTheLightShort)
 	TypedDamage hit(DamageType::TrapDamageInfo, 1.0f);
 	player.takeDamage(&hit);
 	EXPECT_TRUE(player.isDead());
+}
+
+TEST(LightStatesTest, AStatueGivesLightOnlyToAPlayerWithoutAndTakesItOnlyFromOneWith)
+{
+	// The statue's two callbacks, as a level wires them, passing the light back and forth.
+	Player player;
+	player.stand();
+	PlayerStateController* standing = player.getCurrentState();
+	player.receiveLight();
+	EXPECT_EQ(player.getCurrentState(), standing) << "a player with light gets none more";
+	player.loseLight();
+	EXPECT_FALSE(player.hasLight);
+	PlayerStateController* taken = player.getCurrentState();
+	player.loseLight();
+	EXPECT_EQ(player.getCurrentState(), taken) << "nothing to take twice";
+	player.receiveLight();
+	EXPECT_TRUE(player.hasLight);
+	EXPECT_NE(player.getCurrentState(), taken);
 }

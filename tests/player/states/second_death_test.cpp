@@ -1,5 +1,5 @@
 #include "player/Player.h"
-#include "player/states/PlayerDeathStateController.h"
+#include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/StandingStateController.h"
 #include "ui/statistics/GameStatistics.h"
 #include "world/damage/DamageInfo.h"

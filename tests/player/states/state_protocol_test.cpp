@@ -3,7 +3,7 @@
 #include "player/PlayerSkinMode.h"
 #include "player/PlayerStateController.h"
 #include "player/states/CustomStateController.h"
-#include "player/states/PlayerDeathStateController.h"
+#include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/StandingRealStateController.h"
 #include "player/states/StandingStateController.h"
 #include "world/objects/ObjectState.h"

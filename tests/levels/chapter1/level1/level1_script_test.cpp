@@ -12,11 +12,16 @@
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/states/CustomStateController.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "support/SceneBuilder.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/text/DialogResource.h"
+#include "ui/statistics/GameStatistics.h"
+#include "world/damage/DamageInfo.h"
+#include "world/damage/DamageType.h"
 #include "world/objects/ObjectState.h"
 
+#include <box2d/b2_body.h>
 #include <json/reader.h>
 #include <json/value.h>
 
@@ -251,4 +256,56 @@ TEST_F(Level1Script, EveryDialogTheLevelNamesIsInEveryLanguage)
 		for (const std::string& id : ids)
 			EXPECT_EQ(names.count(id), 1u) << language << " lacks " << id;
 	}
+}
+
+namespace
+{
+class TrapHit final : public DamageInfo
+{
+public:
+	TrapHit() { damage = 1.0f; }
+	int getType() const override { return DamageType::TrapDamageInfo; }
+};
+} // namespace
+
+TEST_F(Level1Script, ACrushedPlayerIsCountedAndComesBackAtTheCheckpointBehindTheBlackScreen)
+{
+	Level1Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* player = logic->getPlayer();
+	ASSERT_NE(player, nullptr);
+	runUntil(_frames, 11.2f);
+	logic->closeDialog();
+	_frames.stepSeconds(2.5f);
+	ASSERT_TRUE(playerShown(logic));
+	ASSERT_TRUE(logic->getStateStorage()->fileExists());
+	GameStatistics* statistics = GameStatistics::getInstance();
+	const int trapDeaths = statistics->getCount(TrapDeaths);
+
+	ASSERT_NE(player->getSkeleton(), nullptr);
+	const float scaleY = player->getSkeleton()->getScaleY();
+	TrapHit hit;
+	player->takeDamage(&hit);
+	ASSERT_TRUE(player->isDead());
+	EXPECT_EQ(statistics->getCount(TrapDeaths), trapDeaths + 1);
+	player->takeDamage(&hit);
+	EXPECT_EQ(statistics->getCount(TrapDeaths), trapDeaths + 1) << "one death, one count";
+
+	int frames = 0;
+	int blackWhenBack = -1;
+	for (; frames < 6 * 60 && player->isDead(); ++frames)
+	{
+		_frames.step();
+		if (!player->isDead())
+			blackWhenBack = blackOpacity(logic);
+	}
+	EXPECT_FALSE(player->isDead()) << "the checkpoint gives the player a new life";
+	EXPECT_GE(frames, 2 * 60) << "only once the crush has played out";
+	EXPECT_EQ(blackWhenBack, 255) << "while the screen is black";
+	EXPECT_EQ(logic->getDeathCount(), 1);
+	EXPECT_TRUE(player->getMainBody()->IsEnabled()) << "the flattened body is back in the world";
+	EXPECT_TRUE(player->getSkeleton()->isVisible());
+	EXPECT_FLOAT_EQ(player->getSkeleton()->getScaleY(), scaleY) << "and no longer flat";
+	_frames.stepSeconds(1.5f);
+	EXPECT_EQ(blackOpacity(logic), 0) << "and the screen clears again";
 }

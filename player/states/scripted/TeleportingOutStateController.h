@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/states/TeleportingInStateController.h"
+#include "player/states/scripted/TeleportingInStateController.h"
 
 /// The player fading back in where the teleport let it out, then standing.
 class TeleportingOutStateController final : public TeleportingInStateController

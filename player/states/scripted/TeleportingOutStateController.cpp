@@ -1,4 +1,4 @@
-#include "player/states/TeleportingOutStateController.h"
+#include "player/states/scripted/TeleportingOutStateController.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

@@ -1,4 +1,4 @@
-#include "player/states/TeleportingInStateController.h"
+#include "player/states/scripted/TeleportingInStateController.h"
 
 #include "engine/actions/ActionInterval.h"
 #include "world/display/SkeletonAnimationBody.h"
