@@ -35,13 +35,13 @@ add_custom_command(
   COMMENT "Generating skeletons"
   VERBATIM)
 # The menu planet and the credits planet, described in tools/scenegen/MenuScenes.cpp, and level 1
-# in tools/scenegen/Level1Scene.cpp.
+# in tools/scenegen/Level1Scene.cpp (which sizes its skeletons from the generated ones).
 set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED_ROOT}/level_data/lvl1.json)
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_GENERATED_ROOT}/level_data
   COMMAND scenegen --menu ${QM_GENERATED_ROOT}/level_data
-  DEPENDS scenegen
+  DEPENDS scenegen ${QM_GENERATED_SKELETONS}
   COMMENT "Generating the menu, credits and level 1 scenes"
   VERBATIM)
 # The gamepad hint picture and the window icon, drawn by tools/padhintgen.

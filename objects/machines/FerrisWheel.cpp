@@ -97,6 +97,19 @@ void FerrisWheel::stop()
 		_motorSound->stop();
 }
 
+void FerrisWheel::holdStill()
+{
+	_state = State::Stopped;
+	if (_joint)
+	{
+		_joint->SetMotorSpeed(0.0f);
+		_joint->GetBodyA()->SetAwake(true);
+		_joint->GetBodyB()->SetAwake(true);
+	}
+	if (_motorSound)
+		_motorSound->stop();
+}
+
 void FerrisWheel::turnCabinsUpright()
 {
 	if (_cabins.empty())

@@ -31,6 +31,8 @@ public:
 	void start();
 	/// Ramps the motor down to rest from whatever speed it has.
 	void stop();
+	/// Stops at once, without a ramp: how a level keeps its wheel still until the park opens.
+	void holdStill();
 
 	// IStateble: {"State": state number}
 	ObjectState* save() override;

@@ -6,12 +6,67 @@
 #include "Level1Scene.h"
 #include "SceneWriter.h"
 
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <string>
 
 namespace
 {
 constexpr float kRadius = 16.0f;
+// The game's world pixels per metre: skeletons are drawn in pixels.
+constexpr float kPixelsPerMetre = 20.0f;
+
+/// The vertical extent of a skeleton's setup pose, in its own units: each bone's height summed
+/// along its parents and each default region's height about it (turns ignored: our skeletons
+/// stand upright).
+bool skeletonExtent(const std::string& path, float& bottom, float& top)
+{
+	std::ifstream in(path, std::ios::binary);
+	Json::Value root;
+	Json::CharReaderBuilder builder;
+	std::string errors;
+	if (!in || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
+		return false;
+	std::map<std::string, float> boneY;
+	for (const Json::Value& bone : root["bones"])
+	{
+		const std::string parent = bone.get("parent", "").asString();
+		const auto found = boneY.find(parent);
+		boneY[bone.get("name", "").asString()] =
+			(found != boneY.end() ? found->second : 0.0f) + bone.get("y", 0.0).asFloat();
+	}
+	std::map<std::string, std::string> slotBone;
+	for (const Json::Value& slot : root["slots"])
+		slotBone[slot.get("name", "").asString()] = slot.get("bone", "").asString();
+	const Json::Value& skin = root["skins"]["default"];
+	if (!skin.isObject())
+		return false;
+	bool any = false;
+	for (const std::string& slot : skin.getMemberNames())
+	{
+		const float base = boneY[slotBone[slot]];
+		for (const std::string& name : skin[slot].getMemberNames())
+		{
+			const Json::Value& region = skin[slot][name];
+			const float rotation = std::fabs(std::fmod(region.get("rotation", 0.0).asFloat(), 180.0f));
+			const float half =
+				0.5f * (rotation > 45.0f && rotation < 135.0f ? region.get("width", 0.0) : region.get("height", 0.0))
+				           .asFloat();
+			const float y = base + region.get("y", 0.0).asFloat();
+			bottom = any ? std::min(bottom, y - half) : y - half;
+			top = any ? std::max(top, y + half) : y + half;
+			any = true;
+		}
+	}
+	return any;
+}
 
 /// Gives each object type its own running ids, as the level editor does.
 class Level1Builder final
@@ -44,15 +99,33 @@ public:
 		            "\"OnEndContact\": \"WaitForEnd\"}");
 	}
 
-	/// A skeleton on the object's body.
+	/// A skeleton on the object's body, scaled to height metres. Standing ones have their lowest
+	/// point on the ground; the others (items) are centred on their body.
 	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
-	              const std::string& start, const std::string& typeName = std::string())
+	              const std::string& start, const std::string& typeName = std::string(), bool standing = true)
 	{
 		ScenePicture picture(body, "", file, height, order, name);
 		picture.startAnimation = start;
 		picture.typeName = typeName;
+		float bottom = 0.0f;
+		float top = 0.0f;
+		if (skeletonExtent(_skeletonRoot + "/" + file + ".json", bottom, top) && top > bottom)
+		{
+			picture.animationScale = height * kPixelsPerMetre / (top - bottom);
+			const float metresPerUnit = picture.animationScale / kPixelsPerMetre;
+			const float lift = _scene.body(body)->GetPosition().Length() - _scene.planetRadius();
+			picture.skeletonOffset.y =
+				standing ? -lift - bottom * metresPerUnit : -0.5f * (bottom + top) * metresPerUnit;
+		}
+		else
+		{
+			std::cerr << "scenegen: no skeleton " << file << " under " << _skeletonRoot << ", left at its own size\n";
+		}
 		_scene.picture(picture);
 	}
+
+	/// Where the generated skeletons are: sizes come from their drawings.
+	void setSkeletonRoot(const std::string& root) { _skeletonRoot = root; }
 
 	void image(int body, const std::string& file, float height, float order, const std::string& name)
 	{
@@ -62,6 +135,7 @@ public:
 private:
 	SceneWriter& _scene;
 	std::map<std::string, int> _ids;
+	std::string _skeletonRoot;
 };
 
 std::string cameraPoint(int order)
@@ -79,6 +153,8 @@ void opening(SceneWriter& scene, Level1Builder& level)
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	level.thing("PlayerDisappearing", "Object", 90.0f, 0.2f, 0.2f, true);
 }
 
@@ -113,7 +189,7 @@ void bucketAndRose(SceneWriter& scene, Level1Builder& level)
 	const int bucket = scene.onSurface("Bucket", "SpineInventoryObject", level.next("SpineInventoryObject"), 67.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"BUCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(bucket, 0.3f, 0.3f, true);
-	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	level.dialogZone("InventoryDialogEventBody2", 65.0f, "INVENTORY_DIALOG");
 	level.zone("NearDryRoseEventBody", "EventBody", 63.0f);
 	level.dialogZone("RoseInventoryDialogEventBody", 62.0f, "ROSE_INVENTORY_DIALOG");
@@ -128,7 +204,7 @@ void keyAndCrow(SceneWriter& scene, Level1Builder& level)
 	const int key = scene.onSurface("Key", "SpineInventoryObject", level.next("SpineInventoryObject"), 50.0f, 0.3f,
 	                                "{\"InventoryObject\": {\"TypeName\": \"KEY\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(key, 0.3f, 0.3f, true);
-	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	level.thing("AreaViewPointKey", "AreaPlayerViewPoint", 50.0f, 2.0f, 2.0f, true, kViewPoint);
 	const int candle = level.thing("CrowCandle", "Candle", 44.0f, 0.2f, 0.4f, true, "{\"State\": \"On\"}");
 	level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
@@ -150,7 +226,7 @@ void cannon(SceneWriter& scene, Level1Builder& level)
 	const int rocket = scene.onSurface("Rocket", "SpineInventoryObject", level.next("SpineInventoryObject"), 29.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"ROCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(rocket, 0.3f, 0.3f, true);
-	level.skeleton(rocket, "items/Rocket/skeleton", "Animation", 0.6f, 2.0f, "Lie");
+	level.skeleton(rocket, "items/Rocket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	level.thing("CannonCameraPoint", "RadialCameraPoint", 24.0f, 0.2f, 0.2f, true, cameraPoint(2));
 	level.zone("GrayScaleEnd", "EventBody", 14.0f);
 }
@@ -179,15 +255,58 @@ void sky(SceneWriter& scene, Level1Builder& level)
 	level.image(body, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 }
 
+/// The button that switches the park on: a plate on a short rail that its motor holds up until
+/// the player stands on it.
+void parkButton(SceneWriter& scene, Level1Builder& level)
+{
+	const int frame = scene.onSurface("ParkPlatformButton", "PrismaticButton", level.next("PrismaticButton"), 114.0f, 0.0f);
+	scene.box(frame, 0.6f, 0.05f, true);
+	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
+	scene.box(plate, 0.5f, 0.06f, false);
+	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
+	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "ParkButtonImage");
+}
+
+/// The ferris wheel: a hub on its stand, a rim turned by the hub's motor and six cabins hanging
+/// from the rim. Everything is a sensor: the wheel stands behind the path.
+void ferrisWheel(SceneWriter& scene, Level1Builder& level)
+{
+	const float hubLift = 4.6f;
+	const float rimRadius = 3.2f;
+	const int hub = scene.onSurface("FerrisWhellPlatform", "FerrisWheel", level.next("FerrisWheel"), 128.0f, hubLift);
+	scene.circle(hub, 0.3f, true);
+	const int rim = scene.part(hub, "Rim", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.circle(rim, rimRadius, true);
+	scene.revolute(hub, rim, scene.body(hub)->GetPosition(), "FerrisWhellRevolut", 0.35f, 1.0e5f);
+	ScenePicture stand(hub, "textures/objects/machines/ferris_stand.png", "", hubLift + 0.2f, -0.3f, "FerrisStand");
+	stand.centre = b2Vec2(0.0f, -(hubLift + 0.2f) * 0.5f);
+	scene.picture(stand);
+	level.image(rim, "textures/objects/machines/ferris_wheel.png", rimRadius * 2.1f, -0.2f, "FerrisRim");
+	level.image(hub, "textures/objects/machines/ferris_hub.png", 0.7f, -0.1f, "FerrisHub");
+	for (int i = 0; i < 6; ++i)
+	{
+		const float angle = static_cast<float>(i) * b2_pi / 3.0f;
+		const b2Vec2 offset(rimRadius * std::cos(angle), rimRadius * std::sin(angle));
+		const int cabin = scene.part(hub, "Cabin", offset, b2_dynamicBody);
+		scene.box(cabin, 0.45f, 0.45f, true, std::string(), std::string(), b2Vec2(0.0f, -0.6f));
+		scene.revolute(rim, cabin, scene.body(cabin)->GetPosition(), "Hang");
+		ScenePicture picture(cabin, "textures/objects/machines/ferris_cabin.png", "", 1.1f, 0.0f,
+		                     "FerrisCabin" + std::to_string(i));
+		picture.centre = b2Vec2(0.0f, -0.55f);
+		scene.picture(picture);
+	}
+}
+
 void park(SceneWriter& scene, Level1Builder& level)
 {
 	level.dialogZone("EnterParkDialogEventBody", 108.0f, "ENTER_PARK_DIALOG");
-	level.thing("ParkPlatformButton", "PrismaticButton", 114.0f, 0.5f, 0.1f, true);
-	level.thing("ParkArrow", "DefaultSpineObject", 117.0f, 0.3f, 1.0f, true);
+	parkButton(scene, level);
+	const int arrow = level.thing("ParkArrow", "DefaultSpineObject", 117.0f, 0.3f, 1.0f, true);
+	level.skeleton(arrow, "ParkArrow/skeleton", "DefaultSpineObjectSpine", 2.2f, 0.8f, "Off");
 	const int machine = level.thing("MusicMachine", "MusicMachine", 121.0f, 0.6f, 0.8f, true);
 	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
 	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
-	level.thing("FerrisWhellPlatform", "FerrisWheel", 128.0f, 1.5f, 0.2f, true);
+	ferrisWheel(scene, level);
 	level.dialogZone("BenchDialogEventBody", 133.0f, "BENCH_DIALOG");
 	level.dialogZone("ExitParkDialogEventBody", 137.0f, "EXIT_PARK_DIALOG");
 	level.dialogZone("GatesDialogEventBody", 139.0f, "GATES_DIALOG");
@@ -225,6 +344,8 @@ bool writeLevel1Scene(const std::string& path)
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
 	Level1Builder level(scene);
+	// The scene is written beside the generated skeletons: <root>/level_data/lvl1.json.
+	level.setSkeletonRoot((std::filesystem::path(path).parent_path().parent_path() / "world" / "animations").string());
 	sky(scene, level);
 	opening(scene, level);
 	house(scene, level);

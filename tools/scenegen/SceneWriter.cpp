@@ -94,6 +94,57 @@ b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool se
 	return fixture;
 }
 
+b2Fixture* SceneWriter::circle(int body, float radius, bool sensor, const b2Vec2& centre)
+{
+	b2CircleShape shape;
+	shape.m_radius = radius;
+	shape.m_p = centre;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.isSensor = sensor;
+	def.density = 1.0f;
+	def.filter.groupIndex = kGroundGroup;
+	return _bodies[static_cast<size_t>(body)]->CreateFixture(&def);
+}
+
+void SceneWriter::nameJoint(b2Joint* joint, int owner, const std::string& name)
+{
+	const auto& type = _bodyTypes[static_cast<size_t>(owner)];
+	_scene.storeJointName(joint, name);
+	_scene.setStringProperty(joint, type.second, "BaseTypeName");
+	_scene.setIntProperty(joint, type.first, "BaseObjectID");
+	_scene.setStringProperty(joint, name + "_" + std::to_string(type.first), "GlobalID");
+}
+
+b2RevoluteJoint* SceneWriter::revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed,
+                                       float maxTorque)
+{
+	b2RevoluteJointDef def;
+	def.Initialize(body(a), body(b), anchor);
+	def.enableMotor = maxTorque > 0.0f;
+	def.motorSpeed = motorSpeed;
+	def.maxMotorTorque = maxTorque;
+	auto* joint = static_cast<b2RevoluteJoint*>(_world.CreateJoint(&def));
+	nameJoint(joint, a, name);
+	return joint;
+}
+
+b2PrismaticJoint* SceneWriter::prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
+                                         float upper, float motorSpeed, float maxForce)
+{
+	b2PrismaticJointDef def;
+	def.Initialize(body(a), body(b), body(b)->GetPosition(), body(a)->GetWorldVector(localAxis));
+	def.enableLimit = true;
+	def.lowerTranslation = lower;
+	def.upperTranslation = upper;
+	def.enableMotor = true;
+	def.motorSpeed = motorSpeed;
+	def.maxMotorForce = maxForce;
+	auto* joint = static_cast<b2PrismaticJoint*>(_world.CreateJoint(&def));
+	nameJoint(joint, a, name);
+	return joint;
+}
+
 void SceneWriter::planet(const std::string& picture)
 {
 	const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
@@ -128,6 +179,7 @@ void SceneWriter::player(float polarDegrees)
 {
 	const float halfHeight = 0.8f;
 	const int index = onSurface("Player", "Player", 0, polarDegrees, halfHeight + 0.05f, std::string(), b2_dynamicBody);
+	_player = index;
 	b2Body* body = _bodies[static_cast<size_t>(index)];
 	body->SetFixedRotation(true);
 	b2Fixture* main = box(index, 0.35f, halfHeight, false);
@@ -157,6 +209,26 @@ void SceneWriter::player(float polarDegrees)
 	skeleton.typeName = "Player";
 	skeleton.startAnimation = "Stand1";
 	picture(skeleton);
+}
+
+void SceneWriter::playerCamera(const std::string& custom)
+{
+	if (_player < 0)
+		return;
+	b2Body* player = body(_player);
+	const int index = object("PlayerCameraPoint", "PlayerCameraPoint", 0, player->GetPosition(),
+	                         player->GetAngle() / kDegrees, custom, b2_dynamicBody);
+	// A tiny mass, not none: a dynamic body without mass weighs a kilogram in the physics.
+	b2CircleShape shape;
+	shape.m_radius = 0.05f;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.isSensor = true;
+	def.density = 0.001f;
+	body(index)->CreateFixture(&def);
+	b2WeldJointDef weld;
+	weld.Initialize(player, body(index), player->GetPosition());
+	nameJoint(_world.CreateJoint(&weld), index, "PlayerCameraWeld");
 }
 
 bool SceneWriter::write(const std::string& path)
@@ -192,6 +264,16 @@ bool SceneWriter::write(const std::string& path)
 		{
 			add("AnimationFile", p.animation);
 			add("AnimationName", p.startAnimation);
+			if (p.animationScale > 0.0f)
+			{
+				Json::Value scale(Json::objectValue);
+				scale["name"] = "AnimationScale";
+				scale["float"] = p.animationScale;
+				properties.append(scale);
+			}
+			if (p.skeletonOffset.x != 0.0f || p.skeletonOffset.y != 0.0f)
+				add("CustomProperty", "{\"LocalDisplacement\": [" + std::to_string(p.skeletonOffset.x) + ", " +
+				                          std::to_string(p.skeletonOffset.y) + "]}");
 		}
 		if (player)
 		{

@@ -31,6 +31,10 @@ struct ScenePicture
 	std::string typeName;
 	/// The first animation a skeleton plays.
 	std::string startAnimation = "Working";
+	/// Skeleton units to world pixels; 0 leaves the skeleton at its own size.
+	float animationScale = 0.0f;
+	/// Where a skeleton's root stands on its body, in metres of the body's frame.
+	b2Vec2 skeletonOffset{0.0f, 0.0f};
 };
 
 /// Writes a planet scene described in metres and degrees, in the scene file format the game loads.
@@ -57,22 +61,39 @@ public:
 	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
 	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
+	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// A hinge between two bodies at a world point, named as the object looks it up; with a
+	/// motor when maxTorque > 0.
+	b2RevoluteJoint* revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed = 0.0f,
+	                          float maxTorque = 0.0f);
+	/// A rail from body a along its local axis for body b, limited to [lower, upper], with a
+	/// motor pushing at speed with at most maxForce.
+	b2PrismaticJoint* prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
+	                            float upper, float motorSpeed, float maxForce);
 	/// The ground of the level with its picture.
 	void planet(const std::string& picture = "textures/menu/planet.png");
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
 	void player(float polarDegrees);
+	/// The camera point that follows the player: a weightless sensor welded to the player's body
+	/// (after player()). custom: its settings ("Scale", "Displacement", ...).
+	void playerCamera(const std::string& custom);
 	void picture(const ScenePicture& p) { _pictures.push_back(p); }
 	b2Body* body(int index) const { return _bodies[static_cast<size_t>(index)]; }
 
 	bool write(const std::string& path);
 
 private:
+	/// Names a joint and makes it a part of the object that owns body owner.
+	void nameJoint(b2Joint* joint, int owner, const std::string& name);
+
 	float _planetRadius;
 	PhysicsWorld _world;
 	b2dJson _scene;
 	std::vector<b2Body*> _bodies;
 	std::vector<ScenePicture> _pictures;
 	std::vector<std::pair<int, std::string>> _bodyTypes;
+	int _player = -1;
 };

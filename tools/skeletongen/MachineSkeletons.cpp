@@ -200,6 +200,17 @@ Canvas drawFerrisWheel()
     return c;
 }
 
+// The A-frame that holds the wheel's hub up off the ground.
+Canvas drawFerrisStand()
+{
+    Canvas c(160, 220);
+    c.fillPolygon({74.0f, 0.0f, 86.0f, 0.0f, 150.0f, 214.0f, 134.0f, 214.0f}, kIron);
+    c.fillPolygon({74.0f, 0.0f, 86.0f, 0.0f, 26.0f, 214.0f, 10.0f, 214.0f}, kIron);
+    c.fillRect(44.0f, 120.0f, 72.0f, 8.0f, kIronLight);
+    c.fillRect(0.0f, 210.0f, 160.0f, 10.0f, kStoneDark);
+    return c;
+}
+
 Canvas drawCabin()
 {
     Canvas c(48, 56);
@@ -369,6 +380,7 @@ bool writeMachinePictures(const std::string& root)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return drawFerrisWheel().writePng(folder + "ferris_wheel.png") && drawCabin().writePng(folder + "ferris_cabin.png") &&
+           drawFerrisStand().writePng(folder + "ferris_stand.png") &&
            drawGearWheel(48, kIron).writePng(folder + "ferris_hub.png") &&
            drawPlatform(128, 24).writePng(folder + "moving_platform.png") &&
            drawPlatform(160, 32).writePng(folder + "elevator_platform.png") &&

@@ -22,12 +22,15 @@
 #include "media/vibration/ControllerVibration.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/doors/Gate.h"
+#include "objects/machines/FerrisWheel.h"
 #include "objects/receivers/Candle.h"
 #include "objects/receivers/DryRose.h"
+#include "objects/scenery/DefaultSpineObject.h"
 #include "objects/setpieces/Cannon.h"
 #include "objects/setpieces/Level1ChairIntro.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/setpieces/MusicMachine.h"
+#include "objects/switches/PrismaticButton.h"
 #include "objects/switches/PowerSwitcher.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "objects/triggers/EventBody.h"
@@ -399,14 +402,26 @@ void Level1Logic::setupLighthouse()
 
 void Level1Logic::setupPark()
 {
-	findNamed<WorldObject>("ParkPlatformButton");
-	findNamed<WorldObject>("ParkArrow");
+	auto* button = findNamed<PrismaticButton>("ParkPlatformButton");
+	auto* arrow = findNamed<DefaultSpineObject>("ParkArrow");
 	_musicMachine = findNamed<MusicMachine>("MusicMachine");
-	findNamed<WorldObject>("FerrisWhellPlatform");
-	// The button that switches the park on and off comes with its own object; until then the
-	// park stays quiet and still.
-	if (_musicMachine)
-		_musicMachine->turnOff();
+	auto* wheel = findNamed<FerrisWheel>("FerrisWhellPlatform");
+	if (wheel)
+		wheel->holdStill();
+	if (!button)
+		return;
+	// The button switches the whole park: each part is skipped when the scene lacks it.
+	MusicMachine* machine = _musicMachine;
+	auto switchPark = [arrow, machine, wheel](bool on) {
+		if (arrow)
+			on ? arrow->turnOn() : arrow->turnOff();
+		if (machine)
+			on ? machine->turnOn() : machine->turnOff();
+		if (wheel)
+			on ? wheel->start() : wheel->stop();
+	};
+	button->onPushed = [switchPark](PrismaticButton*) { switchPark(true); };
+	button->onReleased = [switchPark](PrismaticButton*) { switchPark(false); };
 }
 
 void Level1Logic::setupKeyArea()
