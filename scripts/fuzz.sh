@@ -39,6 +39,9 @@ run_one() {
     memory=4608
     timeout=60
   fi
+  # A crafted Vorbis set-up header makes FFmpeg build and free large codebooks: about a second
+  # under the sanitizers, over ten on a loaded machine. Longer is a real hang.
+  [ "$name" = audio_sample ] && timeout=60
   # New inputs go to the working corpus; the seeds stay as gathered.
   "$build/fuzz_$name" -max_total_time="$seconds" -timeout=$timeout -rss_limit_mb=$memory -max_len=65536 \
     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$build/fuzz-findings/$name-" \

@@ -7,10 +7,12 @@ namespace engine {
 namespace {
 
 /// Queue ids are reused once their group is gone; 0 is the renderer's main queue.
+/// Never destroyed: groups freed by the exit-time pool drain, after other statics are gone,
+/// still hand their ids back.
 std::vector<int>& freeIds()
 {
-    static std::vector<int> ids;
-    return ids;
+    static std::vector<int>* ids = new std::vector<int>();
+    return *ids;
 }
 
 int s_nextId = 1;

@@ -1,7 +1,8 @@
 #pragma once
 
 /// Which contact callback an event came from.
-enum ContactEventKind
+// A fixed underlying type: a kind read from elsewhere may hold any value and is ignored.
+enum ContactEventKind : int
 {
 	ContactEventBegin = 0,
 	ContactEventPreSolve = 1,

@@ -246,8 +246,9 @@ TEST(InteractionInventoryObjectTest, UsedRecordsHideTheirItemsAndSpawnRecordsRel
 
 TEST(PlayerInventoryTest, TakesWhatFitsAndLeavesTheRestAsItWas)
 {
-	PlayerInventory ring(nullptr);
+	// The items outlive the ring that points at them, as level objects outlive the player's ring.
 	ItemDouble a("A_1", InWorld), b("B_2", InWorld), c("C_3", InWorld), d("D_4", Hidden), stranger("S_5", InWorld);
+	PlayerInventory ring(nullptr);
 	ring.addItems({&a, &b, &c, &d});
 	std::vector<InventoryObject*> left;
 	EXPECT_FALSE(ring.offerItems({}, &left));
@@ -274,8 +275,8 @@ TEST(PlayerInventoryTest, TakesWhatFitsAndLeavesTheRestAsItWas)
 
 TEST(PlayerInventoryTest, ItemGivenBackToAFullRingStaysWithItsOwner)
 {
-	PlayerInventory ring(nullptr);
 	ItemDouble a("A_1", InWorld), b("B_2", InWorld), c("C_3", InWorld), key("Key_5", Hidden);
+	PlayerInventory ring(nullptr);
 	ring.addItems({&a, &b, &c, &key});
 	ring.offerItems({&a, &b, &c});
 	ReceiverDouble chest;

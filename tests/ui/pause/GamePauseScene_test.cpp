@@ -61,6 +61,9 @@ protected:
 			delete sound;
 		}
 		CommonTextContent::getInstance()->clearTexts();
+		// The logic never joined a scene, so nothing else holds it.
+		logic->release();
+		logic = nullptr;
 	}
 
 	/// Frames (and menu clock) for a span of seconds.

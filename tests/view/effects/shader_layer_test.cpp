@@ -89,6 +89,8 @@ TEST_F(ShaderEffects, GraphicsPresetSwitchesTheLiveLayerAndRenderNowRestoresTheF
 	settings->setGraphicsPreset(0);
 	BasePlanetWorld* world = BasePlanetWorld::create(new WorldContent());
 	ASSERT_NE(world, nullptr);
+	// The pool holds the created world; the test's own reference is released at its end.
+	world->retain();
 	ContentLayer* content = world->getContentLayer();
 	ASSERT_NE(content, nullptr);
 	EXPECT_EQ(settings->getCurrentShaderLayer(), content);
