@@ -2,8 +2,7 @@
 
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionInventoryObject.h"
-
-class SkeletonAnimationBody;
+#include "objects/receivers/SacuraLook.h"
 
 /// The blossoming sakura tree: it glows while it holds the player's item and goes out when the
 /// item is taken back.
@@ -19,9 +18,9 @@ public:
 	int getType() override;
 
 	/// 0 switches the tree On, 1 Off; the current state or any other value changes nothing.
-	void setState(int state);
+	void setState(int state) { _look.setState(state); }
 	/// 0 On, 1 Off, 2 not set yet.
-	int getState() const { return static_cast<int>(_state); }
+	int getState() const { return _look.getState(); }
 
 	// InteractionInventoryObject: only a glowing tree gives the item back, and goes out.
 	bool onItemTakeBack() override;
@@ -32,13 +31,5 @@ public:
 	bool isStateSaved() override { return true; }
 
 private:
-	enum class State : int
-	{
-		On = 0,
-		Off = 1,
-		None = 2
-	};
-
-	State _state = State::None;
-	SkeletonAnimationBody* _skeleton = nullptr;
+	SacuraLook _look;
 };

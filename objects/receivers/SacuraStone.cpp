@@ -5,41 +5,13 @@
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
-namespace
-{
-const char* const kLooks[] = {"On", "Off"};
-
-/// The scene's "State" word: "On" 0, "Off" 1, anything else 2.
-int stateFromWord(const Json::Value& word)
-{
-	if (word.isString() && word.asString() == "On")
-		return 0;
-	if (word.isString() && word.asString() == "Off")
-		return 1;
-	return 2;
-}
-} // namespace
-
 bool SacuraStone::createView()
 {
 	DefaultWorldObject::createView();
-	_skeleton = findSkeletonAnimation("ImageSacuraStone");
-	if (_skeleton)
-	{
-		_skeleton->setMix("On", "Off", 0.2f);
-		_skeleton->setMix("Off", "On", 0.5f);
-	}
-	else
-	{
+	SkeletonAnimationBody* skeleton = findSkeletonAnimation("ImageSacuraStone");
+	if (!skeleton)
 		Logger::getInstance()->log("SacuraStone " + getName() + " has no skeleton ImageSacuraStone");
-	}
-	const Json::Value& properties = getCustomProperties();
-	if (properties.isObject() && properties.isMember("State"))
-		_state = static_cast<State>(stateFromWord(properties["State"]));
-	// A scene that already calls the stone Off still gets the dark look.
-	if (_state == State::Off && _skeleton)
-		_skeleton->setAnimation(0, kLooks[1], true);
-	setState(1);
+	_look.attach(skeleton, 0.2f, 0.5f, getCustomProperties(), 1);
 	return true;
 }
 
@@ -48,18 +20,9 @@ int SacuraStone::getType()
 	return ObjectType::SacuraStone;
 }
 
-void SacuraStone::setState(int state)
-{
-	if ((state != 0 && state != 1) || state == static_cast<int>(_state))
-		return;
-	_state = static_cast<State>(state);
-	if (_skeleton)
-		_skeleton->setAnimation(0, kLooks[state], true);
-}
-
 bool SacuraStone::onItemUse()
 {
-	return takeWhen(_state == State::Off, [this] {
+	return takeWhen(_look.getState() == 1, [this] {
 		setState(0);
 		if (onLit)
 			onLit();
@@ -68,17 +31,12 @@ bool SacuraStone::onItemUse()
 
 ObjectState* SacuraStone::save()
 {
-	Json::Value state(Json::objectValue);
-	state["state"] = static_cast<int>(_state);
-	return new ObjectState(state, &getStateKey());
+	return new ObjectState(_look.save(), &getStateKey());
 }
 
 bool SacuraStone::load(ObjectState* state)
 {
-	if (!state)
-		return true;
-	const Json::Value value = state->getState();
-	if (value.isObject() && value["state"].isInt())
-		setState(value["state"].asInt());
+	if (state)
+		_look.load(state->getState());
 	return true;
 }

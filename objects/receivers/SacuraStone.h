@@ -2,10 +2,9 @@
 
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionInventoryObject.h"
+#include "objects/receivers/SacuraLook.h"
 
 #include <functional>
-
-class SkeletonAnimationBody;
 
 /// The sakura stone: dark until the player lays an item on it, then it lights up for good.
 class SacuraStone final : public DefaultWorldObject, public InteractionInventoryObject
@@ -20,9 +19,9 @@ public:
 	int getType() override;
 
 	/// 0 lights the stone, 1 darkens it; the current state or any other value changes nothing.
-	void setState(int state);
+	void setState(int state) { _look.setState(state); }
 	/// 0 On, 1 Off, 2 not set yet.
-	int getState() const { return static_cast<int>(_state); }
+	int getState() const { return _look.getState(); }
 
 	// InteractionInventoryObject: only a dark stone takes an item, and lights up.
 	bool onItemUse() override;
@@ -36,13 +35,5 @@ public:
 	std::function<void()> onLit;
 
 private:
-	enum class State : int
-	{
-		On = 0,
-		Off = 1,
-		None = 2
-	};
-
-	State _state = State::None;
-	SkeletonAnimationBody* _skeleton = nullptr;
+	SacuraLook _look;
 };

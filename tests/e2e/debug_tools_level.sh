@@ -7,35 +7,9 @@ e2e_need_display "$@"
 e2e_setup "$1"
 
 script="$E2E_HOME/input.txt"
-cat > "$script" <<'STEPS'
-# Any key moves the logo on; the level list ignores Left.
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-waitlog DebugLevelsMenuScene - shown
-wait 0.5
-# lvlTest comes last but one, before "Exit": two steps up from the first entry.
-keydown Up
-wait 0.1
-keyup Up
-wait 0.2
-keydown Up
-wait 0.1
-keyup Up
-wait 0.3
-keydown Return
-wait 0.1
-keyup Return
-waitlevel
+{
+  e2e_steps_to_test_level
+  cat <<'STEPS'
 wait 1.5
 keydown F1
 wait 0.1
@@ -52,6 +26,7 @@ mousemove from 0 -120
 wait 0.6
 mouseup from 0 -120
 STEPS
+} > "$script"
 export QUILLMOOR_INPUT_SCRIPT="$script"
 e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "DebugLevelsMenuScene - shown" 90

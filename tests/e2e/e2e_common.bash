@@ -98,3 +98,38 @@ e2e_stop_expect_zero() {
   E2E_PID=
   [ "$rc" -eq 0 ] || e2e_fail "the game exited with $rc after SIGTERM"
 }
+
+# Input-script steps from the logo through the developers' level list into lvlTest, ending when
+# the level is up ("-lr -dl"). Callers append their own steps.
+e2e_steps_to_test_level() {
+  cat <<'STEPS'
+# Any key moves the logo on; the level list ignores Left.
+wait 1
+keydown Left
+keyup Left
+wait 1
+keydown Left
+keyup Left
+wait 1
+keydown Left
+keyup Left
+wait 1
+keydown Left
+keyup Left
+waitlog DebugLevelsMenuScene - shown
+wait 0.5
+# lvlTest comes last but one, before "Exit": two steps up from the first entry.
+keydown Up
+wait 0.1
+keyup Up
+wait 0.2
+keydown Up
+wait 0.1
+keyup Up
+wait 0.3
+keydown Return
+wait 0.1
+keyup Return
+waitlevel
+STEPS
+}

@@ -9,35 +9,9 @@ e2e_setup "$1"
 command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
 
 script="$E2E_HOME/input.txt"
-cat > "$script" <<'STEPS'
-# Any key moves the logo on; the level list ignores Left.
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-waitlog DebugLevelsMenuScene - shown
-wait 0.5
-# lvlTest comes last but one, before "Exit": two steps up from the first entry.
-keydown Up
-wait 0.1
-keyup Up
-wait 0.2
-keydown Up
-wait 0.1
-keyup Up
-wait 0.3
-keydown Return
-wait 0.1
-keyup Return
-waitlevel
+{
+  e2e_steps_to_test_level
+  cat <<'STEPS'
 wait 2
 logobject pushBox
 logobject Player
@@ -46,6 +20,7 @@ wait 8
 logobject pushBox
 logobject Player
 STEPS
+} > "$script"
 export QUILLMOOR_INPUT_SCRIPT="$script"
 e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "DebugLevelsMenuScene - shown" 90
