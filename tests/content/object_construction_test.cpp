@@ -33,7 +33,6 @@ struct Row
 };
 
 // Registry keys of the further level objects, each with its type id and the sides it is made of.
-// Objects still being built elsewhere join this table when they land.
 const Row kRows[] = {
 	{"Shocker", 265, Default | Damage},
 	{"SacuraStone", 253, Default | Inventory},
@@ -62,6 +61,15 @@ const Row kRows[] = {
 	{"PrismaticMotorsPlatform", 126, Default | Logic},
 	{"StarsShaderObject", 227, Default},
 	{"Planet", 10, Default},
+	{"Tardis", 245, Default | Logic},
+	{"Womb", 221, Default | Inventory},
+	{"PrincessStatue", 172, Default},
+	{"Rope", 173, Default | Damageable},
+	{"OtherStatue", 159, Default | Damageable},
+	{"Well", 46, Default | Inventory},
+	{"Pavilion", 31, Default | Inventory},
+	{"WoodBarrier", 88, Default | Damageable},
+	{"Tentacles", 135, Default | Damage | Damageable},
 };
 
 template <typename T>
