@@ -21,6 +21,7 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Shaders.h"
 #include "engine/renderer/Texture2D.h"
+#include "support/GlTestWindow.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -47,26 +48,7 @@ struct Pixel {
 // Opens (once) the window every drawing test draws into, at a design size equal to its size.
 GLViewImpl* drawingView()
 {
-    Director* director = Director::getInstance();
-    auto* view = dynamic_cast<GLViewImpl*>(director->getOpenGLView());
-    // A window test in this process may have left our context no longer current: start over.
-    if (view != nullptr && (!view->isOpenGLReady() || !GL::isContextReady())) {
-        const bool owned = director->ownsOpenGLView();
-        director->setOpenGLView(nullptr);
-        if (!owned) {
-            delete view;
-        }
-        view = nullptr;
-    }
-    if (view == nullptr) {
-        view = GLViewImpl::createWithRect("engine gl tests", Rect(-1.0f, -1.0f, kWidth, kHeight));
-        if (view == nullptr) {
-            return nullptr;
-        }
-        director->setOpenGLView(view);
-        view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::SHOW_ALL);
-    }
-    return view;
+	return openTestWindow("engine gl tests", kWidth, kHeight);
 }
 
 // Draws one tree into the back buffer and reads the whole frame back (bottom row first).

@@ -10,6 +10,7 @@
 #include "objects/teleports/Portal.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
+#include "support/GlTestWindow.h"
 
 using namespace objecttest;
 
@@ -20,17 +21,7 @@ constexpr int kHeight = 120;
 
 engine::GLViewImpl* drawingView()
 {
-	engine::Director* director = engine::Director::getInstance();
-	auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
-	if (view == nullptr || !view->isOpenGLReady())
-	{
-		view = engine::GLViewImpl::createWithRect("effects", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
-		if (view == nullptr)
-			return nullptr;
-		director->setOpenGLView(view);
-		view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-	}
-	return view;
+	return openTestWindow("effects", kWidth, kHeight);
 }
 
 struct EffectsGL : ::testing::Test

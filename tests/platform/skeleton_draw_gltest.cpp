@@ -11,6 +11,7 @@
 #include "platform/skeleton/SkeletonDataCache.h"
 #include "platform/skeleton/Slot.h"
 #include "support/SkeletonBuilder.h"
+#include "support/GlTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -32,29 +33,7 @@ struct Pixel {
 
 engine::GLViewImpl* drawingView()
 {
-    engine::Director* director = engine::Director::getInstance();
-    auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
-    // Another test in this process may have opened and closed a window of its own, which
-    // leaves our context no longer current: start over with a fresh window then.
-    if (view != nullptr && (!view->isOpenGLReady() || !engine::GL::isContextReady())) {
-        const bool owned = director->ownsOpenGLView();
-        director->setOpenGLView(nullptr);
-        if (!owned) {
-            delete view;
-        }
-        view = nullptr;
-        // Cached textures kept no pixels: the new context would draw them black.
-        engine::TextureCache::getInstance()->removeAllTextures();
-    }
-    if (view == nullptr) {
-        view = engine::GLViewImpl::createWithRect("skeleton gl tests", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
-        if (view == nullptr) {
-            return nullptr;
-        }
-        director->setOpenGLView(view);
-        view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-    }
-    return view;
+	return openTestWindow("skeleton gl tests", kWidth, kHeight);
 }
 
 std::vector<uint8_t> drawFrame(engine::Node* root)

@@ -10,6 +10,7 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "view/shaders/ShaderContent.h"
+#include "support/GlTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +24,7 @@ constexpr int kHeight = 120;
 
 engine::GLViewImpl* drawingView()
 {
-	engine::Director* director = engine::Director::getInstance();
-	auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
-	if (view == nullptr || !view->isOpenGLReady())
-	{
-		view = engine::GLViewImpl::createWithRect("shader tests", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
-		if (view == nullptr)
-			return nullptr;
-		director->setOpenGLView(view);
-		view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-	}
-	return view;
+	return openTestWindow("shader tests", kWidth, kHeight);
 }
 
 engine::Texture2D* solidTexture(uint8_t r, uint8_t g, uint8_t b)

@@ -11,6 +11,7 @@
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Renderer.h"
+#include "support/GlTestWindow.h"
 
 #include <GL/glew.h>
 #include <box2d/box2d.h>
@@ -35,22 +36,7 @@ struct Pixel
 
 GLViewImpl* drawingView()
 {
-    Director* director = Director::getInstance();
-    auto* view = dynamic_cast<GLViewImpl*>(director->getOpenGLView());
-    if (view != nullptr && (!view->isOpenGLReady() || !GL::isContextReady()))
-    {
-        director->setOpenGLView(nullptr);
-        view = nullptr;
-    }
-    if (view == nullptr)
-    {
-        view = GLViewImpl::createWithRect("debug gl tests", Rect(-1.0f, -1.0f, kWidth, kHeight));
-        if (view == nullptr)
-            return nullptr;
-        director->setOpenGLView(view);
-        view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::SHOW_ALL);
-    }
-    return view;
+	return openTestWindow("debug gl tests", kWidth, kHeight);
 }
 
 // Draws the tree over a black frame and reads it back (bottom row first).

@@ -14,6 +14,7 @@
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "world/entities/EntityManager.h"
+#include "support/GlTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +30,7 @@ constexpr int kHeight = 240;
 
 engine::GLViewImpl* drawingView()
 {
-	engine::Director* director = engine::Director::getInstance();
-	auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
-	if (view != nullptr && (!view->isOpenGLReady() || !engine::GL::isContextReady()))
-	{
-		const bool owned = director->ownsOpenGLView();
-		director->setOpenGLView(nullptr);
-		if (!owned)
-			delete view;
-		view = nullptr;
-		engine::TextureCache::getInstance()->removeAllTextures();
-	}
-	if (view == nullptr)
-	{
-		view = engine::GLViewImpl::createWithRect("level gl tests", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
-		if (view == nullptr)
-			return nullptr;
-		director->setOpenGLView(view);
-		view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-	}
-	return view;
+	return openTestWindow("level gl tests", kWidth, kHeight);
 }
 
 std::vector<uint8_t> drawFrame(engine::Node* root)

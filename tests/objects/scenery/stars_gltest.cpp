@@ -11,6 +11,7 @@
 #include "objects/scenery/StarsShaderObject.h"
 #include "view/effects/EffectStarsBack.h"
 #include "view/shaders/ShaderContent.h"
+#include "support/GlTestWindow.h"
 
 using namespace objecttest;
 
@@ -21,17 +22,7 @@ constexpr int kHeight = 120;
 
 engine::GLViewImpl* drawingView()
 {
-	engine::Director* director = engine::Director::getInstance();
-	auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
-	if (view == nullptr || !view->isOpenGLReady())
-	{
-		view = engine::GLViewImpl::createWithRect("stars", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
-		if (view == nullptr)
-			return nullptr;
-		director->setOpenGLView(view);
-		view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-	}
-	return view;
+	return openTestWindow("stars", kWidth, kHeight);
 }
 
 /// A 32 x 32 picture: white stars everywhere, or a mask opaque on its left half only.

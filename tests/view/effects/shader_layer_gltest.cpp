@@ -11,6 +11,7 @@
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "view/effects/ContentLayer.h"
 #include "view/shaders/ShaderContent.h"
+#include "support/GlTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,7 @@ constexpr int kHeight = 120;
 
 engine::GLViewImpl* drawingView()
 {
-	engine::Director* director = engine::Director::getInstance();
-	auto* view = dynamic_cast<engine::GLViewImpl*>(director->getOpenGLView());
-	if (view == nullptr || !view->isOpenGLReady())
-	{
-		view = engine::GLViewImpl::createWithRect("shader layer", engine::Rect(-1.0f, -1.0f, kWidth, kHeight));
-		if (view == nullptr)
-			return nullptr;
-		director->setOpenGLView(view);
-		view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-	}
-	return view;
+	return openTestWindow("shader layer", kWidth, kHeight);
 }
 
 engine::Texture2D* solidTexture(uint8_t r, uint8_t g, uint8_t b)
