@@ -17,6 +17,38 @@ function(quillmoor_test_needs_content target)
   endif()
 endfunction()
 
+# Normally CTest runs each test in a process of its own. Under the sanitizers a process start
+# costs seconds, and a thousand of them would not fit in CI: there each program runs in a few
+# shards of whole-program runs instead (GoogleTest's sharding), which also shows tests that lean
+# on what an earlier test in the same process left behind.
+set(QUILLMOOR_TEST_SHARDS 3 CACHE STRING "Shards per headless test program in sanitizer builds")
+function(quillmoor_register_tests target label)
+  if(NOT QUILLMOOR_SANITIZE)
+    if(label STREQUAL "gl")
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS gl RUN_SERIAL TRUE)
+    else()
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS headless)
+    endif()
+    return()
+  endif()
+  set(shards ${QUILLMOOR_TEST_SHARDS})
+  if(label STREQUAL "gl")
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(test ${target}_shard${index})
+    add_test(NAME ${test} COMMAND ${target})
+    set_tests_properties(${test} PROPERTIES LABELS ${label}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    if(label STREQUAL "gl")
+      set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+  endforeach()
+endfunction()
+
 # Recorded play-throughs read their recordings from the source tree.
 file(GLOB_RECURSE qm_recorded_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_playthrough_test.cpp)
 set_source_files_properties(${qm_recorded_tests} PROPERTIES
@@ -37,15 +69,13 @@ foreach(dir IN LISTS test_dirs)
     add_executable(test_${name} ${headless} ${QM_TEST_MAIN})
     target_link_libraries(test_${name} PRIVATE quillmoor_test_support)
     quillmoor_test_needs_content(test_${name})
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS headless)
+    quillmoor_register_tests(test_${name} headless)
   endif()
   if(windowed)
     add_executable(gltest_${name} ${windowed} ${QM_TEST_MAIN})
     target_link_libraries(gltest_${name} PRIVATE quillmoor_test_support)
     quillmoor_test_needs_content(gltest_${name})
-    gtest_discover_tests(gltest_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS gl RUN_SERIAL TRUE)
+    quillmoor_register_tests(gltest_${name} gl)
   endif()
 endforeach()
 

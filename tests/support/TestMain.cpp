@@ -1,6 +1,7 @@
-// Entry point of every test program. CTest runs each test in its own process, often several at
-// once, so each process gets a temporary folder and writable home of its own: tests that use
-// fixed names under ::testing::TempDir() or the writable path never see each other's files.
+// Entry point of every test program. CTest runs each test (under the sanitizers, each shard of a
+// program) in its own process, often several at once, so each process gets a temporary folder and
+// writable home of its own: tests that use fixed names under ::testing::TempDir() or the writable
+// path never see each other's files.
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "level/scenes/LevelsInfo.h"

@@ -10,6 +10,7 @@
 #include "level/world/LayerNames.h"
 #include "level/world/NumberText.h"
 #include "media/sound/SoundManager.h"
+#include "platform/skeleton/SkeletonDataCache.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "support/FrameStepper.h"
 #include "support/RecordingSoundEngine.h"
@@ -251,11 +252,14 @@ protected:
 		engine::FileUtils* files = engine::FileUtils::getInstance();
 		_searchPaths = files->getSearchPaths();
 		files->addSearchPath(_folder, true);
+		// An earlier test may have tried the game's own heart and had it fail; failures stay cached.
+		skeleton::SkeletonDataCache::getInstance()->clear();
 	}
 
 	void TearDown() override
 	{
 		engine::FileUtils::getInstance()->setSearchPaths(_searchPaths);
+		skeleton::SkeletonDataCache::getInstance()->clear();
 		HudTest::TearDown();
 	}
 
