@@ -24,7 +24,8 @@ engine::GLViewImpl* openTestWindow(const char* title, int width, int height)
 		                                                              static_cast<float>(height)));
 		if (view == nullptr)
 			return nullptr;
-		director->setOpenGLView(view);
+		// The director owns it, so a test that puts a window of its own in its place frees this one.
+		director->adoptOpenGLView(view);
 		view->setDesignResolutionSize(static_cast<float>(width), static_cast<float>(height),
 		                              engine::ResolutionPolicy::SHOW_ALL);
 	}

@@ -32,7 +32,11 @@ DialogLayerResourceManager::DialogLayerResourceManager(
 
 DialogLayerResourceManager::~DialogLayerResourceManager()
 {
-	clearElements();
+	// No stop() here: it reveals text on labels that are going away, and the dialog resources
+	// they show may already be gone when the layer dies last, at exit.
+	for (DialogLayerElement* element : _elements)
+		delete element;
+	_elements.clear();
 }
 
 void DialogLayerResourceManager::buildElements()

@@ -1,6 +1,7 @@
 #include "ui/UiTestSupport.h"
 
 #include "app/state/GameSettings.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/math/Mat4.h"
 #include "engine/platform/GLView.h"
@@ -90,5 +91,7 @@ TEST(DialogLayerDrawTest, CyrillicLineIsDrawnInsideTheBottomBar)
 
 	layer->closeDialog();
 	layer->release();
+	// Its autorelease from init() is still pending: let it go while the dialogs it shows exist.
+	engine::PoolManager::getInstance()->getCurrentPool()->clear();
 	GameSettings::getInstance()->setLanguage(LanguageEn);
 }
