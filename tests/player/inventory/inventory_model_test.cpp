@@ -197,8 +197,9 @@ TEST(InteractionInventoryObjectTest, ItemMatrix)
 		}
 		else if (c.op == Op::Take)
 		{
-			PlayerInventory ring(nullptr);
+			// The items outlive the ring: it lets go of them when it goes.
 			ItemDouble a("A_1", InWorld), b("B_2", InWorld), d("D_4", InWorld);
+			PlayerInventory ring(nullptr);
 			ring.addItems({&a, &b, &d});
 			if (c.listed)
 				ring.addItems({&key});
