@@ -79,7 +79,8 @@ protected:
 
 	void TearDown() override
 	{
-		layer->removeFromParent();
+		if (layer)
+			layer->removeFromParent();
 		frames.step();
 	}
 
@@ -172,6 +173,20 @@ TEST_F(DialogLayerTest, TimelineTypesEachLineAndSkipShowsItWholeFirst)
 	EXPECT_FALSE(layer->isVisible());
 	EXPECT_EQ(calls.size(), 2u);
 	layer->setPlayer(nullptr);
+}
+
+// At exit the layer can be the last to go, after the dialogs it was showing: its end must not
+// touch them (under the sanitizers a read of the freed lines fails here).
+TEST_F(DialogLayerTest, LayerThatOutlivesItsDialogsEndsWithoutReadingThem)
+{
+	layer->showDialog(dialogs->getDialog("TWO"), nullptr);
+	stepUntil([&] { return layer->isElementActive(); });
+	ASSERT_TRUE(layer->isElementActive());
+	layer->retain();
+	layer->removeFromParent();
+	dialogs.reset();
+	layer->release();
+	layer = nullptr;
 }
 
 TEST_F(DialogLayerTest, MissingAndEmptyDialogsEndAtOnce)
