@@ -578,7 +578,7 @@ void Node::onEnter()
     for (size_t i = 0; i < _children.size(); ++i) {
         _children.at(i)->onEnter();
     }
-    resume();
+    resumeTargets();
     _running = true;
 }
 
@@ -599,7 +599,7 @@ void Node::onExitTransitionDidStart()
 
 void Node::onExit()
 {
-    pause();
+    pauseTargets();
     _running = false;
     for (size_t i = 0; i < _children.size(); ++i) {
         _children.at(i)->onExit();
@@ -787,12 +787,22 @@ void Node::unscheduleAllCallbacks()
 
 void Node::resume()
 {
+    resumeTargets();
+}
+
+void Node::pause()
+{
+    pauseTargets();
+}
+
+void Node::resumeTargets()
+{
     _scheduler->resumeTarget(this);
     _actionManager->resumeTarget(this);
     _eventDispatcher->resumeEventListenersForTarget(this);
 }
 
-void Node::pause()
+void Node::pauseTargets()
 {
     _scheduler->pauseTarget(this);
     _actionManager->pauseTarget(this);

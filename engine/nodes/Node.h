@@ -195,6 +195,11 @@ public:
     virtual void resume();
     virtual void pause();
     virtual void update(float delta);
+    // What entering and leaving the running scene do to this node's timers, actions and
+    // listeners. Not virtual: a game class may give pause() a meaning of its own (the level's
+    // pause key) without changing what leaving the screen does.
+    void resumeTargets();
+    void pauseTargets();
 
     // Actions
     virtual void setActionManager(ActionManager* actionManager);

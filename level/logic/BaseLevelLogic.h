@@ -133,8 +133,9 @@ public:
 
 	/// Always false: other callbacks still see the key.
 	bool onLevelKey(ControllerKeyEvent* event);
-	/// The pause menu, unless a transition runs or pausing is not allowed.
-	void pause();
+	/// The pause menu, unless a transition runs or pausing is not allowed. It takes the place of
+	/// the engine's node pause, which leaving the screen no longer goes through.
+	void pause() override;
 	/// Ends input, sounds, rumble and stepping before the scene changes.
 	void stopLevel();
 	/// Stops the level and goes to the menu after this frame.

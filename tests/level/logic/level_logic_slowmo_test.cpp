@@ -2,8 +2,11 @@
 
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Scene.h"
 #include "input/ControllerKeyEvent.h"
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
@@ -161,4 +164,24 @@ TEST_F(LevelSlowMotion, F8ResetsTheStoreStatisticsOnlyUnderTheDebugSwitch)
 	GameSettings::getInstance()->setDebugMode(false);
 	// Statistics only: the achievements are cleared one by one beforehand.
 	EXPECT_EQ(store.resetAllStatsCalls, std::vector<bool>{false});
+}
+
+// The level logic's pause key handler shares its name with the engine's node pause: a scene pushed
+// over the level (the pause menu) must still stop the logic's own actions until it is popped.
+TEST_F(LevelSlowMotion, ASceneOverTheLevelStopsTheLogicsActions)
+{
+	engine::Scene* levelScene = frames.runScene();
+	levelScene->addChild(logic);
+	frames.step();
+	bool fired = false;
+	logic->runAction(engine::Sequence::create(
+		engine::DelayTime::create(0.25f), engine::CallFunc::create([&fired] { fired = true; }), nullptr));
+	engine::Director::getInstance()->pushScene(engine::Scene::create());
+	frames.stepSeconds(0.5f);
+	EXPECT_FALSE(fired) << "the delayed action ran under the scene on top";
+	EXPECT_FALSE(logic->isPaused()) << "leaving the screen is not the pause key";
+	engine::Director::getInstance()->popScene();
+	frames.stepSeconds(0.5f);
+	EXPECT_TRUE(fired);
+	logic->removeFromParent();
 }
