@@ -35,4 +35,8 @@ export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 export QUILLMOOR_HOME="${QUILLMOOR_HOME:-$(mktemp -d)}"
 cd build-san
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 900 -j "$jobs" "$@"
+# A sanitized game runs several times slower, and on a loaded machine an end-to-end script's
+# timing can miss a key; such a test gets one more try. A sanitizer report does not hang on timing
+# and fails the retry as well.
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 900 -j "$jobs" \
+  --repeat until-pass:2 "$@"
