@@ -144,7 +144,7 @@ b2Fixture* DraggableCart::probe(const b2Vec2& from, const b2Vec2& direction, boo
 	return _hit->fixture;
 }
 
-void DraggableCart::fixedUpdate(float step)
+void DraggableCart::fixedUpdate(float /*step*/)
 {
 	if (!isComplete() || !_ray)
 		return;

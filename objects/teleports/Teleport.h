@@ -81,5 +81,4 @@ private:
 	float _inAuraRate = 0.0f;
 	float _outAuraRate = 0.0f;
 	bool _takenIn = false;
-	bool _missingDestinationLogged = false;
 };

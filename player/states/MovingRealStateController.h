@@ -18,7 +18,7 @@ public:
 private:
 	void startWalk();
 
-	float _strength;
+	[[maybe_unused]] float _strength; // kept from the caller, never read in the Real mode
 	int _direction;
 	bool _walking = false;
 };

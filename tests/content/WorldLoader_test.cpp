@@ -132,7 +132,9 @@ TEST_F(WorldLoaderTest, RegistryKeys)
 	std::unique_ptr<WorldObject> before(findFactory("PrincessFog")->create());
 	const bool standIn = dynamic_cast<Bones*>(before.get()) == nullptr;
 	if (standIn)
+	{
 		EXPECT_NE(dynamic_cast<DefaultWorldObject*>(before.get()), nullptr);
+	}
 	EXPECT_EQ(registerWorldObjectFactory("PrincessFog", new TemplateWorldObjectFactory<Bones>()), standIn);
 	std::unique_ptr<WorldObject> bones(findFactory("PrincessFog")->create());
 	EXPECT_NE(dynamic_cast<Bones*>(bones.get()), nullptr);

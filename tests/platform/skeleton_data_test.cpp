@@ -73,8 +73,8 @@ TEST(SkeletonDataTest, MalformedSkeletonFilesGiveNull)
         "{\"bones\": [{\"name\": \"root\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"missing\"}]}",
         "{\"bones\": [{\"name\": \"root\"}], \"animations\": {\"A\": {\"bones\": {\"missing\": {}}}}}",
         "{\"bones\": [{\"name\": \"root\"}], \"animations\": {\"A\": {\"events\": [{\"name\": \"missing\"}]}}}",
-        "{\"bones\": [{\"name\": \"root\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"root\"}],"
-        " \"skins\": {\"default\": {\"s\": {\"m\": {\"type\": \"mesh\", \"uvs\": [0,0], \"triangles\": [\"x\"], \"vertices\": [0,0]}}}}}",
+        ("{\"bones\": [{\"name\": \"root\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"root\"}],"
+        " \"skins\": {\"default\": {\"s\": {\"m\": {\"type\": \"mesh\", \"uvs\": [0,0], \"triangles\": [\"x\"], \"vertices\": [0,0]}}}}}"),
         "{\"bones\": [{\"name\": \"root\"}], \"animations\": {\"A\": {\"bones\": {\"root\": {\"rotate\": [{\"time\": {}}]}}}}}",
     };
     for (const char* text : cases) {

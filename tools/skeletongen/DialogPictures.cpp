@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr uint32_t kInk = 0x12151cffu;
 constexpr uint32_t kGold = 0xd9b45affu;
 constexpr uint32_t kPaper = 0xece4d0ffu;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr uint32_t kInk = 0x2b2118ffu;
 constexpr uint32_t kPaper = 0xd9c08affu;
 

@@ -18,6 +18,6 @@ public:
 	int getBackCount() const { return _backCount; }
 
 private:
-	GameMenuLogic* _owner;
+	[[maybe_unused]] GameMenuLogic* _owner; // not owned; the back key has nothing to ask of it yet
 	int _backCount = 0;
 };

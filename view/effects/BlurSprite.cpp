@@ -19,14 +19,6 @@ BlurSprite* BlurSprite::create(engine::Texture2D* texture)
 	return sprite;
 }
 
-bool BlurSprite::initWithFile(std::string path)
-{
-	if (!engine::Sprite::initWithFile(path))
-		return false;
-	setUpEffect();
-	return true;
-}
-
 bool BlurSprite::initWithTexture(engine::Texture2D* texture)
 {
 	if (!engine::Sprite::initWithTexture(texture))

@@ -15,7 +15,7 @@ public:
 	/// Null when the texture cannot be shown.
 	static BlurSprite* create(engine::Texture2D* texture);
 
-	virtual bool initWithFile(std::string path);
+	/// Loading from a file ends here too; the effect is set up once, here.
 	bool initWithTexture(engine::Texture2D* texture) override;
 	void onEnterTransitionDidFinish() override;
 	void update(float dt) override;

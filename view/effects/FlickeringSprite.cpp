@@ -15,14 +15,6 @@ FlickeringSprite* FlickeringSprite::create(std::string path)
 	return sprite;
 }
 
-bool FlickeringSprite::initWithFile(std::string path)
-{
-	if (!engine::Sprite::initWithFile(path))
-		return false;
-	setUpEffect();
-	return true;
-}
-
 bool FlickeringSprite::initWithTexture(engine::Texture2D* texture)
 {
 	if (!engine::Sprite::initWithTexture(texture))

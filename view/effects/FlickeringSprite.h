@@ -13,7 +13,7 @@ public:
 	/// Null when the picture cannot be loaded.
 	static FlickeringSprite* create(std::string path);
 
-	virtual bool initWithFile(std::string path);
+	/// Loading from a file ends here too; the effect is set up once, here.
 	bool initWithTexture(engine::Texture2D* texture) override;
 	void onEnterTransitionDidFinish() override;
 	void update(float dt) override;

@@ -138,7 +138,9 @@ TEST(BreakableBoxTest, AnyHitLosesJointsAndSensorsOnceAndStaticPiecesGetNoPush)
 		EXPECT_FALSE(entry.first->IsSensor());
 	for (const auto& body : box->getBodies())
 		if (body.first->GetType() == b2_staticBody)
+		{
 			EXPECT_EQ(body.first->GetLinearVelocity().Length(), 0.0f);
+		}
 
 	loadState(box, member("_isDestroyed", false));
 	for (const auto& entry : box->getFixtureMap())

@@ -20,7 +20,7 @@ struct Rail
 	float upper = 1.0f;
 	float motorSpeed = 0.25f;
 	bool motor = true;
-	std::string properties;
+	std::string properties = "";
 	std::string frameType = "Frame";
 	std::string movingType = "MainBody";
 	std::string jointType = "Joint";

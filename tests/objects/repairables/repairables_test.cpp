@@ -167,7 +167,9 @@ TEST(RepairablesTest, HouseFloorAndPavilionAreMirrorImagesInTheRepairedWindow)
 			{
 				EXPECT_EQ(usable(wall), !floorSolid) << "window " << inWindow;
 				if (usable(wall))
+				{
 					EXPECT_EQ(wall->GetFilterData().categoryBits, 8);
+				}
 			}
 		};
 		check(false);

@@ -52,7 +52,9 @@ TEST(SceneryTest, EachKeyMakesItsTypeAndSavesAsItShould)
 		EXPECT_EQ(object->getType(), row.type) << row.key;
 		EXPECT_EQ(object->isStateSaved(), row.saved) << row.key;
 		if (row.saved && std::string(row.key) != "MountainDarkness")
+		{
 			EXPECT_TRUE(savedState(object).isNull()) << row.key;
+		}
 	}
 	auto* bell = level.find<ChurchBell>("ChurchBell");
 	EXPECT_EQ(bell->getBellBody(), level.body("ChurchBell"));

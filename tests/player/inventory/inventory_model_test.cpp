@@ -66,13 +66,6 @@ public:
 	int asked = 0;
 };
 
-const InteractionInventoryObjectsState* recordOf(const InteractionInventoryObject& object, const InventoryObject* item)
-{
-	for (InteractionInventoryObjectsState* record : object.getRecords())
-		if (record->item == item)
-			return record;
-	return nullptr;
-}
 } // namespace
 
 TEST(InteractionObjectConfigTest, ReadsTypeAndAcceptedItems)

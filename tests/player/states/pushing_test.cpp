@@ -220,7 +220,9 @@ TEST(PushingTest, JumpAtABoxClimbsItOnlyWhenItIsClimbable)
 		player->jump();
 		EXPECT_EQ(in<ClimbMoveStateController>(player), c.climbs) << c.properties;
 		if (!c.climbs)
+		{
 			EXPECT_TRUE(in<JumpingStateController>(player)) << c.properties;
+		}
 	}
 }
 

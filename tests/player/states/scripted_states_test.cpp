@@ -71,7 +71,9 @@ TEST(ScriptedStatesTest, ScenesPlayTheirAnimationAndIgnoreDamageAndInput)
 		level.frames(1);
 		EXPECT_EQ(level.player->getStateType(), c.type);
 		if (c.animation)
+		{
 			EXPECT_EQ(animationOf(level.player), c.animation);
+		}
 		TypedDamage hit(DamageType::TrapDamageInfo, 10.0f);
 		level.player->takeDamage(&hit);
 		level.player->moveRight(1.0f);

@@ -49,7 +49,9 @@ protected:
 				ASSERT_NE(dialog, nullptr);
 				ASSERT_GT(dialog->getCount(), 0);
 				if (expected.firstKind >= 0)
+				{
 					EXPECT_EQ(dialog->getItem(0)->getType(), expected.firstKind);
+				}
 				const DialogResource* reference = english.getDialog(id);
 				ASSERT_EQ(dialog->getCount(), reference->getCount());
 				for (int i = 0; i < dialog->getCount(); ++i)
