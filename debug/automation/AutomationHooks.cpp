@@ -194,9 +194,11 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
 
 void AutomationHooks::runCommands(float dt)
 {
-    // A tenth of a second between commands: a key is down for one tick, then released.
+    // A key is down for one tick, then released. Menus take one action per 0.2 s of real time,
+    // so two presses (two ticks apart) must be well over that, even when frames come unevenly.
+    constexpr float kCommandTick = 0.15f;
     _sinceCommand += dt;
-    if (_sinceCommand < 0.1f)
+    if (_sinceCommand < kCommandTick)
         return;
     _sinceCommand = 0.0f;
     if (_heldCommandKey != 0)
