@@ -11,6 +11,7 @@
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
 #include "support/GlTestWindow.h"
+#include "teleports/GeneratedPortalScene.h"
 
 using namespace objecttest;
 
@@ -88,22 +89,7 @@ TEST_F(EffectsGL, TheGravityAuraIsABubbleBrightestAtItsRim)
 TEST_F(EffectsGL, ThePortalSwirlAndItsHeartGlowViolet)
 {
 	SceneBuilder scene;
-	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "Portal", 8, "Portal");
-	scene.addBox(body, 1.0f, 1.0f)["isSensor"] = true;
-	const std::pair<const char*, const char*> emitters[] = {{"PortalCenter", "portal_center.plist"},
-	                                                        {"Portal", "portal.plist"},
-	                                                        {"PortalBounds", "portal_bounds.plist"},
-	                                                        {"PortalEnter", "portal_enter.plist"}};
-	for (const auto& emitter : emitters)
-	{
-		Json::Value& image = scene.addImage(body, "", 2.0f, emitter.first);
-		SceneBuilder::setPart(image, "Portal", 8, "Particles");
-		SceneBuilder::setStringProperty(image, "AnimationFile", emitter.second);
-	}
-	const std::pair<const char*, const char*> sprites[] = {{"Image1", "textures/objects/portal/portal_swirl.png"},
-	                                                       {"Image2", "textures/objects/portal/portal_core.png"}};
-	for (const auto& sprite : sprites)
-		SceneBuilder::setPart(scene.addImage(body, sprite.second, 1.0f, sprite.first), "Portal", 8, "Image");
+	addGeneratedPortal(scene);
 	Level level(scene);
 	auto* portal = level.find<Portal>("Portal");
 	ASSERT_NE(portal, nullptr);

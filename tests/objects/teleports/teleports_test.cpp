@@ -1,4 +1,5 @@
 #include "../ObjectTestSupport.h"
+#include "GeneratedPortalScene.h"
 
 #include "level/acts/ActsHandler.h"
 #include "objects/draggables/DraggableBox.h"
@@ -380,31 +381,12 @@ TEST(PortalTest, MissingImageLeavesItInert)
 TEST(PortalTest, GeneratedEffectsLetItCollapseAndExplode)
 {
 	SceneBuilder scene;
-	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "Portal", 8, "Portal");
-	Json::Value& swirl = scene.addBox(body, 1.0f, 1.0f);
-	swirl["isSensor"] = true;
-	const std::pair<const char*, const char*> emitters[] = {{"PortalCenter", "portal_center.plist"},
-	                                                        {"Portal", "portal.plist"},
-	                                                        {"PortalBounds", "portal_bounds.plist"},
-	                                                        {"PortalEnter", "portal_enter.plist"}};
-	for (const auto& emitter : emitters)
-	{
-		Json::Value& image = scene.addImage(body, "", 2.0f, emitter.first);
-		SceneBuilder::setPart(image, "Portal", 8, "Particles");
-		SceneBuilder::setStringProperty(image, "AnimationFile", emitter.second);
-	}
-	const std::pair<const char*, const char*> sprites[] = {{"Image1", "textures/objects/portal/portal_swirl.png"},
-	                                                       {"Image2", "textures/objects/portal/portal_core.png"}};
-	for (const auto& sprite : sprites)
-	{
-		Json::Value& image = scene.addImage(body, sprite.second, 1.0f, sprite.first);
-		SceneBuilder::setPart(image, "Portal", 8, "Image");
-	}
+	addGeneratedPortal(scene);
 	Level level(scene);
 	auto* portal = level.find<Portal>("Portal");
 	ASSERT_NE(portal, nullptr);
 	ASSERT_FALSE(portal->isInert()) << "the generated pictures and emitters are all found";
-	for (const auto& emitter : emitters)
+	for (const auto& emitter : kPortalEmitters)
 		EXPECT_NE(portal->findParticles(emitter.first)->getTexture(), nullptr) << emitter.first;
 	ParticlesBody* centre = portal->findParticles("PortalCenter");
 	ParticlesBody* bounds = portal->findParticles("PortalBounds");
