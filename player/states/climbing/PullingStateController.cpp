@@ -12,19 +12,13 @@
 #include "player/states/climbing/PushingStateController.h"
 #include "world/movement/BodyMovementController.h"
 
-PullingStateController::PullingStateController(b2Fixture* objectFixture) : _objectFixture(objectFixture) {}
+PullingStateController::PullingStateController(b2Fixture* objectFixture) : DragStateController(objectFixture) {}
 
 void PullingStateController::enter()
 {
 	if (!probe() || !_movement || !_player)
 		return;
 	_movement->moveSpeed = _player->getSpeeds().pulling;
-}
-
-void PullingStateController::exit()
-{
-	if (_object)
-		_object->releaseDrag();
 }
 
 bool PullingStateController::probe()
@@ -38,22 +32,7 @@ bool PullingStateController::probe()
 		letGo();
 		return false;
 	}
-	if (DraggableObject* object = _sideProbe.object())
-		_object = object;
-	if (_object)
-	{
-		if (_object->acceptsDragFixture(_sideProbe.fixture()))
-			_object->holdDrag();
-		else
-			_object->releaseDrag();
-		_movement->moveSpeed = _object->getDragSpeed() * 0.9f;
-	}
-	const int pose = _sideProbe.pose();
-	if (pose != _pose)
-	{
-		_pose = pose;
-		play(pose == 1 ? PlayerAnimation::PullSmall : PlayerAnimation::PullTall, true);
-	}
+	followObject(0.9f, PlayerAnimation::PullSmall, PlayerAnimation::PullTall);
 	return true;
 }
 
@@ -153,15 +132,4 @@ void PullingStateController::letGo()
 		return;
 	turnBack();
 	leave(new BarrierStandingStateController());
-}
-
-void PullingStateController::leave(PlayerStateController* next)
-{
-	if (_left || !_player)
-	{
-		delete next;
-		return;
-	}
-	_left = true;
-	_player->setState(next);
 }

@@ -11,19 +11,13 @@
 #include "player/states/climbing/PullingStateController.h"
 #include "world/movement/BodyMovementController.h"
 
-PushingStateController::PushingStateController(b2Fixture* objectFixture) : _objectFixture(objectFixture) {}
+PushingStateController::PushingStateController(b2Fixture* objectFixture) : DragStateController(objectFixture) {}
 
 void PushingStateController::enter()
 {
 	if (!probe() || !_movement || !_player)
 		return;
 	_movement->moveSpeed = _player->getSpeeds().pushing;
-}
-
-void PushingStateController::exit()
-{
-	if (_object)
-		_object->releaseDrag();
 }
 
 bool PushingStateController::probe()
@@ -35,27 +29,13 @@ bool PushingStateController::probe()
 		leave(new BarrierStandingStateController());
 		return false;
 	}
-	if (DraggableObject* object = _sideProbe.object())
-		_object = object;
-	if (_object)
-	{
-		if (_object->acceptsDragFixture(_sideProbe.fixture()))
-			_object->holdDrag();
-		else
-			_object->releaseDrag();
-		_movement->moveSpeed = _object->getDragSpeed() * 1.1f;
-	}
-	const int pose = _sideProbe.pose();
-	if (pose == 0)
+	// Nothing at either height to lean on: stand at the barrier instead.
+	if (_sideProbe.pose() == 0)
 	{
 		leave(new BarrierStandingStateController());
 		return false;
 	}
-	if (pose != _pose)
-	{
-		_pose = pose;
-		play(pose == 1 ? PlayerAnimation::PushForwardSmall : PlayerAnimation::PushForwardTall, true);
-	}
+	followObject(1.1f, PlayerAnimation::PushForwardSmall, PlayerAnimation::PushForwardTall);
 	return true;
 }
 
@@ -136,15 +116,4 @@ void PushingStateController::stop()
 		leave(new BarrierGrabStandingStateController(_objectFixture));
 	else
 		leave(new BarrierStandingStateController());
-}
-
-void PushingStateController::leave(PlayerStateController* next)
-{
-	if (_left || !_player)
-	{
-		delete next;
-		return;
-	}
-	_left = true;
-	_player->setState(next);
 }
