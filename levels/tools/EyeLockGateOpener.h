@@ -31,6 +31,8 @@ public:
 
 	/// An accepted hit; repeated keys neither open an eye nor restart the clock.
 	void hit(Key key);
+	/// The name the chapter-3 scripts call it by.
+	void registerHit(Key key) { hit(key); }
 
 	// IStateble: {"Opened": bool, "CurrentTime": seconds}; the eyes restore themselves.
 	const std::string& getStateKey() override { return _stateKey; }
