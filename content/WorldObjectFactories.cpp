@@ -1,6 +1,7 @@
 #include "content/WorldObjectFactories.h"
 
 #include "content/TemplateWorldObjectFactory.h"
+#include "creatures/headless/Headless.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
@@ -462,7 +463,7 @@ void fill(Registry& r)
 		entry<MovingPlatform>("MovingPlatform"),
 		entry<Church>("Church"),
 		pending("Dog"),
-		pending("Headless"),
+		entry<Headless>("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
