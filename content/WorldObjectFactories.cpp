@@ -2,6 +2,7 @@
 
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/headless/Headless.h"
+#include "creatures/headlessfast/HeadlessFast.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
@@ -300,7 +301,7 @@ void fill(Registry& r)
 		entry<ArenaDoor>("ArenaDoor"),
 		entry<CaveBigSaw>("CaveBigSaw"),
 		entry<BalancePile>("BalancePile"),
-		pending("HeadlessFast"),
+		entry<HeadlessFast>("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		entry<Arena>("Arena"),
 		entry<Sea>("Sea"),
