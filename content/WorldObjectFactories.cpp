@@ -3,6 +3,7 @@
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
+#include "creatures/priest/Priest.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
@@ -495,7 +496,7 @@ void fill(Registry& r)
 		entry<Guillotine>("Guillotine"),
 		entry<TentaclePiston>("TentaclePiston"),
 		entry<Cross>("Cross"),
-		pending("Priest"),
+		entry<Priest>("Priest"),
 		pending("Larva"),
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
