@@ -4,6 +4,7 @@
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/priest/Priest.h"
+#include "creatures/unborn/Unborn.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
@@ -329,7 +330,7 @@ void fill(Registry& r)
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
-		pending("Unborn"),
+		entry<Unborn>("Unborn"),
 		pending("BossPrincess"),
 		pending("PrincessFog"),
 		pending("PrincessHuman"),

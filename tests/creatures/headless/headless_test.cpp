@@ -1,6 +1,8 @@
 #include "HeadlessTestSupport.h"
 
 #include "creatures/headless/HeadlessEvent.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Director.h"
 #include "creatures/headless/HeadlessStateController.h"
 #include "media/sound/SoundIds.h"
 #include "world/damage/DamageType.h"
@@ -89,6 +91,12 @@ TEST(HeadlessDamage, NothingButBlowsAndFallingCagesCounts)
 	EXPECT_EQ(headless->getStateId(), HeadlessStateId::Dead);
 	EXPECT_FALSE(headless->isEnabled());
 	EXPECT_FALSE(headless->getMainBody()->IsEnabled());
+	// Flattened over 0.3 s, then out of play (the node's actions run as on a running scene).
+	headless->getSkeleton()->resume();
+	for (int i = 0; i < 25; ++i)
+		engine::Director::getInstance()->getActionManager()->update(kStep);
+	EXPECT_EQ(headless->getStateId(), HeadlessStateId::None);
+	EXPECT_FALSE(headless->getSkeleton()->isVisible());
 }
 
 TEST(HeadlessSave, EverySavedStateComesBackAliveOrDeadNeverLost)
