@@ -1,9 +1,9 @@
 #include "HeadlessTestSupport.h"
 
 #include "creatures/headless/HeadlessEvent.h"
+#include "creatures/headless/HeadlessStateController.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
-#include "creatures/headless/HeadlessStateController.h"
 #include "media/sound/SoundIds.h"
 #include "world/damage/DamageType.h"
 #include "world/movement/BodyMovementController.h"
@@ -222,3 +222,4 @@ TEST(HeadlessParts, AHeadlessWithoutItsBodyStaysOutOfPlayQuietly)
 	EXPECT_EQ(headless->getCurrentState(), nullptr);
 	EXPECT_EQ(objecttest::savedState(headless)["State"].asInt(), HeadlessStateId::None);
 }
+
