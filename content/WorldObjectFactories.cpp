@@ -1,6 +1,10 @@
 #include "content/WorldObjectFactories.h"
 
 #include "content/TemplateWorldObjectFactory.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headlessfast/HeadlessFast.h"
+#include "creatures/priest/Priest.h"
+#include "creatures/unborn/Unborn.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
@@ -299,7 +303,7 @@ void fill(Registry& r)
 		entry<ArenaDoor>("ArenaDoor"),
 		entry<CaveBigSaw>("CaveBigSaw"),
 		entry<BalancePile>("BalancePile"),
-		pending("HeadlessFast"),
+		entry<HeadlessFast>("HeadlessFast"),
 		entry<Lvl20MusicMachine>("Lvl20MusicMachine"),
 		entry<Arena>("Arena"),
 		entry<Sea>("Sea"),
@@ -326,7 +330,7 @@ void fill(Registry& r)
 		pending("OtherBro"),
 		pending("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
-		pending("Unborn"),
+		entry<Unborn>("Unborn"),
 		pending("BossPrincess"),
 		pending("PrincessFog"),
 		pending("PrincessHuman"),
@@ -462,7 +466,7 @@ void fill(Registry& r)
 		entry<MovingPlatform>("MovingPlatform"),
 		entry<Church>("Church"),
 		pending("Dog"),
-		pending("Headless"),
+		entry<Headless>("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
@@ -493,7 +497,7 @@ void fill(Registry& r)
 		entry<Guillotine>("Guillotine"),
 		entry<TentaclePiston>("TentaclePiston"),
 		entry<Cross>("Cross"),
-		pending("Priest"),
+		entry<Priest>("Priest"),
 		pending("Larva"),
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),

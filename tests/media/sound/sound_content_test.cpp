@@ -46,7 +46,12 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "glass_break.wav", "spike_up.wav", "spike_down.wav", "shocker_charge.wav", "shocker_shock.wav",
         "bone_rumble.wav", "bone_crack.wav", "bone_close.wav", "bone_dive.wav",
         "rope_snap.wav", "statue_light_give.wav", "statue_light_take.wav", "wood_crash.wav", "wood_knock.wav",
-        "womb_drop.wav", "womb_birth.wav"};
+        "womb_drop.wav", "womb_birth.wav",
+        "headless_groan.wav", "headless_attack_start.wav", "headless_swing.wav", "headless_hit_soft.wav",
+        "headless_hit_hard.wav", "headless_die.wav", "headless_resurrect.wav", "headless_resurrect_voice.wav",
+        "headless_fast_groan.wav", "headless_fast_dash.wav", "priest_breath_in.wav", "priest_breath_out.wav",
+        "priest_step.wav", "unborn_death.wav", "unborn_whisper.wav", "trap_squash.wav", "birth_impact.wav",
+        "ground_crack.wav", "light_exit.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);

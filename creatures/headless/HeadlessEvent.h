@@ -1,0 +1,25 @@
+#pragma once
+
+/// The commands a headless's states take (the move events carry a pointer to a float pace).
+namespace HeadlessEvent
+{
+constexpr int MoveLeft = 0;
+constexpr int MoveRight = 1;
+constexpr int Stop = 3;
+constexpr int Attack = 4;
+constexpr int Resurrect = 7;
+constexpr int Damage = 8;
+} // namespace HeadlessEvent
+
+/// The numbers a headless's states answer and its save keeps.
+namespace HeadlessStateId
+{
+constexpr int Sit = 0;
+constexpr int Standing = 2;
+constexpr int Moving = 3;
+constexpr int Attack = 4;
+constexpr int TakeDamage = 5;
+constexpr int Dead = 7;
+constexpr int Resurrect = 8;
+constexpr int None = 9;
+} // namespace HeadlessStateId

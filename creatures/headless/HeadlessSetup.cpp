@@ -1,0 +1,23 @@
+#include "creatures/headless/HeadlessSetup.h"
+
+#include "creatures/common/CreatureHookUp.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headless/HeadlessHandler.h"
+
+namespace HeadlessSetup
+{
+void bindHeadlessEffects(Headless* headless, WorldContent* content)
+{
+	if (!headless)
+		return;
+	const std::string name = headless->getName();
+	headless->bloodHitParticles = CreatureHookUp::findParticles(content, name + "BloodHit");
+	headless->bloodDeadParticles = CreatureHookUp::findParticles(content, name + "BloodDead");
+	headless->partsParticles = CreatureHookUp::findParticles(content, name + "Parts");
+}
+
+std::vector<HeadlessHandler*> setupHeadlessEnemies(BaseLevelLogic* logic)
+{
+	return CreatureHookUp::setupAll<Headless, HeadlessHandler>(logic, "Headless", bindHeadlessEffects);
+}
+} // namespace HeadlessSetup

@@ -1,0 +1,8 @@
+#include "creatures/headlessfast/HeadlessFastDamageInfo.h"
+
+#include "world/damage/DamageType.h"
+
+int HeadlessFastDamageInfo::getType() const
+{
+	return DamageType::HeadlessFastDamageInfo;
+}

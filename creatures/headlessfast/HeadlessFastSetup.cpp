@@ -1,0 +1,24 @@
+#include "creatures/headlessfast/HeadlessFastSetup.h"
+
+#include "creatures/common/CreatureHookUp.h"
+#include "creatures/headlessfast/HeadlessFast.h"
+#include "creatures/headlessfast/HeadlessFastHandler.h"
+
+namespace HeadlessFastSetup
+{
+void bindHeadlessFastEffects(HeadlessFast* headless, WorldContent* content)
+{
+	if (!headless)
+		return;
+	const std::string name = headless->getName();
+	headless->bloodHitParticles = CreatureHookUp::findParticles(content, name + "BloodHit");
+	headless->bloodDeadParticles = CreatureHookUp::findParticles(content, name + "BloodDead");
+	headless->partsParticles = CreatureHookUp::findParticles(content, name + "Parts");
+}
+
+std::vector<HeadlessFastHandler*> setupHeadlessFastEnemies(BaseLevelLogic* logic)
+{
+	return CreatureHookUp::setupAll<HeadlessFast, HeadlessFastHandler>(logic, "HeadlessFast",
+	                                                                   bindHeadlessFastEffects);
+}
+} // namespace HeadlessFastSetup

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "creatures/priest/PriestStateController.h"
+
+/// A priest standing, breathing, waiting for an order.
+class PriestStandingStateController final : public PriestStateController
+{
+public:
+	void enter() override;
+	void exit() override;
+	void update(float dt) override;
+	void handleEvent(int event, void* argument) override;
+	int getStateId() const override { return PriestStateId::Standing; }
+};

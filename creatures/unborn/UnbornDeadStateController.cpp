@@ -1,0 +1,13 @@
+#include "creatures/unborn/UnbornDeadStateController.h"
+
+void UnbornDeadStateController::update(float)
+{
+}
+
+void UnbornDeadStateController::enter()
+{
+}
+
+void UnbornDeadStateController::exit()
+{
+}

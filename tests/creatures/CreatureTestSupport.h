@@ -1,0 +1,112 @@
+#pragma once
+
+#include "../objects/ObjectTestSupport.h"
+
+#include "player/Player.h"
+#include "player/damage/PlayerAttackDamageInfo.h"
+#include "support/SkeletonBuilder.h"
+#include "world/damage/DamageInfo.h"
+#include "world/display/SkeletonAnimationBody.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace creaturetest
+{
+using objecttest::Level;
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kPlanetRadius = 10.0f;
+
+/// One animation of a test skeleton: its length and its events (name, time).
+struct Clip
+{
+	float duration;
+	std::vector<std::pair<std::string, float>> events;
+};
+
+/// Writes a skeleton with the bones (name, x, y in points, under "root") and clips under
+/// "world/animations/<name>"; answers the scene's "AnimationFile".
+inline std::string writeCreatureSkeleton(const std::string& name,
+                                         const std::vector<std::pair<std::string, b2Vec2>>& bones,
+                                         const std::map<std::string, Clip>& clips)
+{
+	SkeletonBuilder skeleton;
+	skeleton.bone("root").slot("body", "root", "body").region("body", "body", 16, 32);
+	for (const auto& bone : bones)
+		skeleton.bone(bone.first, "root", bone.second.x, bone.second.y);
+	for (const auto& clip : clips)
+	{
+		skeleton.animation(clip.first, clip.second.duration);
+		for (const auto& event : clip.second.events)
+			skeleton.event(clip.first, event.first, event.second);
+	}
+	skeleton.write(objecttest::resourceFolder() + "/world/animations/" + name);
+	return name + "/skeleton";
+}
+
+/// A hit of any type.
+class Hit final : public DamageInfo
+{
+public:
+	Hit(int type, float amount) : _type(type) { damage = amount; }
+	int getType() const override { return _type; }
+
+private:
+	int _type;
+};
+
+/// A round planet of radius 10 with radial gravity and the game's own player standing on top
+/// (its main fixture takes damage).
+inline void addPlanetAndPlayer(SceneBuilder& scene)
+{
+	scene.setRadialGravity(b2Vec2(0.0f, 0.0f), -15.0f);
+	const int planet = scene.addBody(0, b2Vec2(0.0f, 0.0f), "planet");
+	Json::Value& ground = scene.addCircle(planet, kPlanetRadius, 0.0f);
+	ground["filter-groupIndex"] = 1;
+	SceneBuilder::setBoolProperty(ground, "IsGround", true);
+	SceneBuilder::setStringProperty(ground, "GroundSurfaceType", "GRASS");
+	SceneBuilder::setPart(scene.body(planet), "Planet", 0, "MainBody", "Planet_0");
+
+	const int player = scene.addBody(2, b2Vec2(0.0f, kPlanetRadius + 0.85f), "Player");
+	scene.body(player)["fixedRotation"] = true;
+	Json::Value& main = scene.addBox(player, 0.35f, 0.8f, 1.0f);
+	main["filter-groupIndex"] = 1;
+	main["name"] = "MainBodyFixture";
+	SceneBuilder::setFloat(main, "friction", 0.0f);
+	SceneBuilder::setBoolProperty(main, "Damageable", true);
+	SceneBuilder::setPart(scene.body(player), "Player", 0, "MainBody", "Player_0");
+	Json::Value& image = scene.addImage(player, "", 5.0f, "Player");
+	SceneBuilder::setPart(image, "Player", 0, "Player");
+	SceneBuilder::setStringProperty(image, "AnimationFile", "Player/skeleton");
+	SceneBuilder::setStringProperty(image, "AnimationName", "Stand1");
+	SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
+}
+
+/// A point on the planet's surface at the angle (radians from the top, positive to the right)
+/// and height above it; with the body angle that stands upright there.
+inline std::pair<b2Vec2, float> onPlanet(float around, float height)
+{
+	const float r = kPlanetRadius + height;
+	return {b2Vec2(r * std::sin(around), r * std::cos(around)), -around};
+}
+
+/// A player blow of the kind and serial, as the player's swing makes it.
+inline std::unique_ptr<PlayerAttackDamageInfo> blow(int kind, int serial, float damage = 1.0f)
+{
+	auto info = std::make_unique<PlayerAttackDamageInfo>(nullptr, kind, serial);
+	info->damage = damage;
+	return info;
+}
+
+/// The name of the animation on track 0.
+inline std::string animationOf(SkeletonAnimationBody* skeleton)
+{
+	skeleton::TrackEntry* track = skeleton ? skeleton->getCurrent(0) : nullptr;
+	return track ? track->getAnimationName() : std::string();
+}
+} // namespace creaturetest

@@ -1,0 +1,69 @@
+#include "HeadlessTestSupport.h"
+
+#include "media/sound/SoundIds.h"
+#include "player/PlayerCommandId.h"
+#include "player/PlayerSkinMode.h"
+
+#include <box2d/b2_body.h>
+
+using namespace creaturetest;
+
+namespace
+{
+/// The player on top of the planet with its shovel (which deals blows), and a headless close on
+/// each side, each with a second damageable fixture over the first.
+SceneBuilder swingScene()
+{
+	SceneBuilder scene;
+	addPlanetAndPlayer(scene);
+	const int shovel = scene.addBody(1, b2Vec2(0.5f, kPlanetRadius + 0.85f), "shovel");
+	Json::Value& blade = scene.addBox(shovel, 0.15f, 0.5f, 0.0f);
+	blade["sensor"] = true;
+	blade["filter-groupIndex"] = 1;
+	SceneBuilder::setBoolProperty(blade, "DamageFixture", true);
+	SceneBuilder::setPart(scene.body(shovel), "Player", 0, "ShovelBody");
+	int id = 7;
+	for (float around : {-0.07f, 0.07f})
+	{
+		const auto place = onPlanet(around, 0.9f);
+		const std::string name = "Headless" + std::to_string(id);
+		addHeadless(scene, place.first, place.second, id, name, "{\"InitialState\":\"STAND\"}", false);
+		const int body = static_cast<int>(scene.world()["body"].size()) - 1;
+		Json::Value& upper = scene.addBox(body, 0.3f, 0.3f, 1.0f, b2Vec2(0.0f, 0.8f));
+		upper["filter-groupIndex"] = 1;
+		SceneBuilder::setBoolProperty(upper, "Damageable", true);
+		++id;
+	}
+	return scene;
+}
+} // namespace
+
+TEST(HeadlessDamage, OneShovelSwingOverTwoOfItsFixturesCostsOneLife)
+{
+	Level level(swingScene());
+	auto* player = level.find<Player>("Player");
+	ASSERT_NE(player, nullptr);
+	Headless* sides[2] = {level.find<Headless>("Headless7"), level.find<Headless>("Headless8")};
+	ASSERT_NE(sides[0], nullptr);
+	ASSERT_NE(sides[1], nullptr);
+	for (Headless* headless : sides)
+		headless->initialiseState();
+	player->setSkinMode(PlayerSkinMode::DreamShovel);
+	player->applySkin();
+	auto frames = [&](int count) {
+		for (int i = 0; i < count; ++i)
+		{
+			level.steps(1);
+			player->getSkeleton()->update(kStep);
+			for (Headless* headless : sides)
+				animate(headless);
+		}
+	};
+	frames(20);
+	player->sendCommand(PlayerCommandId::WeakAttack, nullptr);
+	frames(90);
+	// The one in front lost one blow's worth, however many of its fixtures the blade crossed.
+	const float lost = (1.0f - sides[0]->getLife()) + (1.0f - sides[1]->getLife());
+	EXPECT_FLOAT_EQ(lost, 0.5f);
+	EXPECT_EQ(level.started(SoundId::HEADLESS_TAKE_SHOVEL_DAMAGE_SOFT), 1);
+}
