@@ -1,5 +1,7 @@
 #include "content/WorldObjectFactories.h"
 
+#include "bosses/bombs/BossOtherBomb.h"
+#include "bosses/otherbro/OtherBro.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
@@ -323,7 +325,7 @@ void fill(Registry& r)
 		entry<DogHolder>("DogHolder"),
 		entry<RopeTest>("RopeTest"),
 		entry<DeadDog>("DeadDog"),
-		pending("OtherBro"),
+		entry<OtherBro>("OtherBro"),
 		pending("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
 		pending("Unborn"),
@@ -334,7 +336,7 @@ void fill(Registry& r)
 		entry<Portal>("Portal"),
 		entry<IslandPrismatic>("IslandPrismatic"),
 		entry<PlayerExplosion>("PlayerExplosion"),
-		pending("BossOtherBomb"),
+		entry<BossOtherBomb>("BossOtherBomb"),
 		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),
