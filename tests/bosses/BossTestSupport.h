@@ -4,6 +4,7 @@
 
 #include "bosses/bombs/BossOtherBomb.h"
 #include "bosses/otherbro/OtherBro.h"
+#include "player/Player.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 #include <string>
@@ -49,6 +50,22 @@ inline void addBomb(SceneBuilder& scene, const b2Vec2& at, int id = 40, const st
 	SceneBuilder::setPart(image, "BossOtherBomb", id, "BossOtherBombImage");
 	SceneBuilder::setStringProperty(image, "AnimationFile", "BossOtherBomb/skeleton");
 	SceneBuilder::setStringProperty(image, "AnimationName", "Fly");
+	SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
+}
+
+/// The game's player, with its generated skeleton.
+inline void addRealPlayer(SceneBuilder& scene, const b2Vec2& at, float angle = 0.0f)
+{
+	const int player = scene.addBody(2, at, "Player", angle);
+	scene.body(player)["fixedRotation"] = true;
+	Json::Value& main = scene.addBox(player, 0.35f, 0.8f, 1.0f);
+	main["filter-groupIndex"] = 1;
+	main["name"] = "MainBodyFixture";
+	SceneBuilder::setPart(scene.body(player), "Player", 0, "MainBody", "Player_0");
+	Json::Value& image = scene.addImage(player, "", 5.0f, "Player");
+	SceneBuilder::setPart(image, "Player", 0, "Player");
+	SceneBuilder::setStringProperty(image, "AnimationFile", "Player/skeleton");
+	SceneBuilder::setStringProperty(image, "AnimationName", "Stand1");
 	SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
 }
 
