@@ -18,6 +18,8 @@
 
 #include <box2d/b2_body.h>
 
+#include <string>
+
 namespace
 {
 struct Mix
@@ -56,10 +58,22 @@ bool BossOtherBomb::createView()
 	DefaultWorldObject::createView();
 	_skeleton = findSkeletonAnimation("BossOtherBombImage");
 	_sparks = findParticles("ExplosionSparks");
-	if (!_mainBody || !_skeleton)
+	std::string missing;
+	if (!_mainBody)
+		missing = "main body";
+	else if (!_skeleton)
+		missing = "skeleton BossOtherBombImage";
+	else if (!_skeleton->findBone("root") || !_skeleton->findBone("wave"))
+		missing = "bones root and wave";
+	if (!missing.empty())
 	{
-		Logger::getInstance()->log("BossOtherBomb " + getName() + " has no " +
-		                           (_mainBody ? "skeleton BossOtherBombImage" : "main body") + "; it stays inert");
+		// Without its parts it could neither fly nor measure its blast: it never takes part.
+		if (_skeleton)
+			_skeleton->setVisible(false);
+		if (_mainBody)
+			_mainBody->SetEnabled(false);
+		_skeleton = nullptr;
+		Logger::getInstance()->log("BossOtherBomb " + getName() + " has no " + missing + "; it stays inert");
 		return true;
 	}
 	_birthSound = createSoundOnBody(_mainBody, "BOSS_OTHER_BOMB_BIRTH", false);

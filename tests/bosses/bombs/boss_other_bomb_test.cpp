@@ -232,3 +232,24 @@ TEST(BossOtherBombHandlerTest, TheBlastHurtsAStandingPlayerAndOnlyPushesALyingOn
 	EXPECT_EQ(before + 1, queue->getPendingCount()) << "no hit for a lying player";
 	EXPECT_TRUE(player->isFalling()) << "he is shoved instead";
 }
+
+TEST(BossOtherBombTest, AHeldBombPassesThroughTheOtherBrother)
+{
+	SceneBuilder scene = bombScene(b2Vec2(0.0f, 2.0f));
+	addOtherBro(scene, b2Vec2(0.2f, 1.35f), false);
+	Level level(scene);
+	auto* bomb = level.find<BossOtherBomb>("Bomb");
+	auto* bro = level.find<OtherBro>("OtherBro");
+	ASSERT_NE(nullptr, bomb);
+	ASSERT_NE(nullptr, bro);
+	beBorn(bomb);
+	level.steps(1);
+	int touching = 0;
+	for (b2ContactEdge* edge = bomb->getMainBody()->GetContactList(); edge; edge = edge->next)
+		if (edge->other == bro->getMainBody() && edge->contact->IsTouching())
+		{
+			++touching;
+			EXPECT_FALSE(edge->contact->IsEnabled());
+		}
+	EXPECT_EQ(1, touching);
+}
