@@ -54,13 +54,15 @@ inline void addBomb(SceneBuilder& scene, const b2Vec2& at, int id = 40, const st
 }
 
 /// The game's player, with its generated skeleton.
-inline void addRealPlayer(SceneBuilder& scene, const b2Vec2& at, float angle = 0.0f)
+inline void addRealPlayer(SceneBuilder& scene, const b2Vec2& at, float angle = 0.0f, bool damageable = false)
 {
 	const int player = scene.addBody(2, at, "Player", angle);
 	scene.body(player)["fixedRotation"] = true;
 	Json::Value& main = scene.addBox(player, 0.35f, 0.8f, 1.0f);
 	main["filter-groupIndex"] = 1;
 	main["name"] = "MainBodyFixture";
+	if (damageable)
+		SceneBuilder::setBoolProperty(main, "Damageable", true);
 	SceneBuilder::setPart(scene.body(player), "Player", 0, "MainBody", "Player_0");
 	Json::Value& image = scene.addImage(player, "", 5.0f, "Player");
 	SceneBuilder::setPart(image, "Player", 0, "Player");
