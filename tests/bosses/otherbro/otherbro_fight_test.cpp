@@ -1,5 +1,7 @@
 #include "../BossTestSupport.h"
 
+#include "bosses/bombs/BossOtherBombCodes.h"
+#include "bosses/bombs/BossOtherBombHandler.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
 #include "bosses/otherbro/states/OtherBroStandingStateController.h"
 #include "engine/base/RandomHelper.h"
@@ -8,7 +10,9 @@
 #include "world/movement/BodyMovementController.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace bosstest;
 
@@ -64,6 +68,8 @@ SceneBuilder fightScene()
 	edge["filter-groupIndex"] = 1;
 	SceneBuilder::setBoolProperty(edge, "DamageFixture", true);
 	setFixturePart(edge, "OtherBro", 30, "Sword");
+	for (int i = 0; i < 2; ++i)
+		addBomb(scene, onPlanet(-1.0f - 0.3f * i, 3.0f), 40 + i, "Bomb" + std::to_string(i));
 	return scene;
 }
 
@@ -152,8 +158,28 @@ TEST(OtherBroFightTest, ThePlayerBeatsHimThroughAllThreePhases)
 	player->applySkin();
 	player->toggleInvulnerable();
 
-	OtherBroBattleHandler handler(bro, player, {});
+	std::vector<BossOtherBomb*> bombs;
+	std::vector<std::unique_ptr<BossOtherBombHandler>> bombHandlers;
+	for (int i = 0; i < 2; ++i)
+	{
+		bombs.push_back(level.find<BossOtherBomb>("Bomb" + std::to_string(i)));
+		ASSERT_NE(nullptr, bombs.back());
+		bombHandlers.push_back(std::make_unique<BossOtherBombHandler>(bombs.back(), player, nullptr));
+		bombHandlers.back()->start();
+	}
+	OtherBroBattleHandler handler(bro, player, bombs);
 	handler.start();
+	// Bombs come early enough to fly in this fight.
+	handler.sphereTime = 5.0f;
+	int launched = 0;
+	for (BossOtherBomb* bomb : bombs)
+	{
+		std::function<void()> launch = bomb->onLaunch;
+		bomb->onLaunch = [&launched, launch]() {
+			++launched;
+			launch();
+		};
+	}
 	int phases = 0, defeated = 0;
 	handler.onPhaseTwoStarted = [&]() { ++phases; };
 	handler.onPhaseThreeStarted = [&]() { ++phases; };
@@ -169,13 +195,20 @@ TEST(OtherBroFightTest, ThePlayerBeatsHimThroughAllThreePhases)
 	{
 		input.step(bro->getMainBody());
 		handler.update(1.0f / 60.0f);
+		for (auto& bombHandler : bombHandlers)
+			bombHandler->update(1.0f / 60.0f);
 		level.steps(1);
 		player->getSkeleton()->update(1.0f / 60.0f);
 		bro->getSkeleton()->update(1.0f / 60.0f);
+		for (BossOtherBomb* bomb : bombs)
+			bomb->getSkeleton()->update(1.0f / 60.0f);
 	}
 	EXPECT_EQ(1, defeated) << "after " << frame << " frames the boss has " << bro->getLife() << " life, state "
 	                       << bro->getStateId() << ", fight state " << handler.getState();
 	EXPECT_EQ(2, phases);
+	EXPECT_GE(launched, 1) << "he threw bombs in the later phases";
+	for (BossOtherBomb* bomb : bombs)
+		EXPECT_NE(BossOtherBombStateId::Fly, bomb->getStateId()) << "his death leaves no bomb flying";
 	play(bro->getSkeleton(), 2.0f);
 	EXPECT_EQ(OtherBroStateId::Dead, bro->getStateId());
 }
