@@ -38,7 +38,29 @@ const Mix kMixes[] = {
 
 BossOtherBomb::~BossOtherBomb()
 {
+	dropParts();
+}
+
+void BossOtherBomb::dropParts()
+{
+	// The skeleton is released after this by the base class: no listener may reach a freed state.
+	if (_skeleton)
+	{
+		_skeleton->setCompleteListener(nullptr);
+		_skeleton->setEventListener(nullptr);
+	}
 	_states.clear();
+	_skeleton = nullptr;
+	_sparks = nullptr;
+	_mainBody = nullptr;
+}
+
+void BossOtherBomb::removeFromWorld()
+{
+	if (EntityManager* entities = EntityManager::peekInstance())
+		entities->remove(this);
+	dropParts();
+	DefaultWorldObject::removeFromWorld();
 }
 
 bool BossOtherBomb::init()
@@ -130,6 +152,12 @@ void BossOtherBomb::explode()
 
 void BossOtherBomb::switchTo(BossOtherBombStateController* state)
 {
+	// A bomb without its parts (never had them, or removed) takes no state.
+	if (!_skeleton || !_mainBody)
+	{
+		delete state;
+		return;
+	}
 	state->wire(this, _skeleton, _mainBody);
 	_states.setState(state);
 }

@@ -37,6 +37,8 @@ public:
 	bool createView() override;
 	int getType() override;
 	b2Body* getMainBody() override { return _mainBody; }
+	/// States and parts go before the nodes and bodies do.
+	void removeFromWorld() override;
 
 	// {"State": the state id, 5 without one}
 	ObjectState* save() override;
@@ -86,6 +88,7 @@ public:
 	float flySpeed = 3.0f;
 
 private:
+	void dropParts();
 	void switchTo(BossOtherBombStateController* state);
 
 	SkeletonAnimationBody* _skeleton = nullptr;

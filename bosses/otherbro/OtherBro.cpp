@@ -50,10 +50,35 @@ OtherBro::OtherBro() : _states([this](OtherBroStateController& state) { wire(sta
 
 OtherBro::~OtherBro()
 {
-	// States first: their destructors may still look at the boss's parts.
+	dropParts();
+}
+
+void OtherBro::dropParts()
+{
+	// The skeleton outlives this call a little (the base class releases it): it must not call
+	// into states about to be freed.
+	if (_skeleton)
+	{
+		_skeleton->setCompleteListener(nullptr);
+		_skeleton->setEventListener(nullptr);
+	}
 	_states.clear();
 	delete _movement;
 	_movement = nullptr;
+	_skeleton = nullptr;
+	_mainBody = nullptr;
+	_swordBody = nullptr;
+	_recoverParticles = _recoverExplosionParticles = _deadAura = _finalAura = _darkWaveAura = nullptr;
+	_groundFixtures.clear();
+	_inert = true;
+}
+
+void OtherBro::removeFromWorld()
+{
+	if (EntityManager* entities = EntityManager::peekInstance())
+		entities->remove(this);
+	dropParts();
+	DefaultWorldObject::removeFromWorld();
 }
 
 bool OtherBro::init()
@@ -200,6 +225,12 @@ void OtherBro::onGroundContactEnd(b2Fixture* ground)
 
 void OtherBro::setState(OtherBroStateController* state)
 {
+	// Without his parts (never had them, or removed from the world) he takes no state.
+	if (_inert && state)
+	{
+		delete state;
+		return;
+	}
 	_states.setState(state);
 }
 

@@ -55,6 +55,8 @@ public:
 	bool createView() override;
 	int getType() override;
 	b2Body* getMainBody() override { return _mainBody; }
+	/// States and parts go before the nodes and bodies do; the boss stays inert after.
+	void removeFromWorld() override;
 
 	// {"Skin", "State", "Life"}
 	ObjectState* save() override;
@@ -192,6 +194,7 @@ public:
 
 private:
 	bool checkParts();
+	void dropParts();
 	void wire(OtherBroStateController& state);
 
 	int _skin = 0;

@@ -36,11 +36,7 @@ void OtherBroDarkWaveEmptyStateController::update(float step)
 	defaultUpdate(step);
 }
 
-void OtherBroDarkWaveEmptyStateController::handleEvent(int event, void* argument)
-{
-	(void)event;
-	(void)argument;
-}
+void OtherBroDarkWaveEmptyStateController::handleEvent(int, void*) {}
 
 int OtherBroDarkWaveEmptyStateController::getStateId() const
 {

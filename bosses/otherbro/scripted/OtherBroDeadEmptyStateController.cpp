@@ -10,10 +10,7 @@ void OtherBroDeadEmptyStateController::enter()
 	play("DeadEmpty", true);
 }
 
-void OtherBroDeadEmptyStateController::exit()
-{
-
-}
+void OtherBroDeadEmptyStateController::exit() {}
 
 void OtherBroDeadEmptyStateController::update(float step)
 {

@@ -11,10 +11,7 @@ void OtherBroDeadStateController::enter()
 	play("Dead", true);
 }
 
-void OtherBroDeadStateController::exit()
-{
-
-}
+void OtherBroDeadStateController::exit() {}
 
 void OtherBroDeadStateController::update(float step)
 {

@@ -25,11 +25,7 @@ void OtherBroDeathEmptyStateController::update(float step)
 	defaultUpdate(step);
 }
 
-void OtherBroDeathEmptyStateController::handleEvent(int event, void* argument)
-{
-	(void)event;
-	(void)argument;
-}
+void OtherBroDeathEmptyStateController::handleEvent(int, void*) {}
 
 int OtherBroDeathEmptyStateController::getStateId() const
 {

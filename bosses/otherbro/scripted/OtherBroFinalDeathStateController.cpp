@@ -23,11 +23,7 @@ void OtherBroFinalDeathStateController::update(float step)
 	defaultUpdate(step);
 }
 
-void OtherBroFinalDeathStateController::handleEvent(int event, void* argument)
-{
-	(void)event;
-	(void)argument;
-}
+void OtherBroFinalDeathStateController::handleEvent(int, void*) {}
 
 int OtherBroFinalDeathStateController::getStateId() const
 {

@@ -23,11 +23,7 @@ void OtherBroJumpPortalStateController::update(float step)
 	defaultUpdate(step);
 }
 
-void OtherBroJumpPortalStateController::handleEvent(int event, void* argument)
-{
-	(void)event;
-	(void)argument;
-}
+void OtherBroJumpPortalStateController::handleEvent(int, void*) {}
 
 int OtherBroJumpPortalStateController::getStateId() const
 {

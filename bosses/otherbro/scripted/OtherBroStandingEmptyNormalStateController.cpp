@@ -11,10 +11,7 @@ void OtherBroStandingEmptyNormalStateController::enter()
 		setDirection(_movement->facing);
 }
 
-void OtherBroStandingEmptyNormalStateController::exit()
-{
-
-}
+void OtherBroStandingEmptyNormalStateController::exit() {}
 
 void OtherBroStandingEmptyNormalStateController::update(float step)
 {

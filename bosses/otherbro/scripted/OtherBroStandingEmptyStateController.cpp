@@ -11,10 +11,7 @@ void OtherBroStandingEmptyStateController::enter()
 		setDirection(_movement->facing);
 }
 
-void OtherBroStandingEmptyStateController::exit()
-{
-
-}
+void OtherBroStandingEmptyStateController::exit() {}
 
 void OtherBroStandingEmptyStateController::update(float step)
 {

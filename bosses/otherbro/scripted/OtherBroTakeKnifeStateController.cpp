@@ -25,11 +25,7 @@ void OtherBroTakeKnifeStateController::update(float step)
 	defaultUpdate(step);
 }
 
-void OtherBroTakeKnifeStateController::handleEvent(int event, void* argument)
-{
-	(void)event;
-	(void)argument;
-}
+void OtherBroTakeKnifeStateController::handleEvent(int, void*) {}
 
 int OtherBroTakeKnifeStateController::getStateId() const
 {

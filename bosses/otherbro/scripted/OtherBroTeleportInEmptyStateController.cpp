@@ -20,11 +20,7 @@ void OtherBroTeleportInEmptyStateController::update(float step)
 	defaultUpdate(step);
 }
 
-void OtherBroTeleportInEmptyStateController::handleEvent(int event, void* argument)
-{
-	(void)event;
-	(void)argument;
-}
+void OtherBroTeleportInEmptyStateController::handleEvent(int, void*) {}
 
 int OtherBroTeleportInEmptyStateController::getStateId() const
 {

@@ -27,11 +27,7 @@ void OtherBroTeleportOutEmptyStateController::update(float step)
 	defaultUpdate(step);
 }
 
-void OtherBroTeleportOutEmptyStateController::handleEvent(int event, void* argument)
-{
-	(void)event;
-	(void)argument;
-}
+void OtherBroTeleportOutEmptyStateController::handleEvent(int, void*) {}
 
 int OtherBroTeleportOutEmptyStateController::getStateId() const
 {

@@ -319,3 +319,19 @@ TEST(OtherBroTest, TheScriptedDeathChain)
 	hit(bro);
 	EXPECT_EQ(1, deadHits);
 }
+
+TEST(OtherBroTest, RemovedFromTheWorldHeDropsHisStatesAndTakesNoMore)
+{
+	Level level(broScene());
+	auto* bro = level.find<OtherBro>("OtherBro");
+	ASSERT_NE(nullptr, bro);
+	bro->setDarkWaveState();
+	bro->removeFromWorld();
+	EXPECT_EQ(1, bro->getStateId());
+	EXPECT_FALSE(EntityManager::getInstance()->contains(bro));
+	bro->setRestState();
+	bro->teleportIn();
+	hit(bro);
+	EXPECT_EQ(1, bro->getStateId());
+	EXPECT_EQ(nullptr, bro->getMainBody());
+}
