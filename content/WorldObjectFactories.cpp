@@ -1,5 +1,7 @@
 #include "content/WorldObjectFactories.h"
 
+#include "bosses/bombs/BossOtherBomb.h"
+#include "bosses/otherbro/OtherBro.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
@@ -327,7 +329,7 @@ void fill(Registry& r)
 		entry<DogHolder>("DogHolder"),
 		entry<RopeTest>("RopeTest"),
 		entry<DeadDog>("DeadDog"),
-		pending("OtherBro"),
+		entry<OtherBro>("OtherBro"),
 		pending("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
 		entry<Unborn>("Unborn"),
@@ -338,7 +340,7 @@ void fill(Registry& r)
 		entry<Portal>("Portal"),
 		entry<IslandPrismatic>("IslandPrismatic"),
 		entry<PlayerExplosion>("PlayerExplosion"),
-		pending("BossOtherBomb"),
+		entry<BossOtherBomb>("BossOtherBomb"),
 		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),

@@ -9,8 +9,11 @@ void OtherBroObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject*
 {
 	const int ta = a->getType();
 	const int tb = b->getType();
+	// His own bombs too: one held at his hand must not shove him about.
+	constexpr int kBossOtherBomb = 195;
 	auto passes = [](int bro, int other) {
-		return bro == ObjectType::OtherBro && (other == ObjectType::Player || other == ObjectType::BossPrincess);
+		return bro == ObjectType::OtherBro &&
+		       (other == ObjectType::Player || other == ObjectType::BossPrincess || other == kBossOtherBomb);
 	};
 	if (passes(ta, tb) || passes(tb, ta))
 		contact->SetEnabled(false);

@@ -2,7 +2,7 @@
 
 #include "world/contacts/ObjectSimmetricContactManager.h"
 
-/// The other brother passes through the player and the princess boss.
+/// The other brother passes through the player, the princess boss and his own bombs.
 class OtherBroObjectContactManager final : public ObjectSimmetricContactManager
 {
 public:
