@@ -1,6 +1,8 @@
 #include "content/WorldObjectFactories.h"
 
 #include "content/TemplateWorldObjectFactory.h"
+#include "creatures/dog/Dog.h"
+#include "creatures/spider/Spider.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
@@ -376,7 +378,7 @@ void fill(Registry& r)
 		entry<Level18Pavilion>("Level18Pavilion"),
 		entry<LiftPhantom>("LiftPhantom"),
 		entry<BridgePhantom>("BridgePhantom"),
-		pending("Spider"),
+		entry<Spider>("Spider"),
 		entry<Planet>("Planet"),
 		entry<Player>("Player"),
 		entry<GravityPoint>("Gravity"),
@@ -461,7 +463,7 @@ void fill(Registry& r)
 		entry<Corpse>("Corpse"),
 		entry<MovingPlatform>("MovingPlatform"),
 		entry<Church>("Church"),
-		pending("Dog"),
+		entry<Dog>("Dog"),
 		pending("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),

@@ -1,0 +1,350 @@
+#include "creatures/dog/Dog.h"
+
+#include "app/helpers/GeometryHelpers.h"
+#include "app/helpers/SpineBoneHelpers.h"
+#include "app/services/Logger.h"
+#include "app/state/PhysicsStateRecords.h"
+#include "creatures/dog/DogBarkStateController.h"
+#include "creatures/dog/DogBiteDashStateController.h"
+#include "creatures/dog/DogBiteStateController.h"
+#include "creatures/dog/DogDeadStateController.h"
+#include "creatures/dog/DogMovingStateController.h"
+#include "creatures/dog/DogNoneStateController.h"
+#include "creatures/dog/DogSitStateController.h"
+#include "creatures/dog/DogStandingStateController.h"
+#include "creatures/dog/DogTakeDamageStateController.h"
+#include "creatures/dog/DogTurnStateController.h"
+#include "level/world/BaseLevelWorld.h"
+#include "media/sound/BaseSound.h"
+#include "media/sound/WorldSoundHelper.h"
+#include "objects/triggers/FallBody.h"
+#include "world/display/ParticlesBody.h"
+#include "world/display/SkeletonAnimationBody.h"
+#include "world/entities/EntityManager.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/objects/CustomNumbers.h"
+#include "world/objects/ObjectState.h"
+#include "world/objects/ObjectType.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr float kPi = 3.14159265f;
+
+std::string readString(const BaseWorldObject& object, const char* key, const std::string& fallback)
+{
+	const Json::Value& properties = object.getCustomProperties();
+	if (!properties.isObject() || !properties.isMember(key) || properties[key].isNull())
+		return fallback;
+	if (properties[key].isString())
+		return properties[key].asString();
+	Logger::getInstance()->log(object.getName() + ": custom property " + key + " is not a text; skipped");
+	return fallback;
+}
+
+// Mix times of the dog's animations: from, then every animation it blends into.
+struct Mix
+{
+	const char* from;
+	std::vector<const char*> to;
+};
+
+const std::vector<Mix>& mixes()
+{
+	static const std::vector<Mix> table = {
+		{"Sit", {"GetUp"}},
+		{"GetUp", {"Stay"}},
+		{"Stay", {"Sit", "Walk", "Run", "Bark", "Bite", "TakeDamage", "Flip", "Growl", "BiteDash", "Die"}},
+		{"Growl", {"Stay", "Walk", "Bite", "Bark", "Run", "BiteDash", "Die"}},
+		{"Walk", {"Run", "Stay", "Bark", "Bite", "TakeDamage", "Flip", "BiteDash", "Die"}},
+		{"Run", {"Stay", "Walk", "Bark", "Bite", "TakeDamage", "Flip", "BiteDash", "Die"}},
+		{"BiteDash", {"Stay", "Run", "Walk", "Bark", "TakeDamage", "Flip", "Die", "BiteDash"}},
+		{"TakeDamage", {"Walk", "Run", "Stay", "Bark", "Bite", "Flip", "Die"}},
+		{"Bark", {"Stay", "Bite", "Walk", "Run", "TakeDamage", "Flip", "Growl", "BiteDash", "Die"}},
+		{"Bite", {"Stay", "Bark", "Walk", "Run", "TakeDamage", "Die"}},
+		{"Flip", {"Stay", "Walk", "Run", "Die"}},
+		{"Die", {"Dead"}},
+	};
+	return table;
+}
+} // namespace
+
+Dog::Dog() = default;
+
+Dog::~Dog()
+{
+	delete _currentState;
+	for (DogStateController* state : _previousState)
+		delete state;
+}
+
+bool Dog::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	_mainBody = getBodyByTypeName("MainBody");
+	_leftJawBody = getBodyByTypeName("LeftMaxilla");
+	_rightJawBody = getBodyByTypeName("RightMaxilla");
+	if (!_mainBody)
+		Logger::getInstance()->log("Dog " + getName() + " has no MainBody; it stays still");
+
+	const std::string initial = readString(*this, "InitialState", "SIT");
+	_initialState = initial == "STAND" ? kInitialStand : initial == "NONE" ? kInitialNone : kInitialSit;
+	_initialDirection = readString(*this, "Direction", "LEFT") == "LEFT" ? 1 : 2;
+	_life = CustomNumbers::read(*this, "Life", 1.0f);
+	_walkSpeed = CustomNumbers::read(*this, "WalkSpeed", 0.0f);
+	_runSpeed = CustomNumbers::read(*this, "RunSpeed", 0.0f);
+	_dashSpeed = CustomNumbers::read(*this, "DashSpeed", 0.0f);
+	_minDistanceToStand = CustomNumbers::read(*this, "MinDistanceToStand", 0.0f);
+	_minDistanceToBark = CustomNumbers::read(*this, "MinDistanceToBark", 0.0f);
+	_minDistanceToRunAway = CustomNumbers::read(*this, "MinDistanceToRunAway", 0.0f);
+	_minDistanceToStartGrowl = CustomNumbers::read(*this, "MinDistanceToStartGrowl", 0.0f);
+	_minDistanceToBite = CustomNumbers::read(*this, "MinDistanceToBite", 0.0f);
+	_minGrowlNumber = CustomNumbers::readInt(*this, "MinGrowlNumber", 3);
+	_maxGrowlNumber = CustomNumbers::readInt(*this, "MaxGrowlNumber", 5);
+	return true;
+}
+
+bool Dog::createView()
+{
+	DefaultWorldObject::createView();
+	if (_mainBody)
+	{
+		_movement = std::make_unique<BodyMovementController>(_mainBody);
+		_movement->updateJumpParameters();
+		_movement->facing = _initialDirection;
+	}
+	_bloodParticles = findParticles("DogBlood");
+	_skeleton = findSkeletonAnimation("Dog");
+	if (!_skeleton)
+		Logger::getInstance()->log("Dog " + getName() + " has no Dog skeleton");
+	setupAnimationMixes();
+	EntityManager::getInstance()->add(this);
+	engine::Node* node = _skeleton;
+	_barkSound = createSoundOnNode(node, "DOG_BARK", false);
+	_shovelDamageSound = createSoundOnNode(node, "DOG_SHOVEL_DAMAGE", false);
+	_growlSound = createSoundOnNode(node, "DOG_GROWL", false);
+	_biteSound = createSoundOnNode(node, "DOG_BITE_1", false);
+	_whineSound = createSoundOnNode(node, "DOG_WHINE", false);
+	setState(new DogNoneStateController());
+	if (_mainBody)
+		FallBody::captureOverlappingFixtures(_mainBody, _mainBody->GetTransform());
+	return true;
+}
+
+int Dog::getType()
+{
+	return ObjectType::Dog;
+}
+
+void Dog::setupAnimationMixes()
+{
+	if (!_skeleton)
+		return;
+	for (const Mix& mix : mixes())
+		for (const char* to : mix.to)
+			_skeleton->setMix(mix.from, to, std::string(mix.from) == "Bark" && std::string(to) == "Stay" ? 0.1f : 0.2f);
+}
+
+void Dog::fixedUpdate(float dt)
+{
+	_hitTimer += dt;
+	placeJaws();
+	if (_currentState)
+		_currentState->update(dt);
+	// Whatever was replaced up to now (this update's own switches included) has returned.
+	std::vector<DogStateController*> replaced;
+	replaced.swap(_previousState);
+	for (DogStateController* state : replaced)
+		delete state;
+}
+
+void Dog::placeJaws()
+{
+	if (!_skeleton || !_movement)
+		return;
+	const skeleton::Bone* head = _skeleton->findBone("head1");
+	if (!head)
+		return;
+	const engine::Node* layer = getWorld() ? getWorld()->getLayer(WorldSoundHelper::kMainLayerName) : nullptr;
+	const engine::Vec2 at = spineBoneBodyPosition(_skeleton, head, layer);
+	const float boneRotation = spineBoneWorldRotation(head);
+	const float nodeRotation = _skeleton->getRotation();
+	const float k = kPi / 180.0f;
+	b2Body* jaw = nullptr;
+	b2Body* other = nullptr;
+	float angle = 0.0f;
+	if (_movement->facing == 1)
+	{
+		jaw = _leftJawBody;
+		other = _rightJawBody;
+		angle = -nodeRotation * k + (boneRotation + 180.0f) * k;
+	}
+	else if (_movement->facing == 2)
+	{
+		jaw = _rightJawBody;
+		other = _leftJawBody;
+		angle = -nodeRotation * k + (-180.0f - boneRotation) * k;
+	}
+	else
+		return;
+	if (other)
+		other->SetEnabled(false);
+	if (!jaw)
+		return;
+	jaw->SetEnabled(true);
+	jaw->SetTransform(b2Vec2(at.x, at.y), angle);
+	if (jaw->GetType() != b2_staticBody)
+	{
+		jaw->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		jaw->SetAngularVelocity(0.0f);
+	}
+}
+
+void Dog::takeDamage(DamageInfo* info)
+{
+	handleEvent(DogEvent::Damage, info);
+}
+
+DamageInfo* Dog::getDamageInfo(DamageItem* item)
+{
+	return _currentState ? _currentState->getDamageInfo(item) : nullptr;
+}
+
+void Dog::setState(DogStateController* state)
+{
+	if (_currentState)
+	{
+		_currentState->exit();
+		_previousState.push_back(_currentState);
+	}
+	_currentState = state;
+	if (!state)
+		return;
+	state->wire(this, _movement.get(), _skeleton, getMainBody());
+	state->enter();
+}
+
+void Dog::handleEvent(int event, void* argument)
+{
+	if (_currentState)
+		_currentState->handleEvent(event, argument);
+}
+
+int Dog::getStateId() const
+{
+	return _currentState ? _currentState->getStateId() : DogStateId::None;
+}
+
+bool Dog::isDying() const
+{
+	if (!_currentState)
+		return false;
+	const int id = _currentState->getStateId();
+	return id == DogStateId::SimpleDeath || id == DogStateId::SquashDeath || id == DogStateId::SplashDeath;
+}
+
+void Dog::setEnabled(bool enabled)
+{
+	_enabled = enabled;
+	if (enabled)
+		EntityManager::getInstance()->add(this);
+	else
+		EntityManager::getInstance()->remove(this);
+	enableBodies(enabled);
+}
+
+void Dog::enableBodies(bool enabled)
+{
+	for (b2Body* body : {_mainBody, _leftJawBody, _rightJawBody})
+		if (body)
+			body->SetEnabled(enabled);
+}
+
+bool Dog::isBlocked(int side) const
+{
+	if (!_movement)
+		return false;
+	if (side == 1)
+		return _movement->hitLeft;
+	if (side == 2)
+		return _movement->hitRight;
+	return false;
+}
+
+int Dog::getFacing() const
+{
+	return _movement ? _movement->facing : _initialDirection;
+}
+
+ObjectState* Dog::save()
+{
+	Json::Value state(Json::objectValue);
+	state["Life"] = static_cast<double>(_life);
+	state["State"] = getStateId();
+	state["Animation"] = _skeleton ? writeImageState(_skeleton) : Json::Value(Json::objectValue);
+	state["Direction"] = getFacing();
+	state["IsEnabled"] = _enabled;
+	return new ObjectState(state, &getStateKey());
+}
+
+bool Dog::load(ObjectState* record)
+{
+	const Json::Value state = record ? record->getState() : Json::Value();
+	if (!state.isObject())
+	{
+		Logger::getInstance()->log("Dog " + getName() + ": saved state is not an object; kept as it is");
+		return true;
+	}
+	_life = state["Life"].isNumeric() ? state["Life"].asFloat() : 0.0f;
+	if (_skeleton && state["Animation"].isObject())
+		readImageState(_skeleton, state["Animation"]);
+	const int direction = state["Direction"].isInt() ? state["Direction"].asInt() : 0;
+	if (_movement && (direction == 1 || direction == 2))
+		_movement->facing = direction;
+	setEnabled(state["IsEnabled"].isBool() && state["IsEnabled"].asBool());
+	const int id = state["State"].isInt() ? state["State"].asInt() : DogStateId::None;
+	switch (id)
+	{
+	case DogStateId::SimpleDeath:
+	case DogStateId::SquashDeath:
+	case DogStateId::SplashDeath:
+		setState(new DogDeadStateController(id - DogStateId::SimpleDeath));
+		break;
+	case DogStateId::Sit:
+		setState(new DogSitStateController());
+		break;
+	case DogStateId::Standing:
+		setState(new DogStandingStateController());
+		break;
+	case DogStateId::Bark:
+		setState(new DogBarkStateController());
+		break;
+	case DogStateId::Walking:
+		setState(new DogMovingStateController(getFacing(), 0.5f));
+		break;
+	case DogStateId::Running:
+		setState(new DogMovingStateController(getFacing(), 1.0f));
+		break;
+	case DogStateId::Bite:
+	case DogStateId::BiteDash:
+		// A bite needs a state that takes it: a dog still sitting or hidden would ignore the
+		// event and never get up again, so it stands first.
+		setState(new DogStandingStateController());
+		handleEvent(id == DogStateId::Bite ? DogEvent::Bite : DogEvent::BiteDash, nullptr);
+		break;
+	case DogStateId::TakeDamage:
+		setState(new DogTakeDamageStateController());
+		break;
+	case DogStateId::Turn:
+		setState(new DogTurnStateController());
+		break;
+	default:
+		setState(new DogNoneStateController());
+		break;
+	}
+	return true;
+}

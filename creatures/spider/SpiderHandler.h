@@ -1,0 +1,70 @@
+#pragma once
+
+#include "world/entities/LogicHandler.h"
+#include "world/objects/IStateble.h"
+
+#include <box2d/b2_math.h>
+
+#include <string>
+
+class Spider;
+class SpiderBarrierInfo;
+
+/// A spider's mind: walks it from barrier to barrier of its route, carries out what each
+/// barrier asks (bite, wait), runs it to an alarm and lets an aborting barrier end the run.
+class SpiderHandler final : public LogicHandler, public IStateble
+{
+public:
+	enum State : int
+	{
+		Idle = 0,
+		Patrol = 1,
+		RouteBarrierActions = 2,
+		AlarmRun = 3,
+		AlarmBarrierActions = 4,
+		AbortingBarrierActions = 5
+	};
+
+	explicit SpiderHandler(Spider* spider);
+	SpiderHandler(const SpiderHandler&) = delete;
+	SpiderHandler& operator=(const SpiderHandler&) = delete;
+
+	/// Installs the spider's callbacks and starts the patrol.
+	bool start() override;
+	bool stop() override { return true; }
+	void update(float dt) override;
+
+	// IStateble: "State", "CurrentActionId", "CurrentActionsCount".
+	const std::string& getStateKey() override { return _stateKey; }
+	ObjectState* save() override;
+	bool load(ObjectState* state) override;
+	bool isStateSaved() override { return true; }
+	bool hasPhysicsState() override { return false; }
+
+	void onAlarm(const b2Vec2& point);
+	void onAttackFinished();
+	void onWaitCycle();
+
+	int getState() const { return _state; }
+	unsigned int getCurrentActionId() const { return _currentActionId; }
+	int getCurrentActionsCount() const { return _currentActionsCount; }
+
+private:
+	/// Move events toward the barrier at the speed kind.
+	void headFor(const SpiderBarrierInfo* barrier, int speedKind);
+	/// Dispatches the current action; true when every action of the barrier is done.
+	bool runBarrierActions(const SpiderBarrierInfo* barrier);
+	void advanceAction();
+	/// The barrier whose actions the state carries out, or null.
+	SpiderBarrierInfo* barrierOfState();
+	void enterState(int state);
+	void send(int event, void* argument = nullptr);
+
+	Spider* _spider;
+	int _state = Idle;
+	int _currentActionKind = 9;
+	unsigned int _currentActionId = 0;
+	int _currentActionsCount = 0;
+	std::string _stateKey;
+	bool _missingBarrierLogged = false;
+};
