@@ -170,6 +170,8 @@ void Dog::placeJaws()
 	if (!head)
 		return;
 	const engine::Node* layer = getWorld() ? getWorld()->getLayer(WorldSoundHelper::kMainLayerName) : nullptr;
+	if (!layer)
+		return;
 	const engine::Vec2 at = spineBoneBodyPosition(_skeleton, head, layer);
 	const float boneRotation = spineBoneWorldRotation(head);
 	const float nodeRotation = _skeleton->getRotation();
