@@ -122,6 +122,44 @@ struct CreatureScene
 		SceneBuilder::setStringProperty(image, "AnimationName", "Stay");
 		SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
 	}
+
+	/// A spider at the angle with its attack body on its back; properties as JSON text.
+	void addSpider(const std::string& name, int id, float angle, const std::string& properties, float height = 0.3f)
+	{
+		const int body = scene.addBody(2, onPlanet(angle, height), name, -angle);
+		scene.body(body)["fixedRotation"] = true;
+		Json::Value& box = scene.addBox(body, 0.5f, 0.3f, 1.0f);
+		box["filter-groupIndex"] = 1;
+		SceneBuilder::setFloat(box, "friction", 0.0f);
+		SceneBuilder::setPart(box, "Spider", id, "Main");
+		SceneBuilder::setPart(scene.body(body), "Spider", id, "MainBody", name + "_main");
+		SceneBuilder::setStringProperty(scene.body(body), "CustomProperty", properties);
+		const int attack = scene.addBody(1, onPlanet(angle, height + 0.5f), name + "Attack", -angle);
+		Json::Value& jaws = scene.addBox(attack, 0.4f, 0.2f, 0.0f);
+		jaws["filter-groupIndex"] = 1;
+		SceneBuilder::setPart(jaws, "Spider", id, "Attack");
+		SceneBuilder::setPart(scene.body(attack), "Spider", id, "AttackBody", name + "_attack");
+		Json::Value& image = scene.addImage(body, "", 4.0f, "Spider");
+		SceneBuilder::setPart(image, "Spider", id, "Spider");
+		SceneBuilder::setStringProperty(image, "AnimationFile", "creatures/Spider/skeleton");
+		SceneBuilder::setStringProperty(image, "AnimationName", "Wait");
+		SceneBuilder::setFloatProperty(image, "AnimationScale", 0.05f);
+	}
+
+	/// One of a spider's marker bodies (a "SpiderBarrier", "SpiderBarrierAlarmAborting" or
+	/// "AlarmBarrier") on the ground at the angle; a solid box the spider must pass into.
+	void addMarker(int spiderId, const std::string& typeName, const std::string& name, int objectId, float angle,
+	               const std::string& properties = "")
+	{
+		const int body = scene.addBody(0, onPlanet(angle, 0.5f), name, -angle);
+		Json::Value& box = scene.addBox(body, 0.3f, 0.5f, 0.0f);
+		box["filter-groupIndex"] = 1;
+		SceneBuilder::setPart(box, "Spider", spiderId, typeName);
+		SceneBuilder::setPart(scene.body(body), "Spider", spiderId, typeName, name + "_marker");
+		SceneBuilder::setIntProperty(scene.body(body), "ObjectID", objectId);
+		if (!properties.empty())
+			SceneBuilder::setStringProperty(scene.body(body), "CustomProperty", properties);
+	}
 };
 
 /// The level as the game runs it: content loaded, a level world that takes every object

@@ -25,11 +25,16 @@ void SpiderSpiderBarrierContactManager::preSolve(BaseWorldObject* a, BaseWorldOb
 		return;
 	auto* spider = dynamic_cast<Spider*>(spiderFirst ? a : b);
 	auto* player = dynamic_cast<Player*>(spiderFirst ? b : a);
-	b2Fixture* spiderFixture = spiderFirst ? contact->GetFixtureA() : contact->GetFixtureB();
-	b2Fixture* playerFixture = spiderFirst ? contact->GetFixtureB() : contact->GetFixtureA();
-	const bool bite = spider && player && spider->getAttackBody() &&
-	                  spiderFixture->GetBody() == spider->getAttackBody() &&
-	                  ContactFixtures::isPlayerMainBodyFixture(player, playerFixture);
+	// Which fixture is whose is read from the bodies, so the order of the pair never matters.
+	b2Fixture* fixtureA = contact->GetFixtureA();
+	b2Fixture* fixtureB = contact->GetFixtureB();
+	b2Body* jaws = spider ? spider->getAttackBody() : nullptr;
+	b2Fixture* playerFixture = nullptr;
+	if (jaws && fixtureA->GetBody() == jaws)
+		playerFixture = fixtureB;
+	else if (jaws && fixtureB->GetBody() == jaws)
+		playerFixture = fixtureA;
+	const bool bite = player && playerFixture && ContactFixtures::isPlayerMainBodyFixture(player, playerFixture);
 	if (!bite)
 	{
 		contact->SetEnabled(false);
