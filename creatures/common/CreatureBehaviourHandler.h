@@ -1,0 +1,36 @@
+#pragma once
+
+#include "world/entities/LogicHandler.h"
+#include "world/objects/IStateble.h"
+
+#include <string>
+
+/// The base of a creature's decision-making: run by the level logic once per fixed step, and
+/// saved as its one behaviour state ({"State": int}) under its prefix followed by the
+/// creature's own state key.
+class CreatureBehaviourHandler : public LogicHandler, public IStateble
+{
+public:
+	/// creatureKey is the creature's own state key (its GUID).
+	CreatureBehaviourHandler(const std::string& prefix, const std::string& creatureKey);
+	~CreatureBehaviourHandler() override = default;
+	CreatureBehaviourHandler(const CreatureBehaviourHandler&) = delete;
+	CreatureBehaviourHandler& operator=(const CreatureBehaviourHandler&) = delete;
+
+	bool stop() override { return true; }
+
+	// IStateble
+	const std::string& getStateKey() override { return _stateKey; }
+	ObjectState* save() override;
+	bool load(ObjectState* state) override;
+	bool isStateSaved() override { return true; }
+
+	int getBehaviourState() const { return _behaviourState; }
+	void setBehaviourState(int state) { _behaviourState = state; }
+
+protected:
+	int _behaviourState = 0;
+
+private:
+	std::string _stateKey;
+};

@@ -1,0 +1,70 @@
+#include "creatures/common/CreatureBehaviours.h"
+
+#include "world/display/SkeletonAnimationBody.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/physics/PhysicsHelpers.h"
+#include "world/physics/PhysicsWorld.h"
+
+#include <cmath>
+
+namespace CreatureBehaviours
+{
+void alignUpright(b2Body* body)
+{
+	// In a flat world the gravity vector is no point to stand toward.
+	const PhysicsWorld* world = body ? PhysicsWorld::of(body) : nullptr;
+	if (world && world->isRadialGravity())
+		::alignBodyToGravity(body);
+}
+
+void defaultUpdate(b2Body* body, BodyMovementController* movement, float dt)
+{
+	alignUpright(body);
+	if (movement)
+		movement->update(dt);
+}
+
+void walkingUpdate(b2Body* body, BodyMovementController* movement, float dt, bool walking)
+{
+	alignUpright(body);
+	if (!movement)
+		return;
+	if (walking)
+	{
+		if (movement->facing == 1)
+			movement->horizontalInput = -1.0f;
+		else if (movement->facing == 2)
+			movement->horizontalInput = 1.0f;
+	}
+	movement->update(dt);
+}
+
+void setDirection(SkeletonAnimationBody* skeleton, int facing, bool mirroredArt)
+{
+	if (!skeleton || (facing != 1 && facing != 2))
+		return;
+	const float size = std::fabs(skeleton->getScaleX());
+	const bool unmirrored = (facing == 1) != mirroredArt;
+	skeleton->setScaleX(unmirrored ? size : -size);
+}
+
+void clearListeners(SkeletonAnimationBody* skeleton)
+{
+	if (!skeleton)
+		return;
+	skeleton->setCompleteListener(nullptr);
+	skeleton->setEventListener(nullptr);
+}
+
+void clearCompleteListener(SkeletonAnimationBody* skeleton)
+{
+	if (skeleton)
+		skeleton->setCompleteListener(nullptr);
+}
+
+void play(SkeletonAnimationBody* skeleton, const std::string& animation, bool loop)
+{
+	if (skeleton)
+		skeleton->setAnimation(0, animation, loop);
+}
+} // namespace CreatureBehaviours

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+class BodyMovementController;
+class SkeletonAnimationBody;
+class b2Body;
+
+// The controller behaviours every creature family shares, written once for any member order.
+namespace CreatureBehaviours
+{
+/// Upright on a radial-gravity planet (angle only, velocities kept); nothing in a flat world.
+void alignUpright(b2Body* body);
+/// Upright, then one movement step.
+void defaultUpdate(b2Body* body, BodyMovementController* movement, float dt);
+/// Upright; when walking, asks the movement to go forward along its facing; one movement step.
+void walkingUpdate(b2Body* body, BodyMovementController* movement, float dt, bool walking = true);
+/// Facing 1 (left) shows the art unmirrored, 2 (right) mirrored; anything else leaves the scale.
+/// Art drawn facing the other way passes mirroredArt.
+void setDirection(SkeletonAnimationBody* skeleton, int facing, bool mirroredArt = false);
+/// Both listeners of the skeleton replaced by empty ones.
+void clearListeners(SkeletonAnimationBody* skeleton);
+/// Only the completion listener replaced by an empty one.
+void clearCompleteListener(SkeletonAnimationBody* skeleton);
+/// One animation on track 0; nothing without a skeleton.
+void play(SkeletonAnimationBody* skeleton, const std::string& animation, bool loop);
+} // namespace CreatureBehaviours

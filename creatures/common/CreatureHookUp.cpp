@@ -1,0 +1,29 @@
+#include "creatures/common/CreatureHookUp.h"
+
+#include "app/state/StateFileStorage.h"
+#include "view/particles/PhysicsParticles.h"
+#include "world/entities/LogicHandler.h"
+
+namespace CreatureHookUp
+{
+PhysicsParticles* findParticles(WorldContent* content, const std::string& name)
+{
+	return content ? dynamic_cast<PhysicsParticles*>(content->findObjectByName(name)) : nullptr;
+}
+
+WorldContent* contentOf(BaseLevelLogic* logic)
+{
+	BaseLevelWorld* world = logic ? logic->getWorld() : nullptr;
+	return world ? world->getWorldContent() : nullptr;
+}
+
+void startHandler(BaseLevelLogic* logic, LogicHandler* handler, IStateble* state)
+{
+	if (!logic || !handler)
+		return;
+	if (state)
+		if (StateFileStorage* storage = logic->getStateStorage())
+			storage->addObject(state);
+	logic->addLogicHandler(handler);
+}
+} // namespace CreatureHookUp
