@@ -4,6 +4,8 @@
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/services/Logger.h"
 #include "app/state/PhysicsStateRecords.h"
+#include "creatures/common/CreatureLog.h"
+#include "creatures/common/CreatureStateKeys.h"
 #include "creatures/dog/DogBarkStateController.h"
 #include "creatures/dog/DogBiteDashStateController.h"
 #include "creatures/dog/DogBiteStateController.h"
@@ -74,12 +76,7 @@ const std::vector<Mix>& mixes()
 
 Dog::Dog() = default;
 
-Dog::~Dog()
-{
-	delete _currentState;
-	for (DogStateController* state : _previousState)
-		delete state;
-}
+Dog::~Dog() = default;
 
 bool Dog::init()
 {
@@ -89,7 +86,7 @@ bool Dog::init()
 	_leftJawBody = getBodyByTypeName("LeftMaxilla");
 	_rightJawBody = getBodyByTypeName("RightMaxilla");
 	if (!_mainBody)
-		Logger::getInstance()->log("Dog " + getName() + " has no MainBody; it stays still");
+		CreatureLog::missingPart("Dog", getName(), "MainBody");
 
 	const std::string initial = readString(*this, "InitialState", "SIT");
 	_initialState = initial == "STAND" ? kInitialStand : initial == "NONE" ? kInitialNone : kInitialSit;
@@ -120,7 +117,7 @@ bool Dog::createView()
 	_bloodParticles = findParticles("DogBlood");
 	_skeleton = findSkeletonAnimation("Dog");
 	if (!_skeleton)
-		Logger::getInstance()->log("Dog " + getName() + " has no Dog skeleton");
+		CreatureLog::missingPart("Dog", getName(), "Dog skeleton");
 	setupAnimationMixes();
 	EntityManager::getInstance()->add(this);
 	engine::Node* node = _skeleton;
@@ -151,15 +148,9 @@ void Dog::setupAnimationMixes()
 
 void Dog::fixedUpdate(float dt)
 {
-	_hitTimer += dt;
+	_hitGuard.advance(dt);
 	placeJaws();
-	if (_currentState)
-		_currentState->update(dt);
-	// Whatever was replaced up to now (this update's own switches included) has returned.
-	std::vector<DogStateController*> replaced;
-	replaced.swap(_previousState);
-	for (DogStateController* state : replaced)
-		delete state;
+	_states.update(dt);
 }
 
 void Dog::placeJaws()
@@ -213,39 +204,29 @@ void Dog::takeDamage(DamageInfo* info)
 
 DamageInfo* Dog::getDamageInfo(DamageItem* item)
 {
-	return _currentState ? _currentState->getDamageInfo(item) : nullptr;
+	return _states.getDamageInfo(item);
 }
 
 void Dog::setState(DogStateController* state)
 {
-	if (_currentState)
-	{
-		_currentState->exit();
-		_previousState.push_back(_currentState);
-	}
-	_currentState = state;
-	if (!state)
-		return;
-	state->wire(this, _movement.get(), _skeleton, getMainBody());
-	state->enter();
+	_states.setState(state, CreatureParts<Dog>{this, _movement.get(), getMainBody(), _skeleton});
 }
 
 void Dog::handleEvent(int event, void* argument)
 {
-	if (_currentState)
-		_currentState->handleEvent(event, argument);
+	_states.handleEvent(event, argument);
 }
 
 int Dog::getStateId() const
 {
-	return _currentState ? _currentState->getStateId() : DogStateId::None;
+	return _states.currentStateId(DogStateId::None);
 }
 
 bool Dog::isDying() const
 {
-	if (!_currentState)
+	if (!_states.current())
 		return false;
-	const int id = _currentState->getStateId();
+	const int id = getStateId();
 	return id == DogStateId::SimpleDeath || id == DogStateId::SquashDeath || id == DogStateId::SplashDeath;
 }
 
@@ -295,20 +276,20 @@ ObjectState* Dog::save()
 
 bool Dog::load(ObjectState* record)
 {
-	const Json::Value state = record ? record->getState() : Json::Value();
-	if (!state.isObject())
+	if (!record || !record->getState().isObject())
 	{
 		Logger::getInstance()->log("Dog " + getName() + ": saved state is not an object; kept as it is");
 		return true;
 	}
-	_life = state["Life"].isNumeric() ? state["Life"].asFloat() : 0.0f;
+	const Json::Value state = CreatureStateKeys::stateOf(record);
+	_life = CreatureStateKeys::readFloat(state, "Life");
 	if (_skeleton && state["Animation"].isObject())
 		readImageState(_skeleton, state["Animation"]);
-	const int direction = state["Direction"].isInt() ? state["Direction"].asInt() : 0;
+	const int direction = CreatureStateKeys::readInt(state, "Direction");
 	if (_movement && (direction == 1 || direction == 2))
 		_movement->facing = direction;
-	setEnabled(state["IsEnabled"].isBool() && state["IsEnabled"].asBool());
-	const int id = state["State"].isInt() ? state["State"].asInt() : DogStateId::None;
+	setEnabled(CreatureStateKeys::readBool(state, "IsEnabled"));
+	const int id = state.isMember("State") ? CreatureStateKeys::readInt(state, "State") : DogStateId::None;
 	switch (id)
 	{
 	case DogStateId::SimpleDeath:

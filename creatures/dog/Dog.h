@@ -1,5 +1,8 @@
 #pragma once
 
+#include "creatures/common/CooldownHitGuard.h"
+#include "creatures/common/CreatureStateMachine.h"
+#include "creatures/dog/DogStateController.h"
 #include "world/damage/DamageEntity.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/entities/LogicEntity.h"
@@ -11,7 +14,6 @@
 
 class BaseSound;
 class BodyMovementController;
-class DogStateController;
 class ParticlesBody;
 class PhysicsParticles;
 class SkeletonAnimationBody;
@@ -47,7 +49,7 @@ public:
 	void setState(DogStateController* state);
 	/// Sends an event to the current state; nothing without one.
 	void handleEvent(int event, void* argument);
-	DogStateController* getCurrentState() const { return _currentState; }
+	DogStateController* getCurrentState() const { return _states.current(); }
 	/// The current state's id; None's when there is no state.
 	int getStateId() const;
 	bool isDying() const;
@@ -90,9 +92,8 @@ public:
 	int getMaxGrowlNumber() const { return _maxGrowlNumber; }
 	int getGrowlCount() const { return _growlCount; }
 	void setGrowlCount(int count) { _growlCount = count; }
-	float getHitCooldown() const { return _hitCooldown; }
-	float getHitTimer() const { return _hitTimer; }
-	void setHitTimer(float timer) { _hitTimer = timer; }
+	/// Player blows count at most once in 0.5 s; its clock runs with the fixed updates.
+	CooldownHitGuard& getHitGuard() { return _hitGuard; }
 	bool isEnabled() const { return _enabled; }
 
 	/// Initial states a scene may give ("SIT", "STAND", "NONE").
@@ -107,8 +108,7 @@ private:
 
 	std::unique_ptr<BodyMovementController> _movement;
 	SkeletonAnimationBody* _skeleton = nullptr;
-	DogStateController* _currentState = nullptr;
-	std::vector<DogStateController*> _previousState;
+	CreatureStateMachine<DogStateController, Dog> _states;
 	b2Body* _mainBody = nullptr;
 	b2Body* _leftJawBody = nullptr;
 	b2Body* _rightJawBody = nullptr;
@@ -131,8 +131,7 @@ private:
 	int _minGrowlNumber = 3;
 	int _maxGrowlNumber = 5;
 	int _growlCount = 0;
-	float _hitCooldown = 0.5f;
-	float _hitTimer = 0.0f;
+	CooldownHitGuard _hitGuard{0.5f};
 	ParticlesBody* _bloodParticles = nullptr;
 	bool _enabled = true;
 };

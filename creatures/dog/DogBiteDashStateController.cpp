@@ -4,8 +4,6 @@
 #include "creatures/dog/DogDashDamageInfo.h"
 #include "creatures/dog/DogStandingStateController.h"
 #include "media/sound/BaseSound.h"
-#include "platform/skeleton/Event.h"
-#include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 
 void DogBiteDashStateController::update(float dt)
@@ -21,17 +19,12 @@ void DogBiteDashStateController::update(float dt)
 
 void DogBiteDashStateController::enter()
 {
-	if (_movement)
-		_movement->moveSpeed = _dog->getDashSpeed();
-	if (BaseSound* sound = _dog->getBiteSound())
+	if (movement)
+		movement->moveSpeed = owner->getDashSpeed();
+	if (BaseSound* sound = owner->getBiteSound())
 		sound->start();
-	playAnimation("BiteDash", false);
-	if (!_skeleton)
-		return;
-	_skeleton->setEventListener([this](int, const skeleton::Event* event) {
-		if (!event)
-			return;
-		const std::string& name = event->getName();
+	play("BiteDash", false);
+	onEvent([this](const std::string& name) {
 		if (name == "attack_start")
 			_attacking = true;
 		else if (name == "attack_end")
@@ -41,15 +34,13 @@ void DogBiteDashStateController::enter()
 		else if (name == "move_end")
 			_moving = false;
 	});
-	_skeleton->setCompleteListener([this](int track, int) {
-		if (track == 0)
-			_dog->setState(new DogStandingStateController());
-	});
+	Dog* dog = owner;
+	onComplete([dog] { dog->setState(new DogStandingStateController()); });
 }
 
 void DogBiteDashStateController::exit()
 {
-	clearListeners();
+	defaultExit();
 }
 
 void DogBiteDashStateController::handleEvent(int event, void* argument)
@@ -64,5 +55,5 @@ int DogBiteDashStateController::getStateId() const
 
 DamageInfo* DogBiteDashStateController::getDamageInfo(DamageItem*)
 {
-	return _attacking ? new DogDashDamageInfo(_dog) : nullptr;
+	return _attacking ? new DogDashDamageInfo(owner) : nullptr;
 }

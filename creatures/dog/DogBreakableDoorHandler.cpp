@@ -1,12 +1,10 @@
 #include "creatures/dog/DogBreakableDoorHandler.h"
 
-#include "app/state/StateFileStorage.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogSitStateController.h"
 #include "creatures/dog/DogStateController.h"
 #include "creatures/dog/DogStandingStateController.h"
 #include "objects/breakables/BreakableDoor.h"
-#include "world/objects/ObjectState.h"
 
 #include <box2d/b2_body.h>
 
@@ -19,12 +17,13 @@ constexpr DogGuardBehaviour::Numbers kNumbers = {
 }
 
 DogBreakableDoorHandler::DogBreakableDoorHandler(Dog* dog, Player* player, BreakableDoor* door) :
+	CreatureBehaviourHandler("DogBreakableDoorHandler", dog ? dog->getStateKey() : std::string()),
 	_dog(dog),
 	_player(player),
 	_door(door),
-	_stateKey(makeStateKey("DogBreakableDoorHandler" + (dog ? dog->getStateKey() : std::string()))),
 	_guard(dog, player, kNumbers, true)
 {
+	_behaviourState = Idle;
 }
 
 bool DogBreakableDoorHandler::start()
@@ -35,15 +34,15 @@ bool DogBreakableDoorHandler::start()
 	{
 	case Dog::kInitialStand:
 		_dog->setState(new DogStandingStateController());
-		_state = Watch;
+		_behaviourState = Watch;
 		break;
 	case Dog::kInitialNone:
 		// The dog stays hidden as its view left it.
-		_state = Idle;
+		_behaviourState = Idle;
 		break;
 	default:
 		_dog->setState(new DogSitStateController());
-		_state = SitAndWait;
+		_behaviourState = SitAndWait;
 		break;
 	}
 	return true;
@@ -53,12 +52,12 @@ void DogBreakableDoorHandler::update(float dt)
 {
 	if (!_dog || _dog->isDying())
 		return;
-	if (_state != CloseIn)
-		_guard.step(_state, _timer, dt);
+	if (_behaviourState != CloseIn)
+		_guard.step(_behaviourState, _timer, dt);
 	else if (_door && !_door->isBroken())
 		closeInOnDoor();
 	else
-		_guard.closeIn(_state, false);
+		_guard.closeIn(_behaviourState, false);
 }
 
 void DogBreakableDoorHandler::closeInOnDoor()
@@ -79,22 +78,8 @@ void DogBreakableDoorHandler::closeInOnDoor()
 	if (_dog->isBlocked(side))
 	{
 		_guard.send(DogEvent::Stand);
-		_state = Watch;
+		_behaviourState = Watch;
 	}
 	else
 		_guard.sendMove(side == 1 ? DogEvent::MoveLeft : DogEvent::MoveRight, 1.0f);
-}
-
-ObjectState* DogBreakableDoorHandler::save()
-{
-	Json::Value state(Json::objectValue);
-	state["State"] = _state;
-	return new ObjectState(state, &_stateKey);
-}
-
-bool DogBreakableDoorHandler::load(ObjectState* record)
-{
-	const Json::Value state = record ? record->getState() : Json::Value();
-	_state = state.isObject() && state["State"].isInt() ? state["State"].asInt() : 0;
-	return true;
 }

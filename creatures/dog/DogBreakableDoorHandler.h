@@ -1,10 +1,7 @@
 #pragma once
 
+#include "creatures/common/CreatureBehaviourHandler.h"
 #include "creatures/dog/DogGuardBehaviour.h"
-#include "world/entities/LogicHandler.h"
-#include "world/objects/IStateble.h"
-
-#include <string>
 
 class BreakableDoor;
 class Dog;
@@ -12,7 +9,7 @@ class Player;
 
 /// A guard dog set on a door: once provoked it runs at the door and lunges until the door
 /// gives way, and only then turns on the player.
-class DogBreakableDoorHandler final : public LogicHandler, public IStateble
+class DogBreakableDoorHandler final : public CreatureBehaviourHandler
 {
 public:
 	enum State : int
@@ -36,17 +33,10 @@ public:
 	DogBreakableDoorHandler& operator=(const DogBreakableDoorHandler&) = delete;
 
 	bool start() override;
-	bool stop() override { return true; }
 	void update(float dt) override;
-
-	// IStateble: {"State": behaviour state}
-	const std::string& getStateKey() override { return _stateKey; }
-	ObjectState* save() override;
-	bool load(ObjectState* state) override;
-	bool isStateSaved() override { return true; }
 	bool hasPhysicsState() override { return false; }
 
-	int getState() const { return _state; }
+	int getState() const { return _behaviourState; }
 
 private:
 	void closeInOnDoor();
@@ -55,7 +45,5 @@ private:
 	Dog* _dog;
 	Player* _player;
 	BreakableDoor* _door;
-	int _state = Idle;
-	std::string _stateKey;
 	DogGuardBehaviour _guard;
 };

@@ -7,15 +7,15 @@ DogDeadStateController::DogDeadStateController(int deathKind) : _deathKind(death
 
 void DogDeadStateController::enter()
 {
-	_dog->setEnabled(false);
-	clearCompleteListener();
-	playAnimation("Dead", true);
-	if (!_skeleton)
+	owner->setEnabled(false);
+	completionOnlyExit();
+	play("Dead", true);
+	if (!skeleton)
 		return;
 	if (_deathKind == 1)
-		_skeleton->setScaleY(0.0f);
+		skeleton->setScaleY(0.0f);
 	else if (_deathKind == 2)
-		_skeleton->setOpacity(0);
+		skeleton->setOpacity(0);
 }
 
 void DogDeadStateController::handleEvent(int, void*) {}

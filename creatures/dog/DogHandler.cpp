@@ -1,11 +1,9 @@
 #include "creatures/dog/DogHandler.h"
 
-#include "app/state/StateFileStorage.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogNoneStateController.h"
 #include "creatures/dog/DogSitStateController.h"
 #include "creatures/dog/DogStandingStateController.h"
-#include "world/objects/ObjectState.h"
 
 namespace
 {
@@ -15,9 +13,9 @@ constexpr DogGuardBehaviour::Numbers kNumbers = {DogHandler::SitAndWait, DogHand
 }
 
 DogHandler::DogHandler(Dog* dog, Player* player) :
+	CreatureBehaviourHandler("DogHandler", dog ? dog->getStateKey() : std::string()),
 	_dog(dog),
 	_player(player),
-	_stateKey(makeStateKey("DogHandler" + (dog ? dog->getStateKey() : std::string()))),
 	_guard(dog, player, kNumbers, false)
 {
 }
@@ -30,15 +28,15 @@ bool DogHandler::start()
 	{
 	case Dog::kInitialStand:
 		_dog->setState(new DogStandingStateController());
-		_state = Watch;
+		_behaviourState = Watch;
 		break;
 	case Dog::kInitialNone:
 		_dog->setState(new DogNoneStateController());
-		_state = Idle;
+		_behaviourState = Idle;
 		break;
 	default:
 		_dog->setState(new DogSitStateController());
-		_state = SitAndWait;
+		_behaviourState = SitAndWait;
 		break;
 	}
 	return true;
@@ -48,22 +46,8 @@ void DogHandler::update(float dt)
 {
 	if (!_dog || _dog->isDying())
 		return;
-	if (_state == CloseIn)
-		_guard.closeIn(_state, true);
+	if (_behaviourState == CloseIn)
+		_guard.closeIn(_behaviourState, true);
 	else
-		_guard.step(_state, _timer, dt);
-}
-
-ObjectState* DogHandler::save()
-{
-	Json::Value state(Json::objectValue);
-	state["State"] = _state;
-	return new ObjectState(state, &_stateKey);
-}
-
-bool DogHandler::load(ObjectState* record)
-{
-	const Json::Value state = record ? record->getState() : Json::Value();
-	_state = state.isObject() && state["State"].isInt() ? state["State"].asInt() : 0;
-	return true;
+		_guard.step(_behaviourState, _timer, dt);
 }

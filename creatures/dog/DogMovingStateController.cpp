@@ -20,9 +20,9 @@ void DogMovingStateController::update(float dt)
 
 void DogMovingStateController::enter()
 {
-	if (_movement)
-		_movement->facing = _direction;
-	orientSkeleton(_direction);
+	if (movement)
+		movement->facing = _direction;
+	setDirection(_direction);
 	setPace(_paceFactor);
 }
 
@@ -31,16 +31,16 @@ void DogMovingStateController::setPace(float factor)
 	if (factor == 0.5f && _paceKind != 1)
 	{
 		_paceKind = 1;
-		playAnimation("Walk", true);
-		if (_movement)
-			_movement->moveSpeed = _dog->getWalkSpeed();
+		play("Walk", true);
+		if (movement)
+			movement->moveSpeed = owner->getWalkSpeed();
 	}
 	else if (factor == 1.0f && _paceKind != 2)
 	{
 		_paceKind = 2;
-		playAnimation("Run", true);
-		if (_movement)
-			_movement->moveSpeed = _dog->getRunSpeed();
+		play("Run", true);
+		if (movement)
+			movement->moveSpeed = owner->getRunSpeed();
 	}
 }
 
@@ -55,19 +55,19 @@ void DogMovingStateController::handleEvent(int event, void* argument)
 		if (facing() == (event == DogEvent::MoveLeft ? 1 : 2))
 			setPace(argument ? *static_cast<float*>(argument) : 0.0f);
 		else
-			_dog->setState(new DogTurnStateController());
+			owner->setState(new DogTurnStateController());
 		break;
 	case DogEvent::Stand:
-		_dog->setState(new DogStandingStateController());
+		owner->setState(new DogStandingStateController());
 		break;
 	case DogEvent::Bite:
-		_dog->setState(new DogBiteStateController());
+		owner->setState(new DogBiteStateController());
 		break;
 	case DogEvent::Growl:
-		_dog->setState(new DogGrowlStateController());
+		owner->setState(new DogGrowlStateController());
 		break;
 	case DogEvent::BiteDash:
-		_dog->setState(new DogBiteDashStateController());
+		owner->setState(new DogBiteDashStateController());
 		break;
 	default:
 		break;

@@ -4,26 +4,22 @@
 #include "creatures/dog/DogDeadStateController.h"
 #include "media/sound/BaseSound.h"
 #include "world/display/ParticlesBody.h"
-#include "world/display/SkeletonAnimationBody.h"
 
 void DogSimpleDeathStateController::enter()
 {
-	playAnimation("Die", false);
-	if (BaseSound* sound = _dog->getWhineSound())
+	play("Die", false);
+	if (BaseSound* sound = owner->getWhineSound())
 		sound->start();
 	bloodAtHit(false);
-	if (ParticlesBody* blood = _dog->getBloodParticles())
+	if (ParticlesBody* blood = owner->getBloodParticles())
 		blood->resetSystem();
-	if (_skeleton)
-		_skeleton->setCompleteListener([this](int track, int) {
-			if (track == 0)
-				_dog->setState(new DogDeadStateController(0));
-		});
+	Dog* dog = owner;
+	onComplete([dog] { dog->setState(new DogDeadStateController(0)); });
 }
 
 void DogSimpleDeathStateController::exit()
 {
-	clearCompleteListener();
+	completionOnlyExit();
 }
 
 void DogSimpleDeathStateController::handleEvent(int, void*) {}

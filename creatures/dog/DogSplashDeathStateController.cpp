@@ -6,24 +6,26 @@
 #include "engine/actions/ActionInterval.h"
 #include "media/sound/BaseSound.h"
 #include "world/display/ParticlesBody.h"
-#include "world/display/SkeletonAnimationBody.h"
 
 void DogSplashDeathStateController::update(float) {}
 
 void DogSplashDeathStateController::enter()
 {
-	_dog->setEnabled(false);
-	if (BaseSound* sound = _dog->getWhineSound())
+	owner->setEnabled(false);
+	if (BaseSound* sound = owner->getWhineSound())
 		sound->start();
 	bloodAtHit(true);
-	if (ParticlesBody* blood = _dog->getBloodParticles())
+	if (ParticlesBody* blood = owner->getBloodParticles())
 		blood->resetSystem();
-	Dog* dog = _dog;
-	auto lieDead = engine::CallFunc::create([dog] { dog->setState(new DogDeadStateController(2)); });
-	if (_skeleton)
-		_skeleton->runAction(engine::Sequence::createWithTwoActions(engine::FadeTo::create(0.1f, 0), lieDead));
-	else
+	Dog* dog = owner;
+	if (!skeleton)
+	{
 		dog->setState(new DogDeadStateController(2));
+		return;
+	}
+	// Gone in 0.1 s, then it lies dead; a load in between leaves the dog to the load.
+	auto lieDead = engine::CallFunc::create(whileCurrent([dog] { dog->setState(new DogDeadStateController(2)); }));
+	skeleton->runAction(engine::Sequence::createWithTwoActions(engine::FadeTo::create(0.1f, 0), lieDead));
 }
 
 void DogSplashDeathStateController::handleEvent(int, void*) {}

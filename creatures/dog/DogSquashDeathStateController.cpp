@@ -6,24 +6,26 @@
 #include "engine/actions/ActionInterval.h"
 #include "media/sound/BaseSound.h"
 #include "world/display/ParticlesBody.h"
-#include "world/display/SkeletonAnimationBody.h"
 
 void DogSquashDeathStateController::update(float) {}
 
 void DogSquashDeathStateController::enter()
 {
-	_dog->setEnabled(false);
-	if (BaseSound* sound = _dog->getWhineSound())
+	owner->setEnabled(false);
+	if (BaseSound* sound = owner->getWhineSound())
 		sound->start();
 	bloodAtHit(true);
-	if (ParticlesBody* blood = _dog->getBloodParticles())
+	if (ParticlesBody* blood = owner->getBloodParticles())
 		blood->resetSystem();
-	Dog* dog = _dog;
-	auto lieDead = engine::CallFunc::create([dog] { dog->setState(new DogDeadStateController(1)); });
-	if (_skeleton)
-		_skeleton->runAction(engine::Sequence::createWithTwoActions(engine::ScaleTo::create(0.3f, 1.0f, 0.0f), lieDead));
-	else
+	Dog* dog = owner;
+	if (!skeleton)
+	{
 		dog->setState(new DogDeadStateController(1));
+		return;
+	}
+	// Flattened over 0.3 s, then it lies dead; a load in between leaves the dog to the load.
+	auto lieDead = engine::CallFunc::create(whileCurrent([dog] { dog->setState(new DogDeadStateController(1)); }));
+	skeleton->runAction(engine::Sequence::createWithTwoActions(engine::ScaleTo::create(0.3f, 1.0f, 0.0f), lieDead));
 }
 
 void DogSquashDeathStateController::handleEvent(int, void*) {}

@@ -8,8 +8,8 @@
 
 void DogStandingStateController::enter()
 {
-	playAnimation("Stay", true);
-	orientSkeleton(facing());
+	play("Stay", true);
+	setDirection(facing());
 }
 
 void DogStandingStateController::handleEvent(int event, void* argument)
@@ -19,20 +19,20 @@ void DogStandingStateController::handleEvent(int event, void* argument)
 	switch (event)
 	{
 	case DogEvent::Bark:
-		_dog->setState(new DogBarkStateController());
+		owner->setState(new DogBarkStateController());
 		break;
 	case DogEvent::MoveLeft:
 	case DogEvent::MoveRight:
 		moveOrTurn(event, argument);
 		break;
 	case DogEvent::Growl:
-		_dog->setState(new DogGrowlStateController());
+		owner->setState(new DogGrowlStateController());
 		break;
 	case DogEvent::Bite:
-		_dog->setState(new DogBiteStateController());
+		owner->setState(new DogBiteStateController());
 		break;
 	case DogEvent::BiteDash:
-		_dog->setState(new DogBiteDashStateController());
+		owner->setState(new DogBiteDashStateController());
 		break;
 	default:
 		break;

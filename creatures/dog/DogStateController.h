@@ -1,11 +1,10 @@
 #pragma once
 
-class BodyMovementController;
+#include "creatures/common/CreatureStateWiring.h"
+
 class DamageInfo;
 class DamageItem;
 class Dog;
-class SkeletonAnimationBody;
-class b2Body;
 
 /// The commands a dog's states understand.
 namespace DogEvent
@@ -41,8 +40,9 @@ constexpr int Growl = 14;
 constexpr int None = 15;
 } // namespace DogStateId
 
-/// One behaviour state of a dog; the dog owns it and wires it before entering it.
-class DogStateController
+/// One behaviour state of a dog; the dog owns it and wires it before entering it. The dog's
+/// family keeps its own ten slots, so the root derives from the shared wiring alone.
+class DogStateController : public CreatureStateWiring<Dog>
 {
 public:
 	DogStateController() = default;
@@ -62,24 +62,12 @@ public:
 	virtual int getStateId() const { return DogStateId::None; }
 	virtual DamageInfo* getDamageInfo(DamageItem*) { return nullptr; }
 
-	void wire(Dog* dog, BodyMovementController* movement, SkeletonAnimationBody* skeleton, b2Body* body);
-
 protected:
-	/// The art faces left: facing 2 mirrors the node.
-	void orientSkeleton(int facing);
-	/// Move request and input toward the facing, then the step.
+	/// Move input toward the facing, then the step (the dog's own align and step slots).
 	void walkingStep(float dt);
 	/// Events 0 and 1: walk on when already facing that way, turn round otherwise.
 	void moveOrTurn(int event, void* argument);
 	/// Blood bursts from the dog's body; the filter keeps it off what the dog passes through.
 	void bloodAtHit(bool withFilter);
-	void playAnimation(const char* name, bool loop);
-	void clearCompleteListener();
-	void clearListeners();
 	int facing() const;
-
-	Dog* _dog = nullptr;
-	BodyMovementController* _movement = nullptr;
-	SkeletonAnimationBody* _skeleton = nullptr;
-	b2Body* _body = nullptr;
 };

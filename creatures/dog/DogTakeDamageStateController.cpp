@@ -3,24 +3,20 @@
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogStandingStateController.h"
 #include "media/sound/BaseSound.h"
-#include "world/display/SkeletonAnimationBody.h"
 
 void DogTakeDamageStateController::enter()
 {
-	if (BaseSound* sound = _dog->getWhineSound())
+	if (BaseSound* sound = owner->getWhineSound())
 		sound->start();
 	bloodAtHit(true);
-	playAnimation("TakeDamage", false);
-	if (_skeleton)
-		_skeleton->setCompleteListener([this](int track, int) {
-			if (track == 0)
-				_dog->setState(new DogStandingStateController());
-		});
+	play("TakeDamage", false);
+	Dog* dog = owner;
+	onComplete([dog] { dog->setState(new DogStandingStateController()); });
 }
 
 void DogTakeDamageStateController::exit()
 {
-	clearCompleteListener();
+	completionOnlyExit();
 }
 
 void DogTakeDamageStateController::handleEvent(int event, void* argument)

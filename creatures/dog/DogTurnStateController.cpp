@@ -2,25 +2,23 @@
 
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogStandingStateController.h"
-#include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 
 void DogTurnStateController::enter()
 {
-	playAnimation("Flip", false);
-	if (_skeleton)
-		_skeleton->setCompleteListener([this](int track, int) {
-			if (track != 0)
-				return;
-			if (_movement)
-				_movement->facing = _movement->facing == 1 ? 2 : 1;
-			_dog->setState(new DogStandingStateController());
-		});
+	play("Flip", false);
+	Dog* dog = owner;
+	BodyMovementController* turning = movement;
+	onComplete([dog, turning] {
+		if (turning)
+			turning->facing = turning->facing == 1 ? 2 : 1;
+		dog->setState(new DogStandingStateController());
+	});
 }
 
 void DogTurnStateController::exit()
 {
-	clearCompleteListener();
+	completionOnlyExit();
 }
 
 void DogTurnStateController::handleEvent(int event, void* argument)

@@ -1,6 +1,8 @@
 #include "creatures/spider/Spider.h"
 
 #include "app/services/Logger.h"
+#include "creatures/common/CreatureLog.h"
+#include "creatures/common/CreatureStateKeys.h"
 #include "creatures/spider/SpiderAttackStateController.h"
 #include "creatures/spider/SpiderAwakingUpStateController.h"
 #include "creatures/spider/SpiderBarrierInfo.h"
@@ -36,12 +38,7 @@ void logLine(const std::string& text)
 
 Spider::Spider() = default;
 
-Spider::~Spider()
-{
-	delete _currentState;
-	for (SpiderStateController* state : _previousState)
-		delete state;
-}
+Spider::~Spider() = default;
 
 int Spider::stateIdFromAnimationName(const std::string& name)
 {
@@ -58,7 +55,7 @@ bool Spider::init()
 	_mainBody = getBodyByTypeName("MainBody");
 	_attackBody = getBodyByTypeName("AttackBody");
 	if (!_mainBody)
-		logLine("Spider " + getName() + " has no MainBody; it stays still");
+		CreatureLog::missingPart("Spider", getName(), "MainBody");
 	_speed = CustomNumbers::read(*this, "Speed", _defaultSpeed);
 	_runSpeed = _speed * 1.8f;
 	const Json::Value& properties = getCustomProperties();
@@ -127,7 +124,7 @@ bool Spider::createView()
 	}
 	_skeleton = findSkeletonAnimation("Spider");
 	if (!_skeleton)
-		logLine("Spider " + getName() + " has no Spider skeleton");
+		CreatureLog::missingPart("Spider", getName(), "Spider skeleton");
 	setupAnimationMixes();
 	_footstepSound = createSoundOnBody(_mainBody, "SPIDER_FOOTSTEP", false);
 	_waitSound = createSoundOnBody(_mainBody, "SPIDER_WAIT", false);
@@ -155,17 +152,12 @@ int Spider::getType()
 
 void Spider::fixedUpdate(float dt)
 {
-	if (_currentState)
-		_currentState->update(dt);
-	std::vector<SpiderStateController*> replaced;
-	replaced.swap(_previousState);
-	for (SpiderStateController* state : replaced)
-		delete state;
+	_states.update(dt);
 }
 
 DamageInfo* Spider::getDamageInfo(DamageItem* item)
 {
-	return _currentState ? _currentState->getDamageInfo(item) : nullptr;
+	return _states.getDamageInfo(item);
 }
 
 void Spider::takeDamage(DamageInfo* info)
@@ -175,13 +167,12 @@ void Spider::takeDamage(DamageInfo* info)
 
 void Spider::handleEvent(int event, void* argument)
 {
-	if (_currentState)
-		_currentState->handleEvent(event, argument);
+	_states.handleEvent(event, argument);
 }
 
 int Spider::getStateId() const
 {
-	return _currentState ? _currentState->getStateId() : SpiderStateId::None;
+	return _states.currentStateId(SpiderStateId::None);
 }
 
 int Spider::getFacing() const
@@ -191,16 +182,7 @@ int Spider::getFacing() const
 
 void Spider::setState(SpiderStateController* state)
 {
-	if (_currentState)
-	{
-		_currentState->exit();
-		_previousState.push_back(_currentState);
-	}
-	_currentState = state;
-	if (!state)
-		return;
-	state->wire(this, _movement.get(), getMainBody(), _skeleton);
-	state->enter();
+	_states.setState(state, CreatureParts<Spider>{this, _movement.get(), getMainBody(), _skeleton});
 }
 
 void Spider::setAttackState()
@@ -364,17 +346,17 @@ ObjectState* Spider::save()
 
 bool Spider::load(ObjectState* record)
 {
-	const Json::Value state = record ? record->getState() : Json::Value();
-	if (!state.isObject())
+	if (!record || !record->getState().isObject())
 	{
 		logLine("Spider " + getName() + ": saved state is not an object; kept as it is");
 		return true;
 	}
-	const int direction = state["_direction"].isInt() ? state["_direction"].asInt() : 0;
-	const std::string group = state["LastGroup"].isString() ? state["LastGroup"].asString() : std::string();
+	const Json::Value state = CreatureStateKeys::stateOf(record);
+	const int direction = CreatureStateKeys::readInt(state, "_direction");
+	const std::string group = CreatureStateKeys::readString(state, "LastGroup");
 	if (!group.empty() || !_movementGroups.empty())
 		setMovementGroup(group);
-	const std::string barrier = state["LastBarrier"].isString() ? state["LastBarrier"].asString() : std::string();
+	const std::string barrier = CreatureStateKeys::readString(state, "LastBarrier");
 	if (_currentGroup)
 		for (SpiderBarrierInfo* candidate : _currentGroup->barriers)
 			if (candidate->name == barrier)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "creatures/common/CreatureStateMachine.h"
+#include "creatures/spider/SpiderStateController.h"
 #include "world/damage/DamageEntity.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/entities/LogicEntity.h"
@@ -17,7 +19,6 @@ class BaseSound;
 class BodyMovementController;
 class SkeletonAnimationBody;
 class SpiderBarrierInfo;
-class SpiderStateController;
 struct SpiderMovementGroup;
 
 /// The long-legged spider of the dark levels: walks its route of marker barriers, waits and
@@ -84,7 +85,7 @@ public:
 	std::function<void()> attackFinishedCallback;
 	std::function<void()> waitCycleCallback;
 
-	SpiderStateController* getCurrentState() const { return _currentState; }
+	SpiderStateController* getCurrentState() const { return _states.current(); }
 	SpiderBarrierInfo* getCurrentBarrier() const { return _currentBarrier; }
 	SpiderBarrierInfo* getAlarmBarrier() const { return _alarmBarrier.get(); }
 	SpiderMovementGroup* getCurrentGroup() const { return _currentGroup; }
@@ -115,8 +116,7 @@ private:
 	b2Body* _mainBody = nullptr;
 	b2Body* _attackBody = nullptr;
 	std::unique_ptr<BodyMovementController> _movement;
-	SpiderStateController* _currentState = nullptr;
-	std::vector<SpiderStateController*> _previousState;
+	CreatureStateMachine<SpiderStateController, Spider> _states;
 	BaseSound* _footstepSound = nullptr;
 	BaseSound* _waitSound = nullptr;
 	BaseSound* _attackSound = nullptr;

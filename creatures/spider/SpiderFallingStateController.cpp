@@ -5,17 +5,14 @@
 
 void SpiderFallingStateController::enter()
 {
-	playAnimation("Fall", true);
+	play("Fall", true);
 }
 
 void SpiderFallingStateController::update(float dt)
 {
-	alignBodyToGravity();
-	if (!_movement)
-		return;
-	_movement->update(dt);
-	if (_movement->hitBelow)
-		_spider->setLandingState();
+	defaultUpdate(dt);
+	if (movement && movement->hitBelow)
+		owner->setLandingState();
 }
 
 void SpiderFallingStateController::exit() {}

@@ -1,7 +1,7 @@
 #include "creatures/spider/SpiderHandler.h"
 
 #include "app/services/Logger.h"
-#include "app/state/StateFileStorage.h"
+#include "creatures/common/CreatureStateKeys.h"
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderStateController.h"
@@ -13,7 +13,7 @@
 #include <cmath>
 
 SpiderHandler::SpiderHandler(Spider* spider) :
-	_spider(spider), _stateKey(makeStateKey("SpiderHandler" + (spider ? spider->getStateKey() : std::string())))
+	CreatureBehaviourHandler("SpiderHandler", spider ? spider->getStateKey() : std::string()), _spider(spider)
 {
 }
 
@@ -24,7 +24,7 @@ bool SpiderHandler::start()
 	_spider->alarmCallback = [this](const b2Vec2& point) { onAlarm(point); };
 	_spider->attackFinishedCallback = [this] { onAttackFinished(); };
 	_spider->waitCycleCallback = [this] { onWaitCycle(); };
-	_state = Patrol;
+	_behaviourState = Patrol;
 	return true;
 }
 
@@ -35,26 +35,26 @@ void SpiderHandler::send(int event, void* argument)
 
 void SpiderHandler::enterState(int state)
 {
-	_state = state;
+	_behaviourState = state;
 	_currentActionId = 0;
 	_currentActionsCount = 0;
 }
 
 void SpiderHandler::update(float)
 {
-	if (!_spider || _state == Idle)
+	if (!_spider || _behaviourState == Idle)
 		return;
 	// A spider put back to sleep by a checkpoint load while it was answering an alarm would
 	// never hear the move events: wake it to finish what it was doing.
-	const bool alarmed = _state == AlarmRun || _state == AlarmBarrierActions || _state == AbortingBarrierActions;
+	const bool alarmed = _behaviourState == AlarmRun || _behaviourState == AlarmBarrierActions || _behaviourState == AbortingBarrierActions;
 	if (alarmed && _spider->getStateId() == SpiderStateId::SleepingUp)
 		send(SpiderEvent::WakeUp);
-	if ((_state == AlarmRun || _state == AlarmBarrierActions) && !_spider->getAlarmBarrier())
+	if ((_behaviourState == AlarmRun || _behaviourState == AlarmBarrierActions) && !_spider->getAlarmBarrier())
 	{
 		Logger::getInstance()->log("Spider " + _spider->getName() + " has no alarm barrier; back to its route");
 		enterState(Patrol);
 	}
-	switch (_state)
+	switch (_behaviourState)
 	{
 	case Patrol:
 	{
@@ -75,7 +75,7 @@ void SpiderHandler::update(float)
 		if (runBarrierActions(_spider->getCurrentBarrier()))
 		{
 			_spider->nextBarrier();
-			_state = Patrol;
+			_behaviourState = Patrol;
 		}
 		break;
 	case AlarmRun:
@@ -90,13 +90,13 @@ void SpiderHandler::update(float)
 	}
 	case AlarmBarrierActions:
 		if (runBarrierActions(_spider->getAlarmBarrier()))
-			_state = Patrol;
+			_behaviourState = Patrol;
 		break;
 	case AbortingBarrierActions:
 	{
 		SpiderBarrierInfo* barrier = _spider->findTouchedAlarmAbortingBarrier();
 		if (!barrier || runBarrierActions(barrier))
-			_state = Patrol;
+			_behaviourState = Patrol;
 		break;
 	}
 	default:
@@ -136,7 +136,7 @@ bool SpiderHandler::runBarrierActions(const SpiderBarrierInfo* barrier)
 
 SpiderBarrierInfo* SpiderHandler::barrierOfState()
 {
-	switch (_state)
+	switch (_behaviourState)
 	{
 	case RouteBarrierActions:
 		return _spider->getCurrentBarrier();
@@ -164,14 +164,14 @@ void SpiderHandler::advanceAction()
 
 void SpiderHandler::onAttackFinished()
 {
-	const bool acting = _state == RouteBarrierActions || _state == AlarmBarrierActions || _state == AbortingBarrierActions;
+	const bool acting = _behaviourState == RouteBarrierActions || _behaviourState == AlarmBarrierActions || _behaviourState == AbortingBarrierActions;
 	if (acting && _currentActionKind == SpiderStateId::Attack)
 		advanceAction();
 }
 
 void SpiderHandler::onWaitCycle()
 {
-	const bool acting = _state == RouteBarrierActions || _state == AlarmBarrierActions || _state == AbortingBarrierActions;
+	const bool acting = _behaviourState == RouteBarrierActions || _behaviourState == AlarmBarrierActions || _behaviourState == AbortingBarrierActions;
 	if (acting && _currentActionKind == SpiderStateId::Waiting)
 		advanceAction();
 }
@@ -180,26 +180,25 @@ void SpiderHandler::onAlarm(const b2Vec2&)
 {
 	if (_spider->getStateId() == SpiderStateId::SleepingUp)
 		send(SpiderEvent::WakeUp);
-	if (_state != AlarmRun && _state != AlarmBarrierActions)
-		_state = AlarmRun;
+	if (_behaviourState != AlarmRun && _behaviourState != AlarmBarrierActions)
+		_behaviourState = AlarmRun;
 }
 
 ObjectState* SpiderHandler::save()
 {
 	Json::Value state(Json::objectValue);
-	state["State"] = _state;
+	state["State"] = _behaviourState;
 	state["CurrentActionId"] = _currentActionId;
 	state["CurrentActionsCount"] = _currentActionsCount;
-	return new ObjectState(state, &_stateKey);
+	return new ObjectState(state, &getStateKey());
 }
 
 bool SpiderHandler::load(ObjectState* record)
 {
-	const Json::Value state = record ? record->getState() : Json::Value();
-	if (!state.isObject())
-		return true;
-	_state = state["State"].isInt() ? state["State"].asInt() : 0;
-	_currentActionId = state["CurrentActionId"].isUInt() ? state["CurrentActionId"].asUInt() : 0;
-	_currentActionsCount = state["CurrentActionsCount"].isInt() ? state["CurrentActionsCount"].asInt() : 0;
+	const Json::Value state = CreatureStateKeys::stateOf(record);
+	_behaviourState = CreatureStateKeys::readInt(state, "State");
+	const int actionId = CreatureStateKeys::readInt(state, "CurrentActionId");
+	_currentActionId = actionId > 0 ? static_cast<unsigned int>(actionId) : 0u;
+	_currentActionsCount = CreatureStateKeys::readInt(state, "CurrentActionsCount");
 	return true;
 }

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "world/entities/LogicHandler.h"
-#include "world/objects/IStateble.h"
+#include "creatures/common/CreatureBehaviourHandler.h"
 
 #include <box2d/b2_math.h>
-
-#include <string>
 
 class Spider;
 class SpiderBarrierInfo;
 
 /// A spider's mind: walks it from barrier to barrier of its route, carries out what each
 /// barrier asks (bite, wait), runs it to an alarm and lets an aborting barrier end the run.
-class SpiderHandler final : public LogicHandler, public IStateble
+class SpiderHandler final : public CreatureBehaviourHandler
 {
 public:
 	enum State : int
@@ -31,21 +28,18 @@ public:
 
 	/// Installs the spider's callbacks and starts the patrol.
 	bool start() override;
-	bool stop() override { return true; }
 	void update(float dt) override;
 
 	// IStateble: "State", "CurrentActionId", "CurrentActionsCount".
-	const std::string& getStateKey() override { return _stateKey; }
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
-	bool isStateSaved() override { return true; }
 	bool hasPhysicsState() override { return false; }
 
 	void onAlarm(const b2Vec2& point);
 	void onAttackFinished();
 	void onWaitCycle();
 
-	int getState() const { return _state; }
+	int getState() const { return _behaviourState; }
 	unsigned int getCurrentActionId() const { return _currentActionId; }
 	int getCurrentActionsCount() const { return _currentActionsCount; }
 
@@ -61,10 +55,8 @@ private:
 	void send(int event, void* argument = nullptr);
 
 	Spider* _spider;
-	int _state = Idle;
 	int _currentActionKind = 9;
 	unsigned int _currentActionId = 0;
 	int _currentActionsCount = 0;
-	std::string _stateKey;
 	bool _missingBarrierLogged = false;
 };

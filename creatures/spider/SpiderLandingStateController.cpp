@@ -2,23 +2,17 @@
 
 #include "creatures/spider/Spider.h"
 #include "media/sound/BaseSound.h"
-#include "platform/skeleton/Event.h"
-#include "world/display/SkeletonAnimationBody.h"
 
 void SpiderLandingStateController::enter()
 {
-	playAnimation("Landing", false);
-	if (!_skeleton)
-		return;
-	_skeleton->setEventListener([this](int, const skeleton::Event* event) {
-		if (event && event->getName() == "GroundImpact")
-			if (BaseSound* sound = _spider->getLandingSound())
+	play("Landing", false);
+	Spider* spider = owner;
+	onEvent([spider](const std::string& name) {
+		if (name == "GroundImpact")
+			if (BaseSound* sound = spider->getLandingSound())
 				sound->start();
 	});
-	_skeleton->setCompleteListener([this](int track, int) {
-		if (track == 0)
-			_spider->setWaitingState();
-	});
+	onComplete([spider] { spider->setWaitingState(); });
 }
 
 int SpiderLandingStateController::getStateId() const

@@ -1,33 +1,16 @@
 #include "creatures/spider/SpiderLevelSetup.h"
 
-#include "app/state/StateFileStorage.h"
-#include "content/WorldContent.h"
+#include "creatures/common/CreatureHookUp.h"
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderHandler.h"
 #include "level/logic/ThirdChapterPlanetLevelLogic.h"
-#include "level/world/BaseLevelWorld.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
 
-namespace
-{
-std::vector<Spider*> spidersOf(BaseLevelLogic& logic)
-{
-	std::vector<Spider*> spiders;
-	WorldContent* content = logic.getWorld() ? logic.getWorld()->getWorldContent() : nullptr;
-	if (!content)
-		return spiders;
-	for (WorldObject* object : content->findObjectsByType("Spider"))
-		if (auto* spider = dynamic_cast<Spider*>(object))
-			spiders.push_back(spider);
-	return spiders;
-}
-} // namespace
-
 std::vector<Spider*> collectSpiders(ThirdChapterPlanetLevelLogic& logic)
 {
-	const std::vector<Spider*> spiders = spidersOf(logic);
+	const std::vector<Spider*> spiders = CreatureHookUp::findAll<Spider>(CreatureHookUp::contentOf(&logic), "Spider");
 	ThirdChapterPlanetLevelLogic* level = &logic;
 	logic.lightFlashHook = [level, spiders] {
 		Player* player = level->getPlayer();
@@ -43,11 +26,9 @@ std::vector<Spider*> collectSpiders(ThirdChapterPlanetLevelLogic& logic)
 
 void setupSpiderHandlers(BaseLevelLogic& logic)
 {
-	for (Spider* spider : spidersOf(logic))
+	for (Spider* spider : CreatureHookUp::findAll<Spider>(CreatureHookUp::contentOf(&logic), "Spider"))
 	{
 		auto* handler = new SpiderHandler(spider);
-		if (StateFileStorage* storage = logic.getStateStorage())
-			storage->addObject(handler);
-		logic.addLogicHandler(handler);
+		CreatureHookUp::startHandler(&logic, handler, handler);
 	}
 }

@@ -2,8 +2,6 @@
 
 #include "creatures/spider/Spider.h"
 #include "media/sound/BaseSound.h"
-#include "platform/skeleton/Event.h"
-#include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 
 SpiderMovingStateController::SpiderMovingStateController(int requestedKind) : _requestedKind(requestedKind) {}
@@ -12,12 +10,12 @@ void SpiderMovingStateController::enter()
 {
 	setDirection(facing());
 	setSpeedKind(_requestedKind);
-	if (_skeleton)
-		_skeleton->setEventListener([this](int, const skeleton::Event* event) {
-			if (event && event->getName() == "Step")
-				if (BaseSound* sound = _spider->getFootstepSound())
-					sound->start();
-		});
+	Spider* spider = owner;
+	onEvent([spider](const std::string& name) {
+		if (name == "Step")
+			if (BaseSound* sound = spider->getFootstepSound())
+				sound->start();
+	});
 }
 
 void SpiderMovingStateController::setSpeedKind(int kind)
@@ -25,31 +23,32 @@ void SpiderMovingStateController::setSpeedKind(int kind)
 	if (kind == SpiderSpeed::Walk && _mode != 1)
 	{
 		_mode = 1;
-		playAnimation("Move", true);
-		if (_movement)
-			_movement->moveSpeed = _spider->getSpeed();
+		play("Move", true);
+		if (movement)
+			movement->moveSpeed = owner->getSpeed();
 	}
 	else if (kind == SpiderSpeed::Run && _mode != 2)
 	{
 		_mode = 2;
-		playAnimation("MoveFast", true);
-		if (_movement)
-			_movement->moveSpeed = _spider->getRunSpeed();
+		play("MoveFast", true);
+		if (movement)
+			movement->moveSpeed = owner->getRunSpeed();
 	}
 }
 
 void SpiderMovingStateController::update(float dt)
 {
 	alignBodyToGravity();
-	if (!_movement)
+	if (!movement)
 		return;
 	const int side = facing();
 	if (side == 1)
-		_movement->horizontalInput = -1.0f;
+		movement->horizontalInput = -1.0f;
 	else if (side == 2)
-		_movement->horizontalInput = 1.0f;
-	_movement->update(dt);
-	Spider* spider = _spider;
+		movement->horizontalInput = 1.0f;
+	movement->update(dt);
+	// Both switches may come in one step: the wall first, then the fall.
+	Spider* spider = owner;
 	const bool ground = hasGround();
 	if (isBlocked(side))
 		spider->setWaitingState();
@@ -65,19 +64,19 @@ void SpiderMovingStateController::handleEvent(int event, void* argument)
 		if (facing() == 1)
 			setSpeedKind(speedKindOf(argument));
 		else
-			_spider->setTurnState();
+			owner->setTurnState();
 		break;
 	case SpiderEvent::MoveRight:
 		if (facing() == 2)
 			setSpeedKind(speedKindOf(argument));
 		else
-			_spider->setTurnState();
+			owner->setTurnState();
 		break;
 	case SpiderEvent::Stop:
-		_spider->setWaitingState();
+		owner->setWaitingState();
 		break;
 	case SpiderEvent::Attack:
-		_spider->setAttackState();
+		owner->setAttackState();
 		break;
 	default:
 		break;

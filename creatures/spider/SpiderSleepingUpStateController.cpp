@@ -5,7 +5,7 @@
 void SpiderSleepingUpStateController::enter()
 {
 	setDirection(facing());
-	playAnimation("SleepUp", true);
+	play("SleepUp", true);
 }
 
 void SpiderSleepingUpStateController::exit() {}
@@ -13,7 +13,7 @@ void SpiderSleepingUpStateController::exit() {}
 void SpiderSleepingUpStateController::handleEvent(int event, void*)
 {
 	if (event == SpiderEvent::WakeUp)
-		_spider->setAwakingUpState();
+		owner->setAwakingUpState();
 }
 
 int SpiderSleepingUpStateController::getStateId() const

@@ -1,67 +1,30 @@
 #include "creatures/spider/SpiderStateController.h"
 
-#include "world/display/SkeletonAnimationBody.h"
+#include "creatures/common/CreatureBehaviours.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/physics/PhysicsHelpers.h"
-#include "world/physics/PhysicsWorld.h"
-
-#include <cmath>
-
-void SpiderStateController::wire(Spider* spider, BodyMovementController* movement, b2Body* body,
-                                 SkeletonAnimationBody* skeleton)
-{
-	_spider = spider;
-	_movement = movement;
-	_body = body;
-	_skeleton = skeleton;
-}
 
 void SpiderStateController::update(float dt)
 {
-	alignBodyToGravity();
-	if (_movement)
-		_movement->update(dt);
+	defaultUpdate(dt);
 }
 
 void SpiderStateController::exit()
 {
-	if (!_skeleton)
-		return;
-	_skeleton->setCompleteListener(nullptr);
-	_skeleton->setEventListener(nullptr);
-}
-
-void SpiderStateController::alignBodyToGravity()
-{
-	const PhysicsWorld* world = PhysicsWorld::of(_body);
-	if (world && world->isRadialGravity())
-		::alignBodyToGravity(_body);
+	defaultExit();
 }
 
 void SpiderStateController::setDirection(int facing)
 {
-	if (!_skeleton)
-		return;
-	const float scaleX = std::fabs(_skeleton->getScaleX());
-	if (facing == 1)
-		_skeleton->setScaleX(-scaleX);
-	else if (facing == 2)
-		_skeleton->setScaleX(scaleX);
-}
-
-void SpiderStateController::playAnimation(const char* name, bool loop)
-{
-	if (_skeleton)
-		_skeleton->setAnimation(0, name, loop);
+	CreatureBehaviours::setDirection(skeleton, facing, true);
 }
 
 bool SpiderStateController::hasGround() const
 {
-	if (!_movement)
+	if (!movement)
 		return true;
-	if (_movement->hitBelow)
+	if (movement->hitBelow)
 		return true;
-	for (const auto& third : _movement->groundThirds)
+	for (const auto& third : movement->groundThirds)
 		if (third.fixture)
 			return true;
 	return false;
@@ -69,14 +32,14 @@ bool SpiderStateController::hasGround() const
 
 int SpiderStateController::facing() const
 {
-	return _movement ? _movement->facing : 0;
+	return movement ? movement->facing : 0;
 }
 
 bool SpiderStateController::isBlocked(int side) const
 {
-	if (!_movement)
+	if (!movement)
 		return false;
-	return side == 1 ? _movement->hitLeft : side == 2 ? _movement->hitRight : false;
+	return side == 1 ? movement->hitLeft : side == 2 ? movement->hitRight : false;
 }
 
 int SpiderStateController::speedKindOf(void* argument)

@@ -1,11 +1,8 @@
 #pragma once
 
-class BodyMovementController;
-class DamageInfo;
-class DamageItem;
-class SkeletonAnimationBody;
+#include "creatures/common/CreatureStateController.h"
+
 class Spider;
-class b2Body;
 
 /// The commands a spider's states understand.
 namespace SpiderEvent
@@ -41,39 +38,21 @@ constexpr int Run = 10;
 } // namespace SpiderSpeed
 
 /// One behaviour state of a spider; the spider owns it and wires it before entering it.
-class SpiderStateController
+class SpiderStateController : public CreatureStateController<Spider, SpiderStateId::None>
 {
 public:
-	SpiderStateController() = default;
-	virtual ~SpiderStateController() = default;
-	SpiderStateController(const SpiderStateController&) = delete;
-	SpiderStateController& operator=(const SpiderStateController&) = delete;
-
 	/// Upright on the planet, then one movement step.
-	virtual void update(float dt);
-	virtual void enter() {}
+	void update(float dt) override;
 	/// Clears the skeleton's complete and event listeners.
-	virtual void exit();
-	virtual void handleEvent(int, void*) {}
-	virtual DamageInfo* getDamageInfo(DamageItem*) { return nullptr; }
-	virtual int getStateId() const { return SpiderStateId::None; }
-
-	void wire(Spider* spider, BodyMovementController* movement, b2Body* body, SkeletonAnimationBody* skeleton);
+	void exit() override;
 
 protected:
-	void alignBodyToGravity();
 	/// The art faces right: facing 1 mirrors the node.
 	void setDirection(int facing);
-	void playAnimation(const char* name, bool loop);
 	/// Whether the spider stands on something: contact below or a probe under it.
 	bool hasGround() const;
 	int facing() const;
 	bool isBlocked(int facing) const;
 	/// The speed kind a move event carries.
 	static int speedKindOf(void* argument);
-
-	Spider* _spider = nullptr;
-	BodyMovementController* _movement = nullptr;
-	b2Body* _body = nullptr;
-	SkeletonAnimationBody* _skeleton = nullptr;
 };

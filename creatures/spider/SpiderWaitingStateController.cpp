@@ -2,33 +2,31 @@
 
 #include "creatures/spider/Spider.h"
 #include "media/sound/BaseSound.h"
-#include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 
 void SpiderWaitingStateController::enter()
 {
 	setDirection(facing());
-	playAnimation("Wait", true);
-	if (_skeleton)
-		_skeleton->setCompleteListener([this](int track, int) {
-			if (track == 0 && _spider->waitCycleCallback)
-				_spider->waitCycleCallback();
-		});
+	play("Wait", true);
+	// Every completed cycle of the looped wait is told.
+	Spider* spider = owner;
+	onComplete([spider] {
+		if (spider->waitCycleCallback)
+			spider->waitCycleCallback();
+	});
 }
 
 void SpiderWaitingStateController::update(float dt)
 {
-	alignBodyToGravity();
-	if (_movement)
-		_movement->update(dt);
+	defaultUpdate(dt);
 	if (!hasGround())
-		_spider->setFallingState();
+		owner->setFallingState();
 }
 
 void SpiderWaitingStateController::exit()
 {
 	SpiderStateController::exit();
-	if (BaseSound* sound = _spider->getWaitSound())
+	if (BaseSound* sound = owner->getWaitSound())
 		sound->setParameterValue("progression", 1.0f);
 }
 
@@ -41,13 +39,13 @@ void SpiderWaitingStateController::handleEvent(int event, void* argument)
 	{
 		const int side = event == SpiderEvent::MoveLeft ? 1 : 2;
 		if (facing() != side)
-			_spider->setTurnState();
+			owner->setTurnState();
 		else if (!isBlocked(side))
-			_spider->setMovingState(speedKindOf(argument));
+			owner->setMovingState(speedKindOf(argument));
 		break;
 	}
 	case SpiderEvent::Attack:
-		_spider->setAttackState();
+		owner->setAttackState();
 		break;
 	default:
 		break;
