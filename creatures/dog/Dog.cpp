@@ -329,5 +329,7 @@ bool Dog::load(ObjectState* record)
 		setState(new DogNoneStateController());
 		break;
 	}
+	if (_mainBody)
+		FallBody::captureOverlappingFixtures(_mainBody, _mainBody->GetTransform());
 	return true;
 }

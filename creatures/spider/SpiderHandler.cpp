@@ -21,10 +21,29 @@ bool SpiderHandler::start()
 {
 	if (!_spider)
 		return true;
-	_spider->alarmCallback = [this](const b2Vec2& point) { onAlarm(point); };
-	_spider->attackFinishedCallback = [this] { onAttackFinished(); };
-	_spider->waitCycleCallback = [this] { onWaitCycle(); };
+	_hooks = std::make_shared<SpiderHandler*>(this);
+	std::weak_ptr<SpiderHandler*> hooks = _hooks;
+	_spider->alarmCallback = [hooks](const b2Vec2& point) {
+		if (auto handler = hooks.lock())
+			(*handler)->onAlarm(point);
+	};
+	_spider->attackFinishedCallback = [hooks] {
+		if (auto handler = hooks.lock())
+			(*handler)->onAttackFinished();
+	};
+	_spider->waitCycleCallback = [hooks] {
+		if (auto handler = hooks.lock())
+			(*handler)->onWaitCycle();
+	};
 	_behaviourState = Patrol;
+	return true;
+}
+
+SpiderHandler::~SpiderHandler() = default;
+
+bool SpiderHandler::stop()
+{
+	_hooks.reset();
 	return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <box2d/b2_math.h>
 
+#include <memory>
+
 class Spider;
 class SpiderBarrierInfo;
 
@@ -23,11 +25,14 @@ public:
 	};
 
 	explicit SpiderHandler(Spider* spider);
+	~SpiderHandler() override;
 	SpiderHandler(const SpiderHandler&) = delete;
 	SpiderHandler& operator=(const SpiderHandler&) = delete;
 
 	/// Installs the spider's callbacks and starts the patrol.
 	bool start() override;
+	/// The callbacks it installed go quiet (another handler's are left alone).
+	bool stop() override;
 	void update(float dt) override;
 
 	// IStateble: "State", "CurrentActionId", "CurrentActionsCount".
@@ -58,5 +63,7 @@ private:
 	int _currentActionKind = 9;
 	unsigned int _currentActionId = 0;
 	int _currentActionsCount = 0;
+	/// The installed callbacks reach the handler only while this lives.
+	std::shared_ptr<SpiderHandler*> _hooks;
 	bool _missingBarrierLogged = false;
 };

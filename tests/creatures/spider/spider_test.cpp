@@ -132,6 +132,14 @@ TEST(Spider, AnswersAnAlarmExactlyAtItsRadius)
 	EXPECT_EQ(f.handler->getState(), SpiderHandler::AlarmRun) << "exactly at the radius";
 	EXPECT_EQ(f.spider->getAlarmBarrier()->body->GetPosition(), b2Vec2(0.0f, 41.0f));
 	EXPECT_EQ(f.spider->getStateId(), 1) << "woken by the alarm";
+
+	// A stopped or deleted handler leaves no live hook behind.
+	f.handler->stop();
+	f.spider->raiseAlarm(0.0f, 41.0f);
+	f.handler.reset();
+	f.spider->raiseAlarm(0.0f, 41.0f);
+	ASSERT_TRUE(f.spider->waitCycleCallback);
+	f.spider->waitCycleCallback();
 }
 
 namespace
