@@ -120,12 +120,15 @@ bool Dog::createView()
 		CreatureLog::missingPart("Dog", getName(), "Dog skeleton");
 	setupAnimationMixes();
 	EntityManager::getInstance()->add(this);
-	engine::Node* node = _skeleton;
-	_barkSound = createSoundOnNode(node, "DOG_BARK", false);
-	_shovelDamageSound = createSoundOnNode(node, "DOG_SHOVEL_DAMAGE", false);
-	_growlSound = createSoundOnNode(node, "DOG_GROWL", false);
-	_biteSound = createSoundOnNode(node, "DOG_BITE_1", false);
-	_whineSound = createSoundOnNode(node, "DOG_WHINE", false);
+	// The sounds follow the skeleton; a dog without one keeps them on itself.
+	auto sound = [this](const char* id) {
+		return _skeleton ? createSoundOnNode(_skeleton, id, false) : createSound(id, false);
+	};
+	_barkSound = sound("DOG_BARK");
+	_shovelDamageSound = sound("DOG_SHOVEL_DAMAGE");
+	_growlSound = sound("DOG_GROWL");
+	_biteSound = sound("DOG_BITE_1");
+	_whineSound = sound("DOG_WHINE");
 	setState(new DogNoneStateController());
 	if (_mainBody)
 		FallBody::captureOverlappingFixtures(_mainBody, _mainBody->GetTransform());

@@ -126,10 +126,13 @@ bool Spider::createView()
 	if (!_skeleton)
 		CreatureLog::missingPart("Spider", getName(), "Spider skeleton");
 	setupAnimationMixes();
-	_footstepSound = createSoundOnBody(_mainBody, "SPIDER_FOOTSTEP", false);
-	_waitSound = createSoundOnBody(_mainBody, "SPIDER_WAIT", false);
-	_attackSound = createSoundOnBody(_mainBody, "SPIDER_ATTACK", false);
-	_landingSound = createSoundOnBody(_mainBody, "SPIDER_LANDING", false);
+	auto sound = [this](const char* id) {
+		return _mainBody ? createSoundOnBody(_mainBody, id, false) : createSound(id, false);
+	};
+	_footstepSound = sound("SPIDER_FOOTSTEP");
+	_waitSound = sound("SPIDER_WAIT");
+	_attackSound = sound("SPIDER_ATTACK");
+	_landingSound = sound("SPIDER_LANDING");
 	EntityManager::getInstance()->add(this);
 	enterStartState();
 	return true;
@@ -153,6 +156,7 @@ int Spider::getType()
 void Spider::fixedUpdate(float dt)
 {
 	_states.update(dt);
+	_settled = true;
 }
 
 DamageInfo* Spider::getDamageInfo(DamageItem* item)

@@ -105,6 +105,9 @@ public:
 	float getRunSpeed() const { return _runSpeed; }
 	float getAlarmRadius() const { return _alarmRadius; }
 	int getFacing() const;
+	/// False until its first fixed update has run: before the first physics step no contact
+	/// exists, so the ground cannot be felt yet.
+	bool isSettled() const { return _settled; }
 
 private:
 	void readRoute();
@@ -132,4 +135,5 @@ private:
 	std::vector<std::unique_ptr<SpiderBarrierInfo>> _alarmAbortingBarriers;
 	/// Every route barrier; the groups only point at them.
 	std::vector<std::unique_ptr<SpiderBarrierInfo>> _routeBarriers;
+	bool _settled = false;
 };

@@ -1,6 +1,7 @@
 #include "creatures/spider/SpiderStateController.h"
 
 #include "creatures/common/CreatureBehaviours.h"
+#include "creatures/spider/Spider.h"
 #include "world/movement/BodyMovementController.h"
 
 void SpiderStateController::update(float dt)
@@ -20,7 +21,7 @@ void SpiderStateController::setDirection(int facing)
 
 bool SpiderStateController::hasGround() const
 {
-	if (!movement)
+	if (!movement || !owner || !owner->isSettled())
 		return true;
 	if (movement->hitBelow)
 		return true;

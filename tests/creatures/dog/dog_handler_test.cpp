@@ -4,6 +4,8 @@
 #include "creatures/dog/DogBreakableDoorHandler.h"
 #include "creatures/dog/DogHandler.h"
 #include "objects/breakables/BreakableDoor.h"
+#include "world/damage/DamageType.h"
+#include "world/damage/TypedDamageInfo.h"
 
 #include <algorithm>
 
@@ -176,4 +178,27 @@ TEST(DogBreakableDoorHandler, ADogThatStartsOutOfPlayStaysIdle)
 	EXPECT_EQ(g.handler->getState(), DogBreakableDoorHandler::Idle);
 	EXPECT_EQ(g.dog->getStateId(), 15);
 	EXPECT_EQ(savedState(g.handler.get())["State"], DogBreakableDoorHandler::Idle);
+}
+
+TEST(DogHandler, ADogMissingItsSkeletonAndJawsStaysInertWithoutACrash)
+{
+	CreatureScene scene(0.2f);
+	const int body = scene.scene.addBody(2, onPlanet(0.0f, 0.4f), "Dog1");
+	Json::Value& box = scene.scene.addBox(body, 0.6f, 0.4f, 1.0f);
+	box["filter-groupIndex"] = 1;
+	SceneBuilder::setPart(scene.scene.body(body), "Dog", 1, "MainBody", "Dog1_main");
+	SceneBuilder::setStringProperty(scene.scene.body(body), "CustomProperty",
+	                                R"({"MinDistanceToStand": 8.0, "MinDistanceToBark": 7.0, "Life": "lots"})");
+	GuardLevel<DogHandler> g;
+	g.build(scene);
+	ASSERT_NE(g.dog, nullptr);
+	EXPECT_EQ(g.dog->getSkeleton(), nullptr);
+	EXPECT_FLOAT_EQ(g.dog->getLife(), 1.0f) << "a life that is no number keeps the default";
+	g.handler = std::make_unique<DogHandler>(g.dog, g.level->player);
+	g.handler->start();
+	g.until([] { return false; }, 120);
+	EXPECT_EQ(g.dog->getStateId(), 0) << "sits: without its animation it cannot get up";
+	TypedDamageInfo trap(DamageType::TrapDamageInfo, 1.0f);
+	g.dog->takeDamage(&trap);
+	EXPECT_EQ(g.dog->getStateId(), 12) << "a trap still flattens it";
 }

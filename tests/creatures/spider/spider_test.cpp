@@ -268,3 +268,28 @@ TEST(SpiderContacts, SpidersPassThroughEachOtherAndBiteAPlayerWhoTouchesTheirJaw
 	manager.preSolve(spider, spider, contact, nullptr);
 	EXPECT_FALSE(contact->IsEnabled()) << "two spiders never meet";
 }
+
+TEST(SpiderHandler, ASpiderWithoutItsPartsOrRouteDoesNothingAndNeverCrashes)
+{
+	CreatureScene scene(3.0f);
+	const int body = scene.scene.addBody(2, onPlanet(0.0f, 0.3f), "Spider1");
+	Json::Value& box = scene.scene.addBox(body, 0.5f, 0.3f, 1.0f);
+	box["filter-groupIndex"] = 1;
+	SceneBuilder::setPart(scene.scene.body(body), "Spider", 1, "MainBody", "Spider1_main");
+	SceneBuilder::setStringProperty(scene.scene.body(body), "CustomProperty",
+	                                R"({"State": "Wait", "StartGroupName": "Missing", "MovementGroups": 4})");
+	CreatureLevel level(scene.scene);
+	auto* spider = level.find<Spider>("Spider1");
+	ASSERT_NE(spider, nullptr);
+	EXPECT_EQ(spider->getCurrentBarrier(), nullptr);
+	EXPECT_EQ(spider->getAttackBody(), nullptr);
+	SpiderHandler handler(spider);
+	handler.start();
+	spider->raiseAlarm(0.0f, 0.0f);
+	EXPECT_EQ(handler.getState(), SpiderHandler::Patrol) << "no alarm barrier, no alarm";
+	level.frames(30, [&handler] { handler.update(kStep); });
+	EXPECT_EQ(handler.getState(), SpiderHandler::Patrol);
+	EXPECT_EQ(spider->nextBarrier(), nullptr);
+	spider->attackOnContact();
+	EXPECT_EQ(spider->getStateId(), 0) << "the bite itself needs no skeleton";
+}
