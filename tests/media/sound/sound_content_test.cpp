@@ -46,7 +46,9 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "glass_break.wav", "spike_up.wav", "spike_down.wav", "shocker_charge.wav", "shocker_shock.wav",
         "bone_rumble.wav", "bone_crack.wav", "bone_close.wav", "bone_dive.wav",
         "rope_snap.wav", "statue_light_give.wav", "statue_light_take.wav", "wood_crash.wav", "wood_knock.wav",
-        "womb_drop.wav", "womb_birth.wav"};
+        "womb_drop.wav", "womb_birth.wav",
+        "dog_bark.wav", "dog_growl.wav", "dog_bite.wav", "dog_whine.wav", "dog_hit.wav", "dog_squash.wav",
+        "spider_step.wav", "spider_wait.wav", "spider_attack.wav", "spider_land.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);
