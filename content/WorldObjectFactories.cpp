@@ -3,9 +3,11 @@
 #include "bosses/bombs/BossOtherBomb.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "content/TemplateWorldObjectFactory.h"
+#include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/priest/Priest.h"
+#include "creatures/spider/Spider.h"
 #include "creatures/unborn/Unborn.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
@@ -382,7 +384,7 @@ void fill(Registry& r)
 		entry<Level18Pavilion>("Level18Pavilion"),
 		entry<LiftPhantom>("LiftPhantom"),
 		entry<BridgePhantom>("BridgePhantom"),
-		pending("Spider"),
+		entry<Spider>("Spider"),
 		entry<Planet>("Planet"),
 		entry<Player>("Player"),
 		entry<GravityPoint>("Gravity"),
@@ -467,7 +469,7 @@ void fill(Registry& r)
 		entry<Corpse>("Corpse"),
 		entry<MovingPlatform>("MovingPlatform"),
 		entry<Church>("Church"),
-		pending("Dog"),
+		entry<Dog>("Dog"),
 		entry<Headless>("Headless"),
 		pending("BossMoonComet"),
 		pending("BossMoonCometBoom"),

@@ -34,6 +34,7 @@
 #include "world/contacts/managers/PlayerTelescopeContactManager.h"
 #include "world/contacts/managers/PlayerTentaclesContactManager.h"
 #include "world/contacts/managers/PriestObjectContactManager.h"
+#include "world/contacts/managers/SpiderSpiderBarrierContactManager.h"
 #include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
 #include "world/contacts/managers/TeleportObjectContactManager.h"
 #include "world/contacts/managers/UnbornPlayerContactManager.h"
@@ -79,7 +80,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	general->addGeneralManager(new PhysicsParticleSplashableContactManager());
 	general->addGeneralManager(new PlayerTentaclesContactManager());
 	general->addGeneralManager(new LarvaSmallObjectContactManager());
-	// SpiderSpiderBarrierContactManager
+	general->addGeneralManager(new SpiderSpiderBarrierContactManager());
 	general->addGeneralManager(new CustonEventBodyObjectContactManager());
 	// PlayerBossOtherContactManager
 	general->addGeneralManager(new TeleportObjectContactManager());

@@ -51,7 +51,9 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "headless_hit_hard.wav", "headless_die.wav", "headless_resurrect.wav", "headless_resurrect_voice.wav",
         "headless_fast_groan.wav", "headless_fast_dash.wav", "priest_breath_in.wav", "priest_breath_out.wav",
         "priest_step.wav", "unborn_death.wav", "unborn_whisper.wav", "trap_squash.wav", "birth_impact.wav",
-        "ground_crack.wav", "light_exit.wav"};
+        "ground_crack.wav", "light_exit.wav",
+        "dog_bark.wav", "dog_growl.wav", "dog_bite.wav", "dog_whine.wav", "dog_hit.wav", "dog_squash.wav",
+        "spider_step.wav", "spider_wait.wav", "spider_attack.wav", "spider_land.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);

@@ -1,5 +1,7 @@
 #include "../ObjectTestSupport.h"
 
+#include "creatures/dog/Dog.h"
+#include "creatures/dog/DogStandingStateController.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "objects/breakables/BreakableBarrier.h"
@@ -147,21 +149,8 @@ TEST(BreakableBoxTest, AnyHitLosesJointsAndSensorsOnceAndStaticPiecesGetNoPush)
 		EXPECT_TRUE(entry.first->IsSensor());
 }
 
-namespace
-{
-/// Stands in for the dog while the key waits for its creature.
-class DogDouble final : public DefaultWorldObject
-{
-public:
-	int getType() override { return ObjectType::Dog; }
-	bool isStateSaved() override { return false; }
-};
-} // namespace
-
 TEST(BreakableBarrierTest, ADogRunningIntoItBreaksItAfterTheStep)
 {
-	static const bool registered = registerWorldObjectFactory("Dog", new TemplateWorldObjectFactory<DogDouble>());
-	(void)registered;
 	SceneBuilder scene = barrierScene();
 	const int dog = addObjectBody(scene, 2, b2Vec2(0.0f, 4.0f), "Dog", 9, "Dog");
 	Json::Value& dogFixture = scene.addBox(dog, 0.3f, 0.3f);
@@ -172,9 +161,11 @@ TEST(BreakableBarrierTest, ADogRunningIntoItBreaksItAfterTheStep)
 	ASSERT_NE(barrier, nullptr);
 	int broken = 0;
 	barrier->onBroken = [&] { ++broken; };
-	level.steps(60);
-	auto* dogObject = level.find<DogDouble>("Dog");
+	auto* dogObject = level.find<Dog>("Dog");
 	ASSERT_NE(dogObject, nullptr);
+	// Out of play until something starts it: here it stands and drops.
+	dogObject->setState(new DogStandingStateController());
+	level.steps(60);
 	EXPECT_NEAR(dogObject->getMainBody()->GetPosition().y, 2.8f, 0.1f) << "it lands on the barrier";
 	EXPECT_TRUE(barrier->isBroken());
 	EXPECT_EQ(broken, 1);

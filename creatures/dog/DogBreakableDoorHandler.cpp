@@ -1,0 +1,85 @@
+#include "creatures/dog/DogBreakableDoorHandler.h"
+
+#include "creatures/dog/Dog.h"
+#include "creatures/dog/DogSitStateController.h"
+#include "creatures/dog/DogStateController.h"
+#include "creatures/dog/DogStandingStateController.h"
+#include "objects/breakables/BreakableDoor.h"
+
+#include <box2d/b2_body.h>
+
+namespace
+{
+constexpr DogGuardBehaviour::Numbers kNumbers = {
+	DogBreakableDoorHandler::SitAndWait, DogBreakableDoorHandler::Watch,   DogBreakableDoorHandler::Bark,
+	DogBreakableDoorHandler::BackAway,   DogBreakableDoorHandler::Cornered, DogBreakableDoorHandler::CloseIn,
+	DogBreakableDoorHandler::Attack};
+}
+
+DogBreakableDoorHandler::DogBreakableDoorHandler(Dog* dog, Player* player, BreakableDoor* door) :
+	CreatureBehaviourHandler("DogBreakableDoorHandler", dog ? dog->getStateKey() : std::string()),
+	_dog(dog),
+	_player(player),
+	_door(door),
+	_guard(dog, player, kNumbers, true)
+{
+	_behaviourState = Idle;
+}
+
+bool DogBreakableDoorHandler::start()
+{
+	if (!_dog)
+		return true;
+	switch (_dog->getInitialState())
+	{
+	case Dog::kInitialStand:
+		_dog->setState(new DogStandingStateController());
+		_behaviourState = Watch;
+		break;
+	case Dog::kInitialNone:
+		// The dog stays hidden as its view left it.
+		_behaviourState = Idle;
+		break;
+	default:
+		_dog->setState(new DogSitStateController());
+		_behaviourState = SitAndWait;
+		break;
+	}
+	return true;
+}
+
+void DogBreakableDoorHandler::update(float dt)
+{
+	if (!_dog || _dog->isDying())
+		return;
+	if (_behaviourState != CloseIn)
+		_guard.step(_behaviourState, _timer, dt);
+	else if (_door && !_door->isBroken())
+		closeInOnDoor();
+	else
+		_guard.closeIn(_behaviourState, false);
+}
+
+void DogBreakableDoorHandler::closeInOnDoor()
+{
+	b2Body* doorBody = _door->getMainBody();
+	b2Body* dogBody = _dog->getMainBody();
+	if (!doorBody || !dogBody)
+		return;
+	if ((doorBody->GetPosition() - dogBody->GetPosition()).Length() <= kDoorLungeDistance)
+	{
+		_guard.send(DogEvent::BiteDash);
+		return;
+	}
+	// The door may lie on either side: the dog runs the mirrored way to reach it.
+	const int side = _guard.directionCodeOf(doorBody->GetPosition());
+	if (side == 0)
+		return;
+	if (_dog->isBlocked(side))
+	{
+		_guard.send(DogEvent::Stand);
+		_behaviourState = Watch;
+	}
+	else
+		_guard.sendMove(side == 1 ? DogEvent::MoveLeft : DogEvent::MoveRight, 1.0f);
+}

@@ -1,0 +1,37 @@
+#include "creatures/spider/SpiderAttackStateController.h"
+
+#include "creatures/spider/Spider.h"
+#include "creatures/spider/SpiderDamageInfo.h"
+#include "media/sound/BaseSound.h"
+
+void SpiderAttackStateController::enter()
+{
+	_damageWindowOpen = false;
+	play("Attack", false);
+	Spider* spider = owner;
+	onEvent([this, spider](const std::string& name) {
+		if (name == "Attack")
+		{
+			_damageWindowOpen = true;
+			if (BaseSound* sound = spider->getAttackSound())
+				sound->start();
+		}
+		else if (name == "AttackEnd")
+			_damageWindowOpen = false;
+	});
+	onComplete([spider] {
+		if (spider->attackFinishedCallback)
+			spider->attackFinishedCallback();
+		spider->setWaitingState();
+	});
+}
+
+int SpiderAttackStateController::getStateId() const
+{
+	return SpiderStateId::Attack;
+}
+
+DamageInfo* SpiderAttackStateController::getDamageInfo(DamageItem*)
+{
+	return _damageWindowOpen ? new SpiderDamageInfo() : nullptr;
+}
