@@ -1,5 +1,9 @@
 #include "content/WorldObjectFactories.h"
 
+#include "bosses/larva/BossLarva.h"
+#include "bosses/moon/BossMoon.h"
+#include "bosses/moon/BossMoonComet.h"
+#include "bosses/moon/BossMoonCometBoom.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
@@ -411,7 +415,7 @@ void fill(Registry& r)
 		entry<PlayerPlatform>("Platform"),
 		entry<Pusher>("Pusher"),
 		entry<Spike>("Spike"),
-		pending("BossMoon"),
+		entry<BossMoon>("BossMoon"),
 		entry<Moon>("Moon"),
 		entry<Mushroom>("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
@@ -463,8 +467,8 @@ void fill(Registry& r)
 		entry<Church>("Church"),
 		pending("Dog"),
 		pending("Headless"),
-		pending("BossMoonComet"),
-		pending("BossMoonCometBoom"),
+		entry<BossMoonComet>("BossMoonComet"),
+		entry<BossMoonCometBoom>("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		entry<Trap>("Trap"),
 		entry<PrismaticButton>("PrismaticButton"),
@@ -494,7 +498,7 @@ void fill(Registry& r)
 		entry<TentaclePiston>("TentaclePiston"),
 		entry<Cross>("Cross"),
 		pending("Priest"),
-		pending("Larva"),
+		entry<BossLarva>("Larva"),
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
 		entry<Floodlight>("Floodlight"),
