@@ -1,9 +1,11 @@
 #include "content/WorldObjectFactories.h"
 
+#include "bosses/bombs/BossOtherBomb.h"
 #include "bosses/larva/BossLarva.h"
 #include "bosses/moon/BossMoon.h"
 #include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/BossMoonCometBoom.h"
+#include "bosses/otherbro/OtherBro.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
@@ -327,7 +329,7 @@ void fill(Registry& r)
 		entry<DogHolder>("DogHolder"),
 		entry<RopeTest>("RopeTest"),
 		entry<DeadDog>("DeadDog"),
-		pending("OtherBro"),
+		entry<OtherBro>("OtherBro"),
 		pending("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
 		pending("Unborn"),
@@ -338,7 +340,7 @@ void fill(Registry& r)
 		entry<Portal>("Portal"),
 		entry<IslandPrismatic>("IslandPrismatic"),
 		entry<PlayerExplosion>("PlayerExplosion"),
-		pending("BossOtherBomb"),
+		entry<BossOtherBomb>("BossOtherBomb"),
 		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
 		pending("BossOther"),

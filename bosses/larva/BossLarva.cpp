@@ -86,7 +86,12 @@ const char* const kEffectNames[12] = {"HeadSmokeLeft",  "HeadSmokeRight",  "Barf
 constexpr int kRestorable[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17};
 } // namespace
 
-BossLarva::BossLarva() = default;
+BossLarva::BossLarva()
+	: _states([this](BossLarvaStateController& state) {
+		state.wire(this, _movement.get(), getMainBody(), _skeleton);
+	})
+{
+}
 
 BossLarva::~BossLarva()
 {
@@ -96,8 +101,6 @@ BossLarva::~BossLarva()
 		_skeleton->setCompleteListener(nullptr);
 		_skeleton->setEventListener(nullptr);
 	}
-	deleteRetired();
-	delete _current;
 }
 
 bool BossLarva::init()
@@ -191,7 +194,7 @@ int BossLarva::getType()
 
 int BossLarva::getStateId() const
 {
-	return _current ? _current->getStateId() : 0;
+	return _states.getStateId(0);
 }
 
 int BossLarva::getFacing() const
@@ -265,30 +268,19 @@ void BossLarva::fixedUpdate(float dt)
 		setRightBodiesActive(facing == 2);
 		followBones(facing);
 	}
-	if (_current)
-		_current->update(dt);
-	deleteRetired();
+	_states.update(dt);
 	_hitTimer += dt;
-}
-
-void BossLarva::deleteRetired()
-{
-	std::vector<BossLarvaStateController*> retired;
-	retired.swap(_retired);
-	for (BossLarvaStateController* state : retired)
-		if (state != _current)
-			delete state;
 }
 
 DamageInfo* BossLarva::getDamageInfo(DamageItem* item)
 {
-	return _current ? _current->getDamageInfo(item) : nullptr;
+	return _states.getDamageInfo(item);
 }
 
 void BossLarva::takeDamage(DamageInfo* info)
 {
-	if (_current)
-		_current->handleEvent(0, info);
+	if (BossLarvaStateController* current = _states.current())
+		current->handle(0, info);
 }
 
 void BossLarva::setState(BossLarvaStateController* next)
@@ -298,16 +290,7 @@ void BossLarva::setState(BossLarvaStateController* next)
 		delete next;
 		return;
 	}
-	if (_current)
-	{
-		_current->exit();
-		_retired.push_back(_current);
-	}
-	_current = next;
-	if (!next)
-		return;
-	next->wire(this, _movement.get(), getMainBody(), _skeleton);
-	next->enter();
+	_states.setState(next);
 }
 
 void BossLarva::setStateById(int id)
@@ -369,7 +352,8 @@ void BossLarva::setDeathState()
 
 bool BossLarva::sendEvent(int code)
 {
-	return _current ? _current->handleEvent(code, nullptr) : false;
+	BossLarvaStateController* current = _states.current();
+	return current ? current->handle(code, nullptr) : false;
 }
 
 void BossLarva::commandDiveDown()

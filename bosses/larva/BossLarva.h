@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bosses/common/BossStateMachine.h"
+#include "bosses/larva/BossLarvaStateController.h"
 #include "player/PlayerCaptor.h"
 #include "world/damage/DamageEntity.h"
 #include "world/damage/DamageableEntity.h"
@@ -16,7 +18,6 @@
 
 class BaseSound;
 class BodyMovementController;
-class BossLarvaStateController;
 class ParticlesBody;
 class PhysicsParticles;
 class SkeletonAnimationBody;
@@ -142,7 +143,7 @@ public:
 	void setActive(bool active);
 	bool isActive() const { return _active; }
 
-	BossLarvaStateController* getCurrentState() const { return _current; }
+	BossLarvaStateController* getCurrentState() const { return _states.current(); }
 	/// 0 without a state.
 	int getStateId() const;
 	/// False when a part the larva needs is missing from its scene: it then does nothing.
@@ -227,7 +228,6 @@ public:
 private:
 	void setupMixes();
 	void followBones(int facing);
-	void deleteRetired();
 	/// Logs the first missing part; true when all are there.
 	bool checkParts();
 	void setBodiesActive(const std::set<b2Body*>& bodies, bool active);
@@ -235,9 +235,7 @@ private:
 	SkeletonAnimationBody* _skeleton = nullptr;
 	b2Body* _mainBody = nullptr;
 	std::unique_ptr<BodyMovementController> _movement;
-	BossLarvaStateController* _current = nullptr;
-	/// States replaced since the last fixed update; deleted there.
-	std::vector<BossLarvaStateController*> _retired;
+	BossStateMachine<BossLarvaStateController> _states;
 	std::array<b2Body*, PartCount> _leftParts{};
 	std::set<b2Body*> _leftSet;
 	std::array<b2Body*, PartCount> _rightParts{};

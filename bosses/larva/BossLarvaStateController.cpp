@@ -47,7 +47,7 @@ void BossLarvaStateController::exit()
 	clearListeners();
 }
 
-bool BossLarvaStateController::handleEvent(int code, DamageInfo* info)
+bool BossLarvaStateController::handle(int code, DamageInfo* info)
 {
 	return handleCommonEvent(code, info);
 }

@@ -1,35 +1,30 @@
 #pragma once
 
+#include "bosses/common/BossStateController.h"
+
 #include <functional>
 #include <string>
 
 class BodyMovementController;
 class BossLarva;
 class DamageInfo;
-class DamageItem;
 class SkeletonAnimationBody;
 class b2Body;
 
 /// One state of the larva boss: plays its animation, answers codes and damage questions, fires
 /// the larva's hooks and picks the next state.
-class BossLarvaStateController
+class BossLarvaStateController : public BossStateController
 {
 public:
-	BossLarvaStateController() = default;
-	virtual ~BossLarvaStateController() = default;
-	BossLarvaStateController(const BossLarvaStateController&) = delete;
-	BossLarvaStateController& operator=(const BossLarvaStateController&) = delete;
-
 	/// Standard: stand up against gravity and step the movement.
-	virtual void update(float dt);
-	virtual void enter() {}
+	void update(float dt) override;
+	void enter() override {}
 	/// Standard: both listeners cleared.
-	virtual void exit();
+	void exit() override;
+	/// The argument of code 0 is the damage info.
+	void handleEvent(int code, void* argument) final { handle(code, static_cast<DamageInfo*>(argument)); }
 	/// Damage only (code 0, through the damage and light rule); true when handled.
-	virtual bool handleEvent(int code, DamageInfo* info);
-	/// A new info the caller owns, or null.
-	virtual DamageInfo* getDamageInfo(DamageItem*) { return nullptr; }
-	virtual int getStateId() const = 0;
+	virtual bool handle(int code, DamageInfo* info);
 
 	/// Set by the larva before enter.
 	void wire(BossLarva* owner, BodyMovementController* movement, b2Body* mainBody, SkeletonAnimationBody* skeleton);

@@ -30,6 +30,13 @@ constexpr int kBossMoonType = 3;
 constexpr float kDegreesToRadians = 0.0174533f;
 } // namespace
 
+BossMoon::BossMoon()
+	: _states([this](BossMoonStateController& state) {
+		state.wire(this, _skeleton, getMainBody(), _armLeftBody, _armRightBody, _orbitJoint);
+	})
+{
+}
+
 BossMoon::~BossMoon()
 {
 	// The listeners of the skeleton point at the states; the skeleton may outlive us a moment.
@@ -38,8 +45,6 @@ BossMoon::~BossMoon()
 		_skeleton->setCompleteListener(nullptr);
 		_skeleton->setEventListener(nullptr);
 	}
-	deleteRetired();
-	delete _current;
 }
 
 bool BossMoon::init()
@@ -131,7 +136,7 @@ int BossMoon::getType()
 
 int BossMoon::getStateId() const
 {
-	return _current ? _current->getStateId() : 0;
+	return _states.getStateId(0);
 }
 
 ObjectState* BossMoon::save()
@@ -195,23 +200,12 @@ void BossMoon::fixedUpdate(float dt)
 	if (_inert)
 		return;
 	followArms();
-	if (_current)
-		_current->update(dt);
-	deleteRetired();
-}
-
-void BossMoon::deleteRetired()
-{
-	std::vector<BossMoonStateController*> retired;
-	retired.swap(_retired);
-	for (BossMoonStateController* state : retired)
-		if (state != _current)
-			delete state;
+	_states.update(dt);
 }
 
 DamageInfo* BossMoon::getDamageInfo(DamageItem* item)
 {
-	return _current ? _current->getDamageInfo(item) : nullptr;
+	return _states.getDamageInfo(item);
 }
 
 void BossMoon::playerEaten(Player* player)
@@ -229,16 +223,7 @@ void BossMoon::setState(BossMoonStateController* next)
 		delete next;
 		return;
 	}
-	if (_current)
-	{
-		_current->exit();
-		_retired.push_back(_current);
-	}
-	_current = next;
-	if (!next)
-		return;
-	next->wire(this, _skeleton, getMainBody(), _armLeftBody, _armRightBody, _orbitJoint);
-	next->enter();
+	_states.setState(next);
 }
 
 void BossMoon::setSleepState()
@@ -278,7 +263,8 @@ void BossMoon::requestSimpleAttack()
 
 bool BossMoon::sendEvent(int event)
 {
-	return _current ? _current->handleEvent(event, 0) : false;
+	BossMoonStateController* current = _states.current();
+	return current ? current->handle(event) : false;
 }
 
 void BossMoon::startFlying()

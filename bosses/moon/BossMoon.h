@@ -1,6 +1,8 @@
 #pragma once
 
+#include "bosses/common/BossStateMachine.h"
 #include "bosses/moon/BossMoonPlayerCaptor.h"
+#include "bosses/moon/BossMoonStateController.h"
 #include "world/damage/DamageEntity.h"
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
@@ -9,7 +11,6 @@
 #include <vector>
 
 class BaseSound;
-class BossMoonStateController;
 class Player;
 class SkeletonAnimationBody;
 class b2RevoluteJoint;
@@ -24,7 +25,7 @@ class Bone;
 class BossMoon final : public DefaultWorldObject, public LogicEntity, public DamageEntity, public BossMoonPlayerCaptor
 {
 public:
-	BossMoon() = default;
+	BossMoon();
 	~BossMoon() override;
 	BossMoon(const BossMoon&) = delete;
 	BossMoon& operator=(const BossMoon&) = delete;
@@ -66,7 +67,7 @@ public:
 	/// Destroys the orbit joint; the moon then falls under the planet's gravity.
 	void releaseOrbit();
 
-	BossMoonStateController* getCurrentState() const { return _current; }
+	BossMoonStateController* getCurrentState() const { return _states.current(); }
 	/// 0 without a state.
 	int getStateId() const;
 	/// False when a part the moon needs is missing from its scene: it then does nothing.
@@ -120,7 +121,6 @@ public:
 private:
 	void setupMixes();
 	void followArms();
-	void deleteRetired();
 	/// Logs the first missing part; true when all are there.
 	bool checkParts();
 
@@ -133,9 +133,7 @@ private:
 	b2Body* _mainBody = nullptr;
 	b2RevoluteJoint* _orbitJoint = nullptr;
 	int _direction = 1;
-	BossMoonStateController* _current = nullptr;
-	/// States replaced since the last fixed update; deleted there.
-	std::vector<BossMoonStateController*> _retired;
+	BossStateMachine<BossMoonStateController> _states;
 	BaseSound* _hitSound = nullptr;
 	BaseSound* _shotSound = nullptr;
 	BaseSound* _eatPlayerSound = nullptr;

@@ -1,33 +1,27 @@
 #pragma once
 
+#include "bosses/common/BossStateController.h"
+
 #include <functional>
 #include <string>
 
 class BossMoon;
-class DamageInfo;
-class DamageItem;
 class SkeletonAnimationBody;
 class b2Body;
 class b2RevoluteJoint;
 
 /// One state of the moon boss: plays its animation, answers the moon's events and damage
 /// questions, fires the moon's callbacks and picks the next state.
-class BossMoonStateController
+class BossMoonStateController : public BossStateController
 {
 public:
-	BossMoonStateController() = default;
-	virtual ~BossMoonStateController() = default;
-	BossMoonStateController(const BossMoonStateController&) = delete;
-	BossMoonStateController& operator=(const BossMoonStateController&) = delete;
-
-	virtual void enter() {}
-	virtual void update(float) {}
-	virtual void exit() {}
+	void enter() override {}
+	void update(float) override {}
+	void exit() override {}
+	/// No state reads the argument.
+	void handleEvent(int event, void*) final { handle(event); }
 	/// True when the state reacted to the event.
-	virtual bool handleEvent(int, int) { return false; }
-	/// A new info the caller owns, or null.
-	virtual DamageInfo* getDamageInfo(DamageItem*) { return nullptr; }
-	virtual int getStateId() const = 0;
+	virtual bool handle(int) { return false; }
 
 	/// Set by the moon before enter.
 	void wire(BossMoon* owner, SkeletonAnimationBody* skeleton, b2Body* body, b2Body* armLeft, b2Body* armRight,

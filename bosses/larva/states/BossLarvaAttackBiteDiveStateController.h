@@ -8,7 +8,7 @@ class BossLarvaAttackBiteDiveStateController final : public BossLarvaStateContro
 public:
 	int getStateId() const override { return 9; }
 	void enter() override;
-	bool handleEvent(int, DamageInfo*) override { return false; }
+	bool handle(int, DamageInfo*) override { return false; }
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
 protected:

@@ -26,7 +26,7 @@ void BossLarvaCrawlStateController::exit()
 		_skeleton->setEventListener(nullptr);
 }
 
-bool BossLarvaCrawlStateController::handleEvent(int code, DamageInfo* info)
+bool BossLarvaCrawlStateController::handle(int code, DamageInfo* info)
 {
 	if (handleCommonEvent(code, info))
 		return true;

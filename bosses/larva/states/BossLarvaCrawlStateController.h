@@ -10,7 +10,7 @@ public:
 	void enter() override;
 	void update(float dt) override;
 	void exit() override;
-	bool handleEvent(int code, DamageInfo* info) override;
+	bool handle(int code, DamageInfo* info) override;
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
 protected:

@@ -10,5 +10,5 @@ public:
 	void enter() override;
 	void update(float) override {}
 	void exit() override {}
-	bool handleEvent(int, DamageInfo*) override { return false; }
+	bool handle(int, DamageInfo*) override { return false; }
 };

@@ -8,7 +8,7 @@ class BossLarvaDeathStateController final : public BossLarvaStateController
 public:
 	int getStateId() const override { return 16; }
 	void enter() override;
-	bool handleEvent(int, DamageInfo*) override { return false; }
+	bool handle(int, DamageInfo*) override { return false; }
 
 protected:
 	void onComplete() override;

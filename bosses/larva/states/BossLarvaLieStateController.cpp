@@ -10,7 +10,7 @@ void BossLarvaLieStateController::enter()
 	play("Lie", true);
 }
 
-bool BossLarvaLieStateController::handleEvent(int code, DamageInfo* info)
+bool BossLarvaLieStateController::handle(int code, DamageInfo* info)
 {
 	if (handleCommonEvent(code, info))
 		return true;

@@ -9,6 +9,6 @@ public:
 	int getStateId() const override { return 1; }
 	void enter() override;
 	void exit() override {}
-	bool handleEvent(int code, DamageInfo* info) override;
+	bool handle(int code, DamageInfo* info) override;
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 };

@@ -9,7 +9,7 @@ public:
 	int getStateId() const override { return 10; }
 	void enter() override;
 	void exit() override;
-	bool handleEvent(int, DamageInfo*) override { return false; }
+	bool handle(int, DamageInfo*) override { return false; }
 
 protected:
 	void onComplete() override;

@@ -11,7 +11,7 @@ void BossLarvaLightStanStateController::enter()
 	listenToBoth();
 }
 
-bool BossLarvaLightStanStateController::handleEvent(int code, DamageInfo* info)
+bool BossLarvaLightStanStateController::handle(int code, DamageInfo* info)
 {
 	if (handleCommonEvent(code, info))
 		return true;

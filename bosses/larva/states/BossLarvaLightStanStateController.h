@@ -8,7 +8,7 @@ class BossLarvaLightStanStateController final : public BossLarvaStateController
 public:
 	int getStateId() const override { return 11; }
 	void enter() override;
-	bool handleEvent(int code, DamageInfo* info) override;
+	bool handle(int code, DamageInfo* info) override;
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
 protected:

@@ -8,7 +8,7 @@ class BossLarvaRageStateController final : public BossLarvaStateController
 public:
 	int getStateId() const override { return 15; }
 	void enter() override;
-	bool handleEvent(int, DamageInfo*) override { return false; }
+	bool handle(int, DamageInfo*) override { return false; }
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
 protected:

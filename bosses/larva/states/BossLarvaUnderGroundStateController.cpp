@@ -25,7 +25,7 @@ void BossLarvaUnderGroundStateController::exit()
 		_mainBody->SetEnabled(true);
 }
 
-bool BossLarvaUnderGroundStateController::handleEvent(int code, DamageInfo* info)
+bool BossLarvaUnderGroundStateController::handle(int code, DamageInfo* info)
 {
 	if (handleCommonEvent(code, info))
 		return true;

@@ -10,5 +10,5 @@ public:
 	void enter() override;
 	void update(float) override {}
 	void exit() override;
-	bool handleEvent(int code, DamageInfo* info) override;
+	bool handle(int code, DamageInfo* info) override;
 };

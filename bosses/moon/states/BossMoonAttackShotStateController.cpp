@@ -16,7 +16,7 @@ void BossMoonAttackShotStateController::exit()
 	fullExit();
 }
 
-bool BossMoonAttackShotStateController::handleEvent(int event, int)
+bool BossMoonAttackShotStateController::handle(int event)
 {
 	switch (event)
 	{

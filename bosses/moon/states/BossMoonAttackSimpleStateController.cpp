@@ -19,7 +19,7 @@ void BossMoonAttackSimpleStateController::exit()
 	fullExit();
 }
 
-bool BossMoonAttackSimpleStateController::handleEvent(int event, int)
+bool BossMoonAttackSimpleStateController::handle(int event)
 {
 	if (event != BossMoonEvent::Caught)
 		return false;

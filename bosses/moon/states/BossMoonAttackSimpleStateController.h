@@ -9,7 +9,7 @@ public:
 	int getStateId() const override { return 23; }
 	void enter() override;
 	void exit() override;
-	bool handleEvent(int event, int argument) override;
+	bool handle(int event) override;
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
 protected:

@@ -18,7 +18,7 @@ void BossMoonCaughtStateController::update(float dt)
 		_owner->setState(new BossMoonAttackCatcherStateController());
 }
 
-bool BossMoonCaughtStateController::handleEvent(int event, int)
+bool BossMoonCaughtStateController::handle(int event)
 {
 	if (event == BossMoonEvent::Release)
 	{

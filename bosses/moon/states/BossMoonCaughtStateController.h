@@ -9,7 +9,7 @@ public:
 	int getStateId() const override { return 11; }
 	void enter() override;
 	void update(float dt) override;
-	bool handleEvent(int event, int argument) override;
+	bool handle(int event) override;
 
 private:
 	float _timer = 0.0f;

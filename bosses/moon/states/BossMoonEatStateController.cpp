@@ -17,7 +17,7 @@ void BossMoonEatStateController::exit()
 	fullExit();
 }
 
-bool BossMoonEatStateController::handleEvent(int event, int)
+bool BossMoonEatStateController::handle(int event)
 {
 	if (event != BossMoonEvent::Caught)
 		return false;

@@ -11,7 +11,7 @@ void BossMoonFlyStateController::enter()
 	fly();
 }
 
-bool BossMoonFlyStateController::handleEvent(int event, int)
+bool BossMoonFlyStateController::handle(int event)
 {
 	switch (event)
 	{

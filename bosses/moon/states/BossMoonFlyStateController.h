@@ -8,5 +8,5 @@ class BossMoonFlyStateController final : public BossMoonStateController
 public:
 	int getStateId() const override { return 5; }
 	void enter() override;
-	bool handleEvent(int event, int argument) override;
+	bool handle(int event) override;
 };

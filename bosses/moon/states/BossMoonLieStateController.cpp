@@ -9,7 +9,7 @@ void BossMoonLieStateController::enter()
 	play("Lie", true);
 }
 
-bool BossMoonLieStateController::handleEvent(int event, int)
+bool BossMoonLieStateController::handle(int event)
 {
 	if (event != BossMoonEvent::Attack)
 		return false;

@@ -8,5 +8,5 @@ class BossMoonLieStateController final : public BossMoonStateController
 public:
 	int getStateId() const override { return 16; }
 	void enter() override;
-	bool handleEvent(int event, int argument) override;
+	bool handle(int event) override;
 };

@@ -19,7 +19,7 @@ void BossMoonSleepStateController::exit()
 		sound->stop();
 }
 
-bool BossMoonSleepStateController::handleEvent(int event, int)
+bool BossMoonSleepStateController::handle(int event)
 {
 	if (event != BossMoonEvent::Caught)
 		return false;

@@ -9,5 +9,5 @@ public:
 	int getStateId() const override { return 2; }
 	void enter() override;
 	void exit() override;
-	bool handleEvent(int event, int argument) override;
+	bool handle(int event) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../BossTestSupport.h"
+#include "../BossStepping.h"
 
 namespace bosstest
 {

@@ -1,4 +1,4 @@
-#include "../BossTestSupport.h"
+#include "../BossStepping.h"
 
 #include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/BossMoonCometBoom.h"
