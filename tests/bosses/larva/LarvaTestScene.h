@@ -72,9 +72,9 @@ inline std::string writeLarvaSkeleton()
 	return "BossLarvaTest/skeleton";
 }
 
-/// The larva on a flat floor, with both chains, two surfacing places and its skeleton; a part
-/// name given as missing is left out.
-inline void addLarva(SceneBuilder& scene, const std::string& missing = std::string())
+/// The larva with both chains, two surfacing places and its skeleton; a part name given as
+/// missing is left out. Solid parts collide like the game's (sensors otherwise).
+inline void addLarva(SceneBuilder& scene, const std::string& missing = std::string(), bool solidParts = false)
 {
 	const int main = addObjectBody(scene, 2, b2Vec2(0.0f, 2.0f), "Larva", 50, "Larva",
 	                               missing == "MainBody" ? "Body" : "MainBody");
@@ -88,7 +88,10 @@ inline void addLarva(SceneBuilder& scene, const std::string& missing = std::stri
 			if (typeName == missing)
 				continue;
 			const int body = addObjectBody(scene, 1, b2Vec2(0.0f, 2.0f), "Larva", 50, "Larva" + typeName, typeName);
-			scene.addBox(body, 0.3f, 0.3f)["isSensor"] = true;
+			Json::Value& box = scene.addBox(body, 0.3f, 0.3f);
+			box["isSensor"] = !solidParts;
+			if (solidParts)
+				box["filter-groupIndex"] = 1;
 		}
 	for (float x : {-10.0f, 10.0f})
 		addObjectBody(scene, 0, b2Vec2(x, 0.0f), "Larva", 50, "LarvaPlace" + std::to_string(static_cast<int>(x)), "Place");
