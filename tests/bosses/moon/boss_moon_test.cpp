@@ -1,6 +1,7 @@
 #include "MoonTestScene.h"
 
 #include "bosses/moon/BossMoon.h"
+#include "bosses/moon/BossMoonEatDamageInfo.h"
 #include "bosses/moon/BossMoonEvent.h"
 #include "bosses/moon/BossMoonStateController.h"
 #include "bosses/moon/states/BossMoonFallingStateController.h"
@@ -412,4 +413,27 @@ TEST(BossMoonTest, TheFinalGrabTakesItsListenersWithItWhenItIsLeft)
 	fight.play(2.5f);
 	EXPECT_EQ(fight.moon->getStateId(), 11);
 	EXPECT_TRUE(fight.calls.empty());
+}
+
+// The moon's bite reaching the game's player: its death tells the moon, which then holds it.
+TEST(BossMoonTest, TheBittenPlayerEndsInTheMoonsHand)
+{
+	SceneBuilder scene;
+	addMoon(scene);
+	addRealPlayer(scene, b2Vec2(0.0f, 14.0f));
+	Level level(scene);
+	auto* moon = level.find<BossMoon>("BossMoon");
+	auto* player = level.find<Player>("Player");
+	ASSERT_NE(moon, nullptr);
+	ASSERT_NE(player, nullptr);
+	Player* told = nullptr;
+	moon->onPlayerEaten = [&](Player* eaten) { told = eaten; };
+	BossMoonEatDamageInfo bite(moon);
+	bite.damagingFixture = moon->getArmLeftBody()->GetFixtureList();
+	bite.damagedFixture = player->getMainBody()->GetFixtureList();
+	player->takeDamage(&bite);
+	level.steps(2);
+	EXPECT_EQ(told, player);
+	EXPECT_EQ(moon->getGrabbedPlayer(), player);
+	EXPECT_TRUE(player->isDead());
 }
