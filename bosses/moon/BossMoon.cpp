@@ -10,7 +10,7 @@
 #include "bosses/moon/states/BossMoonFlyStateController.h"
 #include "bosses/moon/states/BossMoonGrowlStateController.h"
 #include "bosses/moon/states/BossMoonSleepStateController.h"
-#include "engine/base/RandomHelper.h"
+#include "bosses/common/BossRandom.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
 #include "platform/skeleton/Bone.h"
@@ -57,7 +57,7 @@ bool BossMoon::init()
 	if (_orbitJoint && _orbitJoint->GetType() != e_revoluteJoint)
 		_orbitJoint = nullptr;
 	_flySpeed = _orbitJoint ? std::fabs(_orbitJoint->GetMotorSpeed()) : 0.0f;
-	_direction = engine::random(0, 1) == 1 ? 1 : 2;
+	_direction = BossRandom::between(0, 1) == 1 ? 1 : 2;
 	return ok;
 }
 

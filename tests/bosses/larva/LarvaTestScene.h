@@ -95,6 +95,18 @@ inline void addLarva(SceneBuilder& scene, const std::string& missing = std::stri
 		}
 	for (float x : {-10.0f, 10.0f})
 		addObjectBody(scene, 0, b2Vec2(x, 0.0f), "Larva", 50, "LarvaPlace" + std::to_string(static_cast<int>(x)), "Place");
+	// The effects, dressed with the generated particles.
+	const std::pair<const char*, const char*> effects[] = {
+		{"HeadSmoke", "boss_larva_head_smoke.plist"}, {"Barf", "boss_larva_barf.plist"},
+		{"HeartDust", "boss_larva_heart_dust.plist"}, {"HeartBurst", "boss_larva_heart_burst.plist"},
+		{"DeadAura", "boss_larva_dead_aura.plist"},   {"HeartExplosion", "boss_larva_heart_explosion.plist"}};
+	for (const auto& effect : effects)
+		for (const char* side : {"Left", "Right"})
+		{
+			Json::Value& image = scene.addImage(main, "", 2.0f, std::string(effect.first) + side);
+			SceneBuilder::setPart(image, "Larva", 50, "Particles");
+			SceneBuilder::setStringProperty(image, "AnimationFile", effect.second);
+		}
 	if (missing != "skeleton")
 	{
 		Json::Value& image = scene.addImage(main, "", 1.0f, "Larva");

@@ -8,6 +8,7 @@
 #include "world/damage/DamageFixtureItem.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/entities/EntityManager.h"
+#include "world/display/ParticlesBody.h"
 #include "world/movement/BodyMovementController.h"
 
 #include <box2d/b2_body.h>
@@ -437,4 +438,29 @@ TEST(BossLarvaTest, ALarvaWithoutItsPartsLogsAndStaysInert)
 		fight.strike(BossLarva::Heart, kStrong, 1.0f);
 		fight.play(0.1f);
 	}
+}
+
+TEST(BossLarvaTest, TheHeartBurstsOnAfterTheDeathHasPlayed)
+{
+	Fight fight;
+	BossLarva* larva = fight.larva;
+	ASSERT_NE(larva, nullptr);
+	ParticlesBody* burst = larva->getEffect(BossLarva::Effect::HeartBurst, 1);
+	ParticlesBody* aura = larva->getEffect(BossLarva::Effect::DeadAura, 1);
+	ASSERT_NE(burst, nullptr);
+	ASSERT_NE(aura, nullptr);
+	burst->stopSystem();
+	aura->stopSystem();
+	fight.stun();
+	fight.strike(BossLarva::Heart, kStrong, 12.0f);
+	EXPECT_EQ(fight.calls, (Calls{"lifeThreshold", "killed"})) << "both thirds crossed at once tell it once";
+	EXPECT_EQ(larva->getStateId(), 16);
+	fight.play(0.05f);
+	EXPECT_TRUE(burst->isActive());
+	EXPECT_TRUE(aura->isActive());
+	fight.play(1.2f);
+	EXPECT_EQ(larva->getStateId(), 17) << "dead before the last burst";
+	EXPECT_TRUE(burst->isActive());
+	fight.play(0.4f);
+	EXPECT_FALSE(burst->isActive()) << "stopped after the fourth";
 }
