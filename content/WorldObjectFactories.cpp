@@ -1,6 +1,10 @@
 #include "content/WorldObjectFactories.h"
 
 #include "bosses/bombs/BossOtherBomb.h"
+#include "bosses/larva/BossLarva.h"
+#include "bosses/moon/BossMoon.h"
+#include "bosses/moon/BossMoonComet.h"
+#include "bosses/moon/BossMoonCometBoom.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/dog/Dog.h"
@@ -419,7 +423,7 @@ void fill(Registry& r)
 		entry<PlayerPlatform>("Platform"),
 		entry<Pusher>("Pusher"),
 		entry<Spike>("Spike"),
-		pending("BossMoon"),
+		entry<BossMoon>("BossMoon"),
 		entry<Moon>("Moon"),
 		entry<Mushroom>("Mushroom"),
 		entry<MushroomBlur>("MushroomBlur"),
@@ -471,8 +475,8 @@ void fill(Registry& r)
 		entry<Church>("Church"),
 		entry<Dog>("Dog"),
 		entry<Headless>("Headless"),
-		pending("BossMoonComet"),
-		pending("BossMoonCometBoom"),
+		entry<BossMoonComet>("BossMoonComet"),
+		entry<BossMoonCometBoom>("BossMoonCometBoom"),
 		entry<SpriteInventoryObject>("SpriteInventoryObject"),
 		entry<Trap>("Trap"),
 		entry<PrismaticButton>("PrismaticButton"),
@@ -502,7 +506,7 @@ void fill(Registry& r)
 		entry<TentaclePiston>("TentaclePiston"),
 		entry<Cross>("Cross"),
 		entry<Priest>("Priest"),
-		pending("Larva"),
+		entry<BossLarva>("Larva"),
 		entry<MusicMachine>("MusicMachine"),
 		entry<Candle>("Candle"),
 		entry<Floodlight>("Floodlight"),

@@ -1,0 +1,6 @@
+#include "bosses/larva/states/BossLarvaDeadStateController.h"
+
+void BossLarvaDeadStateController::enter()
+{
+	play("Dead", false);
+}
