@@ -359,3 +359,29 @@ TEST(InteractionBehaviourTest, ThePlayerActsOnTheLighthouseAndTheHomeDoor)
 	EXPECT_EQ(homeActions, 1);
 	EXPECT_EQ(log, "before after before ");
 }
+
+TEST(InteractionBehaviourTest, AnItemsActionWrapRunsWhenThePlayerPicksItUp)
+{
+	SceneBuilder scene;
+	scene.setGravity(b2Vec2(0.0f, -10.0f));
+	addFloor(scene, true, 1);
+	addGamePlayer(scene);
+	const int dynamite = addPickUpItem(scene, 5, "Dynamite", b2Vec2(0.3f, 1.0f), "InWorld", "DYNAMITE_BRICK");
+	addInteractionZone(scene, dynamite, "SpineInventoryObject", 5, R"({"Type": "Action"})", 0.3f, 0.3f);
+	Level level(scene, {}, "dynamite.json");
+	auto* player = level.find<Player>("Player");
+	auto* item = level.find<SpineInventoryObject>("Dynamite");
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(item, nullptr);
+	LevelInteractions interactions(player, level.world);
+	interactions.setup();
+	level.steps(1);
+
+	int after = 0;
+	auto wrap = std::make_unique<CustomBeforeAfterPlayerActionBehavior>();
+	wrap->after = [&after]() { ++after; };
+	item->behaviour = std::move(wrap);
+	player->fireHook(Player::onActionMoment);
+	EXPECT_EQ(after, 1);
+	EXPECT_EQ(item->getState(), InInventory);
+}
