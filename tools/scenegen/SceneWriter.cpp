@@ -151,6 +151,18 @@ b2PrismaticJoint* SceneWriter::prismatic(int a, int b, const b2Vec2& localAxis, 
 	return joint;
 }
 
+void SceneWriter::weld(int a, int b, const std::string& name)
+{
+	b2WeldJointDef def;
+	def.Initialize(body(a), body(b), body(b)->GetPosition());
+	nameJoint(_world.CreateJoint(&def), a, name);
+}
+
+void SceneWriter::flag(int body, const std::string& property)
+{
+	_scene.setBoolProperty(this->body(body), true, property);
+}
+
 void SceneWriter::planet(const std::string& picture)
 {
 	const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
@@ -181,10 +193,40 @@ void SceneWriter::drawnPlanet()
 	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
 }
 
+namespace
+{
+constexpr float kPlayerHalfHeight = 0.8f;
+}
+
+void SceneWriter::flat(const b2Vec2& gravity)
+{
+	_world.setGravity(gravity);
+	_world.setRadialGravity(false);
+	_scene.setBoolProperty(&_world, false, "IsRadialGravity");
+	_scene.setFloatProperty(&_world, 0.0f, "RadialGravityForceValue");
+}
+
+void SceneWriter::ground(b2Fixture* fixture, const std::string& surface)
+{
+	_scene.setBoolProperty(fixture, true, "IsGround");
+	_scene.setStringProperty(fixture, surface, "GroundSurfaceType");
+}
+
 void SceneWriter::player(float polarDegrees)
 {
-	const float halfHeight = 0.8f;
-	const int index = onSurface("Player", "Player", 0, polarDegrees, halfHeight + 0.05f, std::string(), b2_dynamicBody);
+	playerParts(onSurface("Player", "Player", 0, polarDegrees, kPlayerHalfHeight + 0.05f, std::string(),
+	                      b2_dynamicBody));
+}
+
+void SceneWriter::playerAt(const b2Vec2& feet)
+{
+	playerParts(object("Player", "Player", 0, feet + b2Vec2(0.0f, kPlayerHalfHeight + 0.05f), 0.0f, std::string(),
+	                   b2_dynamicBody));
+}
+
+void SceneWriter::playerParts(int index)
+{
+	const float halfHeight = kPlayerHalfHeight;
 	_player = index;
 	b2Body* body = _bodies[static_cast<size_t>(index)];
 	body->SetFixedRotation(true);

@@ -48,6 +48,8 @@ public:
 	SceneWriter& operator=(const SceneWriter&) = delete;
 
 	float planetRadius() const { return _planetRadius; }
+	/// A flat level instead: uniform gravity along the vector, no gravity point.
+	void flat(const b2Vec2& gravity);
 
 	/// A body of one object: its name is the object's name in the level. type: static,
 	/// kinematic or dynamic.
@@ -74,12 +76,20 @@ public:
 	/// motor pushing at speed with at most maxForce.
 	b2PrismaticJoint* prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
 	                            float upper, float motorSpeed, float maxForce);
+	/// Two bodies of one object held together at body b's centre, named as the object looks it up.
+	void weld(int a, int b, const std::string& name);
+	/// A true bool property on the body ("IsGravityApplicable", ...).
+	void flag(int body, const std::string& property);
 	/// The ground of the level with its picture.
 	void planet(const std::string& picture = "textures/menu/planet.png");
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
 	void player(float polarDegrees);
+	/// The player standing upright with its feet at the point (flat levels).
+	void playerAt(const b2Vec2& feet);
+	/// The fixture is ground the player stands and walks on, with its footstep surface.
+	void ground(b2Fixture* fixture, const std::string& surface);
 	/// The camera point that follows the player: a weightless sensor welded to the player's body
 	/// (after player()). custom: its settings ("Scale", "Displacement", ...).
 	void playerCamera(const std::string& custom);
@@ -89,6 +99,8 @@ public:
 	bool write(const std::string& path);
 
 private:
+	/// The player's body, shovel and skeleton on the body at index.
+	void playerParts(int index);
 	/// Names a joint and makes it a part of the object that owns body owner.
 	void nameJoint(b2Joint* joint, int owner, const std::string& name);
 
