@@ -152,7 +152,7 @@ protected:
 			std::string lower = line;
 			std::transform(lower.begin(), lower.end(), lower.begin(),
 			               [](unsigned char c) { return std::tolower(c); });
-			for (const char* word : {"error", "exception", "missing", "no object", "not found"})
+			for (const char* word : {"error", "exception", "missing", "no object", "not found", "has no ", "lacks "})
 				if (lower.find(word) != std::string::npos)
 				{
 					found.push_back(line);

@@ -24,14 +24,15 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
 	scene.player(90.0f);
+	// The level's state file: the end of the intro is the point a continue comes back to.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int cliff = level.thing("StartCliff", "Object", 105.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
-	const int lantern = scene.onSurface("LanternLight", "LanternLight", level.next("LanternLight"), 78.0f, 1.2f);
-	scene.box(lantern, 0.1f, 1.2f, true);
-	const int post = level.thing("LanternPost", "Object", 78.0f, 0.1f, 1.2f, true);
-	level.image(post, "textures/objects/scenery/lantern.png", 2.4f, 0.4f, "LanternPostImage");
+	const int lantern = level.thing("LanternLight", "LanternLight", 78.0f, 0.1f, 1.2f, true);
+	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
 }
 
 /// The box that came through the portal of the previous level: a crate on its dragging plate.

@@ -111,18 +111,28 @@ TEST_F(Level3Script, TheIntroGivesTheInputBackAndSavesOnce)
 	EXPECT_FALSE(saved->getState()["_onCheckpointEvent"].asBool());
 }
 
-TEST_F(Level3Script, AnIntroAfterARestoredStateStillGivesTheInputBack)
+TEST_F(Level3Script, AContinueKeepsTheIntroDoneAndStillGivesTheInputBack)
 {
 	Level3Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	Json::Value state(Json::objectValue);
-	state["ShowStartDialog"] = true;
-	ObjectState restored(state, &logic->getStateKey());
-	EXPECT_TRUE(logic->load(&restored));
 	_frames.stepSeconds(4.1f);
 	logic->closeDialog();
 	_frames.stepSeconds(1.0f);
-	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	ASSERT_TRUE(logic->isStartDialogShown());
+	logic->getStateStorage()->waitForWrites();
+	ASSERT_TRUE(logic->getStateStorage()->fileExists()) << "the end of the intro was saved";
+
+	// The level again from its state file, as after continue: the flag is back before the set-up.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level3Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_TRUE(again->isStartDialogShown());
+	_frames.stepSeconds(4.1f);
+	again->closeDialog();
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "the input comes back after a restored intro";
 }
 
 TEST_F(Level3Script, TheLighthouseEndsTheLevelAndAwardsTheMoonwalkWithoutDeaths)
