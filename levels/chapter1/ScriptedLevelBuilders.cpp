@@ -13,6 +13,9 @@
 #include "levels/chapter1/level3/Level3GameScene.h"
 #include "levels/chapter1/level3/Level3Logic.h"
 #include "levels/chapter1/level3/Level3World.h"
+#include "levels/chapter1/level4/Level4GameScene.h"
+#include "levels/chapter1/level4/Level4Logic.h"
+#include "levels/chapter1/level4/Level4World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -22,6 +25,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level1GameScene, Level1World, Level1Logic>>();
 	case 2:
 		return std::make_unique<LevelSceneBuilder<Level3GameScene, Level3World, Level3Logic>>();
+	case 3:
+		return std::make_unique<LevelSceneBuilder<Level4GameScene, Level4World, Level4Logic>>();
 	case 25:
 		return std::make_unique<LevelSceneBuilder<Hospital1GameScene, Hospital1World, Hospital1LevelLogic>>();
 	case 26:
