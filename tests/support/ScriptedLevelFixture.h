@@ -77,13 +77,14 @@ protected:
 	/// Loads and builds the level; the script's set-up has run when it returns.
 	Logic* build(const std::string& sceneFile = std::string())
 	{
+		// The objects set themselves up while the scene loads: their complaints count too.
+		_logStart = Logger::getInstance()->getText().size();
 		WorldLoader loader(_dialogFile, sceneFile.empty() ? "level_data/" + _sceneFile : sceneFile);
 		EXPECT_TRUE(loader.load(0));
 		WorldContent* content = loader.getContent();
 		if (!content)
 			return nullptr;
 		content->loadItemResources();
-		_logStart = Logger::getInstance()->getText().size();
 		engine::Scene* scene = _row->getSceneFactory()->build(content, _row->getLevelInfo());
 		auto* game = dynamic_cast<BaseGameScene*>(scene);
 		if (!game || !game->getWorld())
@@ -152,6 +153,8 @@ protected:
 			std::string lower = line;
 			std::transform(lower.begin(), lower.end(), lower.begin(),
 			               [](unsigned char c) { return std::tolower(c); });
+			if (lower.find("no error") != std::string::npos)
+				continue;
 			for (const char* word : {"error", "exception", "missing", "no object", "not found", "has no ", "lacks "})
 				if (lower.find(word) != std::string::npos)
 				{

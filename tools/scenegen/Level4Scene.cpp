@@ -31,19 +31,20 @@ void cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 int lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, int id, float polar)
 {
 	const int body = scene.onSurface(name, "Lever", id, polar, 0.5f);
-	scene.applicable(scene.box(body, 0.5f, 0.5f, true), kActionSpot);
+	scene.applicable(scene.box(body, 0.3f, 0.5f, true), kActionSpot);
 	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
 	return body;
 }
 
-/// Doors hinged on their frame: the motor swings the leaf up (open) or down (closed).
+/// Doors hinged on their frame: the motor swings the leaf up (open) or down across the way
+/// (closed), between the hinge's limits.
 void doors(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, int id, float polar)
 {
 	const int frame = scene.onSurface(name, "Doors", id, polar, 3.0f);
 	scene.box(frame, 0.1f, 0.1f, true);
 	const int leaf = scene.part(frame, "DoorBody", b2Vec2(0.0f, -1.5f), b2_dynamicBody);
-	scene.box(leaf, 0.15f, 1.4f, true);
-	scene.revolute(frame, leaf, scene.body(frame)->GetPosition(), "JointDoors", 1.0f, 1.0e4f);
+	scene.box(leaf, 0.15f, 1.4f, false);
+	scene.revolute(frame, leaf, scene.body(frame)->GetPosition(), "JointDoors", 1.0f, 1.0e4f, -100.0f, 0.0f);
 	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, name + "Image");
 }
 
@@ -68,7 +69,7 @@ void mushrooms(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("FirstMushroomEventBody", "EventBody", 96.0f);
 	level.thing("MushroomRadialPlayerViewPoint", "RadialPlayerViewPoint", 99.0f, 0.2f, 0.2f, true, kViewPoint);
 	const char* names[] = {"SleepMushroom", "SleepMushroom2"};
-	const float polar[] = {100.0f, 126.0f};
+	const float polar[] = {100.0f, 129.0f};
 	for (int i = 0; i < 2; ++i)
 	{
 		const int body = scene.onSurface(names[i], "JumpMushroom", level.next("JumpMushroom"), polar[i], 0.4f);
@@ -84,7 +85,7 @@ void treeHouse(SceneWriter& scene, PlanetLevelBuilder& level)
 	const char* starts[] = {"3Off", "4Off", "5Off"};
 	for (int i = 0; i < 3; ++i)
 	{
-		const float polar = 108.0f + 3.0f * static_cast<float>(i);
+		const float polar = 108.0f + 5.0f * static_cast<float>(i);
 		lever(scene, level, "TreeHouseLever" + std::to_string(i + 1), i, polar);
 		const int shape = scene.onSurface(shapes[i], "Lvl4TreehouseLight", i, polar, 3.0f);
 		scene.box(shape, 0.3f, 0.3f, true);
@@ -95,25 +96,25 @@ void treeHouse(SceneWriter& scene, PlanetLevelBuilder& level)
 /// The broken pusher: a frame and a piston on a rail that its motor drives, and its lever.
 void pusher(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int frame = scene.onSurface("Pusher", "Pusher", 0, 119.0f, 0.6f);
+	const int frame = scene.onSurface("Pusher", "Pusher", 0, 124.0f, 0.6f);
 	scene.box(frame, 0.6f, 0.6f, true);
 	const int piston = scene.part(frame, "Piston", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.box(piston, 0.5f, 0.3f, true);
 	scene.prismatic(frame, piston, b2Vec2(1.0f, 0.0f), "PistonJoint", 0.0f, 2.0f, 1.0f, 500.0f);
 	level.skeleton(frame, "Pusher/skeleton", "Pusher", 1.2f, 1.5f, "Broken");
-	lever(scene, level, "PusherLever", 170, 122.0f);
+	lever(scene, level, "PusherLever", 170, 127.0f);
 }
 
 void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	doors(scene, level, "DoorsB", 3, 130.0f);
-	const int tower = level.thing("Lighthouse", "Lighthouse", 140.0f, 1.0f, 3.2f, true);
+	doors(scene, level, "DoorsB", 3, 134.0f);
+	const int tower = level.thing("Lighthouse", "Lighthouse", 145.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	const int door = level.thing("LighthouseActionEventBody", "ActionEventBody", 137.0f, 0.8f, 1.2f, true);
+	const int door = level.thing("LighthouseActionEventBody", "ActionEventBody", 142.0f, 0.8f, 1.2f, true);
 	scene.applicable(scene.box(door, 0.8f, 1.2f, true), kActionSpot);
-	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 140.0f, 0.2f, 0.2f, true, cameraPoint(1));
-	level.thing("PlayerDisappearing", "Object", 139.0f, 0.2f, 0.2f, true);
-	cliff(level, "Cliff", 152.0f);
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 145.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	level.thing("PlayerDisappearing", "Object", 144.0f, 0.2f, 0.2f, true);
+	cliff(level, "Cliff", 157.0f);
 }
 } // namespace
 

@@ -117,16 +117,21 @@ void SceneWriter::nameJoint(b2Joint* joint, int owner, const std::string& name)
 {
 	const auto& type = _bodyTypes[static_cast<size_t>(owner)];
 	_scene.storeJointName(joint, name);
+	// Objects find their joints by part type name, as they find their bodies.
+	_scene.setStringProperty(joint, name, "TypeName");
 	_scene.setStringProperty(joint, type.second, "BaseTypeName");
 	_scene.setIntProperty(joint, type.first, "BaseObjectID");
 	_scene.setStringProperty(joint, name + "_" + std::to_string(type.first), "GlobalID");
 }
 
 b2RevoluteJoint* SceneWriter::revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed,
-                                       float maxTorque)
+                                       float maxTorque, float lowerDegrees, float upperDegrees)
 {
 	b2RevoluteJointDef def;
 	def.Initialize(body(a), body(b), anchor);
+	def.enableLimit = lowerDegrees < upperDegrees;
+	def.lowerAngle = lowerDegrees * kDegrees;
+	def.upperAngle = upperDegrees * kDegrees;
 	def.enableMotor = maxTorque > 0.0f;
 	def.motorSpeed = motorSpeed;
 	def.maxMotorTorque = maxTorque;

@@ -69,9 +69,9 @@ public:
 	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
 	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// A hinge between two bodies at a world point, named as the object looks it up; with a
-	/// motor when maxTorque > 0.
+	/// motor when maxTorque > 0, and limited to [lowerDegrees, upperDegrees] when they differ.
 	b2RevoluteJoint* revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed = 0.0f,
-	                          float maxTorque = 0.0f);
+	                          float maxTorque = 0.0f, float lowerDegrees = 0.0f, float upperDegrees = 0.0f);
 	/// A rail from body a along its local axis for body b, limited to [lower, upper], with a
 	/// motor pushing at speed with at most maxForce.
 	b2PrismaticJoint* prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
