@@ -1,5 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "input/DefaultControllerListener.h"
@@ -90,24 +91,38 @@ TEST_F(Level4Script, TheTreeHouseLeversOpenTheMechanicWayOnlyInTheirOrder)
 	EXPECT_EQ(saved->getState()["CurrentLeverIndex"].asInt(), 3);
 }
 
-TEST_F(Level4Script, ARestoredLeverIndexDoesNotLetOneLeverSolveThePuzzle)
+TEST_F(Level4Script, AContinueKeepsTheLeverCountButOneLeverDoesNotSolveThePuzzle)
 {
 	Level4Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	_frames.stepSeconds(4.3f);
-	Json::Value state(Json::objectValue);
-	state["CurrentLeverIndex"] = 2;
-	ObjectState restored(state, &logic->getStateKey());
-	ASSERT_TRUE(logic->load(&restored));
-	EXPECT_EQ(logic->getCurrentLeverIndex(), 2);
+	throwLevers({1, 2});
+	ASSERT_EQ(logic->getCurrentLeverIndex(), 2);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	// The level again from its state file, as after continue: the count is back, the levers off.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level4Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_EQ(again->getCurrentLeverIndex(), 2);
+	for (int number : {1, 2, 3})
+		EXPECT_EQ(lever(number)->getState(), kLeverOff);
+	_frames.stepSeconds(4.3f);
 	throwLevers({3});
 	EXPECT_EQ(doors(3)->getState(), kDoorsClosed) << "one lever is not the whole order";
-	EXPECT_EQ(logic->getCurrentLeverIndex(), 1);
+	EXPECT_EQ(again->getCurrentLeverIndex(), 1);
 	throwLevers({1, 2});
 	_frames.stepSeconds(2.0f);
 	EXPECT_EQ(lever(3)->getState(), kLeverOff) << "3, 1, 2 is a wrong attempt";
 	throwLevers({1, 2, 3});
 	EXPECT_EQ(doors(3)->getState(), kDoorsOpen);
+	std::unique_ptr<ObjectState> saved(again->save());
+	for (const char* key : {"StucBatteryDialog", "PusherBrokenDialogReading", "OtherFadeOut", "CurrentLeverIndex",
+	                        "_onCheckpointEvent"})
+		EXPECT_TRUE(saved->getState().isMember(key)) << key;
 }
 
 TEST_F(Level4Script, TheBrokenPusherRefusesItsLeverWithItsDialogOnce)
