@@ -139,6 +139,8 @@ protected:
 		return dialog ? dialog->getName() : std::string();
 	}
 
+	int started(const std::string& id) const { return _sounds->count(RecordingSoundEngine::Call::Started, id); }
+
 	/// What the game logged since the level was built.
 	std::string logSinceBuild() const { return Logger::getInstance()->getText().substr(_logStart); }
 

@@ -1,8 +1,8 @@
 // Level 4 ("lvl4.json"), described in metres and degrees round its planet. The hero steps out of
 // the light at the top and walks left (anticlockwise): the first jump mushroom, the place where
 // the mechanic way begins, the tree house with its three levers and shapes, the broken pusher
-// with its lever, the tree house's doors and the lighthouse. Right of the start the moon way
-// begins behind the first doors; cliffs close the way round at both ends.
+// with its lever, the tree house's doors, the Other and the lighthouse. Right of the start the
+// moon way begins behind the first doors; cliffs close the way round at both ends.
 #include "Level4Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -108,6 +108,9 @@ void pusher(SceneWriter& scene, PlanetLevelBuilder& level)
 void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	doors(scene, level, "DoorsB", 3, 134.0f);
+	// Past the doors the Other waits, and walks on to the lighthouse when the hero comes near.
+	level.zone("AnotherEventBody", "EventBody", 136.0f);
+	scene.player(139.5f, "Other", 1);
 	const int tower = level.thing("Lighthouse", "Lighthouse", 145.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
 	const int door = level.thing("LighthouseActionEventBody", "ActionEventBody", 142.0f, 0.8f, 1.2f, true);

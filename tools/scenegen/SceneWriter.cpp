@@ -217,10 +217,10 @@ void SceneWriter::ground(b2Fixture* fixture, const std::string& surface)
 	_scene.setStringProperty(fixture, surface, "GroundSurfaceType");
 }
 
-void SceneWriter::player(float polarDegrees)
+void SceneWriter::player(float polarDegrees, const std::string& name, int id)
 {
-	playerParts(onSurface("Player", "Player", 0, polarDegrees, kPlayerHalfHeight + 0.05f, std::string(),
-	                      b2_dynamicBody));
+	playerParts(onSurface(name, "Player", id, polarDegrees, kPlayerHalfHeight + 0.05f, std::string(), b2_dynamicBody),
+	            name, id);
 }
 
 void SceneWriter::playerAt(const b2Vec2& feet)
@@ -229,10 +229,12 @@ void SceneWriter::playerAt(const b2Vec2& feet)
 	                   b2_dynamicBody));
 }
 
-void SceneWriter::playerParts(int index)
+void SceneWriter::playerParts(int index, const std::string& name, int id)
 {
 	const float halfHeight = kPlayerHalfHeight;
-	_player = index;
+	// The camera follows the player, never a second character.
+	if (id == 0)
+		_player = index;
 	b2Body* body = _bodies[static_cast<size_t>(index)];
 	body->SetFixedRotation(true);
 	b2Fixture* main = box(index, 0.35f, halfHeight, false);
@@ -251,15 +253,16 @@ void SceneWriter::playerParts(int index)
 	shovelFixture.isSensor = true;
 	shovelFixture.filter.groupIndex = kGroundGroup;
 	shovel->CreateFixture(&shovelFixture);
-	_scene.storeBodyName(shovel, "PlayerShovel");
+	_scene.storeBodyName(shovel, name + "Shovel");
 	_scene.setStringProperty(shovel, "Player", "BaseTypeName");
-	_scene.setIntProperty(shovel, 0, "BaseObjectID");
+	_scene.setIntProperty(shovel, id, "BaseObjectID");
 	_scene.setStringProperty(shovel, "ShovelBody", "TypeName");
 	_bodies.push_back(shovel);
-	_bodyTypes.emplace_back(0, "Player");
+	_bodyTypes.emplace_back(id, "Player");
 
 	ScenePicture skeleton(index, "", "Player/skeleton", 1.0f, 5.0f, "Player");
 	skeleton.typeName = "Player";
+	skeleton.objectId = id;
 	skeleton.startAnimation = "Stand1";
 	picture(skeleton);
 }
@@ -332,7 +335,7 @@ bool SceneWriter::write(const std::string& path)
 		{
 			Json::Value id(Json::objectValue);
 			id["name"] = "BaseObjectID";
-			id["int"] = 0;
+			id["int"] = p.objectId;
 			properties.append(id);
 			Json::Value scale(Json::objectValue);
 			scale["name"] = "AnimationScale";

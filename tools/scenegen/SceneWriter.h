@@ -35,6 +35,8 @@ struct ScenePicture
 	float animationScale = 0.0f;
 	/// Where a skeleton's root stands on its body, in metres of the body's frame.
 	b2Vec2 skeletonOffset{0.0f, 0.0f};
+	/// The object id of a player character's skeleton (the player 0, a second character more).
+	int objectId = 0;
 };
 
 /// Writes a planet scene described in metres and degrees, in the scene file format the game loads.
@@ -85,7 +87,8 @@ public:
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
-	void player(float polarDegrees);
+	/// A second character of the player's kind takes another name and id.
+	void player(float polarDegrees, const std::string& name = "Player", int id = 0);
 	/// The player standing upright with its feet at the point (flat levels).
 	void playerAt(const b2Vec2& feet);
 	/// The fixture is ground the player stands and walks on, with its footstep surface.
@@ -100,7 +103,7 @@ public:
 
 private:
 	/// The player's body, shovel and skeleton on the body at index.
-	void playerParts(int index);
+	void playerParts(int index, const std::string& name = "Player", int id = 0);
 	/// Names a joint and makes it a part of the object that owns body owner.
 	void nameJoint(b2Joint* joint, int owner, const std::string& name);
 

@@ -4,11 +4,16 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/nodes/Node.h"
+#include "level/acts/ConditionAct.h"
 #include "level/acts/DelayAct.h"
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/LevelScriptWords.h"
+#include "view/camera/BaseCameraHandler.h"
+#include "view/camera/PlayerCameraHandler.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
 #include "media/sound/BaseSound.h"
@@ -27,11 +32,15 @@
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/effects/CommonShaderEffectHelper.h"
+#include "ui/dialogs/DialogLayer.h"
+#include "view/lights/BodyOverlap.h"
 #include "view/viewpoints/PlayerViewPoint.h"
+#include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/InteractionActionObject.h"
 #include "world/objects/ObjectState.h"
 
+#include <box2d/b2_body.h>
 #include <json/value.h>
 
 namespace
@@ -120,6 +129,7 @@ void Level4Logic::setupLevel()
 	setupPlayerAppearance();
 	restoreDefaultControls();
 	setupPusher();
+	setupOther();
 	setupSleepMushrooms();
 	setupLighthouse();
 	setupEventBodies();
@@ -234,8 +244,91 @@ void Level4Logic::setupEventBodies()
 {
 	_firstMushroomBody = findNamed<EventBody>("FirstMushroomEventBody");
 	_mushroomViewPoint = findNamed<PlayerViewPoint>("MushroomRadialPlayerViewPoint");
+	_anotherBody = findNamed<EventBody>("AnotherEventBody");
 	if (_firstMushroomBody)
 		_firstMushroomBody->enterHook = [this]() { onFirstMushroom(); };
+	if (_anotherBody)
+		_anotherBody->enterHook = [this]() { onAnotherEventBody(); };
+}
+
+// ---- the Other's visit ----
+
+void Level4Logic::setupOther()
+{
+	_other = findNamed<Player>("Other");
+	if (!_other)
+		return;
+	_other->setWorld(_world);
+	if (engine::Node* node = _other->getMainNode())
+		node->runAction(engine::FadeIn::create(0.1f));
+}
+
+void Level4Logic::onAnotherEventBody()
+{
+	if (!_anotherBody->isActive())
+		return;
+	_anotherBody->setActive(false);
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { startOtherScene(); }),
+	    new DelayAct(2.0f),
+	    new ConditionAct([this](float) { return walkOtherToLighthouse(); }),
+	    new SimpleAct([this]() {
+		    if (_other)
+			    _other->stopMovement();
+	    }),
+	    new DelayAct(2.0f),
+	    new SimpleAct([this]() { removeOther(); }),
+	}));
+}
+
+void Level4Logic::startOtherScene()
+{
+	if (_dialogLayer)
+		_dialogLayer->showFrames();
+	if (_music)
+		_music->stop();
+	if (_otherMusic)
+		_otherMusic->start();
+	if (_player)
+		_player->stopMovement();
+	setPlayerControlEnabled(false);
+	setCameraHandler(getBaseCameraHandler());
+	engine::Node* target = _other ? _other->getMainNode() : nullptr;
+	if (_cameraNode && target)
+		_cameraNode->runAction(engine::Spawn::create(engine::MoveTo::create(1.0f, target->getPosition()),
+		                                             engine::RotateTo::create(1.0f, target->getRotation()), nullptr));
+}
+
+bool Level4Logic::walkOtherToLighthouse()
+{
+	// Without the Other or the lighthouse there is no walk to wait for.
+	if (!_other || !_lighthouse)
+		return true;
+	if (_other->getCurrentState())
+	{
+		float strength = 0.5f;
+		_other->sendCommand(PlayerCommandId::MoveLeft, &strength);
+	}
+	return bodiesOverlap(_other->getMainBody(), _lighthouse->getMainBody());
+}
+
+void Level4Logic::removeOther()
+{
+	if (_other)
+	{
+		if (engine::Node* node = _other->getMainNode())
+			node->runAction(engine::FadeOut::create(0.4f));
+		_other->enabled = false;
+		if (EntityManager* entities = EntityManager::peekInstance())
+			entities->remove(_other);
+		if (b2Body* body = _other->getMainBody())
+			body->SetEnabled(false);
+	}
+	_otherFadeOut = true;
+	if (_dialogLayer)
+		_dialogLayer->hideFrames();
+	setPlayerControlEnabled(true);
+	setCameraHandler(getPlayerCameraHandler());
 }
 
 void Level4Logic::onFirstMushroom()

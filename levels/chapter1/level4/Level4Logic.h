@@ -14,6 +14,7 @@ class JumpMushroom;
 class Lever;
 class Lighthouse;
 class Lvl4TreehouseLight;
+class Player;
 class PlayerViewPoint;
 class Pusher;
 
@@ -44,6 +45,7 @@ public:
 	bool isMoonWayTaken() const { return _moonWayTaken; }
 	bool isMechanicWayTaken() const { return _mechanicWayTaken; }
 	bool isPusherDialogShown() const { return _pusherDialogShown; }
+	bool hasOtherFadedOut() const { return _otherFadeOut; }
 
 private:
 	template <typename T>
@@ -54,6 +56,7 @@ private:
 	void setupPusher();
 	void setupSleepMushrooms();
 	void setupLighthouse();
+	void setupOther();
 	void setupEventBodies();
 	void setupTreeHouse();
 	void setupWayBodies();
@@ -61,6 +64,10 @@ private:
 	void finishIntro();
 	void onFirstMushroom();
 	void finishFirstMushroom();
+	void onAnotherEventBody();
+	void startOtherScene();
+	bool walkOtherToLighthouse();
+	void removeOther();
 	void onMoonWayBody();
 	void onMechanicWayBody();
 	void enterLighthouseLight();
@@ -72,7 +79,9 @@ private:
 
 	BaseSound* _music = nullptr;
 	BaseSound* _otherMusic = nullptr;
+	Player* _other = nullptr;
 	bool _otherFadeOut = false;
+	EventBody* _anotherBody = nullptr;
 	Lighthouse* _lighthouse = nullptr;
 	BaseCameraPoint* _lighthouseCameraPoint = nullptr;
 	EventBody* _firstMushroomBody = nullptr;

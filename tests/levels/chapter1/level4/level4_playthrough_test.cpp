@@ -20,7 +20,8 @@ protected:
 } // namespace
 
 // The recorded keys bring the hero out of the light, past the first mushroom's dialog, throw the
-// tree-house levers in their order and run through the doors they open to the lighthouse, whose
+// tree-house levers in their order and run through the doors they open; the Other walks ahead
+// into the lighthouse and fades, and the hero follows to the lighthouse, whose
 // Action ends the level with the mechanic way's achievement and opens level 5. When the scene
 // changes, edit or re-record level4_playthrough.txt beside this file.
 TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
@@ -37,6 +38,7 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 	    << error;
 	EXPECT_EQ(logic->getCurrentLeverIndex(), 3);
 	EXPECT_TRUE(logic->isMechanicWayTaken());
+	EXPECT_TRUE(logic->hasOtherFadedOut()) << "the Other went ahead into the lighthouse";
 	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
 	const auto& calls = store.setAchievementCalls;
 	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL4_RIGHT_WAY_MECHANIC"), calls.end());

@@ -10,10 +10,14 @@
 #include "objects/mechanisms/Pusher.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
+#include "player/Player.h"
+#include "view/camera/PlayerCameraHandler.h"
+#include "ui/dialogs/DialogLayer.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 #include "world/objects/ObjectState.h"
 
+#include <box2d/b2_body.h>
 #include <json/value.h>
 
 #include <algorithm>
@@ -190,4 +194,34 @@ TEST_F(Level4Script, TheFirstWayBodyDecidesTheAchievement)
 		SteamAchievementsManager::destroyInstance();
 		steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
 	}
+}
+
+TEST_F(Level4Script, TheOtherWalksToTheLighthouseAndFadesWhileTheInputIsOff)
+{
+	Level4Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.3f);
+	auto* other = find<Player>("Other");
+	auto* another = find<EventBody>("AnotherEventBody");
+	ASSERT_TRUE(other && another);
+	another->enterHook();
+	another->enterHook();
+	_frames.step();
+	EXPECT_FALSE(another->isActive());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_TRUE(logic->getDialogLayer()->keepFrames);
+	EXPECT_EQ(started("LVL4_1"), 1) << "the Other's music, once";
+	int frames = 0;
+	while (!logic->hasOtherFadedOut() && frames < 60 * 20)
+	{
+		_frames.step();
+		++frames;
+		if (!logic->hasOtherFadedOut())
+			ASSERT_EQ(logic->getDefaultControllerListener()->mode, 0) << "no input while the Other walks";
+	}
+	EXPECT_TRUE(logic->hasOtherFadedOut());
+	EXPECT_FALSE(other->enabled);
+	EXPECT_FALSE(other->getMainBody()->IsEnabled());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	EXPECT_TRUE(logic->getCameraHandler() == logic->getPlayerCameraHandler()) << "the camera is back on the hero";
 }
