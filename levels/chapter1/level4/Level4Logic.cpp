@@ -139,6 +139,12 @@ void Level4Logic::setupLevel()
 		_music = sounds->createSound("LVL4", SoundGroup::Game);
 		_otherMusic = sounds->createSound("LVL4_1", SoundGroup::Game);
 	}
+	// A death by lightning flashes the picture before the player's own death takes over.
+	if (_player)
+		_player->hooks[Player::onLightningHit] = [this]() {
+			runShaderParamsDip(0.2f, 0.3f, 0.2f, 0.5f);
+			runShaderParamRise(0.2f, 0.3f, 0.2f);
+		};
 	setPlayerControlEnabled(false);
 	setupWayBodies();
 	const float rest = _world ? _world->defaultBlur : 3.0f;

@@ -65,6 +65,9 @@ TEST_F(Level4Script, TheLevelLoadsWithEveryObjectAndTheIntroGivesTheInputBack)
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
 	_frames.stepSeconds(4.3f);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	const size_t running = logic->getRunningHandlers().size();
+	logic->getPlayer()->hooks[Player::onLightningHit]();
+	EXPECT_EQ(logic->getRunningHandlers().size(), running + 2) << "a lightning death flashes the picture twice over";
 	ASSERT_NE(doors(4), nullptr);
 	ASSERT_NE(doors(3), nullptr);
 	EXPECT_EQ(doors(4)->getState(), kDoorsOpen);
