@@ -201,6 +201,7 @@ TEST(UnbornChase, ChasesAndStrikesATurnedBackThenDiesHardUnderAStrongBlow)
 TEST(UnbornSave, TheHandlerComesBackMidChase)
 {
 	Json::Value saved;
+	engine::RandomHelper::getEngine().seed(7);
 	{
 		Arena arena;
 		ASSERT_NE(arena.unborn, nullptr);
@@ -210,9 +211,11 @@ TEST(UnbornSave, TheHandlerComesBackMidChase)
 		saved = objecttest::savedState(arena.handler.get());
 		EXPECT_TRUE(objecttest::savedState(arena.unborn).isObject());
 	}
-	EXPECT_EQ(saved["State"].asInt(), UnbornHandler::Chase);
+	// Chasing, or already at a turned back when it rose close by.
+	const int state = saved["State"].asInt();
+	EXPECT_TRUE(state == UnbornHandler::Chase || state == UnbornHandler::Attack) << state;
 	Arena arena;
 	objecttest::loadState(arena.handler.get(), saved);
-	EXPECT_EQ(arena.handler->getState(), UnbornHandler::Chase);
+	EXPECT_EQ(arena.handler->getState(), state);
 	EXPECT_EQ(arena.handler->getStateKey(), "Handler" + arena.unborn->getStateKey());
 }

@@ -1,5 +1,6 @@
 #include "RailScene.h"
 
+#include "creatures/headless/Headless.h"
 #include "objects/mechanisms/HousePiles.h"
 #include "objects/mechanisms/PlayerPlatform.h"
 #include "objects/mechanisms/PrismaticCoffin.h"
@@ -541,24 +542,20 @@ TEST(PlayerPlatformTest, AHeadlessCreatureOnItHoldsTheMoveToTheEnd)
 	EXPECT_EQ(platform->getState(), 1);
 }
 
-namespace
-{
-/// Stands in for a headless creature until its own class lands under the key.
-class HeadlessDouble final : public DefaultWorldObject
-{
-public:
-	int getType() override { return ObjectType::Headless; }
-	bool isStateSaved() override { return false; }
-};
-} // namespace
-
 TEST(PlayerPlatformTest, AHeadlessCreatureTouchingItKeepsItAtItsStart)
 {
-	registerWorldObjectFactory("Headless", new TemplateWorldObjectFactory<HeadlessDouble>());
 	SceneBuilder scene = platformRail().scene();
 	const int creature = addObjectBody(scene, 2, b2Vec2(1.0f, 0.35f), "Headless", 30, "Creature");
 	scene.addBox(creature, 0.2f, 0.2f)["filter-groupIndex"] = 1;
+	// A standing headless with its own picture, so that it is in play.
+	SceneBuilder::setStringProperty(scene.body(creature), "CustomProperty", "{\"InitialState\":\"STAND\"}");
+	Json::Value& image = scene.addImage(creature, "", 1.0f, "HeadlessImage");
+	SceneBuilder::setPart(image, "Headless", 30, "HeadlessImage");
+	SceneBuilder::setStringProperty(image, "AnimationFile", "creatures/Headless/skeleton");
 	Level level(scene);
+	auto* headless = level.find<Headless>("Creature");
+	ASSERT_NE(headless, nullptr);
+	headless->initialiseState();
 	auto* platform = level.find<PlayerPlatform>("Platform");
 	ASSERT_NE(platform, nullptr);
 	platform->onReachedStart();
