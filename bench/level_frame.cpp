@@ -1,13 +1,16 @@
-// Level 1's whole frame through the director (level logic and its handlers, the fixed steps with
-// physics and contacts, display sync, the scene-graph visit) against a bare b2World::Step of the
-// same level's world; and, with a window (run under xvfb-run: Mesa's software rasteriser), the
-// frame drawn at 1280x720 with the shader effects on and off.
+// Every level of the level table that has a scene, its whole frame through the director (level
+// logic and its handlers, the fixed steps with physics and contacts, display sync, the scene-graph
+// visit) against a bare b2World::Step of the same level's world; and, with a window (run under
+// xvfb-run: Mesa's software rasteriser), the frame drawn at 1280x720 with the shader effects on and
+// off. Ends with one table row per level.
 #include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/platform/GLViewImpl.h"
 #include "input/ControllersManager.h"
+#include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
 #include "level/logic/BaseLevelLogic.h"
@@ -24,16 +27,36 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 constexpr float kDt = 1.0f / 60.0f;
 
-/// A fresh save folder, so the level starts as on a new game.
+/// What the runs found for one level; -1 where a run did not happen.
+struct LevelFigures
+{
+	double frameUs = -1.0;
+	double bareStepUs = -1.0;
+	double drawnEffectsMs = -1.0;
+	double drawnPlainMs = -1.0;
+	std::string problem;
+};
+std::vector<LevelSceneInfo*> s_levels;
+std::map<LevelSceneInfo*, LevelFigures> s_figures;
+
+std::string nameOf(LevelSceneInfo* row)
+{
+	return row->getLevelInfo() ? row->getLevelInfo()->getName() : std::string("?");
+}
+
+/// A fresh save folder, so each level starts as on a new game.
 void useScratchHome()
 {
 	static std::string home;
@@ -45,9 +68,10 @@ void useScratchHome()
 	setenv("QUILLMOOR_HOME", home.c_str(), 1);
 }
 
-WorldContent* loadLevel1()
+WorldContent* loadLevel(LevelSceneInfo* row)
 {
-	WorldLoader loader("level1.xml", "level_data/lvl1.json");
+	LevelInfo* info = row->getLevelInfo();
+	WorldLoader loader(info->getDialogXml(), info->getWorldPath());
 	if (!loader.load(0))
 		return nullptr;
 	WorldContent* content = loader.getContent();
@@ -56,40 +80,39 @@ WorldContent* loadLevel1()
 	return content;
 }
 
-/// Level 1 built by the level table's builder and run to the moment the hero walks.
-class RunningLevel1 final
+/// A level built by the level table's builder and run past its opening (for level 1 the black
+/// opening and its dialog, until the hero walks).
+class RunningLevel final
 {
 public:
-	RunningLevel1()
+	explicit RunningLevel(LevelSceneInfo* row)
 	{
 		useScratchHome();
 		EntityManager::destroyInstance();
 		ControllersManager::init();
 		SoundManager::init(new RecordingSoundEngine());
-		LevelSceneInfo* row = LevelsInfo::getInstance()->getFirstLevel();
-		WorldContent* content = row ? loadLevel1() : nullptr;
+		WorldContent* content = loadLevel(row);
 		engine::Scene* scene = content ? row->getSceneFactory()->build(content, row->getLevelInfo()) : nullptr;
 		auto* game = dynamic_cast<BaseGameScene*>(scene);
 		if (!game || !game->getWorld() || !game->getWorld()->getLevelLogic())
 			return;
 		_logic = game->getWorld()->getLevelLogic();
 		_frames.runScene(scene);
-		// Past the black opening and its dialog: the planet, the hero and the lanterns show.
 		_frames.stepSeconds(11.5f);
 		_logic->closeDialog();
 		_frames.stepSeconds(3.0f);
 		_logic->closeDialog();
 		_ready = true;
 	}
-	~RunningLevel1()
+	~RunningLevel()
 	{
 		_frames.runScene();
 		_frames.step(2);
 		EntityManager::destroyInstance();
 		SoundManager::destroyInstance();
 	}
-	RunningLevel1(const RunningLevel1&) = delete;
-	RunningLevel1& operator=(const RunningLevel1&) = delete;
+	RunningLevel(const RunningLevel&) = delete;
+	RunningLevel& operator=(const RunningLevel&) = delete;
 
 	bool ready() const { return _ready; }
 	void frame() { _frames.step(1); }
@@ -105,13 +128,14 @@ double secondsOf(const std::chrono::steady_clock::duration& d)
 	return std::chrono::duration<double>(d).count();
 }
 
-void BM_Level1FrameAgainstBareStep(benchmark::State& state)
+void frameAgainstBareStep(benchmark::State& state, LevelSceneInfo* row)
 {
-	RunningLevel1 level;
-	std::unique_ptr<WorldContent> bare(loadLevel1());
+	RunningLevel level(row);
+	std::unique_ptr<WorldContent> bare(loadLevel(row));
 	if (!level.ready() || !bare || !bare->getPhysicsWorld())
 	{
-		state.SkipWithError("level 1 did not build");
+		s_figures[row].problem = "did not build";
+		state.SkipWithError("the level did not build");
 		return;
 	}
 	PhysicsWorld* world = bare->getPhysicsWorld();
@@ -130,8 +154,9 @@ void BM_Level1FrameAgainstBareStep(benchmark::State& state)
 	state.counters["frame_us"] = secondsOf(frames) / n * 1e6;
 	state.counters["bare_step_us"] = secondsOf(steps) / n * 1e6;
 	state.counters["ratio"] = secondsOf(steps) > 0.0 ? secondsOf(frames) / secondsOf(steps) : 0.0;
+	s_figures[row].frameUs = secondsOf(frames) / n * 1e6;
+	s_figures[row].bareStepUs = secondsOf(steps) / n * 1e6;
 }
-BENCHMARK(BM_Level1FrameAgainstBareStep)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 bool openView()
 {
@@ -152,18 +177,19 @@ bool openView()
 }
 
 // Argument: the graphics preset (2 with the full-screen shader effects, 0 without).
-void BM_Level1FrameDrawn(benchmark::State& state)
+void frameDrawn(benchmark::State& state, LevelSceneInfo* row)
 {
 	if (!openView())
 	{
 		state.SkipWithError("no GL window (run under xvfb-run)");
 		return;
 	}
-	GameSettings::getInstance()->setGraphicsPreset(static_cast<int>(state.range(0)));
-	RunningLevel1 level;
+	const int preset = static_cast<int>(state.range(0));
+	GameSettings::getInstance()->setGraphicsPreset(preset);
+	RunningLevel level(row);
 	if (!level.ready())
 	{
-		state.SkipWithError("level 1 did not build");
+		state.SkipWithError("the level did not build");
 		return;
 	}
 	std::chrono::steady_clock::duration wall{};
@@ -178,8 +204,66 @@ void BM_Level1FrameDrawn(benchmark::State& state)
 	const double perFrame = secondsOf(wall) / static_cast<double>(state.iterations());
 	state.counters["frame_ms"] = perFrame * 1e3;
 	state.counters["budget_used_at_60Hz"] = perFrame * 60.0;
+	(preset == 0 ? s_figures[row].drawnPlainMs : s_figures[row].drawnEffectsMs) = perFrame * 1e3;
 }
-BENCHMARK(BM_Level1FrameDrawn)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// The rows of the level table whose scene file is there (in resources/ or generated by the build).
+std::vector<LevelSceneInfo*> levelsWithScene()
+{
+	std::vector<LevelSceneInfo*> found;
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+		if (row && row->getLevelInfo() && engine::FileUtils::getInstance()->isFileExist(row->getLevelInfo()->getWorldPath()))
+			found.push_back(row);
+	return found;
+}
+
+void printTable()
+{
+	auto cell = [](double value, const char* format) {
+		char text[32];
+		if (value < 0.0)
+			std::snprintf(text, sizeof(text), "%10s", "-");
+		else
+			std::snprintf(text, sizeof(text), format, value);
+		return std::string(text);
+	};
+	std::printf("\n%-14s %10s %10s %7s %10s %10s %8s\n", "level", "frame us", "bare us", "ratio", "drawn ms",
+	            "plain ms", "budget");
+	for (LevelSceneInfo* row : s_levels)
+	{
+		const LevelFigures& f = s_figures[row];
+		const double ratio = f.frameUs >= 0.0 && f.bareStepUs > 0.0 ? f.frameUs / f.bareStepUs : -1.0;
+		// The drawn frame with the effects on against the 16.7 ms of a 60 Hz frame.
+		const double budget = f.drawnEffectsMs >= 0.0 ? f.drawnEffectsMs / (1000.0 / 60.0) : -1.0;
+		std::printf("%-14s %s %s %s %s %s %s %s\n", nameOf(row).c_str(), cell(f.frameUs, "%10.0f").c_str(),
+		            cell(f.bareStepUs, "%10.0f").c_str(), cell(ratio, "%7.2f").c_str(),
+		            cell(f.drawnEffectsMs, "%10.2f").c_str(), cell(f.drawnPlainMs, "%10.2f").c_str(),
+		            cell(budget, "%8.2f").c_str(), f.problem.c_str());
+	}
+	if (s_levels.empty())
+		std::printf("no level of the table has a scene\n");
+}
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+		return 1;
+	s_levels = levelsWithScene();
+	// Every headless run first: the window, once open, stays for the drawn runs.
+	for (LevelSceneInfo* row : s_levels)
+		benchmark::RegisterBenchmark(("FrameAgainstBareStep/" + nameOf(row)).c_str(), frameAgainstBareStep, row)
+			->Unit(benchmark::kMicrosecond)
+			->Iterations(600);
+	for (LevelSceneInfo* row : s_levels)
+		benchmark::RegisterBenchmark(("FrameDrawn/" + nameOf(row)).c_str(), frameDrawn, row)
+			->Arg(2)
+			->Arg(0)
+			->Unit(benchmark::kMillisecond)
+			->Iterations(300);
+	benchmark::RunSpecifiedBenchmarks();
+	printTable();
+	benchmark::Shutdown();
+	return 0;
+}

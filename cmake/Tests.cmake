@@ -13,6 +13,7 @@ target_link_libraries(quillmoor_test_support PUBLIC quillmoor_game GTest::gtest 
 # with GoogleTest's templates, compile in about half the time (the last -O given wins).
 set(QM_TEST_COMPILE_OPTIONS -O0)
 target_compile_options(quillmoor_test_support PRIVATE ${QM_TEST_COMPILE_OPTIONS})
+quillmoor_unity(quillmoor_test_support)
 
 # Tests read the generated content and archives beside them, so building one test builds those too.
 function(quillmoor_test_needs_content target)
@@ -66,6 +67,7 @@ foreach(dir IN LISTS test_dirs)
     target_link_libraries(test_${name} PRIVATE quillmoor_test_support)
     target_compile_options(test_${name} PRIVATE ${QM_TEST_COMPILE_OPTIONS})
     quillmoor_test_needs_content(test_${name})
+    quillmoor_unity(test_${name})
     quillmoor_register_tests(test_${name} headless)
   endif()
   if(windowed)
@@ -73,6 +75,7 @@ foreach(dir IN LISTS test_dirs)
     target_link_libraries(gltest_${name} PRIVATE quillmoor_test_support)
     target_compile_options(gltest_${name} PRIVATE ${QM_TEST_COMPILE_OPTIONS})
     quillmoor_test_needs_content(gltest_${name})
+    quillmoor_unity(gltest_${name})
     quillmoor_register_tests(gltest_${name} gl)
   endif()
 endforeach()

@@ -14,7 +14,7 @@
 
 namespace
 {
-struct Entry
+struct LegacyJointEntry
 {
 	LegacyJointParams params;
 	const b2World* world = nullptr;
@@ -32,9 +32,9 @@ std::mutex& tableLock()
 	return lock;
 }
 
-std::unordered_map<const b2Joint*, Entry>& table()
+std::unordered_map<const b2Joint*, LegacyJointEntry>& table()
 {
-	static std::unordered_map<const b2Joint*, Entry> entries;
+	static std::unordered_map<const b2Joint*, LegacyJointEntry> entries;
 	return entries;
 }
 
@@ -133,7 +133,7 @@ void LegacyJointValues::remember(b2Joint* joint, const LegacyJointParams& params
 {
 	if (!joint)
 		return;
-	Entry entry;
+	LegacyJointEntry entry;
 	entry.params = params;
 	entry.world = joint->GetBodyA()->GetWorld();
 	entry.type = joint->GetType();
@@ -158,7 +158,7 @@ LegacyJointParams LegacyJointValues::of(const b2Joint* constJoint)
 		auto it = table().find(joint);
 		if (it != table().end())
 		{
-			const Entry& e = it->second;
+			const LegacyJointEntry& e = it->second;
 			if (e.world == joint->GetBodyA()->GetWorld() && e.type == joint->GetType() && e.stiffness == stiffness
 			    && e.damping == damping && e.maxLength == maxLengthOf(joint) && e.minLength == minLengthOf(joint))
 				return e.params;

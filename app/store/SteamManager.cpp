@@ -11,33 +11,33 @@
 
 namespace
 {
-SteamManager* s_instance = nullptr;
+SteamManager* s_steamManager = nullptr;
 }
 
 SteamManager* SteamManager::getInstance()
 {
-    if (s_instance == nullptr)
+    if (s_steamManager == nullptr)
     {
-        s_instance = new SteamManager();
-        SteamManager* manager = s_instance;
+        s_steamManager = new SteamManager();
+        SteamManager* manager = s_steamManager;
         engine::Director::getInstance()->getScheduler()->schedulePerFrame(
             [manager](float dt) { manager->update(dt); }, manager, 0, false);
     }
-    return s_instance;
+    return s_steamManager;
 }
 
 SteamManager* SteamManager::peekInstance()
 {
-    return s_instance;
+    return s_steamManager;
 }
 
 void SteamManager::destroyInstance()
 {
-    if (s_instance == nullptr)
+    if (s_steamManager == nullptr)
         return;
-    engine::Director::getInstance()->getScheduler()->unscheduleUpdate(s_instance);
-    SteamManager* manager = s_instance;
-    s_instance = nullptr;
+    engine::Director::getInstance()->getScheduler()->unscheduleUpdate(s_steamManager);
+    SteamManager* manager = s_steamManager;
+    s_steamManager = nullptr;
     manager->release();
 }
 

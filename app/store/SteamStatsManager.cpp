@@ -9,7 +9,7 @@
 
 namespace
 {
-SteamStatsManager* s_instance = nullptr;
+SteamStatsManager* s_steamStatsManager = nullptr;
 
 const char* const kStatNames[] = {
     "FIRST_CHAPTER_PRO_LEVELS_COUNT",
@@ -21,20 +21,20 @@ const char* const kStatNames[] = {
 
 SteamStatsManager* SteamStatsManager::getInstance()
 {
-    if (s_instance == nullptr)
-        s_instance = new SteamStatsManager();
-    return s_instance;
+    if (s_steamStatsManager == nullptr)
+        s_steamStatsManager = new SteamStatsManager();
+    return s_steamStatsManager;
 }
 
 SteamStatsManager* SteamStatsManager::peekInstance()
 {
-    return s_instance;
+    return s_steamStatsManager;
 }
 
 void SteamStatsManager::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_steamStatsManager;
+    s_steamStatsManager = nullptr;
 }
 
 SteamStatsManager::SteamStatsManager()

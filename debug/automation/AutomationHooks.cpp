@@ -11,12 +11,9 @@
 #include "engine/platform/GLViewImpl.h"
 #include "engine/renderer/Renderer.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,100 +21,26 @@
 namespace
 {
 AutomationHooks* s_hooks = nullptr;
-
-void pushKey(SDL_Keycode key, SDL_Scancode scancode, bool pressed)
-{
-    auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
-    SDL_Event event;
-    SDL_zero(event);
-    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    event.key.windowID = view != nullptr && view->getWindow() != nullptr ? SDL_GetWindowID(view->getWindow()) : 0;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = scancode;
-    SDL_PushEvent(&event);
-}
-
-void pushSpace(bool pressed)
-{
-    pushKey(SDLK_SPACE, SDL_SCANCODE_SPACE, pressed);
-}
-// What the window manager sends when the window's close button is pressed.
-void closeWindow()
-{
-    auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
-    if (view == nullptr || view->getWindow() == nullptr)
-        return;
-    SDL_Event event;
-    SDL_zero(event);
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_CLOSE;
-    event.window.windowID = SDL_GetWindowID(view->getWindow());
-    SDL_PushEvent(&event);
-}
 } // namespace
 
 void AutomationHooks::installFromEnvironment()
 {
     if (s_hooks != nullptr)
         return;
-    auto* hooks = new AutomationHooks();
-    bool wanted = false;
-    if (const char* screenshot = std::getenv("QUILLMOOR_SCREENSHOT"))
+    const char* script = std::getenv("QUILLMOOR_INPUT_SCRIPT");
+    if (script == nullptr || *script == '\0')
+        return;
+    std::ifstream file(script);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto input = std::make_unique<AutomationInputScript>();
+    if (!file || !input->parse(text.str()) || input->getStepCount() == 0)
     {
-        if (parseScreenshotRequest(screenshot, &hooks->_screenshotPath, &hooks->_screenshotFrame))
-        {
-            hooks->_screenshotDone = false;
-            wanted = true;
-        }
-    }
-    if (const char* press = std::getenv("QUILLMOOR_AUTOPRESS"))
-    {
-        const float interval = static_cast<float>(std::atof(press));
-        if (interval > 0.0f)
-        {
-            hooks->_pressInterval = interval;
-            wanted = true;
-        }
-    }
-    if (const char* close = std::getenv("QUILLMOOR_CLOSE_AFTER"))
-    {
-        const float seconds = static_cast<float>(std::atof(close));
-        if (seconds > 0.0f)
-        {
-            hooks->_closeAfter = seconds;
-            wanted = true;
-        }
-    }
-    if (const char* commands = std::getenv("QUILLMOOR_COMMANDS"))
-    {
-        if (*commands != '\0')
-        {
-            hooks->_commandFile = commands;
-            wanted = true;
-        }
-    }
-    if (const char* script = std::getenv("QUILLMOOR_INPUT_SCRIPT"))
-    {
-        std::ifstream file(script);
-        std::stringstream text;
-        text << file.rdbuf();
-        auto input = std::make_unique<AutomationInputScript>();
-        if (file && input->parse(text.str()) && input->getStepCount() > 0)
-        {
-            hooks->_inputScript = std::move(input);
-            wanted = true;
-        }
-        else
-        {
-            std::fprintf(stderr, "input script could not be read: %s\n", script);
-        }
-    }
-    if (!wanted)
-    {
-        delete hooks;
+        Logger::getInstance()->log(std::string("AutomationHooks - the input script could not be read: ") + script);
         return;
     }
+    auto* hooks = new AutomationHooks();
+    hooks->_inputScript = std::move(input);
     s_hooks = hooks;
     engine::Director::getInstance()->getScheduler()->schedulePerFrame([hooks](float dt) { hooks->update(dt); }, hooks,
                                                                       0x7ffffff0, false);
@@ -134,19 +57,6 @@ void AutomationHooks::uninstall()
     engine::Director::getInstance()->getScheduler()->unscheduleUpdate(s_hooks);
     delete s_hooks;
     s_hooks = nullptr;
-}
-
-bool AutomationHooks::parseScreenshotRequest(const std::string& text, std::string* path, unsigned int* frame)
-{
-    const size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size())
-        return false;
-    const std::string number = text.substr(colon + 1);
-    if (number.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    *path = text.substr(0, colon);
-    *frame = static_cast<unsigned int>(std::strtoul(number.c_str(), nullptr, 10));
-    return true;
 }
 
 bool AutomationHooks::writeScreenshot(const std::string& path)
@@ -192,96 +102,8 @@ bool AutomationHooks::writeScreenshot(const std::string& path)
     return std::fclose(file) == 0;
 }
 
-void AutomationHooks::runCommands(float dt)
-{
-    // A key is down for one tick, then released. Menus take one action per 0.2 s of real time,
-    // so two presses (two ticks apart) must be well over that, even when frames come unevenly.
-    constexpr float kCommandTick = 0.15f;
-    _sinceCommand += dt;
-    if (_sinceCommand < kCommandTick)
-        return;
-    _sinceCommand = 0.0f;
-    if (_heldCommandKey != 0)
-    {
-        pushKey(_heldCommandKey, SDL_GetScancodeFromKey(_heldCommandKey), false);
-        _heldCommandKey = 0;
-        return;
-    }
-    if (_commands.empty())
-    {
-        std::ifstream file(_commandFile);
-        if (!file)
-            return;
-        for (std::string line; std::getline(file, line);)
-            if (!line.empty())
-                _commands.push_back(line);
-        file.close();
-        std::remove(_commandFile.c_str());
-        if (_commands.empty())
-            return;
-    }
-    const std::string command = _commands.front();
-    _commands.erase(_commands.begin());
-    runCommand(command);
-}
-
-void AutomationHooks::runCommand(const std::string& command)
-{
-    static const std::map<std::string, SDL_Keycode> keys = {
-        {"Escape", SDLK_ESCAPE}, {"Enter", SDLK_RETURN}, {"Space", SDLK_SPACE}, {"Up", SDLK_UP},
-        {"Down", SDLK_DOWN},     {"Left", SDLK_LEFT},    {"Right", SDLK_RIGHT},
-    };
-    bool done = false;
-    if (command.rfind("key ", 0) == 0)
-    {
-        auto found = keys.find(command.substr(4));
-        if (found != keys.end())
-        {
-            pushKey(found->second, SDL_GetScancodeFromKey(found->second), true);
-            _heldCommandKey = found->second;
-            done = true;
-        }
-    }
-    else if (command.rfind("shot ", 0) == 0)
-        done = writeScreenshot(command.substr(5));
-    Logger::getInstance()->log(std::string(done ? "Automation - done " : "Automation - failed ") + command);
-}
-
 void AutomationHooks::update(float dt)
 {
-    if (!_commandFile.empty())
-        runCommands(dt);
     if (_inputScript != nullptr && _inputScript->update(dt))
         _inputScript.reset();
-    if (_closeAfter > 0.0f)
-    {
-        _sinceStart += dt;
-        if (_sinceStart >= _closeAfter)
-        {
-            _closeAfter = 0.0f;
-            closeWindow();
-        }
-    }
-    if (!_screenshotDone && engine::Director::getInstance()->getTotalFrames() >= _screenshotFrame)
-    {
-        _screenshotDone = true;
-        if (!writeScreenshot(_screenshotPath))
-            std::fprintf(stderr, "screenshot could not be written: %s\n", _screenshotPath.c_str());
-    }
-    if (_pressInterval > 0.0f)
-    {
-        // Down and up in different frames, so edge-detecting readers see both.
-        if (_releasePending)
-        {
-            _releasePending = false;
-            pushSpace(false);
-        }
-        _sincePress += dt;
-        if (_sincePress >= _pressInterval)
-        {
-            _sincePress = 0.0f;
-            pushSpace(true);
-            _releasePending = true;
-        }
-    }
 }

@@ -1,5 +1,7 @@
 #include "debug/automation/AutomationInputScript.h"
 
+#include "debug/automation/AutomationHooks.h"
+
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
 #include "content/WorldContent.h"
@@ -9,13 +11,22 @@
 #include "level/scenes/BaseGameScene.h"
 #include "level/world/BaseLevelWorld.h"
 #include "player/Player.h"
+#include "ui/debug/DebugLevelsMenuScene.h"
+#include "ui/menu/GameMenu.h"
+#include "ui/menu/GameMenuLogic.h"
+#include "ui/pause/GamePauseScene.h"
+#include "ui/pause/PauseLayer.h"
 #include "world/objects/BaseWorldObject.h"
 
 #include <SDL2/SDL.h>
 #include <box2d/b2_body.h>
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
+#include <typeinfo>
 
 namespace
 {
@@ -66,11 +77,68 @@ void pushMouse(const std::string& action, float x, float y)
     SDL_PushEvent(&event);
 }
 
+// What the window manager sends when the window's close button is pressed.
+void closeWindow()
+{
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = windowId();
+    SDL_PushEvent(&event);
+}
+
 BaseGameScene* runningLevelScene()
 {
     return dynamic_cast<BaseGameScene*>(engine::Director::getInstance()->getRunningScene());
 }
 } // namespace
+
+bool AutomationInputScript::isWait(const std::string& action)
+{
+    return action == "waitlog" || action == "waitscene" || action == "waitlevel" || action == "waitmenu";
+}
+
+bool AutomationInputScript::parseStep(std::istream& words, Step& step)
+{
+    if (step.action == "wait" || step.action == "timeout")
+        return static_cast<bool>(words >> step.a) && step.a >= 0.0f;
+    if (step.action == "keydown" || step.action == "keyup" || step.action == "press" ||
+        step.action == "logobject" || step.action == "waitscene")
+        return static_cast<bool>(words >> step.name);
+    if (step.action == "mousedown" || step.action == "mousemove" || step.action == "mouseup")
+    {
+        if (!(words >> step.target))
+            return false;
+        if (step.target == "object")
+            return static_cast<bool>(words >> step.name >> step.a >> step.b);
+        if (step.target == "at" || step.target == "from")
+            return static_cast<bool>(words >> step.a >> step.b);
+        return false;
+    }
+    if (step.action == "waitlog" || step.action == "shot")
+    {
+        std::getline(words >> std::ws, step.name);
+        return !step.name.empty();
+    }
+    if (step.action == "waitmenu")
+    {
+        std::getline(words >> std::ws, step.name);
+        return true;
+    }
+    if (step.action == "repeat")
+    {
+        std::string every;
+        std::string until;
+        auto wait = std::make_shared<Step>();
+        if (!(words >> step.name >> every >> step.a >> until >> wait->action) || every != "every" ||
+            until != "until" || step.a <= 0.0f || !isWait(wait->action) || !parseStep(words, *wait))
+            return false;
+        step.until = std::move(wait);
+        return true;
+    }
+    return step.action == "waitlevel" || step.action == "close";
+}
 
 bool AutomationInputScript::parse(const std::string& text)
 {
@@ -83,31 +151,8 @@ bool AutomationInputScript::parse(const std::string& text)
         Step step;
         if (!(words >> step.action) || step.action[0] == '#')
             continue;
-        bool ok = true;
-        if (step.action == "wait")
-            ok = static_cast<bool>(words >> step.a);
-        else if (step.action == "keydown" || step.action == "keyup")
-            ok = static_cast<bool>(words >> step.name);
-        else if (step.action == "mousedown" || step.action == "mousemove" || step.action == "mouseup")
-        {
-            ok = static_cast<bool>(words >> step.target);
-            if (ok && step.target == "object")
-                ok = static_cast<bool>(words >> step.name >> step.a >> step.b);
-            else if (ok && (step.target == "at" || step.target == "from"))
-                ok = static_cast<bool>(words >> step.a >> step.b);
-            else
-                ok = false;
-        }
-        else if (step.action == "logobject")
-            ok = static_cast<bool>(words >> step.name);
-        else if (step.action == "waitlog")
-        {
-            std::getline(words >> std::ws, step.name);
-            ok = !step.name.empty();
-        }
-        else if (step.action != "waitlevel")
-            ok = false;
-        if (!ok)
+        step.line = line;
+        if (!parseStep(words, step))
         {
             Logger::getInstance()->log("AutomationInputScript - cannot read the line: " + line);
             _steps.clear();
@@ -116,6 +161,76 @@ bool AutomationInputScript::parse(const std::string& text)
         _steps.push_back(step);
     }
     return true;
+}
+
+namespace
+{
+std::string classNameOf(const engine::Node* node)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : typeid(*node).name();
+    std::free(demangled);
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+/// The running scene as the given class, or a child of it that is (the pause scene is a layer
+/// pushed inside a plain scene).
+template <class T>
+T* inRunningScene()
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr)
+        return nullptr;
+    if (auto* found = dynamic_cast<T*>(scene))
+        return found;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+bool AutomationInputScript::sceneShows(const std::string& name)
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr)
+        return false;
+    if (classNameOf(scene) == name)
+        return true;
+    for (engine::Node* child : scene->getChildren())
+        if (child != nullptr && classNameOf(child) == name)
+            return true;
+    return false;
+}
+
+GameMenu* AutomationInputScript::runningMenu(std::string* caption)
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    GameMenu* menu = nullptr;
+    if (auto* list = inRunningScene<DebugLevelsMenuScene>())
+    {
+        menu = list->getMenu();
+        if (menu != nullptr && caption != nullptr && menu->current >= 0 &&
+            static_cast<size_t>(menu->current) < list->getItemCount())
+            *caption = list->getItemText(static_cast<size_t>(menu->current));
+    }
+    else if (auto* pause = inRunningScene<GamePauseScene>())
+        menu = pause->getPauseLayer() != nullptr ? pause->getPauseLayer()->getMenu() : nullptr;
+    else if (auto* game = dynamic_cast<BaseGameScene*>(scene))
+    {
+        BaseLevelWorld* world = game->getWorld();
+        auto* logic = world != nullptr ? dynamic_cast<GameMenuLogic*>(world->getLevelLogic()) : nullptr;
+        if (logic == nullptr)
+            return nullptr;
+        for (GameMenu* candidate : {logic->getMainMenu(), logic->getLevelsMenu(), logic->getDeveloperMenu(),
+                                    logic->getCameraPointMenu()})
+            if (candidate != nullptr && candidate->isStarted() && candidate->enabled)
+                return candidate;
+        return nullptr;
+    }
+    return menu != nullptr && menu->isStarted() && menu->enabled ? menu : nullptr;
 }
 
 bool AutomationInputScript::objectWindowPosition(const std::string& name, float* x, float* y)
@@ -161,12 +276,75 @@ void AutomationInputScript::logObject(const std::string& name)
     Logger::getInstance()->log(line);
 }
 
-bool AutomationInputScript::runStep(const Step& step)
+bool AutomationInputScript::waitOver(const Step& step)
 {
     if (step.action == "waitlog")
-        return Logger::getInstance()->getText().find(step.name) != std::string::npos;
+    {
+        const std::string text = Logger::getInstance()->getText();
+        const size_t found = _logFrom <= text.size() ? text.find(step.name, _logFrom) : std::string::npos;
+        if (found == std::string::npos)
+            return false;
+        _logFrom = found + step.name.size();
+        return true;
+    }
     if (step.action == "waitlevel")
         return runningLevelScene() != nullptr && runningLevelScene()->isRunning();
+    if (step.action == "waitscene")
+        return sceneShows(step.name);
+    // waitmenu: the menu's own gate (on, not busy focusing, 0.2 s since the last action) open.
+    std::string caption;
+    GameMenu* menu = runningMenu(&caption);
+    if (menu == nullptr || menu->busy == 1 || menu->items.empty() ||
+        GameMenu::now() - menu->lastActionTime < GameMenu::kActionInterval)
+        return false;
+    if (step.name.empty())
+        return true;
+    if (step.name.find_first_not_of("0123456789") == std::string::npos)
+        return menu->current == std::atoi(step.name.c_str());
+    return caption == step.name;
+}
+
+bool AutomationInputScript::runStep(const Step& step, float dt)
+{
+    if (isWait(step.action))
+        return waitOver(step);
+    if (step.action == "wait")
+    {
+        _waited += dt;
+        return _waited >= step.a;
+    }
+    if (step.action == "timeout")
+    {
+        _timeout = step.a;
+        return true;
+    }
+    if (step.action == "press")
+    {
+        pushKey(step.name, !_keyHeld);
+        _keyHeld = !_keyHeld;
+        return !_keyHeld;
+    }
+    if (step.action == "repeat")
+    {
+        // Down one frame, up the next; the wait is looked at only with the key up.
+        if (_keyHeld)
+        {
+            pushKey(step.name, false);
+            _keyHeld = false;
+            return false;
+        }
+        if (waitOver(*step.until))
+            return true;
+        _sincePress += dt;
+        if (_sincePress >= step.a || _waited == 0.0f)
+        {
+            _sincePress = 0.0f;
+            pushKey(step.name, true);
+            _keyHeld = true;
+        }
+        _waited += dt;
+        return false;
+    }
     if (step.action == "keydown" || step.action == "keyup")
     {
         pushKey(step.name, step.action == "keydown");
@@ -175,6 +353,18 @@ bool AutomationInputScript::runStep(const Step& step)
     if (step.action == "logobject")
     {
         logObject(step.name);
+        return true;
+    }
+    if (step.action == "shot")
+    {
+        const bool written = AutomationHooks::writeScreenshot(step.name);
+        Logger::getInstance()->log(std::string("AutomationInputScript - shot ") + (written ? "" : "failed ") +
+                                   step.name);
+        return true;
+    }
+    if (step.action == "close")
+    {
+        closeWindow();
         return true;
     }
     float x = step.a;
@@ -205,16 +395,24 @@ bool AutomationInputScript::update(float dt)
     if (_next >= _steps.size())
         return true;
     const Step& step = _steps[_next];
-    if (step.action == "wait")
+    const bool waits = isWait(step.action) || step.action == "repeat" || step.target == "object";
+    if (runStep(step, dt))
     {
-        _waited += dt;
-        if (_waited < step.a)
-            return false;
-        _waited = 0.0f;
         ++_next;
+        _waited = 0.0f;
+        _sincePress = 0.0f;
         return _next >= _steps.size();
     }
-    if (runStep(step))
-        ++_next;
-    return _next >= _steps.size();
+    if (waits && step.action != "repeat")
+        _waited += dt;
+    if (waits && _waited > _timeout)
+    {
+        if (_keyHeld)
+            pushKey(step.name, false);
+        _keyHeld = false;
+        Logger::getInstance()->log("AutomationInputScript - gave up waiting at: " + step.line);
+        _next = _steps.size();
+        return true;
+    }
+    return false;
 }

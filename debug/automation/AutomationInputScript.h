@@ -1,33 +1,57 @@
 #pragma once
 
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
+class GameMenu;
+
 // Recorded developer input for end-to-end checks: a plain-text list of steps, one a line, run one
-// step a frame through the window's own event queue (so the game sees real SDL events):
-//   wait <seconds>                         waits
+// step a frame through the window's own event queue (so the game sees real SDL events). Steps that
+// wait on what the game shows keep a loaded machine from missing a key:
+//   waitlog <text>                         waits until the log holds the text after the last line
+//                                          waited for (a second "waitlog X" waits for a second X)
+//   waitscene <class>                      waits until the running scene, or a layer right in it,
+//                                          is of that class
 //   waitlevel                              waits until a level scene runs
-//   waitlog <text>                         waits until the game's log holds the text
-//   keydown <key> / keyup <key>            an SDL key name ("Up", "Return", "F1")
+//   waitmenu [item]                        waits until the running scene's menu takes a key, its
+//                                          focused item that index (0 first) or caption
+//   wait <seconds>                         waits that long
+//   timeout <seconds>                      how long each later wait may take (default 300); past
+//                                          it the script logs that it gave up and stops
+//   press <key>                            an SDL key name ("Up", "Return", "F1"): down, then up
+//                                          the next frame
+//   repeat <key> every <seconds> until <wait step>   presses the key until the wait is over
+//   keydown <key> / keyup <key>
 //   mousedown|mousemove|mouseup at <x> <y>             window pixels, y down
 //   mousedown|mousemove|mouseup object <name> <dx> <dy>  the named object's main body on screen
 //                                                         plus an offset in window pixels
 //   mousemove|mouseup from <dx> <dy>       the last press plus an offset
 //   logobject <name>                       logs where the named object's main body is (metres),
 //                                          and the player's state type for the player
+//   shot <path>                            writes the picture shown as a binary PPM and logs
+//                                          "AutomationInputScript - shot <path>" (or "shot failed")
+//   close                                  closes the window as its close button does
 // Lines starting with # are comments.
 class AutomationInputScript final
 {
 public:
     /// False when a line cannot be read (the script is then empty).
     bool parse(const std::string& text);
-    /// Runs what is due this frame; true once every step ran.
+    /// Runs what is due this frame; true once every step ran (or a wait gave up).
     bool update(float dt);
     size_t getStepCount() const { return _steps.size(); }
 
     /// Where the named object's main body appears in the window (pixels, y down); false when the
     /// running scene is not a level or has no such object.
     static bool objectWindowPosition(const std::string& name, float* x, float* y);
+    /// Whether the running scene, or a layer right inside it, is of the class of that name
+    /// (without namespaces).
+    static bool sceneShows(const std::string& name);
+    /// The menu of the running scene that is started and on (developer list, pause, main menu);
+    /// null when there is none. `caption` gets the focused item's text where the menu has one.
+    static GameMenu* runningMenu(std::string* caption);
 
 private:
     struct Step
@@ -35,16 +59,29 @@ private:
         std::string action;
         std::string target;
         std::string name;
+        std::string line;
         float a = 0.0f;
         float b = 0.0f;
+        /// The wait that ends a repeat.
+        std::shared_ptr<Step> until;
     };
 
-    bool runStep(const Step& step);
+    static bool parseStep(std::istream& words, Step& step);
+    static bool isWait(const std::string& action);
+    /// A wait step's condition, checked once a frame.
+    bool waitOver(const Step& step);
+    /// Runs one step; false while it is not done (a wait, a held key).
+    bool runStep(const Step& step, float dt);
     static void logObject(const std::string& name);
 
     std::vector<Step> _steps;
     size_t _next = 0;
     float _waited = 0.0f;
+    float _timeout = 300.0f;
+    float _sincePress = 0.0f;
+    bool _keyHeld = false;
+    /// Where the next waitlog starts looking in the log.
+    size_t _logFrom = 0;
     float _pressX = 0.0f;
     float _pressY = 0.0f;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-TextureCache* s_instance = nullptr;
+TextureCache* s_textureCache = nullptr;
 }
 
 TextureCache* Director::getTextureCache() const
@@ -19,16 +19,16 @@ TextureCache* Director::getTextureCache() const
 
 TextureCache* TextureCache::getInstance()
 {
-    if (s_instance == nullptr) {
-        s_instance = new TextureCache();
+    if (s_textureCache == nullptr) {
+        s_textureCache = new TextureCache();
     }
-    return s_instance;
+    return s_textureCache;
 }
 
 void TextureCache::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_textureCache;
+    s_textureCache = nullptr;
 }
 
 TextureCache::TextureCache() = default;

@@ -17,7 +17,7 @@ float readFloat(const Json::Value& properties, const char* key, float fallback)
 	return properties.isObject() && properties[key].isNumeric() ? properties[key].asFloat() : fallback;
 }
 
-constexpr float kRestoreSpeed = 5.0f;
+constexpr float kGatesRestoreSpeed = 5.0f;
 } // namespace
 
 bool SlowGates::init()
@@ -130,8 +130,8 @@ bool SlowGates::load(ObjectState* state)
 	const float savedDown = readFloat(value, "downSpeed", _downSpeed);
 	const float savedUp = readFloat(value, "_upSpeed", _upSpeed);
 	const int saved = value["State"].isInt() ? value["State"].asInt() : -1;
-	_downSpeed = -kRestoreSpeed;
-	_upSpeed = kRestoreSpeed;
+	_downSpeed = -kGatesRestoreSpeed;
+	_upSpeed = kGatesRestoreSpeed;
 	if (saved == 1 || saved == 3)
 		moveToLowerLimit();
 	else if (saved == 0 || saved == 2)

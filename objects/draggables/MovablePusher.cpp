@@ -23,7 +23,7 @@ T* jointAs(b2Joint* joint, b2JointType type)
 	return joint && joint->GetType() == type ? static_cast<T*>(joint) : nullptr;
 }
 
-float readFloat(const Json::Value& properties, const char* key, float fallback)
+float readPusherFloat(const Json::Value& properties, const char* key, float fallback)
 {
 	return properties.isObject() && properties[key].isNumeric() ? properties[key].asFloat() : fallback;
 }
@@ -55,10 +55,10 @@ bool MovablePusher::init()
 		_wheelSpeed = _leftMotor->GetMotorSpeed();
 	_pistonBody = getBodyInfo("PistonBody").first;
 	const Json::Value& properties = getCustomProperties();
-	_pushSpeed = readFloat(properties, "PushSpeed", 15.0f);
-	_pushForce = readFloat(properties, "PushForce", 1000.0f);
-	_pullSpeed = readFloat(properties, "PullSpeed", -15.0f);
-	_pullForce = readFloat(properties, "PullForce", 1000.0f);
+	_pushSpeed = readPusherFloat(properties, "PushSpeed", 15.0f);
+	_pushForce = readPusherFloat(properties, "PushForce", 1000.0f);
+	_pullSpeed = readPusherFloat(properties, "PullSpeed", -15.0f);
+	_pullForce = readPusherFloat(properties, "PullForce", 1000.0f);
 	if (!_piston || !_mainBody || !_pistonBody)
 		Logger::getInstance()->log("MovablePusher " + getName() + " lacks its PistonJoint, MainBody or PistonBody");
 	if (!_leftMotor || !_rightMotor || !_leftWheel || !_rightWheel)

@@ -10,7 +10,7 @@
 
 namespace
 {
-const std::map<std::string, int> kStartStates = {{"ROOTS", 0}, {"PUT_FLOVERS", 1}, {"FLOVERS", 2}};
+const std::map<std::string, int> kGraveStartStates = {{"ROOTS", 0}, {"PUT_FLOVERS", 1}, {"FLOVERS", 2}};
 }
 
 bool FloverGrave::init()
@@ -20,8 +20,8 @@ bool FloverGrave::init()
 	const Json::Value& properties = getCustomProperties();
 	if (properties.isObject() && properties["State"].isString())
 	{
-		const auto found = kStartStates.find(properties["State"].asString());
-		_startState = found == kStartStates.end() ? 0 : found->second;
+		const auto found = kGraveStartStates.find(properties["State"].asString());
+		_startState = found == kGraveStartStates.end() ? 0 : found->second;
 	}
 	return true;
 }

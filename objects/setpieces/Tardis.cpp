@@ -9,7 +9,7 @@
 
 namespace
 {
-const char* const kAnimations[] = {"Gone", "Disappear", "Wait"};
+const char* const kTardisAnimations[] = {"Gone", "Disappear", "Wait"};
 constexpr int kLuckyDraw = 2;
 } // namespace
 
@@ -36,8 +36,8 @@ bool Tardis::createView()
 		if (_state == TardisState::Disappear)
 			play(TardisState::Gone, "Gone", true);
 	});
-	for (const char* from : kAnimations)
-		for (const char* to : kAnimations)
+	for (const char* from : kTardisAnimations)
+		for (const char* to : kTardisAnimations)
 			if (from != to)
 				_skeleton->setMix(from, to, 0.2f);
 	if (_state != TardisState::Gone)

@@ -11,7 +11,7 @@
 namespace skeleton {
 namespace {
 
-constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kIkRadToDeg = 57.29577951308232f;
 
 float wrapDegrees(float degrees)
 {
@@ -63,7 +63,7 @@ void IkConstraint::applyOne(Bone& bone, float targetX, float targetY)
 {
     float px, py;
     bone.worldToParent(targetX, targetY, px, py);
-    float angle = std::atan2(py - bone.getAppliedY(), px - bone.getAppliedX()) * kRadToDeg - bone.getAppliedShearX();
+    float angle = std::atan2(py - bone.getAppliedY(), px - bone.getAppliedX()) * kIkRadToDeg - bone.getAppliedShearX();
     if (bone.getAppliedScaleX() < 0.0f) {
         angle += 180.0f;
     }
@@ -96,8 +96,8 @@ void IkConstraint::applyTwo(Bone& parent, Bone& child, float targetX, float targ
     // The child may sit off the parent's x axis; its offset angle is part of the chain's bend.
     const float offset = std::atan2(childY, childX);
 
-    const float parentRotation = (upperDirection - offset) * kRadToDeg - parent.getAppliedShearX();
-    const float childRotation = (jointTurn + offset) * kRadToDeg - child.getAppliedShearX();
+    const float parentRotation = (upperDirection - offset) * kIkRadToDeg - parent.getAppliedShearX();
+    const float childRotation = (jointTurn + offset) * kIkRadToDeg - child.getAppliedShearX();
     const float parentCurrent = parent.getAppliedRotation();
     const float childCurrent = child.getAppliedRotation();
     parent.setAppliedRotation(parentCurrent + wrapDegrees(parentRotation - parentCurrent) * _mix);

@@ -14,7 +14,7 @@
 namespace skeleton {
 namespace {
 
-float wrapDegrees(float degrees)
+float wrapTimelineDegrees(float degrees)
 {
     degrees = std::fmod(degrees, 360.0f);
     if (degrees > 180.0f) {
@@ -206,7 +206,7 @@ bool Timeline::evaluate(float time, float* out) const
     for (int i = 0; i < values; ++i) {
         float delta = next[i + 1] - key[i + 1];
         if (_type == TimelineType::Rotate && _rotationTakesShortestWay) {
-            delta = wrapDegrees(delta);
+            delta = wrapTimelineDegrees(delta);
         }
         out[i] = key[i + 1] + delta * percent;
     }
@@ -226,7 +226,7 @@ void Timeline::apply(Skeleton& skeleton, float time, float alpha, bool discrete)
         }
         Bone& bone = *skeleton.getBones()[_index];
         const float target = bone.getData().rotation + v[0];
-        bone.setRotation(bone.getRotation() + wrapDegrees(target - bone.getRotation()) * alpha);
+        bone.setRotation(bone.getRotation() + wrapTimelineDegrees(target - bone.getRotation()) * alpha);
         return;
     }
     case TimelineType::Translate: {

@@ -5,17 +5,17 @@
 namespace steam {
 
 namespace {
-StoreClient* s_current = nullptr;
+StoreClient* s_currentClient = nullptr;
 }
 
 StoreClient* StoreClient::getCurrent()
 {
-    return s_current != nullptr ? s_current : LocalStoreClient::getInstance();
+    return s_currentClient != nullptr ? s_currentClient : LocalStoreClient::getInstance();
 }
 
 void StoreClient::setCurrent(StoreClient* client)
 {
-    s_current = client;
+    s_currentClient = client;
 }
 
 } // namespace steam

@@ -6,15 +6,13 @@ source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
 
-script="$E2E_HOME/input.txt"
 {
   e2e_steps_to_test_level
   cat <<'STEPS'
-wait 1.5
-keydown F1
-wait 0.1
-keyup F1
+waitlog LevelPreviewDriver - player
+press F1
 waitlog Objects Window -
+# The drag itself takes its time: the box follows the pointer from frame to frame.
 wait 0.5
 mousedown object box2 0 0
 wait 0.3
@@ -26,8 +24,7 @@ mousemove from 0 -120
 wait 0.6
 mouseup from 0 -120
 STEPS
-} > "$script"
-export QUILLMOOR_INPUT_SCRIPT="$script"
+} | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "DebugLevelsMenuScene - shown" 90
 e2e_wait_log "DebugLevelsMenuScene - start lvlTest" 30

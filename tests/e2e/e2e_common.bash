@@ -36,8 +36,11 @@ e2e_setup() {
   E2E_OUT="$E2E_HOME/game.out"
 }
 
-# Starts the game in the background with the given switches.
+# Starts the game in the background with the given switches (and the input script, when written).
 e2e_start() {
+  if [ -s "$E2E_HOME/input.txt" ]; then
+    export QUILLMOOR_INPUT_SCRIPT="$E2E_HOME/input.txt"
+  fi
   "$E2E_BIN" "$@" > "$E2E_OUT" 2>&1 &
   E2E_PID=$!
 }
@@ -59,6 +62,7 @@ e2e_wait_log() {
       return 0
     fi
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended while waiting for \"$text\""
+    e2e_script_went_through
     sleep 0.1
     waited=$((waited + 1))
   done
@@ -99,37 +103,48 @@ e2e_stop_expect_zero() {
   [ "$rc" -eq 0 ] || e2e_fail "the game exited with $rc after SIGTERM"
 }
 
-# Input-script steps from the logo through the developers' level list into lvlTest, ending when
-# the level is up ("-lr -dl"). Callers append their own steps.
-e2e_steps_to_test_level() {
+# Input steps (QUILLMOOR_INPUT_SCRIPT, the one automation hook) that wait on what the game shows,
+# never on fixed times: each key goes in once the menu takes it.
+
+# Writes the steps read from standard input into the script file the next e2e_start hands to the
+# game (it may run in a pipeline's subshell, so it sets no variable).
+e2e_input_script() {
+  cat > "$E2E_HOME/input.txt"
+}
+
+# Steps from the logo to the developers' level list with its menu taking keys ("-lr -dl").
+e2e_steps_to_level_list() {
   cat <<'STEPS'
 # Any key moves the logo on; the level list ignores Left.
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-wait 1
-keydown Left
-keyup Left
-waitlog DebugLevelsMenuScene - shown
-wait 0.5
+repeat Left every 0.5 until waitscene DebugLevelsMenuScene
+waitmenu 0
+STEPS
+}
+
+# Steps from the logo through the developers' level list into lvlTest, ending when the level is
+# up ("-lr -dl"). Callers append their own steps.
+e2e_steps_to_test_level() {
+  e2e_steps_to_level_list
+  cat <<'STEPS'
 # lvlTest comes last but one, before "Exit": two steps up from the first entry.
-keydown Up
-wait 0.1
-keyup Up
-wait 0.2
-keydown Up
-wait 0.1
-keyup Up
-wait 0.3
-keydown Return
-wait 0.1
-keyup Return
+press Up
+waitmenu Exit
+press Up
+waitmenu lvlTest
+press Return
 waitlevel
 STEPS
+}
+
+# Waits until the input script has written the screenshot and checks it shows something.
+e2e_wait_shot() {
+  e2e_wait_log "AutomationInputScript - shot $1" "${2:-60}"
+  e2e_check_screenshot "$1"
+}
+
+# Fails when the input script gave up waiting on something.
+e2e_script_went_through() {
+  if grep -qF "AutomationInputScript - gave up" "$(e2e_log_file)" 2>/dev/null; then
+    e2e_fail "the input script gave up: $(tr '>' '\n' < "$(e2e_log_file)" | grep -F 'gave up' | head -1)"
+  fi
 }

@@ -6,21 +6,20 @@ source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
 
-export QUILLMOOR_AUTOPRESS=0.5
-commands="$E2E_HOME/commands.txt"
-export QUILLMOOR_COMMANDS="$commands"
-# Writes one batch of commands for the game to pick up, whole.
-send() {
-  printf '%s\n' "$@" > "$commands.tmp"
-  mv "$commands.tmp" "$commands"
-}
+e2e_input_script <<STEPS
+# The logo waits for a key; Left is one the menu's New game does not mind.
+repeat Left every 0.5 until waitlog GameMenuLogic - the main menu is up with 6 entries
+waitmenu
+# The planet and its trees fade in.
+wait 2
+shot $E2E_HOME/menu.ppm
+press Return
+STEPS
 
 e2e_start
 e2e_wait_log "App finish - loadResources" 60
-e2e_wait_log "GameMenuLogic - the main menu is up with 6 entries" 60
-sleep 2
-send "shot $E2E_HOME/menu.ppm"
-e2e_wait_log "Automation - done shot $E2E_HOME/menu.ppm" 20
+e2e_wait_log "GameMenuLogic - the main menu is up with 6 entries" 120
+e2e_wait_log "AutomationInputScript - shot $E2E_HOME/menu.ppm" 60
 e2e_check_screenshot "$E2E_HOME/menu.ppm"
 python3 - "$E2E_HOME/menu.ppm" <<'PY' || e2e_fail "the menu screenshot shows no planet"
 import sys
@@ -32,7 +31,6 @@ green = sum(1 for i in range(0, len(pixels) - 2, 3 * 7)
             if pixels[i + 1] > pixels[i] + 30 and pixels[i + 1] > pixels[i + 2] + 30)
 sys.exit(0 if green > 200 else 1)
 PY
-send "key Enter"
 e2e_wait_log "GameMenuLogic - start level1" 30
 e2e_wait_log "Loading from - level_data/acts.json to - level_data/lvl1.json" 30
 log=$(e2e_log_file)

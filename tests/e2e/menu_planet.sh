@@ -5,19 +5,16 @@ source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
 
-export QUILLMOOR_AUTOPRESS=0.5
-commands="$E2E_HOME/commands.txt"
-export QUILLMOOR_COMMANDS="$commands"
-send() {
-  printf '%s\n' "$@" > "$commands.tmp"
-  mv "$commands.tmp" "$commands"
-}
+e2e_input_script <<STEPS
+repeat Left every 0.5 until waitlog GameMenuLogic - the main menu is up with 6 entries
+waitmenu
+wait 2
+shot $E2E_HOME/menu.ppm
+STEPS
 
 e2e_start
-e2e_wait_log "GameMenuLogic - the main menu is up with 6 entries" 90
-sleep 2
-send "shot $E2E_HOME/menu.ppm"
-e2e_wait_log "Automation - done shot $E2E_HOME/menu.ppm" 20
+e2e_wait_log "GameMenuLogic - the main menu is up with 6 entries" 120
+e2e_wait_log "AutomationInputScript - shot $E2E_HOME/menu.ppm" 60
 e2e_check_screenshot "$E2E_HOME/menu.ppm"
 grep -qF "has no body Planet" "$(e2e_log_file)" && e2e_fail "the menu planet has no body"
 grep -qF "has no skeleton" "$(e2e_log_file)" && e2e_fail "a menu object has no skeleton"

@@ -7,43 +7,35 @@ source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
 
-commands="$E2E_HOME/commands.txt"
-export QUILLMOOR_COMMANDS="$commands"
-# Writes one batch of commands for the game to pick up, whole.
-send() {
-  printf '%s\n' "$@" > "$commands.tmp"
-  mv "$commands.tmp" "$commands"
-}
+{
+  e2e_steps_to_level_list
+  cat <<STEPS
+# The first row after the menu level is level 1.
+press Down
+waitmenu level1
+press Return
+waitlog LoadingScene - createSceneAndCleanUpResources - finish
+waitlevel
+# The opening's first moments settle on the screen.
+wait 3
+shot $E2E_HOME/level.ppm
+press Escape
+waitscene GamePauseScene
+waitmenu
+shot $E2E_HOME/pause.ppm
+press Escape
+STEPS
+} | e2e_input_script
 
 e2e_start -lr -dl -customResolution 960:540
-# The logo waits for a key; Left is one the developer list ignores.
-for _ in $(seq 1 90); do
-  grep -qF "DebugLevelsMenuScene - shown" "$(e2e_log_file)" 2>/dev/null && break
-  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the developer list"
-  [ -f "$commands" ] || send "key Left"
-  sleep 1
-done
-e2e_wait_log "DebugLevelsMenuScene - shown" 10
-sleep 0.5
-# The first row after the menu level is level 1.
-send "key Down" "key Enter"
-e2e_wait_log "DebugLevelsMenuScene - start level1" 30
+e2e_wait_log "DebugLevelsMenuScene - start level1" 120
 e2e_wait_log "LoadingScene - createSceneAndCleanUpResources - finish" 90
-sleep 3
-
-send "shot $E2E_HOME/level.ppm"
-e2e_wait_log "Automation - done shot $E2E_HOME/level.ppm" 20
-
-send "key Escape"
-e2e_wait_log "GamePauseScene - shown" 20
-sleep 1
-send "shot $E2E_HOME/pause.ppm"
-e2e_wait_log "Automation - done shot $E2E_HOME/pause.ppm" 20
-e2e_check_screenshot "$E2E_HOME/pause.ppm"
+e2e_wait_log "AutomationInputScript - shot $E2E_HOME/level.ppm" 60
+e2e_wait_log "GamePauseScene - shown" 30
+e2e_wait_shot "$E2E_HOME/pause.ppm" 30
 cmp -s "$E2E_HOME/level.ppm" "$E2E_HOME/pause.ppm" && e2e_fail "the pause looks the same as the level"
 
-send "key Escape"
-e2e_wait_log "GamePauseScene - closed" 20
+e2e_wait_log "GamePauseScene - closed" 30
 grep -qF "GamePauseScene - closed, leaving" "$(e2e_log_file)" && e2e_fail "Escape left the level instead of resuming it"
 
 e2e_stop_expect_zero

@@ -8,9 +8,8 @@ e2e_setup "$1"
 command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
 command -v xwd >/dev/null || { echo "SKIP: no xwd"; exit 0; }
 
-# Presses "x" (nothing anywhere else) until the logo has let the developer level list show.
-reach_level_list() {
-  e2e_wait_log "App - window created" 60
+# The window of the running game, for the key held through X below.
+find_window() {
   window=""
   for _ in $(seq 1 50); do
     window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
@@ -18,19 +17,13 @@ reach_level_list() {
     sleep 0.2
   done
   [ -n "$window" ] || e2e_fail "no window of the game"
-  for _ in $(seq 1 180); do
-    grep -qF "DebugLevelsMenuScene - shown" "$(e2e_log_file)" 2>/dev/null && break
-    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the level list"
-    xdotool key --window "$window" x
-    sleep 0.5
-  done
-  e2e_wait_log "DebugLevelsMenuScene - shown" 5
 }
 
 # A first run writes the settings; the letter keys (A/D) and direct drawing are then chosen there,
 # as the options screen would, and the game starts again with them.
+e2e_steps_to_level_list | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
-reach_level_list
+e2e_wait_log "DebugLevelsMenuScene - shown" 120
 settings="$E2E_HOME/game_settings.cp_debug"
 e2e_wait_file "$settings" 30
 e2e_stop_expect_zero
@@ -48,14 +41,11 @@ open(path, 'w').write(text)
 PY
 rm -f "$(e2e_log_file)"
 
+e2e_steps_to_test_level | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
-reach_level_list
-
-# The test level is the entry just above "Exit", the last one: two steps up from the first,
-# slower than the menu's 0.2 s gate between actions.
-sleep 0.5
-xdotool key --delay 400 --window "$window" Up Up Return
-e2e_wait_log "LevelPreviewDriver - player" 60
+e2e_wait_log "LevelPreviewDriver - player" 120
+find_window
+# The player lands and the camera settles.
 sleep 2
 
 shot() {

@@ -8,10 +8,11 @@ e2e_need_display "$@"
 e2e_setup "$1"
 command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
 
-script="$E2E_HOME/input.txt"
 {
   e2e_steps_to_test_level
   cat <<'STEPS'
+waitlog LevelPreviewDriver - player
+# The box and the player settle on the planet.
 wait 2
 logobject pushBox
 logobject Player
@@ -20,8 +21,7 @@ wait 8
 logobject pushBox
 logobject Player
 STEPS
-} > "$script"
-export QUILLMOOR_INPUT_SCRIPT="$script"
+} | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "DebugLevelsMenuScene - shown" 90
 e2e_wait_log "DebugLevelsMenuScene - start lvlTest" 30

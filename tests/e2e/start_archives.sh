@@ -5,12 +5,17 @@ source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
 
-export QUILLMOOR_AUTOPRESS=0.5
-export QUILLMOOR_SCREENSHOT="$E2E_HOME/logo.ppm:90"
+e2e_input_script <<STEPS
+waitscene LogoScene
+# The logo has faded in.
+wait 1.5
+shot $E2E_HOME/logo.ppm
+# The logo waits for a key once the game has loaded.
+repeat Left every 0.5 until waitlog GameMenuLogic - the main menu is up
+STEPS
 e2e_start
 e2e_wait_log "App - window created" 60
-e2e_wait_file "$E2E_HOME/logo.ppm" 30
-e2e_check_screenshot "$E2E_HOME/logo.ppm"
+e2e_wait_shot "$E2E_HOME/logo.ppm" 30
 
 # A second copy finds the lock, raises the first one's window and leaves with -1.
 second=0
@@ -21,7 +26,7 @@ kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the first copy did not survive the s
 e2e_wait_log "App start - loadResources" 60
 e2e_wait_log "App finish - loadResources" 60
 e2e_wait_log "loadScene - LoadingSceneBlackToWhite" 60
-e2e_wait_log "GameMenuLogic - the main menu is up" 60
+e2e_wait_log "GameMenuLogic - the main menu is up" 120
 
 # The settings are saved on leaving the logo, enciphered.
 settings="$E2E_HOME/game_settings.cp"

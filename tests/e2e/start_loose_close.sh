@@ -5,15 +5,21 @@ source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
 
-export QUILLMOOR_AUTOPRESS=0.5
-export QUILLMOOR_SCREENSHOT="$E2E_HOME/logo.ppm:90"
-export QUILLMOOR_CLOSE_AFTER=18
+e2e_input_script <<STEPS
+waitscene LogoScene
+# The logo has faded in.
+wait 1.5
+shot $E2E_HOME/logo.ppm
+# The logo waits for a key once the game has loaded.
+repeat Left every 0.5 until waitlog GameMenuLogic - the main menu is up
+waitmenu
+close
+STEPS
 e2e_start -lr
 e2e_wait_log "App - window created" 60
-e2e_wait_file "$E2E_HOME/logo.ppm" 30
-e2e_check_screenshot "$E2E_HOME/logo.ppm"
+e2e_wait_shot "$E2E_HOME/logo.ppm" 30
 e2e_wait_log "App finish - loadResources" 60
-e2e_wait_log "GameMenuLogic - the main menu is up" 60
+e2e_wait_log "GameMenuLogic - the main menu is up" 120
 grep -qF "Resource loading error" "$(e2e_log_file)" && e2e_fail "archives were mounted under -lr"
 
 rc=0

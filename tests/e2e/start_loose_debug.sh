@@ -6,9 +6,14 @@ source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
 
-export QUILLMOOR_AUTOPRESS=0.4
-commands="$E2E_HOME/commands.txt"
-export QUILLMOOR_COMMANDS="$commands"
+{
+  e2e_steps_to_level_list
+  cat <<'STEPS'
+# Enter starts the list's first entry, the menu level.
+waitmenu Menu Level
+press Return
+STEPS
+} | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "App - window created" 60
 e2e_wait_log "App start - loadResources" 60
@@ -16,8 +21,6 @@ e2e_wait_log "App finish - loadResources" 60
 e2e_wait_log "finishLoadingResource - LoadingSceneBlackToWhite" 60
 # The developer level list comes first; Enter starts its first entry, the menu level.
 e2e_wait_log "DebugLevelsMenuScene - shown" 60
-sleep 0.5
-printf 'key Enter\n' > "$commands.tmp" && mv "$commands.tmp" "$commands"
 e2e_wait_log "DebugLevelsMenuScene - start Menu Level" 30
 e2e_wait_log "GameMenuLogic - the main menu is up" 60
 

@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& seen)
 
 using Frame = std::vector<Seen>;
 
-struct Recorder final : ControllerKeyEventListener
+struct KeyboardMouseRecorder final : ControllerKeyEventListener
 {
     bool onKeyEvent(ControllerKeyEvent* event) override
     {
@@ -110,7 +110,7 @@ protected:
     }
 
     std::unique_ptr<KeyboardManager> manager;
-    Recorder recorder;
+    KeyboardMouseRecorder recorder;
     std::set<int> systemDown;
 };
 } // namespace
@@ -180,7 +180,7 @@ TEST(MouseTest, ButtonsMotionAndWheel)
 {
     std::unique_ptr<MouseManager> manager = MouseManager::create();
     ASSERT_NE(manager, nullptr);
-    Recorder recorder;
+    KeyboardMouseRecorder recorder;
     manager->addListener(&recorder);
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
 
@@ -223,7 +223,7 @@ TEST(IMEControllerManagerTest, EachInsertionIsOneEvent)
 {
     std::unique_ptr<IMEControllerManager> manager = IMEControllerManager::create();
     ASSERT_NE(manager, nullptr);
-    Recorder recorder;
+    KeyboardMouseRecorder recorder;
     manager->addListener(&recorder);
     // Typed text arrives through the engine's text input.
     engine::IMEDispatcher* ime = engine::IMEDispatcher::sharedDispatcher();

@@ -15,35 +15,35 @@
 
 namespace
 {
-struct Seen
+struct SDLControllerSeen
 {
     int type;
     int key;
     int state;
     float value;
-    bool operator==(const Seen& other) const
+    bool operator==(const SDLControllerSeen& other) const
     {
         return type == other.type && key == other.key && state == other.state &&
                std::fabs(value - other.value) < 1e-3f;
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const Seen& seen)
+std::ostream& operator<<(std::ostream& out, const SDLControllerSeen& seen)
 {
     return out << "{type " << seen.type << " key " << seen.key << " state " << seen.state << " value " << seen.value
                << "}";
 }
 
-using Frame = std::vector<Seen>;
+using SDLControllerFrame = std::vector<SDLControllerSeen>;
 
-struct Recorder final : ControllerKeyEventListener
+struct SDLControllerRecorder final : ControllerKeyEventListener
 {
     bool onKeyEvent(ControllerKeyEvent* event) override
     {
         seen.push_back({event->getControllerType(), event->getKeyCode(), event->getKeyState(), event->getValue()});
         return false;
     }
-    std::vector<Seen> seen;
+    std::vector<SDLControllerSeen> seen;
 };
 
 struct Rumble
@@ -62,15 +62,15 @@ int SDLCALL recordRumble(void* userdata, Uint16 low, Uint16 high)
     return 0;
 }
 
-Seen pressed(int key)
+SDLControllerSeen pressed(int key)
 {
     return {CONTROLLER_TYPE_SDL, key, KEY_STATE_PRESSED, 1.0f};
 }
-Seen held(int key, float value = 1.0f)
+SDLControllerSeen held(int key, float value = 1.0f)
 {
     return {CONTROLLER_TYPE_SDL, key, KEY_STATE_HELD, value};
 }
-Seen released(int key)
+SDLControllerSeen released(int key)
 {
     return {CONTROLLER_TYPE_SDL, key, KEY_STATE_RELEASED, 1.0f};
 }
@@ -148,7 +148,7 @@ protected:
         }
     }
 
-    Frame frame()
+    SDLControllerFrame frame()
     {
         recorder.seen.clear();
         SDL_Event event;
@@ -160,7 +160,7 @@ protected:
 
     std::vector<SDL_Joystick*> joysticks;
     std::unique_ptr<SDLControllerManager> manager;
-    Recorder recorder;
+    SDLControllerRecorder recorder;
 };
 } // namespace
 
@@ -173,16 +173,16 @@ TEST_F(SDLControllerTest, ButtonPressedThenHeldThenReleased)
     EXPECT_TRUE(frame().empty());
 
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_PAD_A), held(GK_PAD_A)}));
-    EXPECT_EQ(frame(), (Frame{held(GK_PAD_A)}));
-    EXPECT_EQ(frame(), (Frame{held(GK_PAD_A)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_PAD_A), held(GK_PAD_A)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{held(GK_PAD_A)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{held(GK_PAD_A)}));
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
-    EXPECT_EQ(frame(), (Frame{released(GK_PAD_A)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{released(GK_PAD_A)}));
     EXPECT_TRUE(frame().empty());
 
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_PAD_START), held(GK_PAD_START), pressed(GK_DPAD_LEFT), held(GK_DPAD_LEFT)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_PAD_START), held(GK_PAD_START), pressed(GK_DPAD_LEFT), held(GK_DPAD_LEFT)}));
 }
 
 TEST_F(SDLControllerTest, ButtonsBeyondTheClassicFifteenAreNotRead)
@@ -204,32 +204,32 @@ TEST_F(SDLControllerTest, StickDirectionsAndTriggers)
     const float full = 32768.0f / 24767.0f;
 
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -8001);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_LEFT_STICK_LEFT), held(GK_LEFT_STICK_LEFT, justOut)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_LEFT_STICK_LEFT), held(GK_LEFT_STICK_LEFT, justOut)}));
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32768);
-    EXPECT_EQ(frame(), (Frame{held(GK_LEFT_STICK_LEFT, full)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{held(GK_LEFT_STICK_LEFT, full)}));
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -8000);
-    EXPECT_EQ(frame(), (Frame{released(GK_LEFT_STICK_LEFT)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{released(GK_LEFT_STICK_LEFT)}));
 
     // A sweep from full left to full right within one frame.
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32768);
     frame();
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_LEFT_STICK_RIGHT), held(GK_LEFT_STICK_RIGHT, 32767.0f / 24767.0f),
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_LEFT_STICK_RIGHT), held(GK_LEFT_STICK_RIGHT, 32767.0f / 24767.0f),
                               released(GK_LEFT_STICK_LEFT)}));
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
     frame();
 
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -20000);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_LEFT_STICK_UP), held(GK_LEFT_STICK_UP, 20000.0f / 24767.0f)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_LEFT_STICK_UP), held(GK_LEFT_STICK_UP, 20000.0f / 24767.0f)}));
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
     frame();
 
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_RIGHT_TRIGGER), held(GK_RIGHT_TRIGGER, 32767.0f / 24767.0f)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_RIGHT_TRIGGER), held(GK_RIGHT_TRIGGER, 32767.0f / 24767.0f)}));
     // SDL maps a trigger's raw -32768..32767 onto 0..32767.
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 2 * 20000 - 32768);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_LEFT_TRIGGER), held(GK_LEFT_TRIGGER, 20000.0f / 24767.0f),
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_LEFT_TRIGGER), held(GK_LEFT_TRIGGER, 20000.0f / 24767.0f),
                               released(GK_RIGHT_TRIGGER)}));
 }
 
@@ -244,15 +244,15 @@ TEST_F(SDLControllerTest, LosingThePadReleasesItsKeysAndOpensTheNext)
     // The second pad is not read while the first is open.
     SDL_JoystickSetVirtualButton(second, SDL_CONTROLLER_BUTTON_B, 1);
     SDL_JoystickSetVirtualButton(first, SDL_CONTROLLER_BUTTON_X, 1);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_PAD_X), held(GK_PAD_X)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_PAD_X), held(GK_PAD_X)}));
 
     SDL_JoystickClose(first);
     joysticks.erase(joysticks.begin());
     ASSERT_EQ(SDL_JoystickDetachVirtual(0), 0) << SDL_GetError();
-    EXPECT_EQ(frame(), (Frame{released(GK_PAD_X)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{released(GK_PAD_X)}));
     ASSERT_TRUE(manager->hasController());
     EXPECT_EQ(manager->getController()->getInstanceId(), SDL_JoystickInstanceID(second));
-    EXPECT_EQ(frame(), (Frame{pressed(GK_PAD_B), held(GK_PAD_B)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_PAD_B), held(GK_PAD_B)}));
 }
 
 TEST_F(SDLControllerTest, PadPluggedInLaterIsOpened)
@@ -263,7 +263,7 @@ TEST_F(SDLControllerTest, PadPluggedInLaterIsOpened)
     frame();
     ASSERT_TRUE(manager->hasController());
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 1);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_PAD_Y), held(GK_PAD_Y)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_PAD_Y), held(GK_PAD_Y)}));
 }
 
 TEST_F(SDLControllerTest, PlainJoystickAxesAndHat)
@@ -276,27 +276,27 @@ TEST_F(SDLControllerTest, PlainJoystickAxesAndHat)
 
     SDL_JoystickSetVirtualAxis(joystick, 0, -20000);
     const float value = 20000.0f / 32767.0f;
-    EXPECT_EQ(frame(), (Frame{held(GK_LEFT_STICK_LEFT, value)}));
-    EXPECT_EQ(frame(), (Frame{held(GK_LEFT_STICK_LEFT, value)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{held(GK_LEFT_STICK_LEFT, value)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{held(GK_LEFT_STICK_LEFT, value)}));
     SDL_JoystickSetVirtualAxis(joystick, 0, 0);
-    EXPECT_EQ(frame(), (Frame{released(GK_LEFT_STICK_LEFT)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{released(GK_LEFT_STICK_LEFT)}));
 
     SDL_JoystickSetVirtualButton(joystick, 0, 1);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_PAD_A), held(GK_PAD_A)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_PAD_A), held(GK_PAD_A)}));
     SDL_JoystickSetVirtualButton(joystick, 0, 0);
-    EXPECT_EQ(frame(), (Frame{released(GK_PAD_A)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{released(GK_PAD_A)}));
     SDL_JoystickSetVirtualButton(joystick, 9, 1);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_UNKNOWN), held(GK_UNKNOWN)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_UNKNOWN), held(GK_UNKNOWN)}));
     SDL_JoystickSetVirtualButton(joystick, 9, 0);
     frame();
 
     // Up then right: right is pressed, up stays held.
     SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_UP);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_DPAD_UP), held(GK_DPAD_UP)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_DPAD_UP), held(GK_DPAD_UP)}));
     SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_RIGHT);
-    EXPECT_EQ(frame(), (Frame{pressed(GK_DPAD_RIGHT), held(GK_DPAD_UP), held(GK_DPAD_RIGHT)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{pressed(GK_DPAD_RIGHT), held(GK_DPAD_UP), held(GK_DPAD_RIGHT)}));
     SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_CENTERED);
-    EXPECT_EQ(frame(), (Frame{released(GK_DPAD_UP), released(GK_DPAD_RIGHT)}));
+    EXPECT_EQ(frame(), (SDLControllerFrame{released(GK_DPAD_UP), released(GK_DPAD_RIGHT)}));
 }
 
 TEST_F(SDLControllerTest, RumbleDrivesEachMotorAtFullStrength)

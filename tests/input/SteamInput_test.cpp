@@ -11,33 +11,33 @@
 
 namespace
 {
-struct Seen
+struct SteamInputSeen
 {
     int type;
     int key;
     int state;
     float value;
-    bool operator==(const Seen& other) const
+    bool operator==(const SteamInputSeen& other) const
     {
         return type == other.type && key == other.key && state == other.state &&
                std::abs(value - other.value) < 1e-4f;
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const Seen& seen)
+std::ostream& operator<<(std::ostream& out, const SteamInputSeen& seen)
 {
     return out << "{type " << seen.type << " key " << seen.key << " state " << seen.state << " value " << seen.value
                << "}";
 }
 
-struct Recorder final : ControllerKeyEventListener
+struct SteamInputRecorder final : ControllerKeyEventListener
 {
     bool onKeyEvent(ControllerKeyEvent* event) override
     {
         seen.push_back({event->getControllerType(), event->getKeyCode(), event->getKeyState(), event->getValue()});
         return false;
     }
-    std::vector<Seen> seen;
+    std::vector<SteamInputSeen> seen;
 };
 
 class SteamInputTest : public ::testing::Test
@@ -51,7 +51,7 @@ protected:
         manager->addListener(&recorder);
     }
 
-    std::vector<Seen> frame()
+    std::vector<SteamInputSeen> frame()
     {
         recorder.seen.clear();
         manager->update(1.0f / 60.0f);
@@ -60,7 +60,7 @@ protected:
 
     FakeSteamInput fake;
     std::unique_ptr<SteamControllerManager> manager;
-    Recorder recorder;
+    SteamInputRecorder recorder;
 };
 } // namespace
 
@@ -68,10 +68,10 @@ TEST_F(SteamInputTest, DigitalActionPressedHeldReleased)
 {
     EXPECT_EQ(steamActionKeys, defaultSteamActionKeys);
     fake.setDigital("jump", true);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_PAD_A, KEY_STATE_PRESSED, 1.0f}, {2, GK_PAD_A, KEY_STATE_HELD, 1.0f}}));
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_PAD_A, KEY_STATE_HELD, 1.0f}}));
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_PAD_A, KEY_STATE_PRESSED, 1.0f}, {2, GK_PAD_A, KEY_STATE_HELD, 1.0f}}));
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_PAD_A, KEY_STATE_HELD, 1.0f}}));
     fake.setDigital("jump", false);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_PAD_A, KEY_STATE_RELEASED, 1.0f}}));
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_PAD_A, KEY_STATE_RELEASED, 1.0f}}));
     EXPECT_TRUE(frame().empty());
     EXPECT_EQ(fake.getActiveActionSet(), fake.handleOf("InGameControls"));
 }
@@ -79,16 +79,16 @@ TEST_F(SteamInputTest, DigitalActionPressedHeldReleased)
 TEST_F(SteamInputTest, MoveActionHasNoPressedEdge)
 {
     fake.setAnalog("Move", 0.5f, 0.0f);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_LEFT_STICK_RIGHT, KEY_STATE_HELD, 0.5f}}));
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_LEFT_STICK_RIGHT, KEY_STATE_HELD, 0.5f}}));
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_LEFT_STICK_RIGHT, KEY_STATE_HELD, 0.5f}}));
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_LEFT_STICK_RIGHT, KEY_STATE_HELD, 0.5f}}));
     fake.setAnalog("Move", -0.3f, 0.0f);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_LEFT_STICK_LEFT, KEY_STATE_HELD, 0.3f},
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_LEFT_STICK_LEFT, KEY_STATE_HELD, 0.3f},
                                           {2, GK_LEFT_STICK_RIGHT, KEY_STATE_RELEASED, 1.0f}}));
     fake.setAnalog("Move", 0.0f, 0.8f);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_LEFT_STICK_LEFT, KEY_STATE_RELEASED, 1.0f},
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_LEFT_STICK_LEFT, KEY_STATE_RELEASED, 1.0f},
                                           {2, GK_LEFT_STICK_UP, KEY_STATE_HELD, 0.8f}}));
     fake.setAnalog("Move", 0.0f, -0.8f);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_LEFT_STICK_DOWN, KEY_STATE_HELD, 0.8f},
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_LEFT_STICK_DOWN, KEY_STATE_HELD, 0.8f},
                                           {2, GK_LEFT_STICK_UP, KEY_STATE_RELEASED, 1.0f}}));
 }
 
@@ -96,10 +96,10 @@ TEST_F(SteamInputTest, TriggersReadTheirActions)
 {
     fake.setAnalog("walk", 0.4f, 0.0f);
     fake.setAnalog("attack_strong", 0.9f, 0.0f);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_LEFT_TRIGGER, KEY_STATE_HELD, 0.4f},
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_LEFT_TRIGGER, KEY_STATE_HELD, 0.4f},
                                           {2, GK_RIGHT_TRIGGER, KEY_STATE_HELD, 0.9f}}));
     fake.setAnalog("walk", 0.0f, 0.0f);
-    EXPECT_EQ(frame(), (std::vector<Seen>{{2, GK_LEFT_TRIGGER, KEY_STATE_RELEASED, 1.0f},
+    EXPECT_EQ(frame(), (std::vector<SteamInputSeen>{{2, GK_LEFT_TRIGGER, KEY_STATE_RELEASED, 1.0f},
                                           {2, GK_RIGHT_TRIGGER, KEY_STATE_HELD, 0.9f}}));
 }
 

@@ -18,7 +18,7 @@ using namespace skeleton;
 
 namespace {
 
-std::shared_ptr<SkeletonData> load(const SkeletonBuilder& builder)
+std::shared_ptr<SkeletonData> loadStateSkeleton(const SkeletonBuilder& builder)
 {
     return SkeletonJson::readSkeletonData(builder.json(), Atlas::parse(builder.atlas()), 1.0f, "test");
 }
@@ -63,7 +63,7 @@ protected:
         builder.animation("Hold0", 1.0f).rotateKey("Hold0", "arm", 0.0f, 0.0f);
         builder.animation("Hold90", 1.0f).rotateKey("Hold90", "arm", 0.0f, 90.0f);
         builder.animation("Move", 1.0f).translateKey("Move", "arm", 0.0f, 0.0f, 0.0f).translateKey("Move", "arm", 1.0f, 10.0f, 0.0f);
-        data = load(builder);
+        data = loadStateSkeleton(builder);
         ASSERT_TRUE(data);
         skeleton = std::make_unique<Skeleton>(data);
         state = std::make_unique<AnimationState>(data);
@@ -380,7 +380,7 @@ TEST(SkeletonStateMixTest, AttachmentsOnlyTheOldAnimationKeysReturnToSetupWhenRe
     builder.animation("Blink", 1.0f).attachmentKey("Blink", "eyes", 0.0f, "shut");
     builder.animation("Walk", 1.0f).rotateKey("Walk", "head", 0.0f, 10.0f);
     builder.animation("Sleep", 1.0f).attachmentKey("Sleep", "eyes", 0.0f, "shut");
-    auto data = load(builder);
+    auto data = loadStateSkeleton(builder);
     ASSERT_TRUE(data);
     Skeleton skeleton(data);
     AnimationState state(data);

@@ -19,7 +19,7 @@
 
 namespace
 {
-const float kFadeTime = 0.5f;
+const float kResourceFadeTime = 0.5f;
 }
 
 DialogLayerResourceManager::DialogLayerResourceManager(
@@ -108,7 +108,7 @@ void DialogLayerResourceManager::fadeOutElements()
 {
 	for (DialogLayerElement* element : _elements)
 		if (engine::Node* node = element->getNode())
-			node->runAction(engine::FadeTo::create(kFadeTime, 0));
+			node->runAction(engine::FadeTo::create(kResourceFadeTime, 0));
 }
 
 void DialogLayerResourceManager::clearElements()

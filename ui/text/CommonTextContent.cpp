@@ -11,7 +11,7 @@ namespace
 {
 CommonTextContent* s_instance = nullptr;
 
-const char* childText(const tinyxml2::XMLElement* parent, const char* name)
+const char* commonChildText(const tinyxml2::XMLElement* parent, const char* name)
 {
 	const tinyxml2::XMLElement* child = parent->FirstChildElement(name);
 	return child ? child->GetText() : nullptr;
@@ -49,7 +49,7 @@ std::map<std::string, std::string> CommonTextContent::load(const std::string& fi
 	for (const tinyxml2::XMLElement* entry = document->RootElement()->FirstChildElement("text"); entry;
 		 entry = entry->NextSiblingElement())
 	{
-		const char* key = childText(entry, "name");
+		const char* key = commonChildText(entry, "name");
 		const tinyxml2::XMLElement* valueElement = entry->FirstChildElement("value");
 		if (!key || !valueElement)
 			continue;

@@ -2,24 +2,24 @@
 
 namespace
 {
-DeathTextContent* s_instance = nullptr;
+DeathTextContent* s_deathTextContent = nullptr;
 }
 
 DeathTextContent* DeathTextContent::getInstance()
 {
-	if (!s_instance)
-		s_instance = new DeathTextContent();
-	return s_instance;
+	if (!s_deathTextContent)
+		s_deathTextContent = new DeathTextContent();
+	return s_deathTextContent;
 }
 
 void DeathTextContent::destroyInstance()
 {
-	delete s_instance;
-	s_instance = nullptr;
+	delete s_deathTextContent;
+	s_deathTextContent = nullptr;
 }
 
 DeathTextContent::~DeathTextContent()
 {
-	if (s_instance == this)
-		s_instance = nullptr;
+	if (s_deathTextContent == this)
+		s_deathTextContent = nullptr;
 }

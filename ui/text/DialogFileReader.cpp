@@ -53,14 +53,14 @@ std::string textOf(const tinyxml2::XMLElement* element)
 	return text ? text : "";
 }
 
-std::string childText(const tinyxml2::XMLElement* parent, const char* name)
+std::string dialogChildText(const tinyxml2::XMLElement* parent, const char* name)
 {
 	return textOf(parent->FirstChildElement(name));
 }
 
 float childNumber(const tinyxml2::XMLElement* parent, const char* name)
 {
-	return static_cast<float>(std::atof(childText(parent, name).c_str()));
+	return static_cast<float>(std::atof(dialogChildText(parent, name).c_str()));
 }
 
 ResourceItem* readText(const tinyxml2::XMLElement* element)
@@ -81,8 +81,8 @@ ResourceItem* readText(const tinyxml2::XMLElement* element)
 
 void readAnimation(const tinyxml2::XMLElement* element, ResourceItemSkeletonAnimation* item)
 {
-	item->file = childText(element, "file");
-	item->animationName = childText(element, "name");
+	item->file = dialogChildText(element, "file");
+	item->animationName = dialogChildText(element, "name");
 	item->scale = childNumber(element, "scale");
 }
 
@@ -103,8 +103,8 @@ ResourceItem* readWaitingKey(const tinyxml2::XMLElement* element)
 ResourceItem* readStyledText(const tinyxml2::XMLElement* element)
 {
 	auto* item = new ResourceItemStyledText();
-	item->caption = childText(element, "caption_text");
-	item->font = childText(element, "font");
+	item->caption = dialogChildText(element, "caption_text");
+	item->font = dialogChildText(element, "font");
 	item->fontSize = childNumber(element, "font_size");
 	if (element->FirstChildElement("position_x") && element->FirstChildElement("position_y"))
 		item->position = engine::Vec2(childNumber(element, "position_x"), childNumber(element, "position_y"));
@@ -114,7 +114,7 @@ ResourceItem* readStyledText(const tinyxml2::XMLElement* element)
 ResourceItem* readStyledTextLayer(const tinyxml2::XMLElement* element)
 {
 	auto* item = new ResourceItemStyledTextLayer();
-	item->font = childText(element, "font");
+	item->font = dialogChildText(element, "font");
 	item->fontSize = childNumber(element, "font_size");
 	const tinyxml2::XMLElement* size = element->FirstChildElement("font_size");
 	const tinyxml2::XMLElement* lines = size ? size->NextSiblingElement() : nullptr;
@@ -150,7 +150,7 @@ ResourceItem* readSwitch(const tinyxml2::XMLElement* element)
 ResourceItem* readSprite(const tinyxml2::XMLElement* element)
 {
 	auto* item = new ResourceItemSprite();
-	item->file = childText(element, "file");
+	item->file = dialogChildText(element, "file");
 	item->scale = childNumber(element, "scale");
 	return item;
 }

@@ -8,26 +8,26 @@
 
 namespace
 {
-PauseTextContent* s_instance = nullptr;
+PauseTextContent* s_pauseTextContent = nullptr;
 }
 
 PauseTextContent* PauseTextContent::getInstance()
 {
-	if (!s_instance)
-		s_instance = new PauseTextContent();
-	return s_instance;
+	if (!s_pauseTextContent)
+		s_pauseTextContent = new PauseTextContent();
+	return s_pauseTextContent;
 }
 
 void PauseTextContent::destroyInstance()
 {
-	delete s_instance;
-	s_instance = nullptr;
+	delete s_pauseTextContent;
+	s_pauseTextContent = nullptr;
 }
 
 PauseTextContent::~PauseTextContent()
 {
-	if (s_instance == this)
-		s_instance = nullptr;
+	if (s_pauseTextContent == this)
+		s_pauseTextContent = nullptr;
 }
 
 DialogResource* PauseTextContent::getRandomText() const

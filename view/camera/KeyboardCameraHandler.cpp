@@ -10,12 +10,12 @@
 
 namespace
 {
-constexpr int kListenerPriority = 2147483645;
+constexpr int kKeysListenerPriority = 2147483645;
 constexpr float kMoveStep = 5.0f;
 constexpr float kTurnStep = 2.0f;
 constexpr float kZoomStep = 0.01f;
-constexpr float kMinZoom = 0.01f;
-constexpr float kMaxZoom = 5.0f;
+constexpr float kKeysMinZoom = 0.01f;
+constexpr float kKeysMaxZoom = 5.0f;
 } // namespace
 
 KeyboardCameraHandler::KeyboardCameraHandler(WorldCamera* worldCamera, engine::Node* cameraNode)
@@ -31,7 +31,7 @@ bool KeyboardCameraHandler::start()
 	attach();
 	if (ControllersManager* controllers = ControllersManager::getInstance())
 		controllers->addListener(this);
-	setPriority(kListenerPriority);
+	setPriority(kKeysListenerPriority);
 	return true;
 }
 
@@ -69,10 +69,10 @@ bool KeyboardCameraHandler::onKeyEvent(ControllerKeyEvent* event)
 		_cameraNode->setRotation(rotation + kTurnStep);
 		return true;
 	case GK_UP_ARROW:
-		_cameraNode->setScale(std::min(kMaxZoom, _cameraNode->getScale() + kZoomStep));
+		_cameraNode->setScale(std::min(kKeysMaxZoom, _cameraNode->getScale() + kZoomStep));
 		return true;
 	case GK_DOWN_ARROW:
-		_cameraNode->setScale(std::max(kMinZoom, _cameraNode->getScale() - kZoomStep));
+		_cameraNode->setScale(std::max(kKeysMinZoom, _cameraNode->getScale() - kZoomStep));
 		return true;
 	default:
 		return false;

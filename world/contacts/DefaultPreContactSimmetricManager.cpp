@@ -10,8 +10,19 @@ DefaultPreContactSimmetricManager::~DefaultPreContactSimmetricManager()
 
 void DefaultPreContactSimmetricManager::addGeneralManager(ObjectSimmetricContactManager* manager)
 {
-	if (manager)
-		_managers.push_back(manager);
+	if (!manager)
+		return;
+	_managers.push_back(manager);
+	++_revision;
+}
+
+std::vector<ObjectSimmetricContactManager*> DefaultPreContactSimmetricManager::managersFor(int typeA, int typeB) const
+{
+	std::vector<ObjectSimmetricContactManager*> found;
+	for (ObjectSimmetricContactManager* manager : _managers)
+		if (manager->mayActOn(typeA, typeB))
+			found.push_back(manager);
+	return found;
 }
 
 void DefaultPreContactSimmetricManager::beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact)

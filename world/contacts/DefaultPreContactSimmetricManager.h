@@ -20,6 +20,13 @@ public:
 	/// Takes ownership; appended after the managers already listed.
 	void addGeneralManager(ObjectSimmetricContactManager* manager);
 
+	/// The general managers that may act on a pair of these types, in the order they run: the
+	/// whole chain less those whose `mayActOn` rules the pair out.
+	std::vector<ObjectSimmetricContactManager*> managersFor(int typeA, int typeB) const;
+	/// Goes up with every change of the chain, so lists taken from it know when they are stale.
+	unsigned getRevision() const { return _revision; }
+
 private:
 	std::vector<ObjectSimmetricContactManager*> _managers;
+	unsigned _revision = 0;
 };

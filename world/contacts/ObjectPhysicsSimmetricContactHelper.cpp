@@ -31,6 +31,27 @@ void ObjectPhysicsSimmetricContactHelper::registerManager(int typeA, int typeB, 
 		return;
 	_managers[pairKey(typeA, typeB)] = manager;
 	_owned.insert(manager);
+	_routes.clear();
+}
+
+const ObjectPhysicsSimmetricContactHelper::Route& ObjectPhysicsSimmetricContactHelper::routeFor(int typeA, int typeB)
+{
+	if (_routesRevision != _defaultManager->getRevision())
+	{
+		_routes.clear();
+		_routesRevision = _defaultManager->getRevision();
+	}
+	const int key = pairKey(typeA, typeB);
+	auto found = _routes.find(key);
+	if (found != _routes.end())
+		return found->second;
+	Route route;
+	auto own = _managers.find(key);
+	if (own != _managers.end())
+		route.own = own->second;
+	else
+		route.general = _defaultManager->managersFor(typeA, typeB);
+	return _routes.emplace(key, std::move(route)).first->second;
 }
 
 void ObjectPhysicsSimmetricContactHelper::registerDefaultManagers()
@@ -47,21 +68,43 @@ void ObjectPhysicsSimmetricContactHelper::dispatch(WorldObject* a, WorldObject* 
 	auto* objectB = dynamic_cast<BaseWorldObject*>(b);
 	if (!objectA || !objectB)
 		return;
-	auto found = _managers.find(pairKey(objectA->getType(), objectB->getType()));
-	ObjectSimmetricContactManager* manager = found != _managers.end() ? found->second : _defaultManager;
+	const Route& route = routeFor(objectA->getType(), objectB->getType());
+	if (route.own)
+	{
+		switch (kind)
+		{
+		case ContactEventBegin:
+			route.own->beginContact(objectA, objectB, contact);
+			break;
+		case ContactEventPreSolve:
+			route.own->preSolve(objectA, objectB, contact, oldManifold);
+			break;
+		case ContactEventEnd:
+			route.own->endContact(objectA, objectB, contact);
+			break;
+		case ContactEventPostSolve:
+			route.own->postSolve(objectA, objectB, contact, impulse);
+			break;
+		}
+		return;
+	}
 	switch (kind)
 	{
 	case ContactEventBegin:
-		manager->beginContact(objectA, objectB, contact);
+		for (ObjectSimmetricContactManager* manager : route.general)
+			manager->beginContact(objectA, objectB, contact);
 		break;
 	case ContactEventPreSolve:
-		manager->preSolve(objectA, objectB, contact, oldManifold);
+		for (ObjectSimmetricContactManager* manager : route.general)
+			manager->preSolve(objectA, objectB, contact, oldManifold);
 		break;
 	case ContactEventEnd:
-		manager->endContact(objectA, objectB, contact);
+		for (ObjectSimmetricContactManager* manager : route.general)
+			manager->endContact(objectA, objectB, contact);
 		break;
 	case ContactEventPostSolve:
-		manager->postSolve(objectA, objectB, contact, impulse);
+		for (ObjectSimmetricContactManager* manager : route.general)
+			manager->postSolve(objectA, objectB, contact, impulse);
 		break;
 	}
 }

@@ -2,8 +2,9 @@
 
 #include "world/contacts/ContactEventKind.h"
 
-#include <map>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 class BaseWorldObject;
 class DefaultPreContactSimmetricManager;
@@ -14,7 +15,8 @@ struct b2ContactImpulse;
 struct b2Manifold;
 
 /// Routes every contact event to the manager of the two objects' type pair, or to the
-/// general managers when the pair has none.
+/// general managers when the pair has none. Each pair's route (its own manager, or the general
+/// managers that may act on it) is worked out the first time the pair meets and kept.
 class ObjectPhysicsSimmetricContactHelper final
 {
 public:
@@ -41,7 +43,17 @@ public:
 	DefaultPreContactSimmetricManager* getDefaultManager() const { return _defaultManager; }
 
 private:
-	std::map<int, ObjectSimmetricContactManager*> _managers;
+	struct Route
+	{
+		ObjectSimmetricContactManager* own = nullptr;
+		std::vector<ObjectSimmetricContactManager*> general;
+	};
+	const Route& routeFor(int typeA, int typeB);
+
+	std::unordered_map<int, ObjectSimmetricContactManager*> _managers;
+	std::unordered_map<int, Route> _routes;
+	/// The general chain's revision the routes were taken from.
+	unsigned _routesRevision = 0;
 	std::set<ObjectSimmetricContactManager*> _owned;
 	DefaultPreContactSimmetricManager* _defaultManager;
 };

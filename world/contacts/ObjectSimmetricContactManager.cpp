@@ -10,3 +10,8 @@ void ObjectSimmetricContactManager::postSolve(BaseWorldObject*, BaseWorldObject*
                                               const b2ContactImpulse*)
 {
 }
+
+bool ObjectSimmetricContactManager::mayActOn(int, int) const
+{
+	return true;
+}

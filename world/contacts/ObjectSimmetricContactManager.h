@@ -21,4 +21,9 @@ public:
 	virtual void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold);
 	virtual void postSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
 	                       const b2ContactImpulse* impulse);
+
+	/// False only when no contact between objects of these two types (in either order) can be
+	/// changed by this manager, whatever their fixtures and state: the router then leaves it out
+	/// of that pair's general managers. A manager that looks past the type ids answers true.
+	virtual bool mayActOn(int typeA, int typeB) const;
 };

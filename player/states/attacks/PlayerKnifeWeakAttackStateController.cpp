@@ -8,7 +8,7 @@
 
 namespace
 {
-const PlayerAttackStateController::Profile kProfile = {
+const PlayerAttackStateController::Profile kKnifeWeakProfile = {
 	PlayerStateTypeId::KnifeWeakAttack,
 	{PlayerAnimation::Attack5, PlayerAnimation::Attack6},
 	"PLAYER_SHOVEL_WEAK_ATTACK_START",
@@ -23,7 +23,7 @@ const PlayerAttackStateController::Profile kProfile = {
 } // namespace
 
 PlayerKnifeWeakAttackStateController::PlayerKnifeWeakAttackStateController()
-	: PlayerAttackStateController(kProfile)
+	: PlayerAttackStateController(kKnifeWeakProfile)
 {
 }
 

@@ -7,7 +7,7 @@
 
 namespace
 {
-const PlayerAttackStateController::Profile kProfile = {
+const PlayerAttackStateController::Profile kShovelStrongProfile = {
 	PlayerStateTypeId::ShovelStrongAttack,
 	{PlayerAnimation::Attack3, PlayerAnimation::Attack4},
 	"PLAYER_SHOVEL_STRONG_ATTACK_START",
@@ -22,6 +22,6 @@ const PlayerAttackStateController::Profile kProfile = {
 } // namespace
 
 PlayerShovelStrongAttackStateController::PlayerShovelStrongAttackStateController()
-	: PlayerShovelAttackStateController(kProfile, PlayerCommandId::StrongAttack, PlayerCommandId::WeakAttack)
+	: PlayerShovelAttackStateController(kShovelStrongProfile, PlayerCommandId::StrongAttack, PlayerCommandId::WeakAttack)
 {
 }

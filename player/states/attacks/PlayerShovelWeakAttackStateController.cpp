@@ -7,7 +7,7 @@
 
 namespace
 {
-const PlayerAttackStateController::Profile kProfile = {
+const PlayerAttackStateController::Profile kShovelWeakProfile = {
 	PlayerStateTypeId::ShovelWeakAttack,
 	{PlayerAnimation::Attack1, PlayerAnimation::Attack2},
 	"PLAYER_SHOVEL_WEAK_ATTACK_START",
@@ -22,6 +22,6 @@ const PlayerAttackStateController::Profile kProfile = {
 } // namespace
 
 PlayerShovelWeakAttackStateController::PlayerShovelWeakAttackStateController()
-	: PlayerShovelAttackStateController(kProfile, PlayerCommandId::WeakAttack, PlayerCommandId::StrongAttack)
+	: PlayerShovelAttackStateController(kShovelWeakProfile, PlayerCommandId::WeakAttack, PlayerCommandId::StrongAttack)
 {
 }

@@ -16,7 +16,7 @@
 
 namespace
 {
-b2Body* mainBodyOf(WorldObject* object)
+b2Body* grabbedMainBodyOf(WorldObject* object)
 {
 	auto* base = dynamic_cast<BaseWorldObject*>(object);
 	return base ? base->getMainBody() : nullptr;
@@ -80,7 +80,7 @@ void PlayerBossPrincessGrabStateController::release()
 {
 	if (_released)
 		return;
-	b2Body* bossBody = mainBodyOf(_boss);
+	b2Body* bossBody = grabbedMainBodyOf(_boss);
 	if (_mainBody)
 	{
 		b2Vec2 direction = bossBody ? _mainBody->GetPosition() - bossBody->GetPosition() : b2Vec2(0.0f, 0.0f);

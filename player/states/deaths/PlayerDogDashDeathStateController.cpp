@@ -7,7 +7,7 @@
 
 namespace
 {
-b2Body* mainBodyOf(WorldObject* object)
+b2Body* dogMainBodyOf(WorldObject* object)
 {
 	auto* base = dynamic_cast<BaseWorldObject*>(object);
 	return base ? base->getMainBody() : nullptr;
@@ -21,7 +21,7 @@ PlayerDogDashDeathStateController::PlayerDogDashDeathStateController(WorldObject
 
 void PlayerDogDashDeathStateController::enter()
 {
-	const int side = _player && _dog ? _player->getDirectionTo(mainBodyOf(_dog)) : 0;
+	const int side = _player && _dog ? _player->getDirectionTo(dogMainBodyOf(_dog)) : 0;
 	// Facing the dog, the player is knocked over backward and slides away from it.
 	_facesDog = side == getFacing();
 	if (_facesDog)

@@ -14,7 +14,7 @@
 
 namespace
 {
-enum Part : int
+enum ExitPart : int
 {
 	FadeInAura = 0,
 	FadeIn = 1,

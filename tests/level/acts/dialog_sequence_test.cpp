@@ -23,11 +23,11 @@ using namespace leveltest;
 
 namespace
 {
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kDialogSequenceStep = 1.0f / 60.0f;
 
 struct DialogSequenceTest : ::testing::Test
 {
-	FrameStepper frames{kStep};
+	FrameStepper frames{kDialogSequenceStep};
 	TestLevel level;
 	TestLevelLogic* logic = nullptr;
 	DefaultControllerListener* input = nullptr;
@@ -69,8 +69,8 @@ struct DialogSequenceTest : ::testing::Test
 	{
 		for (int i = 0; i < count; ++i)
 		{
-			logic->getDialogLayer()->update(kStep);
-			logic->updateLogicHandlers(kStep);
+			logic->getDialogLayer()->update(kDialogSequenceStep);
+			logic->updateLogicHandlers(kDialogSequenceStep);
 		}
 	}
 };
@@ -174,7 +174,7 @@ TEST_F(DialogSequenceTest, KeyLetGoDuringADialogStopsThePlayerAfterwards)
 	};
 
 	send(KEY_STATE_HELD);
-	input->fixedUpdate(kStep);
+	input->fixedUpdate(kDialogSequenceStep);
 	EXPECT_EQ(commands, (std::vector<int>{PlayerCommandId::MoveRight}));
 
 	logic->runDialogSequence("BLOCK", nullptr);
@@ -182,14 +182,14 @@ TEST_F(DialogSequenceTest, KeyLetGoDuringADialogStopsThePlayerAfterwards)
 	commands.clear();
 	step(30);
 	send(KEY_STATE_RELEASED);
-	input->fixedUpdate(kStep);
+	input->fixedUpdate(kDialogSequenceStep);
 	EXPECT_TRUE(commands.empty()) << "no commands while the dialog holds the input";
 
 	step(90);
 	logic->getDialogLayer()->onContinue();
 	step(60);
 	ASSERT_TRUE(controlOn());
-	input->fixedUpdate(kStep);
+	input->fixedUpdate(kDialogSequenceStep);
 	EXPECT_EQ(commands, (std::vector<int>{PlayerCommandId::StopMoveRight})) << "the release was seen";
 	input->setPlayer(nullptr);
 	keyboard.removeListener(input);

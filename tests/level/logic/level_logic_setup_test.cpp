@@ -26,11 +26,11 @@ using namespace leveltest;
 
 namespace
 {
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kLevelLogicSetupStep = 1.0f / 60.0f;
 
-struct Fader final : MusicFader
+struct LevelLogicSetupFader final : MusicFader
 {
-	explicit Fader(WorldObjectProperties* properties) { setMainProperties(properties); }
+	explicit LevelLogicSetupFader(WorldObjectProperties* properties) { setMainProperties(properties); }
 };
 
 struct Gravity final : GravityPoint
@@ -147,7 +147,7 @@ TEST_F(LevelLogicSetup, FixedStepFrameRunsHandlersBeforeThePhysicsStep)
 	EXPECT_FLOAT_EQ(log[2].second, log[1].second);
 	EXPECT_EQ(log[3].first, "post");
 	EXPECT_EQ(log[4].first, "interp");
-	EXPECT_FLOAT_EQ(handler->dt, kStep);
+	EXPECT_FLOAT_EQ(handler->dt, kLevelLogicSetupStep);
 
 	// More than five whole steps of time: five run, the rest is dropped.
 	log.clear();
@@ -222,7 +222,7 @@ TEST_F(LevelLogicSetup, MusicFadersAreManagedOnlyWhenTheLevelHasThem)
 		logic->release();
 	}
 	EntityManager::destroyInstance();
-	Fader* fader = level.add(new Fader(record("Fader", "MusicFader", 1)));
+	LevelLogicSetupFader* fader = level.add(new LevelLogicSetupFader(record("Fader", "MusicFader", 1)));
 	TestLevelLogic* logic = level.makeLogic();
 	logic->setupLevel();
 	MusicFadersManager* manager = logic->getMusicFaders();
@@ -245,11 +245,11 @@ TEST_F(LevelLogicSetup, MusicFadersAreManagedOnlyWhenTheLevelHasThem)
 	manager->fadeMusic(0.1f, 1.0f, 0.0f);
 	EXPECT_EQ(logic->getRunningHandlers().size(), wired + 1);
 	for (int i = 0; i < 10; ++i)
-		logic->updateLogicHandlers(kStep);
+		logic->updateLogicHandlers(kLevelLogicSetupStep);
 	EXPECT_FLOAT_EQ(manager->getMusicFactor(), 0.0f);
 	EXPECT_EQ(logic->getRunningHandlers().size(), wired);
 	manager->fadeMusic(1.0f, 0.0f, 1.0f);
-	logic->updateLogicHandlers(kStep);
+	logic->updateLogicHandlers(kLevelLogicSetupStep);
 	logic->release();
 }
 

@@ -18,7 +18,7 @@ using namespace leveltest;
 
 namespace
 {
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kLevelLogicSlowmoStep = 1.0f / 60.0f;
 
 struct LevelSlowMotion : ::testing::Test
 {
@@ -45,7 +45,7 @@ struct LevelSlowMotion : ::testing::Test
 		int steps = 0;
 		while (logic->isSlowMotionRunning() && steps < 10000)
 		{
-			logic->updateLogicHandlers(kStep);
+			logic->updateLogicHandlers(kLevelLogicSlowmoStep);
 			++steps;
 		}
 		return steps;
@@ -55,10 +55,10 @@ struct LevelSlowMotion : ::testing::Test
 
 TEST_F(LevelSlowMotion, InstantRampsJumpStraightToTheScaleAndBack)
 {
-	logic->runSlowMotion(nullptr, 0.0f, 2.0f * kStep, 0.0f, 0.3f);
+	logic->runSlowMotion(nullptr, 0.0f, 2.0f * kLevelLogicSlowmoStep, 0.0f, 0.3f);
 	EXPECT_TRUE(logic->isSlowMotionRunning());
 	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f) << "nothing moves before the first step";
-	logic->updateLogicHandlers(kStep);
+	logic->updateLogicHandlers(kLevelLogicSlowmoStep);
 	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.3f);
 	runToEnd();
 	EXPECT_FALSE(logic->isSlowMotionRunning());
@@ -69,19 +69,19 @@ TEST_F(LevelSlowMotion, ASecondRequestWhileRunningIsIgnored)
 {
 	logic->runSlowMotion(nullptr, 0.1f, 0.1f, 0.1f, 0.4f);
 	for (int i = 0; i < 3; ++i)
-		logic->updateLogicHandlers(kStep);
+		logic->updateLogicHandlers(kLevelLogicSlowmoStep);
 	const float midway = scheduler()->getTimeScale();
 	EXPECT_LT(midway, 1.0f);
 	EXPECT_GT(midway, 0.4f);
 	logic->runSlowMotion(nullptr, 0.0f, 0.0f, 0.0f, 0.1f);
-	logic->updateLogicHandlers(kStep);
+	logic->updateLogicHandlers(kLevelLogicSlowmoStep);
 	EXPECT_GT(scheduler()->getTimeScale(), 0.1f) << "the second request did not take over";
 	runToEnd();
 	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f);
 
 	// Once over, a new one starts.
 	logic->runSlowMotion(nullptr, 0.0f, 0.0f, 0.0f, 0.5f);
-	logic->updateLogicHandlers(kStep);
+	logic->updateLogicHandlers(kLevelLogicSlowmoStep);
 	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.5f);
 	runToEnd();
 }
@@ -90,7 +90,7 @@ TEST_F(LevelSlowMotion, PauseKeepsTheSlowedScaleAndDestroyingTheLevelResetsIt)
 {
 	logic->onEnterTransitionDidFinish();
 	logic->runSlowMotion(nullptr, 0.0f, 1.0f, 0.0f, 0.25f);
-	logic->updateLogicHandlers(kStep);
+	logic->updateLogicHandlers(kLevelLogicSlowmoStep);
 	logic->pause();
 	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f);
 	EXPECT_FLOAT_EQ(logic->getSavedTimeScale(), 0.25f);

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kMusicFadersStep = 1.0f / 60.0f;
 
 /// The level logic's running list, stepped by hand.
 class Runner final : public LogicHandlerRunner
@@ -38,7 +38,7 @@ public:
         const std::vector<LogicHandler*> pass = running;
         for (LogicHandler* handler : pass)
             if (std::find(running.begin(), running.end(), handler) != running.end())
-                handler->update(kStep);
+                handler->update(kMusicFadersStep);
     }
 
     std::vector<LogicHandler*> running;
@@ -151,16 +151,16 @@ TEST_F(MusicFadersTest, OneFaderRunsAtATime)
 {
     Fader first, second;
     manager->setFaders({&first, &second});
-    manager->fixedUpdate(kStep);
+    manager->fixedUpdate(kMusicFadersStep);
     EXPECT_EQ(manager->getCurrentFader(), nullptr);
 
     second.startFade();
-    manager->fixedUpdate(kStep);
+    manager->fixedUpdate(kMusicFadersStep);
     EXPECT_EQ(manager->getCurrentFader(), &second);
 
     // Both running: the first of the list takes over and the other's fade is ended.
     first.startFade();
-    manager->fixedUpdate(kStep);
+    manager->fixedUpdate(kMusicFadersStep);
     EXPECT_EQ(manager->getCurrentFader(), &first);
     EXPECT_EQ(second.finished, 1);
     EXPECT_FALSE(second.work);

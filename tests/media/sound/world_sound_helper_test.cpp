@@ -12,7 +12,7 @@
 
 namespace {
 
-using Call = RecordingSoundEngine::Call;
+using WorldSoundHelperCall = RecordingSoundEngine::Call;
 
 // A level world with a main layer and a camera node, sounds recorded.
 class WorldSoundHelperTest : public ::testing::Test
@@ -127,7 +127,7 @@ TEST_F(WorldSoundHelperTest, AutoReleaseTakesOnlySoundsThatHavePlayed)
     static_cast<RecordingSound*>(kept)->finish();
     _helper->update(0.016f);
     EXPECT_FALSE(_helper->manages(oneShot));
-    EXPECT_EQ(_engine->count(Call::Deleted, "SPIKE_HIT"), 1);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Deleted, "SPIKE_HIT"), 1);
     EXPECT_TRUE(_helper->manages(kept));
     // The unstarted auto-release sound is still there for its owner to play.
     ASSERT_TRUE(_helper->manages(waiting));
@@ -137,7 +137,7 @@ TEST_F(WorldSoundHelperTest, AutoReleaseTakesOnlySoundsThatHavePlayed)
     static_cast<RecordingSound*>(waiting)->finish();
     _helper->update(0.016f);
     EXPECT_FALSE(_helper->manages(waiting));
-    EXPECT_EQ(_engine->count(Call::Deleted, "BIG_SAW_NAG_START"), 1);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Deleted, "BIG_SAW_NAG_START"), 1);
 }
 
 TEST_F(WorldSoundHelperTest, RemovingActsOnceAndOnlyOnItsOwnSounds)
@@ -146,13 +146,13 @@ TEST_F(WorldSoundHelperTest, RemovingActsOnceAndOnlyOnItsOwnSounds)
     BaseSound* foreign = SoundManager::getInstance()->createSound("DOOR", SoundGroup::Game);
     _helper->removeSound(foreign);
     EXPECT_TRUE(SoundManager::getInstance()->isRegistered(foreign));
-    EXPECT_EQ(_engine->count(Call::Deleted), 0);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Deleted), 0);
 
     _helper->removeSound(sound);
-    EXPECT_EQ(_engine->count(Call::Stopped, "DOOR"), 1);
-    EXPECT_EQ(_engine->count(Call::Deleted, "DOOR"), 1);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Stopped, "DOOR"), 1);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Deleted, "DOOR"), 1);
     _helper->removeSound(sound);
-    EXPECT_EQ(_engine->count(Call::Deleted, "DOOR"), 1);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Deleted, "DOOR"), 1);
 
     SoundManager::getInstance()->removeSound(foreign);
     delete foreign;
@@ -165,8 +165,8 @@ TEST_F(WorldSoundHelperTest, TheEndOfTheWorldDeletesEverySound)
     _helper->playNodeSound(_target, "C", false);
     const unsigned int references = _target->getReferenceCount();
     _helper.reset();
-    EXPECT_EQ(_engine->count(Call::Deleted), 3);
-    EXPECT_EQ(_engine->count(Call::Stopped), 3);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Deleted), 3);
+    EXPECT_EQ(_engine->count(WorldSoundHelperCall::Stopped), 3);
     EXPECT_TRUE(SoundManager::getInstance()->getGroupSounds(SoundGroup::Game).empty());
     EXPECT_EQ(_target->getReferenceCount(), references - 2); // the followed node is let go
 }

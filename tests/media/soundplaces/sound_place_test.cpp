@@ -20,10 +20,10 @@
 
 namespace
 {
-using Call = RecordingSoundEngine::Call;
+using SoundPlaceCall = RecordingSoundEngine::Call;
 constexpr float kStep = 1.0f / 60.0f;
 
-class SoundWorld final : public BaseLevelWorld
+class SoundPlaceSoundWorld final : public BaseLevelWorld
 {
 public:
     void setSoundHelper(WorldSoundHelper* helper) { _worldSoundHelper = helper; }
@@ -45,7 +45,7 @@ protected:
     {
         engine = new RecordingSoundEngine();
         SoundManager::init(engine);
-        world = new SoundWorld();
+        world = new SoundPlaceSoundWorld();
         mainLayer = engine::Node::create();
         mainLayer->retain();
         world->registerLayer(WorldSoundHelper::kMainLayerName, mainLayer);
@@ -112,7 +112,7 @@ protected:
     }
 
     RecordingSoundEngine* engine = nullptr;
-    SoundWorld* world = nullptr;
+    SoundPlaceSoundWorld* world = nullptr;
     engine::Node* mainLayer = nullptr;
     std::unique_ptr<WorldSoundHelper> helper;
     b2World physics{b2Vec2(0.0f, 0.0f)};
@@ -137,14 +137,14 @@ TEST_F(SoundPlaceTest, RadialPlaceWithoutRadiusPlaysFromTheFirstFrameOn)
 {
     RadialSoundPlace* place = makePlace<RadialSoundPlace>(R"({"Commands":[{"Type":"Sound","Resource":"CRICKETS"}]})",
                                                           b2Vec2(500.0f, 0.0f));
-    EXPECT_EQ(engine->count(Call::Started), 0);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started), 0);
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Started, "CRICKETS"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "CRICKETS"), 1);
     for (int i = 0; i < 100; ++i)
         place->updatePlace(kStep);
     EXPECT_EQ(place->getRootCommand()->getState(), BaseSoundPlaceCommand::STATE_EXECUTING);
-    EXPECT_EQ(engine->count(Call::Stopped), 0);
-    EXPECT_EQ(engine->count(Call::Started, "CRICKETS"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Stopped), 0);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "CRICKETS"), 1);
     // The main node followed the body, in points.
     EXPECT_FLOAT_EQ(place->getMainNode()->getPosition().x, 500.0f * 20.0f);
 }
@@ -165,8 +165,8 @@ TEST_F(SoundPlaceTest, RadialPlaceHearsUpToItsRadiusInclusive)
         place->updatePlace(kStep);
         EXPECT_EQ(place->getRootCommand()->getState() == BaseSoundPlaceCommand::STATE_EXECUTING, c.playing) << c.x;
     }
-    EXPECT_EQ(engine->count(Call::Started, "WIND"), 1);
-    EXPECT_EQ(engine->count(Call::Stopped, "WIND"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "WIND"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Stopped, "WIND"), 1);
 
     const std::string text = place->getDebugText();
     EXPECT_NE(text.find("State: Finished\n"), std::string::npos) << text;
@@ -178,36 +178,36 @@ TEST_F(SoundPlaceTest, AreaPlacePlaysWhileThePlayerOverlapsAndOncePerEntry)
 {
     AreaSoundPlace* place = makePlace<AreaSoundPlace>(R"({"Commands":[{"Resource":"DRIP"}]})");
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Started), 0) << "nothing without a listener object";
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started), 0) << "nothing without a listener object";
 
     place->setListenerObject(makeWalker(b2Vec2(10.0f, 0.0f)));
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Started), 0);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started), 0);
 
     walkerBody->SetTransform(b2Vec2(2.2f, 0.0f), 0.0f); // edges overlap
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Started, "DRIP"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "DRIP"), 1);
     engine->getSounds().back()->finish(); // a one-shot: it ends, the command keeps running
     for (int i = 0; i < 30; ++i)
         place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Started, "DRIP"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "DRIP"), 1);
 
     walkerBody->SetTransform(b2Vec2(10.0f, 0.0f), 0.0f);
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Stopped, "DRIP"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Stopped, "DRIP"), 1);
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Stopped, "DRIP"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Stopped, "DRIP"), 1);
 
     walkerBody->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Started, "DRIP"), 2) << "starts again on the next entry";
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "DRIP"), 2) << "starts again on the next entry";
 }
 
 TEST_F(SoundPlaceTest, LoadingSwitchesThePlaceOnAndOff)
 {
     RadialSoundPlace* place = makePlace<RadialSoundPlace>(R"({"Commands":[{"Resource":"A"},{"Resource":"B"}]})");
     place->updatePlace(kStep);
-    ASSERT_EQ(engine->count(Call::Started, "A"), 1);
+    ASSERT_EQ(engine->count(SoundPlaceCall::Started, "A"), 1);
 
     std::unique_ptr<ObjectState> saved(place->save());
     EXPECT_TRUE(saved->getState()["_active"].asBool());
@@ -215,16 +215,16 @@ TEST_F(SoundPlaceTest, LoadingSwitchesThePlaceOnAndOff)
     load(place, false);
     EXPECT_FALSE(place->isActive());
     EXPECT_EQ(place->getRootCommand()->getState(), BaseSoundPlaceCommand::STATE_FINISHED);
-    EXPECT_EQ(engine->count(Call::Stopped, "A"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Stopped, "A"), 1);
     // An inactive place stays quiet, also when inactive state is loaded again.
     load(place, false);
     place->updatePlace(kStep);
-    EXPECT_EQ(engine->count(Call::Started, "A"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "A"), 1);
     EXPECT_EQ(place->getRootCommand()->getState(), BaseSoundPlaceCommand::STATE_FINISHED);
 
     load(place, true);
     EXPECT_TRUE(place->isActive());
-    EXPECT_EQ(engine->count(Call::Started, "A"), 2) << "restarts from the first sound";
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "A"), 2) << "restarts from the first sound";
     EXPECT_EQ(static_cast<SequenceSoundPlaceCommand*>(place->getRootCommand())->getCurrentIndex(), 0);
 
     // A record without the flag reads as inactive.
@@ -248,6 +248,6 @@ TEST_F(SoundPlaceTest, PlacesWithoutCommandsAndSwitchesThatChangeNothing)
     place->disableProcessing("1", 0.0f);
     EXPECT_EQ(place->getRootCommand()->getState(), BaseSoundPlaceCommand::STATE_EXECUTING);
     place->enableProcessing("1", 0.0f);
-    EXPECT_EQ(engine->count(Call::Started, "HUM"), 1);
+    EXPECT_EQ(engine->count(SoundPlaceCall::Started, "HUM"), 1);
 }
 } // namespace

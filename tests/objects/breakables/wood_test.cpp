@@ -20,10 +20,10 @@ using namespace objecttest;
 
 namespace
 {
-class Hit final : public DamageInfo
+class WoodHit final : public DamageInfo
 {
 public:
-	Hit(int type, float amount) : _type(type) { damage = amount; }
+	WoodHit(int type, float amount) : _type(type) { damage = amount; }
 	int getType() const override { return _type; }
 
 private:
@@ -44,7 +44,7 @@ void writeSplinters()
 }
 
 /// A barrier with its sprite and splinters, and a lightning bolt (a sensor) off to the side.
-SceneBuilder barrierScene()
+SceneBuilder barrierSceneWood()
 {
 	writeSplinters();
 	SceneBuilder scene;
@@ -84,7 +84,7 @@ void touch(Level& level, b2Body* bolt)
 
 TEST(WoodBarrierTest, OnlyAStrikingLightningBreaksItOnce)
 {
-	Level level(barrierScene());
+	Level level(barrierSceneWood());
 	auto* barrier = level.find<WoodBarrier>("Barrier");
 	auto* lightning = level.find<Lightning>("Lightning");
 	ASSERT_NE(barrier, nullptr);
@@ -107,7 +107,7 @@ TEST(WoodBarrierTest, OnlyAStrikingLightningBreaksItOnce)
 	} ignored[] = {{1, 1.0f}, {66, 1.0f}, {4, 1.0f}, {3, 1.0f}, {6, 0.0f}};
 	for (const auto& c : ignored)
 	{
-		Hit hit(c.type, c.damage);
+		WoodHit hit(c.type, c.damage);
 		barrier->takeDamage(&hit);
 		EXPECT_FALSE(barrier->isCrashed()) << c.type;
 	}
@@ -139,7 +139,7 @@ TEST(WoodBarrierTest, OnlyAStrikingLightningBreaksItOnce)
 
 TEST(WoodBarrierTest, AnIdleThunderingBoltStrikesAsItTouchesTheBarrier)
 {
-	Level level(barrierScene());
+	Level level(barrierSceneWood());
 	auto* barrier = level.find<WoodBarrier>("Barrier");
 	auto* lightning = level.find<Lightning>("Lightning");
 	ASSERT_NE(barrier, nullptr);
@@ -155,7 +155,7 @@ TEST(WoodBarrierTest, AnIdleThunderingBoltStrikesAsItTouchesTheBarrier)
 
 TEST(WoodBarrierTest, LoadShowsTheSavedBarrierQuietly)
 {
-	Level level(barrierScene());
+	Level level(barrierSceneWood());
 	auto* barrier = level.find<WoodBarrier>("Barrier");
 	ASSERT_NE(barrier, nullptr);
 	ParticleEmitterFixture planks(3);

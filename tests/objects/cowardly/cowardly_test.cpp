@@ -8,7 +8,7 @@ using namespace objecttest;
 
 namespace
 {
-std::string crowSkeleton()
+std::string cowardlyCrowSkeleton()
 {
 	SkeletonBuilder skeleton;
 	skeleton.bone("root").bone("body", "root", 0.0f, 10.0f);
@@ -23,7 +23,7 @@ std::string crowSkeleton()
 SceneBuilder crowScene(const std::vector<std::pair<float, std::string>>& crows, float radius)
 {
 	SceneBuilder scene;
-	const std::string file = crowSkeleton();
+	const std::string file = cowardlyCrowSkeleton();
 	int id = 100;
 	for (const auto& crow : crows)
 	{

@@ -13,10 +13,10 @@ using namespace objecttest;
 
 namespace
 {
-class Hit final : public DamageInfo
+class TentaclesHit final : public DamageInfo
 {
 public:
-	Hit(int type, float amount) : _type(type) { damage = amount; }
+	TentaclesHit(int type, float amount) : _type(type) { damage = amount; }
 	int getType() const override { return _type; }
 
 private:
@@ -92,13 +92,13 @@ TEST(TentaclesTest, OnlyAGasTubeBlastMakesThemHideForGood)
 	} ignored[] = {{1, 1.0f}, {6, 1.0f}, {3, 5.0f}, {4, 0.0f}, {4, -1.0f}};
 	for (const auto& c : ignored)
 	{
-		Hit hit(c.type, c.damage);
+		TentaclesHit hit(c.type, c.damage);
 		tentacles->takeDamage(&hit);
 		EXPECT_EQ(tentacles->getState(), 3) << c.type << " " << c.damage;
 	}
 
 	tentacles->attack();
-	Hit blast(4, 1.0f);
+	TentaclesHit blast(4, 1.0f);
 	tentacles->takeDamage(&blast);
 	EXPECT_EQ(tentacles->getState(), 2);
 	EXPECT_EQ(animationOf(tentacles), "Hiding");

@@ -11,7 +11,7 @@ using namespace objecttest;
 
 namespace
 {
-std::string animationOf(SkeletonAnimationBody* skeleton)
+std::string lockAnimationOf(SkeletonAnimationBody* skeleton)
 {
 	skeleton::TrackEntry* track = skeleton ? skeleton->getCurrent(0) : nullptr;
 	return track ? track->getAnimationName() : std::string();
@@ -77,7 +77,7 @@ TEST(EyeLockTest, OpensFromClosedClosesFromOpenedAndRestoresOpeningAsOpen)
 	eye->close();
 	finish(skeleton);
 	EXPECT_TRUE(eye->isClosed());
-	EXPECT_EQ(animationOf(skeleton), "Closed");
+	EXPECT_EQ(lockAnimationOf(skeleton), "Closed");
 
 	loadState(eye, member("State", 2));
 	EXPECT_EQ(eye->getState(), 3);

@@ -40,7 +40,7 @@ SceneBuilder statueScene(const std::string& properties, bool playerOnTop = true)
 	return scene;
 }
 
-std::string animationOf(PrincessStatue* statue)
+std::string statueAnimationOf(PrincessStatue* statue)
 {
 	skeleton::TrackEntry* track = statue->findSkeletonAnimation("PrincessStatue")->getCurrent(0);
 	return track ? track->getAnimationName() : std::string();
@@ -75,7 +75,7 @@ TEST(PrincessStatueTest, FirstTouchGivesOrTakesTheLightOnceAndDisarms)
 
 		level.steps(60);
 		EXPECT_EQ(statue->getState(), c.acting) << c.animation;
-		EXPECT_EQ(animationOf(statue), c.animation);
+		EXPECT_EQ(statueAnimationOf(statue), c.animation);
 		EXPECT_FALSE(statue->isActive());
 		EXPECT_EQ(level.started(c.sound), 1) << "however long the player stays";
 
@@ -85,7 +85,7 @@ TEST(PrincessStatueTest, FirstTouchGivesOrTakesTheLightOnceAndDisarms)
 		EXPECT_EQ(takes, c.takes) << c.animation;
 		skeleton->update(0.3f);
 		EXPECT_EQ(statue->getState(), c.resting);
-		EXPECT_EQ(animationOf(statue), c.rest);
+		EXPECT_EQ(statueAnimationOf(statue), c.rest);
 		skeleton->update(1.2f);
 		level.steps(10);
 		EXPECT_EQ(statue->getState(), c.resting) << "a resting statue ignores the player";
@@ -121,7 +121,7 @@ TEST(PrincessStatueTest, SceneStateNamesOnlyRestingPosesSetAnAnimation)
 		auto* statue = level.find<PrincessStatue>("Statue");
 		ASSERT_NE(statue, nullptr);
 		EXPECT_EQ(statue->getState(), c.state) << c.properties;
-		EXPECT_EQ(animationOf(statue), c.animation) << c.properties;
+		EXPECT_EQ(statueAnimationOf(statue), c.animation) << c.properties;
 		if (c.state == 0 || c.state == 5)
 			continue;
 		level.steps(60);
@@ -149,7 +149,7 @@ TEST(PrincessStatueTest, LoadedArmingTakesOverAFifthOfASecondLater)
 	armed["IsActive"] = true;
 	loadState(statue, armed);
 	EXPECT_EQ(statue->getState(), 4);
-	EXPECT_EQ(animationOf(statue), "LightGiven");
+	EXPECT_EQ(statueAnimationOf(statue), "LightGiven");
 	EXPECT_FALSE(statue->isActive());
 	level.steps(14);
 	EXPECT_TRUE(statue->isActive());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../MachineTestSupport.h"
 #include "../ObjectTestSupport.h"
 
 #include <functional>
@@ -61,18 +62,6 @@ struct Rail
 		return builder;
 	}
 };
-
-/// Steps until the condition holds, at most ten seconds; answers whether it did.
-inline bool stepUntil(Level& level, const std::function<bool()>& done)
-{
-	for (int i = 0; i < 600; ++i)
-	{
-		if (done())
-			return true;
-		level.steps(1);
-	}
-	return done();
-}
 
 /// A checkpoint reload: the logical and physics state saved mid-run, loaded into a fresh level.
 struct SavedObject

@@ -63,7 +63,7 @@ SceneBuilder objectScene(const std::string& key, const std::string& imageName,
 	return scene;
 }
 
-std::string animationOf(SkeletonAnimationBody* skeleton)
+std::string receiverAnimationOf(SkeletonAnimationBody* skeleton)
 {
 	skeleton::TrackEntry* track = skeleton ? skeleton->getCurrent(0) : nullptr;
 	return track ? track->getAnimationName() : std::string();
@@ -95,11 +95,11 @@ TEST(LeverTest, ThrowsRunStartThenRestHooksAndMidThrowActionsAreIgnored)
 	lever->onPlayerAction();
 	EXPECT_EQ(lever->getState(), 0);
 	auto* skeleton = lever->findSkeletonAnimation("Lever");
-	EXPECT_EQ(animationOf(skeleton), "TurnOn");
+	EXPECT_EQ(receiverAnimationOf(skeleton), "TurnOn");
 	EXPECT_EQ(level.started("LEVER"), 1);
 	finish(skeleton);
 	EXPECT_EQ(lever->getState(), 1);
-	EXPECT_EQ(animationOf(skeleton), "On");
+	EXPECT_EQ(receiverAnimationOf(skeleton), "On");
 	lever->turnOn();
 	lever->onPlayerAction();
 	finish(skeleton);
@@ -110,7 +110,7 @@ TEST(LeverTest, ThrowsRunStartThenRestHooksAndMidThrowActionsAreIgnored)
 	EXPECT_EQ(savedState(lever), member("State", 3));
 	loadState(lever, member("State", 1));
 	EXPECT_EQ(lever->getState(), 1);
-	EXPECT_EQ(animationOf(skeleton), "On");
+	EXPECT_EQ(receiverAnimationOf(skeleton), "On");
 	loadState(lever, member("State", 0));
 	EXPECT_EQ(lever->getState(), 1) << "a lever saved mid-throw keeps what it shows";
 	EXPECT_EQ(calls.size(), 4u) << "loads run no hook";
@@ -143,7 +143,7 @@ TEST(KeyPlaceTest, KeyOpensClosedChestOnceAndRefusedKeysStayWithThePlayer)
 	finish(skeleton);
 	EXPECT_EQ(opened, 1);
 	EXPECT_EQ(chest->getState(), 2);
-	EXPECT_EQ(animationOf(skeleton), "Open");
+	EXPECT_EQ(receiverAnimationOf(skeleton), "Open");
 	EXPECT_EQ(savedState(chest), member("State", 2));
 
 	loadState(chest, member("State", 2));

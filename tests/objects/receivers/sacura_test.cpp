@@ -12,10 +12,10 @@ using namespace objecttest;
 
 namespace
 {
-class ItemDouble final : public InventoryObject
+class SacuraItemDouble final : public InventoryObject
 {
 public:
-	ItemDouble()
+	SacuraItemDouble()
 	{
 		_typeName = "KEY";
 		_state = InInventory;
@@ -47,7 +47,7 @@ SceneBuilder propScene(const std::string& key, const std::string& imageName, con
 	return scene;
 }
 
-std::string animationOf(SkeletonAnimationBody* skeleton)
+std::string sacuraAnimationOf(SkeletonAnimationBody* skeleton)
 {
 	skeleton::TrackEntry* track = skeleton ? skeleton->getCurrent(0) : nullptr;
 	return track ? track->getAnimationName() : std::string();
@@ -63,7 +63,7 @@ TEST(SacuraTest, TreeGlowsAfterItsViewWhateverTheSceneSays)
 		ASSERT_NE(tree, nullptr) << custom;
 		EXPECT_EQ(tree->getType(), 252);
 		EXPECT_EQ(tree->getState(), 0) << custom;
-		EXPECT_EQ(animationOf(tree->findSkeletonAnimation("ImageSacura")), "On") << custom;
+		EXPECT_EQ(sacuraAnimationOf(tree->findSkeletonAnimation("ImageSacura")), "On") << custom;
 	}
 }
 
@@ -73,13 +73,13 @@ TEST(SacuraTest, GlowingTreeGivesItsItemBackOnceAndGoesOut)
 	auto* tree = level.find<Sacura>("Thing");
 	ASSERT_NE(tree, nullptr);
 	SkeletonAnimationBody* skeleton = tree->findSkeletonAnimation("ImageSacura");
-	ItemDouble seed;
+	SacuraItemDouble seed;
 	ASSERT_TRUE(tree->useItem(&seed));
 	EXPECT_EQ(seed.getState(), Hidden);
 
 	EXPECT_TRUE(tree->takeBackItem(&seed));
 	EXPECT_EQ(tree->getState(), 1);
-	EXPECT_EQ(animationOf(skeleton), "Off");
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "Off");
 	ASSERT_TRUE(tree->useItem(&seed));
 	EXPECT_FALSE(tree->takeBackItem(&seed)) << "a dark tree keeps what it holds";
 	EXPECT_EQ(seed.getState(), Hidden);
@@ -87,7 +87,7 @@ TEST(SacuraTest, GlowingTreeGivesItsItemBackOnceAndGoesOut)
 
 	loadState(tree, member("state", 0));
 	EXPECT_EQ(tree->getState(), 0);
-	EXPECT_EQ(animationOf(skeleton), "On");
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "On");
 	for (const Json::Value& bad : {member("state", 2), member("state", -1), member("state", "On"), Json::Value()})
 	{
 		loadState(tree, bad);
@@ -103,14 +103,14 @@ TEST(SacuraStoneTest, StoneLightsOncePerSwitchAndRefusesItemsWhileLit)
 	EXPECT_EQ(stone->getType(), 253);
 	SkeletonAnimationBody* skeleton = stone->findSkeletonAnimation("ImageSacuraStone");
 	EXPECT_EQ(stone->getState(), 1);
-	EXPECT_EQ(animationOf(skeleton), "Off");
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "Off");
 	int lit = 0;
 	stone->onLit = [&] { ++lit; };
-	ItemDouble first, second;
+	SacuraItemDouble first, second;
 
 	EXPECT_TRUE(stone->useItem(&first));
 	EXPECT_EQ(stone->getState(), 0);
-	EXPECT_EQ(animationOf(skeleton), "On");
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "On");
 	EXPECT_FALSE(stone->useItem(&second)) << "a lit stone takes nothing more";
 	EXPECT_EQ(second.getState(), InInventory);
 	EXPECT_EQ(lit, 1);
@@ -130,7 +130,7 @@ TEST(SacuraStoneTest, WithoutItsSkeletonTheStoneStillAnswersItems)
 	ASSERT_NE(stone, nullptr);
 	int lit = 0;
 	stone->onLit = [&] { ++lit; };
-	ItemDouble item;
+	SacuraItemDouble item;
 	EXPECT_TRUE(stone->useItem(&item));
 	EXPECT_EQ(stone->getState(), 0);
 	EXPECT_EQ(lit, 1);
@@ -146,24 +146,24 @@ TEST(SeaTest, WavesRollAndSoundOnlyWhileOnAndOddStatesAreOnlyKept)
 	BaseSound* waves = sea->getWavesSound();
 	ASSERT_NE(waves, nullptr);
 	EXPECT_EQ(sea->getState(), 1);
-	EXPECT_EQ(animationOf(skeleton), "Off");
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "Off");
 	EXPECT_FALSE(waves->isPlaying());
 	EXPECT_EQ(level.started(SoundId::CARDBOARD_WAVES), 0);
 
 	loadState(sea, member("State", 0));
-	EXPECT_EQ(animationOf(skeleton), "On");
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "On");
 	EXPECT_TRUE(waves->isPlaying());
 
 	loadState(sea, member("State", 2));
 	EXPECT_EQ(sea->getState(), 2);
-	EXPECT_EQ(animationOf(skeleton), "On") << "an odd state keeps the look";
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "On") << "an odd state keeps the look";
 	EXPECT_TRUE(waves->isPlaying());
 	EXPECT_EQ(savedState(sea), member("State", 2));
 
 	loadState(sea, member("State", "On"));
 	EXPECT_EQ(sea->getState(), 2) << "a wrong type changes nothing";
 	sea->setState(1);
-	EXPECT_EQ(animationOf(skeleton), "Off");
+	EXPECT_EQ(sacuraAnimationOf(skeleton), "Off");
 	EXPECT_FALSE(waves->isPlaying());
 	EXPECT_EQ(level.started(SoundId::CARDBOARD_WAVES), 1);
 }
@@ -175,5 +175,5 @@ TEST(SeaTest, WithoutItsMainBodyTheSeaIsSilentButStillSwitches)
 	ASSERT_NE(sea, nullptr);
 	EXPECT_EQ(sea->getWavesSound(), nullptr);
 	loadState(sea, member("State", 0));
-	EXPECT_EQ(animationOf(sea->findSkeletonAnimation("Sea")), "On");
+	EXPECT_EQ(sacuraAnimationOf(sea->findSkeletonAnimation("Sea")), "On");
 }

@@ -8,14 +8,14 @@ using namespace objecttest;
 
 namespace
 {
-struct Row
+struct SceneryRow
 {
 	const char* key;
 	int type;
 	bool saved;
 };
 
-const Row kRows[] = {
+const SceneryRow kSceneryRows[] = {
 	{"Blocks", 185, true},          {"Brick", 201, true},        {"Chain", 87, true},
 	{"ChurchBell", 263, true},      {"Coffin", 209, true},       {"DeadDog", 203, true},
 	{"FogForest", 202, false},      {"MountainDarkness", 67, true}, {"HidingPlaceShadow", 169, false},
@@ -30,7 +30,7 @@ SceneBuilder sceneryScene()
 	addFloor(scene);
 	int id = 100;
 	float x = -9.0f;
-	for (const Row& row : kRows)
+	for (const SceneryRow& row : kSceneryRows)
 	{
 		const int body = addObjectBody(scene, 2, b2Vec2(x, 1.0f), row.key, id++, row.key);
 		scene.addBox(body, 0.3f, 0.3f)["filter-groupIndex"] = 1;
@@ -45,7 +45,7 @@ SceneBuilder sceneryScene()
 TEST(SceneryTest, EachKeyMakesItsTypeAndSavesAsItShould)
 {
 	Level level(sceneryScene());
-	for (const Row& row : kRows)
+	for (const SceneryRow& row : kSceneryRows)
 	{
 		auto* object = level.find<BaseWorldObject>(row.key);
 		ASSERT_NE(object, nullptr) << row.key;

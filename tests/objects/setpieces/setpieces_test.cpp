@@ -78,7 +78,7 @@ int addSetPiece(SceneBuilder& scene, const std::string& key, int id, const b2Vec
 }
 
 /// Lets the node's animations, schedules and actions run for the given time.
-void run(engine::Node* node, float seconds)
+void runSetpieces(engine::Node* node, float seconds)
 {
 	node->resume();
 	engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
@@ -113,25 +113,25 @@ TEST(SetPiecesTest, ChairCallsItsHookOnceWhenTheHeroHasStoodUp)
 	int stoodUp = 0;
 	chair->onStoodUp = [&] { ++stoodUp; };
 	chair->setSitting();
-	run(chair->getSkeleton(), 1.2f);
+	runSetpieces(chair->getSkeleton(), 1.2f);
 	EXPECT_EQ(stoodUp, 0) << "sitting loops call nothing";
 	EXPECT_EQ(level.started("CHAIR_CREAK"), 2) << "one creak per loop, the capitalised event is not one";
 
 	chair->setStandUp();
-	run(chair->getSkeleton(), 1.5f);
+	runSetpieces(chair->getSkeleton(), 1.5f);
 	EXPECT_EQ(stoodUp, 1);
 	EXPECT_EQ(chair->getChairState(), 2);
 	EXPECT_EQ(level.started("CHAIR_CREAK"), 3);
 
 	chair->setStandUp();
 	chair->setEmpty();
-	run(chair->getSkeleton(), 1.5f);
+	runSetpieces(chair->getSkeleton(), 1.5f);
 	EXPECT_EQ(stoodUp, 1) << "an empty chair's loops do not call the hook";
 	EXPECT_EQ(chair->getChairState(), 0);
 
 	chair->onStoodUp = nullptr;
 	chair->setStandUp();
-	run(chair->getSkeleton(), 1.0f);
+	runSetpieces(chair->getSkeleton(), 1.0f);
 	EXPECT_EQ(chair->getChairState(), 2);
 }
 
@@ -194,7 +194,7 @@ TEST(SetPiecesTest, CannonShowFiresOneToFiveMoreBurstsAndItsHookOneSecondAfterTh
 		int bangs = 0;
 		for (int frame = 0; frame < 60 * 8; ++frame)
 		{
-			run(cannon->getSkeleton(), 1.0f / 60.0f);
+			runSetpieces(cannon->getSkeleton(), 1.0f / 60.0f);
 			now += 1.0f / 60.0f;
 			if (level.started("FIREWORKS_BANG_1") != bangs)
 			{
@@ -223,7 +223,7 @@ TEST(SetPiecesTest, CannonWithTooFewOrNoFireworksStillEndsItsShow)
 		cannon->onFireworksFinished = [&] { ++finished; };
 		cannon->setWait();
 		cannon->startFireworks();
-		run(cannon->getSkeleton(), 6.0f);
+		runSetpieces(cannon->getSkeleton(), 6.0f);
 		EXPECT_EQ(finished, 1) << nodes;
 		EXPECT_EQ(level.started("FIREWORKS_BANG_1"), 1) << "only the first bang without more nodes";
 	}
@@ -237,7 +237,7 @@ TEST(SetPiecesTest, RocketFollowsTheBarrelBoneAlsoWhileTheCannonWaits)
 	cannon->setWait();
 	b2Body* rocket = cannon->getRocketBody();
 	rocket->SetTransform(b2Vec2(5.0f, 5.0f), 0.0f);
-	run(cannon->getSkeleton(), 2.0f / 60.0f);
+	runSetpieces(cannon->getSkeleton(), 2.0f / 60.0f);
 	// The bone sits 10 x 20 points from the skeleton's root, which stands on the cannon at the origin.
 	EXPECT_NEAR(rocket->GetPosition().x, 0.5f, 0.05f);
 	EXPECT_NEAR(rocket->GetPosition().y, 1.0f, 0.05f);
@@ -245,7 +245,7 @@ TEST(SetPiecesTest, RocketFollowsTheBarrelBoneAlsoWhileTheCannonWaits)
 
 // ---- Lighthouse ----
 
-SceneBuilder lighthouseScene(bool withLight)
+SceneBuilder lighthouseSceneSetpieces(bool withLight)
 {
 	SceneBuilder scene;
 	std::vector<std::pair<std::string, std::string>> particles;
@@ -264,7 +264,7 @@ SceneBuilder lighthouseScene(bool withLight)
 
 TEST(SetPiecesTest, LighthouseRisesFromTheTreeAndThenWorksAndFlashes)
 {
-	Level level(lighthouseScene(true));
+	Level level(lighthouseSceneSetpieces(true));
 	auto* lighthouse = level.find<Lighthouse>("Lighthouse");
 	ASSERT_NE(lighthouse, nullptr);
 	EXPECT_EQ(lighthouse->getType(), 7);
@@ -277,7 +277,7 @@ TEST(SetPiecesTest, LighthouseRisesFromTheTreeAndThenWorksAndFlashes)
 
 	lighthouse->setTree();
 	lighthouse->flashAfterWorking = true;
-	run(lighthouse->getSkeleton(), 1.1f);
+	runSetpieces(lighthouse->getSkeleton(), 1.1f);
 	EXPECT_EQ(treeFalls, 2);
 	EXPECT_EQ(lighthouse->getLighthouseState(), 2) << "the flag does nothing while it is a tree";
 	lighthouse->flashAfterWorking = false;
@@ -286,28 +286,28 @@ TEST(SetPiecesTest, LighthouseRisesFromTheTreeAndThenWorksAndFlashes)
 	EXPECT_EQ(horns, 1);
 	EXPECT_EQ(level.started("LIGHTHOUSE_HORN"), 1);
 	EXPECT_EQ(level.started("LIGHTHOUSE_APPEAR"), 1);
-	run(lighthouse->getSkeleton(), 0.55f);
+	runSetpieces(lighthouse->getSkeleton(), 0.55f);
 	EXPECT_EQ(horns, 2) << "the horn of the birth animation sounds again";
 	EXPECT_EQ(level.started("LIGHTHOUSE_HORN"), 2);
 	EXPECT_EQ(born, 1);
 	EXPECT_EQ(lighthouse->getLighthouseState(), 3);
 
-	run(lighthouse->getSkeleton(), 1.0f);
+	runSetpieces(lighthouse->getSkeleton(), 1.0f);
 	EXPECT_EQ(lighthouse->getLighthouseState(), 3);
 	lighthouse->flashAfterWorking = true;
-	run(lighthouse->getSkeleton(), 1.2f);
+	runSetpieces(lighthouse->getSkeleton(), 1.2f);
 	EXPECT_EQ(lighthouse->getLighthouseState(), 1);
 	EXPECT_EQ(flashed, 1);
 }
 
 TEST(SetPiecesTest, LighthouseWithoutLightParticlesIgnoresItsFinish)
 {
-	Level level(lighthouseScene(false));
+	Level level(lighthouseSceneSetpieces(false));
 	auto* lighthouse = level.find<Lighthouse>("Lighthouse");
 	ASSERT_NE(lighthouse, nullptr);
 	lighthouse->setWorking();
 	lighthouse->flashAfterWorking = true;
-	run(lighthouse->getSkeleton(), 1.5f);
+	runSetpieces(lighthouse->getSkeleton(), 1.5f);
 	EXPECT_EQ(lighthouse->getLighthouseState(), 1);
 }
 
@@ -338,12 +338,12 @@ TEST(SetPiecesTest, MusicMachineStartsOffAndCreaksOnlyWhilePlaying)
 	level.sounds->clearLog();
 	machine->turnOn();
 	EXPECT_EQ(level.started("LEVEL_20_MUSIC"), 1);
-	run(machine->getSkeleton(), 0.25f);
+	runSetpieces(machine->getSkeleton(), 0.25f);
 	EXPECT_EQ(level.started("MUSIC_MACHINE_SOUND"), 1) << "only the exact \"Creak\" event creaks";
 	machine->turnOff();
 	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Stopped, "MUSIC_MACHINE_SOUND"), 1);
 	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Stopped, "LEVEL_20_MUSIC"), 1);
-	run(machine->getSkeleton(), 1.0f);
+	runSetpieces(machine->getSkeleton(), 1.0f);
 	EXPECT_EQ(level.started("MUSIC_MACHINE_SOUND"), 1);
 }
 

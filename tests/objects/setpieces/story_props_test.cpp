@@ -21,11 +21,11 @@ using namespace objecttest;
 
 namespace
 {
-using Events = std::vector<std::tuple<std::string, std::string, float>>;
+using StoryPropsEvents = std::vector<std::tuple<std::string, std::string, float>>;
 
 /// A skeleton of the animations (0.5 s each) with events (animation, name, time) and skins.
 std::string propSkeleton(const std::string& name, const std::vector<std::string>& animations,
-                         const Events& events = {}, const std::vector<std::string>& skins = {})
+                         const StoryPropsEvents& events = {}, const std::vector<std::string>& skins = {})
 {
 	SkeletonBuilder skeleton;
 	skeleton.bone("root").slot("body", "root", "body").region("body", "body", 16, 16);

@@ -13,17 +13,17 @@ using namespace playertest;
 
 namespace
 {
-class TypedDamage final : public DamageInfo
+class LightPassageTypedDamage final : public DamageInfo
 {
 public:
-	TypedDamage(int type, float amount) : _type(type) { damage = amount; }
+	LightPassageTypedDamage(int type, float amount) : _type(type) { damage = amount; }
 	int getType() const override { return _type; }
 
 private:
 	int _type;
 };
 
-std::string animationOf(Player* player)
+std::string passageAnimationOf(Player* player)
 {
 	skeleton::TrackEntry* track = player->getSkeleton() ? player->getSkeleton()->getCurrent(0) : nullptr;
 	return track ? track->getAnimationName() : std::string();
@@ -49,7 +49,7 @@ TEST(LightPassageTest, ScriptedLightStatesIgnoreDamageAndMovement)
 		level.player->setState(state);
 		const PlayerStateTypeId type = level.player->getStateType();
 		const float around = level.around();
-		TypedDamage hit(DamageType::TrapDamageInfo, 10.0f);
+		LightPassageTypedDamage hit(DamageType::TrapDamageInfo, 10.0f);
 		level.player->takeDamage(&hit);
 		level.frames(1, [&level]() { level.player->moveRight(1.0f); });
 		level.frames(30, [&level]() { level.player->moveRight(1.0f); });
@@ -67,13 +67,13 @@ TEST(LightPassageTest, ThePlayerDissolvesIntoTheLightWithItsSoundAndFade)
 	level.frames(10);
 	level.player->setState(new PlayerLightEnterStateController());
 	level.frames(1);
-	EXPECT_EQ(animationOf(level.player), "LookUp");
+	EXPECT_EQ(passageAnimationOf(level.player), "LookUp");
 	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::EnteringLight);
 	level.player->sendCommand(PlayerCommandId::LightAuraBurst, nullptr);
 	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "LIGHT_ENTER"), 0);
 	level.player->sendCommand(PlayerCommandId::DissolveIntoLight, nullptr);
 	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "LIGHT_ENTER"), 1);
-	EXPECT_EQ(animationOf(level.player), "LightGiving");
+	EXPECT_EQ(passageAnimationOf(level.player), "LightGiving");
 	framesWithActions(level, 70);
 	EXPECT_EQ(level.player->getSkeleton()->getOpacity(), 0) << "faded out into the light";
 	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::EnteringLight) << "it waits for the script";
@@ -88,12 +88,12 @@ TEST(LightPassageTest, ThePlayerStaysUnseenUntilItEmergesThenLandsAndStands)
 	level.player->setState(new PlayerLightExitStateController());
 	framesWithActions(level, 30);
 	EXPECT_EQ(level.player->getSkeleton()->getOpacity(), 0);
-	EXPECT_EQ(animationOf(level.player), "Stand1");
+	EXPECT_EQ(passageAnimationOf(level.player), "Stand1");
 
 	// Emerging before any aura burst still shows the player.
 	level.player->sendCommand(PlayerCommandId::EmergeFromLight, nullptr);
 	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "LIGHT_EXIT"), 1);
-	EXPECT_EQ(animationOf(level.player), "JumpLanding");
+	EXPECT_EQ(passageAnimationOf(level.player), "JumpLanding");
 	framesWithActions(level, 5);
 	skeleton::TrackEntry* landing = level.player->getSkeleton()->getCurrent(0);
 	const float landingTime = landing ? landing->getTrackTime() : 0.0f;

@@ -13,10 +13,10 @@
 
 namespace
 {
-class TypedDamage final : public DamageInfo
+class LightStatesTypedDamage final : public DamageInfo
 {
 public:
-	TypedDamage(int type, float amount) : _type(type) { damage = amount; }
+	LightStatesTypedDamage(int type, float amount) : _type(type) { damage = amount; }
 	int getType() const override { return _type; }
 
 private:
@@ -57,10 +57,10 @@ TEST(LightStatesTest, OnlyDeadlyDamageCutsTheLightShort)
 {
 	Player player;
 	player.raiseLight();
-	TypedDamage none(DamageType::TrapDamageInfo, 0.0f);
+	LightStatesTypedDamage none(DamageType::TrapDamageInfo, 0.0f);
 	player.takeDamage(&none);
 	EXPECT_EQ(player.getStateType(), PlayerStateTypeId::LightAura);
-	TypedDamage hit(DamageType::TrapDamageInfo, 1.0f);
+	LightStatesTypedDamage hit(DamageType::TrapDamageInfo, 1.0f);
 	player.takeDamage(&hit);
 	EXPECT_TRUE(player.isDead());
 }

@@ -16,10 +16,10 @@ using namespace playertest;
 
 namespace
 {
-class TypedDamage final : public DamageInfo
+class ScriptedStatesTypedDamage final : public DamageInfo
 {
 public:
-	TypedDamage(int type, float amount) : _type(type) { damage = amount; }
+	ScriptedStatesTypedDamage(int type, float amount) : _type(type) { damage = amount; }
 	int getType() const override { return _type; }
 
 private:
@@ -34,7 +34,7 @@ public:
 	b2Body* body = nullptr;
 };
 
-std::string animationOf(Player* player)
+std::string scriptedAnimationOf(Player* player)
 {
 	skeleton::TrackEntry* track = player->getSkeleton() ? player->getSkeleton()->getCurrent(0) : nullptr;
 	return track ? track->getAnimationName() : std::string();
@@ -72,9 +72,9 @@ TEST(ScriptedStatesTest, ScenesPlayTheirAnimationAndIgnoreDamageAndInput)
 		EXPECT_EQ(level.player->getStateType(), c.type);
 		if (c.animation)
 		{
-			EXPECT_EQ(animationOf(level.player), c.animation);
+			EXPECT_EQ(scriptedAnimationOf(level.player), c.animation);
 		}
-		TypedDamage hit(DamageType::TrapDamageInfo, 10.0f);
+		ScriptedStatesTypedDamage hit(DamageType::TrapDamageInfo, 10.0f);
 		level.player->takeDamage(&hit);
 		level.player->moveRight(1.0f);
 		level.player->jump();

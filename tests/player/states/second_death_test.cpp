@@ -9,10 +9,10 @@
 
 namespace
 {
-class TypedDamage final : public DamageInfo
+class SecondDeathTypedDamage final : public DamageInfo
 {
 public:
-	TypedDamage(int type, float amount) : _type(type) { damage = amount; }
+	SecondDeathTypedDamage(int type, float amount) : _type(type) { damage = amount; }
 	int getType() const override { return _type; }
 
 private:
@@ -25,7 +25,7 @@ PlayerDeathKind kindOf(Player& player)
 	return death ? death->getKind() : PlayerDeathKind::BossPrincessGrab;
 }
 
-void run(Player& player, float seconds)
+void runSecondDeath(Player& player, float seconds)
 {
 	for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f)
 		player.fixedUpdate(1.0f / 60.0f);
@@ -57,10 +57,10 @@ TEST(SecondDeathTest, BlastsAndCrushesTakeOverOnlyTheDeathsThatAllowIt)
 		Player player;
 		player.installDeathOf(c.first);
 		PlayerStateController* before = player.getCurrentState();
-		TypedDamage harmless(c.type, 0.0f);
+		SecondDeathTypedDamage harmless(c.type, 0.0f);
 		player.takeDamage(&harmless);
 		EXPECT_EQ(player.getCurrentState(), before);
-		TypedDamage hit(c.type, 1.0f);
+		SecondDeathTypedDamage hit(c.type, 1.0f);
 		player.takeDamage(&hit);
 		EXPECT_EQ(kindOf(player), c.after);
 		EXPECT_EQ(player.getCurrentState() != before, c.after != c.first);
@@ -75,16 +75,16 @@ TEST(SecondDeathTest, ABlastOnALyingPlayerReportsOnceAfterFourSecondsAndCountsOn
 	player.hooks[Player::onDeathFinished] = [&finished]() { ++finished; };
 	GameStatistics::getInstance()->deathAddedCallback = [&counted]() { ++counted; };
 	player.fallBackward(0.0f, 0.0f);
-	TypedDamage spider(DamageType::SpiderDamageInfo, 1.0f);
+	SecondDeathTypedDamage spider(DamageType::SpiderDamageInfo, 1.0f);
 	player.takeDamage(&spider);
 	ASSERT_EQ(kindOf(player), PlayerDeathKind::LyingBackward);
-	TypedDamage blast(DamageType::CatcherBoomDamageInfo, 1.0f);
+	SecondDeathTypedDamage blast(DamageType::CatcherBoomDamageInfo, 1.0f);
 	player.takeDamage(&blast);
 	ASSERT_EQ(kindOf(player), PlayerDeathKind::Boom);
 	EXPECT_EQ(counted, 1);
-	run(player, 3.8f);
+	runSecondDeath(player, 3.8f);
 	EXPECT_EQ(finished, 0);
-	run(player, 0.4f);
+	runSecondDeath(player, 0.4f);
 	EXPECT_EQ(finished, 1);
 	EXPECT_TRUE(player.isDead());
 	GameStatistics::getInstance()->deathAddedCallback = nullptr;

@@ -48,10 +48,10 @@ private:
 };
 
 /// A hit of any type.
-class TypedDamage final : public DamageInfo
+class StateProtocolTypedDamage final : public DamageInfo
 {
 public:
-	TypedDamage(int type, float amount) : _type(type) { damage = amount; }
+	StateProtocolTypedDamage(int type, float amount) : _type(type) { damage = amount; }
 	int getType() const override { return _type; }
 
 private:
@@ -121,7 +121,7 @@ TEST(PlayerStateProtocol, DamageTypePicksTheDeath)
 		int deadly = 0;
 		player.hooks[Player::onDeadlyDamage] = [&deadly]() { ++deadly; };
 		player.setState(new StandingStateController());
-		TypedDamage hit(c.type, 1.0f);
+		StateProtocolTypedDamage hit(c.type, 1.0f);
 		player.takeDamage(&hit);
 		auto* death = dynamic_cast<PlayerDeathStateController*>(player.getCurrentState());
 		ASSERT_NE(death, nullptr) << "type " << c.type;
@@ -139,10 +139,10 @@ TEST(PlayerStateProtocol, HarmlessOrIgnoredDamageChangesNothing)
 	player.setState(new StandingStateController());
 	PlayerStateController* standing = player.getCurrentState();
 
-	TypedDamage none(DamageType::TrapDamageInfo, 0.0f);
+	StateProtocolTypedDamage none(DamageType::TrapDamageInfo, 0.0f);
 	player.takeDamage(&none);
 	player.invulnerable = true;
-	TypedDamage ignored(DamageType::TrapDamageInfo, 5.0f);
+	StateProtocolTypedDamage ignored(DamageType::TrapDamageInfo, 5.0f);
 	player.takeDamage(&ignored);
 	EXPECT_EQ(player.getCurrentState(), standing);
 	EXPECT_EQ(deadly, 0);
@@ -150,7 +150,7 @@ TEST(PlayerStateProtocol, HarmlessOrIgnoredDamageChangesNothing)
 	// A scripted state that drops every command is immune.
 	player.invulnerable = false;
 	player.setState(new CustomStateController());
-	TypedDamage real(DamageType::TrapDamageInfo, 1.0f);
+	StateProtocolTypedDamage real(DamageType::TrapDamageInfo, 1.0f);
 	player.takeDamage(&real);
 	EXPECT_EQ(player.getStateType(), PlayerStateTypeId::Other);
 }
@@ -161,7 +161,7 @@ TEST(PlayerStateProtocol, TheLevelHearsOfADeathOncePerLife)
 	int finished = 0;
 	player.hooks[Player::onDeathFinished] = [&finished]() { ++finished; };
 	player.setState(new StandingStateController());
-	TypedDamage hit(DamageType::TrapDamageInfo, 1.0f);
+	StateProtocolTypedDamage hit(DamageType::TrapDamageInfo, 1.0f);
 	player.takeDamage(&hit);
 	for (int i = 0; i < 200; ++i)
 		player.fixedUpdate(1.0f / 60.0f);
@@ -178,7 +178,7 @@ TEST(PlayerStateProtocol, LyingAndFallingPlayersDieTheLyingDeath)
 	Player player;
 	player.fallBackward(0.0f, 0.0f);
 	EXPECT_TRUE(player.isFalling());
-	TypedDamage hit(DamageType::SpiderDamageInfo, 1.0f);
+	StateProtocolTypedDamage hit(DamageType::SpiderDamageInfo, 1.0f);
 	player.takeDamage(&hit);
 	auto* death = dynamic_cast<PlayerDeathStateController*>(player.getCurrentState());
 	ASSERT_NE(death, nullptr);

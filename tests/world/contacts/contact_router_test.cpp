@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 using namespace contacttest;
 
 namespace
@@ -19,7 +21,12 @@ struct Recorder final : ObjectSimmetricContactManager
 {
 	std::vector<std::string>* log;
 	std::string name;
-	Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+	/// The one type this manager acts on (0: every pair).
+	int only = 0;
+	Recorder(std::vector<std::string>* l, std::string n, int onlyType = 0) : log(l), name(std::move(n)), only(onlyType)
+	{
+	}
+	bool mayActOn(int typeA, int typeB) const override { return only == 0 || typeA == only || typeB == only; }
 	void beginContact(BaseWorldObject*, BaseWorldObject*, b2Contact*) override { log->push_back(name + " begin"); }
 	void endContact(BaseWorldObject*, BaseWorldObject*, b2Contact*) override { log->push_back(name + " end"); }
 	void preSolve(BaseWorldObject*, BaseWorldObject*, b2Contact*, const b2Manifold*) override
@@ -192,5 +199,101 @@ TEST(ContactRouter, ParticleOnThePlanetTellsTheParticles)
 		EXPECT_EQ(particles.received, (std::vector<std::string>{EntityMessageKind::HIT_PHYSICS_PARTICLE}))
 			<< particlesFirst;
 		EXPECT_TRUE(planet.received.empty());
+	}
+}
+
+// Each pair runs the general managers that may act on it, in the chain's order; the routes follow
+// managers added after the first contact.
+TEST(ContactRouter, GeneralManagersRunOnlyOnPairsTheyMayActOn)
+{
+	Touch touch(ObjectType::DefaultObject, ObjectType::DefaultObject);
+	ASSERT_NE(touch.contact, nullptr);
+	std::vector<std::string> log;
+	ObjectPhysicsSimmetricContactHelper helper;
+	helper.getDefaultManager()->addGeneralManager(new Recorder(&log, "all"));
+	helper.getDefaultManager()->addGeneralManager(new Recorder(&log, "dogs", ObjectType::Dog));
+	helper.getDefaultManager()->addGeneralManager(new Recorder(&log, "last"));
+	Thing dog(ObjectType::Dog);
+
+	helper.dispatch(&touch.first, &dog, touch.contact, ContactEventPreSolve, nullptr, nullptr);
+	helper.dispatch(&dog, &touch.first, touch.contact, ContactEventPreSolve, nullptr, nullptr);
+	helper.dispatch(&touch.first, &touch.second, touch.contact, ContactEventPreSolve, nullptr, nullptr);
+	EXPECT_EQ(log, (std::vector<std::string>{"all pre", "dogs pre", "last pre", "all pre", "dogs pre", "last pre",
+	                                         "all pre", "last pre"}));
+
+	log.clear();
+	helper.getDefaultManager()->addGeneralManager(new Recorder(&log, "added"));
+	helper.dispatch(&touch.first, &touch.second, touch.contact, ContactEventBegin, nullptr, nullptr);
+	helper.registerManager(ObjectType::Dog, ObjectType::DefaultObject, new Recorder(&log, "pair"));
+	helper.dispatch(&touch.first, &dog, touch.contact, ContactEventBegin, nullptr, nullptr);
+	EXPECT_EQ(log, (std::vector<std::string>{"all begin", "last begin", "added begin", "pair begin"}));
+}
+
+// The game's own table: for pairs without a manager of their own, the precomputed route leaves the
+// contact and the message queue exactly as the whole chain of general managers does.
+TEST(ContactRouter, RoutesOfTheGameTableMatchTheWholeChain)
+{
+	struct Outcome
+	{
+		bool enabled;
+		float friction;
+		size_t queued;
+	};
+	const std::pair<int, int> pairs[] = {
+		{ObjectType::DefaultObject, ObjectType::DefaultObject},
+		{ObjectType::Dog, ObjectType::Player},
+		{ObjectType::Dog, ObjectType::BreakableBarrier},
+		{ObjectType::Headless, ObjectType::Spider},
+		{ObjectType::LarvaSmall, ObjectType::BossLarva},
+		{ObjectType::Player, ObjectType::LarvaSmall},
+		{ObjectType::Priest, ObjectType::Headless},
+		{ObjectType::Unborn, ObjectType::OtherBro},
+		{ObjectType::OtherBro, ObjectType::BossPrincess},
+		{ObjectType::BossPrincess, ObjectType::Player},
+		{ObjectType::PhysicsParticles, ObjectType::Planet},
+		{ObjectType::Planet, ObjectType::PhysicsParticles},
+		{ObjectType::PhysicsParticles, ObjectType::PhysicsParticles},
+		{ObjectType::DraggableBox, ObjectType::Planet},
+		{ObjectType::DraggableBox, ObjectType::PrismaticMotorsPlatform},
+		{ObjectType::FallBody, ObjectType::Player},
+		{ObjectType::CustomEventBody, ObjectType::DefaultObject},
+		{ObjectType::Teleport, ObjectType::DraggableBox},
+		{ObjectType::SpriteInventoryObject, ObjectType::Planet},
+		{ObjectType::Player, ObjectType::JumpMushroom},
+		{ObjectType::Tentacles, ObjectType::Player},
+		{ObjectType::Planet, ObjectType::Player},
+	};
+	EntityQueueManager* queue = nullptr;
+	auto run = [&queue](int a, int b, bool routed) {
+		Touch touch(a, b);
+		queue = EntityManager::getInstance()->getQueueManager();
+		queue->process();
+		b2Contact* contact = touch.contact;
+		contact->SetEnabled(true);
+		contact->SetFriction(0.25f);
+		const size_t before = queue->getPendingCount();
+		ObjectPhysicsSimmetricContactHelper* helper = touch.level.driver->getContactHelper();
+		if (routed)
+		{
+			helper->dispatch(&touch.first, &touch.second, contact, ContactEventBegin, nullptr, nullptr);
+			helper->dispatch(&touch.first, &touch.second, contact, ContactEventPreSolve, nullptr, nullptr);
+			helper->dispatchPostSolve(&touch.first, &touch.second, contact, nullptr);
+		}
+		else
+		{
+			DefaultPreContactSimmetricManager* chain = helper->getDefaultManager();
+			chain->beginContact(&touch.first, &touch.second, contact);
+			chain->preSolve(&touch.first, &touch.second, contact, nullptr);
+			chain->postSolve(&touch.first, &touch.second, contact, nullptr);
+		}
+		return Outcome{contact->IsEnabled(), contact->GetFriction(), queue->getPendingCount() - before};
+	};
+	for (const auto& pair : pairs)
+	{
+		const Outcome routed = run(pair.first, pair.second, true);
+		const Outcome chained = run(pair.first, pair.second, false);
+		EXPECT_EQ(routed.enabled, chained.enabled) << pair.first << " / " << pair.second;
+		EXPECT_EQ(routed.friction, chained.friction) << pair.first << " / " << pair.second;
+		EXPECT_EQ(routed.queued, chained.queued) << pair.first << " / " << pair.second;
 	}
 }

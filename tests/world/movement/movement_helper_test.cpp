@@ -31,29 +31,29 @@ struct HelperFixture : ::testing::Test
 	void standOnGround() { touch(ground->GetFixtureList(), {b2Vec2(-0.5f, -1.0f), b2Vec2(0.5f, -1.0f)}); }
 };
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kMovementHelperDt = 1.0f / 60.0f;
 } // namespace
 
 TEST_F(HelperFixture, WithoutContactsTheBodyFallsAndCannotJump)
 {
 	helper.jumpRequested = true;
-	helper.updateVelocity(kDt);
+	helper.updateVelocity(kMovementHelperDt);
 	EXPECT_FALSE(helper.grounded);
-	EXPECT_FLOAT_EQ(helper.velocity.y, -2.0f * kDt);
-	helper.updateVelocity(kDt);
-	EXPECT_FLOAT_EQ(helper.velocity.y, -4.0f * kDt);
+	EXPECT_FLOAT_EQ(helper.velocity.y, -2.0f * kMovementHelperDt);
+	helper.updateVelocity(kMovementHelperDt);
+	EXPECT_FLOAT_EQ(helper.velocity.y, -4.0f * kMovementHelperDt);
 	EXPECT_FALSE(helper.jumpRequested);
 	// The body got exactly that velocity.
-	EXPECT_NEAR(body->GetLinearVelocity().y, -4.0f * kDt, 1e-5f);
+	EXPECT_NEAR(body->GetLinearVelocity().y, -4.0f * kMovementHelperDt, 1e-5f);
 }
 
 TEST_F(HelperFixture, JumpFromTheGround)
 {
 	standOnGround();
 	helper.jumpRequested = true;
-	helper.updateVelocity(kDt);
+	helper.updateVelocity(kMovementHelperDt);
 	EXPECT_TRUE(helper.grounded);
-	EXPECT_FLOAT_EQ(helper.velocity.y, 2.0f - 2.0f * kDt);
+	EXPECT_FLOAT_EQ(helper.velocity.y, 2.0f - 2.0f * kMovementHelperDt);
 }
 
 TEST_F(HelperFixture, SmoothedSpeedFollowsTheTarget)
@@ -61,7 +61,7 @@ TEST_F(HelperFixture, SmoothedSpeedFollowsTheTarget)
 	standOnGround();
 	helper.moveRequested = true;
 	helper.direction = 2;
-	helper.updateVelocity(kDt);
+	helper.updateVelocity(kMovementHelperDt);
 	EXPECT_NEAR(helper.speedSmoothing, -0.0158333f, 1e-6f);
 	EXPECT_NEAR(helper.velocity.x, 9.49974f, 1e-5f);
 	// Once settled, a snap hands the speed itself to the smoothing, which kicks the speed up by
@@ -69,9 +69,9 @@ TEST_F(HelperFixture, SmoothedSpeedFollowsTheTarget)
 	for (int i = 0; i < 600; ++i)
 	{
 		helper.moveRequested = true;
-		helper.updateVelocity(kDt);
+		helper.updateVelocity(kMovementHelperDt);
 		ASSERT_GE(helper.velocity.x, 9.49f);
-		ASSERT_LE(helper.velocity.x, 9.5f + 9.5f * kDt + 0.001f);
+		ASSERT_LE(helper.velocity.x, 9.5f + 9.5f * kMovementHelperDt + 0.001f);
 		ASSERT_NEAR(body->GetLinearVelocity().x, helper.velocity.x, 1e-4f);
 	}
 	EXPECT_FLOAT_EQ(body->GetAngularVelocity(), 0.0f);
@@ -81,15 +81,15 @@ TEST_F(HelperFixture, SmoothedSpeedFollowsTheTarget)
 	for (int i = 0; i < 600; ++i)
 	{
 		helper.moveRequested = true;
-		helper.updateVelocity(kDt);
+		helper.updateVelocity(kMovementHelperDt);
 	}
 	EXPECT_LE(helper.velocity.x, -9.49f);
-	EXPECT_GE(helper.velocity.x, -9.5f - 9.5f * kDt - 0.001f);
+	EXPECT_GE(helper.velocity.x, -9.5f - 9.5f * kMovementHelperDt - 0.001f);
 	helper.direction = 0;
 	for (int i = 0; i < 900; ++i)
 	{
 		helper.moveRequested = true;
-		helper.updateVelocity(kDt);
+		helper.updateVelocity(kMovementHelperDt);
 	}
 	EXPECT_NEAR(helper.velocity.x, 0.0f, 0.01f);
 }
@@ -101,7 +101,7 @@ TEST_F(HelperFixture, ATinyChangeKeepsTheOldSpeed)
 	helper.moveSpeed = 3.0f;
 	helper.moveRequested = true;
 	helper.direction = 2;
-	helper.updateVelocity(kDt);
+	helper.updateVelocity(kMovementHelperDt);
 	EXPECT_FLOAT_EQ(helper.velocity.x, 3.0f);
 	EXPECT_FLOAT_EQ(helper.speedSmoothing, 3.0f);
 }

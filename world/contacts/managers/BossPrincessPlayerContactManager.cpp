@@ -5,11 +5,15 @@
 
 #include <box2d/b2_contact.h>
 
+// The pairs the rule names walk through each other; the rule is the one the router asks.
 void BossPrincessPlayerContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold*)
 {
-	const int ta = a->getType();
-	const int tb = b->getType();
-	if ((ta == ObjectType::Player && tb == ObjectType::BossPrincess) ||
-	    (tb == ObjectType::Player && ta == ObjectType::BossPrincess))
+	if (mayActOn(a->getType(), b->getType()))
 		contact->SetEnabled(false);
+}
+
+bool BossPrincessPlayerContactManager::mayActOn(int typeA, int typeB) const
+{
+	return (typeA == ObjectType::Player && typeB == ObjectType::BossPrincess) ||
+	       (typeB == ObjectType::Player && typeA == ObjectType::BossPrincess);
 }

@@ -53,3 +53,8 @@ void CustonEventBodyObjectContactManager::preSolve(BaseWorldObject* a, BaseWorld
 	if (CustomEventBody* zone = zoneOf(a, b, contact, other, fixture))
 		zone->onPreSolve(other, fixture);
 }
+
+bool CustonEventBodyObjectContactManager::mayActOn(int typeA, int typeB) const
+{
+	return typeA == ObjectType::CustomEventBody || typeB == ObjectType::CustomEventBody;
+}

@@ -31,3 +31,8 @@ void DeadPlayerObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObjec
 	if (body && liesHelpless(body->getStateType()))
 		contact->SetEnabled(false);
 }
+
+bool DeadPlayerObjectContactManager::mayActOn(int typeA, int typeB) const
+{
+	return (typeA == ObjectType::Player && fallsThrough(typeB)) || (typeB == ObjectType::Player && fallsThrough(typeA));
+}

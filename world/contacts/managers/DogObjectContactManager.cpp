@@ -26,3 +26,8 @@ void DogObjectContactManager::beginContact(BaseWorldObject* a, BaseWorldObject* 
 	if (auto* barrier = dynamic_cast<BreakableBarrier*>(other))
 		barrier->requestBreakDown();
 }
+
+bool DogObjectContactManager::mayActOn(int typeA, int typeB) const
+{
+	return typeA == ObjectType::Dog || typeB == ObjectType::Dog;
+}

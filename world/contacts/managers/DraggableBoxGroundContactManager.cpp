@@ -75,3 +75,8 @@ void DraggableBoxGroundContactManager::postSolve(BaseWorldObject* a, BaseWorldOb
 	// The speed is the one the box hit with, taken before the step solved the contact.
 	box->onGroundImpact(normalImpulse / mass * box->getImpactSpeed());
 }
+
+bool DraggableBoxGroundContactManager::mayActOn(int typeA, int typeB) const
+{
+	return typeA == ObjectType::DraggableBox || typeB == ObjectType::DraggableBox;
+}

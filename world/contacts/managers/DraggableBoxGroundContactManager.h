@@ -6,6 +6,7 @@
 class DraggableBoxGroundContactManager final : public ObjectSimmetricContactManager
 {
 public:
+	bool mayActOn(int typeA, int typeB) const override;
 	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
 	void postSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
 	               const b2ContactImpulse* impulse) override;

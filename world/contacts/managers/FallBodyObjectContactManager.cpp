@@ -51,3 +51,8 @@ void FallBodyObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject*
 	else
 		zone->releaseFixture(fixture);
 }
+
+bool FallBodyObjectContactManager::mayActOn(int typeA, int typeB) const
+{
+	return typeA == ObjectType::FallBody || typeB == ObjectType::FallBody;
+}

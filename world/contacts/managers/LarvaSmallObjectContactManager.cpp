@@ -5,14 +5,18 @@
 
 #include <box2d/b2_contact.h>
 
+// The pairs the rule names walk through each other; the rule is the one the router asks.
 void LarvaSmallObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold*)
 {
-	const int ta = a->getType();
-	const int tb = b->getType();
+	if (mayActOn(a->getType(), b->getType()))
+		contact->SetEnabled(false);
+}
+
+bool LarvaSmallObjectContactManager::mayActOn(int typeA, int typeB) const
+{
 	auto passes = [](int larva, int other) {
 		return larva == ObjectType::LarvaSmall && (other == ObjectType::Player || other == ObjectType::BossLarva ||
 		                                           other == ObjectType::LarvaSmall);
 	};
-	if (passes(ta, tb) || passes(tb, ta))
-		contact->SetEnabled(false);
+	return passes(typeA, typeB) || passes(typeB, typeA);
 }

@@ -5,16 +5,20 @@
 
 #include <box2d/b2_contact.h>
 
+// The pairs the rule names walk through each other; the rule is the one the router asks.
 void OtherBroObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold*)
 {
-	const int ta = a->getType();
-	const int tb = b->getType();
+	if (mayActOn(a->getType(), b->getType()))
+		contact->SetEnabled(false);
+}
+
+bool OtherBroObjectContactManager::mayActOn(int typeA, int typeB) const
+{
 	// His own bombs too: one held at his hand must not shove him about.
 	constexpr int kBossOtherBomb = 195;
 	auto passes = [](int bro, int other) {
 		return bro == ObjectType::OtherBro &&
 		       (other == ObjectType::Player || other == ObjectType::BossPrincess || other == kBossOtherBomb);
 	};
-	if (passes(ta, tb) || passes(tb, ta))
-		contact->SetEnabled(false);
+	return passes(typeA, typeB) || passes(typeB, typeA);
 }

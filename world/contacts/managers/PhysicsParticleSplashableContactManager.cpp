@@ -54,3 +54,8 @@ void PhysicsParticleSplashableContactManager::preSolve(BaseWorldObject* a, BaseW
 			texture->drawNodeAt(manifold.points[0].x, manifold.points[0].y, splash);
 	ContactFixtures::queue(new HitPhysicsParticleMessage(other, particles, piece->getBody()));
 }
+
+bool PhysicsParticleSplashableContactManager::mayActOn(int typeA, int typeB) const
+{
+	return typeA == ObjectType::PhysicsParticles || typeB == ObjectType::PhysicsParticles;
+}

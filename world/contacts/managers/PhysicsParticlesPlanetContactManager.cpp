@@ -21,3 +21,8 @@ void PhysicsParticlesPlanetContactManager::preSolve(BaseWorldObject* a, BaseWorl
 	b2Fixture* particleFixture = particlesFirst ? contact->GetFixtureA() : contact->GetFixtureB();
 	ContactFixtures::queue(new HitPhysicsParticleMessage(planet, particles, particleFixture->GetBody()));
 }
+
+bool PhysicsParticlesPlanetContactManager::mayActOn(int typeA, int typeB) const
+{
+	return (typeA == ObjectType::PhysicsParticles && typeB == ObjectType::Planet) || (typeA == ObjectType::Planet && typeB == ObjectType::PhysicsParticles);
+}

@@ -5,12 +5,16 @@
 
 #include <box2d/b2_contact.h>
 
+// The pairs the rule names walk through each other; the rule is the one the router asks.
 void PlayerBossLarvaContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold*)
 {
-	const int ta = a->getType();
-	const int tb = b->getType();
-	auto is = [ta, tb](int x, int y) { return (ta == x && tb == y) || (ta == y && tb == x); };
-	if (is(ObjectType::Player, ObjectType::BossLarva) || is(ObjectType::Player, ObjectType::LarvaSmall) ||
-	    is(ObjectType::BossLarva, ObjectType::LarvaSmall))
+	if (mayActOn(a->getType(), b->getType()))
 		contact->SetEnabled(false);
+}
+
+bool PlayerBossLarvaContactManager::mayActOn(int typeA, int typeB) const
+{
+	auto is = [typeA, typeB](int x, int y) { return (typeA == x && typeB == y) || (typeA == y && typeB == x); };
+	return is(ObjectType::Player, ObjectType::BossLarva) || is(ObjectType::Player, ObjectType::LarvaSmall) ||
+	       is(ObjectType::BossLarva, ObjectType::LarvaSmall);
 }

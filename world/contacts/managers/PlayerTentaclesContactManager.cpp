@@ -38,3 +38,8 @@ void PlayerTentaclesContactManager::endContact(BaseWorldObject* a, BaseWorldObje
 	if (tentacles && tentacles->isAttacking())
 		tentacles->wait();
 }
+
+bool PlayerTentaclesContactManager::mayActOn(int typeA, int typeB) const
+{
+	return (typeA == ObjectType::Player && typeB == ObjectType::Tentacles) || (typeA == ObjectType::Tentacles && typeB == ObjectType::Player);
+}

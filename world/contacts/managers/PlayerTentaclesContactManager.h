@@ -6,6 +6,7 @@
 class PlayerTentaclesContactManager final : public ObjectSimmetricContactManager
 {
 public:
+	bool mayActOn(int typeA, int typeB) const override;
 	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
 	void endContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
 };

@@ -5,14 +5,18 @@
 
 #include <box2d/b2_contact.h>
 
+// The pairs the rule names walk through each other; the rule is the one the router asks.
 void PriestObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold*)
 {
-	const int ta = a->getType();
-	const int tb = b->getType();
+	if (mayActOn(a->getType(), b->getType()))
+		contact->SetEnabled(false);
+}
+
+bool PriestObjectContactManager::mayActOn(int typeA, int typeB) const
+{
 	auto passes = [](int priest, int other) {
 		return priest == ObjectType::Priest &&
 		       (other == ObjectType::Player || other == ObjectType::Dog || other == ObjectType::Headless);
 	};
-	if (passes(ta, tb) || passes(tb, ta))
-		contact->SetEnabled(false);
+	return passes(typeA, typeB) || passes(typeB, typeA);
 }

@@ -53,3 +53,8 @@ void PrismaticMotorsPlatformContactManager::beginContact(BaseWorldObject* a, Bas
 	if (platform && contact->IsTouching())
 		platform->setBoxInside(true);
 }
+
+bool PrismaticMotorsPlatformContactManager::mayActOn(int typeA, int typeB) const
+{
+	return (typeA == ObjectType::DraggableBox && typeB == ObjectType::PrismaticMotorsPlatform) || (typeA == ObjectType::PrismaticMotorsPlatform && typeB == ObjectType::DraggableBox);
+}

@@ -50,3 +50,8 @@ void SpriteInventoryObjectPlanetContactManager::endContact(BaseWorldObject* a, B
 	if (SpriteInventoryObject* item = itemOf(a, b, other))
 		item->setLanded(false);
 }
+
+bool SpriteInventoryObjectPlanetContactManager::mayActOn(int typeA, int typeB) const
+{
+	return typeA == ObjectType::SpriteInventoryObject || typeB == ObjectType::SpriteInventoryObject;
+}

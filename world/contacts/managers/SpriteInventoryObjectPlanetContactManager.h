@@ -6,6 +6,7 @@
 class SpriteInventoryObjectPlanetContactManager final : public ObjectSimmetricContactManager
 {
 public:
+	bool mayActOn(int typeA, int typeB) const override;
 	void beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
 	void endContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
 };

@@ -38,3 +38,8 @@ void TeleportObjectContactManager::preSolve(BaseWorldObject* a, BaseWorldObject*
 	if (pad && traveller && traveller->ownsFixture(fixture))
 		pad->onObjectEnter(traveller, fixture);
 }
+
+bool TeleportObjectContactManager::mayActOn(int typeA, int typeB) const
+{
+	return (typeA == ObjectType::Teleport && travels(typeB)) || (typeB == ObjectType::Teleport && travels(typeA));
+}

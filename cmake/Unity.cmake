@@ -1,0 +1,72 @@
+# Unity builds: a target's sources compile in batches, each batch one translation unit that
+# includes a few .cpp files of the same folder, so the heavy headers (the engine, Box2D,
+# GoogleTest) are parsed once per batch instead of once per file. Batches never mix folders:
+# file-local names (anonymous-namespace helpers, statics, `using namespace`) need only be unique
+# within their folder, and a file landing in one folder cannot break a batch of another.
+#   -DQUILLMOOR_UNITY=OFF          every source compiles on its own (what proves its includes)
+#   -DQUILLMOOR_UNITY_BATCH=N      at most N sources of one folder per batch
+# A source that cannot share a batch is left out with
+#   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# and sources with compile definitions or options of their own stay out by themselves.
+option(QUILLMOOR_UNITY "Compile the libraries, tools and test programs in unity batches" ON)
+set(QUILLMOOR_UNITY_BATCH 8 CACHE STRING "Most sources of one folder in one unity batch")
+
+function(quillmoor_unity target)
+  if(NOT QUILLMOOR_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.(cpp|c)$")
+      continue()
+    endif()
+    get_filename_component(folder ${source} DIRECTORY)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${QUILLMOOR_UNITY_BATCH}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    # The property is per source file; a file in several targets (TestMain.cpp) gets the same
+    # group name in each, which still batches it only with its own target's sources.
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_property(GLOBAL APPEND PROPERTY QM_UNITY_TARGETS ${target})
+endfunction()
+
+# A unity batch can hide a missing include: a file may use what an earlier file of its batch
+# included. With the check on (scripts/sanitize.sh turns it on), the build also compiles every
+# source of the unity targets on its own, syntax only, in the object library
+# quillmoor_include_check; it fails where a source does not compile by itself.
+option(QUILLMOOR_INCLUDE_CHECK "With unity batches, also compile every source alone, syntax only" OFF)
+
+function(quillmoor_add_include_check)
+  if(NOT QUILLMOOR_UNITY OR NOT QUILLMOOR_INCLUDE_CHECK)
+    return()
+  endif()
+  get_property(targets GLOBAL PROPERTY QM_UNITY_TARGETS)
+  set(all_sources)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.(cpp|c)$" AND NOT source MATCHES "/cmake/empty\\.cpp$")
+        list(APPEND all_sources ${source})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES all_sources)
+  add_library(quillmoor_include_check OBJECT ${all_sources})
+  # The widest set of include folders and definitions: the test support brings the game's and
+  # GoogleTest's.
+  if(TARGET quillmoor_test_support)
+    target_link_libraries(quillmoor_include_check PRIVATE quillmoor_test_support)
+  else()
+    target_link_libraries(quillmoor_include_check PRIVATE quillmoor_game)
+  endif()
+  set_target_properties(quillmoor_include_check PROPERTIES
+    UNITY_BUILD OFF
+    C_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntax-only.sh
+    CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntax-only.sh)
+endfunction()

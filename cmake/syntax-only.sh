@@ -1,0 +1,13 @@
+#!/bin/sh
+# Compiler launcher of the include check: runs the compile command syntax only (a missing include
+# is a front-end error) and leaves an empty object file, so that ninja counts the source as done
+# until it or a header it reads changes.
+out=""
+prev=""
+for arg in "$@"; do
+  [ "$prev" = "-o" ] && out=$arg
+  prev=$arg
+done
+"$@" -fsyntax-only || exit 1
+[ -n "$out" ] && : > "$out"
+exit 0
