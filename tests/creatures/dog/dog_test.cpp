@@ -18,12 +18,12 @@ using namespace creaturescene;
 
 namespace
 {
-const char* const kGuard = R"({"InitialState": "STAND", "Life": 2.0, "WalkSpeed": 2.0, "RunSpeed": 4.0})";
+const char* const kDogGuard = R"({"InitialState": "STAND", "Life": 2.0, "WalkSpeed": 2.0, "RunSpeed": 4.0})";
 
 /// A dog standing on the planet a quarter turn from the player, with its skeleton running.
 struct DogFixture
 {
-	explicit DogFixture(const std::string& properties = kGuard, float dogAngle = 1.2f)
+	explicit DogFixture(const std::string& properties = kDogGuard, float dogAngle = 1.2f)
 	{
 		CreatureScene planet;
 		planet.addDog("Dog1", 1, dogAngle, properties);
@@ -257,7 +257,7 @@ TEST(Dog, ACheckpointRebuildsTheStateByTheLoadTable)
 
 TEST(DogContacts, ADogPassesThroughThePlayerWhicheverComesFirst)
 {
-	DogFixture f(kGuard, 0.0f);
+	DogFixture f(kDogGuard, 0.0f);
 	ASSERT_NE(f.dog, nullptr);
 	f.level->frames(2);
 	b2Contact* contact = nullptr;

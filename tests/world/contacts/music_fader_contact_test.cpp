@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the batch this file is built in holds other tests' helpers.
+namespace musicfadertest
+{
 using namespace objecttest;
 
-namespace
-{
 /// The game's player on a floor, a music fader zone a little to its right.
 SceneBuilder faderScene()
 {
@@ -25,11 +26,10 @@ SceneBuilder faderScene()
 	SceneBuilder::setStringProperty(scene.body(fader), "CustomProperty", R"({"Value": 0.2, "Time": 1.0})");
 	return scene;
 }
-} // namespace
 
 TEST(MusicFaderContactTest, ThePlayerWalkingIntoAFaderStartsItsFade)
 {
-	Level level(faderScene(), {}, "fader.json");
+	objecttest::Level level(faderScene(), {}, "fader.json");
 	auto* player = level.find<Player>("Player");
 	auto* fader = level.find<MusicFader>("Fader");
 	ASSERT_NE(player, nullptr);
@@ -59,3 +59,5 @@ TEST(MusicFaderContactTest, ThePlayerWalkingIntoAFaderStartsItsFade)
 	level.steps(90);
 	EXPECT_GT(player->getMainBody()->GetPosition().x, zone->GetPosition().x + 0.3f);
 }
+
+} // namespace musicfadertest
