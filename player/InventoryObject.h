@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/objects/InteractionActionObject.h"
+
 #include <json/value.h>
 
 #include <functional>
@@ -22,11 +24,12 @@ inline bool isKnownState(int state)
 }
 
 /// The item side of a pick-up object: its kind, where it is, and the callbacks that follow
-/// each change; the object class shows and hides it in the world.
-class InventoryObject
+/// each change; the object class shows and hides it in the world. The player acting on an item
+/// reaches its action side too, where a level script may wrap it.
+class InventoryObject : public InteractionActionObject
 {
 public:
-	virtual ~InventoryObject() = default;
+	~InventoryObject() override = default;
 
 	/// Stores the state, shows or hides the item and runs the callbacks of the change.
 	void setState(int state);

@@ -2,6 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "media/vibration/ControllerVibration.h"
+#include "player/InteractionObjectConfig.h"
 #include "player/inventory/InteractionInventoryObjectsState.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/ObjectState.h"
@@ -96,10 +97,12 @@ bool ElectroStation::onItemTakeBack()
 	}
 }
 
-std::vector<InventoryObject*> ElectroStation::collectUsedItems(const std::vector<InventoryObject*>& items)
+std::vector<InventoryObject*> ElectroStation::takeBackGivenItems(const InteractionObjectConfig* config)
 {
+	if (!config)
+		return {};
 	for (const auto& record : _records)
-		if (record->isUsed && std::find(items.begin(), items.end(), record->item) != items.end())
+		if (record->canGet() && record->isUsed && record->item && config->findTemplate(record->itemGuid))
 		{
 			record->isUsed = false;
 			return {record->item};

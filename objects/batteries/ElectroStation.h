@@ -23,8 +23,8 @@ public:
 	// InteractionInventoryObject: batteries go in and come out one at a time.
 	bool onItemUse() override;
 	bool onItemTakeBack() override;
-	/// Hands back at most one battery per call.
-	std::vector<InventoryObject*> collectUsedItems(const std::vector<InventoryObject*>& items) override;
+	/// Hands back at most one battery per call, as its state steps down by one.
+	std::vector<InventoryObject*> takeBackGivenItems(const InteractionObjectConfig* config) override;
 
 	// IStateble: {"State": state number}
 	ObjectState* save() override;

@@ -14,6 +14,7 @@
 
 #include <box2d/b2_prismatic_joint.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <map>
@@ -249,8 +250,14 @@ bool Crane::onItemUse()
 
 bool Crane::onItemTakeBack()
 {
-	InventoryObject* item = getCurrentItem();
-	if (!item || item->getItemType() != InventoryItemType::CRANE_BATTERY)
+	// The player's Action asks about every item the reached fixture accepts; a script's
+	// take-back asks about one item.
+	InventoryObject* asked = getCurrentItem();
+	const std::vector<InventoryObject*> concerned = asked ? std::vector<InventoryObject*>{asked} : collectAcceptedItems();
+	const bool battery = std::any_of(concerned.begin(), concerned.end(), [](InventoryObject* item) {
+		return item->getItemType() == InventoryItemType::CRANE_BATTERY;
+	});
+	if (!battery)
 		return false;
 	if (_state == State::Up || _state == State::Wait)
 	{

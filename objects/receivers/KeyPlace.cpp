@@ -53,7 +53,7 @@ void KeyPlace::open()
 
 bool KeyPlace::onItemUse()
 {
-	if (itemUseHook && !itemUseHook())
+	if (acceptCondition && !acceptCondition())
 		return false;
 	if (_state != State::Closed)
 		return false;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "world/objects/DefaultWorldObject.h"
+#include "world/objects/InteractionActionObject.h"
 
 class BaseSound;
 class b2Body;
 
-/// The door of the hero's home that ends a chapter-three level when he walks in.
-class Home final : public DefaultWorldObject
+/// The door of the hero's home; the player acting on it while it waits ends a chapter-three level.
+class Home final : public DefaultWorldObject, public InteractionActionObject
 {
 public:
 	Home() = default;

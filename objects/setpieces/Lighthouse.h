@@ -1,12 +1,13 @@
 #pragma once
 
 #include "world/objects/DefaultWorldObject.h"
+#include "world/objects/InteractionActionObject.h"
 
 #include <array>
 #include <functional>
 
 /// The lighthouse that grows out of the ground in a cloud of dust, sounds its horn and turns its lamp.
-class Lighthouse final : public DefaultWorldObject
+class Lighthouse final : public DefaultWorldObject, public InteractionActionObject
 {
 public:
 	Lighthouse() = default;

@@ -32,6 +32,6 @@ void ActionReachHelper::triggerApplicableActionObjects()
 			continue;
 		for (b2Fixture* fixture : world->getApplicableFixtures())
 			if (isInReach(_player, fixture))
-				object->onPlayerAction();
+				object->performAction();
 	}
 }

@@ -70,6 +70,8 @@ const Row kRows[] = {
 	{"Pavilion", 31, Default | Inventory},
 	{"WoodBarrier", 88, Default | Damageable},
 	{"Tentacles", 135, Default | Damage | Damageable},
+	{"Home", 160, Default | Action},
+	{"Lighthouse", 7, Default | Action},
 };
 
 template <typename T>

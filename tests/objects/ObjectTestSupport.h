@@ -125,6 +125,51 @@ inline int addPlayer(SceneBuilder& scene, const b2Vec2& at, bool gravity = true)
 	return body;
 }
 
+/// The game's own player ("Player/skeleton"), standing with its main body fixture at x.
+inline int addGamePlayer(SceneBuilder& scene, float x = 0.0f)
+{
+	const int player = scene.addBody(2, b2Vec2(x, 1.35f), "Player");
+	scene.body(player)["fixedRotation"] = true;
+	Json::Value& main = scene.addBox(player, 0.35f, 0.8f, 1.0f);
+	main["filter-groupIndex"] = 1;
+	main["name"] = "MainBodyFixture";
+	SceneBuilder::setPart(scene.body(player), "Player", 0, "MainBody", "Player_0");
+	Json::Value& image = scene.addImage(player, "", 5.0f, "Player");
+	SceneBuilder::setPart(image, "Player", 0, "Player");
+	SceneBuilder::setStringProperty(image, "AnimationFile", "Player/skeleton");
+	SceneBuilder::setStringProperty(image, "AnimationName", "Stand1");
+	SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
+	return player;
+}
+
+/// A pick-up item drawn by a skeleton: its GUID is "SpineInventoryObject_<id>".
+inline int addPickUpItem(SceneBuilder& scene, int id, const std::string& name, const b2Vec2& at,
+                         const std::string& state, const std::string& typeName)
+{
+	const int item = addObjectBody(scene, 0, at, "SpineInventoryObject", id, name);
+	Json::Value& shape = scene.addBox(item, 0.2f, 0.1f);
+	shape["sensor"] = true;
+	SceneBuilder::setStringProperty(scene.body(item), "CustomProperty",
+	                                R"({"InventoryObject": {"InventoryObjectState": ")" + state + R"(", "TypeName": ")" +
+	                                    typeName + R"("}})");
+	Json::Value& picture = scene.addImage(item, "", 3.0f, "Animation");
+	SceneBuilder::setPart(picture, "SpineInventoryObject", id, "Image");
+	SceneBuilder::setStringProperty(picture, "AnimationFile", writeSkeleton("PickUpItem", {"Lie", "Inventory"}));
+	return item;
+}
+
+/// An applicable sensor zone of the object's body, carrying its interaction configuration.
+inline void addInteractionZone(SceneBuilder& scene, int body, const std::string& baseType, int id,
+                               const std::string& configuration, float halfWidth = 1.5f, float halfHeight = 1.0f,
+                               const b2Vec2& center = b2Vec2(0.0f, 0.0f))
+{
+	Json::Value& zone = scene.addBox(body, halfWidth, halfHeight, 0.0f, center);
+	zone["sensor"] = true;
+	setFixturePart(zone, baseType, id, "Zone");
+	SceneBuilder::setBoolProperty(zone, "IsApplicable", true);
+	SceneBuilder::setStringProperty(zone, "CustomProperty", R"({"InteractionObject": )" + configuration + "}");
+}
+
 /// A loaded level: the scene read by the world loader, put into a level world (views made)
 /// and stepped by the game's fixed-step driver with its contact rules.
 struct Level

@@ -18,6 +18,7 @@
 #include "world/contacts/managers/InventoryObjectContactManager.h"
 #include "world/contacts/managers/LarvaSmallObjectContactManager.h"
 #include "world/contacts/managers/Lvl19PilePlanetContactManager.h"
+#include "world/contacts/managers/MusicFaderPlayerContactManager.h"
 #include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/managers/OtherBroObjectContactManager.h"
 #include "world/contacts/managers/PhysicsParticleSplashableContactManager.h"
@@ -61,7 +62,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	helper.registerManager(ObjectType::Player, ObjectType::Portal, new PlayerPortalContactManager());
 	helper.registerManager(ObjectType::Player, ObjectType::PlayerHouseWall, new PlayerHouseWallContatManager());
 	helper.registerManager(ObjectType::Headless, ObjectType::PlayerPlatform, new HeadlessPlayerPlatformContactManager());
-	// MusicFaderPlayerContactManager             MusicFader (259), Player
+	helper.registerManager(ObjectType::MusicFader, ObjectType::Player, new MusicFaderPlayerContactManager());
 
 	// The general managers, in the order they run.
 	DefaultPreContactSimmetricManager* general = helper.getDefaultManager();

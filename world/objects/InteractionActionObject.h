@@ -1,22 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+class InteractionActionObjectBehavior;
 
 /// The side of a level object that the player works with the Action command.
 class InteractionActionObject
 {
 public:
-	virtual ~InteractionActionObject() = default;
+	virtual ~InteractionActionObject();
 
-	/// The player's Action reached the object; by default the level script's hook runs.
-	virtual void onPlayerAction()
-	{
-		if (actionHook)
-			actionHook();
-	}
+	InteractionActionObject(const InteractionActionObject&) = delete;
+	InteractionActionObject& operator=(const InteractionActionObject&) = delete;
 
-	std::function<void()> actionHook;
+	/// The object's own action; by default the level script's action runs.
+	virtual void onPlayerAction();
+	/// What the player's Action does: through the script's behaviour when there is one, else
+	/// the object's own action.
+	void performAction();
+
+	/// A level script's wrap around the action (owned).
+	std::unique_ptr<InteractionActionObjectBehavior> behaviour;
+	/// What acting on the object does, for objects without an action of their own.
+	std::function<void()> action;
 
 protected:
-	InteractionActionObject() = default;
+	InteractionActionObject();
 };

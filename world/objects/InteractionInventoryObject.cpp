@@ -3,6 +3,8 @@
 #include "player/InteractionObjectConfig.h"
 #include "player/InventoryObject.h"
 #include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/objects/behaviours/InteractionActionState.h"
+#include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
 
 #include <algorithm>
 
@@ -12,12 +14,12 @@ InteractionInventoryObject::~InteractionInventoryObject() = default;
 
 bool InteractionInventoryObject::onItemTakeBack()
 {
-	return takeBackHook ? takeBackHook() : true;
+	return giveCondition ? giveCondition() : true;
 }
 
 bool InteractionInventoryObject::onItemUse()
 {
-	return itemUseHook ? itemUseHook() : true;
+	return acceptCondition ? acceptCondition() : true;
 }
 
 InteractionInventoryObjectsState* InteractionInventoryObject::recordOf(const InventoryObject* item) const
@@ -50,15 +52,18 @@ bool InteractionInventoryObject::useItem(InventoryObject* item)
 	if (!item)
 		return false;
 	InteractionInventoryObjectsState* record = recordOf(item);
-	if (_listed)
-	{
-		if (!record || !record->canApply())
-			return false;
-	}
-	else if (record && record->isUsed)
+	// An object built without a list takes any item; a listed one only what it may apply.
+	if (record ? !record->canApply() : _listed)
 		return false;
 	_currentItem = item;
-	const bool accepted = onItemUse();
+	bool accepted = false;
+	if (behaviour)
+	{
+		behaviour->onUse(this, item);
+		accepted = behaviour->result == InteractionActionState::kGoOn;
+	}
+	else
+		accepted = onItemUse();
 	_currentItem = nullptr;
 	if (!accepted)
 		return false;
@@ -89,14 +94,18 @@ void InteractionInventoryObject::applyItem(InventoryObject* item)
 
 void InteractionInventoryObject::tryUseItem(InventoryObject* item)
 {
-	if (isItemApplied(item))
+	InteractionInventoryObjectsState* record = recordOf(item);
+	if (!record || record->isUsed)
 		return;
-	useItem(item);
+	record->isUsed = true;
+	if (useItem(item))
+		hide(item);
 }
 
 bool InteractionInventoryObject::takeBackItem(InventoryObject* item)
 {
 	InteractionInventoryObjectsState* record = recordOf(item);
+	// An item the object does not hold may be in the ring: it must not be pulled out of it.
 	if (!record || !record->isUsed)
 		return false;
 	// The answer may depend on which item is asked for, as with a use.
@@ -106,7 +115,7 @@ bool InteractionInventoryObject::takeBackItem(InventoryObject* item)
 	if (!allowed)
 		return false;
 	record->isUsed = false;
-	item->setState(InInventory);
+	giveBack(item);
 	return true;
 }
 
@@ -127,8 +136,10 @@ void InteractionInventoryObject::addRecord(InteractionInventoryObjectsState* rec
 	_listed = true;
 	if (record->isUsed && record->item)
 	{
+		// The object takes what the scene says it holds, moving on as for a use.
 		_currentItem = record->item;
-		hide(record->item);
+		if (onItemUse())
+			hide(record->item);
 		_currentItem = nullptr;
 	}
 }
@@ -144,6 +155,18 @@ std::vector<InteractionInventoryObjectsState*> InteractionInventoryObject::getRe
 std::vector<InventoryObject*> InteractionInventoryObject::collectItemsToGive(const InteractionObjectConfig* config)
 {
 	_currentConfig = config;
+	if (behaviour)
+	{
+		std::vector<InventoryObject*> items;
+		for (InventoryObject* item : behaviour->onGive(this))
+			if (item)
+				items.push_back(item);
+		if (behaviour->result == InteractionActionState::kGoOn)
+			for (InventoryObject* item : takeBackGivenItems(config))
+				if (std::find(items.begin(), items.end(), item) == items.end())
+					items.push_back(item);
+		return items;
+	}
 	if (!onItemTakeBack())
 		return {};
 	return takeBackGivenItems(config);
@@ -208,14 +231,3 @@ std::vector<InventoryObject*> InteractionInventoryObject::collectAcceptedItems()
 	return items;
 }
 
-std::vector<InventoryObject*> InteractionInventoryObject::collectUsedItems(const std::vector<InventoryObject*>& items)
-{
-	std::vector<InventoryObject*> found;
-	for (const auto& record : _records)
-		if (record->isUsed && std::find(items.begin(), items.end(), record->item) != items.end())
-		{
-			record->isUsed = false;
-			found.push_back(record->item);
-		}
-	return found;
-}

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+class InteractionInventoryObjectBehavior;
 class InteractionInventoryObjectsState;
 class InteractionObjectConfig;
 class InventoryObject;
@@ -17,21 +18,26 @@ class InteractionInventoryObject
 public:
 	virtual ~InteractionInventoryObject();
 
-	/// May the applied item be taken back now? Default: the take-back hook, or yes.
+	InteractionInventoryObject(const InteractionInventoryObject&) = delete;
+	InteractionInventoryObject& operator=(const InteractionInventoryObject&) = delete;
+
+	/// May the object give items back now? Default: the give condition, or yes. Objects move
+	/// on (let the item go) when they answer yes.
 	virtual bool onItemTakeBack();
-	/// May the item in use be applied now? Default: the item-use hook, or yes.
+	/// May the item in use be applied now? Default: the accept condition, or yes. Objects move
+	/// on (take the item) when they answer yes.
 	virtual bool onItemUse();
-	/// Hands back applied items of the list: every one by default.
-	virtual std::vector<InventoryObject*> collectUsedItems(const std::vector<InventoryObject*>& items);
 
 	/// The player offers the item; answers whether the object took it (a refused one stays
-	/// with the player).
+	/// with the player). The script's behaviour decides when there is one.
 	bool useItem(InventoryObject* item);
 	/// The object takes the item when its record is free; nothing otherwise.
 	void applyItem(InventoryObject* item);
-	/// Offers the item only while its record is free; the record is taken only when accepted.
+	/// A script hands the item over: its free record is taken first, whatever the object
+	/// answers; the item is hidden when the object accepts it.
 	void tryUseItem(InventoryObject* item);
-	/// The player takes an applied item back into the ring; answers whether it came back.
+	/// An applied item comes out into the world again, when the object gives it now; answers
+	/// whether it came out.
 	bool takeBackItem(InventoryObject* item);
 	/// The item's record is freed and the item put back into the world, whether or not the
 	/// object would give it.
@@ -43,11 +49,12 @@ public:
 	void addRecord(InteractionInventoryObjectsState* record);
 	std::vector<InteractionInventoryObjectsState*> getRecords() const;
 
-	/// What the object hands to the player who reached it through the fixture of config.
+	/// What the object hands to the player who reached it through the fixture of config: through
+	/// the script's behaviour when there is one.
 	std::vector<InventoryObject*> collectItemsToGive(const InteractionObjectConfig* config);
 	/// Used Get or All records of items the configuration lists are freed; their items come back
-	/// (still hidden, the ring takes them).
-	std::vector<InventoryObject*> takeBackGivenItems(const InteractionObjectConfig* config);
+	/// (still hidden, the ring takes them). Objects that give fewer at a time override it.
+	virtual std::vector<InventoryObject*> takeBackGivenItems(const InteractionObjectConfig* config);
 	/// A given item the player could not carry stays here, its record used again.
 	void keepGivenItem(InventoryObject* item);
 	/// Used Spawn records are freed; their items are returned.
@@ -61,8 +68,12 @@ public:
 	/// The item being used, for the object's answer; null outside a use.
 	InventoryObject* getCurrentItem() const { return _currentItem; }
 
-	std::function<bool()> itemUseHook;
-	std::function<bool()> takeBackHook;
+	/// A level script's wrap around giving and accepting (owned).
+	std::unique_ptr<InteractionInventoryObjectBehavior> behaviour;
+	/// May the object give items back now (empty: yes).
+	std::function<bool()> giveCondition;
+	/// May the object accept an item now (empty: yes).
+	std::function<bool()> acceptCondition;
 	/// Runs after an item was applied here.
 	std::function<void(InventoryObject*)> onItemApplied;
 

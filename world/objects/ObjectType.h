@@ -148,6 +148,7 @@ constexpr int LarvaFly = 243;
 constexpr int BrokenLighthouse = 246;
 constexpr int BrickTrap = 247;
 constexpr int Act2Bones = 255;
+constexpr int MusicFader = 259;
 constexpr int Princess = 260;
 constexpr int BossPrincessComet = 261;
 constexpr int BrokenChurch = 262;

@@ -49,6 +49,7 @@
 #include "view/lights/BodyOverlap.h"
 #include "view/viewpoints/PlayerViewPoint.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/IAction.h"
 #include "world/objects/InteractionInventoryObject.h"
 #include "world/objects/ObjectState.h"
@@ -225,15 +226,18 @@ void Level1Logic::setupCannon()
 	if (!_cannonActionBody)
 		return;
 	// The item only lights the fuse: refusing it keeps it with the player for the next firing.
-	_cannonActionBody->itemUseHook = [this]() {
+	auto behaviour = std::make_unique<CustomBeforeAfterPlayerInventoryBehavior>();
+	behaviour->use = [this](InventoryObject*) {
+		auto* answer = new InteractionActionState(InteractionActionState::kStop);
 		if (_cannon->isShooting())
-			return false;
+			return answer;
 		_cannon->shoot();
 		if (_rocketActionBody && _rocket)
-			_rocketActionBody->useItem(_rocket);
+			_rocketActionBody->tryUseItem(_rocket);
 		SteamAchievementsManager::getInstance()->unlock(kAchievementFirework);
-		return false;
+		return answer;
 	};
+	_cannonActionBody->behaviour = std::move(behaviour);
 }
 
 void Level1Logic::setupGates()
@@ -244,7 +248,7 @@ void Level1Logic::setupGates()
 	_gatesActionBody = findNamed<InteractionInventoryObject>("GatesActionEventBody");
 	if (!_gatesActionBody)
 		return;
-	_gatesActionBody->itemUseHook = [this]() {
+	_gatesActionBody->acceptCondition = [this]() {
 		if (_gateExit)
 		{
 			_gateExit->open();
@@ -259,15 +263,23 @@ void Level1Logic::setupDryRose()
 	_dryRose = findNamed<DryRose>("DryRose");
 	// The rose decides itself whether it takes the water: only while it is dry.
 	if (_dryRose)
-		_dryRose->onItemApplied = [this](InventoryObject*) {
+	{
+		auto behaviour = std::make_unique<CustomBeforeAfterPlayerInventoryBehavior>();
+		// Runs only when the rose took the water (it does while it is dry).
+		behaviour->afterUse = [this](InventoryObject*) {
+			auto* answer = new InteractionActionState(InteractionActionState::kStop);
 			if (_player)
 				_player->closeInventory();
 			closeDialog();
 			runDialogSequence("DRY_ROSE_GROWING_DIALOG", nullptr);
+			answer->state = InteractionActionState::kGoOn;
 			setViewPointActive(_dryRoseViewPoint, false);
 			SteamAchievementsManager::getInstance()->unlock(kAchievementRose);
 			GameStatistics::getInstance()->addKarma("Rose", 1);
+			return answer;
 		};
+		_dryRose->behaviour = std::move(behaviour);
+	}
 	if (_dialogLayer)
 		_dialogLayer->dialogStartedCallback = [this](DialogResource* dialog) {
 			if (!dialog || dialog->getName() != "ENTER_PARK_DIALOG")

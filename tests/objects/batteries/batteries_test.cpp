@@ -5,7 +5,11 @@
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/batteries/ElectroStation.h"
 #include "objects/batteries/SlotBattery.h"
+#include "level/logic/LevelInteractions.h"
+#include "objects/items/SpineInventoryObject.h"
 #include "player/InventoryObject.h"
+#include "player/Player.h"
+#include "player/inventory/PlayerInventory.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 using namespace objecttest;
@@ -75,7 +79,7 @@ TEST(BatteryPlaceTest, OneBatteryInAndOutSwitchesTheLinkedSlotAndLoadsFollowTheF
 	EXPECT_FALSE(place->useItem(&spare)) << "the socket holds one battery";
 	EXPECT_EQ(spare.getState(), InInventory);
 	EXPECT_TRUE(place->takeBackItem(&battery));
-	EXPECT_EQ(battery.getState(), InInventory);
+	EXPECT_EQ(battery.getState(), InWorld) << "a taken-back battery comes out into the world";
 	EXPECT_FALSE(slot->hasBattery());
 	EXPECT_EQ(calls, (std::vector<std::string>{"in", "out"}));
 
@@ -136,15 +140,58 @@ TEST(ElectroStationTest, ThirdBatteryChargesItAndBatteriesComeBackOneAtATime)
 	EXPECT_EQ(charged, 1);
 	EXPECT_EQ(changed, 2);
 
-	std::vector<InventoryObject*> carried = {&batteries[0], &batteries[1], &batteries[2]};
-	EXPECT_EQ(station->collectUsedItems(carried).size(), 1u);
-	EXPECT_EQ(station->collectUsedItems(carried).size(), 1u);
 	EXPECT_TRUE(station->takeBackItem(&batteries[2]));
 	EXPECT_EQ(station->getBatteryCount(), 2);
 	EXPECT_EQ(changed, 3);
 	EXPECT_EQ(charged, 1);
 	loadState(station, member("State", 9));
 	EXPECT_EQ(station->getBatteryCount(), 2);
+}
+
+TEST(ElectroStationTest, EachActionOfThePlayerTakesOutOneBattery)
+{
+	// A full station, as its scene says, with the player at its zone.
+	SceneBuilder scene;
+	scene.setGravity(b2Vec2(0.0f, -10.0f));
+	addFloor(scene, true, 1);
+	addGamePlayer(scene);
+	const int body = addObjectBody(scene, 0, b2Vec2(0.5f, 1.0f), "ElectroStation", 2, "ElectroStation");
+	Json::Value& fixture = scene.addBox(body, 0.5f, 0.5f);
+	fixture["sensor"] = true;
+	setFixturePart(fixture, "ElectroStation", 2, "Main");
+	Json::Value& image = scene.addImage(body, "", 1.0f, "ElectroStation");
+	SceneBuilder::setPart(image, "ElectroStation", 2, "ElectroStation");
+	SceneBuilder::setStringProperty(image, "AnimationFile",
+	                                writeSkeleton("ElectroStationReach", {"Battery0", "Battery1", "Battery2", "Battery3"}));
+	std::string list;
+	for (int id = 30; id < 33; ++id)
+	{
+		addPickUpItem(scene, id, "Battery" + std::to_string(id), b2Vec2(6.0f + id - 30, 1.0f), "InWorld",
+		              "ELECTRO_BATTERY");
+		list += std::string(list.empty() ? "" : ", ") + R"({"GUID": "SpineInventoryObject_)" + std::to_string(id) +
+		        R"(", "IsUsed": true})";
+	}
+	addInteractionZone(scene, body, "ElectroStation", 2,
+	                   R"({"Type": "Inventory", "InteractionInventoryObjects": [)" + list + "]}");
+	Level level(scene, {}, "station_reach.json");
+	auto* station = level.find<ElectroStation>("ElectroStation");
+	auto* player = level.find<Player>("Player");
+	ASSERT_NE(station, nullptr);
+	ASSERT_NE(player, nullptr);
+	LevelInteractions interactions(player, level.world);
+	interactions.setup();
+	level.steps(1);
+	EXPECT_EQ(station->getBatteryCount(), 3);
+
+	for (int taken = 1; taken <= 3; ++taken)
+	{
+		player->fireHook(Player::onActionMoment);
+		EXPECT_EQ(interactions.getInventory()->countHeldItems(), taken);
+		EXPECT_EQ(station->getBatteryCount(), 3 - taken);
+	}
+	player->fireHook(Player::onActionMoment);
+	EXPECT_EQ(station->getBatteryCount(), 0);
+	EXPECT_EQ(interactions.getInventory()->countHeldItems(), 3);
 }
 
 TEST(BatteryFactoryTest, OpensOnActionGivesOneBatteryAndTheLevelClosesIt)
@@ -179,7 +226,7 @@ TEST(BatteryFactoryTest, OpensOnActionGivesOneBatteryAndTheLevelClosesIt)
 	EXPECT_EQ(cabinet->getState(), 3);
 	EXPECT_TRUE(cabinet->takeBackItem(&battery));
 	EXPECT_EQ(cabinet->getState(), 4);
-	EXPECT_EQ(battery.getState(), InInventory);
+	EXPECT_EQ(battery.getState(), InWorld);
 	cabinet->close();
 	skeleton->update(0.6f);
 	EXPECT_EQ(cabinet->getState(), 1);

@@ -2,7 +2,11 @@
 
 #include "objects/cranes/BigCrane.h"
 #include "objects/cranes/Crane.h"
+#include "level/logic/LevelInteractions.h"
+#include "objects/items/SpineInventoryObject.h"
 #include "player/InventoryObject.h"
+#include "player/Player.h"
+#include "player/inventory/PlayerInventory.h"
 #include "world/display/SpriteBodyImage.h"
 
 #include <box2d/b2_fixture.h>
@@ -194,4 +198,47 @@ TEST(BigCraneTest, TurnsItsWheelsAndLocksThemPastTheStopAngle)
 		return crane->getState() == 2;
 	}, 900));
 	EXPECT_LE(crane->getLeftJoint()->GetJointAngle(), -2.5481806f);
+}
+
+TEST(CraneTest, ThePlayersActionTakesTheBatteryOutAndTheBlockComesDown)
+{
+	// The scene says the crane holds its battery and its wheel; the player stands at its zone.
+	SceneBuilder scene = craneScene("BROKEN");
+	addGamePlayer(scene, -1.0f);
+	addPickUpItem(scene, 20, "Battery", b2Vec2(10.0f, 5.0f), "InWorld", "CRANE_BATTERY");
+	addPickUpItem(scene, 21, "Wheel", b2Vec2(12.0f, 5.0f), "InWorld", "CRANE_WHEEL");
+	addInteractionZone(scene, 0, "Crane", 9, R"({"Type": "Inventory", "InteractionInventoryObjects": [
+		{"GUID": "SpineInventoryObject_20", "Action": "All", "IsUsed": true},
+		{"GUID": "SpineInventoryObject_21", "Action": "Apply", "IsUsed": true}]})", 1.5f, 1.0f, b2Vec2(-1.0f, 1.35f));
+	Level level(scene, {}, "crane_reach.json");
+	auto* crane = level.find<Crane>("Crane");
+	auto* player = level.find<Player>("Player");
+	auto* battery = level.find<SpineInventoryObject>("Battery");
+	auto* wheel = level.find<SpineInventoryObject>("Wheel");
+	ASSERT_NE(crane, nullptr);
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(battery, nullptr);
+	ASSERT_NE(wheel, nullptr);
+	LevelInteractions interactions(player, level.world);
+	interactions.setup();
+	EXPECT_EQ(battery->getState(), Hidden);
+	EXPECT_EQ(wheel->getState(), Hidden);
+	EXPECT_EQ(crane->getState(), 4) << "battery and wheel in: the block rises";
+	ASSERT_TRUE(stepUntil(level, [&] { return crane->getState() == 5; }));
+
+	// Nothing holds the player up here: it comes back to the crane's zone to act.
+	player->setTransform(-1.0f, 1.35f, 0.0f);
+	player->fireHook(Player::onActionMoment);
+	EXPECT_EQ(crane->getState(), 3);
+	EXPECT_EQ(battery->getState(), InInventory);
+	EXPECT_FALSE(crane->isItemUsed(battery));
+	EXPECT_EQ(wheel->getState(), Hidden) << "the wheel is only ever applied";
+	ASSERT_TRUE(stepUntil(level, [&] { return crane->getState() == 2; }));
+	EXPECT_NEAR(crane->getJoint()->GetJointTranslation(), 0.0f, 0.011f);
+
+	// Nothing more to give: a second Action changes nothing.
+	player->setTransform(-1.0f, 1.35f, 0.0f);
+	player->fireHook(Player::onActionMoment);
+	EXPECT_EQ(crane->getState(), 2);
+	EXPECT_EQ(interactions.getInventory()->countHeldItems(), 1);
 }

@@ -114,7 +114,7 @@ TEST(GearDoorTest, TakesTheGearOnlyWhileBrokenAndGivesItBackOnlyWhileWaiting)
 	EXPECT_EQ(door->getState(), 2);
 	EXPECT_FALSE(door->useItem(&other));
 	EXPECT_TRUE(door->takeBackItem(&gear));
-	EXPECT_EQ(gear.getState(), InInventory);
+	EXPECT_EQ(gear.getState(), InWorld);
 	EXPECT_EQ(door->getState(), 0);
 	loadState(door, member("State", 2));
 	EXPECT_EQ(door->getState(), 2);

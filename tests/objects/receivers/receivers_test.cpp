@@ -127,12 +127,12 @@ TEST(KeyPlaceTest, KeyOpensClosedChestOnceAndRefusedKeysStayWithThePlayer)
 	chest->onOpened = [&] { ++opened; };
 	ItemDouble key, second;
 
-	chest->itemUseHook = [] { return false; };
+	chest->acceptCondition = [] { return false; };
 	EXPECT_FALSE(chest->useItem(&key));
 	EXPECT_EQ(key.getState(), InInventory);
 	EXPECT_EQ(chest->getState(), 0);
 
-	chest->itemUseHook = nullptr;
+	chest->acceptCondition = nullptr;
 	EXPECT_TRUE(chest->useItem(&key));
 	EXPECT_EQ(key.getState(), Hidden);
 	EXPECT_EQ(chest->getState(), 1);

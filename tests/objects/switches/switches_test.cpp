@@ -130,7 +130,7 @@ TEST(PowerCageTest, BatteryPowersItTakingItOutCutsItAndAHeldCageTakesOnlyTheCatc
 	EXPECT_FALSE(cage->useItem(&other));
 	EXPECT_EQ(other.getState(), InInventory);
 	EXPECT_TRUE(cage->takeBackItem(&battery));
-	EXPECT_EQ(battery.getState(), InInventory);
+	EXPECT_EQ(battery.getState(), InWorld);
 	EXPECT_EQ(cage->getState(), 1);
 	EXPECT_FALSE(cage->takeBackItem(&battery));
 	EXPECT_EQ(on, 1);

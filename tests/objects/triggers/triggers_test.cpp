@@ -143,11 +143,11 @@ TEST(ActionEventBodyTest, MadeFromTheSceneAndLeftToTheScript)
 	// The player's action and items reach the hooks the level script installs.
 	int actions = 0;
 	spot->onPlayerAction();
-	spot->actionHook = [&actions]() { ++actions; };
+	spot->action = [&actions]() { ++actions; };
 	spot->onPlayerAction();
 	EXPECT_EQ(actions, 1);
 	EXPECT_TRUE(spot->onItemUse()) << "takes any item without a hook";
-	spot->itemUseHook = []() { return false; };
+	spot->acceptCondition = []() { return false; };
 	EXPECT_FALSE(spot->onItemUse());
 }
 

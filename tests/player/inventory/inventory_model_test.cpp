@@ -146,7 +146,7 @@ TEST(InteractionInventoryObjectTest, ItemMatrix)
 		bool result;   // use answered true, the item was given back, or it went into the ring
 		int itemState; // afterwards
 		bool usedAfter;
-		int asked; // how often the object was asked to accept
+		int asked; // how often the object was asked to accept (a used record at listing asks too)
 	};
 	const Case cases[] = {
 		{"accepted", Op::Use, InventoryActionType::Apply, false, true, true, true, Hidden, true, 1},
@@ -154,13 +154,14 @@ TEST(InteractionInventoryObjectTest, ItemMatrix)
 		{"get-only record", Op::Use, InventoryActionType::Get, false, true, true, false, InInventory, false, 0},
 		{"spawn record", Op::Use, InventoryActionType::Spawn, false, true, true, false, InInventory, false, 0},
 		{"unknown item", Op::Use, -1, false, true, true, false, InInventory, false, 0},
-		{"try refused keeps the record free", Op::TryUse, InventoryActionType::All, false, false, true, false,
-		 InInventory, false, 1},
+		// A script's hand-over takes the record whatever the object answers.
+		{"try refused still takes the record", Op::TryUse, InventoryActionType::All, false, false, true, true,
+		 InInventory, true, 1},
 		{"try accepted", Op::TryUse, InventoryActionType::All, false, true, true, true, Hidden, true, 1},
-		{"given back", Op::Give, InventoryActionType::Get, true, true, true, true, Hidden, false, 0},
-		{"kept while unwilling", Op::Give, InventoryActionType::All, true, false, true, false, Hidden, true, 0},
-		{"not listed at the fixture", Op::Give, InventoryActionType::All, true, true, false, false, Hidden, true, 0},
-		{"apply-only never given", Op::Give, InventoryActionType::Apply, true, true, true, false, Hidden, true, 0},
+		{"given back", Op::Give, InventoryActionType::Get, true, true, true, true, Hidden, false, 1},
+		{"kept while unwilling", Op::Give, InventoryActionType::All, true, false, true, false, Hidden, true, 1},
+		{"not listed at the fixture", Op::Give, InventoryActionType::All, true, true, false, false, Hidden, true, 1},
+		{"apply-only never given", Op::Give, InventoryActionType::Apply, true, true, true, false, Hidden, true, 1},
 		{"taken into a free slot", Op::Take, InventoryActionType::All, false, true, true, true, InInventory, false, 0},
 		{"full ring leaves it lying", Op::Take, InventoryActionType::All, false, false, true, false, InWorld, false, 0},
 		{"item the ring never registered", Op::Take, InventoryActionType::All, false, true, false, false, InWorld,
@@ -236,6 +237,16 @@ TEST(InteractionInventoryObjectTest, UsedRecordsHideTheirItemsAndSpawnRecordsRel
 	EXPECT_FALSE(slot.isItemUsed(&rocket));
 	EXPECT_EQ(battery.getState(), Hidden);
 	EXPECT_TRUE(slot.isItemUsed(&battery));
+
+	// A used record is taken through the object's own answer: one that refuses leaves the item
+	// where it is.
+	ReceiverDouble candle;
+	candle.accepts = false;
+	ItemDouble brick("Brick_2", InWorld);
+	candle.listItem(brick, InventoryActionType::All, true);
+	EXPECT_EQ(candle.asked, 1);
+	EXPECT_EQ(brick.getState(), InWorld);
+	EXPECT_TRUE(candle.isItemUsed(&brick));
 }
 
 TEST(PlayerInventoryTest, TakesWhatFitsAndLeavesTheRestAsItWas)

@@ -143,7 +143,7 @@ TEST(InventoryReachTest, ARefusedItemFallsAtThePlayerAndTheRingStaysAsItWas)
 {
 	ChestLevel scene;
 	ASSERT_NE(scene.ring(), nullptr);
-	scene.chest->itemUseHook = [] { return false; };
+	scene.chest->acceptCondition = [] { return false; };
 	scene.player->fireHook(Player::onActionMoment);
 	ASSERT_EQ(scene.key->getState(), InInventory);
 	scene.ring()->open();

@@ -1,0 +1,15 @@
+#include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
+
+#include "world/objects/InteractionActionObject.h"
+
+void CustomBeforeAfterPlayerActionBehavior::onAction(InteractionActionObject* object)
+{
+	if (before)
+		before();
+	if (condition && !condition())
+		return;
+	if (object)
+		object->onPlayerAction();
+	if (after)
+		after();
+}

@@ -1,0 +1,9 @@
+#include "world/objects/behaviours/InteractionActionObjectBehavior.h"
+
+#include "world/objects/InteractionActionObject.h"
+
+void InteractionActionObjectBehavior::onAction(InteractionActionObject* object)
+{
+	if (object)
+		object->onPlayerAction();
+}
