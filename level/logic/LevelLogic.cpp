@@ -16,6 +16,8 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "objects/GravityPoint.h"
+#include "objects/cowardly/Church.h"
+#include "objects/cowardly/Crow.h"
 #include "objects/lookouts/Telescope.h"
 #include "objects/teleports/Teleport.h"
 #include "objects/triggers/DialogEventBody.h"
@@ -210,7 +212,7 @@ void LevelLogic::setupTelescopes()
 		}
 		telescope->setPlayer(getPlayer());
 		telescope->bindParallaxLayers();
-		telescope->usedCallback = [this](const std::string& name) { onTelescopeUsed(name); };
+		telescope->usedCallback = [this](const std::string& guid) { onTelescopeUsed(guid); };
 		telescope->finishedCallback = [this]() {
 			if (telescopeFinishedHook)
 				telescopeFinishedHook();
@@ -218,9 +220,9 @@ void LevelLogic::setupTelescopes()
 	}
 }
 
-void LevelLogic::onTelescopeUsed(const std::string& name)
+void LevelLogic::onTelescopeUsed(const std::string& guid)
 {
-	GameStatistics::getInstance()->addTelescope(name);
+	GameStatistics::getInstance()->addTelescope(guid);
 	if (telescopeUsedHook)
 		telescopeUsedHook();
 }
@@ -238,6 +240,23 @@ void LevelLogic::setupTeleports()
 			pad->outStartHook = []() {};
 		}
 	}
+}
+
+void LevelLogic::setupChurchCrows()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	auto* church = dynamic_cast<Church*>(content ? content->findObjectByName("Church") : nullptr);
+	if (!church)
+		return;
+	std::vector<Crow*> crows;
+	for (WorldObject* object : content->findObjectsByType("Crow"))
+		if (auto* crow = dynamic_cast<Crow*>(object))
+			crows.push_back(crow);
+	// Crows already in the air are left alone.
+	church->onBellStroke = [crows]() {
+		for (Crow* crow : crows)
+			crow->takeOff();
+	};
 }
 
 void LevelLogic::setupGravityPoints()

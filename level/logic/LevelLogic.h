@@ -44,10 +44,13 @@ public:
 	LevelInteractions* getInteractions() const { return _interactions.get(); }
 	/// The telescopes' level, camera and callbacks; the telescopes bring them.
 	virtual void setupTelescopes();
-	/// A telescope was looked through: counted once per name for the statistics, then the hook.
-	void onTelescopeUsed(const std::string& name);
+	/// A telescope was looked through: counted once per telescope id for the statistics, then the hook.
+	void onTelescopeUsed(const std::string& guid);
 	/// Level scripts with teleports call it: the pads' start hooks are quieted.
 	void setupTeleports();
+	/// Levels with a church call it: each stroke of the bell of "Church" sends the perched crows
+	/// of the level (as they are now) off.
+	void setupChurchCrows();
 
 	/// How a dialog event body's dialog stops the player ("ControllerType").
 	enum DialogEventControl

@@ -2,5 +2,14 @@
 
 const char* BaseSoundPlaceCommand::stateName(int state)
 {
-    return state == STATE_EXECUTING ? "Exucuting" : "Finished";
+    switch (state)
+    {
+    case STATE_EXECUTING:
+        return "Exucuting";
+    case STATE_FINISHED:
+        return "Finished";
+    default:
+        // A state the debug views know no name for shows as nothing rather than as finished.
+        return "";
+    }
 }

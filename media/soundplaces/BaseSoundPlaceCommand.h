@@ -32,7 +32,7 @@ public:
     bool isPaused() const { return _paused; }
     BaseWorldObject* getOwner() const { return _owner; }
 
-    /// "Exucuting" or "Finished", as the debug views show them.
+    /// "Exucuting" or "Finished", as the debug views show them; empty for any other state.
     static const char* stateName(int state);
 
 protected:

@@ -31,7 +31,7 @@ public:
 	void handleQueueMessage(EntityQueueMessage* message) override;
 
 	// DraggableObject: only pushed to the right, and only while it stands.
-	bool acceptsDragFixture(b2Fixture*) override { return true; }
+	bool canGrab(b2Fixture*) override { return true; }
 	bool canClimb(b2Fixture*) override { return false; }
 	bool canMoveLeft() override { return false; }
 	bool canMoveRight() override { return _state == State::Standing; }

@@ -59,7 +59,7 @@ public:
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
 	// DraggableObject
-	bool acceptsDragFixture(b2Fixture*) override { return true; }
+	bool canGrab(b2Fixture*) override { return true; }
 	bool canClimb(b2Fixture*) override { return _climb; }
 	bool canMoveLeft() override { return true; }
 	bool canMoveRight() override { return true; }

@@ -199,7 +199,7 @@ DamageInfo* DraggableCart::getDamageInfo(DamageItem*)
 	return info;
 }
 
-bool DraggableCart::acceptsDragFixture(b2Fixture* fixture)
+bool DraggableCart::canGrab(b2Fixture* fixture)
 {
 	return fixture && _frame && fixture->GetBody() == _frame && draggable;
 }

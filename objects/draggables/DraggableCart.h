@@ -34,7 +34,7 @@ public:
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
 	// DraggableObject
-	bool acceptsDragFixture(b2Fixture* fixture) override;
+	bool canGrab(b2Fixture* fixture) override;
 	bool canClimb(b2Fixture*) override { return false; }
 	bool canMoveLeft() override { return !_blockLeft && draggable; }
 	bool canMoveRight() override { return !_blockRight && draggable; }

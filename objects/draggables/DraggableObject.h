@@ -10,7 +10,7 @@ public:
 	virtual ~DraggableObject() = default;
 
 	/// Whether the fixture that the player's side probe found may be held.
-	virtual bool acceptsDragFixture(b2Fixture* fixture) = 0;
+	virtual bool canGrab(b2Fixture* fixture) = 0;
 	virtual bool canClimb(b2Fixture* fixture) = 0;
 	virtual bool canMoveLeft() = 0;
 	virtual bool canMoveRight() = 0;

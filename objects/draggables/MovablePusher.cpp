@@ -163,7 +163,7 @@ void MovablePusher::setWheelSpeeds(float speed)
 		_rightMotor->SetMotorSpeed(speed);
 }
 
-bool MovablePusher::acceptsDragFixture(b2Fixture* fixture)
+bool MovablePusher::canGrab(b2Fixture* fixture)
 {
 	return fixture && _dragBody && fixture->GetBody() == _dragBody;
 }

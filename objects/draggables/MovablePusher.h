@@ -32,7 +32,7 @@ public:
 	void stopPiston();
 
 	// DraggableObject
-	bool acceptsDragFixture(b2Fixture* fixture) override;
+	bool canGrab(b2Fixture* fixture) override;
 	bool canClimb(b2Fixture*) override { return false; }
 	bool canMoveLeft() override { return true; }
 	bool canMoveRight() override { return true; }

@@ -14,6 +14,7 @@
 #include "world/entities/ProcessingObjectsManager.h"
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/properties/WorldObjectProperties.h"
 
 #include <json/value.h>
 
@@ -108,8 +109,12 @@ void Telescope::onPlayerAction()
 	if (_player && lookingStateFactory)
 		_player->setState(lookingStateFactory(this));
 	startLooking();
+	// Counted by its own id: telescopes of different levels often share a name.
 	if (usedCallback)
-		usedCallback(getName());
+	{
+		const std::string guid = getMainProperties() ? getMainProperties()->getGlobalId() : std::string();
+		usedCallback(guid.empty() ? getName() : guid);
+	}
 }
 
 void Telescope::startLooking()

@@ -66,7 +66,7 @@ public:
 	float getPulseDelta() const { return _pulseDelta; }
 	const std::vector<std::unique_ptr<TelescopeLayerParameters>>& getLayers() const { return _layers; }
 
-	/// Called with the telescope's name when the player starts looking through it.
+	/// Called with the telescope's id ("GlobalID", else its name) when the player starts looking through it.
 	std::function<void(const std::string&)> usedCallback;
 	/// Called when the player stops looking.
 	std::function<void()> finishedCallback;

@@ -23,6 +23,9 @@ public:
 	// DamageEntity: every touch.
 	DamageInfo* getDamageInfo(DamageItem* item) override;
 
+	/// Its second sound, which the player it kills starts.
+	BaseSound* getStartSound() const { return _startSound; }
+
 private:
 	b2Body* _mainBody = nullptr;
 	b2RevoluteJoint* _mainJoint = nullptr;

@@ -1,6 +1,9 @@
 #include "player/damage/PlayerDamageDispatch.h"
 
 #include "app/store/SteamAchievementsManager.h"
+#include "media/sound/BaseSound.h"
+#include "objects/saws/CaveBigSaw.h"
+#include "objects/saws/CaveBigSawDamageInfo.h"
 #include "player/Player.h"
 #include "ui/statistics/GameStatistics.h"
 #include "world/contacts/ContactFixtures.h"
@@ -109,9 +112,13 @@ void PlayerDamageDispatch::apply(Player& player, DamageInfo* info)
 		break;
 	}
 	case DamageType::CaveBigSawDamageInfo:
-		// The saw's own second sound belongs to the saw; it plays it when its hit lands.
+	{
+		auto* sawHit = dynamic_cast<CaveBigSawDamageInfo*>(info);
+		if (BaseSound* nag = sawHit && sawHit->saw ? sawHit->saw->getStartSound() : nullptr)
+			nag->start();
 		player.dieSimple();
 		break;
+	}
 	case DamageType::FallingDamageInfo:
 		player.installDeathOf(PlayerDeathKind::LandingHard);
 		break;

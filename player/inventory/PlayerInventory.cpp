@@ -24,6 +24,7 @@ const char* const kSkeletonAtlas = "world/animations/Inventory/skeleton.atlas";
 const char* const kUpdateKey = "PlayerInventoryUpdateSpine";
 const char* const kChoices[] = {"Choise1", "Choise2", "Choise3"};
 constexpr float kRadToDeg = 57.29578f;
+constexpr int kRingZOrder = 999;
 
 float pixelsPerMeter()
 {
@@ -57,6 +58,13 @@ engine::Node* PlayerInventory::getMainNode()
 int PlayerInventory::getType()
 {
 	return ObjectType::PlayerInventory;
+}
+
+void PlayerInventory::addViewToLayer()
+{
+	engine::Node* main = layer();
+	if (main && _ringNode)
+		main->addChild(_ringNode, kRingZOrder);
 }
 
 engine::Node* PlayerInventory::layer() const

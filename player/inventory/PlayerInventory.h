@@ -53,6 +53,8 @@ public:
 	/// leaves a ring without pictures).
 	bool createView() override;
 	int getType() override;
+	/// The ring over everything else of the main layer.
+	void addViewToLayer() override;
 	b2Body* getMainBody() override { return nullptr; }
 	/// The ring is not saved: the items' own states decide what it holds.
 	bool hasPhysicsState() override { return false; }

@@ -64,7 +64,7 @@ b2Fixture* BarrierStandingStateController::searchAhead(bool climbable)
 	{
 		b2Fixture* fixture = side[third].fixture;
 		DraggableObject* object = ObjectSideProbe::draggableOf(fixture);
-		if (object && (climbable ? object->canClimb(fixture) : object->acceptsDragFixture(fixture)))
+		if (object && (climbable ? object->canClimb(fixture) : object->canGrab(fixture)))
 		{
 			_objectFixture = fixture;
 			break;

@@ -1,5 +1,6 @@
 #include "player/states/PlayerGroundTests.h"
 
+#include "objects/draggables/DraggableObject.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/WorldObject.h"
@@ -46,8 +47,10 @@ b2Fixture* PlayerGroundTests::grabbableAhead(const BodyMovementController& movem
 	for (int third = 2; third >= 0; --third)
 	{
 		b2Fixture* fixture = side[third].fixture;
-		// Grabbing belongs to the draggable objects; a pushable one ahead is enough to stop here.
-		if (fixture && isPushableObject(ContactFixtures::ownerOf(fixture)))
+		WorldObject* owner = fixture ? ContactFixtures::ownerOf(fixture) : nullptr;
+		// The object decides where it may be held (a cart only by its frame, a pusher by its handle).
+		auto* draggable = dynamic_cast<DraggableObject*>(owner);
+		if (draggable && isPushableObject(owner) && draggable->canGrab(fixture))
 			return fixture;
 	}
 	return nullptr;

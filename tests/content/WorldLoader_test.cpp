@@ -319,7 +319,7 @@ TEST_F(WorldLoaderTest, TestLevelFromTheResources)
 	WorldLoader loader("", "level_data/lvlTest.json");
 	ASSERT_TRUE(loader.load(0));
 	std::unique_ptr<WorldContent> content(loader.getContent());
-	// The planet, five boxes, the box to push and the player.
+	// The planet, five boxes, the box to push and the player; every box with its ground plate.
 	EXPECT_EQ(content->getObjects().size(), 8u);
 	PhysicsWorld* world = content->getPhysicsWorld();
 	ASSERT_TRUE(world->isRadialGravity());

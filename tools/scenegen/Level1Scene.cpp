@@ -165,7 +165,29 @@ void opening(SceneWriter& scene, Level1Builder& level)
 	level.thing("PlayerDisappearing", "Object", 90.0f, 0.2f, 0.2f, true);
 }
 
-void house(SceneWriter&, Level1Builder& level)
+/// A cable hung between two polar angles at a height over the ground, sagging in the middle.
+void wire(SceneWriter& scene, Level1Builder& level, const std::string& name, float from, float to, float lift)
+{
+	const int id = level.next("SimpleWire");
+	const int start = scene.onSurface(name, "SimpleWire", id, from, lift, "{\"RenderOrder\": 1, \"Size\": 2}");
+	scene.box(start, 0.05f, 0.05f, true);
+	const float radius = scene.planetRadius();
+	const float degrees = b2_pi / 180.0f;
+	const struct
+	{
+		float polar;
+		float lift;
+	} points[] = {{0.5f * (from + to), lift - 0.4f}, {to, lift}};
+	const b2Vec2 origin = scene.body(start)->GetPosition();
+	for (const auto& point : points)
+	{
+		const float r = radius + point.lift;
+		const b2Vec2 world(r * std::cos(point.polar * degrees), r * std::sin(point.polar * degrees));
+		scene.box(scene.part(start, "WireBody", scene.body(start)->GetLocalVector(world - origin)), 0.05f, 0.05f, true);
+	}
+}
+
+void house(SceneWriter& scene, Level1Builder& level)
 {
 	const int home = level.thing("PlayerHouse", "PlayerHouse", 100.0f, 1.4f, 1.3f, true);
 	level.image(home, "textures/objects/scenery/player_house.png", 2.8f, 0.5f, "PlayerHouseImage");
@@ -173,13 +195,15 @@ void house(SceneWriter&, Level1Builder& level)
 	const int fence = level.thing("HouseFence", "Fence", 104.0f, 1.0f, 0.35f, true);
 	level.image(fence, "textures/objects/scenery/fence.png", 0.7f, 0.4f, "HouseFenceImage");
 	level.dialogZone("HouseDialogEventBody", 86.0f, "HOUSE_DIALOG");
-	level.thing("PowerSwitcher", "PlayerHousePowerSwitcher", 84.0f, 0.3f, 0.5f, true);
-	level.thing("Wire", "SimpleWire", 83.0f, 0.1f, 1.0f, true);
-	level.thing("Wire2", "SimpleWire", 81.0f, 0.1f, 1.0f, true);
+	const int powerSwitch = level.thing("PowerSwitcher", "PlayerHousePowerSwitcher", 84.0f, 0.3f, 0.5f, true);
+	level.skeleton(powerSwitch, "PowerSwitcher/skeleton", "PowerSwitcher", 0.9f, 1.5f, "Off");
+	// Two cables from the switch to the house's lanterns, each drawn through its three bodies.
+	wire(scene, level, "Wire", 84.0f, 78.5f, 2.6f);
+	wire(scene, level, "Wire2", 84.0f, 73.5f, 2.4f);
 }
 
 /// Twelve lanterns along the way: 1 to 4 by the house on its switch, 5 to 12 lit from the start.
-void lanterns(SceneWriter& scene, Level1Builder&)
+void lanterns(SceneWriter& scene, Level1Builder& level)
 {
 	const float polar[] = {82.0f, 79.0f, 76.0f, 73.0f, 56.0f, 48.0f, 40.0f, 32.0f, 24.0f, 16.0f, 8.0f, 2.0f};
 	for (int i = 0; i < 12; ++i)
@@ -187,9 +211,12 @@ void lanterns(SceneWriter& scene, Level1Builder&)
 		const int id = i + 1;
 		const int body = scene.onSurface("LanternLight", "LanternLight", id, polar[i], 1.2f);
 		scene.box(body, 0.1f, 1.2f, true);
+		level.skeleton(body, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
 	}
+	// The lighthouse's own lamp, high on its tower, dark until the ending lights it.
 	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, -9.0f, 6.0f);
 	scene.box(lamp, 0.2f, 0.2f, true);
+	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "Off", std::string(), false);
 }
 
 void bucketAndRose(SceneWriter& scene, Level1Builder& level)
@@ -226,7 +253,12 @@ int keyAndCrow(SceneWriter& scene, Level1Builder& level)
 	const int crow = level.thing("Crow", "Crow", 43.0f, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
 	level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
 	level.dialogZone("TelescopeDialogEventBody", 38.0f, "TELESCOPE_DIALOG");
-	level.thing("Telescope", "Telescope", 36.0f, 0.3f, 0.7f, true);
+	const int telescope = level.thing("Telescope", "Telescope", 36.0f, 0.3f, 0.7f, true);
+	level.image(telescope, "textures/objects/telescope.png", 1.4f, 1.5f, "TelescopeImage");
+	// Where the view flies while the player looks through it: up and out over the planet.
+	scene.onSurface("TelescopeCameraPoint", "SmoothCameraPoint", level.next("SmoothCameraPoint"), 36.0f, 9.0f,
+	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.7, "
+	                "\"ScaleTime\": 3.0}");
 	return keyId;
 }
 

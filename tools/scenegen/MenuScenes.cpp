@@ -40,9 +40,9 @@ void props(SceneWriter& scene, int& id)
 bool writeMenuScene(const std::string& path)
 {
 	SceneWriter scene;
-	scene.planet();
+	scene.drawnPlanet();
 	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 95.0f, 0.0f);
-	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"));
+	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "Lighthouse"));
 	// One point per chapter round the planet, each looking at its own side of it.
 	const float polar[] = {100.0f, 25.0f, -60.0f, -150.0f};
 	for (int chapter = 0; chapter < 4; ++chapter)
@@ -58,11 +58,12 @@ bool writeMenuScene(const std::string& path)
 bool writeCreditsScene(const std::string& path)
 {
 	SceneWriter scene;
-	scene.planet();
+	scene.drawnPlanet();
 	// The sky the painter tints sits behind everything, around the planet.
 	const int sky = scene.object("SkyBody", "Object", 100, b2Vec2(0.0f, 0.0f), 0.0f);
 	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 80.0f, -5.0f, "Sky1"));
-	scene.onSurface("Player", "Player", 0, 90.0f, 0.9f);
+	// The hero is part of every level; the credits hide it.
+	scene.player(90.0f);
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);
 	ScenePicture painterLook(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
 	painterLook.startAnimation = "White";
@@ -79,7 +80,7 @@ bool writeCreditsScene(const std::string& path)
 	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.6, "
 	                "\"ScaleTime\": 3.0}");
 	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 130.0f, 0.0f);
-	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "LighthouseSkeleton"));
+	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "Lighthouse"));
 	int id = 20;
 	props(scene, id);
 	return scene.write(path);

@@ -151,21 +151,6 @@ b2PrismaticJoint* SceneWriter::prismatic(int a, int b, const b2Vec2& localAxis, 
 	return joint;
 }
 
-void SceneWriter::planet(const std::string& picture)
-{
-	const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
-	b2CircleShape shape;
-	shape.m_radius = _planetRadius;
-	b2FixtureDef def;
-	def.shape = &shape;
-	def.friction = 0.8f;
-	def.filter.groupIndex = kGroundGroup;
-	b2Fixture* ground = _bodies[static_cast<size_t>(index)]->CreateFixture(&def);
-	_scene.setBoolProperty(ground, true, "IsGround");
-	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
-	this->picture(ScenePicture(index, picture, "", _planetRadius * 2.0f, -1.0f, "PlanetImage"));
-}
-
 void SceneWriter::drawnPlanet()
 {
 	const int index = object("Planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);

@@ -74,8 +74,6 @@ public:
 	/// motor pushing at speed with at most maxForce.
 	b2PrismaticJoint* prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
 	                            float upper, float motorSpeed, float maxForce);
-	/// The ground of the level with its picture.
-	void planet(const std::string& picture = "textures/menu/planet.png");
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.

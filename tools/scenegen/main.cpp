@@ -61,36 +61,64 @@ int main(int argc, char** argv)
 	planetFixture.friction = 0.8f;
 	planetFixture.filter.groupIndex = kGroundGroup;
 	b2Fixture* ground = planet->CreateFixture(&planetFixture);
-	scene.storeBodyName(planet, "planet");
+	// The planet object finds its body and circle by these names and draws its ground round it.
+	scene.storeBodyName(planet, "Planet");
+	scene.storeFixtureName(ground, "fixturePlanet");
 	setPart(scene, planet, "Planet", 0, "MainBody", "Planet_0");
 	scene.setBoolProperty(ground, true, "IsGround");
 	scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
 
+	// Every box is a crate and the plate under it that carries the dragging friction, welded.
+	auto addBox = [&](const std::string& name, int id, float angle, float half, const std::string& custom) {
+		const float plateHalf = 0.05f;
+		const b2Vec2 up(std::cos(angle), std::sin(angle));
+		b2BodyDef crateDef;
+		crateDef.type = b2_dynamicBody;
+		crateDef.position = (planetRadius + half + 2.0f * plateHalf + 0.02f) * up;
+		crateDef.angle = angle - 0.5f * b2_pi;
+		crateDef.awake = true;
+		b2Body* crate = world.CreateBody(&crateDef);
+		b2PolygonShape crateShape;
+		crateShape.SetAsBox(half, half);
+		b2FixtureDef crateFixture;
+		crateFixture.shape = &crateShape;
+		crateFixture.density = 1.0f;
+		crateFixture.friction = 0.6f;
+		crateFixture.filter.groupIndex = kBoxGroup;
+		b2Fixture* crateMain = crate->CreateFixture(&crateFixture);
+		const std::string globalId = "DraggableBox_" + std::to_string(id);
+		scene.storeBodyName(crate, name);
+		setPart(scene, crate, "DraggableBox", id, "MainBody", globalId);
+		scene.setBoolProperty(crate, true, "IsGravityApplicable");
+		if (!custom.empty())
+			scene.setStringProperty(crate, custom, "CustomProperty");
+		scene.setBoolProperty(crateMain, true, "IsGround");
+
+		b2Body* plate = world.CreateBody(&crateDef);
+		b2PolygonShape plateShape;
+		plateShape.SetAsBox(half, plateHalf, b2Vec2(0.0f, -half), 0.0f);
+		b2FixtureDef plateFixture;
+		plateFixture.shape = &plateShape;
+		plateFixture.density = 8.0f;
+		plateFixture.friction = 0.6f;
+		plateFixture.filter.groupIndex = kBoxGroup;
+		b2Fixture* plateMain = plate->CreateFixture(&plateFixture);
+		scene.storeBodyName(plate, name + "Ground");
+		setPart(scene, plate, "DraggableBox", id, "GroundBody", "");
+		scene.setBoolProperty(plate, true, "IsGravityApplicable");
+		setPart(scene, plateMain, "DraggableBox", id, "GroundFixture", "");
+
+		b2WeldJointDef weldDef;
+		weldDef.Initialize(crate, plate, crate->GetPosition());
+		b2Joint* weld = world.CreateJoint(&weldDef);
+		scene.setStringProperty(weld, "DraggableBox", "BaseTypeName");
+		scene.setIntProperty(weld, id, "BaseObjectID");
+	};
+
 	const int boxes = 5;
 	for (int i = 0; i < boxes; ++i)
-	{
-		const float angle = b2_pi * (0.25f + 0.5f * static_cast<float>(i) / (boxes - 1));
-		const float half = 0.5f + 0.1f * static_cast<float>(i);
-		const float distance = planetRadius + half + 0.5f;
-		b2BodyDef def;
-		def.type = b2_dynamicBody;
-		def.position.Set(distance * std::cos(angle), distance * std::sin(angle));
-		def.angle = angle - 0.5f * b2_pi;
-		def.awake = true;
-		b2Body* box = world.CreateBody(&def);
-		b2PolygonShape shape;
-		shape.SetAsBox(half, half);
-		b2FixtureDef fixture;
-		fixture.shape = &shape;
-		fixture.density = 1.0f;
-		fixture.friction = 0.6f;
-		fixture.filter.groupIndex = kBoxGroup;
-		box->CreateFixture(&fixture);
-		const std::string id = std::to_string(i);
-		scene.storeBodyName(box, "box" + id);
-		setPart(scene, box, "DraggableBox", i, "MainBody", "DraggableBox_" + id);
-		scene.setBoolProperty(box, true, "IsGravityApplicable");
-	}
+		addBox("box" + std::to_string(i), i, b2_pi * (0.25f + 0.5f * static_cast<float>(i) / (boxes - 1)),
+		       0.5f + 0.1f * static_cast<float>(i), std::string());
 
 	// The player on the planet right of the boxes, with the free way round the bottom ahead: its
 	// body, the shovel it carries (a sensor the skeleton's hand moves) and its skeleton.
@@ -117,51 +145,8 @@ int main(int argc, char** argv)
 	scene.storeFixtureName(playerMain, "MainBodyFixture");
 	setPart(scene, player, "Player", 0, "MainBody", "Player_0");
 
-	// A box the player can push, a little way ahead to the right: its crate, and the plate under
-	// it that carries the dragging friction, welded together.
-	const float pushAngle = playerAngle - 2.5f / planetRadius;
-	const float pushHalf = 0.5f;
-	const float plateHalf = 0.05f;
-	const b2Vec2 pushUp(std::cos(pushAngle), std::sin(pushAngle));
-	b2BodyDef crateDef;
-	crateDef.type = b2_dynamicBody;
-	crateDef.position = (planetRadius + pushHalf + 2.0f * plateHalf + 0.02f) * pushUp;
-	crateDef.angle = pushAngle - 0.5f * b2_pi;
-	crateDef.awake = true;
-	b2Body* crate = world.CreateBody(&crateDef);
-	b2PolygonShape crateShape;
-	crateShape.SetAsBox(pushHalf, pushHalf);
-	b2FixtureDef crateFixture;
-	crateFixture.shape = &crateShape;
-	crateFixture.density = 1.0f;
-	crateFixture.friction = 0.6f;
-	crateFixture.filter.groupIndex = kBoxGroup;
-	b2Fixture* crateMain = crate->CreateFixture(&crateFixture);
-	scene.storeBodyName(crate, "pushBox");
-	setPart(scene, crate, "DraggableBox", boxes, "MainBody", "DraggableBox_" + std::to_string(boxes));
-	scene.setBoolProperty(crate, true, "IsGravityApplicable");
-	scene.setStringProperty(crate, "{\"DragFriction\": 0.1}", "CustomProperty");
-	scene.setBoolProperty(crateMain, true, "IsGround");
-
-	b2Body* plate = world.CreateBody(&crateDef);
-	b2PolygonShape plateShape;
-	plateShape.SetAsBox(pushHalf, plateHalf, b2Vec2(0.0f, -pushHalf), 0.0f);
-	b2FixtureDef plateFixture;
-	plateFixture.shape = &plateShape;
-	plateFixture.density = 8.0f;
-	plateFixture.friction = 0.6f;
-	plateFixture.filter.groupIndex = kBoxGroup;
-	b2Fixture* plateMain = plate->CreateFixture(&plateFixture);
-	scene.storeBodyName(plate, "pushBoxGround");
-	setPart(scene, plate, "DraggableBox", boxes, "GroundBody", "");
-	scene.setBoolProperty(plate, true, "IsGravityApplicable");
-	setPart(scene, plateMain, "DraggableBox", boxes, "GroundFixture", "");
-
-	b2WeldJointDef weldDef;
-	weldDef.Initialize(crate, plate, crate->GetPosition());
-	b2Joint* weld = world.CreateJoint(&weldDef);
-	scene.setStringProperty(weld, "DraggableBox", "BaseTypeName");
-	scene.setIntProperty(weld, boxes, "BaseObjectID");
+	// A box the player can push, a little way ahead to the right.
+	addBox("pushBox", boxes, playerAngle - 2.5f / planetRadius, 0.5f, "{\"DragFriction\": 0.1}");
 
 	b2BodyDef shovelDef;
 	shovelDef.type = b2_kinematicBody;

@@ -279,6 +279,18 @@ bool writeMenuLighthouse(const std::string& root)
     // "Off": the lamp is dark and the beam gone.
     file.color("Off", "beam", {{0.0f, "ffffff00"}});
     file.color("Off", "lamp", {{0.0f, "606060ff"}});
+    // The poses every lighthouse knows: "Tree" dark, "Birth" rising out of the ground with its
+    // horn, "Flash" one bright sweep of the lamp.
+    file.addEvent("horn");
+    file.addEvent("onFinished");
+    file.color("Tree", "beam", {{0.0f, "ffffff00"}});
+    file.color("Tree", "lamp", {{0.0f, "606060ff"}});
+    file.scale("Birth", "root", {{0.0f, 0.2f}, {1.5f, 1.0f}});
+    file.color("Birth", "beam", {{0.0f, "ffffff00"}, {1.5f, "ffffff00"}});
+    file.event("Birth", "horn", 1.2f);
+    file.color("Flash", "lamp", {{0.0f, "ffffffff"}, {0.3f, "ffffffff"}, {0.6f, "ffffffb0"}});
+    file.scale("Flash", "beam", {{0.0f, 1.0f}, {0.3f, 1.6f}, {0.6f, 1.0f}});
+    file.event("Flash", "onFinished", 0.6f);
     return file.write(root + "/world/animations/MenuLighthouse");
 }
 

@@ -14,11 +14,14 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
+#include "media/video/VideoScene.h"
 #include "objects/lookouts/Telescope.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/setpieces/Tardis.h"
+#include "player/Player.h"
 #include "ui/credits/AuthorsView.h"
 #include "view/camera/BaseCameraHandler.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/DefaultWorldObject.h"
@@ -46,11 +49,19 @@ LevelAuthorsLogic::~LevelAuthorsLogic()
 void LevelAuthorsLogic::setupLevel()
 {
 	LevelLogic::setupLevel();
+	if (!_videoScene)
+	{
+		_videoScene = VideoScene::create(this);
+		if (_videoScene)
+			_videoScene->retain();
+	}
+	setupChurchCrows();
 	if (_frontLayer)
 	{
 		_frontLayer->hideDeathCounter();
 		_frontLayer->fadeOutHearts();
 	}
+	setupTeleports();
 	if (SoundManager* sounds = SoundManager::getInstance())
 	{
 		_authorsSound = sounds->createSound("AUTHORS", SoundGroup::Game);
@@ -65,6 +76,10 @@ void LevelAuthorsLogic::setupLevel()
 		startPainting(content);
 	else
 		Logger::getInstance()->log("LevelAuthorsLogic - no Painter in the credits scene; the sky keeps its colour");
+
+	// The credits are a show: the hero stays out of it.
+	if (_player && _player->getSkeleton())
+		_player->getSkeleton()->setVisible(false);
 
 	if (engine::Node* hud = _world ? _world->getLayer(LayerNames::kHud) : nullptr)
 	{

@@ -21,6 +21,9 @@
 
 namespace
 {
+/// The share of a carrier's velocity that a carried body takes over.
+constexpr float kCarrierShare = 0.25f;
+
 float signOf(float v)
 {
 	return v < 0.0f ? -1.0f : 1.0f;
@@ -290,6 +293,10 @@ void BodyMovementController::move(b2Vec2 velocity_, float dt)
 	if (!body || dt <= 0.0f)
 		return;
 	b2Vec2 m = dt * velocity_;
+	for (BaseWorldObject* carrier : carriers)
+		if (b2Body* carried = carrier ? carrier->getMainBody() : nullptr)
+			m += (kCarrierShare * dt) * body->GetLocalVector(carried->GetLinearVelocityFromWorldPoint(body->GetPosition()));
+	carriers.clear();
 	pruneGroundFixtures();
 	slopeNormal.SetZero();
 	resetCollisions();

@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class Raycast2D;
 class b2Body;
+class BaseWorldObject;
 class b2Fixture;
 
 /// Walks a character body (the player, walking creatures and bosses): each fixed step it works
@@ -74,6 +76,9 @@ public:
 
 	/// The only fixtures the probes test: what the body's contacts touch and is ground.
 	std::set<b2Fixture*> groundContactSet;
+	/// Objects that carry the body along on the next move (a quarter of their body's velocity at
+	/// the body's position); a state adds them before the move, which empties the list.
+	std::vector<BaseWorldObject*> carriers;
 	b2Body* body;
 
 	// The movement parameter record.

@@ -55,6 +55,9 @@ bool applyPlayerEditValues(Player* player, const PlayerEditValues& values)
     speeds.pulling = values.pullingSpeed;
     speeds.pushing = values.pushingSpeed;
 
+    // A fall timer held by a gravity point would otherwise stay held with the new values.
+    player->gravityPointJumpPending = 0;
+
     // The movement controller keeps its own copy and derives gravity and jump speeds from it.
     player->applyJumpParameters(jump);
     return true;

@@ -22,10 +22,12 @@
 #include "media/vibration/ControllerVibration.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/doors/Gate.h"
+#include "objects/lights/LanternLight.h"
 #include "objects/machines/FerrisWheel.h"
 #include "objects/receivers/Candle.h"
 #include "objects/receivers/DryRose.h"
 #include "objects/scenery/DefaultSpineObject.h"
+#include "objects/scenery/SimpleWire.h"
 #include "objects/setpieces/Cannon.h"
 #include "objects/setpieces/Level1ChairIntro.h"
 #include "objects/setpieces/Lighthouse.h"
@@ -169,8 +171,9 @@ void Level1Logic::setupLevel()
 {
 	PlanetLevelLogic::setupLevel();
 	_chair = findNamed<Level1ChairIntro>("Chair");
-	// The player leaves through this object; the player takes it over once it can.
-	findNamed<WorldObject>("PlayerDisappearing");
+	// The player leaves the level through it at the lighthouse.
+	if (_player)
+		_player->setDisappearing(findNamed<WorldObject>("PlayerDisappearing"));
 	if (_player && _player->getMovementController())
 		_player->getMovementController()->facing = kFacingRight;
 	if (SoundManager* sounds = SoundManager::getInstance())
@@ -295,13 +298,34 @@ void Level1Logic::setupDryRose()
 
 void Level1Logic::setupLanternsAndPower()
 {
-	// The lanterns and their wires come with their own objects; until the level holds them, the
-	// look-ups below say which are missing and the switch only counts for the achievement.
-	findNamed<IAction>("LanternLight");
-	findNamed<WorldObject>("Wire");
-	findNamed<WorldObject>("Wire2");
-	if (auto* powerSwitch = findNamed<PowerSwitcher>("PowerSwitcher"))
-		powerSwitch->onTurnedOn = []() { SteamAchievementsManager::getInstance()->unlock(kAchievementHouseLight); };
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (content)
+	{
+		// The house's own lanterns wait for the switch; those along the way are lit from the start.
+		for (WorldObject* object : content->findObjectsByTypeInIdRange(1, 4, "LanternLight"))
+			_houseLanterns.addLantern(dynamic_cast<LanternLight*>(object));
+		for (WorldObject* object : content->findObjectsByTypeInIdRange(5, 12, "LanternLight"))
+			_wayLanterns.addLantern(dynamic_cast<LanternLight*>(object));
+		_wayLanterns.switchAllOn();
+	}
+	_powerSwitcher = findNamed<PowerSwitcher>("PowerSwitcher");
+	_wire = findNamed<SimpleWire>("Wire");
+	_wire2 = findNamed<SimpleWire>("Wire2");
+	if (!_powerSwitcher)
+		return;
+	_powerSwitcher->onTurnedOn = [this]() {
+		_houseLanterns.switchAllOn();
+		for (SimpleWire* wire : {_wire, _wire2})
+			if (wire)
+				wire->lightUp();
+		SteamAchievementsManager::getInstance()->unlock(kAchievementHouseLight);
+	};
+	_powerSwitcher->onTurnedOff = [this]() {
+		_houseLanterns.switchAllOff();
+		for (SimpleWire* wire : {_wire, _wire2})
+			if (wire)
+				wire->dim();
+	};
 }
 
 void Level1Logic::setupDialogBodies()

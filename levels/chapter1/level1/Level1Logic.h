@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/logic/PlanetLevelLogic.h"
+#include "objects/lights/LanternLightAction.h"
 
 #include <string>
 
@@ -21,6 +22,8 @@ class Level1ChairIntro;
 class Lighthouse;
 class MusicMachine;
 class PlayerViewPoint;
+class PowerSwitcher;
+class SimpleWire;
 class SoundPlace;
 class WorldObject;
 
@@ -42,6 +45,10 @@ public:
 	bool isKeyAreaActive() const { return _keyAreaActive; }
 	bool hasCrowFlown() const { return _crowFly; }
 	bool isTelescopeDialogShown() const { return _telescopeDialog; }
+	/// The house's lanterns (ids 1 to 4), lit by the power switch.
+	const LanternLightAction& getHouseLanterns() const { return _houseLanterns; }
+	/// The lanterns along the way (ids 5 to 12), lit from the start.
+	const LanternLightAction& getWayLanterns() const { return _wayLanterns; }
 	int getGrayState() const { return _grayState; }
 
 	/// The lighthouse ending's last step, reachable on its own for tests and the debug keys.
@@ -129,4 +136,9 @@ private:
 	bool _checkPoint = false;
 	bool _crowFly = false;
 	bool _telescopeDialog = false;
+	LanternLightAction _houseLanterns;
+	LanternLightAction _wayLanterns;
+	PowerSwitcher* _powerSwitcher = nullptr;
+	SimpleWire* _wire = nullptr;
+	SimpleWire* _wire2 = nullptr;
 };

@@ -18,7 +18,7 @@ void DragStateController::followObject(float paceFactor, const char* smallPose, 
 		_object = object;
 	if (_object)
 	{
-		if (_object->acceptsDragFixture(_sideProbe.fixture()))
+		if (_object->canGrab(_sideProbe.fixture()))
 			_object->holdDrag();
 		else
 			_object->releaseDrag();

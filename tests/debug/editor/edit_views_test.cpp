@@ -191,7 +191,9 @@ TEST(PlayerEditing, SaveDerivesTheJumpArcAndRefusesANonPositiveApexTime)
     view.values().maxJumpHeight = 2.0f;
     view.values().timeToJumpApex = 0.4f;
     view.values().minJumpHeight = 0.5f;
+    player.gravityPointJumpPending = 1;
     view.save();
+    EXPECT_EQ(player.gravityPointJumpPending, 0) << "saving lets the fall timer count again";
     EXPECT_NEAR(movement.gravity, -25.0f, 1e-4f);
     EXPECT_NEAR(movement.jumpSpeedMax, 10.0f, 1e-4f);
     EXPECT_NEAR(movement.jumpSpeedMin, 5.0f, 1e-4f);

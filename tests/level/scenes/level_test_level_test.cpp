@@ -58,20 +58,23 @@ TEST(TestLevelContent, BoxesComeToRestOnThePlanet)
 	EXPECT_NEAR((crate->GetPosition() - centre).Length(), planetRadius + 0.6f, 0.1f);
 	EXPECT_LT(crate->GetLinearVelocity().Length(), 0.2f);
 
+	// The other boxes have their ground plates too and rest the same way.
 	int boxes = 0;
-	for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+	for (int i = 0; i < 5; ++i)
 	{
-		if (body->GetType() != b2_dynamicBody || !body->GetFixtureList() || body == playerBody || body == crate ||
-		    body == plate)
-			continue;
+		auto* box = dynamic_cast<BaseWorldObject*>(content->findObjectByName("box" + std::to_string(i)));
+		ASSERT_NE(box, nullptr) << "box " << i;
+		b2Body* body = box->getMainBody();
+		ASSERT_NE(body, nullptr);
+		ASSERT_NE(box->getBodyByTypeName("GroundBody"), nullptr) << "box " << i;
 		const auto* shape = dynamic_cast<const b2PolygonShape*>(body->GetFixtureList()->GetShape());
 		ASSERT_NE(shape, nullptr);
 		float half = 0.0f;
-		for (int i = 0; i < shape->m_count; ++i)
-			half = std::max(half, std::fabs(shape->m_vertices[i].y));
+		for (int v = 0; v < shape->m_count; ++v)
+			half = std::max(half, std::fabs(shape->m_vertices[v].y));
 		const float distance = (body->GetPosition() - centre).Length();
-		EXPECT_NEAR(distance, planetRadius + half, 0.1f) << "box " << boxes;
-		EXPECT_LT(body->GetLinearVelocity().Length(), 0.2f) << "box " << boxes;
+		EXPECT_NEAR(distance, planetRadius + half + 0.05f, 0.1f) << "box " << i;
+		EXPECT_LT(body->GetLinearVelocity().Length(), 0.2f) << "box " << i;
 		++boxes;
 	}
 	EXPECT_EQ(boxes, 5);

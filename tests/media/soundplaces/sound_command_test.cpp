@@ -237,3 +237,14 @@ TEST_F(SoundCommandTest, NamedObjectSoundsRunOnTheLevelList)
     EXPECT_EQ(helper->getSoundCount(), 0u);
 }
 } // namespace
+
+TEST(SoundPlaceCommandStateName, NamesTheTwoStatesAndNothingElse)
+{
+    const struct
+    {
+        int state;
+        const char* text;
+    } cases[] = {{0, "Exucuting"}, {1, "Finished"}, {2, ""}, {-1, ""}, {7, ""}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(BaseSoundPlaceCommand::stateName(c.state), c.text) << c.state;
+}

@@ -249,10 +249,10 @@ TEST(DraggableCartTest, ReleasedWhenItsProbeMeetsRisingGround)
 
 	cart->draggable = false;
 	EXPECT_FALSE(cart->canMoveLeft());
-	EXPECT_FALSE(cart->acceptsDragFixture(cart->getLensFlareOverlapFixture()));
+	EXPECT_FALSE(cart->canGrab(cart->getLensFlareOverlapFixture()));
 	cart->draggable = true;
-	EXPECT_TRUE(cart->acceptsDragFixture(cart->getLensFlareOverlapFixture()));
-	EXPECT_FALSE(cart->acceptsDragFixture(nullptr));
+	EXPECT_TRUE(cart->canGrab(cart->getLensFlareOverlapFixture()));
+	EXPECT_FALSE(cart->canGrab(nullptr));
 }
 
 TEST(DraggableCartTest, BothWheelsCreakEvery150DegreesAndSlowHitsAreHarmless)
@@ -482,9 +482,9 @@ TEST(MovablePusherTest, WheelsTurnWhenMovedAndCreakAtTheirSteps)
 	Level level(pusherScene());
 	auto* pusher = level.find<MovablePusher>("Pusher");
 	b2Fixture* handle = pusher->getBodyByName("PusherHandle")->GetFixtureList();
-	EXPECT_TRUE(pusher->acceptsDragFixture(handle));
-	EXPECT_FALSE(pusher->acceptsDragFixture(pusher->getMainBody()->GetFixtureList()));
-	EXPECT_FALSE(pusher->acceptsDragFixture(nullptr));
+	EXPECT_TRUE(pusher->canGrab(handle));
+	EXPECT_FALSE(pusher->canGrab(pusher->getMainBody()->GetFixtureList()));
+	EXPECT_FALSE(pusher->canGrab(nullptr));
 	EXPECT_FALSE(pusher->canClimb(handle));
 
 	level.steps(10);

@@ -103,7 +103,8 @@ TEST(TelescopeTest, LookingFliesTheCameraOutAndStoppingGivesItBackOnce)
 	EXPECT_EQ(lookout.logic->getCameraHandler(), telescope->getCameraHandler());
 	EXPECT_FALSE(processing->isProcessingEnabled());
 	EXPECT_EQ(usedHook, 1);
-	EXPECT_TRUE(GameStatistics::getInstance()->hasTelescopeTag("Scope"));
+	EXPECT_TRUE(GameStatistics::getInstance()->hasTelescopeTag("Scope_3")) << "counted by its id, not its name";
+	EXPECT_FALSE(GameStatistics::getInstance()->hasTelescopeTag("Scope"));
 
 	// A second Action while it looks changes nothing; the view flies out and then breathes.
 	telescope->onPlayerAction();
@@ -141,6 +142,27 @@ TEST(TelescopeTest, LookingFliesTheCameraOutAndStoppingGivesItBackOnce)
 	loadState(telescope, member("PlayerAction", false));
 	EXPECT_FALSE(telescope->isLooking());
 	EXPECT_EQ(lookout.logic->getCameraHandler(), telescope->getCameraHandler()) << "a load touches only the flag";
+	GameStatistics::destroyInstance();
+}
+
+TEST(TelescopeTest, TwoTelescopesOfOneNameCountAsTwo)
+{
+	GameStatistics::destroyInstance();
+	SceneBuilder scene = telescopeScene(true);
+	scene.addBox(addObjectBody(scene, 0, b2Vec2(8.0f, 0.0f), "Telescope", 5, "Scope"), 0.5f, 0.5f);
+	Lookout lookout(scene);
+	std::vector<Telescope*> scopes;
+	for (WorldObject* object : lookout.level.content->findObjectsByType("Telescope"))
+		scopes.push_back(dynamic_cast<Telescope*>(object));
+	ASSERT_EQ(scopes.size(), 2u);
+	lookout.steps(1);
+	scopes[0]->onPlayerAction();
+	scopes[0]->stopLooking();
+	lookout.zoomBack();
+	lookout.steps(1);
+	scopes[1]->onPlayerAction();
+	EXPECT_TRUE(scopes[1]->isLooking());
+	EXPECT_EQ(GameStatistics::getInstance()->getTelescopeTags(), (std::vector<std::string>{"Scope_3", "Scope_5"}));
 	GameStatistics::destroyInstance();
 }
 

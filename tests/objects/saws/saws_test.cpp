@@ -6,6 +6,8 @@
 #include "objects/saws/Saw.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
+#include "player/Player.h"
+#include "player/states/StandingStateController.h"
 
 #include <box2d/b2_prismatic_joint.h>
 #include <box2d/b2_revolute_joint.h>
@@ -190,4 +192,20 @@ TEST(BigSawTest, CaveSawRoarsFromTheStart)
 	EXPECT_EQ(saw->getType(), 238);
 	EXPECT_EQ(level.started("BIG_SAW_ENGINE"), 1);
 	EXPECT_EQ(level.started("BIG_SAW_NAG_START"), 0);
+}
+
+TEST(BigSawTest, ThePlayerItKillsStartsItsSecondSound)
+{
+	SceneBuilder scene;
+	const int body = addObjectBody(scene, 2, b2Vec2(0.0f, 0.0f), "CaveBigSaw", 6, "CaveSaw");
+	scene.addCircle(body, 0.5f)["filter-groupIndex"] = -6;
+	Level level(scene);
+	auto* saw = level.find<CaveBigSaw>("CaveSaw");
+	ASSERT_NE(saw, nullptr);
+	Player player;
+	player.setState(new StandingStateController());
+	std::unique_ptr<DamageInfo> hit(saw->getDamageInfo(nullptr));
+	player.takeDamage(hit.get());
+	EXPECT_EQ(player.getStateType(), PlayerStateTypeId::Dead);
+	EXPECT_EQ(level.started("BIG_SAW_NAG_START"), 1);
 }

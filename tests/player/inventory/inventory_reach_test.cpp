@@ -165,6 +165,8 @@ TEST(InventoryReachTest, RingOpensHighlightsOnceAndForgetsTheHighlightOnlyWhenCl
 	ASSERT_NE(ring, nullptr);
 	ASSERT_NE(ring->getRingNode(), nullptr);
 	EXPECT_FALSE(ring->getRingNode()->isVisible());
+	EXPECT_EQ(ring->getRingNode()->getParent(), scene.level.world->getLayer("MAIN_LAYER"));
+	EXPECT_EQ(ring->getRingNode()->getLocalZOrder(), 999) << "over the level's own pictures";
 	int selected = 0;
 	ring->selection = [&selected](int) { ++selected; };
 

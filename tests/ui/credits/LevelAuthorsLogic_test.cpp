@@ -6,10 +6,12 @@
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "objects/setpieces/Painter.h"
+#include "player/Player.h"
 #include "support/FrameStepper.h"
 #include "ui/credits/AuthorsView.h"
 #include "ui/credits/LevelAuthorsLogic.h"
 #include "ui/menu/MenuTestSupport.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/objects/DefaultWorldObject.h"
 
@@ -53,6 +55,31 @@ TEST_F(LevelAuthorsLogicTest, TheCreditsRowBuildsItsPlanetAndStartsThePagesAfter
 	key(GK_ESCAPE);
 	EXPECT_EQ(view->getPageState(), 1);
 	// The level lets go of the keys, so later tests of this program never reach it.
+	logic->stopLevel();
+	LevelsInfo::destroyInstance();
+}
+
+TEST_F(LevelAuthorsLogicTest, TheHeroStaysHiddenAndTheLevelHasItsVideoScene)
+{
+	LevelSceneInfo* row = LevelsInfo::getInstance()->getCreditsLevel();
+	ASSERT_NE(row, nullptr);
+	WorldLoader loader("levelAuthors.xml", "level_data/lvlAuthors.json");
+	ASSERT_TRUE(loader.load(0));
+	auto* content = dynamic_cast<WorldContent*>(loader.getContent());
+	ASSERT_NE(content, nullptr);
+	content->loadResources();
+	auto* scene = dynamic_cast<BaseGameScene*>(row->getSceneFactory()->build(content, row->getLevelInfo()));
+	ASSERT_NE(scene, nullptr);
+	auto* logic = dynamic_cast<LevelAuthorsLogic*>(scene->getWorld()->getLevelLogic());
+	ASSERT_NE(logic, nullptr);
+	stepper.runScene(scene);
+	EXPECT_NE(logic->getVideoScene(), nullptr);
+	Player* player = logic->getPlayer();
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(player->getSkeleton(), nullptr);
+	EXPECT_FALSE(player->getSkeleton()->isVisible());
+	stepper.stepSeconds(5.0f);
+	EXPECT_FALSE(player->getSkeleton()->isVisible()) << "still hidden once the pages run";
 	logic->stopLevel();
 	LevelsInfo::destroyInstance();
 }

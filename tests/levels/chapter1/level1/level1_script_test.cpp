@@ -7,6 +7,9 @@
 #include "input/DefaultControllerListener.h"
 #include "level/world/FrontLayer.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/lights/LanternLight.h"
+#include "objects/scenery/SimpleWire.h"
+#include "objects/switches/PowerSwitcher.h"
 #include "objects/receivers/Candle.h"
 #include "objects/setpieces/Level1ChairIntro.h"
 #include "objects/triggers/EventBody.h"
@@ -313,4 +316,55 @@ TEST_F(Level1Script, ACrushedPlayerIsCountedAndComesBackAtTheCheckpointBehindThe
 	_frames.stepSeconds(3.0f);
 	EXPECT_EQ(blackOpacity(logic), 0) << "and the screen clears again";
 	EXPECT_TRUE(player->getSkeleton()->isVisible()) << "on the hero";
+}
+
+TEST_F(Level1Script, ThePowerSwitchLightsTheHouseLanternsAndWiresAndSwitchingOffDarkensThem)
+{
+	Level1Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* powerSwitch = find<PowerSwitcher>("PowerSwitcher");
+	auto* wire = find<SimpleWire>("Wire");
+	auto* wire2 = find<SimpleWire>("Wire2");
+	ASSERT_NE(powerSwitch, nullptr);
+	ASSERT_NE(wire, nullptr);
+	ASSERT_NE(wire2, nullptr);
+	EXPECT_EQ(logic->getPlayer()->getDisappearing(), find<WorldObject>("PlayerDisappearing"));
+	const std::vector<LanternLight*>& house = logic->getHouseLanterns().getLanterns();
+	const std::vector<LanternLight*>& way = logic->getWayLanterns().getLanterns();
+	ASSERT_EQ(house.size(), 4u);
+	ASSERT_EQ(way.size(), 8u);
+	auto statesOf = [](const std::vector<LanternLight*>& lanterns) {
+		std::set<int> states;
+		for (LanternLight* lantern : lanterns)
+			states.insert(lantern->getState());
+		return states;
+	};
+	constexpr int kOn = 1;
+	constexpr int kOff = 3;
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(statesOf(way), std::set<int>{kOn}) << "the lanterns along the way are lit from the start";
+	EXPECT_EQ(statesOf(house), std::set<int>{kOff});
+	EXPECT_EQ(wire->getMode(), 3) << "black";
+
+	powerSwitch->onPlayerAction();
+	_frames.stepSeconds(3.0f);
+	EXPECT_EQ(powerSwitch->getState(), 0);
+	EXPECT_EQ(statesOf(house), std::set<int>{kOn});
+	EXPECT_EQ(statesOf(way), std::set<int>{kOn});
+	for (SimpleWire* lit : {wire, wire2})
+	{
+		EXPECT_TRUE(lit->getMode() == 0 || lit->getMode() == 2) << "lighting up or white";
+		EXPECT_GT(lit->getColor().r, 0.5f);
+	}
+
+	powerSwitch->onPlayerAction();
+	_frames.stepSeconds(3.0f);
+	EXPECT_EQ(powerSwitch->getState(), 1);
+	EXPECT_EQ(statesOf(house), std::set<int>{kOff});
+	EXPECT_EQ(statesOf(way), std::set<int>{kOn}) << "the switch does not reach them";
+	for (SimpleWire* dark : {wire, wire2})
+	{
+		EXPECT_TRUE(dark->getMode() == 1 || dark->getMode() == 3) << "dimming or black";
+		EXPECT_LT(dark->getColor().r, 0.5f);
+	}
 }
