@@ -35,14 +35,18 @@ add_custom_command(
   COMMENT "Generating skeletons"
   VERBATIM)
 # The menu planet and the credits planet, described in tools/scenegen/MenuScenes.cpp, and level 1
-# in tools/scenegen/Level1Scene.cpp (which sizes its skeletons from the generated ones).
-set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED_ROOT}/level_data/lvl1.json)
+# in tools/scenegen/Level1Scene.cpp (which sizes its skeletons from the generated ones), the
+# hospital wards in tools/scenegen/HospitalScenes.cpp, and the later levels in their own files.
+set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED_ROOT}/level_data/lvl1.json
+                        ${QM_GENERATED_ROOT}/level_data/lvl3.json ${QM_GENERATED_ROOT}/level_data/lvl4.json
+                        ${QM_GENERATED_ROOT}/level_data/hospital1.json
+                        ${QM_GENERATED_ROOT}/level_data/hospital2.json)
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_GENERATED_ROOT}/level_data
   COMMAND scenegen --menu ${QM_GENERATED_ROOT}/level_data
   DEPENDS scenegen ${QM_GENERATED_SKELETONS}
-  COMMENT "Generating the menu, credits and level 1 scenes"
+  COMMENT "Generating the menu, credits, level and hospital scenes"
   VERBATIM)
 # The gamepad hint picture and the window icon, drawn by tools/padhintgen.
 set(QM_GENERATED_PICTURES ${QM_GENERATED_ROOT}/textures/useGamepad/gemepadInfo.png)

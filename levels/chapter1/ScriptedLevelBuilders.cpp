@@ -1,9 +1,21 @@
 #include "level/scenes/ScriptedLevelBuilders.h"
 
 #include "level/scenes/LevelSceneBuilder.h"
+#include "levels/chapter1/hospital1/Hospital1GameScene.h"
+#include "levels/chapter1/hospital1/Hospital1LevelLogic.h"
+#include "levels/chapter1/hospital1/Hospital1World.h"
+#include "levels/chapter1/hospital2/Hospital2GameScene.h"
+#include "levels/chapter1/hospital2/Hospital2Logic.h"
+#include "levels/chapter1/hospital2/Hospital2World.h"
 #include "levels/chapter1/level1/Level1GameScene.h"
 #include "levels/chapter1/level1/Level1Logic.h"
 #include "levels/chapter1/level1/Level1World.h"
+#include "levels/chapter1/level3/Level3GameScene.h"
+#include "levels/chapter1/level3/Level3Logic.h"
+#include "levels/chapter1/level3/Level3World.h"
+#include "levels/chapter1/level4/Level4GameScene.h"
+#include "levels/chapter1/level4/Level4Logic.h"
+#include "levels/chapter1/level4/Level4World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -11,6 +23,14 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 	{
 	case 0:
 		return std::make_unique<LevelSceneBuilder<Level1GameScene, Level1World, Level1Logic>>();
+	case 2:
+		return std::make_unique<LevelSceneBuilder<Level3GameScene, Level3World, Level3Logic>>();
+	case 3:
+		return std::make_unique<LevelSceneBuilder<Level4GameScene, Level4World, Level4Logic>>();
+	case 25:
+		return std::make_unique<LevelSceneBuilder<Hospital1GameScene, Hospital1World, Hospital1LevelLogic>>();
+	case 26:
+		return std::make_unique<LevelSceneBuilder<Hospital2GameScene, Hospital2World, Hospital2Logic>>();
 	default:
 		return nullptr;
 	}

@@ -4,139 +4,17 @@
 // at last the dry tree out of which the lighthouse rises. Left of the armchair lies the park,
 // closed at its far end by the exit gate that the key opens; a cliff closes the way round.
 #include "Level1Scene.h"
+#include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
-#include <json/reader.h>
-#include <json/value.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <map>
 #include <string>
 
 namespace
 {
 constexpr float kRadius = 16.0f;
-// The game's world pixels per metre: skeletons are drawn in pixels.
-constexpr float kPixelsPerMetre = 20.0f;
-
-/// The vertical extent of a skeleton's setup pose, in its own units: each bone's height summed
-/// along its parents and each default region's height about it (turns ignored: our skeletons
-/// stand upright).
-bool skeletonExtent(const std::string& path, float& bottom, float& top)
-{
-	std::ifstream in(path, std::ios::binary);
-	Json::Value root;
-	Json::CharReaderBuilder builder;
-	std::string errors;
-	if (!in || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
-		return false;
-	std::map<std::string, float> boneY;
-	for (const Json::Value& bone : root["bones"])
-	{
-		const std::string parent = bone.get("parent", "").asString();
-		const auto found = boneY.find(parent);
-		boneY[bone.get("name", "").asString()] =
-			(found != boneY.end() ? found->second : 0.0f) + bone.get("y", 0.0).asFloat();
-	}
-	std::map<std::string, std::string> slotBone;
-	for (const Json::Value& slot : root["slots"])
-		slotBone[slot.get("name", "").asString()] = slot.get("bone", "").asString();
-	const Json::Value& skin = root["skins"]["default"];
-	if (!skin.isObject())
-		return false;
-	bool any = false;
-	for (const std::string& slot : skin.getMemberNames())
-	{
-		const float base = boneY[slotBone[slot]];
-		for (const std::string& name : skin[slot].getMemberNames())
-		{
-			const Json::Value& region = skin[slot][name];
-			const float rotation = std::fabs(std::fmod(region.get("rotation", 0.0).asFloat(), 180.0f));
-			const float half =
-				0.5f * (rotation > 45.0f && rotation < 135.0f ? region.get("width", 0.0) : region.get("height", 0.0))
-				           .asFloat();
-			const float y = base + region.get("y", 0.0).asFloat();
-			bottom = any ? std::min(bottom, y - half) : y - half;
-			top = any ? std::max(top, y + half) : y + half;
-			any = true;
-		}
-	}
-	return any;
-}
-
-/// Gives each object type its own running ids, as the level editor does.
-class Level1Builder final
-{
-public:
-	explicit Level1Builder(SceneWriter& scene) : _scene(scene) {}
-
-	int next(const std::string& type) { return _ids[type]++; }
-
-	/// A static object on the surface with one box (a blocking or a sensor one).
-	int thing(const std::string& name, const std::string& type, float polar, float halfWidth, float halfHeight,
-	          bool sensor, const std::string& custom = std::string(), const std::string& fixtureType = std::string())
-	{
-		const int body = _scene.onSurface(name, type, next(type), polar, halfHeight, custom);
-		_scene.box(body, halfWidth, halfHeight, sensor, fixtureType);
-		return body;
-	}
-
-	/// A zone the player walks through.
-	int zone(const std::string& name, const std::string& type, float polar, const std::string& custom = std::string())
-	{
-		return thing(name, type, polar, 0.4f, 1.5f, true, custom, type == "DialogEventBody" ? "EventFixture" : "");
-	}
-
-	/// A dialog zone: plays its dialog once, stopping the player while it shows.
-	int dialogZone(const std::string& name, float polar, const std::string& dialog)
-	{
-		return zone(name, "DialogEventBody", polar,
-		            "{\"DialogID\": \"" + dialog + "\", \"DialogType\": \"Once\", \"ControllerType\": \"Free\", "
-		            "\"OnEndContact\": \"WaitForEnd\"}");
-	}
-
-	/// A skeleton on the object's body, scaled to height metres. Standing ones have their lowest
-	/// point on the ground; the others (items) are centred on their body.
-	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
-	              const std::string& start, const std::string& typeName = std::string(), bool standing = true)
-	{
-		ScenePicture picture(body, "", file, height, order, name);
-		picture.startAnimation = start;
-		picture.typeName = typeName;
-		float bottom = 0.0f;
-		float top = 0.0f;
-		if (skeletonExtent(_skeletonRoot + "/" + file + ".json", bottom, top) && top > bottom)
-		{
-			picture.animationScale = height * kPixelsPerMetre / (top - bottom);
-			const float metresPerUnit = picture.animationScale / kPixelsPerMetre;
-			const float lift = _scene.body(body)->GetPosition().Length() - _scene.planetRadius();
-			picture.skeletonOffset.y =
-				standing ? -lift - bottom * metresPerUnit : -0.5f * (bottom + top) * metresPerUnit;
-		}
-		else
-		{
-			std::cerr << "scenegen: no skeleton " << file << " under " << _skeletonRoot << ", left at its own size\n";
-		}
-		_scene.picture(picture);
-	}
-
-	/// Where the generated skeletons are: sizes come from their drawings.
-	void setSkeletonRoot(const std::string& root) { _skeletonRoot = root; }
-
-	void image(int body, const std::string& file, float height, float order, const std::string& name)
-	{
-		_scene.picture(ScenePicture(body, file, "", height, order, name));
-	}
-
-private:
-	SceneWriter& _scene;
-	std::map<std::string, int> _ids;
-	std::string _skeletonRoot;
-};
 
 std::string cameraPoint(int order)
 {
@@ -153,7 +31,7 @@ std::string takesItem(const std::string& itemKey)
 	       itemKey + "\", \"Action\": \"Apply\"}]}}";
 }
 
-void opening(SceneWriter& scene, Level1Builder& level)
+void opening(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int chair = level.thing("Chair", "Level1ChairIntro", 93.0f, 0.6f, 0.6f, true);
 	level.skeleton(chair, "setpieces/Level1ChairIntro/skeleton", "imageChair", 1.6f, 2.0f, "Sit");
@@ -166,7 +44,7 @@ void opening(SceneWriter& scene, Level1Builder& level)
 }
 
 /// A cable hung between two polar angles at a height over the ground, sagging in the middle.
-void wire(SceneWriter& scene, Level1Builder& level, const std::string& name, float from, float to, float lift)
+void wire(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float from, float to, float lift)
 {
 	const int id = level.next("SimpleWire");
 	const int start = scene.onSurface(name, "SimpleWire", id, from, lift, "{\"RenderOrder\": 1, \"Size\": 2}");
@@ -187,7 +65,7 @@ void wire(SceneWriter& scene, Level1Builder& level, const std::string& name, flo
 	}
 }
 
-void house(SceneWriter& scene, Level1Builder& level)
+void house(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int home = level.thing("PlayerHouse", "PlayerHouse", 100.0f, 1.4f, 1.3f, true);
 	level.image(home, "textures/objects/scenery/player_house.png", 2.8f, 0.5f, "PlayerHouseImage");
@@ -203,7 +81,7 @@ void house(SceneWriter& scene, Level1Builder& level)
 }
 
 /// Twelve lanterns along the way: 1 to 4 by the house on its switch, 5 to 12 lit from the start.
-void lanterns(SceneWriter& scene, Level1Builder& level)
+void lanterns(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const float polar[] = {82.0f, 79.0f, 76.0f, 73.0f, 56.0f, 48.0f, 40.0f, 32.0f, 24.0f, 16.0f, 8.0f, 2.0f};
 	for (int i = 0; i < 12; ++i)
@@ -219,7 +97,7 @@ void lanterns(SceneWriter& scene, Level1Builder& level)
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "Off", std::string(), false);
 }
 
-void bucketAndRose(SceneWriter& scene, Level1Builder& level)
+void bucketAndRose(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.dialogZone("InventoryDialogEventBody", 71.0f, "INVENTORY_DIALOG");
 	level.dialogZone("BucketDialogEventBody", 69.0f, "BUCKET_DIALOG");
@@ -239,7 +117,7 @@ void bucketAndRose(SceneWriter& scene, Level1Builder& level)
 }
 
 /// Returns the key's object id.
-int keyAndCrow(SceneWriter& scene, Level1Builder& level)
+int keyAndCrow(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("CheckPointEventBody", "EventBody", 54.0f);
 	const int keyId = level.next("SpineInventoryObject");
@@ -262,7 +140,7 @@ int keyAndCrow(SceneWriter& scene, Level1Builder& level)
 	return keyId;
 }
 
-void cannon(SceneWriter& scene, Level1Builder& level)
+void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("GrayScaleStart", "EventBody", 30.0f);
 	const int gun = level.thing("Cannon", "Cannon", 26.0f, 0.8f, 0.6f, true);
@@ -279,7 +157,7 @@ void cannon(SceneWriter& scene, Level1Builder& level)
 	level.zone("GrayScaleEnd", "EventBody", 14.0f);
 }
 
-void dryTree(SceneWriter& scene, Level1Builder& level)
+void dryTree(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("NearDryTreeEventBody", "EventBody", 6.0f);
 	level.thing("TreeViewPosition", "Object", 1.0f, 0.3f, 1.0f, true);
@@ -297,7 +175,7 @@ void dryTree(SceneWriter& scene, Level1Builder& level)
 }
 
 /// The night sky round the planet, behind everything.
-void sky(SceneWriter& scene, Level1Builder& level)
+void sky(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int body = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(body, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
@@ -305,7 +183,7 @@ void sky(SceneWriter& scene, Level1Builder& level)
 
 /// The button that switches the park on: a plate on a short rail that its motor holds up until
 /// the player stands on it.
-void parkButton(SceneWriter& scene, Level1Builder& level)
+void parkButton(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int frame = scene.onSurface("ParkPlatformButton", "PrismaticButton", level.next("PrismaticButton"), 114.0f, 0.0f);
 	scene.box(frame, 0.6f, 0.05f, true);
@@ -317,7 +195,7 @@ void parkButton(SceneWriter& scene, Level1Builder& level)
 
 /// The ferris wheel: a hub on its stand, a rim turned by the hub's motor and six cabins hanging
 /// from the rim. Everything is a sensor: the wheel stands behind the path.
-void ferrisWheel(SceneWriter& scene, Level1Builder& level)
+void ferrisWheel(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const float hubLift = 4.6f;
 	const float rimRadius = 3.2f;
@@ -345,7 +223,7 @@ void ferrisWheel(SceneWriter& scene, Level1Builder& level)
 	}
 }
 
-void park(SceneWriter& scene, Level1Builder& level, int keyId)
+void park(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 {
 	level.dialogZone("EnterParkDialogEventBody", 108.0f, "ENTER_PARK_DIALOG");
 	parkButton(scene, level);
@@ -368,7 +246,7 @@ void park(SceneWriter& scene, Level1Builder& level, int keyId)
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "ParkCliffImage");
 }
 
-void scenery(SceneWriter&, Level1Builder& level)
+void scenery(SceneWriter&, PlanetLevelBuilder& level)
 {
 	const struct
 	{
@@ -392,9 +270,9 @@ bool writeLevel1Scene(const std::string& path)
 {
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
-	Level1Builder level(scene);
+	PlanetLevelBuilder level(scene);
 	// The scene is written beside the generated skeletons: <root>/level_data/lvl1.json.
-	level.setSkeletonRoot((std::filesystem::path(path).parent_path().parent_path() / "world" / "animations").string());
+	level.setSkeletonRootFromScene(path);
 	sky(scene, level);
 	opening(scene, level);
 	house(scene, level);

@@ -117,16 +117,21 @@ void SceneWriter::nameJoint(b2Joint* joint, int owner, const std::string& name)
 {
 	const auto& type = _bodyTypes[static_cast<size_t>(owner)];
 	_scene.storeJointName(joint, name);
+	// Objects find their joints by part type name, as they find their bodies.
+	_scene.setStringProperty(joint, name, "TypeName");
 	_scene.setStringProperty(joint, type.second, "BaseTypeName");
 	_scene.setIntProperty(joint, type.first, "BaseObjectID");
 	_scene.setStringProperty(joint, name + "_" + std::to_string(type.first), "GlobalID");
 }
 
 b2RevoluteJoint* SceneWriter::revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed,
-                                       float maxTorque)
+                                       float maxTorque, float lowerDegrees, float upperDegrees)
 {
 	b2RevoluteJointDef def;
 	def.Initialize(body(a), body(b), anchor);
+	def.enableLimit = lowerDegrees < upperDegrees;
+	def.lowerAngle = lowerDegrees * kDegrees;
+	def.upperAngle = upperDegrees * kDegrees;
 	def.enableMotor = maxTorque > 0.0f;
 	def.motorSpeed = motorSpeed;
 	def.maxMotorTorque = maxTorque;
@@ -151,6 +156,33 @@ b2PrismaticJoint* SceneWriter::prismatic(int a, int b, const b2Vec2& localAxis, 
 	return joint;
 }
 
+void SceneWriter::weld(int a, int b, const std::string& name)
+{
+	b2WeldJointDef def;
+	def.Initialize(body(a), body(b), body(b)->GetPosition());
+	nameJoint(_world.CreateJoint(&def), a, name);
+}
+
+void SceneWriter::flag(int body, const std::string& property)
+{
+	_scene.setBoolProperty(this->body(body), true, property);
+}
+
+void SceneWriter::planet(const std::string& picture)
+{
+	const int index = object("planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
+	b2CircleShape shape;
+	shape.m_radius = _planetRadius;
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.friction = 0.8f;
+	def.filter.groupIndex = kGroundGroup;
+	b2Fixture* ground = _bodies[static_cast<size_t>(index)]->CreateFixture(&def);
+	_scene.setBoolProperty(ground, true, "IsGround");
+	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
+	this->picture(ScenePicture(index, picture, "", _planetRadius * 2.0f, -1.0f, "PlanetImage"));
+}
+
 void SceneWriter::drawnPlanet()
 {
 	const int index = object("Planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
@@ -166,11 +198,43 @@ void SceneWriter::drawnPlanet()
 	_scene.setStringProperty(ground, "GRASS", "GroundSurfaceType");
 }
 
-void SceneWriter::player(float polarDegrees)
+namespace
 {
-	const float halfHeight = 0.8f;
-	const int index = onSurface("Player", "Player", 0, polarDegrees, halfHeight + 0.05f, std::string(), b2_dynamicBody);
-	_player = index;
+constexpr float kPlayerHalfHeight = 0.8f;
+}
+
+void SceneWriter::flat(const b2Vec2& gravity)
+{
+	_world.setGravity(gravity);
+	_world.setRadialGravity(false);
+	_scene.setBoolProperty(&_world, false, "IsRadialGravity");
+	_scene.setFloatProperty(&_world, 0.0f, "RadialGravityForceValue");
+}
+
+void SceneWriter::ground(b2Fixture* fixture, const std::string& surface)
+{
+	_scene.setBoolProperty(fixture, true, "IsGround");
+	_scene.setStringProperty(fixture, surface, "GroundSurfaceType");
+}
+
+void SceneWriter::player(float polarDegrees, const std::string& name, int id)
+{
+	playerParts(onSurface(name, "Player", id, polarDegrees, kPlayerHalfHeight + 0.05f, std::string(), b2_dynamicBody),
+	            name, id);
+}
+
+void SceneWriter::playerAt(const b2Vec2& feet)
+{
+	playerParts(object("Player", "Player", 0, feet + b2Vec2(0.0f, kPlayerHalfHeight + 0.05f), 0.0f, std::string(),
+	                   b2_dynamicBody));
+}
+
+void SceneWriter::playerParts(int index, const std::string& name, int id)
+{
+	const float halfHeight = kPlayerHalfHeight;
+	// The camera follows the player, never a second character.
+	if (id == 0)
+		_player = index;
 	b2Body* body = _bodies[static_cast<size_t>(index)];
 	body->SetFixedRotation(true);
 	b2Fixture* main = box(index, 0.35f, halfHeight, false);
@@ -189,15 +253,16 @@ void SceneWriter::player(float polarDegrees)
 	shovelFixture.isSensor = true;
 	shovelFixture.filter.groupIndex = kGroundGroup;
 	shovel->CreateFixture(&shovelFixture);
-	_scene.storeBodyName(shovel, "PlayerShovel");
+	_scene.storeBodyName(shovel, name + "Shovel");
 	_scene.setStringProperty(shovel, "Player", "BaseTypeName");
-	_scene.setIntProperty(shovel, 0, "BaseObjectID");
+	_scene.setIntProperty(shovel, id, "BaseObjectID");
 	_scene.setStringProperty(shovel, "ShovelBody", "TypeName");
 	_bodies.push_back(shovel);
-	_bodyTypes.emplace_back(0, "Player");
+	_bodyTypes.emplace_back(id, "Player");
 
 	ScenePicture skeleton(index, "", "Player/skeleton", 1.0f, 5.0f, "Player");
 	skeleton.typeName = "Player";
+	skeleton.objectId = id;
 	skeleton.startAnimation = "Stand1";
 	picture(skeleton);
 }
@@ -270,7 +335,7 @@ bool SceneWriter::write(const std::string& path)
 		{
 			Json::Value id(Json::objectValue);
 			id["name"] = "BaseObjectID";
-			id["int"] = 0;
+			id["int"] = p.objectId;
 			properties.append(id);
 			Json::Value scale(Json::objectValue);
 			scale["name"] = "AnimationScale";

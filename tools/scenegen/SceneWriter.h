@@ -35,6 +35,8 @@ struct ScenePicture
 	float animationScale = 0.0f;
 	/// Where a skeleton's root stands on its body, in metres of the body's frame.
 	b2Vec2 skeletonOffset{0.0f, 0.0f};
+	/// The object id of a player character's skeleton (the player 0, a second character more).
+	int objectId = 0;
 };
 
 /// Writes a planet scene described in metres and degrees, in the scene file format the game loads.
@@ -48,6 +50,8 @@ public:
 	SceneWriter& operator=(const SceneWriter&) = delete;
 
 	float planetRadius() const { return _planetRadius; }
+	/// A flat level instead: uniform gravity along the vector, no gravity point.
+	void flat(const b2Vec2& gravity);
 
 	/// A body of one object: its name is the object's name in the level. type: static,
 	/// kinematic or dynamic.
@@ -67,17 +71,28 @@ public:
 	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
 	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// A hinge between two bodies at a world point, named as the object looks it up; with a
-	/// motor when maxTorque > 0.
+	/// motor when maxTorque > 0, and limited to [lowerDegrees, upperDegrees] when they differ.
 	b2RevoluteJoint* revolute(int a, int b, const b2Vec2& anchor, const std::string& name, float motorSpeed = 0.0f,
-	                          float maxTorque = 0.0f);
+	                          float maxTorque = 0.0f, float lowerDegrees = 0.0f, float upperDegrees = 0.0f);
 	/// A rail from body a along its local axis for body b, limited to [lower, upper], with a
 	/// motor pushing at speed with at most maxForce.
 	b2PrismaticJoint* prismatic(int a, int b, const b2Vec2& localAxis, const std::string& name, float lower,
 	                            float upper, float motorSpeed, float maxForce);
+	/// Two bodies of one object held together at body b's centre, named as the object looks it up.
+	void weld(int a, int b, const std::string& name);
+	/// A true bool property on the body ("IsGravityApplicable", ...).
+	void flag(int body, const std::string& property);
+	/// The ground of the level with its picture.
+	void planet(const std::string& picture = "textures/menu/planet.png");
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
-	void player(float polarDegrees);
+	/// A second character of the player's kind takes another name and id.
+	void player(float polarDegrees, const std::string& name = "Player", int id = 0);
+	/// The player standing upright with its feet at the point (flat levels).
+	void playerAt(const b2Vec2& feet);
+	/// The fixture is ground the player stands and walks on, with its footstep surface.
+	void ground(b2Fixture* fixture, const std::string& surface);
 	/// The camera point that follows the player: a weightless sensor welded to the player's body
 	/// (after player()). custom: its settings ("Scale", "Displacement", ...).
 	void playerCamera(const std::string& custom);
@@ -87,6 +102,8 @@ public:
 	bool write(const std::string& path);
 
 private:
+	/// The player's body, shovel and skeleton on the body at index.
+	void playerParts(int index, const std::string& name = "Player", int id = 0);
 	/// Names a joint and makes it a part of the object that owns body owner.
 	void nameJoint(b2Joint* joint, int owner, const std::string& name);
 

@@ -1,8 +1,13 @@
 // Writes the small test level "lvlTest.json": a static planet with radial gravity, a few boxes
 // resting on it and the player standing on top, in the scene file format the game loads.
 //   scenegen [file]            the test level (to standard output without a file)
-//   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json" and level 1 "lvl1.json"
+//   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json", level 1 "lvl1.json"
+//                              levels 3 and 4 "lvl3.json", "lvl4.json" and the hospitals
+//                              "hospital1.json" and "hospital2.json"
+#include "HospitalScenes.h"
 #include "Level1Scene.h"
+#include "Level3Scene.h"
+#include "Level4Scene.h"
 #include "MenuScenes.h"
 #include "content/b2dJson.h"
 #include "world/physics/PhysicsWorld.h"
@@ -38,7 +43,9 @@ int main(int argc, char** argv)
 	{
 		const std::string folder = argv[2];
 		return writeMenuScene(folder + "/acts.json") && writeCreditsScene(folder + "/lvlAuthors.json") &&
-		               writeLevel1Scene(folder + "/lvl1.json")
+		               writeLevel1Scene(folder + "/lvl1.json") && writeLevel3Scene(folder + "/lvl3.json") &&
+		               writeLevel4Scene(folder + "/lvl4.json") && writeHospital1Scene(folder + "/hospital1.json") &&
+		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0
 		           : 1;
 	}

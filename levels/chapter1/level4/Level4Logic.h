@@ -1,0 +1,107 @@
+#pragma once
+
+#include "level/logic/PlanetLevelLogic.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+class BaseCameraPoint;
+class BaseSound;
+class Doors;
+class EventBody;
+class JumpMushroom;
+class Lever;
+class Lighthouse;
+class Lvl4TreehouseLight;
+class Player;
+class PlayerViewPoint;
+class Pusher;
+
+// The script of the fourth level: out of the light again, the first jump mushroom and its music,
+// the broken pusher, the tree house whose levers open the mechanic way when thrown in order, and
+// the lighthouse that ends the level and rewards the way taken first.
+class Level4Logic final : public PlanetLevelLogic
+{
+public:
+	explicit Level4Logic(BaseLevelWorld* world);
+	~Level4Logic() override;
+
+	void setupLevel() override;
+
+	// IStateble: the two dialog flags, "OtherFadeOut", "CurrentLeverIndex" and "_onCheckpointEvent".
+	ObjectState* save() override;
+	bool load(ObjectState* state) override;
+
+	/// A tree-house lever (0..2) finished turning on or off.
+	void onTreeHouseLeverOn(int lever);
+	void onTreeHouseLeverOff(int lever);
+	/// The pusher lever's condition: false while the pusher is broken (its dialog once).
+	bool canUsePusherLever();
+	/// The lighthouse's action: the ending, once.
+	void startLighthouseEnding();
+
+	int getCurrentLeverIndex() const { return _currentLeverIndex; }
+	bool isMoonWayTaken() const { return _moonWayTaken; }
+	bool isMechanicWayTaken() const { return _mechanicWayTaken; }
+	bool isPusherDialogShown() const { return _pusherDialogShown; }
+	bool hasOtherFadedOut() const { return _otherFadeOut; }
+
+private:
+	template <typename T>
+	T* findNamed(const std::string& name);
+	template <typename T>
+	T* findTyped(const std::string& type, int id);
+
+	void setupPusher();
+	void setupSleepMushrooms();
+	void setupLighthouse();
+	void setupOther();
+	void setupEventBodies();
+	void setupTreeHouse();
+	void setupWayBodies();
+	void startLightExit();
+	void finishIntro();
+	void onFirstMushroom();
+	void finishFirstMushroom();
+	void onAnotherEventBody();
+	void startOtherScene();
+	bool walkOtherToLighthouse();
+	void removeOther();
+	void onMoonWayBody();
+	void onMechanicWayBody();
+	void enterLighthouseLight();
+	void giveLightToLighthouse();
+	void sendCommand(int id);
+	void rampShader(int parameter, float target, float seconds);
+	void setShader(int parameter, float value);
+	void freeSound(BaseSound*& sound);
+
+	BaseSound* _music = nullptr;
+	BaseSound* _otherMusic = nullptr;
+	Player* _other = nullptr;
+	bool _otherFadeOut = false;
+	EventBody* _anotherBody = nullptr;
+	Lighthouse* _lighthouse = nullptr;
+	BaseCameraPoint* _lighthouseCameraPoint = nullptr;
+	EventBody* _firstMushroomBody = nullptr;
+	PlayerViewPoint* _mushroomViewPoint = nullptr;
+	Pusher* _pusher = nullptr;
+	Lever* _pusherLever = nullptr;
+	bool _pusherDialogShown = false;
+	bool _batteryDialogShown = false;
+	std::array<Lever*, 3> _treeHouseLevers{};
+	std::array<Lvl4TreehouseLight*, 3> _shapes{};
+	Doors* _doorsA = nullptr;
+	Doors* _doorsB = nullptr;
+	/// Lever (0..2) to the place it was switched on in this attempt, counted from 1.
+	std::map<int, int> _leverOrder;
+	int _currentLeverIndex = 0;
+	EventBody* _moonWayBody = nullptr;
+	EventBody* _mechanicWayBody = nullptr;
+	bool _moonWayTaken = false;
+	bool _mechanicWayTaken = false;
+	std::array<JumpMushroom*, 2> _sleepMushrooms{};
+	bool _onCheckpointEvent = false;
+	bool _endingStarted = false;
+};

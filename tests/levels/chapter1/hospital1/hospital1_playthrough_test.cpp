@@ -1,0 +1,44 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "levels/chapter1/hospital1/Hospital1LevelLogic.h"
+#include "media/video/VideoScene.h"
+
+using namespace scriptedlevel;
+
+namespace
+{
+class Hospital1PlayThrough : public ScriptedLevelFixture<Hospital1LevelLogic>
+{
+protected:
+	Hospital1PlayThrough() : ScriptedLevelFixture(25, "hospital1.xml", "hospital1.json") {}
+};
+} // namespace
+
+// The recorded keys wake the hero, talk to the locked door, walk on to the med cart and read the
+// card: the fall, the first vision (skipped with Escape twice) and the next chapter's first row
+// opened. When the ward changes, edit or re-record hospital1_playthrough.txt beside this file.
+TEST_F(Hospital1PlayThrough, FromTheBedToTheVision)
+{
+	Hospital1LevelLogic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	std::string error;
+	bool doorTalked = false;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/hospital1/hospital1_playthrough.txt",
+	                   [&]() {
+		                   doorTalked = doorTalked || currentDialog(logic) == "DOOR_DIALOG";
+		                   return level->isCompleted();
+	                   },
+	                   60 * 20, &error))
+	    << error;
+	EXPECT_TRUE(doorTalked) << "the door was talked to on the way";
+	EXPECT_TRUE(logic->hasFallStarted());
+	ASSERT_NE(logic->getVideoScene(), nullptr);
+	EXPECT_EQ(logic->getVideoScene()->getVideoId(), 0);
+	EXPECT_TRUE(level->isCompleted()) << "the vision did not end the level";
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "leve10");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+}

@@ -1,0 +1,159 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/state/StateFileStorage.h"
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "engine/nodes/Node.h"
+#include "input/DefaultControllerListener.h"
+#include "levels/chapter1/level3/Level3Logic.h"
+#include "objects/draggables/DraggableBox.h"
+#include "objects/setpieces/Lighthouse.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
+#include "world/objects/ObjectState.h"
+
+#include <box2d/b2_body.h>
+#include <json/value.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace scriptedlevel;
+
+namespace
+{
+class Level3Script : public ScriptedLevelFixture<Level3Logic>
+{
+protected:
+	Level3Script() : ScriptedLevelFixture(2, "level3.xml", "lvl3.json") {}
+
+	void TearDown() override
+	{
+		ScriptedLevelFixture::TearDown();
+		if (_store)
+		{
+			SteamManager::destroyInstance();
+			SteamAchievementsManager::destroyInstance();
+			steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+		}
+	}
+
+	/// A running store that holds the achievements given.
+	void startStore(const std::vector<std::string>& achieved)
+	{
+		_store = std::make_unique<FakeStoreClient>();
+		for (const std::string& name : achieved)
+			_store->achievements[name] = true;
+		SteamManager::getInstance()->init();
+		SteamManager::getInstance()->update(0.0f);
+	}
+
+	bool unlocked(const std::string& name) const
+	{
+		const auto& calls = _store->setAchievementCalls;
+		return std::find(calls.begin(), calls.end(), name) != calls.end();
+	}
+
+	std::unique_ptr<FakeStoreClient> _store;
+};
+
+bool boxPresent(DraggableBox* box)
+{
+	return box->getMainNode()->isVisible() && box->getMainBody()->IsEnabled() && box->getGroundBody()->IsEnabled();
+}
+} // namespace
+
+TEST_F(Level3Script, ThePortalBoxIsThereOnlyWithTheCubeAchievement)
+{
+	for (bool earned : {false, true})
+	{
+		SCOPED_TRACE(earned ? "earned" : "not earned");
+		if (earned)
+		{
+			TearDown();
+			SetUp();
+			startStore({"LVL2_CUBE"});
+		}
+		Level3Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		EXPECT_EQ(badLines(), std::vector<std::string>());
+		DraggableBox* box = logic->getPortalBox();
+		ASSERT_NE(box, nullptr);
+		ASSERT_TRUE(box->getMainNode() && box->getMainBody() && box->getGroundBody());
+		EXPECT_EQ(boxPresent(box), earned);
+		EXPECT_EQ(box->getMainBody()->IsEnabled(), earned);
+		EXPECT_EQ(box->getGroundBody()->IsEnabled(), earned);
+	}
+}
+
+TEST_F(Level3Script, TheIntroGivesTheInputBackAndSavesOnce)
+{
+	Level3Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	auto* lighthouse = find<Lighthouse>("Lighthouse");
+	ASSERT_NE(lighthouse, nullptr);
+	EXPECT_EQ(lighthouse->getLighthouseState(), 3) << "working from the start";
+	const size_t running = logic->getRunningHandlers().size();
+	logic->startLighthouseEnding();
+	EXPECT_EQ(logic->getRunningHandlers().size(), running) << "no ending while the intro runs";
+
+	_frames.stepSeconds(4.1f);
+	EXPECT_EQ(currentDialog(logic), "MOON_DIALOG");
+	logic->closeDialog();
+	_frames.stepSeconds(1.0f);
+	EXPECT_TRUE(logic->isStartDialogShown());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	std::unique_ptr<ObjectState> saved(logic->save());
+	ASSERT_NE(saved, nullptr);
+	EXPECT_TRUE(saved->getState()["ShowStartDialog"].asBool());
+	EXPECT_TRUE(saved->getState().isMember("_onCheckpointEvent"));
+	EXPECT_FALSE(saved->getState()["_onCheckpointEvent"].asBool());
+}
+
+TEST_F(Level3Script, AContinueKeepsTheIntroDoneAndStillGivesTheInputBack)
+{
+	Level3Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.1f);
+	logic->closeDialog();
+	_frames.stepSeconds(1.0f);
+	ASSERT_TRUE(logic->isStartDialogShown());
+	logic->getStateStorage()->waitForWrites();
+	ASSERT_TRUE(logic->getStateStorage()->fileExists()) << "the end of the intro was saved";
+
+	// The level again from its state file, as after continue: the flag is back before the set-up.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level3Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_TRUE(again->isStartDialogShown());
+	_frames.stepSeconds(4.1f);
+	again->closeDialog();
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "the input comes back after a restored intro";
+}
+
+TEST_F(Level3Script, TheLighthouseEndsTheLevelAndAwardsTheMoonwalkWithoutDeaths)
+{
+	startStore({});
+	Level3Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.1f);
+	logic->closeDialog();
+	_frames.stepSeconds(1.0f);
+	logic->startLighthouseEnding();
+	_frames.step();
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(currentDialog(logic), "LIGHTHOUSE_DIALOG");
+	EXPECT_TRUE(unlocked("LVL3_MOONWALK"));
+	EXPECT_TRUE(find<Lighthouse>("Lighthouse")->flashAfterWorking);
+	logic->closeDialog();
+	_frames.stepSeconds(2.9f);
+	EXPECT_FALSE(_row->getLevelInfo()->isCompleted()) << "three seconds after the flash starts";
+	_frames.stepSeconds(0.2f);
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted());
+	EXPECT_TRUE(_row->getLevelInfo()->isLevelWithoutDeath());
+	EXPECT_TRUE(LevelsInfo::getInstance()->getNextLevel(_row)->getLevelInfo()->isOpened());
+}

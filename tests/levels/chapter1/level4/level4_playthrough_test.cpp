@@ -1,0 +1,55 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "levels/chapter1/level4/Level4Logic.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
+
+#include <algorithm>
+
+using namespace scriptedlevel;
+
+namespace
+{
+class Level4PlayThrough : public ScriptedLevelFixture<Level4Logic>
+{
+protected:
+	Level4PlayThrough() : ScriptedLevelFixture(3, "level4.xml", "lvl4.json") {}
+};
+} // namespace
+
+// The recorded keys bring the hero out of the light, past the first mushroom's dialog, throw the
+// tree-house levers in their order and run through the doors they open; the Other walks ahead
+// into the lighthouse and fades, and the hero follows to the lighthouse, whose
+// Action ends the level with the mechanic way's achievement and opens level 5. When the scene
+// changes, edit or re-record level4_playthrough.txt beside this file.
+TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level4Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level4/level4_playthrough.txt",
+	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
+	    << error;
+	EXPECT_EQ(logic->getCurrentLeverIndex(), 3);
+	EXPECT_TRUE(logic->isMechanicWayTaken());
+	EXPECT_TRUE(logic->hasOtherFadedOut()) << "the Other went ahead into the lighthouse";
+	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL4_RIGHT_WAY_MECHANIC"), calls.end());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level5");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}

@@ -1,0 +1,78 @@
+// Level 3 ("lvl3.json"), described in metres and degrees round its planet. The hero steps out of
+// the light at the top and walks right (clockwise): past the burning lantern, the place where the
+// box of the previous level waits for those who earned it, to the working lighthouse that ends
+// the level. Cliffs behind the start and past the lighthouse close the way round.
+#include "Level3Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 14.0f;
+
+std::string cameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+void start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	// The level's state file: the end of the intro is the point a continue comes back to.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int cliff = level.thing("StartCliff", "Object", 105.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
+	const int lantern = level.thing("LanternLight", "LanternLight", 78.0f, 0.1f, 1.2f, true);
+	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+}
+
+/// The box that came through the portal of the previous level: a crate on its dragging plate.
+void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const float half = 0.5f;
+	const int id = level.next("DraggableBox");
+	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 62.0f, half + 0.12f,
+	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
+	scene.ground(scene.box(crate, half, half, false), "STONE");
+	scene.flag(crate, "IsGravityApplicable");
+	const int plate = scene.part(crate, "GroundBody", b2Vec2(0.0f, -half), b2_dynamicBody);
+	scene.box(plate, half, 0.05f, false, "GroundFixture");
+	scene.flag(plate, "IsGravityApplicable");
+	scene.weld(crate, plate, "PortalBoxWeld");
+	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "PortalBoxImage");
+}
+
+void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int tower = level.thing("Lighthouse", "Lighthouse", 35.0f, 1.0f, 3.2f, true);
+	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
+	// Where the Action reaches the lighthouse, at its door.
+	const int door = level.thing("LighthouseActionEventBody", "ActionEventBody", 38.0f, 0.8f, 1.2f, true);
+	scene.applicable(scene.box(door, 0.8f, 1.2f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	level.thing("PlayerDisappearing", "Object", 36.0f, 0.2f, 0.2f, true);
+	const int cliff = level.thing("Cliff", "Object", 24.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "CliffImage");
+}
+} // namespace
+
+bool writeLevel3Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	start(scene, level);
+	portalBox(scene, level);
+	lighthouse(scene, level);
+	return scene.write(path);
+}

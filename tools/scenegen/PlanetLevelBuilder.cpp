@@ -1,0 +1,116 @@
+#include "PlanetLevelBuilder.h"
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace
+{
+// The game's world pixels per metre: skeletons are drawn in pixels.
+constexpr float kPixelsPerMetre = 20.0f;
+
+/// The vertical extent of a skeleton's setup pose, in its own units: each bone's height summed
+/// along its parents and each default region's height about it (turns ignored: our skeletons
+/// stand upright).
+bool skeletonExtent(const std::string& path, float& bottom, float& top)
+{
+	std::ifstream in(path, std::ios::binary);
+	Json::Value root;
+	Json::CharReaderBuilder builder;
+	std::string errors;
+	if (!in || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
+		return false;
+	std::map<std::string, float> boneY;
+	for (const Json::Value& bone : root["bones"])
+	{
+		const std::string parent = bone.get("parent", "").asString();
+		const auto found = boneY.find(parent);
+		boneY[bone.get("name", "").asString()] =
+			(found != boneY.end() ? found->second : 0.0f) + bone.get("y", 0.0).asFloat();
+	}
+	std::map<std::string, std::string> slotBone;
+	for (const Json::Value& slot : root["slots"])
+		slotBone[slot.get("name", "").asString()] = slot.get("bone", "").asString();
+	const Json::Value& skin = root["skins"]["default"];
+	if (!skin.isObject())
+		return false;
+	bool any = false;
+	for (const std::string& slot : skin.getMemberNames())
+	{
+		const float base = boneY[slotBone[slot]];
+		for (const std::string& name : skin[slot].getMemberNames())
+		{
+			const Json::Value& region = skin[slot][name];
+			const float rotation = std::fabs(std::fmod(region.get("rotation", 0.0).asFloat(), 180.0f));
+			const float half =
+				0.5f * (rotation > 45.0f && rotation < 135.0f ? region.get("width", 0.0) : region.get("height", 0.0))
+				           .asFloat();
+			const float y = base + region.get("y", 0.0).asFloat();
+			bottom = any ? std::min(bottom, y - half) : y - half;
+			top = any ? std::max(top, y + half) : y + half;
+			any = true;
+		}
+	}
+	return any;
+}
+
+} // namespace
+
+int PlanetLevelBuilder::thing(const std::string& name, const std::string& type, float polar, float halfWidth,
+                              float halfHeight, bool sensor, const std::string& custom, const std::string& fixtureType)
+{
+	const int body = _scene.onSurface(name, type, next(type), polar, halfHeight, custom);
+	_scene.box(body, halfWidth, halfHeight, sensor, fixtureType);
+	return body;
+}
+
+int PlanetLevelBuilder::zone(const std::string& name, const std::string& type, float polar, const std::string& custom)
+{
+	return thing(name, type, polar, 0.4f, 1.5f, true, custom, type == "DialogEventBody" ? "EventFixture" : "");
+}
+
+int PlanetLevelBuilder::dialogZone(const std::string& name, float polar, const std::string& dialog)
+{
+	return zone(name, "DialogEventBody", polar,
+	            "{\"DialogID\": \"" + dialog + "\", \"DialogType\": \"Once\", \"ControllerType\": \"Free\", "
+	            "\"OnEndContact\": \"WaitForEnd\"}");
+}
+
+void PlanetLevelBuilder::skeleton(int body, const std::string& file, const std::string& name, float height,
+                                  float order, const std::string& start, const std::string& typeName, bool standing)
+{
+	ScenePicture picture(body, "", file, height, order, name);
+	picture.startAnimation = start;
+	picture.typeName = typeName;
+	float bottom = 0.0f;
+	float top = 0.0f;
+	if (skeletonExtent(_skeletonRoot + "/" + file + ".json", bottom, top) && top > bottom)
+	{
+		picture.animationScale = height * kPixelsPerMetre / (top - bottom);
+		const float metresPerUnit = picture.animationScale / kPixelsPerMetre;
+		const float lift = _scene.body(body)->GetPosition().Length() - _scene.planetRadius();
+		picture.skeletonOffset.y =
+			standing ? -lift - bottom * metresPerUnit : -0.5f * (bottom + top) * metresPerUnit;
+	}
+	else
+	{
+		std::cerr << "scenegen: no skeleton " << file << " under " << _skeletonRoot << ", left at its own size\n";
+	}
+	_scene.picture(picture);
+}
+
+void PlanetLevelBuilder::image(int body, const std::string& file, float height, float order, const std::string& name)
+{
+	_scene.picture(ScenePicture(body, file, "", height, order, name));
+}
+
+void PlanetLevelBuilder::setSkeletonRootFromScene(const std::string& scenePath)
+{
+	_skeletonRoot =
+		(std::filesystem::path(scenePath).parent_path().parent_path() / "world" / "animations").string();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SceneWriter.h"
+
+#include <map>
+#include <string>
+
+/// Places a planet level's objects on a SceneWriter, giving each object type its own running
+/// ids as the level editor does.
+class PlanetLevelBuilder final
+{
+public:
+	explicit PlanetLevelBuilder(SceneWriter& scene) : _scene(scene) {}
+	PlanetLevelBuilder(const PlanetLevelBuilder&) = delete;
+	PlanetLevelBuilder& operator=(const PlanetLevelBuilder&) = delete;
+
+	int next(const std::string& type) { return _ids[type]++; }
+
+	/// A static object on the surface with one box (a blocking or a sensor one).
+	int thing(const std::string& name, const std::string& type, float polar, float halfWidth, float halfHeight,
+	          bool sensor, const std::string& custom = std::string(), const std::string& fixtureType = std::string());
+	/// A zone the player walks through.
+	int zone(const std::string& name, const std::string& type, float polar, const std::string& custom = std::string());
+	/// A dialog zone: plays its dialog once, stopping the player while it shows.
+	int dialogZone(const std::string& name, float polar, const std::string& dialog);
+	/// A skeleton on the object's body, scaled to height metres. Standing ones have their lowest
+	/// point on the ground; the others (items) are centred on their body.
+	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
+	              const std::string& start, const std::string& typeName = std::string(), bool standing = true);
+	void image(int body, const std::string& file, float height, float order, const std::string& name);
+	/// Where the generated skeletons are: sizes come from their drawings. Set from the scene's
+	/// path (<root>/level_data/<file>).
+	void setSkeletonRootFromScene(const std::string& scenePath);
+
+private:
+	SceneWriter& _scene;
+	std::map<std::string, int> _ids;
+	std::string _skeletonRoot;
+};
