@@ -63,7 +63,7 @@ void Hospital1LevelLogic::setupMedCart()
 {
 	_medCart = findActionBody(this, "MedCartActionEventBody");
 	if (_medCart)
-		_medCart->actionHook = [this]() { playMedCartDialog(); };
+		_medCart->action = [this]() { playMedCartDialog(); };
 }
 
 void Hospital1LevelLogic::onDoorAction()
@@ -180,7 +180,7 @@ void Hospital1LevelLogic::rampFallEffects(PlatformerLevelLogic* level)
 void Hospital1LevelLogic::setupDoorAndHud(PlatformerLevelLogic* level, std::function<void()> onDoorAction)
 {
 	if (ActionEventBody* door = findActionBody(level, "DoorActionEventBody"))
-		door->actionHook = std::move(onDoorAction);
+		door->action = std::move(onDoorAction);
 	if (FrontLayer* front = level->getFrontLayer())
 	{
 		front->setDeathCounterEnabled(false);

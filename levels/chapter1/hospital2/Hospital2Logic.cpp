@@ -41,7 +41,7 @@ void Hospital2Logic::setupTable()
 {
 	_table = Hospital1LevelLogic::findActionBody(this, "TableActionEventBody");
 	if (_table)
-		_table->actionHook = [this]() { playTableDialog(); };
+		_table->action = [this]() { playTableDialog(); };
 }
 
 void Hospital2Logic::onDoorAction()

@@ -1,0 +1,161 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/state/StateFileStorage.h"
+#include "input/DefaultControllerListener.h"
+#include "levels/chapter2/level10/Level10Logic.h"
+#include "levels/tools/EyeLockGates.h"
+#include "objects/cowardly/Church.h"
+#include "objects/doors/Doors.h"
+#include "objects/doors/Gate.h"
+#include "objects/setpieces/SpineLift.h"
+#include "objects/switches/Lever.h"
+
+using namespace scriptedlevel;
+
+namespace
+{
+class Level10Script : public ScriptedLevelFixture<Level10Logic>
+{
+protected:
+	Level10Script() : ScriptedLevelFixture(9, "level10.xml", "lvl10.json") {}
+
+	/// Switches the lever on and lets its animation run out.
+	void switchOn(const std::string& name)
+	{
+		auto* lever = find<Lever>(name);
+		ASSERT_NE(lever, nullptr) << name;
+		lever->turnOn();
+		_frames.stepSeconds(2.0f);
+	}
+};
+} // namespace
+
+TEST_F(Level10Script, TheIntroHoldsThePlayerFor9Point3SecondsThenSaves)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	_frames.stepSeconds(9.2f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_FALSE(logic->getStateStorage()->fileExists());
+	_frames.stepSeconds(0.2f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the end of the intro is saved";
+}
+
+TEST_F(Level10Script, TwoWeakBlowsOpenTheExitGateAndStartTheMusicWhichTheChoirZoneRamps)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(9.5f);
+	logic->onChoirEnter();
+	EXPECT_EQ(logic->getMusicMode(), 0) << "the choir zone waits for the music";
+	AttackEyeLockGateOpener* opener = logic->getFirstOpener();
+	ASSERT_NE(opener, nullptr);
+	ASSERT_EQ(opener->getEyeLocks().size(), 2u);
+	opener->hit(0);
+	_frames.stepSeconds(1.9f);
+	opener->hit(1);
+	_frames.step();
+	EXPECT_EQ(logic->getMusicMode(), 1);
+	EXPECT_GE(find<Gate>("GateExit")->getState(), 4) << "opening";
+	EXPECT_TRUE(opener->isOpened());
+
+	logic->onChoirEnter();
+	logic->onChoirEnter();
+	EXPECT_EQ(logic->getMusicMode(), 2);
+	_frames.stepSeconds(2.1f);
+	EXPECT_FLOAT_EQ(logic->getChoirValue(), 1.0f);
+	EXPECT_FLOAT_EQ(logic->getDrumsValue(), 1.0f);
+	logic->onChoirExit();
+	_frames.stepSeconds(2.1f);
+	EXPECT_EQ(logic->getMusicMode(), 1);
+	EXPECT_FLOAT_EQ(logic->getChoirValue(), 0.0f);
+}
+
+TEST_F(Level10Script, WeakBlowsTooFarApartLeaveTheGateShut)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	AttackEyeLockGateOpener* opener = logic->getFirstOpener();
+	ASSERT_NE(opener, nullptr);
+	opener->hit(0);
+	_frames.stepSeconds(2.1f);
+	opener->hit(1);
+	_frames.step();
+	EXPECT_FALSE(opener->isOpened());
+	EXPECT_EQ(logic->getMusicMode(), 0);
+}
+
+TEST_F(Level10Script, LeversTwoThreeFourOpenTheDoorAndAWrongOrderResetsThem)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* door = find<Doors>("Door");
+	ASSERT_NE(door, nullptr);
+	switchOn("CorpseLever3");
+	switchOn("CorpseLever2");
+	EXPECT_EQ(door->getState(), 0);
+	switchOn("CorpseLever4");
+	EXPECT_EQ(door->getState(), 0) << "1, 3, 2, 4 is wrong";
+	for (const char* name : {"CorpseLever1", "CorpseLever2", "CorpseLever3", "CorpseLever4"})
+		EXPECT_EQ(find<Lever>(name)->getState(), 3) << name << " turned back off";
+
+	switchOn("CorpseLever1");
+	switchOn("CorpseLever2");
+	switchOn("CorpseLever3");
+	switchOn("CorpseLever4");
+	EXPECT_EQ(door->getState(), 1);
+}
+
+TEST_F(Level10Script, TheChurchRingsAfterTheGreetingAndTheRideEndsTheLevel5Point1SecondsAfterTheGrab)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(9.5f);
+	auto* church = find<Church>("Church");
+	auto* lift = find<SpineLift>("SpineLift");
+	ASSERT_NE(church, nullptr);
+	ASSERT_NE(lift, nullptr);
+	church->ringBells();
+	church->performAction();
+	_frames.step();
+	EXPECT_EQ(currentDialog(logic), "") << "a ringing church does nothing";
+	church->setWait();
+	church->performAction();
+	_frames.step();
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(currentDialog(logic), "HELLO_WORLD");
+	logic->closeDialog();
+	_frames.step(2);
+	EXPECT_TRUE(church->isRinging());
+
+	ASSERT_TRUE(lift->grabCallback);
+	lift->grabCallback();
+	_frames.stepSeconds(5.0f);
+	EXPECT_FALSE(_row->getLevelInfo()->isCompleted());
+	_frames.stepSeconds(0.2f);
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level11");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+}
+
+TEST_F(Level10Script, OpenerKeysCountFromZeroEachTimeTheLevelIsBuilt)
+{
+	for (int run = 0; run < 2; ++run)
+	{
+		SCOPED_TRACE(run);
+		if (run == 1)
+		{
+			TearDown();
+			SetUp();
+		}
+		Level10Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		EXPECT_EQ(logic->getFirstOpener()->getStateKey(), "HandlerEyeLockGateOpener0");
+	}
+}
