@@ -7,6 +7,8 @@
 #include "objects/cowardly/Church.h"
 #include "objects/doors/Doors.h"
 #include "objects/doors/Gate.h"
+#include "objects/receivers/Bell.h"
+#include "player/damage/PlayerAttackDamageInfo.h"
 #include "objects/setpieces/SpineLift.h"
 #include "objects/switches/Lever.h"
 
@@ -18,6 +20,17 @@ class Level10Script : public ScriptedLevelFixture<Level10Logic>
 {
 protected:
 	Level10Script() : ScriptedLevelFixture(9, "level10.xml", "lvl10.json") {}
+
+	/// A player blow of that attack type on the bell, then the ring played out.
+	void strike(Bell* bell, int attackType)
+	{
+		PlayerAttackDamageInfo blow(nullptr, attackType, 1);
+		blow.damage = 1.0f;
+		ASSERT_EQ(bell->getState(), 1) << "the bell waits for the blow";
+		bell->takeDamage(&blow);
+		// The ring takes 1.8 s; the next blow has to land within 2.0 s of this one.
+		_frames.stepSeconds(1.85f);
+	}
 
 	/// Switches the lever on and lets its animation run out.
 	void switchOn(const std::string& name)
@@ -158,4 +171,30 @@ TEST_F(Level10Script, OpenerKeysCountFromZeroEachTimeTheLevelIsBuilt)
 		ASSERT_NE(logic, nullptr);
 		EXPECT_EQ(logic->getFirstOpener()->getStateKey(), "HandlerEyeLockGateOpener0");
 	}
+}
+
+TEST_F(Level10Script, StrikingTheBellsOpensTheirGatesButTheBrokenFourthBellHearsNothing)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* bell = find<Bell>("Bell");
+	auto* fourth = find<Bell>("FourthBell");
+	auto* second = find<Bell>("SecondBell");
+	ASSERT_TRUE(bell && fourth && second);
+	strike(bell, 2);
+	EXPECT_EQ(logic->getFirstOpener()->getHitCount(), 0u) << "a strong blow does not count on the first bell";
+	strike(bell, 0);
+	strike(bell, 1);
+	EXPECT_TRUE(logic->getFirstOpener()->isOpened());
+	EXPECT_EQ(logic->getMusicMode(), 1);
+
+	strike(second, 0);
+	strike(second, 2);
+	EXPECT_GE(find<Gate>("SecondGate")->getState(), 4) << "a weak and a strong blow open the pair";
+
+	PlayerAttackDamageInfo blow(nullptr, 0, 1);
+	blow.damage = 1.0f;
+	fourth->takeDamage(&blow);
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(find<Gate>("FourthGate")->getState(), 0) << "broken until the bell item mends it";
 }
