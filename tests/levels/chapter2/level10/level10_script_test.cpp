@@ -198,3 +198,29 @@ TEST_F(Level10Script, StrikingTheBellsOpensTheirGatesButTheBrokenFourthBellHears
 	_frames.stepSeconds(1.0f);
 	EXPECT_EQ(find<Gate>("FourthGate")->getState(), 0) << "broken until the bell item mends it";
 }
+
+TEST_F(Level10Script, ASecondBuildInOneRunRestoresTheOpenedGateAndItsOpener)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(9.5f);
+	logic->getFirstOpener()->hit(0);
+	logic->getFirstOpener()->hit(1);
+	_frames.stepSeconds(2.5f);
+	ASSERT_TRUE(logic->getFirstOpener()->isOpened());
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	// The level again in the same run, from its state file.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level10Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	// The set-up closes the gates after the first load; the checkpoint reload reaches the gates
+	// and the openers, which were registered after that load.
+	again->loadCheckpoint();
+	_frames.stepSeconds(2.0f);
+	EXPECT_TRUE(again->getFirstOpener()->isOpened()) << "restored under the same key";
+	EXPECT_GE(find<Gate>("GateExit")->getState(), 4);
+}
