@@ -119,62 +119,15 @@ void TwoChapterPlanetLevelLogic::setupAct2Props()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	_act2Crash = dynamic_cast<PhysicsParticles*>(content ? content->findObjectByName("Act2Crash") : nullptr);
 	_act2Bones = dynamic_cast<Act2Bones*>(content ? content->findObjectByName("Act2Bones") : nullptr);
-	const float defaultBlur = _world ? _world->defaultBlur : 3.0f;
 	runAct(new SequenceAct({
-	    new SimpleAct([this]() {
-		    setShader(static_cast<int>(Shader::Blur), 35.0f);
-		    setShader(static_cast<int>(Shader::Vignette), 1.5f);
-		    setShader(static_cast<int>(Shader::Noise), 6.0f);
-		    setShader(static_cast<int>(Shader::Grayscale), 0.5f);
-		    if (_player)
-		    {
-			    placeOnPlayer(dynamic_cast<PhysicsParticles*>(_player->appearing));
-			    _player->setState(new PlayerGrabbedStateController());
-		    }
-		    b2Body* body = _player ? _player->getMainBody() : nullptr;
-		    if (_act2Bones && body)
-		    {
-			    const b2Vec2 place = body->GetWorldPoint(b2Vec2(0.0f, -1.7f));
-			    _act2Bones->setTransform(place.x, place.y, body->GetAngle());
-		    }
-		    setControlMode(0);
-	    }),
+	    new SimpleAct([this]() { act2GrabPlayer(); }),
 	    new DelayAct(2.0f),
-	    new SimpleAct([this]() {
-		    if (_frontLayer)
-			    _frontLayer->flashWhiteTo(0.2f, 0.3f, 0.2f, 0.5f, false);
-		    if (_player)
-			    restart(_player->getAppearingPart(0));
-		    shakeCamera(0.1f, 17.5f, 1.2f);
-		    if (_act2Bones)
-		    {
-			    _act2Bones->playSound("ACT_2_BONES_CRACK", true);
-			    restart(_act2Bones->getShakeParticles());
-		    }
-	    }),
+	    new SimpleAct([this]() { act2BonesCrack(); }),
 	    new DelayAct(0.7f),
-	    new SimpleAct([this, defaultBlur]() {
-		    rampShader(static_cast<int>(Shader::Blur), defaultBlur, 1.5f);
-		    rampShader(static_cast<int>(Shader::Vignette), 0.05f, 1.5f);
-		    rampShader(static_cast<int>(Shader::Noise), 12.0f, 1.5f);
-		    rampShader(static_cast<int>(Shader::Grayscale), 0.0f, 1.5f);
-		    if (_act2Bones)
-		    {
-			    _act2Bones->playSound("ACT_2_BONES_CRASH", true);
-			    _act2Bones->startBreaking();
-		    }
-		    if (_act2Crash)
-		    {
-			    placeOnPlayer(_act2Crash);
-			    _act2Crash->emit(1.0f);
-		    }
+	    new SimpleAct([this]() {
+		    act2BonesCrash();
 		    if (_player)
 			    _player->setState(new FallingStateController(0, false));
-		    if (_frontLayer)
-			    _frontLayer->flashWhiteTo(0.2f, 0.3f, 0.2f, 0.8f, true);
-		    if (_player)
-			    restart(_player->getAppearingPart(2));
-		    shakeCamera(0.1f, 17.5f, 1.2f);
 	    }),
 	    new DelayAct(0.8f),
 	    new SimpleAct([this]() {
@@ -183,6 +136,75 @@ void TwoChapterPlanetLevelLogic::setupAct2Props()
 		    saveState();
 	    }),
 	}));
+}
+
+void TwoChapterPlanetLevelLogic::act2GrabPlayer()
+{
+	setShader(static_cast<int>(Shader::Blur), 35.0f);
+	setShader(static_cast<int>(Shader::Vignette), 1.5f);
+	setShader(static_cast<int>(Shader::Noise), 6.0f);
+	setShader(static_cast<int>(Shader::Grayscale), 0.5f);
+	if (_player)
+	{
+		placeOnPlayer(dynamic_cast<PhysicsParticles*>(_player->appearing));
+		_player->setState(new PlayerGrabbedStateController());
+	}
+	b2Body* body = _player ? _player->getMainBody() : nullptr;
+	if (_act2Bones && body)
+	{
+		const b2Vec2 place = body->GetWorldPoint(b2Vec2(0.0f, -1.7f));
+		_act2Bones->setTransform(place.x, place.y, body->GetAngle());
+	}
+	setControlMode(0);
+}
+
+void TwoChapterPlanetLevelLogic::act2BonesCrack()
+{
+	if (_frontLayer)
+		_frontLayer->flashWhiteTo(0.2f, 0.3f, 0.2f, 0.5f, false);
+	if (_player)
+		restart(_player->getAppearingPart(0));
+	shakeCamera(0.1f, 17.5f, 1.2f);
+	if (_act2Bones)
+	{
+		_act2Bones->playSound("ACT_2_BONES_CRACK", true);
+		restart(_act2Bones->getShakeParticles());
+	}
+}
+
+/// The break without the fall's state, which the levels choose.
+void TwoChapterPlanetLevelLogic::act2BonesCrash()
+{
+	const float defaultBlur = _world ? _world->defaultBlur : 3.0f;
+	rampShader(static_cast<int>(Shader::Blur), defaultBlur, 1.5f);
+	rampShader(static_cast<int>(Shader::Vignette), 0.05f, 1.5f);
+	rampShader(static_cast<int>(Shader::Noise), 12.0f, 1.5f);
+	rampShader(static_cast<int>(Shader::Grayscale), 0.0f, 1.5f);
+	if (_act2Bones)
+	{
+		_act2Bones->playSound("ACT_2_BONES_CRASH", true);
+		_act2Bones->startBreaking();
+	}
+	if (_act2Crash)
+	{
+		placeOnPlayer(_act2Crash);
+		_act2Crash->emit(1.0f);
+	}
+	if (_frontLayer)
+		_frontLayer->flashWhiteTo(0.2f, 0.3f, 0.2f, 0.8f, true);
+	if (_player)
+		restart(_player->getAppearingPart(2));
+	shakeCamera(0.1f, 17.5f, 1.2f);
+}
+
+void TwoChapterPlanetLevelLogic::endLevelEffects()
+{
+	setControlMode(0);
+	if (_church)
+		restart(_church->getAura());
+	rampShader(static_cast<int>(Shader::Vignette), 1.5f, 4.0f);
+	rampShader(static_cast<int>(Shader::Noise), 6.0f, 4.0f);
+	rampShader(static_cast<int>(Shader::Grayscale), 0.5f, 4.0f);
 }
 
 // ---- the church and the spine lift ----

@@ -25,6 +25,15 @@ public:
 	/// Runs at the end of the opening, before the controls come back.
 	virtual void afterAct2Props() {}
 
+	/// The opening's steps, for levels that time them their own way: the bones hold the player
+	/// (controls off), the bones crack, the bones break and the player falls.
+	void act2GrabPlayer();
+	void act2BonesCrack();
+	void act2BonesCrash();
+	/// The closing step of a church end (levels 11, 12 and 15): no control, the church's aura,
+	/// the picture darkened over 4 s. The controls stay off for the lift's ride.
+	void endLevelEffects();
+
 	/// Finds the lift, its ground-hit emitter and the church, and hangs the door, the grab and
 	/// the bell reaction on them. A level without a church or a lift skips what needs it.
 	void setupSpineLift();
