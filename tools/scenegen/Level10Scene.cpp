@@ -50,8 +50,13 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 /// A bell the player strikes, with a row of eye locks above the gate it opens.
 void bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int body = level.thing(name, "Bell", polar, 0.5f, 0.7f, true);
-	scene.box(body, 0.5f, 0.7f, true, "DamageFixture");
+	// Dynamic, so that the swinging blade (a kinematic body) meets it, and welded to a fixed anchor.
+	const int body = scene.onSurface(name, "Bell", level.next("Bell"), polar, 0.7f, std::string(), b2_dynamicBody);
+	scene.box(body, 0.5f, 0.7f, true);
+	const int anchor = scene.part(body, "BellAnchor", b2Vec2(0.0f, 0.0f));
+	scene.box(anchor, 0.1f, 0.1f, true);
+	scene.weld(anchor, body, name + "Anchor");
+	scene.flag(scene.box(body, 0.5f, 0.7f, true, "DamageFixture"), "Damageable");
 	level.skeleton(body, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
 }
 

@@ -28,7 +28,7 @@ protected:
 		blow.damage = 1.0f;
 		ASSERT_EQ(bell->getState(), 1) << "the bell waits for the blow";
 		bell->takeDamage(&blow);
-		// The ring takes 0.6 s; the next blow has to land within 2.0 s of this one.
+		// The ring takes 0.3 s; the next blow has to land within 2.0 s of this one.
 		_frames.stepSeconds(1.85f);
 	}
 
