@@ -114,7 +114,7 @@ void corpseLevers(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.applicable(scene.box(chest, 0.5f, 0.4f, true), kActionSpot);
 	level.skeleton(chest, "Chest/skeleton", "Chest", 0.8f, 1.2f, "Closed");
 	const int item = scene.onSurface("BellItem", "SpineInventoryObject", level.next("SpineInventoryObject"), 54.0f,
-	                                 0.6f, "{\"State\": \"Hidden\"}", b2_dynamicBody);
+	                                 0.6f, "{\"InventoryObject\": {\"TypeName\": \"BELL\", \"InventoryObjectState\": \"Hidden\"}}", b2_dynamicBody);
 	scene.box(item, 0.25f, 0.25f, true);
 	level.skeleton(item, "Bell/skeleton", "Animation", 0.5f, 2.0f, "Wait", std::string(), false);
 }
