@@ -16,6 +16,7 @@
 #include "levels/chapter1/level4/Level4GameScene.h"
 #include "levels/chapter1/level4/Level4Logic.h"
 #include "levels/chapter1/level4/Level4World.h"
+#include "levels/chapter2/Chapter2LevelBuilders.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -32,6 +33,6 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 	case 26:
 		return std::make_unique<LevelSceneBuilder<Hospital2GameScene, Hospital2World, Hospital2Logic>>();
 	default:
-		return nullptr;
+		return makeChapter2LevelBuilder(levelId);
 	}
 }

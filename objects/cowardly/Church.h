@@ -36,6 +36,7 @@ public:
 
 	ParticlesBody* getAura() const { return _aura; }
 	ParticlesBody* getParticlesNode() const { return _particlesNode; }
+	ParticlesBody* getWeakDust() const { return _weakDust; }
 
 	std::function<void()> onBellStroke;
 	std::function<void(int)> onBellStrokeCount;

@@ -48,6 +48,12 @@ void ChestPile::moveToUpperLimit()
 	setMotorSpeed(_speed);
 }
 
+void ChestPile::moveDown()
+{
+	_state = State::Sinking;
+	setMotorSpeed(-_speed);
+}
+
 void ChestPile::fixedUpdate(float)
 {
 	if (!_joint)

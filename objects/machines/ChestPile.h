@@ -19,6 +19,8 @@ public:
 	int getType() override;
 
 	void moveToUpperLimit();
+	/// Sinks the pile along its track to the lower limit.
+	void moveDown();
 
 	// LogicEntity: stops the pile at either end.
 	void fixedUpdate(float dt) override;

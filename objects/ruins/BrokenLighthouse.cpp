@@ -22,6 +22,14 @@ int BrokenLighthouse::getType()
 	return ObjectType::BrokenLighthouse;
 }
 
+void BrokenLighthouse::light()
+{
+	if (_aura)
+		_aura->resetSystem();
+	if (_light)
+		_light->resetSystem();
+}
+
 void BrokenLighthouse::breakLight()
 {
 	if (_aura)

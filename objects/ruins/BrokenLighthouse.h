@@ -20,6 +20,8 @@ public:
 
 	/// The lamp swells and goes out with a crash and a burst of glass.
 	void breakLight();
+	/// The lamp and its aura shine again.
+	void light();
 
 	// IStateble: only the bodies are saved.
 	bool isStateSaved() override { return true; }

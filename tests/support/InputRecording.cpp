@@ -28,6 +28,8 @@ int InputRecording::keyOf(const std::string& name)
 	    {"Left", GK_LEFT_ARROW}, {"Right", GK_RIGHT_ARROW}, {"Up", GK_UP_ARROW},     {"Down", GK_DOWN_ARROW},
 	    {"Space", GK_SPACE},     {"Enter", GK_ENTER},       {"Escape", GK_ESCAPE},   {"Shift", GK_LEFT_SHIFT},
 	    {"Tab", GK_TAB},         {"Ctrl", GK_LEFT_CTRL},
+	    // The attacks of the second keyboard scheme.
+	    {"Z", GK_Z},             {"X", GK_X},
 	};
 	auto found = keys.find(name);
 	return found == keys.end() ? -1 : found->second;

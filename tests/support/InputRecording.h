@@ -12,7 +12,7 @@
 //   <frame> up <key>                       it comes back up
 //   <frame> tap <key>                      down for one frame
 //   <frame> tap <key> every <n> until <f>  a tap every n frames up to frame f
-// Keys: Left, Right, Up, Down, Space, Enter, Escape, Shift, Tab, Ctrl. '#' starts a comment.
+// Keys: Left, Right, Up, Down, Space, Enter, Escape, Shift, Tab, Ctrl, Z, X. '#' starts a comment.
 class InputRecording final
 {
 public:

@@ -168,6 +168,11 @@ void SceneWriter::flag(int body, const std::string& property)
 	_scene.setBoolProperty(this->body(body), true, property);
 }
 
+void SceneWriter::flag(b2Fixture* fixture, const std::string& property)
+{
+	_scene.setBoolProperty(fixture, true, property);
+}
+
 void SceneWriter::drawnPlanet()
 {
 	const int index = object("Planet", "Planet", 0, b2Vec2(0.0f, 0.0f), 0.0f);
@@ -237,7 +242,8 @@ void SceneWriter::playerParts(int index, const std::string& name, int id)
 	shovelFixture.shape = &shovelShape;
 	shovelFixture.isSensor = true;
 	shovelFixture.filter.groupIndex = kGroundGroup;
-	shovel->CreateFixture(&shovelFixture);
+	// The swing's blade: it deals the blows while an attack's damage window is open.
+	_scene.setBoolProperty(shovel->CreateFixture(&shovelFixture), true, "DamageFixture");
 	_scene.storeBodyName(shovel, name + "Shovel");
 	_scene.setStringProperty(shovel, "Player", "BaseTypeName");
 	_scene.setIntProperty(shovel, id, "BaseObjectID");

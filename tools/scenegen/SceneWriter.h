@@ -68,6 +68,8 @@ public:
 	/// Makes the fixture one that the player's Action and items reach, with its interaction set-up
 	/// (the fixture's custom JSON).
 	void applicable(b2Fixture* fixture, const std::string& custom);
+	/// Sets a true flag on the fixture ("Damageable", "DamageFixture", ...).
+	void flag(b2Fixture* fixture, const std::string& property);
 	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
 	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// A hinge between two bodies at a world point, named as the object looks it up; with a

@@ -336,9 +336,11 @@ bool writeBell(const std::string& root)
     file.addEvent("ding");
     file.rotate("Wait", "bell", {{0.0f, 0.0f}});
     file.color("Wait", "cracked", {{0.0f, kHidden}});
-    file.rotate("Ring", "bell", {{0.0f, 0.0f}, {0.3f, 20.0f}, {0.7f, -16.0f}, {1.1f, 10.0f}, {1.5f, -5.0f}, {1.8f, 0.0f}});
-    file.rotate("Ring", "clapper", {{0.0f, 0.0f}, {0.3f, -14.0f}, {0.7f, 12.0f}, {1.1f, -6.0f}, {1.8f, 0.0f}});
-    file.event("Ring", "ding", 0.3f);
+    // A short swing: blows during the ring are lost, and a weak row's next blow is the shovel's
+    // combo swing, a third of a second after the first.
+    file.rotate("Ring", "bell", {{0.0f, 0.0f}, {0.05f, 20.0f}, {0.12f, -16.0f}, {0.2f, 10.0f}, {0.25f, -5.0f}, {0.3f, 0.0f}});
+    file.rotate("Ring", "clapper", {{0.0f, 0.0f}, {0.05f, -14.0f}, {0.12f, 12.0f}, {0.2f, -6.0f}, {0.3f, 0.0f}});
+    file.event("Ring", "ding", 0.05f);
     file.rotate("Broken", "bell", {{0.0f, 6.0f}});
     file.color("Broken", "cracked", {{0.0f, kShown}});
     return file.write(root + "/world/animations/Bell");

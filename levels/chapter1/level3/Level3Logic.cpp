@@ -145,12 +145,12 @@ void Level3Logic::setupLighthouse()
 {
 	_lighthouseCameraPoint = findNamed<BaseCameraPoint>("LighthouseLightCameraPoint");
 	_lighthouse = findNamed<Lighthouse>("Lighthouse");
-	// The lighthouse takes the Action itself once it can; until then the spot in front of it does.
-	auto* action = dynamic_cast<InteractionActionObject*>(static_cast<WorldObject*>(_lighthouse));
-	if (!action)
-		action = findNamed<ActionEventBody>("LighthouseActionEventBody");
-	if (action)
-		action->action = [this]() { startLighthouseEnding(); };
+	// The lighthouse takes the Action itself, and the spot at its door (where the scene's action
+	// fixture is) does the same.
+	if (auto* tower = dynamic_cast<InteractionActionObject*>(static_cast<WorldObject*>(_lighthouse)))
+		tower->action = [this]() { startLighthouseEnding(); };
+	if (auto* spot = findNamed<ActionEventBody>("LighthouseActionEventBody"))
+		spot->action = [this]() { startLighthouseEnding(); };
 	if (auto* lantern = dynamic_cast<IAction*>(findNamed<WorldObject>("LanternLight")))
 		lantern->start();
 	if (_lighthouse)

@@ -238,12 +238,12 @@ void Level4Logic::setupLighthouse()
 	_lighthouse = findNamed<Lighthouse>("Lighthouse");
 	if (_lighthouse)
 		_lighthouse->setWorking();
-	// The lighthouse takes the Action itself once it can; until then the spot at its door does.
-	auto* action = dynamic_cast<InteractionActionObject*>(static_cast<WorldObject*>(_lighthouse));
-	if (!action)
-		action = findNamed<ActionEventBody>("LighthouseActionEventBody");
-	if (action)
-		action->action = [this]() { startLighthouseEnding(); };
+	// The lighthouse takes the Action itself, and the spot at its door (where the scene's action
+	// fixture is) does the same.
+	if (auto* tower = dynamic_cast<InteractionActionObject*>(static_cast<WorldObject*>(_lighthouse)))
+		tower->action = [this]() { startLighthouseEnding(); };
+	if (auto* spot = findNamed<ActionEventBody>("LighthouseActionEventBody"))
+		spot->action = [this]() { startLighthouseEnding(); };
 }
 
 void Level4Logic::setupEventBodies()

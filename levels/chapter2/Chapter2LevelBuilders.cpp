@@ -1,0 +1,17 @@
+#include "levels/chapter2/Chapter2LevelBuilders.h"
+
+#include "level/scenes/LevelSceneBuilder.h"
+#include "levels/chapter2/level10/Level10GameScene.h"
+#include "levels/chapter2/level10/Level10Logic.h"
+#include "levels/chapter2/level10/Level10World.h"
+
+std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
+{
+	switch (levelId)
+	{
+	case 9:
+		return std::make_unique<LevelSceneBuilder<Level10GameScene, Level10World, Level10Logic>>();
+	default:
+		return nullptr;
+	}
+}

@@ -1,0 +1,176 @@
+// Level 10 ("lvl10.json"), described in metres and degrees round its planet. The hero wakes by
+// the broken lighthouse at the top and walks right (clockwise): the first bell opens the exit
+// gate, the corpse levers open the door and sink the chest pile over the chest with the bell
+// item, three more bells open their gates, the chain barrier hangs over the choir's way, and
+// the church at the end rings up the spine lift.
+#include "Level10Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 16.0f;
+const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+
+std::string cameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+/// A particle emitter the script places and fires.
+void emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+}
+
+void start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	const int tower = level.thing("BrokenLighthouse", "BrokenLighthouse", 97.0f, 1.0f, 3.2f, true);
+	level.skeleton(tower, "BrokenLighthouse/skeleton", "BrokenLighthouse", 6.4f, 0.5f, "Wait");
+	emitter(level, "BrokenLighthouseBreak", 97.0f);
+	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, 97.0f, 6.0f);
+	scene.box(lamp, 0.2f, 0.2f, true);
+	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 97.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	const int cliff = level.thing("StartCliff", "Object", 104.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
+}
+
+/// A bell the player strikes, with a row of eye locks above the gate it opens.
+void bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	// Dynamic, so that the swinging blade (a kinematic body) meets it, and welded to a fixed anchor.
+	const int body = scene.onSurface(name, "Bell", level.next("Bell"), polar, 0.7f, std::string(), b2_dynamicBody);
+	scene.box(body, 0.5f, 0.7f, true);
+	const int anchor = scene.part(body, "BellAnchor", b2Vec2(0.0f, 0.0f));
+	scene.box(anchor, 0.1f, 0.1f, true);
+	scene.weld(anchor, body, name + "Anchor");
+	scene.flag(scene.box(body, 0.5f, 0.7f, true, "DamageFixture"), "Damageable");
+	level.skeleton(body, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
+}
+
+void eyeLocks(PlanetLevelBuilder& level, const std::string& name, float polar, int count, float lift)
+{
+	for (int i = 0; i < count; ++i)
+	{
+		const int eye = level.thing(name, "EyeLock", polar - 0.8f * i, 0.2f, 0.2f + lift, true);
+		level.skeleton(eye, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.2f, "Closed", std::string(), false);
+	}
+}
+
+void gate(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = level.thing(name, "Gate", polar, 0.3f, 1.6f, false);
+	level.skeleton(body, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
+	level.skeleton(body, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
+}
+
+void firstGate(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	bell(scene, level, "Bell", 82.0f);
+	eyeLocks(level, "FirstEyeLock", 80.0f, 2, 3.0f);
+	gate(level, "GateExit", 78.0f);
+	level.zone("ChoirMusicEvent", "EventBody", 75.0f);
+}
+
+void corpseLevers(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	for (int i = 0; i < 4; ++i)
+	{
+		const std::string number = std::to_string(i + 1);
+		const float polar = 72.0f - 3.0f * i;
+		const int corpse = level.thing("Corpse" + number, "Corpse", polar, 0.3f, 0.9f, true);
+		level.skeleton(corpse, "setpieces/Corpse/skeleton", "Corpse", 1.8f, 0.8f, "Wait");
+		const int lever = scene.onSurface("CorpseLever" + number, "Lever", level.next("Lever"), polar - 1.2f, 0.5f);
+		scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kActionSpot);
+		level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+	}
+	// Doors hinged on their frame, closed across the way until the levers come in order.
+	const int frame = scene.onSurface("Door", "Doors", level.next("Doors"), 59.0f, 3.0f);
+	scene.box(frame, 0.1f, 0.1f, true);
+	const int leaf = scene.part(frame, "DoorBody", b2Vec2(0.0f, -1.5f), b2_dynamicBody);
+	scene.box(leaf, 0.15f, 1.4f, false);
+	scene.revolute(frame, leaf, scene.body(frame)->GetPosition(), "JointDoors", 1.0f, 1.0e4f, -100.0f, 0.0f);
+	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, "DoorImage");
+	// The chest pile sinks on its track to let the chest behind it open.
+	const int pile = scene.onSurface("ChestPile", "ChestPile", level.next("ChestPile"), 56.0f, 1.0f);
+	scene.box(pile, 0.1f, 0.1f, true);
+	const int chests = scene.part(pile, "PileBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.box(chests, 0.8f, 1.0f, false);
+	scene.prismatic(pile, chests, b2Vec2(0.0f, 1.0f), "ChestPileJoint", -2.0f, 0.0f, 1.0f, 1.0e4f);
+	level.image(chests, "textures/objects/machines/chest_pile.png", 2.0f, 1.3f, "ChestPileImage");
+	const int chest = level.thing("KeyPlace", "KeyPlace", 54.0f, 0.5f, 0.4f, true);
+	scene.applicable(scene.box(chest, 0.5f, 0.4f, true), kActionSpot);
+	level.skeleton(chest, "Chest/skeleton", "Chest", 0.8f, 1.2f, "Closed");
+	const int item = scene.onSurface("BellItem", "SpineInventoryObject", level.next("SpineInventoryObject"), 54.0f,
+	                                 0.6f, "{\"InventoryObject\": {\"TypeName\": \"BELL\", \"InventoryObjectState\": \"Hidden\"}}", b2_dynamicBody);
+	scene.box(item, 0.25f, 0.25f, true);
+	level.skeleton(item, "Bell/skeleton", "Animation", 0.5f, 2.0f, "Wait", std::string(), false);
+}
+
+void pairGate(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& prefix, float polar)
+{
+	bell(scene, level, prefix + "Bell", polar);
+	eyeLocks(level, prefix + "EyeLock", polar - 2.0f, 1, 3.0f);
+	eyeLocks(level, prefix + "EyeLockStrong", polar - 2.0f, 1, 3.8f);
+	gate(level, prefix + "Gate", polar - 4.0f);
+}
+
+void chain(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int barrier = level.thing("BarrierChain", "BreakableBarrier", 28.0f, 0.2f, 1.5f, false);
+	level.image(barrier, "textures/objects/machines/door.png", 3.0f, 1.4f, "BarrierChainImage");
+	const int place = level.thing("ChainHangSoundPlace", "AreaSoundPlace", 28.0f, 3.0f, 2.0f, true,
+	                              "{\"Sound\": \"CHAIN_HANG\", \"Active\": false}");
+	(void)place;
+	(void)scene;
+	level.zone("ChoirMusicExitEvent", "EventBody", 25.0f);
+}
+
+void church(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int body = level.thing("Church", "Church", 15.0f, 2.0f, 4.0f, true);
+	scene.applicable(scene.box(body, 1.0f, 1.5f, true), kActionSpot);
+	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	level.thing("ChurchCameraPoint", "RadialCameraPoint", 15.0f, 0.2f, 0.2f, true, cameraPoint(2));
+	for (float polar : {11.0f, 18.5f})
+	{
+		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
+		level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
+	}
+	const int lift = level.thing("SpineLift", "SpineLift", 12.0f, 0.6f, 2.0f, true);
+	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
+	emitter(level, "SpineLiftGroundHit", 12.0f);
+	level.thing("PlayerDisappearing", "Object", 15.0f, 0.2f, 0.2f, true);
+	const int cliff = level.thing("EndCliff", "Object", 5.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "EndCliffImage");
+}
+} // namespace
+
+bool writeLevel10Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	start(scene, level);
+	firstGate(scene, level);
+	corpseLevers(scene, level);
+	pairGate(scene, level, "Second", 50.0f);
+	pairGate(scene, level, "Third", 43.0f);
+	pairGate(scene, level, "Fourth", 36.0f);
+	chain(scene, level);
+	church(scene, level);
+	return scene.write(path);
+}
