@@ -12,6 +12,8 @@
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/priest/Priest.h"
 #include "creatures/spider/Spider.h"
+#include "creatures/larvafly/LarvaFly.h"
+#include "creatures/larvasmall/LarvaSmall.h"
 #include "creatures/unborn/Unborn.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
@@ -304,7 +306,7 @@ void fill(Registry& r)
 		entry<Tardis>("Tardis"),
 		entry<TreeLightBossMoon>("TreeLightBossMoon"),
 		entry<BrokenLighthouse>("BrokenLighthouse"),
-		pending("LarvaFly"),
+		entry<LarvaFly>("LarvaFly"),
 		entry<DestructiblePile>("DestructiblePile"),
 		pending("ArmorMonster"),
 		pending("FlyMonster"),
@@ -511,7 +513,7 @@ void fill(Registry& r)
 		entry<Candle>("Candle"),
 		entry<Floodlight>("Floodlight"),
 		entry<CrossingRays>("CrossingRays"),
-		pending("LarvaSmall"),
+		entry<LarvaSmall>("LarvaSmall"),
 		entry<SmoothCameraPoint>("SmoothCameraPoint"),
 		entry<AnimationCowardlyObject>("AnimationCowardlyObject"),
 	};
