@@ -14,6 +14,8 @@
 #include "creatures/spider/Spider.h"
 #include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
+#include "creatures/princess/PrincessFog.h"
+#include "creatures/princess/PrincessHuman.h"
 #include "creatures/unborn/Unborn.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
@@ -342,8 +344,8 @@ void fill(Registry& r)
 		entry<Womb>("Womb"),
 		entry<Unborn>("Unborn"),
 		pending("BossPrincess"),
-		pending("PrincessFog"),
-		pending("PrincessHuman"),
+		entry<PrincessFog>("PrincessFog"),
+		entry<PrincessHuman>("PrincessHuman"),
 		entry<Teleport>("Teleport"),
 		entry<Portal>("Portal"),
 		entry<IslandPrismatic>("IslandPrismatic"),
