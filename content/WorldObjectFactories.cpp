@@ -14,6 +14,7 @@
 #include "creatures/spider/Spider.h"
 #include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
+#include "creatures/princess/Princess.h"
 #include "creatures/princess/PrincessFog.h"
 #include "creatures/princess/PrincessHuman.h"
 #include "creatures/unborn/Unborn.h"
@@ -291,7 +292,7 @@ void fill(Registry& r)
 		entry<ChurchBell>("ChurchBell"),
 		entry<BrokenChurch>("BrokenChurch"),
 		pending("BossPrincessComet"),
-		pending("Princess"),
+		entry<Princess>("Princess"),
 		entry<MusicFader>("MusicFader"),
 		entry<Act2Bones>("Act2Bones"),
 		entry<CartLiftIndicator>("CartLiftIndicator"),
