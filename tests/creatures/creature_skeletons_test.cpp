@@ -38,6 +38,20 @@ TEST(CreatureSkeletons, EveryNameTheCreaturesUseIsInTheirGeneratedSkeleton)
 		 {"fist", "fist2"},
 		 {"Birth", "Wait", "Walk", "Run", "AttackSimple", "AttackJump", "TakeDamage"},
 		 {"impact", "damage_start", "damage_end", "move_start", "move_end"}},
+		{"LarvaSmall",
+		 {"bone", "bone2", "bone3", "bone4", "bone5", "bone6", "head1", "head2"},
+		 {"Birth", "Lie", "Crawl", "Turning", "AttackBite", "Damage", "Death", "Dead"},
+		 {"birth_scream", "move_start", "move_stop", "turn", "attack_start", "attack_end"}},
+		{"LarvaFly", {}, {"Birth", "Fly", "AttackStart", "Attack", "Die", "Dead"}, {"awake"}},
+		{"Princess",
+		 {},
+		 {"Wait", "Cry", "Walk1", "Walk2", "Walk3", "TakeDamage", "Transformation2"},
+		 {"crack"}},
+		{"PrincessHuman",
+		 {},
+		 {"Lie", "Falling", "Cry", "Transformation", "Wait"},
+		 {"crack", "impact", "SOUND_PRINCESS_FALL", "landing", "start_transformation"}},
+		{"PrincessFog", {}, {"TranformationMask", "Empty"}, {}},
 	};
 	for (const Expected& creature : creatures)
 	{
