@@ -53,7 +53,9 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "priest_step.wav", "unborn_death.wav", "unborn_whisper.wav", "trap_squash.wav", "birth_impact.wav",
         "ground_crack.wav", "light_exit.wav",
         "dog_bark.wav", "dog_growl.wav", "dog_bite.wav", "dog_whine.wav", "dog_hit.wav", "dog_squash.wav",
-        "spider_step.wav", "spider_wait.wav", "spider_attack.wav", "spider_land.wav"};
+        "spider_step.wav", "spider_wait.wav", "spider_attack.wav", "spider_land.wav",
+        "larva_fly_birth.wav", "larva_fly_buzz.wav", "larva_fly_dive.wav", "larva_fly_die.wav", "small_larva_scream.wav", "small_larva_death.wav",
+        "small_larva_fry.wav", "small_larva_hit.wav", "princess_music_box.wav", "princess_sigh.wav", "light_enter.wav", "princess_fall_start.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);
