@@ -12,6 +12,7 @@
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/priest/Priest.h"
 #include "creatures/spider/Spider.h"
+#include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
 #include "creatures/princess/Princess.h"
@@ -311,7 +312,7 @@ void fill(Registry& r)
 		entry<BrokenLighthouse>("BrokenLighthouse"),
 		entry<LarvaFly>("LarvaFly"),
 		entry<DestructiblePile>("DestructiblePile"),
-		pending("ArmorMonster"),
+		entry<ArmorMonster>("ArmorMonster"),
 		pending("FlyMonster"),
 		entry<ArenaDoor>("ArenaDoor"),
 		entry<CaveBigSaw>("CaveBigSaw"),
