@@ -13,6 +13,7 @@
 #include "creatures/priest/Priest.h"
 #include "creatures/spider/Spider.h"
 #include "creatures/armormonster/ArmorMonster.h"
+#include "creatures/flymonster/FlyMonster.h"
 #include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
 #include "creatures/princess/Princess.h"
@@ -313,7 +314,7 @@ void fill(Registry& r)
 		entry<LarvaFly>("LarvaFly"),
 		entry<DestructiblePile>("DestructiblePile"),
 		entry<ArmorMonster>("ArmorMonster"),
-		pending("FlyMonster"),
+		entry<FlyMonster>("FlyMonster"),
 		entry<ArenaDoor>("ArenaDoor"),
 		entry<CaveBigSaw>("CaveBigSaw"),
 		entry<BalancePile>("BalancePile"),
