@@ -52,6 +52,15 @@ TEST(CreatureSkeletons, EveryNameTheCreaturesUseIsInTheirGeneratedSkeleton)
 		 {"Lie", "Falling", "Cry", "Transformation", "Wait"},
 		 {"crack", "impact", "SOUND_PRINCESS_FALL", "landing", "start_transformation"}},
 		{"PrincessFog", {}, {"TranformationMask", "Empty"}, {}},
+		{"ArmorMonster",
+		 {"arm6", "arm3"},
+		 {"Wait", "Walk", "Attack", "DamageBlock", "StanIn", "Stan", "DamageTake", "StanOut", "Die", "Dead"},
+		 {"damage_arm1_start", "damage_arm1_stop", "damage_arm2_start", "damage_arm2_stop", "hit_ground"}},
+		{"FlyMonster",
+		 {"damage_bone1", "damage_bone2"},
+		 {"Sit", "Wait", "Walk", "Attack", "TakeDamage", "Die", "Dead"},
+		 {"damage_tentacle1_start", "damage_tentacle1_stop", "damage_tentacle2_start", "damage_tentacle2_stop",
+		  "air_start", "air_stop"}},
 	};
 	for (const Expected& creature : creatures)
 	{
