@@ -12,6 +12,13 @@
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/priest/Priest.h"
 #include "creatures/spider/Spider.h"
+#include "creatures/armormonster/ArmorMonster.h"
+#include "creatures/flymonster/FlyMonster.h"
+#include "creatures/larvafly/LarvaFly.h"
+#include "creatures/larvasmall/LarvaSmall.h"
+#include "creatures/princess/Princess.h"
+#include "creatures/princess/PrincessFog.h"
+#include "creatures/princess/PrincessHuman.h"
 #include "creatures/unborn/Unborn.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
@@ -287,7 +294,7 @@ void fill(Registry& r)
 		entry<ChurchBell>("ChurchBell"),
 		entry<BrokenChurch>("BrokenChurch"),
 		pending("BossPrincessComet"),
-		pending("Princess"),
+		entry<Princess>("Princess"),
 		entry<MusicFader>("MusicFader"),
 		entry<Act2Bones>("Act2Bones"),
 		entry<CartLiftIndicator>("CartLiftIndicator"),
@@ -304,10 +311,10 @@ void fill(Registry& r)
 		entry<Tardis>("Tardis"),
 		entry<TreeLightBossMoon>("TreeLightBossMoon"),
 		entry<BrokenLighthouse>("BrokenLighthouse"),
-		pending("LarvaFly"),
+		entry<LarvaFly>("LarvaFly"),
 		entry<DestructiblePile>("DestructiblePile"),
-		pending("ArmorMonster"),
-		pending("FlyMonster"),
+		entry<ArmorMonster>("ArmorMonster"),
+		entry<FlyMonster>("FlyMonster"),
 		entry<ArenaDoor>("ArenaDoor"),
 		entry<CaveBigSaw>("CaveBigSaw"),
 		entry<BalancePile>("BalancePile"),
@@ -340,8 +347,8 @@ void fill(Registry& r)
 		entry<Womb>("Womb"),
 		entry<Unborn>("Unborn"),
 		pending("BossPrincess"),
-		pending("PrincessFog"),
-		pending("PrincessHuman"),
+		entry<PrincessFog>("PrincessFog"),
+		entry<PrincessHuman>("PrincessHuman"),
 		entry<Teleport>("Teleport"),
 		entry<Portal>("Portal"),
 		entry<IslandPrismatic>("IslandPrismatic"),
@@ -511,7 +518,7 @@ void fill(Registry& r)
 		entry<Candle>("Candle"),
 		entry<Floodlight>("Floodlight"),
 		entry<CrossingRays>("CrossingRays"),
-		pending("LarvaSmall"),
+		entry<LarvaSmall>("LarvaSmall"),
 		entry<SmoothCameraPoint>("SmoothCameraPoint"),
 		entry<AnimationCowardlyObject>("AnimationCowardlyObject"),
 	};

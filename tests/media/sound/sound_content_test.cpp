@@ -53,7 +53,11 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "priest_step.wav", "unborn_death.wav", "unborn_whisper.wav", "trap_squash.wav", "birth_impact.wav",
         "ground_crack.wav", "light_exit.wav",
         "dog_bark.wav", "dog_growl.wav", "dog_bite.wav", "dog_whine.wav", "dog_hit.wav", "dog_squash.wav",
-        "spider_step.wav", "spider_wait.wav", "spider_attack.wav", "spider_land.wav"};
+        "spider_step.wav", "spider_wait.wav", "spider_attack.wav", "spider_land.wav",
+        "larva_fly_birth.wav", "larva_fly_buzz.wav", "larva_fly_dive.wav", "larva_fly_die.wav", "small_larva_scream.wav", "small_larva_death.wav",
+        "small_larva_fry.wav", "small_larva_hit.wav", "princess_music_box.wav", "princess_sigh.wav", "light_enter.wav", "princess_fall_start.wav",
+        "armor_aura_break.wav", "armor_aura_strike.wav", "armor_chase.wav", "armor_die.wav", "armor_ground_hit.wav", "armor_hurt.wav", "armor_scratch.wav",
+        "armor_standby.wav", "flier_die.wav", "flier_hum.wav", "flier_hurt.wav", "flier_wake.wav", "flier_wings.wav"};
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);

@@ -1,0 +1,8 @@
+#include "creatures/armormonster/ArmorMonsterSmashDamageInfo.h"
+
+#include "world/damage/DamageType.h"
+
+int ArmorMonsterSmashDamageInfo::getType() const
+{
+	return DamageType::ArmorMonsterSmashDamageInfo;
+}

@@ -1,0 +1,8 @@
+#include "creatures/larvafly/LarvaFlyDamageInfo.h"
+
+#include "world/damage/DamageType.h"
+
+int LarvaFlyDamageInfo::getType() const
+{
+	return DamageType::LarvaFlyDamageInfo;
+}

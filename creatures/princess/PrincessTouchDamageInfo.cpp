@@ -1,0 +1,8 @@
+#include "creatures/princess/PrincessTouchDamageInfo.h"
+
+#include "world/damage/DamageType.h"
+
+int PrincessTouchDamageInfo::getType() const
+{
+	return DamageType::PrincessTouchDamageInfo;
+}
