@@ -6,6 +6,7 @@
 #include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/BossMoonCometBoom.h"
 #include "bosses/otherbro/OtherBro.h"
+#include "bosses/princess/BossPrincess.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
@@ -339,7 +340,7 @@ void fill(Registry& r)
 		pending("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
 		entry<Unborn>("Unborn"),
-		pending("BossPrincess"),
+		entry<BossPrincess>("BossPrincess"),
 		pending("PrincessFog"),
 		pending("PrincessHuman"),
 		entry<Teleport>("Teleport"),
