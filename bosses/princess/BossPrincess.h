@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/common/BossLifeToken.h"
 #include "bosses/common/BossStateMachine.h"
 #include "bosses/princess/BossPrincessPlayerCaptor.h"
 #include "bosses/princess/BossPrincessStateController.h"
@@ -129,6 +130,8 @@ public:
 	void stopSound(Sound sound);
 	BaseSound* getSound(Sound sound) const { return _sounds[static_cast<int>(sound)]; }
 
+	/// Lets handlers that filled her slots tell whether she still lives.
+	std::weak_ptr<void> watchLife() const { return _lifeToken.watch(); }
 	float getLife() const { return _life; }
 	void setLife(float life) { _life = life; }
 	float getMaxLife() const { return _maxLife; }
@@ -217,5 +220,6 @@ private:
 	float _maxLife = 3.0f;
 	float _life = 3.0f;
 	bool _inert = true;
+	BossLifeToken _lifeToken;
 	BossStateMachine<BossPrincessStateController> _states;
 };
