@@ -7,6 +7,8 @@
 #include "bosses/moon/BossMoonCometBoom.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/princess/BossPrincess.h"
+#include "bosses/princess/BossPrincessComet.h"
+#include "bosses/princess/BossPrincessSpikes.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
@@ -287,7 +289,7 @@ void fill(Registry& r)
 		entry<Act3HomeDoor>("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
 		entry<BrokenChurch>("BrokenChurch"),
-		pending("BossPrincessComet"),
+		entry<BossPrincessComet>("BossPrincessComet"),
 		pending("Princess"),
 		entry<MusicFader>("MusicFader"),
 		entry<Act2Bones>("Act2Bones"),
@@ -337,7 +339,7 @@ void fill(Registry& r)
 		entry<RopeTest>("RopeTest"),
 		entry<DeadDog>("DeadDog"),
 		entry<OtherBro>("OtherBro"),
-		pending("BossPrincessSpikes"),
+		entry<BossPrincessSpikes>("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
 		entry<Unborn>("Unborn"),
 		entry<BossPrincess>("BossPrincess"),
