@@ -6,6 +6,9 @@
 #include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/BossMoonCometBoom.h"
 #include "bosses/otherbro/OtherBro.h"
+#include "bosses/princess/BossPrincess.h"
+#include "bosses/princess/BossPrincessComet.h"
+#include "bosses/princess/BossPrincessSpikes.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
@@ -293,7 +296,7 @@ void fill(Registry& r)
 		entry<Act3HomeDoor>("Act3HomeDoor"),
 		entry<ChurchBell>("ChurchBell"),
 		entry<BrokenChurch>("BrokenChurch"),
-		pending("BossPrincessComet"),
+		entry<BossPrincessComet>("BossPrincessComet"),
 		entry<Princess>("Princess"),
 		entry<MusicFader>("MusicFader"),
 		entry<Act2Bones>("Act2Bones"),
@@ -343,10 +346,10 @@ void fill(Registry& r)
 		entry<RopeTest>("RopeTest"),
 		entry<DeadDog>("DeadDog"),
 		entry<OtherBro>("OtherBro"),
-		pending("BossPrincessSpikes"),
+		entry<BossPrincessSpikes>("BossPrincessSpikes"),
 		entry<Womb>("Womb"),
 		entry<Unborn>("Unborn"),
-		pending("BossPrincess"),
+		entry<BossPrincess>("BossPrincess"),
 		entry<PrincessFog>("PrincessFog"),
 		entry<PrincessHuman>("PrincessHuman"),
 		entry<Teleport>("Teleport"),

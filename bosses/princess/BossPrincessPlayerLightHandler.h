@@ -1,0 +1,28 @@
+#pragma once
+
+#include "world/entities/LogicHandler.h"
+
+class BossPrincess;
+class Player;
+class PlayerLightAura;
+
+/// Hits the princess with the player's light aura while it reaches her head.
+class BossPrincessPlayerLightHandler final : public LogicHandler
+{
+public:
+	BossPrincessPlayerLightHandler(Player* player, PlayerLightAura* lightAura, BossPrincess* boss)
+		: _player(player), _lightAura(lightAura), _boss(boss)
+	{
+	}
+	BossPrincessPlayerLightHandler(const BossPrincessPlayerLightHandler&) = delete;
+	BossPrincessPlayerLightHandler& operator=(const BossPrincessPlayerLightHandler&) = delete;
+
+	bool start() override { return true; }
+	bool stop() override { return true; }
+	void update(float dt) override;
+
+private:
+	Player* _player;
+	PlayerLightAura* _lightAura;
+	BossPrincess* _boss;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bosses/princess/BossPrincessStateController.h"
+
+/// The princess screaming, then crying until told otherwise.
+class BossPrincessScreamCryStateController final : public BossPrincessStateController
+{
+public:
+	int getStateId() const override { return 13; }
+	void enter() override;
+	void update(float dt) override;
+	void exit() override;
+	void handleEvent(int event, void* argument) override;
+
+private:
+	void onComplete() override;
+	void onEvent(const std::string& name) override;
+	int _loopStarted = 0;
+};
