@@ -86,11 +86,17 @@ Level17Logic::~Level17Logic()
 template <typename T>
 T* Level17Logic::findNamed(const char* name)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	T* object = content ? dynamic_cast<T*>(content->findObjectByName(name)) : nullptr;
-	if (!object)
-		Logger::getInstance()->log(std::string("Level17Logic - no \"") + name + "\": its step is left out");
-	return object;
+	// Looked up once: a missing object is named once, however many steps use it.
+	auto known = _named.find(name);
+	if (known == _named.end())
+	{
+		WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+		WorldObject* found = content ? content->findObjectByName(name) : nullptr;
+		if (!found)
+			Logger::getInstance()->log(std::string("Level17Logic - no \"") + name + "\": its step is left out");
+		known = _named.emplace(name, found).first;
+	}
+	return dynamic_cast<T*>(known->second);
 }
 
 void Level17Logic::setupLevel()

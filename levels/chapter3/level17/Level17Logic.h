@@ -2,6 +2,7 @@
 
 #include "level/logic/ThirdChapterPlanetLevelLogic.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,4 +82,5 @@ private:
 	std::vector<float> _graveScales;
 	bool _useCarBloker = false;
 	OtherStatue* _statue = nullptr;
+	std::map<std::string, WorldObject*> _named;
 };

@@ -53,8 +53,12 @@ TEST(Level17ScriptTest, TheChurchIntroKeepsTheControlsForTwelveAndAHalfSeconds)
 	for (int i = 0; i < 18; ++i)
 		logic->updateLogicHandlers(kStep);
 	EXPECT_TRUE(logic->isPlayerControlEnabled()) << "the controls are back by 12.8 s";
-	EXPECT_NE(Logger::getInstance()->getText().substr(logStart).find("no \"ChurchBell\""), std::string::npos)
-	    << "a missing object is named once and its step left out";
+	// A missing object is named once, though two steps use it, and its steps are left out.
+	const std::string log = Logger::getInstance()->getText().substr(logStart);
+	const std::string line = "no \"ChurchCameraPoint\"";
+	const size_t first = log.find(line);
+	EXPECT_NE(first, std::string::npos);
+	EXPECT_EQ(log.find(line, first + 1), std::string::npos);
 	logic->release();
 }
 
