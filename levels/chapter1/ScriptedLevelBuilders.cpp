@@ -17,6 +17,9 @@
 #include "levels/chapter1/level4/Level4Logic.h"
 #include "levels/chapter1/level4/Level4World.h"
 #include "levels/chapter2/Chapter2LevelBuilders.h"
+#include "levels/chapter3/level17/Level17GameScene.h"
+#include "levels/chapter3/level17/Level17Logic.h"
+#include "levels/chapter3/level17/Level17World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -32,6 +35,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Hospital1GameScene, Hospital1World, Hospital1LevelLogic>>();
 	case 26:
 		return std::make_unique<LevelSceneBuilder<Hospital2GameScene, Hospital2World, Hospital2Logic>>();
+	case 16:
+		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}
