@@ -6,6 +6,7 @@
 //                              "hospital1.json" and "hospital2.json"
 #include "HospitalScenes.h"
 #include "Level1Scene.h"
+#include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
 #include "MenuScenes.h"
@@ -43,7 +44,8 @@ int main(int argc, char** argv)
 	{
 		const std::string folder = argv[2];
 		return writeMenuScene(folder + "/acts.json") && writeCreditsScene(folder + "/lvlAuthors.json") &&
-		               writeLevel1Scene(folder + "/lvl1.json") && writeLevel3Scene(folder + "/lvl3.json") &&
+		               writeLevel1Scene(folder + "/lvl1.json") &&
+		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
 		               writeLevel4Scene(folder + "/lvl4.json") && writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0

@@ -1,0 +1,288 @@
+#include "levels/chapter1/level2/Level2Logic.h"
+
+#include "app/services/Logger.h"
+#include "app/state/StateFileStorage.h"
+#include "app/store/SteamAchievementsManager.h"
+#include "content/WorldContent.h"
+#include "level/acts/DelayAct.h"
+#include "level/acts/DialogAct.h"
+#include "level/acts/SequenceAct.h"
+#include "level/acts/SimpleAct.h"
+#include "level/logic/LevelScriptWords.h"
+#include "level/world/BaseLevelWorld.h"
+#include "level/world/FrontLayer.h"
+#include "objects/draggables/DraggableBox.h"
+#include "objects/setpieces/Lighthouse.h"
+#include "objects/triggers/EventBody.h"
+#include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "player/states/light/PlayerLightEnterStateController.h"
+#include "player/states/light/PlayerLightExitStateController.h"
+#include "view/camera/BaseCameraPoint.h"
+#include "view/effects/CommonShaderEffectHelper.h"
+#include "view/lights/BodyOverlap.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/objects/IAction.h"
+#include "world/objects/ObjectState.h"
+
+#include <json/value.h>
+
+namespace
+{
+using Shader = CommonShaderEffectHelper::Parameter;
+
+constexpr int kAchievementCube = 3;
+constexpr int kFacingLeft = 1;
+// The tower walls' category while they stand; the blast sets it to 0.
+constexpr uint16 kSolidWallBits = 9;
+
+// The saved flags, in the order they are written.
+const char* const kBombExploded = "_bombExploded";
+const char* const kEndDialog = "_endDialog";
+const char* const kCanGetUp = "_canGetUp";
+const char* const kWallExplosionCandle = "_isWallExplosionCandle";
+const char* const kCheckpointEvent = "_onCheckpointEvent";
+const char* const kTelescopeDialog = "_telescopeDialog";
+
+void log(const std::string& line)
+{
+	Logger::getInstance()->log("Level2Logic - " + line);
+}
+} // namespace
+
+Level2Logic::Level2Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
+
+template <typename T>
+T* Level2Logic::findNamed(const std::string& name)
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	T* found = dynamic_cast<T*>(object);
+	if (!found)
+		log(object ? name + " is not of the kind the script needs: its steps are skipped"
+		           : "no object " + name + ": its steps are skipped");
+	return found;
+}
+
+void Level2Logic::sendCommand(int id)
+{
+	float value = 0.0f;
+	if (_player && _player->getCurrentState())
+		_player->sendCommand(id, &value);
+}
+
+void Level2Logic::rampShader(int parameter, float target, float seconds)
+{
+	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
+		shader->rampTo(static_cast<Shader>(parameter), target, seconds);
+}
+
+void Level2Logic::setShader(int parameter, float value)
+{
+	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
+		shader->setValue(static_cast<Shader>(parameter), value);
+}
+
+// ---- set-up ----
+
+void Level2Logic::setupLevel()
+{
+	PlanetLevelLogic::setupLevel();
+	setupPlayerAppearance();
+	restoreDefaultControls();
+	setupCrane();
+	setupLighthouse();
+	setupLanterns();
+	setupCheckpoint();
+	_portalBox = findNamed<DraggableBox>("PortalBox");
+	const float rest = _world ? _world->defaultBlur : 3.0f;
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { startLightExit(); }),
+	    new DelayAct(2.0f),
+	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightAuraBurst); }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([this, rest]() {
+		    rampShader(static_cast<int>(Shader::Blur), rest, 1.5f);
+		    rampShader(static_cast<int>(Shader::Vignette), 0.05f, 1.5f);
+		    rampShader(static_cast<int>(Shader::Noise), 12.0f, 1.5f);
+		    rampShader(static_cast<int>(Shader::Grayscale), 0.0f, 1.5f);
+		    sendCommand(PlayerCommandId::EmergeFromLight);
+	    }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightDustBurst); }),
+	    // The landing place is the level's first restart point.
+	    new SimpleAct([this]() {
+		    if (StateFileStorage* storage = getStateStorage())
+			    storage->save();
+	    }),
+	}));
+}
+
+void Level2Logic::setupCrane()
+{
+	_craneBody = findNamed<EventBody>("CraneEventBody");
+	if (_craneBody)
+		_craneBody->enterHook = [this]() { onCraneBody(); };
+}
+
+void Level2Logic::setupLighthouse()
+{
+	_lighthouseCameraPoint = findNamed<BaseCameraPoint>("LighthouseLightCameraPoint");
+	_lighthouse = findNamed<Lighthouse>("Lighthouse");
+	if (!_lighthouse)
+		return;
+	_lighthouse->setWorking();
+	_lighthouse->action = [this]() { onLighthouseAction(); };
+}
+
+void Level2Logic::setupLanterns()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (!content)
+		return;
+	for (WorldObject* lantern : content->findObjectsByName("LanternLight"))
+		if (auto* action = dynamic_cast<IAction*>(lantern))
+			action->start();
+}
+
+void Level2Logic::setupCheckpoint()
+{
+	_checkpointBody = findNamed<EventBody>("CheckpointEventBody");
+	if (_checkpointBody)
+		_checkpointBody->enterHook = [this]() { onCheckpointBody(); };
+}
+
+void Level2Logic::startLightExit()
+{
+	if (_player)
+	{
+		if (BodyMovementController* movement = _player->getMovementController())
+			movement->facing = kFacingLeft;
+		_player->setState(new PlayerLightExitStateController());
+	}
+	setShader(static_cast<int>(Shader::Blur), 35.0f);
+	setShader(static_cast<int>(Shader::Vignette), 1.5f);
+	setShader(static_cast<int>(Shader::Noise), 6.0f);
+	setShader(static_cast<int>(Shader::Grayscale), 0.5f);
+}
+
+// ---- triggers ----
+
+void Level2Logic::onCheckpointBody()
+{
+	if (_onCheckpointEvent)
+		return;
+	_onCheckpointEvent = true;
+	if (StateFileStorage* storage = getStateStorage())
+		storage->save();
+}
+
+void Level2Logic::onCraneBody()
+{
+	// The body's active flag is saved with it, so the dialog runs once per save history.
+	if (_craneBody)
+		_craneBody->setActive(false);
+	runDialogSequence(scriptwords::level2::BROKEN_CRANE_DIALOG, nullptr);
+}
+
+// ---- the ending ----
+
+void Level2Logic::onLighthouseAction()
+{
+	sendCommand(PlayerCommandId::StopAction);
+	checkCubeAchievement();
+	if (_endDialog)
+		return;
+	_endDialog = true;
+	startLighthouseEnding();
+}
+
+bool Level2Logic::isBoxOnLighthouse() const
+{
+	if (!_portalBox || !_lighthouse)
+		return false;
+	for (b2Fixture* ground : _portalBox->getFixtures("GroundFixture"))
+		for (b2Fixture* tower : _lighthouse->getFixtures("LightHouseFixture"))
+			if (fixturesMatchAndOverlap(ground, tower))
+				return true;
+	return false;
+}
+
+void Level2Logic::checkCubeAchievement()
+{
+	if (isBoxOnLighthouse())
+		SteamAchievementsManager::getInstance()->unlock(kAchievementCube);
+}
+
+void Level2Logic::startLighthouseEnding()
+{
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { enterLighthouseLight(); }),
+	    new DialogAct(_dialogLayer, getDialog(scriptwords::level2::LIGHTHOUSE_DIALOG)),
+	    new SimpleAct([this]() { giveLightToLighthouse(); }),
+	    new DelayAct(3.0f),
+	    new SimpleAct([this]() { completeLevel(); }),
+	}));
+}
+
+void Level2Logic::enterLighthouseLight()
+{
+	setPlayerControlEnabled(false);
+	if (_player)
+		_player->setState(new PlayerLightEnterStateController());
+	rampShader(static_cast<int>(Shader::Grayscale), 0.5f, 3.0f);
+	rampShader(static_cast<int>(Shader::Vignette), 1.5f, 5.0f);
+	rampShader(static_cast<int>(Shader::Noise), 6.0f, 5.0f);
+	rampShader(static_cast<int>(Shader::Blur), 35.0f, 7.5f);
+	if (_lighthouse)
+		_lighthouse->flashAfterWorking = true;
+	if (_lighthouseCameraPoint)
+		_lighthouseCameraPoint->setActive(true);
+}
+
+void Level2Logic::giveLightToLighthouse()
+{
+	sendCommand(PlayerCommandId::LightAuraBurst);
+	sendCommand(PlayerCommandId::DissolveIntoLight);
+	if (_frontLayer)
+		_frontLayer->flashWhiteHold(3.0f, 5.0f, 4.0f);
+}
+
+// ---- state ----
+
+void Level2Logic::closeTowerWalls()
+{
+	for (const char* name : {"TowerWallLeft", "TowerWallRight"})
+		if (WorldObject* wall = findNamed<WorldObject>(name))
+			wall->setCategoryBits(kSolidWallBits);
+}
+
+ObjectState* Level2Logic::save()
+{
+	Json::Value state(Json::objectValue);
+	state[kBombExploded] = _bombExploded;
+	state[kEndDialog] = _endDialog;
+	state[kCanGetUp] = _canGetUp;
+	state[kWallExplosionCandle] = _isWallExplosionCandle;
+	state[kCheckpointEvent] = _onCheckpointEvent;
+	state[kTelescopeDialog] = _telescopeDialog;
+	return new ObjectState(state, &getStateKey());
+}
+
+bool Level2Logic::load(ObjectState* state)
+{
+	const Json::Value value = state ? state->getState() : Json::Value();
+	if (!value.isObject())
+		return true;
+	auto read = [&value](const char* key) { return value.isMember(key) && value[key].isBool() && value[key].asBool(); };
+	_bombExploded = read(kBombExploded);
+	_endDialog = read(kEndDialog);
+	_canGetUp = read(kCanGetUp);
+	_isWallExplosionCandle = read(kWallExplosionCandle);
+	_onCheckpointEvent = read(kCheckpointEvent);
+	_telescopeDialog = read(kTelescopeDialog);
+	// Walls stand again in a state from before the blast; after it they stay open.
+	if (!_bombExploded)
+		closeTowerWalls();
+	return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "level/logic/PlanetLevelLogic.h"
+
+#include <string>
+#include <vector>
+
+class BaseCameraPoint;
+class DraggableBox;
+class EventBody;
+class Lighthouse;
+class WorldObject;
+
+// The script of the second level: the hero arrives out of a light, finds the broken crane and the
+// tower, and ends the level at the lighthouse, bringing the box along for the cube.
+class Level2Logic final : public PlanetLevelLogic
+{
+public:
+	explicit Level2Logic(BaseLevelWorld* world);
+	~Level2Logic() override = default;
+
+	void setupLevel() override;
+
+	// IStateble: the six flags, always all written.
+	ObjectState* save() override;
+	bool load(ObjectState* state) override;
+
+	/// The lighthouse's action: the cube check every time, the ending once.
+	void onLighthouseAction();
+	/// The box lies on the lighthouse: the cube is earned.
+	bool isBoxOnLighthouse() const;
+
+	bool hasBombExploded() const { return _bombExploded; }
+	bool isEndDialog() const { return _endDialog; }
+	bool isCheckpointReached() const { return _onCheckpointEvent; }
+
+private:
+	template <typename T>
+	T* findNamed(const std::string& name);
+
+	void setupCrane();
+	void setupLighthouse();
+	void setupLanterns();
+	void setupCheckpoint();
+	void startLightExit();
+	void onCheckpointBody();
+	void onCraneBody();
+	void checkCubeAchievement();
+	void startLighthouseEnding();
+	void enterLighthouseLight();
+	void giveLightToLighthouse();
+	void closeTowerWalls();
+	void sendCommand(int id);
+	void rampShader(int parameter, float target, float seconds);
+	void setShader(int parameter, float value);
+
+	bool _bombExploded = false;
+	bool _endDialog = false;
+	bool _canGetUp = false;
+	bool _isWallExplosionCandle = false;
+	bool _onCheckpointEvent = false;
+	bool _telescopeDialog = false;
+	Lighthouse* _lighthouse = nullptr;
+	BaseCameraPoint* _lighthouseCameraPoint = nullptr;
+	EventBody* _craneBody = nullptr;
+	EventBody* _checkpointBody = nullptr;
+	DraggableBox* _portalBox = nullptr;
+};

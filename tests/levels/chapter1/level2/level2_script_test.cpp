@@ -1,0 +1,162 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/state/StateFileStorage.h"
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "input/DefaultControllerListener.h"
+#include "levels/chapter1/level2/Level2Logic.h"
+#include "objects/draggables/DraggableBox.h"
+#include "objects/setpieces/Lighthouse.h"
+#include "objects/triggers/EventBody.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
+#include "world/objects/ObjectState.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <json/value.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace scriptedlevel;
+
+namespace
+{
+class Level2Script : public ScriptedLevelFixture<Level2Logic>
+{
+protected:
+	Level2Script() : ScriptedLevelFixture(1, "level2.xml", "lvl2.json") {}
+
+	void TearDown() override
+	{
+		ScriptedLevelFixture::TearDown();
+		if (_store)
+		{
+			SteamManager::destroyInstance();
+			SteamAchievementsManager::destroyInstance();
+			steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+		}
+	}
+
+	void startStore()
+	{
+		_store = std::make_unique<FakeStoreClient>();
+		SteamManager::getInstance()->init();
+		SteamManager::getInstance()->update(0.0f);
+	}
+
+	bool unlocked(const std::string& name) const
+	{
+		const auto& calls = _store->setAchievementCalls;
+		return std::find(calls.begin(), calls.end(), name) != calls.end();
+	}
+
+	uint16 wallBits(const std::string& name) const
+	{
+		auto* wall = find<WorldObject>(name);
+		if (!wall || wall->getBodyPropertiesMap().empty())
+			return 0xffff;
+		b2Body* body = wall->getBodyPropertiesMap().begin()->first;
+		return body->GetFixtureList() ? body->GetFixtureList()->GetFilterData().categoryBits : 0xffff;
+	}
+
+	std::unique_ptr<FakeStoreClient> _store;
+};
+
+const char* const kFlags[] = {"_bombExploded", "_endDialog", "_canGetUp", "_isWallExplosionCandle",
+                              "_onCheckpointEvent", "_telescopeDialog"};
+} // namespace
+
+TEST_F(Level2Script, TheCheckpointBodySavesOnceAndAllSixFlagsAreWritten)
+{
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_EQ(find<Lighthouse>("Lighthouse")->getLighthouseState(), 3) << "working from the start";
+	_frames.stepSeconds(3.5f);
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the landing is the first restart point";
+
+	auto* checkpoint = find<EventBody>("CheckpointEventBody");
+	ASSERT_TRUE(checkpoint && checkpoint->enterHook);
+	checkpoint->enterHook();
+	EXPECT_TRUE(logic->isCheckpointReached());
+	checkpoint->enterHook();
+	std::unique_ptr<ObjectState> saved(logic->save());
+	ASSERT_NE(saved, nullptr);
+	const Json::Value state = saved->getState();
+	ASSERT_EQ(state.size(), 6u);
+	for (const char* key : kFlags)
+	{
+		ASSERT_TRUE(state.isMember(key)) << key;
+		EXPECT_EQ(state[key].asBool(), std::string(key) == "_onCheckpointEvent") << key;
+	}
+}
+
+TEST_F(Level2Script, AStateFromBeforeTheBlastClosesTheWallsAndOneFromAfterLeavesThemOpen)
+{
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	for (bool exploded : {false, true})
+	{
+		SCOPED_TRACE(exploded ? "after the blast" : "before the blast");
+		for (const char* wall : {"TowerWallLeft", "TowerWallRight"})
+			find<WorldObject>(wall)->setCategoryBits(0);
+		Json::Value value(Json::objectValue);
+		value["_bombExploded"] = exploded;
+		value["_onCheckpointEvent"] = true;
+		ObjectState state(value, &logic->getStateKey());
+		EXPECT_TRUE(logic->load(&state));
+		EXPECT_EQ(logic->hasBombExploded(), exploded);
+		EXPECT_TRUE(logic->isCheckpointReached());
+		for (const char* wall : {"TowerWallLeft", "TowerWallRight"})
+			EXPECT_EQ(wallBits(wall), exploded ? 0 : 9) << wall;
+	}
+}
+
+TEST_F(Level2Script, TheLighthouseEndsTheLevelOnceAndOpensLevelThree)
+{
+	startStore();
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(3.5f);
+	auto* lighthouse = find<Lighthouse>("Lighthouse");
+	lighthouse->performAction();
+	_frames.step();
+	EXPECT_TRUE(logic->isEndDialog());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(currentDialog(logic), "LIGHTHOUSE_DIALOG");
+	EXPECT_TRUE(lighthouse->flashAfterWorking);
+	EXPECT_FALSE(unlocked("LVL2_CUBE")) << "the box stayed where it was";
+	const size_t running = logic->getRunningHandlers().size();
+	lighthouse->performAction();
+	EXPECT_EQ(logic->getRunningHandlers().size(), running) << "the ending runs once";
+	logic->closeDialog();
+	_frames.stepSeconds(2.9f);
+	EXPECT_FALSE(_row->getLevelInfo()->isCompleted());
+	_frames.stepSeconds(0.2f);
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level3");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+}
+
+TEST_F(Level2Script, TheBoxOnTheLighthouseEarnsTheCube)
+{
+	startStore();
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(3.5f);
+	auto* box = find<DraggableBox>("PortalBox");
+	auto* lighthouse = find<Lighthouse>("Lighthouse");
+	ASSERT_TRUE(box && lighthouse && box->getGroundBody());
+	const b2Vec2 at = lighthouse->getMainBody()->GetPosition();
+	const float angle = lighthouse->getMainBody()->GetAngle();
+	box->getMainBody()->SetTransform(at, angle);
+	box->getGroundBody()->SetTransform(at, angle);
+	EXPECT_TRUE(logic->isBoxOnLighthouse());
+	lighthouse->performAction();
+	EXPECT_TRUE(unlocked("LVL2_CUBE"));
+}

@@ -1,0 +1,94 @@
+// Level 2 ("lvl2.json"), described in metres and degrees round its planet. The hero falls out of
+// the light at the top and walks right (clockwise): past the checkpoint and the broken crane, the
+// box that the blasts can throw, to the working lighthouse that ends the level. The tower with
+// its two walls stands behind the start; cliffs close the way round.
+#include "Level2Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 14.0f;
+
+std::string cameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+void start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int lantern = level.thing("LanternLight", "LanternLight", 84.0f, 0.1f, 1.2f, true);
+	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+}
+
+/// The tower behind the start: two walls the blasts open.
+void tower(PlanetLevelBuilder& level)
+{
+	for (const auto& [name, polar] : {std::pair<const char*, float>{"TowerWallLeft", 112.0f}, {"TowerWallRight", 104.0f}})
+	{
+		const int wall = level.thing(name, "Object", polar, 0.4f, 2.5f, false);
+		level.image(wall, "textures/menu/rock.png", 5.0f, 1.0f, std::string(name) + "Image");
+	}
+	const int cliff = level.thing("StartCliff", "Object", 118.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
+}
+
+void way(PlanetLevelBuilder& level)
+{
+	level.zone("CheckpointEventBody", "EventBody", 76.0f);
+	level.zone("CraneEventBody", "EventBody", 66.0f);
+}
+
+/// The box the blasts throw: a crate on its dragging plate, which earns the cube on the lighthouse.
+void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const float half = 0.5f;
+	const int id = level.next("DraggableBox");
+	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 55.0f, half + 0.12f,
+	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
+	scene.ground(scene.box(crate, half, half, false), "STONE");
+	scene.flag(crate, "IsGravityApplicable");
+	const int plate = scene.part(crate, "GroundBody", b2Vec2(0.0f, -half), b2_dynamicBody);
+	scene.box(plate, half, 0.05f, false, "GroundFixture");
+	scene.flag(plate, "IsGravityApplicable");
+	scene.weld(crate, plate, "PortalBoxWeld");
+	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "PortalBoxImage");
+}
+
+void lighthouse(PlanetLevelBuilder& level)
+{
+	const int tower = level.thing("Lighthouse", "Lighthouse", 35.0f, 1.0f, 3.2f, true, std::string(), "LightHouseFixture");
+	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
+	// The lighthouse is acted on at its door.
+	level.actionSpot(tower, 35.0f, 3.2f, 38.0f, 0.8f, 1.2f);
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	level.thing("PlayerDisappearing", "Object", 36.0f, 0.2f, 0.2f, true);
+	const int cliff = level.thing("Cliff", "Object", 24.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "CliffImage");
+}
+} // namespace
+
+bool writeLevel2Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	start(scene, level);
+	tower(level);
+	way(level);
+	portalBox(scene, level);
+	lighthouse(level);
+	return scene.write(path);
+}
