@@ -55,7 +55,7 @@ void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const float half = 0.5f;
 	const int id = level.next("DraggableBox");
-	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 55.0f, half + 0.12f,
+	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 98.0f, half + 0.12f,
 	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
 	scene.ground(scene.box(crate, half, half, false), "STONE");
 	scene.flag(crate, "IsGravityApplicable");
