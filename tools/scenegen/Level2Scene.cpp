@@ -1,7 +1,7 @@
 // Level 2 ("lvl2.json"), described in metres and degrees round its planet. The hero falls out of
-// the light at the top and walks right (clockwise): past the checkpoint and the broken crane, the
-// box that the blasts can throw, to the working lighthouse that ends the level. The tower with
-// its two walls stands behind the start; cliffs close the way round.
+// the light at the top and walks right (clockwise): past the checkpoint, the broken crane and the
+// lever the Other pulls, to the working lighthouse that ends the level. The tower with its two
+// walls and the box that the blasts can throw stand behind the start; cliffs close the way round.
 #include "Level2Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -50,6 +50,18 @@ void way(PlanetLevelBuilder& level)
 	level.zone("CraneEventBody", "EventBody", 66.0f);
 }
 
+/// The Other waits unseen past the crane; when the hero comes near he walks on to the lever,
+/// pulls it and vanishes.
+void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("EventBody", "EventBody", 60.0f);
+	scene.player(53.0f, "Other", 1);
+	level.thing("OtherCameraPoint", "RadialCameraPoint", 50.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	const int lever = scene.onSurface("Lever", "Lever", level.next("Lever"), 46.0f, 0.5f);
+	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "On");
+}
+
 /// The box the blasts throw: a crate on its dragging plate, which earns the cube on the lighthouse.
 void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 {
@@ -88,6 +100,7 @@ bool writeLevel2Scene(const std::string& path)
 	start(scene, level);
 	tower(level);
 	way(level);
+	otherAndLever(scene, level);
 	portalBox(scene, level);
 	lighthouse(level);
 	return scene.write(path);

@@ -4,6 +4,9 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/nodes/Node.h"
+#include "level/acts/ConditionAct.h"
 #include "level/acts/DelayAct.h"
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
@@ -13,6 +16,7 @@
 #include "level/world/FrontLayer.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/setpieces/Lighthouse.h"
+#include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
@@ -20,11 +24,14 @@
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/effects/CommonShaderEffectHelper.h"
+#include "ui/dialogs/DialogLayer.h"
 #include "view/lights/BodyOverlap.h"
+#include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/IAction.h"
 #include "world/objects/ObjectState.h"
 
+#include <box2d/b2_body.h>
 #include <json/value.h>
 
 namespace
@@ -33,6 +40,8 @@ using Shader = CommonShaderEffectHelper::Parameter;
 
 constexpr int kAchievementCube = 3;
 constexpr int kFacingLeft = 1;
+constexpr int kLeverOn = 1;
+constexpr int kLeverOff = 3;
 // The tower walls' category while they stand; the blast sets it to 0.
 constexpr uint16 kSolidWallBits = 9;
 
@@ -90,7 +99,9 @@ void Level2Logic::setupLevel()
 	PlanetLevelLogic::setupLevel();
 	setupPlayerAppearance();
 	restoreDefaultControls();
+	setupOther();
 	setupCrane();
+	setupLever();
 	setupLighthouse();
 	setupLanterns();
 	setupCheckpoint();
@@ -164,6 +175,118 @@ void Level2Logic::startLightExit()
 	setShader(static_cast<int>(Shader::Vignette), 1.5f);
 	setShader(static_cast<int>(Shader::Noise), 6.0f);
 	setShader(static_cast<int>(Shader::Grayscale), 0.5f);
+}
+
+void Level2Logic::setupLever()
+{
+	_lever = findNamed<Lever>("Lever");
+	if (_lever)
+		_lever->setOn();
+}
+
+// ---- the Other's visit ----
+
+void Level2Logic::setupOther()
+{
+	_otherCameraPoint = findNamed<BaseCameraPoint>("OtherCameraPoint");
+	_other = findNamed<Player>("Other");
+	if (_other)
+	{
+		_other->setWorld(_world);
+		if (engine::Node* node = _other->getMainNode())
+			node->runAction(engine::FadeOut::create(0.1f));
+		if (BodyMovementController* movement = _other->getMovementController())
+			movement->facing = kFacingLeft;
+	}
+	_otherBody = findNamed<EventBody>("EventBody");
+	if (_otherBody)
+		_otherBody->enterHook = [this]() { onOtherEventBody(); };
+}
+
+void Level2Logic::onOtherEventBody()
+{
+	// The body's active flag is saved with it: the visit comes once.
+	if (!_otherBody || !_otherBody->isActive())
+		return;
+	_otherBody->setActive(false);
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { startOtherVisit(); }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([this]() {
+		    if (_otherCameraPoint)
+			    _otherCameraPoint->setActive(true);
+	    }),
+	    new ConditionAct([this](float) { return walkOtherToLever(); }),
+	    new SimpleAct([this]() {
+		    float none = 0.0f;
+		    if (_other && _other->getCurrentState())
+			    _other->sendCommand(PlayerCommandId::StopMoveRight, &none);
+	    }),
+	    new DelayAct(1.0f),
+	    new SimpleAct([this]() { otherPullsLever(); }),
+	    new SimpleAct([this]() { removeOther(); }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([this]() {
+		    if (_otherCameraPoint)
+			    _otherCameraPoint->setActive(false);
+	    }),
+	    new DialogAct(_dialogLayer, getDialog(scriptwords::level2::OTHER_DIALOG_2)),
+	    new SimpleAct([this]() { setPlayerControlEnabled(true); }),
+	}));
+}
+
+void Level2Logic::startOtherVisit()
+{
+	setPlayerControlEnabled(false);
+	if (_other)
+		if (engine::Node* node = _other->getMainNode())
+			node->runAction(engine::FadeIn::create(0.4f));
+	if (_player)
+		_player->stopMovement();
+}
+
+bool Level2Logic::walkOtherToLever()
+{
+	// Without the Other or the lever there is no walk to wait for.
+	if (!_other || !_lever)
+		return true;
+	if (_other->getCurrentState())
+	{
+		float strength = 1.0f;
+		_other->sendCommand(PlayerCommandId::MoveRight, &strength);
+	}
+	return bodiesOverlap(_other->getMainBody(), _lever->getMainBody());
+}
+
+void Level2Logic::otherPullsLever()
+{
+	float none = 0.0f;
+	if (_other && _other->getCurrentState())
+		_other->sendCommand(PlayerCommandId::Action, &none);
+	// His pull toggles the lever whichever way it rests; mid-throw it is left alone.
+	if (_lever && _lever->getState() == kLeverOff)
+		_lever->turnOn();
+	else if (_lever && _lever->getState() == kLeverOn)
+		_lever->turnOff();
+	if (_other && _other->getCurrentState())
+		_other->sendCommand(PlayerCommandId::StopAction, &none);
+}
+
+void Level2Logic::removeOther()
+{
+	if (_other)
+	{
+		if (engine::Node* node = _other->getMainNode())
+			node->runAction(engine::FadeOut::create(0.4f));
+		_other->enabled = false;
+		if (EntityManager* entities = EntityManager::peekInstance())
+			entities->remove(_other);
+		if (b2Body* body = _other->getMainBody())
+			body->SetEnabled(false);
+	}
+	if (_frontLayer)
+		_frontLayer->flashWhite(0.2f);
+	_otherRemoved = true;
 }
 
 // ---- triggers ----

@@ -8,7 +8,9 @@
 class BaseCameraPoint;
 class DraggableBox;
 class EventBody;
+class Lever;
 class Lighthouse;
+class Player;
 class WorldObject;
 
 // The script of the second level: the hero arrives out of a light, finds the broken crane and the
@@ -33,6 +35,7 @@ public:
 	bool hasBombExploded() const { return _bombExploded; }
 	bool isEndDialog() const { return _endDialog; }
 	bool isCheckpointReached() const { return _onCheckpointEvent; }
+	bool isOtherRemoved() const { return _otherRemoved; }
 
 private:
 	template <typename T>
@@ -42,6 +45,13 @@ private:
 	void setupLighthouse();
 	void setupLanterns();
 	void setupCheckpoint();
+	void setupLever();
+	void setupOther();
+	void onOtherEventBody();
+	void startOtherVisit();
+	bool walkOtherToLever();
+	void otherPullsLever();
+	void removeOther();
 	void startLightExit();
 	void onCheckpointBody();
 	void onCraneBody();
@@ -65,4 +75,9 @@ private:
 	EventBody* _craneBody = nullptr;
 	EventBody* _checkpointBody = nullptr;
 	DraggableBox* _portalBox = nullptr;
+	Lever* _lever = nullptr;
+	Player* _other = nullptr;
+	EventBody* _otherBody = nullptr;
+	BaseCameraPoint* _otherCameraPoint = nullptr;
+	bool _otherRemoved = false;
 };

@@ -1,6 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter1/level2/Level2Logic.h"
+#include "input/DefaultControllerListener.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
@@ -33,8 +34,9 @@ TEST_F(Level2PlayThrough, FromTheLightToTheLighthouse)
 	const b2Vec2 at = logic->getPlayer() && logic->getPlayer()->getMainBody() ? logic->getPlayer()->getMainBody()->GetPosition()
 	                                                                           : b2Vec2(0.0f, 0.0f);
 	EXPECT_TRUE(logic->isCheckpointReached());
+	EXPECT_TRUE(logic->isOtherRemoved()) << "the Other came, pulled the lever and vanished";
 	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come; the hero stands at "
-	                                  << std::atan2(at.y, at.x) * 180.0f / 3.14159265f << " degrees";
+	                                  << std::atan2(at.y, at.x) * 180.0f / 3.14159265f << " degrees, input " << logic->getDefaultControllerListener()->mode << ", other gone " << logic->isOtherRemoved() << ", dialog " << currentDialog(logic);
 	EXPECT_TRUE(level->isLevelWithoutDeath());
 	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
 	ASSERT_NE(next, nullptr);

@@ -7,7 +7,10 @@
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/setpieces/Lighthouse.h"
+#include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
+#include "player/Player.h"
+#include "view/lights/BodyOverlap.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 #include "world/objects/ObjectState.h"
@@ -159,4 +162,37 @@ TEST_F(Level2Script, TheBoxOnTheLighthouseEarnsTheCube)
 	EXPECT_TRUE(logic->isBoxOnLighthouse());
 	lighthouse->performAction();
 	EXPECT_TRUE(unlocked("LVL2_CUBE"));
+}
+
+TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
+{
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(3.5f);
+	auto* lever = find<Lever>("Lever");
+	auto* other = find<Player>("Other");
+	auto* body = find<EventBody>("EventBody");
+	ASSERT_TRUE(lever && other && body && body->enterHook);
+	EXPECT_EQ(lever->getState(), 1) << "the lever starts on";
+	body->enterHook();
+	body->enterHook();
+	_frames.step();
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	bool reached = false;
+	for (int frame = 0; frame < 60 * 20 && !logic->isOtherRemoved(); ++frame)
+	{
+		_frames.step();
+		EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0) << "no input while he walks";
+		reached = reached || bodiesOverlap(other->getMainBody(), lever->getMainBody());
+	}
+	ASSERT_TRUE(logic->isOtherRemoved());
+	EXPECT_TRUE(reached) << "he walked to the lever";
+	EXPECT_FALSE(other->enabled);
+	EXPECT_FALSE(other->getMainBody()->IsEnabled());
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(lever->getState(), 3) << "pulled once, from on to off";
+	EXPECT_EQ(currentDialog(logic), "OTHER_DIALOG_2");
+	logic->closeDialog();
+	_frames.stepSeconds(0.5f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
 }
