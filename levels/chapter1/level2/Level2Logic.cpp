@@ -127,6 +127,7 @@ void Level2Logic::setupLevel()
 			    storage->save();
 	    }),
 	}));
+	log("set up, the arrival runs");
 }
 
 void Level2Logic::setupCrane()
