@@ -44,6 +44,22 @@ void tower(PlanetLevelBuilder& level)
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
 }
 
+/// The charge by the tower: the place for the dynamite, its battery place, the plunger the hero
+/// pushes, and the unseen blast that throws what lies round it.
+void dynamite(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int place = level.thing("DynamitePlace", "DynamitePlace", 101.0f, 0.4f, 0.3f, true);
+	level.image(place, "textures/menu/rock.png", 0.6f, 1.0f, "DynamitePlace");
+	level.image(place, "textures/objects/draggable_box.png", 0.4f, 1.1f, "Dynamite");
+	level.thing("DynamiteBatteryPlace", "BatteryPlace", 99.5f, 0.3f, 0.3f, true);
+	const int switcher = level.thing("DynamiteSwitcher", "DynamiteSwitcher", 96.0f, 0.3f, 0.4f, true);
+	level.skeleton(switcher, "DynamiteSwitcher/skeleton", "DynamiteSwitcher", 0.8f, 1.5f, "Wait");
+	const int push = level.thing("DynamiteActionEventBody", "ActionEventBody", 96.0f, 0.3f, 0.5f, true);
+	scene.applicable(scene.box(push, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	level.thing("BoomPlace", "BoomPlace", 103.0f, 0.2f, 0.2f, true, "{\"Radius\": 6, \"ForceValue\": 400}");
+	level.thing("BricksCameraPoint", "RadialCameraPoint", 104.0f, 0.2f, 0.2f, true, cameraPoint(1));
+}
+
 void way(PlanetLevelBuilder& level)
 {
 	level.zone("CheckpointEventBody", "EventBody", 76.0f);
@@ -99,6 +115,7 @@ bool writeLevel2Scene(const std::string& path)
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
 	tower(level);
+	dynamite(scene, level);
 	way(level);
 	otherAndLever(scene, level);
 	portalBox(scene, level);

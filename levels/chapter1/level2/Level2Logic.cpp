@@ -14,9 +14,14 @@
 #include "level/logic/LevelScriptWords.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
+#include "objects/batteries/BatteryPlace.h"
 #include "objects/draggables/DraggableBox.h"
+#include "objects/explosives/BoomPlace.h"
+#include "objects/explosives/DynamitePlace.h"
+#include "objects/explosives/DynamiteSwitcher.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
+#include "objects/triggers/ActionEventBody.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
@@ -42,6 +47,10 @@ constexpr int kAchievementCube = 3;
 constexpr int kFacingLeft = 1;
 constexpr int kLeverOn = 1;
 constexpr int kLeverOff = 3;
+constexpr int kFacingRight = 2;
+// A box nearer the charge than this is thrown by the blast, this fast away from it.
+constexpr float kThrowReach = 15.0f;
+constexpr float kThrowSpeed = 40.0f;
 // The tower walls' category while they stand; the blast sets it to 0.
 constexpr uint16 kSolidWallBits = 9;
 
@@ -102,6 +111,7 @@ void Level2Logic::setupLevel()
 	setupOther();
 	setupCrane();
 	setupLever();
+	setupDynamite();
 	setupLighthouse();
 	setupLanterns();
 	setupCheckpoint();
@@ -183,6 +193,117 @@ void Level2Logic::setupLever()
 	_lever = findNamed<Lever>("Lever");
 	if (_lever)
 		_lever->setOn();
+}
+
+// ---- the dynamite blast ----
+
+void Level2Logic::setupDynamite()
+{
+	_dynamitePlace = findNamed<DynamitePlace>("DynamitePlace");
+	_dynamiteBatteryPlace = findNamed<BatteryPlace>("DynamiteBatteryPlace");
+	if (_dynamiteBatteryPlace)
+		_dynamiteBatteryPlace->setHasBattery(false);
+	_boomPlace = findNamed<BoomPlace>("BoomPlace");
+	_bricksCameraPoint = findNamed<BaseCameraPoint>("BricksCameraPoint");
+	_switcher = findNamed<DynamiteSwitcher>("DynamiteSwitcher");
+	if (_switcher)
+		_switcher->onBoom = [this]() { onSwitcherBoom(); };
+	if (auto* push = findNamed<ActionEventBody>("DynamiteActionEventBody"))
+		push->action = [this]() {
+			if (_switcher)
+				_switcher->push();
+		};
+}
+
+void Level2Logic::onSwitcherBoom()
+{
+	// Every push plays the blast view; whether anything blows up is decided in its middle.
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { prepareBlast(); }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([this]() { checkBlast(); }),
+	    new DelayAct(2.0f),
+	    new SimpleAct([this]() { endBlastView(); }),
+	}));
+}
+
+void Level2Logic::prepareBlast()
+{
+	setPlayerControlEnabled(false);
+	if (_player)
+		_player->stopMovement();
+	if (_bricksCameraPoint)
+		_bricksCameraPoint->setActive(true);
+}
+
+void Level2Logic::checkBlast()
+{
+	const bool charged = _dynamitePlace && _dynamitePlace->hasDynamite();
+	const bool powered = _dynamiteBatteryPlace && _dynamiteBatteryPlace->hasBattery();
+	if (!charged || !powered || _bombExploded)
+		return;
+	_bombExploded = true;
+	openTowerWalls();
+	throwBox(_boomPlace);
+	runBlastAftermath();
+}
+
+void Level2Logic::endBlastView()
+{
+	setPlayerControlEnabled(true);
+	if (_bricksCameraPoint)
+		_bricksCameraPoint->setActive(false);
+}
+
+void Level2Logic::openTowerWalls()
+{
+	if (_dynamitePlace)
+	{
+		_dynamitePlace->setHasDynamite(false);
+		_dynamitePlace->explode();
+	}
+	for (const char* name : {"TowerWallLeft", "TowerWallRight"})
+		if (WorldObject* wall = findNamed<WorldObject>(name))
+			wall->setCategoryBits(0);
+	if (_boomPlace)
+		_boomPlace->boom();
+}
+
+void Level2Logic::throwBox(WorldObject* origin)
+{
+	b2Body* from = origin ? origin->getBodyInfo("MainBody").first : nullptr;
+	b2Body* box = _portalBox ? _portalBox->getMainBody() : nullptr;
+	b2Body* place = _dynamitePlace ? _dynamitePlace->getBodyInfo("MainBody").first : nullptr;
+	// Only a box near the charge flies, whichever blast throws it.
+	if (!from || !box || !place || b2Distance(box->GetPosition(), place->GetPosition()) > kThrowReach)
+		return;
+	b2Vec2 away = box->GetPosition() - from->GetPosition();
+	if (away.Length() >= b2_epsilon)
+		away.Normalize();
+	_portalBox->toss(kThrowSpeed * away.x, kThrowSpeed * away.y);
+}
+
+void Level2Logic::runBlastAftermath()
+{
+	_canGetUp = false;
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { knockPlayerDown(); }),
+	    new DelayAct(0.4f),
+	    new DelayAct(1.5f),
+	    new DelayAct(1.0f),
+	    new SimpleAct([this]() { runDialogSequence(scriptwords::level2::BOOM_PLACE_DIALOG, nullptr); }),
+	}));
+}
+
+void Level2Logic::knockPlayerDown()
+{
+	if (!_player)
+		return;
+	BodyMovementController* movement = _player->getMovementController();
+	if (movement && movement->facing == kFacingRight)
+		_player->fallBackward(8.0f, 3.0f);
+	else
+		_player->fallForward(8.0f, 3.0f);
 }
 
 // ---- the Other's visit ----

@@ -6,6 +6,10 @@
 #include <vector>
 
 class BaseCameraPoint;
+class BatteryPlace;
+class BoomPlace;
+class DynamitePlace;
+class DynamiteSwitcher;
 class DraggableBox;
 class EventBody;
 class Lever;
@@ -37,6 +41,9 @@ public:
 	bool isCheckpointReached() const { return _onCheckpointEvent; }
 	bool isOtherRemoved() const { return _otherRemoved; }
 
+	/// The plunger's "Boom": the blast camera, then the blast when the charge and its battery are in.
+	void onSwitcherBoom();
+
 private:
 	template <typename T>
 	T* findNamed(const std::string& name);
@@ -46,6 +53,14 @@ private:
 	void setupLanterns();
 	void setupCheckpoint();
 	void setupLever();
+	void setupDynamite();
+	void prepareBlast();
+	void checkBlast();
+	void endBlastView();
+	void openTowerWalls();
+	void throwBox(WorldObject* origin);
+	void runBlastAftermath();
+	void knockPlayerDown();
 	void setupOther();
 	void onOtherEventBody();
 	void startOtherVisit();
@@ -80,4 +95,9 @@ private:
 	EventBody* _otherBody = nullptr;
 	BaseCameraPoint* _otherCameraPoint = nullptr;
 	bool _otherRemoved = false;
+	DynamitePlace* _dynamitePlace = nullptr;
+	BatteryPlace* _dynamiteBatteryPlace = nullptr;
+	DynamiteSwitcher* _switcher = nullptr;
+	BoomPlace* _boomPlace = nullptr;
+	BaseCameraPoint* _bricksCameraPoint = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "app/store/SteamManager.h"
 #include "input/DefaultControllerListener.h"
 #include "levels/chapter1/level2/Level2Logic.h"
+#include "objects/batteries/BatteryPlace.h"
 #include "objects/draggables/DraggableBox.h"
+#include "objects/explosives/DynamitePlace.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
@@ -195,4 +197,55 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 	logic->closeDialog();
 	_frames.stepSeconds(0.5f);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+}
+
+TEST_F(Level2Script, TheSwitcherBlowsTheWallsOpenOnlyWithTheChargeAndItsBattery)
+{
+	// Charge, battery: what each push finds at the place; the blast comes once.
+	const struct
+	{
+		bool charge;
+		bool battery;
+		bool blast;
+	} pushes[] = {{false, true, false}, {true, false, false}, {true, true, true}, {true, true, false}};
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(3.5f);
+	auto* place = find<DynamitePlace>("DynamitePlace");
+	auto* battery = find<BatteryPlace>("DynamiteBatteryPlace");
+	auto* box = find<DraggableBox>("PortalBox");
+	ASSERT_TRUE(place && battery && box);
+	const b2Vec2 boxAt = box->getMainBody()->GetPosition();
+	int blasts = 0;
+	for (const auto& push : pushes)
+	{
+		SCOPED_TRACE(std::to_string(push.charge) + std::to_string(push.battery));
+		place->setHasDynamite(push.charge);
+		battery->setHasBattery(push.battery);
+		const bool before = logic->hasBombExploded();
+		logic->onSwitcherBoom();
+		_frames.step();
+		EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0) << "the blast view takes the input";
+		_frames.stepSeconds(0.6f);
+		blasts += logic->hasBombExploded() && !before;
+		EXPECT_EQ(logic->hasBombExploded() && !before, push.blast);
+		_frames.stepSeconds(2.0f);
+		EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1) << "and gives it back";
+		if (push.blast)
+		{
+			EXPECT_FALSE(place->hasDynamite());
+			EXPECT_EQ(wallBits("TowerWallLeft"), 0);
+			EXPECT_EQ(wallBits("TowerWallRight"), 0);
+			EXPECT_GT(b2Distance(box->getMainBody()->GetPosition(), boxAt), 1.0f) << "the box was thrown";
+			_frames.stepSeconds(1.0f);
+			EXPECT_EQ(currentDialog(logic), "BOOM_PLACE_DIALOG") << "after the hero was knocked down";
+			logic->closeDialog();
+			_frames.stepSeconds(3.0f);
+		}
+		else
+			EXPECT_EQ(wallBits("TowerWallLeft") == 0, logic->hasBombExploded()) << "the walls open only with the blast";
+	}
+	EXPECT_EQ(blasts, 1);
+	std::unique_ptr<ObjectState> saved(logic->save());
+	EXPECT_TRUE(saved->getState()["_bombExploded"].asBool());
 }
