@@ -60,6 +60,21 @@ void dynamite(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("BricksCameraPoint", "RadialCameraPoint", 104.0f, 0.2f, 0.2f, true, cameraPoint(1));
 }
 
+/// Four candles; dynamite held to one of them lights a fuse there. Only the one by the tower
+/// walls ("CandleExplosion") blows them open.
+void candles(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const std::pair<const char*, float> places[] = {
+	    {"CandleExplosion", 106.5f}, {"Candle", 87.0f}, {"Candle", 80.0f}, {"Candle", 71.0f}};
+	for (int i = 0; i < 4; ++i)
+	{
+		const int candle = scene.onSurface(places[i].first, "Candle", 78 + i, places[i].second, 0.4f, "{\"State\": \"On\"}");
+		scene.box(candle, 0.2f, 0.4f, true);
+		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+	}
+	level.thing("CandleExplosionPlace", "ExplosionPlace", 110.0f, 0.3f, 0.3f, true);
+}
+
 void way(PlanetLevelBuilder& level)
 {
 	level.zone("CheckpointEventBody", "EventBody", 76.0f);
@@ -116,6 +131,7 @@ bool writeLevel2Scene(const std::string& path)
 	start(scene, level);
 	tower(level);
 	dynamite(scene, level);
+	candles(scene, level);
 	way(level);
 	otherAndLever(scene, level);
 	portalBox(scene, level);

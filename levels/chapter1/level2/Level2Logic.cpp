@@ -19,6 +19,8 @@
 #include "objects/explosives/BoomPlace.h"
 #include "objects/explosives/DynamitePlace.h"
 #include "objects/explosives/DynamiteSwitcher.h"
+#include "objects/explosives/ExplosionPlace.h"
+#include "objects/receivers/Candle.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/ActionEventBody.h"
@@ -44,6 +46,10 @@ namespace
 using Shader = CommonShaderEffectHelper::Parameter;
 
 constexpr int kAchievementCube = 3;
+constexpr int kAchievementDynamiteLove = 4;
+// The level's four candles by object id.
+constexpr int kFirstCandleId = 78;
+constexpr int kLastCandleId = 81;
 constexpr int kFacingLeft = 1;
 constexpr int kLeverOn = 1;
 constexpr int kLeverOff = 3;
@@ -112,6 +118,7 @@ void Level2Logic::setupLevel()
 	setupCrane();
 	setupLever();
 	setupDynamite();
+	setupCandles();
 	setupLighthouse();
 	setupLanterns();
 	setupCheckpoint();
@@ -262,6 +269,7 @@ void Level2Logic::openTowerWalls()
 		_dynamitePlace->setHasDynamite(false);
 		_dynamitePlace->explode();
 	}
+	extinguishCandles();
 	for (const char* name : {"TowerWallLeft", "TowerWallRight"})
 		if (WorldObject* wall = findNamed<WorldObject>(name))
 			wall->setCategoryBits(0);
@@ -304,6 +312,49 @@ void Level2Logic::knockPlayerDown()
 		_player->fallBackward(8.0f, 3.0f);
 	else
 		_player->fallForward(8.0f, 3.0f);
+}
+
+// ---- the candle explosion ----
+
+void Level2Logic::setupCandles()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	if (content)
+		for (WorldObject* object : content->findObjectsByTypeInIdRange(kFirstCandleId, kLastCandleId, "Candle"))
+			if (auto* candle = dynamic_cast<Candle*>(object))
+				_candles.push_back(candle);
+	for (Candle* candle : _candles)
+		candle->onDynamiteBrickUsed = [this](Candle* lit) { lightCandle(lit); };
+	_candleExplosionPlace = findNamed<ExplosionPlace>("CandleExplosionPlace");
+	if (_candleExplosionPlace)
+		_candleExplosionPlace->onExploded = [this]() { onCandleExplosion(); };
+}
+
+void Level2Logic::lightCandle(Candle* candle)
+{
+	b2Body* at = candle ? candle->getMainBody() : nullptr;
+	if (!_candleExplosionPlace || !at)
+		return;
+	_candleExplosionPlace->teleport(at->GetPosition(), at->GetAngle());
+	_candleExplosionPlace->ignite();
+	if (candle->getName() == "CandleExplosion")
+		_isWallExplosionCandle = true;
+}
+
+void Level2Logic::onCandleExplosion()
+{
+	extinguishCandles();
+	throwBox(_candleExplosionPlace);
+	// Only the candle by the walls opens them; it never counts as the dynamite's blast.
+	if (_isWallExplosionCandle)
+		openTowerWalls();
+	SteamAchievementsManager::getInstance()->unlock(kAchievementDynamiteLove);
+}
+
+void Level2Logic::extinguishCandles()
+{
+	for (Candle* candle : _candles)
+		candle->extinguish();
 }
 
 // ---- the Other's visit ----

@@ -8,6 +8,8 @@
 class BaseCameraPoint;
 class BatteryPlace;
 class BoomPlace;
+class Candle;
+class ExplosionPlace;
 class DynamitePlace;
 class DynamiteSwitcher;
 class DraggableBox;
@@ -37,6 +39,7 @@ public:
 	bool isBoxOnLighthouse() const;
 
 	bool hasBombExploded() const { return _bombExploded; }
+	bool isWallExplosionCandle() const { return _isWallExplosionCandle; }
 	bool isEndDialog() const { return _endDialog; }
 	bool isCheckpointReached() const { return _onCheckpointEvent; }
 	bool isOtherRemoved() const { return _otherRemoved; }
@@ -61,6 +64,10 @@ private:
 	void throwBox(WorldObject* origin);
 	void runBlastAftermath();
 	void knockPlayerDown();
+	void setupCandles();
+	void lightCandle(Candle* candle);
+	void onCandleExplosion();
+	void extinguishCandles();
 	void setupOther();
 	void onOtherEventBody();
 	void startOtherVisit();
@@ -100,4 +107,6 @@ private:
 	DynamiteSwitcher* _switcher = nullptr;
 	BoomPlace* _boomPlace = nullptr;
 	BaseCameraPoint* _bricksCameraPoint = nullptr;
+	ExplosionPlace* _candleExplosionPlace = nullptr;
+	std::vector<Candle*> _candles;
 };

@@ -8,6 +8,8 @@
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/explosives/DynamitePlace.h"
+#include "objects/explosives/ExplosionPlace.h"
+#include "objects/receivers/Candle.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
@@ -248,4 +250,33 @@ TEST_F(Level2Script, TheSwitcherBlowsTheWallsOpenOnlyWithTheChargeAndItsBattery)
 	EXPECT_EQ(blasts, 1);
 	std::unique_ptr<ObjectState> saved(logic->save());
 	EXPECT_TRUE(saved->getState()["_bombExploded"].asBool());
+}
+
+TEST_F(Level2Script, OnlyTheCandleByTheWallsOpensThemAndNeverCountsAsTheBlast)
+{
+	for (const char* lit : {"Candle", "CandleExplosion"})
+	{
+		SCOPED_TRACE(lit);
+		TearDown();
+		SetUp();
+		startStore();
+		Level2Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		_frames.stepSeconds(3.5f);
+		auto* candle = find<Candle>(lit);
+		ASSERT_TRUE(candle && candle->onDynamiteBrickUsed);
+		candle->onDynamiteBrickUsed(candle);
+		const bool walls = std::string(lit) == "CandleExplosion";
+		EXPECT_EQ(logic->isWallExplosionCandle(), walls);
+		auto* place = find<ExplosionPlace>("CandleExplosionPlace");
+		ASSERT_NE(place, nullptr);
+		EXPECT_TRUE(place->isBurning());
+		for (int frame = 0; frame < 60 * 15 && !unlocked("LVL2_DYNAMITE_LOVE"); ++frame)
+			_frames.step();
+		EXPECT_TRUE(unlocked("LVL2_DYNAMITE_LOVE")) << "the fuse burnt down";
+		EXPECT_EQ(wallBits("TowerWallLeft") == 0, walls);
+		EXPECT_EQ(wallBits("TowerWallRight") == 0, walls);
+		EXPECT_FALSE(logic->hasBombExploded());
+		EXPECT_NE(candle->getState(), 1) << "the candles went out";
+	}
 }
