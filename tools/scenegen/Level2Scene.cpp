@@ -91,6 +91,16 @@ void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lever = scene.onSurface("Lever", "Lever", level.next("Lever"), 46.0f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "On");
+	// The two platforms the lever swings, high over the tower's back.
+	for (const auto& [name, polar] : {std::pair<const char*, float>{"PlatformLeft", 112.5f}, {"PlatformRight", 104.0f}})
+	{
+		const int plank = scene.onSurface(name, "Platform", level.next("Platform"), polar, 9.0f, std::string(),
+		                                  b2_dynamicBody);
+		scene.box(plank, 0.8f, 0.1f, false);
+		const int pivot = scene.part(plank, "PivotBody", b2Vec2(-0.8f, 0.0f));
+		scene.box(pivot, 0.1f, 0.1f, true);
+		scene.revolute(pivot, plank, scene.body(pivot)->GetPosition(), "JointPlatform", 0.0f, 200.0f, -80.0f, 0.0f);
+	}
 }
 
 /// The box the blasts throw: a crate on its dragging plate, which earns the cube on the lighthouse.

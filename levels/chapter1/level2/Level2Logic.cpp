@@ -20,6 +20,7 @@
 #include "objects/explosives/DynamitePlace.h"
 #include "objects/explosives/DynamiteSwitcher.h"
 #include "objects/explosives/ExplosionPlace.h"
+#include "objects/mechanisms/PlayerPlatform.h"
 #include "objects/receivers/Candle.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
@@ -197,9 +198,36 @@ void Level2Logic::startLightExit()
 
 void Level2Logic::setupLever()
 {
+	_platformLeft = findNamed<PlayerPlatform>("PlatformLeft");
+	_platformRight = findNamed<PlayerPlatform>("PlatformRight");
+	// The platforms start where the lever being on puts them: the left one swings back to its
+	// start, the right one out to its end.
+	if (_platformLeft)
+	{
+		_platformLeft->onReachedEnd();
+		_platformLeft->moveToStart();
+	}
+	if (_platformRight)
+	{
+		_platformRight->onReachedStart();
+		_platformRight->moveToEnd();
+	}
 	_lever = findNamed<Lever>("Lever");
-	if (_lever)
-		_lever->setOn();
+	if (!_lever)
+		return;
+	_lever->setOn();
+	_lever->onTurnedOn = [this]() {
+		if (_platformRight)
+			_platformRight->moveToEnd();
+		if (_platformLeft)
+			_platformLeft->moveToStart();
+	};
+	_lever->onTurnedOff = [this]() {
+		if (_platformLeft)
+			_platformLeft->moveToEnd();
+		if (_platformRight)
+			_platformRight->moveToStart();
+	};
 }
 
 // ---- the dynamite blast ----

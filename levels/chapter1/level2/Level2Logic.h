@@ -17,6 +17,7 @@ class EventBody;
 class Lever;
 class Lighthouse;
 class Player;
+class PlayerPlatform;
 class WorldObject;
 
 // The script of the second level: the hero arrives out of a light, finds the broken crane and the
@@ -98,6 +99,8 @@ private:
 	EventBody* _checkpointBody = nullptr;
 	DraggableBox* _portalBox = nullptr;
 	Lever* _lever = nullptr;
+	PlayerPlatform* _platformLeft = nullptr;
+	PlayerPlatform* _platformRight = nullptr;
 	Player* _other = nullptr;
 	EventBody* _otherBody = nullptr;
 	BaseCameraPoint* _otherCameraPoint = nullptr;

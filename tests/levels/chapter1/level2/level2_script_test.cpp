@@ -9,6 +9,7 @@
 #include "objects/draggables/DraggableBox.h"
 #include "objects/explosives/DynamitePlace.h"
 #include "objects/explosives/ExplosionPlace.h"
+#include "objects/mechanisms/PlayerPlatform.h"
 #include "objects/receivers/Candle.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
@@ -178,6 +179,13 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 	auto* body = find<EventBody>("EventBody");
 	ASSERT_TRUE(lever && other && body && body->enterHook);
 	EXPECT_EQ(lever->getState(), 1) << "the lever starts on";
+	auto* left = find<PlayerPlatform>("PlatformLeft");
+	auto* right = find<PlayerPlatform>("PlatformRight");
+	ASSERT_TRUE(left && right);
+	for (int frame = 0; frame < 60 * 10 && left->getState() != 3; ++frame)
+		_frames.step();
+	EXPECT_EQ(left->getState(), 3) << "the lever being on keeps the left platform at its start";
+	EXPECT_EQ(right->getState(), 2) << "and the right one at its end";
 	body->enterHook();
 	body->enterHook();
 	_frames.step();
@@ -195,6 +203,10 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 	EXPECT_FALSE(other->getMainBody()->IsEnabled());
 	_frames.stepSeconds(2.0f);
 	EXPECT_EQ(lever->getState(), 3) << "pulled once, from on to off";
+	for (int frame = 0; frame < 60 * 10 && (left->getState() != 2 || right->getState() != 3); ++frame)
+		_frames.step();
+	EXPECT_EQ(left->getState(), 2) << "his pull swings the left platform out";
+	EXPECT_EQ(right->getState(), 3) << "and the right one back";
 	EXPECT_EQ(currentDialog(logic), "OTHER_DIALOG_2");
 	logic->closeDialog();
 	_frames.stepSeconds(0.5f);
