@@ -298,9 +298,7 @@ void Level2Logic::openTowerWalls()
 		_dynamitePlace->explode();
 	}
 	extinguishCandles();
-	for (const char* name : {"TowerWallLeft", "TowerWallRight"})
-		if (WorldObject* wall = findNamed<WorldObject>(name))
-			wall->setCategoryBits(0);
+	setTowerWallBits(0);
 	if (_boomPlace)
 		_boomPlace->boom();
 }
@@ -574,11 +572,11 @@ void Level2Logic::giveLightToLighthouse()
 
 // ---- state ----
 
-void Level2Logic::closeTowerWalls()
+void Level2Logic::setTowerWallBits(unsigned short bits)
 {
 	for (const char* name : {"TowerWallLeft", "TowerWallRight"})
 		if (WorldObject* wall = findNamed<WorldObject>(name))
-			wall->setCategoryBits(kSolidWallBits);
+			wall->setCategoryBits(bits);
 }
 
 ObjectState* Level2Logic::save()
@@ -605,8 +603,8 @@ bool Level2Logic::load(ObjectState* state)
 	_isWallExplosionCandle = read(kWallExplosionCandle);
 	_onCheckpointEvent = read(kCheckpointEvent);
 	_telescopeDialog = read(kTelescopeDialog);
-	// Walls stand again in a state from before the blast; after it they stay open.
-	if (!_bombExploded)
-		closeTowerWalls();
+	// The walls keep no state of their own: a state from before the blast stands them up again,
+	// and one from after it opens them, also in a level loaded fresh from the scene.
+	setTowerWallBits(_bombExploded ? 0 : kSolidWallBits);
 	return true;
 }

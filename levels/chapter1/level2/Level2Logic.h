@@ -82,7 +82,7 @@ private:
 	void startLighthouseEnding();
 	void enterLighthouseLight();
 	void giveLightToLighthouse();
-	void closeTowerWalls();
+	void setTowerWallBits(unsigned short bits);
 	void sendCommand(int id);
 	void rampShader(int parameter, float target, float seconds);
 	void setShader(int parameter, float value);

@@ -292,3 +292,28 @@ TEST_F(Level2Script, OnlyTheCandleByTheWallsOpensThemAndNeverCountsAsTheBlast)
 		EXPECT_NE(candle->getState(), 1) << "the candles went out";
 	}
 }
+
+TEST_F(Level2Script, AContinueAfterTheBlastKeepsTheWallsOpen)
+{
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(3.5f);
+	find<DynamitePlace>("DynamitePlace")->setHasDynamite(true);
+	find<BatteryPlace>("DynamiteBatteryPlace")->setHasBattery(true);
+	logic->onSwitcherBoom();
+	_frames.stepSeconds(1.0f);
+	ASSERT_TRUE(logic->hasBombExploded());
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+	ASSERT_TRUE(logic->getStateStorage()->fileExists());
+
+	// The level again from its state file, as after continue.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level2Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_TRUE(again->hasBombExploded());
+	for (const char* wall : {"TowerWallLeft", "TowerWallRight"})
+		EXPECT_EQ(wallBits(wall), 0) << wall << " stays open after the blast";
+}
