@@ -38,6 +38,7 @@ add_custom_command(
 # in tools/scenegen/Level1Scene.cpp (which sizes its skeletons from the generated ones), the
 # hospital wards in tools/scenegen/HospitalScenes.cpp, and the later levels in their own files.
 set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED_ROOT}/level_data/lvl1.json
+                        ${QM_GENERATED_ROOT}/level_data/lvl2.json
                         ${QM_GENERATED_ROOT}/level_data/lvl3.json ${QM_GENERATED_ROOT}/level_data/lvl4.json
                         ${QM_GENERATED_ROOT}/level_data/lvl10.json
                         ${QM_GENERATED_ROOT}/level_data/hospital1.json

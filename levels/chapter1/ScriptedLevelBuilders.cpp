@@ -10,6 +10,9 @@
 #include "levels/chapter1/level1/Level1GameScene.h"
 #include "levels/chapter1/level1/Level1Logic.h"
 #include "levels/chapter1/level1/Level1World.h"
+#include "levels/chapter1/level2/Level2GameScene.h"
+#include "levels/chapter1/level2/Level2Logic.h"
+#include "levels/chapter1/level2/Level2World.h"
 #include "levels/chapter1/level3/Level3GameScene.h"
 #include "levels/chapter1/level3/Level3Logic.h"
 #include "levels/chapter1/level3/Level3World.h"
@@ -27,6 +30,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 	{
 	case 0:
 		return std::make_unique<LevelSceneBuilder<Level1GameScene, Level1World, Level1Logic>>();
+	case 1:
+		return std::make_unique<LevelSceneBuilder<Level2GameScene, Level2World, Level2Logic>>();
 	case 2:
 		return std::make_unique<LevelSceneBuilder<Level3GameScene, Level3World, Level3Logic>>();
 	case 3:

@@ -51,13 +51,12 @@ void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "PortalBoxImage");
 }
 
-void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
+void lighthouse(PlanetLevelBuilder& level)
 {
 	const int tower = level.thing("Lighthouse", "Lighthouse", 35.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	// Where the Action reaches the lighthouse, at its door.
-	const int door = level.thing("LighthouseActionEventBody", "ActionEventBody", 38.0f, 0.8f, 1.2f, true);
-	scene.applicable(scene.box(door, 0.8f, 1.2f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	// The lighthouse is acted on at its door.
+	level.actionSpot(tower, 35.0f, 3.2f, 38.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
 	level.thing("PlayerDisappearing", "Object", 36.0f, 0.2f, 0.2f, true);
 	const int cliff = level.thing("Cliff", "Object", 24.0f, 0.8f, 4.0f, false);
@@ -73,6 +72,6 @@ bool writeLevel3Scene(const std::string& path)
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
 	portalBox(scene, level);
-	lighthouse(scene, level);
+	lighthouse(level);
 	return scene.write(path);
 }

@@ -113,8 +113,7 @@ void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(139.5f, "Other", 1);
 	const int tower = level.thing("Lighthouse", "Lighthouse", 145.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	const int door = level.thing("LighthouseActionEventBody", "ActionEventBody", 142.0f, 0.8f, 1.2f, true);
-	scene.applicable(scene.box(door, 0.8f, 1.2f, true), kActionSpot);
+	level.actionSpot(tower, 145.0f, 3.2f, 142.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 145.0f, 0.2f, 0.2f, true, cameraPoint(1));
 	level.thing("PlayerDisappearing", "Object", 144.0f, 0.2f, 0.2f, true);
 	cliff(level, "Cliff", 157.0f);

@@ -114,3 +114,18 @@ void PlanetLevelBuilder::setSkeletonRootFromScene(const std::string& scenePath)
 	_skeletonRoot =
 		(std::filesystem::path(scenePath).parent_path().parent_path() / "world" / "animations").string();
 }
+
+void PlanetLevelBuilder::actionSpot(int body, float bodyPolar, float bodyLift, float polar, float halfWidth,
+                                    float halfHeight)
+{
+	constexpr float kToRadians = 3.14159265f / 180.0f;
+	const float bodyRadius = _scene.planetRadius() + bodyLift;
+	const float spotRadius = _scene.planetRadius() + halfHeight;
+	const b2Vec2 from(bodyRadius * std::cos(bodyPolar * kToRadians), bodyRadius * std::sin(bodyPolar * kToRadians));
+	const b2Vec2 to(spotRadius * std::cos(polar * kToRadians), spotRadius * std::sin(polar * kToRadians));
+	// Into the body's frame: it stands upright, turned by its polar angle less a quarter turn.
+	const b2Rot turn((bodyPolar - 90.0f) * kToRadians);
+	const b2Vec2 centre = b2MulT(turn, to - from);
+	_scene.applicable(_scene.box(body, halfWidth, halfHeight, true, std::string(), std::string(), centre),
+	                  "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+}

@@ -31,6 +31,9 @@ public:
 	/// Where the generated skeletons are: sizes come from their drawings. Set from the scene's
 	/// path (<root>/level_data/<file>).
 	void setSkeletonRootFromScene(const std::string& scenePath);
+	/// A sensor on the body of an object standing at bodyPolar, lifted bodyLift, that the player's
+	/// Action reaches while standing at polar (an object acted on at its door, not its middle).
+	void actionSpot(int body, float bodyPolar, float bodyLift, float polar, float halfWidth, float halfHeight);
 
 private:
 	SceneWriter& _scene;

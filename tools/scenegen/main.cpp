@@ -7,6 +7,7 @@
 #include "HospitalScenes.h"
 #include "Level1Scene.h"
 #include "Level10Scene.h"
+#include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
 #include "MenuScenes.h"
@@ -44,8 +45,10 @@ int main(int argc, char** argv)
 	{
 		const std::string folder = argv[2];
 		return writeMenuScene(folder + "/acts.json") && writeCreditsScene(folder + "/lvlAuthors.json") &&
-		               writeLevel1Scene(folder + "/lvl1.json") && writeLevel3Scene(folder + "/lvl3.json") &&
-		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") && writeHospital1Scene(folder + "/hospital1.json") &&
+		               writeLevel1Scene(folder + "/lvl1.json") &&
+		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
+		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
+		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0
 		           : 1;

@@ -17,7 +17,6 @@
 #include "media/sound/SoundManager.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/setpieces/Lighthouse.h"
-#include "objects/triggers/ActionEventBody.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/states/light/PlayerLightEnterStateController.h"
@@ -26,7 +25,6 @@
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/IAction.h"
-#include "world/objects/InteractionActionObject.h"
 #include "world/objects/ObjectState.h"
 
 #include <box2d/b2_body.h>
@@ -145,12 +143,8 @@ void Level3Logic::setupLighthouse()
 {
 	_lighthouseCameraPoint = findNamed<BaseCameraPoint>("LighthouseLightCameraPoint");
 	_lighthouse = findNamed<Lighthouse>("Lighthouse");
-	// The lighthouse takes the Action itself, and the spot at its door (where the scene's action
-	// fixture is) does the same.
-	if (auto* tower = dynamic_cast<InteractionActionObject*>(static_cast<WorldObject*>(_lighthouse)))
-		tower->action = [this]() { startLighthouseEnding(); };
-	if (auto* spot = findNamed<ActionEventBody>("LighthouseActionEventBody"))
-		spot->action = [this]() { startLighthouseEnding(); };
+	if (_lighthouse)
+		_lighthouse->action = [this]() { startLighthouseEnding(); };
 	if (auto* lantern = dynamic_cast<IAction*>(findNamed<WorldObject>("LanternLight")))
 		lantern->start();
 	if (_lighthouse)

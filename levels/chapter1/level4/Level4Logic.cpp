@@ -24,7 +24,6 @@
 #include "objects/mushrooms/JumpMushroom.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
-#include "objects/triggers/ActionEventBody.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
@@ -37,11 +36,13 @@
 #include "view/viewpoints/PlayerViewPoint.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/InteractionActionObject.h"
+#include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
 #include "world/objects/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>
+
+#include <memory>
 
 namespace
 {
@@ -206,11 +207,10 @@ void Level4Logic::setupPusher()
 		if (_pusher)
 			_pusher->setReturn();
 	};
-	// A broken pusher refuses its lever: the throw is taken back the moment it starts.
-	_pusherLever->onTurnOnStarted = [this]() {
-		if (!canUsePusherLever())
-			_pusherLever->setOff();
-	};
+	// A broken pusher refuses its lever: the Action does not throw it.
+	auto wrap = std::make_unique<CustomBeforeAfterPlayerActionBehavior>();
+	wrap->condition = [this]() { return canUsePusherLever(); };
+	_pusherLever->behaviour = std::move(wrap);
 }
 
 bool Level4Logic::canUsePusherLever()
@@ -238,12 +238,8 @@ void Level4Logic::setupLighthouse()
 	_lighthouse = findNamed<Lighthouse>("Lighthouse");
 	if (_lighthouse)
 		_lighthouse->setWorking();
-	// The lighthouse takes the Action itself, and the spot at its door (where the scene's action
-	// fixture is) does the same.
-	if (auto* tower = dynamic_cast<InteractionActionObject*>(static_cast<WorldObject*>(_lighthouse)))
-		tower->action = [this]() { startLighthouseEnding(); };
-	if (auto* spot = findNamed<ActionEventBody>("LighthouseActionEventBody"))
-		spot->action = [this]() { startLighthouseEnding(); };
+	if (_lighthouse)
+		_lighthouse->action = [this]() { startLighthouseEnding(); };
 }
 
 void Level4Logic::setupEventBodies()

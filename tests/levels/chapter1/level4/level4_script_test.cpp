@@ -132,7 +132,7 @@ TEST_F(Level4Script, AContinueKeepsTheLeverCountButOneLeverDoesNotSolveThePuzzle
 		EXPECT_TRUE(saved->getState().isMember(key)) << key;
 }
 
-TEST_F(Level4Script, TheBrokenPusherRefusesItsLeverWithItsDialogOnce)
+TEST_F(Level4Script, TheBrokenPusherRefusesThePlayersActionOnItsLeverWithItsDialogOnce)
 {
 	Level4Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -141,19 +141,19 @@ TEST_F(Level4Script, TheBrokenPusherRefusesItsLeverWithItsDialogOnce)
 	auto* pusher = find<Pusher>("Pusher");
 	ASSERT_TRUE(pusherLever && pusher);
 	EXPECT_EQ(pusher->getState(), 0);
-	pusherLever->onPlayerAction();
+	pusherLever->performAction();
 	_frames.step();
 	EXPECT_EQ(pusherLever->getState(), kLeverOff);
 	EXPECT_EQ(currentDialog(logic), "PUSHER_BROKEN_DIALOG");
 	logic->closeDialog();
 	_frames.stepSeconds(1.0f);
-	pusherLever->onPlayerAction();
+	pusherLever->performAction();
 	_frames.step();
 	EXPECT_EQ(pusherLever->getState(), kLeverOff);
 	EXPECT_EQ(currentDialog(logic), "") << "the dialog comes once";
 
 	pusher->setWait();
-	pusherLever->onPlayerAction();
+	pusherLever->performAction();
 	_frames.stepSeconds(2.0f);
 	EXPECT_EQ(pusherLever->getState(), kLeverOn);
 	EXPECT_EQ(pusher->getState(), 2) << "a mended pusher works with its lever";

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "level/logic/PlanetLevelLogic.h"
+
+#include <string>
+#include <vector>
+
+class BaseCameraPoint;
+class BatteryPlace;
+class BoomPlace;
+class Candle;
+class ExplosionPlace;
+class DynamitePlace;
+class DynamiteSwitcher;
+class DraggableBox;
+class EventBody;
+class Lever;
+class Lighthouse;
+class Player;
+class PlayerPlatform;
+class WorldObject;
+
+// The script of the second level: the hero arrives out of a light, finds the broken crane and the
+// tower, and ends the level at the lighthouse, bringing the box along for the cube.
+class Level2Logic final : public PlanetLevelLogic
+{
+public:
+	explicit Level2Logic(BaseLevelWorld* world);
+	~Level2Logic() override = default;
+
+	void setupLevel() override;
+
+	// IStateble: the six flags, always all written.
+	ObjectState* save() override;
+	bool load(ObjectState* state) override;
+
+	/// The lighthouse's action: the cube check every time, the ending once.
+	void onLighthouseAction();
+	/// The box lies on the lighthouse: the cube is earned.
+	bool isBoxOnLighthouse() const;
+
+	bool hasBombExploded() const { return _bombExploded; }
+	bool isWallExplosionCandle() const { return _isWallExplosionCandle; }
+	bool isEndDialog() const { return _endDialog; }
+	bool isCheckpointReached() const { return _onCheckpointEvent; }
+	bool isOtherRemoved() const { return _otherRemoved; }
+
+	/// The plunger's "Boom": the blast camera, then the blast when the charge and its battery are in.
+	void onSwitcherBoom();
+
+private:
+	template <typename T>
+	T* findNamed(const std::string& name);
+
+	void setupCrane();
+	void setupLighthouse();
+	void setupLanterns();
+	void setupCheckpoint();
+	void setupLever();
+	void setupDynamite();
+	void prepareBlast();
+	void checkBlast();
+	void endBlastView();
+	void openTowerWalls();
+	void throwBox(WorldObject* origin);
+	void runBlastAftermath();
+	void knockPlayerDown();
+	void setupCandles();
+	void lightCandle(Candle* candle);
+	void onCandleExplosion();
+	void extinguishCandles();
+	void setupOther();
+	void onOtherEventBody();
+	void startOtherVisit();
+	bool walkOtherToLever();
+	void otherPullsLever();
+	void removeOther();
+	void startLightExit();
+	void onCheckpointBody();
+	void onCraneBody();
+	void checkCubeAchievement();
+	void startLighthouseEnding();
+	void enterLighthouseLight();
+	void giveLightToLighthouse();
+	void setTowerWallBits(unsigned short bits);
+	void sendCommand(int id);
+	void rampShader(int parameter, float target, float seconds);
+	void setShader(int parameter, float value);
+
+	bool _bombExploded = false;
+	bool _endDialog = false;
+	bool _canGetUp = false;
+	bool _isWallExplosionCandle = false;
+	bool _onCheckpointEvent = false;
+	bool _telescopeDialog = false;
+	Lighthouse* _lighthouse = nullptr;
+	BaseCameraPoint* _lighthouseCameraPoint = nullptr;
+	EventBody* _craneBody = nullptr;
+	EventBody* _checkpointBody = nullptr;
+	DraggableBox* _portalBox = nullptr;
+	Lever* _lever = nullptr;
+	PlayerPlatform* _platformLeft = nullptr;
+	PlayerPlatform* _platformRight = nullptr;
+	Player* _other = nullptr;
+	EventBody* _otherBody = nullptr;
+	BaseCameraPoint* _otherCameraPoint = nullptr;
+	bool _otherRemoved = false;
+	DynamitePlace* _dynamitePlace = nullptr;
+	BatteryPlace* _dynamiteBatteryPlace = nullptr;
+	DynamiteSwitcher* _switcher = nullptr;
+	BoomPlace* _boomPlace = nullptr;
+	BaseCameraPoint* _bricksCameraPoint = nullptr;
+	ExplosionPlace* _candleExplosionPlace = nullptr;
+	std::vector<Candle*> _candles;
+};

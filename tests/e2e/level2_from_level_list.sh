@@ -1,0 +1,98 @@
+#!/bin/bash
+# "-lr -dl", the developer level list: level 2's entry starts level 2, the hero falls out of the
+# light, and a screenshot shows the hero standing on the planet's ground.
+source "$(dirname "$0")/e2e_common.bash"
+e2e_need_display "$@"
+e2e_setup "$1"
+command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
+command -v xwd >/dev/null || { echo "SKIP: no xwd"; exit 0; }
+
+# Presses "x" (nothing anywhere else) until the logo has let the developer level list show.
+reach_level_list() {
+  e2e_wait_log "App - window created" 60
+  window=""
+  for _ in $(seq 1 50); do
+    window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || e2e_fail "no window of the game"
+  for _ in $(seq 1 180); do
+    grep -qF "DebugLevelsMenuScene - shown" "$(e2e_log_file)" 2>/dev/null && break
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the level list"
+    xdotool key --window "$window" x
+    sleep 0.5
+  done
+  e2e_wait_log "DebugLevelsMenuScene - shown" 5
+}
+
+# A first run writes the settings; direct drawing (graphics preset 0) is then chosen there, so
+# that the hero is found on the screenshot by the colour of his face.
+e2e_start -lr -dl -customResolution 960:540
+reach_level_list
+settings="$E2E_HOME/game_settings.cp_debug"
+e2e_wait_file "$settings" 30
+e2e_stop_expect_zero
+python3 - "$settings" <<'PY' || e2e_fail "cannot choose direct drawing in $settings"
+import re, sys
+path = sys.argv[1]
+text = open(path).read()
+text, n = re.subn(r'("_graphicsPreset"\s*:\s*)\d+', r'\g<1>0', text)
+assert n == 1
+open(path, 'w').write(text)
+PY
+rm -f "$(e2e_log_file)"
+
+e2e_start -lr -dl -customResolution 960:540
+reach_level_list
+
+# The list runs: the menu planet, level 1, level 2, ... Level 2 is two steps down from the first,
+# slower than the menu's 0.2 s gate between actions.
+sleep 0.5
+xdotool key --delay 400 --window "$window" Down Down Return
+e2e_wait_log "Level2Logic - set up, the arrival runs" 90
+# The hero comes out of the light in about three seconds.
+sleep 6
+xwd -root -silent > "$E2E_HOME/level2.xwd" || e2e_fail "cannot take a screenshot"
+
+python3 - "$E2E_HOME/level2.xwd" <<'PY' || e2e_fail "the screenshot does not show the hero on his planet"
+import struct, sys
+
+data = open(sys.argv[1], 'rb').read()
+f = struct.unpack('>25I', data[:100])
+header, w, h = f[0], f[4], f[5]
+step, line, ncolors = f[11] // 8, f[12], f[19]
+px = data[header + ncolors * 12:]
+
+def colour(x, y):
+    i = y * line + x * step
+    return px[i + 2], px[i + 1], px[i]
+
+def skin(p):
+    # The hero's face and hands: a warm light tone nothing else in the level has.
+    r, g, b = p
+    return r > 200 and 170 < g < 230 and 140 < b < 200 and r > g > b
+
+def ground(p):
+    # The planet's soil and grass: lit, warm or green, never the sky's black or blue.
+    r, g, b = p
+    return max(r, g) > 50 and b < max(r, g)
+
+faces = [(x, y) for y in range(0, h, 2) for x in range(0, w, 2) if skin(colour(x, y))]
+if len(faces) < 3:
+    sys.exit("no hero on the screen (%d skin pixels)" % len(faces))
+fx = sum(x for x, _ in faces) / len(faces)
+fy = sum(y for _, y in faces) / len(faces)
+# Ground within a band round the hero: he stands on the planet, not in empty space.
+near = [(x, y) for y in range(max(0, int(fy) - 150), min(h, int(fy) + 150), 4)
+        for x in range(max(0, int(fx) - 150), min(w, int(fx) + 150), 4)]
+share = sum(1 for x, y in near if ground(colour(x, y))) / max(1, len(near))
+print("hero at (%.0f, %.0f), %d skin pixels; ground round him %.0f%%" % (fx, fy, len(faces), share * 100))
+sys.exit(0 if share > 0.1 else 1)
+PY
+
+grep -qF "Loading from - " "$(e2e_log_file)" && ! grep -F "Loading from - " "$(e2e_log_file)" | tail -1 | grep -qF "lvl2.json" \
+  && e2e_fail "the entry did not load level 2"
+
+e2e_stop_expect_zero
+echo "PASS"

@@ -1,0 +1,150 @@
+// Level 2 ("lvl2.json"), described in metres and degrees round its planet. The hero falls out of
+// the light at the top and walks right (clockwise): past the checkpoint, the broken crane and the
+// lever the Other pulls, to the working lighthouse that ends the level. The tower with its two
+// walls and the box that the blasts can throw stand behind the start; cliffs close the way round.
+#include "Level2Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 14.0f;
+
+std::string cameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+void start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int lantern = level.thing("LanternLight", "LanternLight", 84.0f, 0.1f, 1.2f, true);
+	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+}
+
+/// The tower behind the start: two walls the blasts open.
+void tower(PlanetLevelBuilder& level)
+{
+	for (const auto& [name, polar] : {std::pair<const char*, float>{"TowerWallLeft", 112.0f}, {"TowerWallRight", 104.0f}})
+	{
+		const int wall = level.thing(name, "Object", polar, 0.4f, 2.5f, false);
+		level.image(wall, "textures/menu/rock.png", 5.0f, 1.0f, std::string(name) + "Image");
+	}
+	const int cliff = level.thing("StartCliff", "Object", 118.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
+}
+
+/// The charge by the tower: the place for the dynamite, its battery place, the plunger the hero
+/// pushes, and the unseen blast that throws what lies round it.
+void dynamite(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int place = level.thing("DynamitePlace", "DynamitePlace", 101.0f, 0.4f, 0.3f, true);
+	level.image(place, "textures/menu/rock.png", 0.6f, 1.0f, "DynamitePlace");
+	level.image(place, "textures/objects/draggable_box.png", 0.4f, 1.1f, "Dynamite");
+	level.thing("DynamiteBatteryPlace", "BatteryPlace", 99.5f, 0.3f, 0.3f, true);
+	const int switcher = level.thing("DynamiteSwitcher", "DynamiteSwitcher", 96.0f, 0.3f, 0.4f, true);
+	level.skeleton(switcher, "DynamiteSwitcher/skeleton", "DynamiteSwitcher", 0.8f, 1.5f, "Wait");
+	const int push = level.thing("DynamiteActionEventBody", "ActionEventBody", 96.0f, 0.3f, 0.5f, true);
+	scene.applicable(scene.box(push, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	level.thing("BoomPlace", "BoomPlace", 103.0f, 0.2f, 0.2f, true, "{\"Radius\": 6, \"ForceValue\": 400}");
+	level.thing("BricksCameraPoint", "RadialCameraPoint", 104.0f, 0.2f, 0.2f, true, cameraPoint(1));
+}
+
+/// Four candles; dynamite held to one of them lights a fuse there. Only the one by the tower
+/// walls ("CandleExplosion") blows them open.
+void candles(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const std::pair<const char*, float> places[] = {
+	    {"CandleExplosion", 106.5f}, {"Candle", 87.0f}, {"Candle", 80.0f}, {"Candle", 71.0f}};
+	for (int i = 0; i < 4; ++i)
+	{
+		const int candle = scene.onSurface(places[i].first, "Candle", 78 + i, places[i].second, 0.4f, "{\"State\": \"On\"}");
+		scene.box(candle, 0.2f, 0.4f, true);
+		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+	}
+	level.thing("CandleExplosionPlace", "ExplosionPlace", 110.0f, 0.3f, 0.3f, true);
+}
+
+void way(PlanetLevelBuilder& level)
+{
+	level.zone("CheckpointEventBody", "EventBody", 76.0f);
+	level.zone("CraneEventBody", "EventBody", 66.0f);
+}
+
+/// The Other waits unseen past the crane; when the hero comes near he walks on to the lever,
+/// pulls it and vanishes.
+void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("EventBody", "EventBody", 60.0f);
+	scene.player(53.0f, "Other", 1);
+	level.thing("OtherCameraPoint", "RadialCameraPoint", 50.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	const int lever = scene.onSurface("Lever", "Lever", level.next("Lever"), 46.0f, 0.5f);
+	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "On");
+	// The two platforms the lever swings, high over the tower's back.
+	for (const auto& [name, polar] : {std::pair<const char*, float>{"PlatformLeft", 112.5f}, {"PlatformRight", 104.0f}})
+	{
+		const int plank = scene.onSurface(name, "Platform", level.next("Platform"), polar, 9.0f, std::string(),
+		                                  b2_dynamicBody);
+		scene.box(plank, 0.8f, 0.1f, false);
+		const int pivot = scene.part(plank, "PivotBody", b2Vec2(-0.8f, 0.0f));
+		scene.box(pivot, 0.1f, 0.1f, true);
+		scene.revolute(pivot, plank, scene.body(pivot)->GetPosition(), "JointPlatform", 0.0f, 200.0f, -80.0f, 0.0f);
+	}
+}
+
+/// The box the blasts throw: a crate on its dragging plate, which earns the cube on the lighthouse.
+void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const float half = 0.5f;
+	const int id = level.next("DraggableBox");
+	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 98.0f, half + 0.12f,
+	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
+	scene.ground(scene.box(crate, half, half, false), "STONE");
+	scene.flag(crate, "IsGravityApplicable");
+	const int plate = scene.part(crate, "GroundBody", b2Vec2(0.0f, -half), b2_dynamicBody);
+	scene.box(plate, half, 0.05f, false, "GroundFixture");
+	scene.flag(plate, "IsGravityApplicable");
+	scene.weld(crate, plate, "PortalBoxWeld");
+	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "PortalBoxImage");
+}
+
+void lighthouse(PlanetLevelBuilder& level)
+{
+	const int tower = level.thing("Lighthouse", "Lighthouse", 35.0f, 1.0f, 3.2f, true, std::string(), "LightHouseFixture");
+	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
+	// The lighthouse is acted on at its door.
+	level.actionSpot(tower, 35.0f, 3.2f, 38.0f, 0.8f, 1.2f);
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	level.thing("PlayerDisappearing", "Object", 36.0f, 0.2f, 0.2f, true);
+	const int cliff = level.thing("Cliff", "Object", 24.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "CliffImage");
+}
+} // namespace
+
+bool writeLevel2Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	start(scene, level);
+	tower(level);
+	dynamite(scene, level);
+	candles(scene, level);
+	way(level);
+	otherAndLever(scene, level);
+	portalBox(scene, level);
+	lighthouse(level);
+	return scene.write(path);
+}
