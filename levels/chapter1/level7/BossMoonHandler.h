@@ -16,7 +16,12 @@ public:
 	BossMoonHandler(const BossMoonHandler&) = delete;
 	BossMoonHandler& operator=(const BossMoonHandler&) = delete;
 
-	bool start() override { return true; }
+	/// The shot timer starts from naught when the level adds the handler.
+	bool start() override
+	{
+		_shotTimer = 0.0f;
+		return true;
+	}
 	bool stop() override { return true; }
 	void update(float dt) override;
 

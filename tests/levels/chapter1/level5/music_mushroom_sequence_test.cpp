@@ -1,6 +1,7 @@
 #include "bosses/BossTestSupport.h"
 
 #include "levels/chapter1/level5/MusicMushroomSequenceHandler.h"
+#include "objects/mushrooms/JumpMushroom.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
 
@@ -108,4 +109,42 @@ TEST(MusicMushroomSequenceTest, EveryPushSoundsItsNote)
 	EXPECT_EQ(tune.level.sounds->count(Call::Started, "MUSHROOM_NOTE_3"), 2);
 	EXPECT_EQ(tune.level.sounds->count(Call::Started, "MUSHROOM_NOTE_1"), 1);
 	EXPECT_EQ(tune.level.sounds->count(Call::Started, "MUSHROOM_NOTE_2"), 0);
+}
+
+// Started, the handler takes over the real mushrooms' push hooks.
+TEST(MusicMushroomSequenceTest, StartListensToTheMushroomsOwnPushes)
+{
+	SceneBuilder scene;
+	addRealPlayer(scene, b2Vec2(0.0f, 20.0f));
+	SkeletonBuilder skeleton;
+	skeleton.bone("root").slot("body", "root", "body").region("body", "body", 16, 16);
+	for (const char* name : {"Wait", "Sleep", "Grow", "Push"})
+		skeleton.animation(name, 0.5f);
+	skeleton.write(resourceFolder() + "/world/animations/NoteMushroom");
+	const char* names[] = {"Note1", "Note2"};
+	for (int i = 0; i < 2; ++i)
+	{
+		const int body = addObjectBody(scene, 0, b2Vec2(5.0f * i, 0.0f), "JumpMushroom", 3 + i, names[i]);
+		Json::Value& cap = scene.addBox(body, 1.0f, 0.2f, 1.0f, b2Vec2(0.0f, 1.0f));
+		setFixturePart(cap, "JumpMushroom", 3 + i, "Cap", "Platform");
+		Json::Value& image = scene.addImage(body, "", 1.0f, "JumpMushroom");
+		SceneBuilder::setPart(image, "JumpMushroom", 3 + i, "JumpMushroom");
+		SceneBuilder::setStringProperty(image, "AnimationFile", "NoteMushroom/skeleton");
+	}
+	Level level(scene);
+	auto* first = level.find<JumpMushroom>("Note1");
+	auto* second = level.find<JumpMushroom>("Note2");
+	ASSERT_NE(first, nullptr);
+	ASSERT_NE(second, nullptr);
+	MusicMushroomSequenceHandler handler(level.find<Player>("Player"), {{first, "NOTE_A"}, {second, "NOTE_B"}});
+	int solved = 0;
+	handler.solvedCallback = [&solved] { ++solved; };
+	ASSERT_TRUE(handler.start());
+	// The mushroom calls this hook right after its cap starts a push.
+	ASSERT_TRUE(first->onPushStarted);
+	ASSERT_TRUE(second->onPushStarted);
+	first->onPushStarted();
+	second->onPushStarted();
+	EXPECT_EQ(solved, 1);
+	EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "NOTE_A"), 1);
 }
