@@ -130,6 +130,20 @@ std::vector<WorldObject*> WorldContent::findObjectsByTypeInIdRange(int lowestId,
 	return found;
 }
 
+std::vector<WorldObject*> WorldContent::findObjectsByTypeInPartIdRange(int lowestId, int highestId,
+                                                                       std::string typeName) const
+{
+	std::vector<WorldObject*> found;
+	for (WorldObject* object : _objects)
+	{
+		const WorldObjectProperties* properties = object->getMainProperties();
+		if (properties && object->getBaseTypeName() == typeName && properties->objectId >= lowestId &&
+		    properties->objectId <= highestId)
+			found.push_back(object);
+	}
+	return found;
+}
+
 std::vector<GravityPointApplicableObject*> WorldContent::findGravityPointApplicableObjects() const
 {
 	std::vector<GravityPointApplicableObject*> found;

@@ -68,6 +68,8 @@ public:
 	WorldObject* findObjectByTypeAndId(int objectId, std::string typeName) const;
 	/// Objects of the type whose id lies in [lowestId, highestId].
 	std::vector<WorldObject*> findObjectsByTypeInIdRange(int lowestId, int highestId, std::string typeName) const;
+	/// Objects of the type whose main part's own "ObjectID" lies in [lowestId, highestId].
+	std::vector<WorldObject*> findObjectsByTypeInPartIdRange(int lowestId, int highestId, std::string typeName) const;
 	/// Objects whose class can be pulled by gravity points (whatever their bodies say).
 	std::vector<GravityPointApplicableObject*> findGravityPointApplicableObjects() const;
 	/// Objects flagged for interaction.

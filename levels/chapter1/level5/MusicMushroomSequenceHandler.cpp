@@ -1,0 +1,54 @@
+#include "levels/chapter1/level5/MusicMushroomSequenceHandler.h"
+
+#include "media/sound/SoundGroup.h"
+#include "media/sound/SoundManager.h"
+#include "objects/mushrooms/JumpMushroom.h"
+#include "player/Player.h"
+#include "world/movement/BodyMovementController.h"
+
+#include <algorithm>
+
+MusicMushroomSequenceHandler::MusicMushroomSequenceHandler(
+	Player* player, const std::vector<std::pair<JumpMushroom*, std::string>>& tune)
+	: _player(player)
+{
+	for (const auto& note : tune)
+	{
+		_expectedOrder.push_back(note.first);
+		_noteByMushroom[note.first] = note.second;
+	}
+}
+
+bool MusicMushroomSequenceHandler::start()
+{
+	for (JumpMushroom* mushroom : _expectedOrder)
+		if (mushroom)
+			mushroom->onPushStarted = [this, mushroom] { onMushroomPushed(mushroom); };
+	return true;
+}
+
+void MusicMushroomSequenceHandler::update(float)
+{
+	BodyMovementController* movement = _player ? _player->getMovementController() : nullptr;
+	if (movement && movement->hitBelow)
+		_recentPushes.clear();
+}
+
+void MusicMushroomSequenceHandler::onMushroomPushed(JumpMushroom* mushroom)
+{
+	const auto note = _noteByMushroom.find(mushroom);
+	// The interface group keeps the note sounding through a pause.
+	if (note != _noteByMushroom.end() && !note->second.empty())
+		SoundManager::getInstance()->playSoundInGroup(note->second, SoundGroup::Interface);
+	_recentPushes.push_back(mushroom);
+	if (_recentPushes.size() > _expectedOrder.size())
+		_recentPushes.pop_front();
+	if (_expectedOrder.empty() || _recentPushes.size() != _expectedOrder.size())
+		return;
+	if (std::equal(_recentPushes.begin(), _recentPushes.end(), _expectedOrder.begin()) && solvedCallback)
+	{
+		// A copy: the owner may replace its callback from inside it.
+		const std::function<void()> solved = solvedCallback;
+		solved();
+	}
+}
