@@ -22,7 +22,7 @@ namespace
 constexpr int kBossPrincessCometType = 261;
 constexpr float kMarkerDistance = 65.0f;
 
-void stopSystemsOf(PhysicsParticles* particles)
+void stopCometSystems(PhysicsParticles* particles)
 {
 	if (!particles)
 		return;
@@ -117,7 +117,7 @@ void BossPrincessComet::stopTarget()
 	if (!targetParticles)
 		return;
 	_targetShown = false;
-	stopSystemsOf(targetParticles);
+	stopCometSystems(targetParticles);
 }
 
 void BossPrincessComet::reset()

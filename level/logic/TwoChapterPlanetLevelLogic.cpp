@@ -36,7 +36,7 @@ void restart(ParticlesBody* particles)
 		particles->resetSystem();
 }
 
-void startSound(BaseSound* sound)
+void startChapterSound(BaseSound* sound)
 {
 	if (sound)
 		sound->start();
@@ -270,7 +270,7 @@ void TwoChapterPlanetLevelLogic::liftRise()
 		return;
 	if (body)
 		_spineLift->setPosition(body->GetWorldPoint(b2Vec2(0.0f, -2.45f)), body->GetAngle());
-	startSound(_spineLift->getRumbleSound());
+	startChapterSound(_spineLift->getRumbleSound());
 }
 
 void TwoChapterPlanetLevelLogic::emitLiftGroundHit(float fraction)
@@ -287,7 +287,7 @@ void TwoChapterPlanetLevelLogic::liftCrack()
 {
 	if (!_spineLift)
 		return;
-	startSound(_spineLift->getCrackSound());
+	startChapterSound(_spineLift->getCrackSound());
 	emitLiftGroundHit(0.2f);
 }
 
@@ -295,7 +295,7 @@ void TwoChapterPlanetLevelLogic::liftBreakOut()
 {
 	if (!_spineLift)
 		return;
-	startSound(_spineLift->getGroundHitSound());
+	startChapterSound(_spineLift->getGroundHitSound());
 	_spineLift->activate();
 	emitLiftGroundHit(1.0f);
 }
