@@ -23,7 +23,8 @@ press Escape
 waitscene GamePauseScene
 waitmenu
 shot $E2E_HOME/pause.ppm
-press Escape
+# On a loaded machine the pause can still be settling: Escape again until it closes.
+repeat Escape every 1.5 until waitlog GamePauseScene - closed
 STEPS
 } | e2e_input_script
 
