@@ -129,16 +129,16 @@ TEST_F(WorldLoaderTest, RegistryKeys)
 	{
 	};
 	// The registry lives for the whole process: a repeated run finds the Bones the first run left.
-	std::unique_ptr<WorldObject> before(findFactory("BossPrincessComet")->create());
+	std::unique_ptr<WorldObject> before(findFactory("BossOther")->create());
 	const bool standIn = dynamic_cast<Bones*>(before.get()) == nullptr;
 	if (standIn)
 	{
 		EXPECT_NE(dynamic_cast<DefaultWorldObject*>(before.get()), nullptr);
 	}
-	EXPECT_EQ(registerWorldObjectFactory("BossPrincessComet", new TemplateWorldObjectFactory<Bones>()), standIn);
-	std::unique_ptr<WorldObject> bones(findFactory("BossPrincessComet")->create());
+	EXPECT_EQ(registerWorldObjectFactory("BossOther", new TemplateWorldObjectFactory<Bones>()), standIn);
+	std::unique_ptr<WorldObject> bones(findFactory("BossOther")->create());
 	EXPECT_NE(dynamic_cast<Bones*>(bones.get()), nullptr);
-	EXPECT_FALSE(registerWorldObjectFactory("BossPrincessComet", new TemplateWorldObjectFactory<WorldObject>()));
+	EXPECT_FALSE(registerWorldObjectFactory("BossOther", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_FALSE(registerWorldObjectFactory("Object", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_FALSE(registerWorldObjectFactory("NotAKey", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_EQ(worldObjectFactories().size(), 234u);
