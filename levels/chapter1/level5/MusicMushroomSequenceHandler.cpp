@@ -1,5 +1,6 @@
 #include "levels/chapter1/level5/MusicMushroomSequenceHandler.h"
 
+#include "media/sound/BaseSound.h"
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
 #include "objects/mushrooms/JumpMushroom.h"
@@ -19,11 +20,28 @@ MusicMushroomSequenceHandler::MusicMushroomSequenceHandler(
 	}
 }
 
+MusicMushroomSequenceHandler::~MusicMushroomSequenceHandler()
+{
+	if (_hooksInstalled)
+		for (JumpMushroom* mushroom : _expectedOrder)
+			if (mushroom)
+				mushroom->onPushStarted = nullptr;
+	SoundManager* sounds = SoundManager::getInstance();
+	for (auto& note : _noteSounds)
+	{
+		note.second->stop();
+		if (sounds)
+			sounds->removeSound(note.second);
+		delete note.second;
+	}
+}
+
 bool MusicMushroomSequenceHandler::start()
 {
 	for (JumpMushroom* mushroom : _expectedOrder)
 		if (mushroom)
 			mushroom->onPushStarted = [this, mushroom] { onMushroomPushed(mushroom); };
+	_hooksInstalled = true;
 	return true;
 }
 
@@ -39,7 +57,12 @@ void MusicMushroomSequenceHandler::onMushroomPushed(JumpMushroom* mushroom)
 	const auto note = _noteByMushroom.find(mushroom);
 	// The interface group keeps the note sounding through a pause.
 	if (note != _noteByMushroom.end() && !note->second.empty())
-		SoundManager::getInstance()->playSoundInGroup(note->second, SoundGroup::Interface);
+	{
+		BaseSound*& sound = _noteSounds[mushroom];
+		if (!sound)
+			sound = SoundManager::getInstance()->createSound(note->second, SoundGroup::Interface);
+		sound->start();
+	}
 	_recentPushes.push_back(mushroom);
 	if (_recentPushes.size() > _expectedOrder.size())
 		_recentPushes.pop_front();

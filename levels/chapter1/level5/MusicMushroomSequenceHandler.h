@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class BaseSound;
 class JumpMushroom;
 class Player;
 
@@ -19,7 +20,8 @@ class MusicMushroomSequenceHandler final : public LogicHandler
 public:
 	/// Each pair is a mushroom of the tune, in order, with its note's sound id. Nothing is owned.
 	MusicMushroomSequenceHandler(Player* player, const std::vector<std::pair<JumpMushroom*, std::string>>& tune);
-	~MusicMushroomSequenceHandler() override = default;
+	/// Takes its push hooks back and frees its note sounds.
+	~MusicMushroomSequenceHandler() override;
 	MusicMushroomSequenceHandler(const MusicMushroomSequenceHandler&) = delete;
 	MusicMushroomSequenceHandler& operator=(const MusicMushroomSequenceHandler&) = delete;
 
@@ -42,4 +44,7 @@ private:
 	std::vector<JumpMushroom*> _expectedOrder;
 	std::deque<JumpMushroom*> _recentPushes;
 	std::map<JumpMushroom*, std::string> _noteByMushroom;
+	/// One sound per note, made at its first push and started again at every later one.
+	std::map<JumpMushroom*, BaseSound*> _noteSounds;
+	bool _hooksInstalled = false;
 };
