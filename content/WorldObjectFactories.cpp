@@ -5,6 +5,7 @@
 #include "bosses/moon/BossMoon.h"
 #include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/BossMoonCometBoom.h"
+#include "bosses/other/BossOther.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessComet.h"
@@ -277,12 +278,6 @@ Entry entry(const char* key)
 	return Entry(key, new TemplateWorldObjectFactory<T>());
 }
 
-// A key whose class is not in the game yet: a plain object until the class registers itself.
-Entry pending(const char* key)
-{
-	return Entry(key, nullptr);
-}
-
 void fill(Registry& r)
 {
 	// The list order matters: the first registration of a key wins ("Trap" stands three times).
@@ -359,7 +354,7 @@ void fill(Registry& r)
 		entry<BossOtherBomb>("BossOtherBomb"),
 		entry<Telescope>("Telescope"),
 		entry<GearDoor>("GearDoor"),
-		pending("BossOther"),
+		entry<BossOther>("BossOther"),
 		entry<Lvl4TreehouseLight>("Lvl4TreehouseLight"),
 		entry<Button>("Button"),
 		entry<PitDark>("PitDark"),

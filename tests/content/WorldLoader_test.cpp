@@ -1,4 +1,5 @@
 #include "app/services/Logger.h"
+#include "bosses/other/BossOther.h"
 #include "content/b2dJson.h"
 #include "content/PropertyReaders.h"
 #include "content/SceneObjectBuilder.h"
@@ -124,21 +125,15 @@ TEST_F(WorldLoaderTest, RegistryKeys)
 	std::unique_ptr<WorldObject> gravity(findFactory("Gravity")->create());
 	EXPECT_NE(dynamic_cast<GravityPoint*>(gravity.get()), nullptr);
 	EXPECT_EQ(worldObjectFactories().count("Trap"), 1u);
-	// A class registers under its key once; a key that has its class keeps it.
+	// Every key has its own class now: none takes a late registration, and the last one built
+	// plain until lately makes its boss.
 	struct Bones : WorldObject
 	{
 	};
-	// The registry lives for the whole process: a repeated run finds the Bones the first run left.
-	std::unique_ptr<WorldObject> before(findFactory("BossOther")->create());
-	const bool standIn = dynamic_cast<Bones*>(before.get()) == nullptr;
-	if (standIn)
-	{
-		EXPECT_NE(dynamic_cast<DefaultWorldObject*>(before.get()), nullptr);
-	}
-	EXPECT_EQ(registerWorldObjectFactory("BossOther", new TemplateWorldObjectFactory<Bones>()), standIn);
-	std::unique_ptr<WorldObject> bones(findFactory("BossOther")->create());
-	EXPECT_NE(dynamic_cast<Bones*>(bones.get()), nullptr);
-	EXPECT_FALSE(registerWorldObjectFactory("BossOther", new TemplateWorldObjectFactory<WorldObject>()));
+	for (const auto& e : worldObjectFactories())
+		EXPECT_FALSE(registerWorldObjectFactory(e.first, new TemplateWorldObjectFactory<Bones>())) << e.first;
+	std::unique_ptr<WorldObject> boss(findFactory("BossOther")->create());
+	EXPECT_NE(dynamic_cast<BossOther*>(boss.get()), nullptr);
 	EXPECT_FALSE(registerWorldObjectFactory("Object", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_FALSE(registerWorldObjectFactory("NotAKey", new TemplateWorldObjectFactory<WorldObject>()));
 	EXPECT_EQ(worldObjectFactories().size(), 234u);

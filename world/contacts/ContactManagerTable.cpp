@@ -26,6 +26,7 @@
 #include "world/contacts/managers/PitDoorContactManager.h"
 #include "world/contacts/managers/PrismaticMotorsPlatformContactManager.h"
 #include "world/contacts/managers/PlayerBossLarvaContactManager.h"
+#include "world/contacts/managers/PlayerBossOtherContactManager.h"
 #include "world/contacts/managers/PlayerCheckPointContactManager.h"
 #include "world/contacts/managers/PlayerDogPileContactManager.h"
 #include "world/contacts/managers/PlayerHidingPlaceShadowContactManager.h"
@@ -83,7 +84,7 @@ void ContactManagerTable::install(ObjectPhysicsSimmetricContactHelper& helper)
 	general->addGeneralManager(new LarvaSmallObjectContactManager());
 	general->addGeneralManager(new SpiderSpiderBarrierContactManager());
 	general->addGeneralManager(new CustonEventBodyObjectContactManager());
-	// PlayerBossOtherContactManager
+	general->addGeneralManager(new PlayerBossOtherContactManager());
 	general->addGeneralManager(new TeleportObjectContactManager());
 	general->addGeneralManager(new PriestObjectContactManager());
 	general->addGeneralManager(new SpriteInventoryObjectPlanetContactManager());
