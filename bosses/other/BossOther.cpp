@@ -46,6 +46,33 @@ constexpr float kBossOtherDashDelayMin = 30.0f;
 constexpr float kBossOtherDashDelayMax = 35.0f;
 constexpr float kBossOtherDegToRad = 0.017453292f;
 
+/// What the boss sounds like as he enters a state; null for the quiet ones.
+const char* bossOtherSoundOf(int state)
+{
+	switch (state)
+	{
+	case BossOtherState::TeleportIn:
+	case BossOtherState::TeleportInDeath:
+		return "BOSS_OTHER_TELEPORT_IN";
+	case BossOtherState::TeleportOut:
+		return "BOSS_OTHER_TELEPORT_OUT";
+	case BossOtherState::TakeDamage:
+		return "BOSS_OTHER_TAKE_DAMAGE";
+	case BossOtherState::Transform:
+		return "BOSS_OTHER_TRANSFORM";
+	case BossOtherState::DarkWave:
+		return "BOSS_OTHER_DARK_WAVE";
+	case BossOtherState::Attack1:
+	case BossOtherState::Attack2:
+	case BossOtherState::Attack3:
+	case BossOtherState::Attack4:
+	case BossOtherState::Dash:
+		return "BOSS_OTHER_SWORD_WAVE";
+	default:
+		return nullptr;
+	}
+}
+
 bool bossOtherIsOneOf(int state, std::initializer_list<int> states)
 {
 	for (int s : states)
@@ -219,6 +246,9 @@ void BossOther::enter(int state, bool loop)
 	const std::string animation = animationOf(state);
 	if (_skeleton && !animation.empty())
 		_skeleton->setAnimation(0, animation, loop);
+	const char* sound = bossOtherSoundOf(state);
+	if (sound && _mainBody)
+		playSoundOnBody(_mainBody, sound, true);
 }
 
 void BossOther::setState(int state, bool loop)

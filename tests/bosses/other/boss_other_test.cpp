@@ -205,6 +205,9 @@ TEST(BossOtherTest, TheThirdCountedHitOfEachPhaseEndsIt)
 	boss.onAnimationComplete(0, 1);
 	EXPECT_EQ(boss.getState(), bos::FinalDeath) << "he keeps his last pose";
 	EXPECT_EQ(boss.getPhase(), 2);
+	EXPECT_EQ(fight.level.started("BOSS_OTHER_TAKE_DAMAGE"), 9);
+	EXPECT_EQ(fight.level.started("BOSS_OTHER_TRANSFORM"), 1);
+	EXPECT_GE(fight.level.started("BOSS_OTHER_TELEPORT_OUT"), 1);
 }
 
 TEST(BossOtherTest, SkeletonEventsOpenTheStrikeSetTheLungeAndChangeTheSkin)
