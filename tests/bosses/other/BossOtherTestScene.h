@@ -31,6 +31,8 @@ inline std::string writeBossOtherSkeleton()
 	skeleton.event("Attack3", "dash_start", 0.1f);
 	skeleton.event("Attack1", "damage_start", 0.1f).event("Attack1", "damage_stop", 0.3f);
 	skeleton.event("Transform", "change_skin", 0.2f);
+	// The wave's edge runs far out at once: how far it reaches is the tests' to choose by distance.
+	skeleton.translateKey("DarkWave", "wave", 0.0f, 0.0f, 0.0f).translateKey("DarkWave", "wave", 0.05f, 100000.0f, 0.0f);
 	skeleton.event("DarkWave", "wave_start", 0.1f).event("DarkWave", "wave_stop", 0.4f);
 	skeleton.event("Sphere", "create_bomb", 0.1f).event("Sphere", "bomb_start_fly", 0.3f);
 	skeleton.write(resourceFolder() + "/world/animations/BossOtherTest");

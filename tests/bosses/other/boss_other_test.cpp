@@ -2,6 +2,10 @@
 
 #include "bosses/other/BossOtherDamageInfo.h"
 #include "level/acts/RandomDelayAct.h"
+#include "level/acts/SimpleAct.h"
+#include "player/states/light/LightAuraStateController.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/EntityQueueManager.h"
 #include "world/contacts/managers/PlayerBossOtherContactManager.h"
 #include "world/damage/DamageType.h"
 #include "world/movement/BodyMovementHelper.h"
@@ -314,4 +318,38 @@ TEST(BossOtherTest, TeleportSearchesABoundedNumberOfPlacesAndLandsOnThePlayersOr
 		const float apart = std::acos(b2Dot(p - g, player->GetWorldCenter() - g) / (r * r)) / 0.017453292f;
 		EXPECT_LE(apart, 22.1f);
 	}
+}
+
+// A wave over a near player hurts in every step, unless the light aura met it, which spares
+// the player for the whole wave; a wave reaching a player beyond 10 m hurts once and runs the
+// far-wave act, light or not.
+TEST(BossOtherTest, TheDarkWaveHurtsANearPlayerEachStepAndAFarOneOnce)
+{
+	BossOtherFight fight;
+	ASSERT_NE(fight.boss, nullptr);
+	BossOther& boss = *fight.boss;
+	EntityQueueManager* queue = EntityManager::getInstance()->getQueueManager();
+	auto hurtsIn = [&](int steps) {
+		const size_t before = queue->getPendingCount();
+		for (int i = 0; i < steps; ++i)
+			boss.fixedUpdate(kFrame);
+		return static_cast<int>(queue->getPendingCount() - before);
+	};
+	boss.setState(bos::DarkWave);
+	play(fight.skeleton, 0.15f);
+	ASSERT_TRUE(boss.isWaveActive());
+	EXPECT_EQ(hurtsIn(3), 3) << "8 m away, inside the wave";
+
+	fight.player->setState(new LightAuraStateController());
+	ASSERT_EQ(fight.player->getStateType(), PlayerStateTypeId::LightAura);
+	EXPECT_EQ(hurtsIn(3), 0);
+	boss.onSpineEvent("wave_stop");
+	EXPECT_FALSE(boss.isWaveActive());
+
+	int farActs = 0;
+	boss.setFarWaveAct(new SimpleAct([&farActs] { ++farActs; }));
+	fight.player->getMainBody()->SetTransform(b2Vec2(-12.0f, 1.35f), 0.0f);
+	boss.onSpineEvent("wave_start");
+	EXPECT_EQ(hurtsIn(3), 1) << "far away: once, even in the light";
+	EXPECT_EQ(farActs, 1);
 }
