@@ -808,12 +808,14 @@ void BossOther::startRun()
 
 void BossOther::startTeleportIn()
 {
-	enter(TeleportIn);
+	if (!_inert)
+		enter(TeleportIn);
 }
 
 void BossOther::startFinalDeath()
 {
-	enter(FinalDeath);
+	if (!_inert)
+		enter(FinalDeath);
 }
 
 void BossOther::teleportAndReappear(float delay)
@@ -828,7 +830,7 @@ void BossOther::teleportAndReappear(float delay)
 bool BossOther::teleportNearPlayer()
 {
 	b2Body* player = playerBody();
-	const PhysicsWorld* world = _mainBody ? PhysicsWorld::of(_mainBody) : nullptr;
+	const PhysicsWorld* world = _mainBody && !_inert ? PhysicsWorld::of(_mainBody) : nullptr;
 	if (!player || !world)
 		return false;
 	const b2Vec2 g = world->getGravity();
