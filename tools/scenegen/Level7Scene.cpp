@@ -83,7 +83,8 @@ void level7Catcher(SceneWriter& scene, PlanetLevelBuilder& level, int id, float 
                    const std::string& batteryKey)
 {
 	const int catcher = scene.onSurface("Catcher", "Catcher", id, polar, 0.6f);
-	scene.applicable(scene.box(catcher, 0.8f, 0.6f, true), level7BatterySocket(batteryKey, false));
+	// Narrow enough that the hero at the button beside it does not reach it with the battery.
+	scene.applicable(scene.box(catcher, 0.5f, 0.6f, true), level7BatterySocket(batteryKey, false));
 	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.6f, 1.5f, "Off");
 	const int button = scene.onSurface("CatcherButton" + std::to_string(id), "ButtonCatcher", id, buttonPolar, 0.5f);
 	scene.applicable(scene.box(button, 0.3f, 0.5f, true), kLevel7ActionSpot);
@@ -114,8 +115,8 @@ void level7Spike(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 /// the two arm bodies the moon carries along its finger bones.
 void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const b2Vec2 at = level7Polar(60.0f, kLevel7Orbit);
-	const int moon = scene.object("BossMoon", "BossMoon", 0, at, -30.0f, std::string(), b2_dynamicBody);
+	const b2Vec2 at = level7Polar(180.0f, kLevel7Orbit);
+	const int moon = scene.object("BossMoon", "BossMoon", 0, at, 90.0f, std::string(), b2_dynamicBody);
 	scene.circle(moon, 3.0f, true);
 	// The anchor at the planet's centre; the planet's pull on the moon goes through the hinge.
 	const int anchor = scene.part(moon, "Anchor", scene.body(moon)->GetLocalPoint(b2Vec2(0.0f, 0.0f)));
@@ -125,7 +126,7 @@ void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int body = scene.part(moon, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
 		scene.box(body, 0.6f, 0.6f, true);
 	}
-	scene.revolute(anchor, moon, b2Vec2(0.0f, 0.0f), "JointBossMoon", -0.12f, 1.0e6f);
+	scene.revolute(anchor, moon, b2Vec2(0.0f, 0.0f), "JointBossMoon", 0.12f, 1.0e6f);
 	level.skeleton(moon, "BossMoon/skeleton", "BossMoon", 8.0f, 3.0f, "Sleep", std::string(), false);
 	level.thing("BossMoonCameraPoint", "RadialCameraPoint", 90.0f, 0.2f, 0.2f, true, level7CameraPoint(1));
 	level.thing("BossViewPoint", "RadialPlayerViewPoint", 90.0f, 0.2f, 0.2f, true,
