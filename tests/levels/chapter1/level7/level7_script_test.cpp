@@ -4,6 +4,7 @@
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "bosses/moon/BossMoon.h"
+#include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/CatcherBossMoonProcessHandler.h"
 #include "input/DefaultControllerListener.h"
 #include "levels/chapter1/level7/Level7Logic.h"
@@ -16,6 +17,7 @@
 #include "player/PlayerCommandId.h"
 #include "player/PlayerStateController.h"
 #include "player/PlayerStateTypeId.h"
+#include "player/states/ShakeStateController.h"
 #include "support/FakeStoreClient.h"
 #include "world/objects/ObjectState.h"
 
@@ -269,4 +271,40 @@ TEST_F(Level7Script, TheLastPressRunsTheFinalGrabTheFallAndTheOthersEnding)
 	ASSERT_NE(chapter2, nullptr);
 	EXPECT_EQ(chapter2->getLevelInfo()->getChapter(), 1) << "the hospital leads on into the second chapter";
 	EXPECT_EQ(badLines(), std::vector<std::string>());
+}
+
+// The comet's ground impact: within 10 m it throws the hero, within 20 m it shakes, beyond that
+// nothing; the bounds themselves belong to the nearer band.
+TEST_F(Level7Script, TheCometImpactKnocksDownWithinTenMetresAndShakesWithinTwenty)
+{
+	struct Case
+	{
+		float distance;
+		const char* reaction;
+	};
+	const Case cases[] = {{10.0f, "falls"}, {20.0f, "shakes"}, {20.5f, "nothing"}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.distance);
+		TearDown();
+		SetUp();
+		Level7Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		_frames.stepSeconds(4.3f);
+		Player* player = logic->getPlayer();
+		auto* comet = find<BossMoonComet>("BossMoonComet");
+		ASSERT_NE(comet, nullptr);
+		player->getMainBody()->SetTransform(b2Vec2(0.0f, 17.0f), 0.0f);
+		comet->getMainBody()->SetTransform(b2Vec2(c.distance, 17.0f), 0.0f);
+		PlayerStateController* before = player->getCurrentState();
+		logic->onCometImpact();
+		const int type = playerStateType(player);
+		const bool falls = type == static_cast<int>(PlayerStateTypeId::FallingBackward) ||
+		                   type == static_cast<int>(PlayerStateTypeId::FallingForward);
+		const bool shakes = dynamic_cast<ShakeStateController*>(player->getCurrentState()) != nullptr;
+		EXPECT_EQ(falls, std::string(c.reaction) == "falls");
+		EXPECT_EQ(shakes, std::string(c.reaction) == "shakes");
+		if (std::string(c.reaction) == "nothing")
+			EXPECT_EQ(player->getCurrentState(), before);
+	}
 }
