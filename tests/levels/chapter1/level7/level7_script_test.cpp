@@ -308,3 +308,18 @@ TEST_F(Level7Script, TheCometImpactKnocksDownWithinTenMetresAndShakesWithinTwent
 			EXPECT_EQ(player->getCurrentState(), before);
 	}
 }
+
+// A level without the Other still sets up and fights; the script says once what it skips.
+TEST_F(Level7Script, AMissingOtherIsReportedOnceAndTheRestStillSetsUp)
+{
+	Level7Logic* logic = build(sceneRenaming("\"Other\"", "\"Stranger\""));
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(logic->getOther(), nullptr);
+	const std::string log = logSinceBuild();
+	size_t count = 0;
+	for (size_t at = log.find("no object Other"); at != std::string::npos; at = log.find("no object Other", at + 1))
+		++count;
+	EXPECT_EQ(count, 1u);
+	EXPECT_EQ(logic->getCatchers().size(), 4u);
+	EXPECT_FALSE(logic->getBoss()->isInert());
+}
