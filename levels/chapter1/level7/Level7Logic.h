@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/logic/PlanetLevelLogic.h"
+#include "world/entities/QueueEntity.h"
 
 #include <map>
 #include <string>
@@ -32,7 +33,7 @@ class Event;
 // The script of the seventh level: the moon boss fight. The hero steps out of the light, carries
 // the battery to the catchers, overloads them under the moon until its last life, is grabbed,
 // falls and crawls away, and meets the Other, whose shovel ends the first chapter.
-class Level7Logic final : public PlanetLevelLogic
+class Level7Logic final : public PlanetLevelLogic, public QueueEntity
 {
 public:
 	explicit Level7Logic(BaseLevelWorld* world);
@@ -43,6 +44,8 @@ public:
 	// IStateble: {"_ckeckpointBeforeFunalGrab": bool}
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
+	/// The level answers no queued message.
+	void handleQueueMessage(EntityQueueMessage*) override {}
 
 	bool isFinalGrabCheckpoint() const { return _checkpointBeforeFinalGrab; }
 	BossMoon* getBoss() const { return _boss; }
