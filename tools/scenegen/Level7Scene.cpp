@@ -40,8 +40,9 @@ b2Vec2 level7Polar(float degrees, float radius)
 
 void level7Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
-	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+	// Low enough for the moon's orbit to pass over.
+	const int rock = level.thing(name, "Object", polar, 0.8f, 2.0f, false);
+	level.image(rock, "textures/menu/rock.png", 4.0f, 1.0f, name + "Image");
 }
 
 void level7Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -117,7 +118,8 @@ void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const b2Vec2 at = level7Polar(180.0f, kLevel7Orbit);
 	const int moon = scene.object("BossMoon", "BossMoon", 0, at, 90.0f, std::string(), b2_dynamicBody);
-	scene.circle(moon, 3.0f, true);
+	// Solid, so that the falling moon comes to rest on the ground.
+	scene.circle(moon, 3.0f, false);
 	// The anchor at the planet's centre; the planet's pull on the moon goes through the hinge.
 	const int anchor = scene.part(moon, "Anchor", scene.body(moon)->GetLocalPoint(b2Vec2(0.0f, 0.0f)));
 	scene.circle(anchor, 0.5f, true);
