@@ -19,6 +19,9 @@
 #include "levels/chapter1/level4/Level4GameScene.h"
 #include "levels/chapter1/level4/Level4Logic.h"
 #include "levels/chapter1/level4/Level4World.h"
+#include "levels/chapter1/level7/Level7GameScene.h"
+#include "levels/chapter1/level7/Level7Logic.h"
+#include "levels/chapter1/level7/Level7World.h"
 #include "levels/chapter2/Chapter2LevelBuilders.h"
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
@@ -36,6 +39,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level3GameScene, Level3World, Level3Logic>>();
 	case 3:
 		return std::make_unique<LevelSceneBuilder<Level4GameScene, Level4World, Level4Logic>>();
+	case 6:
+		return std::make_unique<LevelSceneBuilder<Level7GameScene, Level7World, Level7Logic>>();
 	case 25:
 		return std::make_unique<LevelSceneBuilder<Hospital1GameScene, Hospital1World, Hospital1LevelLogic>>();
 	case 26:

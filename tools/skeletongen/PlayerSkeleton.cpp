@@ -170,7 +170,7 @@ void buildRig(SkeletonFile& f)
 
     for (const char* name : {"footstep_left", "footstep_right", "action", "climb_start", "climb_stop", "down",
                              "combo_start", "combo_stop", "damage_start", "damage_stop", "attack_end", "light_flash",
-                             "dash_start", "dash_stop", "landing", "hit_ground", "can_move"}) {
+                             "dash_start", "dash_stop", "landing", "hit_ground", "can_move", "shovel"}) {
         f.addEvent(name);
     }
 }
@@ -361,6 +361,8 @@ void buildAnimations(SkeletonFile& f)
     fallOver(f, "HospitalFall", 1.5f, 90.0f);
     pose(f, "Shovel", 1.0f, 30.0f, 50.0f, 20.0f);
     f.rotate("Shovel", "arm_front", {{0.0f, 20.0f}, {0.5f, 70.0f}, {1.0f, 20.0f}});
+    // The blade goes into the ground at the bottom of the swing.
+    f.event("Shovel", "shovel", 0.5f);
 }
 
 bool writePlayer(const std::string& root)

@@ -1,0 +1,92 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "bosses/moon/BossMoon.h"
+#include "levels/chapter1/level7/Level7Logic.h"
+#include "objects/batteries/BatteryFactoryObject.h"
+#include "objects/moons/Catcher.h"
+#include "objects/switches/ButtonCatcher.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "player/Player.h"
+#include "player/PlayerStateController.h"
+#include "support/FakeStoreClient.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace scriptedlevel;
+
+namespace level7playthrough
+{
+class Level7PlayThrough : public ScriptedLevelFixture<Level7Logic>
+{
+protected:
+	Level7PlayThrough() : ScriptedLevelFixture(6, "level7.xml", "lvl7.json") {}
+};
+
+float polarOf(b2Body* body)
+{
+	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+}
+} // namespace level7playthrough
+
+using namespace level7playthrough;
+
+// The recorded keys bring the hero out of the light, take the battery from its cabinet and power
+// the catchers one after another under the moon; each lit button overloads its catcher, until the
+// last press at the moon's last life brings the final grab. Thrown free, the hero crawls right,
+// the moon strikes once more, the Other comes and speaks, and the shovel ends the first chapter
+// into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
+TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level7Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	BossMoon* boss = logic->getBoss();
+	Player* player = logic->getPlayer();
+	int frame = 0;
+	std::string error;
+	const bool trace = std::getenv("QM_LEVEL7_TRACE") != nullptr;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level7/level7_playthrough.txt",
+	                   [&]() {
+		                   if (trace && frame % 30 == 0)
+		                   {
+			                   std::printf("f%d boss %d life %d at %.1f | player %.1f state %d | catchers", frame,
+			                               boss->getStateId(), boss->getLife(), polarOf(boss->getMainBody()),
+			                               polarOf(player->getMainBody()),
+			                               player->getCurrentState()
+			                                   ? static_cast<int>(player->getCurrentState()->getStateType())
+			                                   : -1);
+			                   for (Catcher* catcher : logic->getCatchers())
+				                   std::printf(" %d/%d", catcher->getState(), logic->getButtonOf(catcher)->getState());
+			                   std::printf(" | factory %d dialog %s\n",
+			                               find<BatteryFactoryObject>("BatteryFactory")->getState(),
+			                               currentDialog(logic).c_str());
+		                   }
+		                   ++frame;
+		                   return level->isCompleted();
+	                   },
+	                   60 * 30, &error))
+	    << error;
+	EXPECT_TRUE(level->isCompleted()) << "the Other's shovel did not end the level";
+	EXPECT_EQ(boss->getLife(), 0);
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL7_BOOS_MOON_KILLER"), calls.end());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "Hospital 1");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
