@@ -94,25 +94,34 @@ void level11BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.weld(anchor, bell, "BellAnchorWeld");
 	scene.flag(scene.box(bell, 0.5f, 0.7f, true, "DamageFixture"), "Damageable");
 	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
-	// Two eyes a row: two kinds of weak blow, and two kinds of strong one.
-	for (const auto& row : {std::make_pair("FourthEyeLock", 3.0f), std::make_pair("FourthEyeLockStrong", 3.8f)})
-		for (int i = 0; i < 2; ++i)
-		{
-			const int eye = level.thing(row.first, "EyeLock", 81.5f - 0.8f * i, 0.2f, 0.2f + row.second, true);
-			level.skeleton(eye, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.2f, "Closed", std::string(), false);
-		}
+	// One eye a row: a weak blow and a strong one, each while the other's eye is open.
+	for (const auto& row : {std::make_pair("FourthEyeLock", 3.2f), std::make_pair("FourthEyeLockStrong", 4.0f)})
+	{
+		const int eye = level.thing(row.first, "EyeLock", 81.0f, 0.2f, row.second, true);
+		level.skeleton(eye, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.2f, "Closed", std::string(), false);
+	}
 	const int gate = level.thing("FourthGate", "Gate", 79.0f, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
 }
 
-/// A plate on a short rail that its motor holds up until the player stands on it.
+/// A plate on a short rail that its motor holds up until the player stands on it. Its sloped
+/// ends rest on the ground, so the hero walks up onto it, and it sinks into the ground under him.
 void level11Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, 0.0f);
+	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, -0.13f);
 	scene.box(frame, 0.6f, 0.05f, true);
-	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
-	scene.box(plate, 0.5f, 0.06f, false);
+	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	b2PolygonShape shape;
+	const b2Vec2 corners[] = {{-0.8f, -0.06f}, {0.8f, -0.06f}, {0.5f, 0.06f}, {-0.5f, 0.06f}};
+	shape.Set(corners, 4);
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.density = 1.0f;
+	def.friction = 0.6f;
+	def.filter.groupIndex = SceneWriter::kGroundGroup;
+	def.filter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel11GroundCategory);
+	scene.body(plate)->CreateFixture(&def);
 	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
 	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
 }

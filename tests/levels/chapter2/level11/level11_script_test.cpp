@@ -105,10 +105,11 @@ TEST_F(Level11Script, TheGateOpensOnlyWhileBothRowsAreOpenTogether)
 	};
 	const std::vector<Case> cases = {
 	    {"the same weak blow twice counts once", {{0, 0.5f}, {0, 0.5f}}, false},
-	    {"the weak row alone falls shut", {{0, 0.5f}, {1, 2.5f}}, false},
-	    {"weak row, then the strong row while its eyes are open", {{0, 0.5f}, {1, 0.8f}, {2, 0.5f}, {3, 1.0f}}, true},
-	    {"strong row first, then the weak row while its eyes are open", {{6, 0.5f}, {2, 0.8f}, {4, 0.5f}, {5, 1.0f}}, true},
-	    {"the strong row too late for the weak row", {{0, 0.5f}, {1, 2.5f}, {2, 0.5f}, {3, 1.0f}}, false},
+	    {"the weak row alone falls shut", {{0, 2.5f}}, false},
+	    {"weak row, then the strong row while its eye is open", {{0, 0.8f}, {3, 1.0f}}, true},
+	    {"weak row, then the strong row while its eye still opens", {{1, 0.35f}, {2, 1.0f}}, false},
+	    {"strong row first, then the weak row while its eye is open", {{6, 0.8f}, {4, 1.0f}}, true},
+	    {"the strong row too late for the weak row", {{5, 2.5f}, {2, 1.0f}}, false},
 	};
 	for (const Case& c : cases)
 	{
@@ -117,8 +118,8 @@ TEST_F(Level11Script, TheGateOpensOnlyWhileBothRowsAreOpenTogether)
 		SetUp();
 		Level11Logic* logic = build();
 		ASSERT_NE(logic, nullptr);
-		ASSERT_EQ(logic->getWeakOpener()->getEyeLocks().size(), 2u);
-		ASSERT_EQ(logic->getStrongOpener()->getEyeLocks().size(), 2u);
+		ASSERT_EQ(logic->getWeakOpener()->getEyeLocks().size(), 1u);
+		ASSERT_EQ(logic->getStrongOpener()->getEyeLocks().size(), 1u);
 		_frames.stepSeconds(6.0f);
 		for (const auto& blow : c.blows)
 			strike(blow.first, blow.second);
