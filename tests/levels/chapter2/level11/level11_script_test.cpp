@@ -30,6 +30,8 @@
 #include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 using namespace scriptedlevel;
@@ -294,4 +296,81 @@ TEST_F(Level11Script, OpenerKeysCountFromZeroEachTimeTheLevelIsBuilt)
 		EXPECT_EQ(logic->getWeakOpener()->getStateKey(), "HandlerEyeLockGateOpener0");
 		EXPECT_EQ(logic->getStrongOpener()->getStateKey(), "HandlerEyeLockGateOpener1");
 	}
+}
+
+TEST_F(Level11Script, MissingPuzzleObjectsSkipTheirStepsWithOneLineEach)
+{
+	// The generated scene with several named objects under other names.
+	std::string text = engine::FileUtils::getInstance()->getStringFromFile("level_data/lvl11.json");
+	const std::vector<std::string> names = {"ChainActionEventBody", "CoffinButton", "FourthGate", "TestBox",
+	                                        "Act2Crash", "MovablePusher\""};
+	for (const std::string& name : names)
+		for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+			text.replace(at, 4, "Lost");
+	const char* home = std::getenv("QUILLMOOR_HOME");
+	const std::string path = std::string(home ? home : "/tmp") + "/lvl11_without_puzzles.json";
+	std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+
+	Level11Logic* logic = build(path);
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(5.6f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1) << "the opening runs without its burst";
+	const std::string log = logSinceBuild();
+	for (const char* name : {"ChainActionEventBody", "CoffinButton", "FourthGate", "TestBox", "Act2Crash"})
+	{
+		const std::string line = std::string("no object ") + name;
+		ASSERT_NE(log.find(line), std::string::npos) << name;
+		EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << name << ": one line";
+	}
+	// The lever's pusher is gone: the lever refuses.
+	auto* lever = find<Lever>("Lever");
+	ASSERT_NE(lever, nullptr);
+	lever->performAction();
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(lever->getState(), 3);
+	auto* bell = find<Bell>("Bell");
+	ASSERT_NE(bell, nullptr);
+	PlayerAttackDamageInfo blow(nullptr, 0, 1);
+	blow.damage = 1.0f;
+	bell->takeDamage(&blow);
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(logic->getWeakOpener()->getHitCount(), 1u) << "the rows still count without their gate";
+}
+
+TEST_F(Level11Script, AContinueKeepsTheFlowersAndTheItemsButRunsTheOpeningAndClosesTheGateAgain)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level11Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(6.0f);
+	strike(0, 0.8f);
+	strike(2, 1.5f);
+	ASSERT_GE(find<Gate>("FourthGate")->getState(), 4);
+	find<FloverGrave>("FloverGrave")->setFlovers();
+	logic->getStateStorage()->waitForWrites();
+	ASSERT_TRUE(logic->getStateStorage()->fileExists());
+	const size_t unlocks = store.setAchievementCalls.size();
+
+	// The level again from its state file, as a continue starts it.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level11Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_EQ(find<FloverGrave>("FloverGrave")->getState(), 2) << "the flowers stay on the grave";
+	EXPECT_EQ(store.setAchievementCalls.size(), unlocks) << "restored without the flowers' reward";
+	EXPECT_EQ(again->getDefaultControllerListener()->mode, 0) << "the opening runs again";
+	EXPECT_FALSE(again->getWeakOpener()->isOpened());
+	_frames.stepSeconds(2.0f);
+	EXPECT_LT(find<Gate>("FourthGate")->getState(), 4) << "the set-up shuts the gate";
+	_frames.stepSeconds(4.0f);
+	EXPECT_EQ(again->getDefaultControllerListener()->mode, 1);
+
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
 }
