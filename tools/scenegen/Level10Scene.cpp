@@ -13,6 +13,9 @@ namespace
 {
 constexpr float kRadius = 16.0f;
 const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+/// The ground's own collision category, so that the chest pile can sink through it while the
+/// hero still bumps into the pile.
+constexpr uint16 kLevel10GroundCategory = 0x0002;
 
 std::string cameraPoint(int order)
 {
@@ -48,7 +51,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 }
 
 /// A bell the player strikes, with a row of eye locks above the gate it opens.
-void bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+int bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	// Dynamic, so that the swinging blade (a kinematic body) meets it, and welded to a fixed anchor.
 	const int body = scene.onSurface(name, "Bell", level.next("Bell"), polar, 0.7f, std::string(), b2_dynamicBody);
@@ -58,6 +61,7 @@ void bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name
 	scene.weld(anchor, body, name + "Anchor");
 	scene.flag(scene.box(body, 0.5f, 0.7f, true, "DamageFixture"), "Damageable");
 	level.skeleton(body, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
+	return body;
 }
 
 void eyeLocks(PlanetLevelBuilder& level, const std::string& name, float polar, int count, float lift)
@@ -84,8 +88,15 @@ void firstGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("ChoirMusicEvent", "EventBody", 75.0f);
 }
 
-void corpseLevers(SceneWriter& scene, PlanetLevelBuilder& level)
+/// Returns the bell item's object id.
+int corpseLevers(SceneWriter& scene, PlanetLevelBuilder& level)
 {
+	// The chest's key lies before the corpses.
+	const int keyId = level.next("SpineInventoryObject");
+	const int key = scene.onSurface("ChestKey", "SpineInventoryObject", keyId, 74.0f, 0.3f,
+	                                "{\"InventoryObject\": {\"TypeName\": \"KEY\", \"InventoryObjectState\": \"InWorld\"}}");
+	scene.box(key, 0.3f, 0.3f, true);
+	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	for (int i = 0; i < 4; ++i)
 	{
 		const std::string number = std::to_string(i + 1);
@@ -107,21 +118,34 @@ void corpseLevers(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int pile = scene.onSurface("ChestPile", "ChestPile", level.next("ChestPile"), 56.0f, 1.0f);
 	scene.box(pile, 0.1f, 0.1f, true);
 	const int chests = scene.part(pile, "PileBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(chests, 0.8f, 1.0f, false);
+	b2Fixture* pileBox = scene.box(chests, 0.8f, 1.0f, false);
+	b2Filter pileFilter = pileBox->GetFilterData();
+	pileFilter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel10GroundCategory);
+	pileBox->SetFilterData(pileFilter);
 	scene.prismatic(pile, chests, b2Vec2(0.0f, 1.0f), "ChestPileJoint", -2.0f, 0.0f, 1.0f, 1.0e4f);
 	level.image(chests, "textures/objects/machines/chest_pile.png", 2.0f, 1.3f, "ChestPileImage");
 	const int chest = level.thing("KeyPlace", "KeyPlace", 54.0f, 0.5f, 0.4f, true);
-	scene.applicable(scene.box(chest, 0.5f, 0.4f, true), kActionSpot);
+	scene.applicable(scene.box(chest, 0.8f, 0.8f, true),
+	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [{\"GUID\": "
+	                 "\"SpineInventoryObject_" + std::to_string(keyId) + "\", \"Action\": \"Apply\"}]}}");
 	level.skeleton(chest, "Chest/skeleton", "Chest", 0.8f, 1.2f, "Closed");
-	const int item = scene.onSurface("BellItem", "SpineInventoryObject", level.next("SpineInventoryObject"), 54.0f,
-	                                 0.6f, "{\"InventoryObject\": {\"TypeName\": \"BELL\", \"InventoryObjectState\": \"Hidden\"}}", b2_dynamicBody);
+	// Lies where the chest opens (a sensor alone would fall through the planet).
+	const int itemId = level.next("SpineInventoryObject");
+	const int item = scene.onSurface("BellItem", "SpineInventoryObject", itemId, 54.5f, 0.3f,
+	                                 "{\"InventoryObject\": {\"TypeName\": \"BELL\", \"InventoryObjectState\": \"Hidden\"}}");
 	scene.box(item, 0.25f, 0.25f, true);
 	level.skeleton(item, "Bell/skeleton", "Animation", 0.5f, 2.0f, "Wait", std::string(), false);
+	return itemId;
 }
 
-void pairGate(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& prefix, float polar)
+/// itemId >= 0: the bell starts broken and takes that item from the ring.
+void pairGate(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& prefix, float polar, int itemId = -1)
 {
-	bell(scene, level, prefix + "Bell", polar);
+	const int bellBody = bell(scene, level, prefix + "Bell", polar);
+	if (itemId >= 0)
+		scene.applicable(scene.box(bellBody, 1.0f, 1.0f, true),
+		                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [{\"GUID\": "
+		                 "\"SpineInventoryObject_" + std::to_string(itemId) + "\", \"Action\": \"Apply\"}]}}");
 	eyeLocks(level, prefix + "EyeLock", polar - 2.0f, 1, 3.0f);
 	eyeLocks(level, prefix + "EyeLockStrong", polar - 2.0f, 1, 3.8f);
 	gate(level, prefix + "Gate", polar - 4.0f);
@@ -129,7 +153,11 @@ void pairGate(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& 
 
 void chain(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int barrier = level.thing("BarrierChain", "BreakableBarrier", 28.0f, 0.2f, 1.5f, false);
+	// The chain hangs over the way, above the hero's head; a broken chain drops onto the ground
+	// only, not onto the hero.
+	const int barrier = scene.onSurface("BarrierChain", "BreakableBarrier", level.next("BreakableBarrier"), 28.0f, 3.8f,
+	                                    "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 1}}");
+	scene.box(barrier, 0.2f, 1.5f, false);
 	level.image(barrier, "textures/objects/machines/door.png", 3.0f, 1.4f, "BarrierChainImage");
 	const int place = level.thing("ChainHangSoundPlace", "AreaSoundPlace", 28.0f, 3.0f, 2.0f, true,
 	                              "{\"Sound\": \"CHAIN_HANG\", \"Active\": false}");
@@ -141,7 +169,8 @@ void chain(SceneWriter& scene, PlanetLevelBuilder& level)
 void church(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int body = level.thing("Church", "Church", 15.0f, 2.0f, 4.0f, true);
-	scene.applicable(scene.box(body, 1.0f, 1.5f, true), kActionSpot);
+	// The door at the church's foot, where the hero stands.
+	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)), kActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
 	level.thing("ChurchCameraPoint", "RadialCameraPoint", 15.0f, 0.2f, 0.2f, true, cameraPoint(2));
 	for (float polar : {11.0f, 18.5f})
@@ -162,14 +191,19 @@ bool writeLevel10Scene(const std::string& path)
 {
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
+	// The planet is the scene's first body.
+	b2Fixture* ground = scene.body(0)->GetFixtureList();
+	b2Filter groundFilter = ground->GetFilterData();
+	groundFilter.categoryBits = kLevel10GroundCategory;
+	ground->SetFilterData(groundFilter);
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
 	firstGate(scene, level);
-	corpseLevers(scene, level);
+	const int bellItemId = corpseLevers(scene, level);
 	pairGate(scene, level, "Second", 50.0f);
 	pairGate(scene, level, "Third", 43.0f);
-	pairGate(scene, level, "Fourth", 36.0f);
+	pairGate(scene, level, "Fourth", 36.0f, bellItemId);
 	chain(scene, level);
 	church(scene, level);
 	return scene.write(path);

@@ -1,0 +1,107 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "levels/chapter2/level10/Level10Logic.h"
+#include "objects/cowardly/Church.h"
+#include "objects/doors/Doors.h"
+#include "objects/doors/EyeLock.h"
+#include "objects/doors/Gate.h"
+#include "objects/machines/ChestPile.h"
+#include "objects/receivers/Bell.h"
+#include "objects/receivers/KeyPlace.h"
+#include "objects/setpieces/SpineLift.h"
+#include "objects/switches/Lever.h"
+#include "player/InventoryObject.h"
+#include "player/Player.h"
+#include "player/PlayerStateController.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level10playthrough
+{
+class Level10PlayThrough : public ScriptedLevelFixture<Level10Logic>
+{
+protected:
+	Level10PlayThrough() : ScriptedLevelFixture(9, "level10.xml", "lvl10.json") {}
+
+	template <typename T>
+	int stateOf(const std::string& name) const
+	{
+		T* object = find<T>(name);
+		return object ? object->getState() : -9;
+	}
+
+	/// With QM_PROBE set, where the hero is and how far the level got, every ten frames: for
+	/// re-recording the keys.
+	void probe(Level10Logic* logic, int frame) const
+	{
+		static const bool enabled = std::getenv("QM_PROBE") != nullptr;
+		static const int every = std::getenv("QM_PROBE_EVERY") ? std::atoi(std::getenv("QM_PROBE_EVERY")) : 10;
+		if (!enabled || frame % every != 0)
+			return;
+		Player* player = logic->getPlayer();
+		b2Body* body = player ? player->getMainBody() : nullptr;
+		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+		std::printf("f%d polar %.1f exit %d door %d pile %d chest %d key %d item %d gates %d %d %d bell4 %d church %d lift %d levers %d%d%d%d eyes %d%d%d%d%d%d bells %d%d%d ps %d\n",
+		            frame, polar, stateOf<Gate>("GateExit"), stateOf<Doors>("Door"), stateOf<ChestPile>("ChestPile"),
+		            stateOf<KeyPlace>("KeyPlace"), stateOf<InventoryObject>("ChestKey"),
+		            stateOf<InventoryObject>("BellItem"), stateOf<Gate>("SecondGate"), stateOf<Gate>("ThirdGate"),
+		            stateOf<Gate>("FourthGate"), stateOf<Bell>("FourthBell"), find<Church>("Church")->getStrokeCount(),
+		            find<SpineLift>("SpineLift")->isActive() ? 1 : 0, stateOf<Lever>("CorpseLever1"),
+		            stateOf<Lever>("CorpseLever2"), stateOf<Lever>("CorpseLever3"), stateOf<Lever>("CorpseLever4"),
+		            stateOf<EyeLock>("SecondEyeLock"), stateOf<EyeLock>("SecondEyeLockStrong"),
+		            stateOf<EyeLock>("ThirdEyeLock"), stateOf<EyeLock>("ThirdEyeLockStrong"),
+		            stateOf<EyeLock>("FourthEyeLock"), stateOf<EyeLock>("FourthEyeLockStrong"),
+		            stateOf<Bell>("SecondBell"), stateOf<Bell>("ThirdBell"), stateOf<Bell>("FourthBell"),
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+	}
+};
+} // namespace level10playthrough
+
+using level10playthrough::Level10PlayThrough;
+
+// The recorded keys wake the hero by the lighthouse, open the exit gate with the shovel's two
+// weak swings, pick up the chest's key, pull the corpse levers so that the door opens and the
+// chest pile sinks, take the bell item from the chest and mend the fourth bell with it, open the
+// three pair gates with a weak and a strong blow each, pass under the chain and act on the
+// church; the greeting is moved on and the spine lift carries the hero out, which opens level
+// 11. When the scene changes, edit or re-record level10_playthrough.txt beside this file.
+TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
+{
+	// The shovel picks a fresh attack's first swing with the C library's generator: the same
+	// seed gives the same swings whichever tests ran before in this process.
+	std::srand(kSeed);
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	const char* other = std::getenv("QM_RECORDING");
+	InputRecording recording;
+	std::string error;
+	ASSERT_TRUE(recording.load(other ? std::string(other)
+	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level10/level10_playthrough.txt",
+	                           &error))
+	    << error;
+	const int limit = recording.getLastFrame() + 60 * 20;
+	while (!level->isCompleted() && recording.getFrame() < limit)
+	{
+		probe(logic, recording.getFrame());
+		recording.step();
+		_frames.step();
+	}
+	EXPECT_EQ(find<Doors>("Door")->getState(), 1) << "the levers opened the door";
+	EXPECT_EQ(find<KeyPlace>("KeyPlace")->getState(), 2) << "the chest was opened";
+	EXPECT_NE(find<Bell>("FourthBell")->getState(), 2) << "the bell item mended the fourth bell";
+	for (const char* gate : {"GateExit", "SecondGate", "ThirdGate", "FourthGate"})
+		EXPECT_GE(find<Gate>(gate)->getState(), 4) << gate << " opened";
+	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level11");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+}

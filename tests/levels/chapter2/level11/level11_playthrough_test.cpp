@@ -1,0 +1,150 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "levels/chapter2/level11/Level11Logic.h"
+#include "objects/cowardly/Church.h"
+#include "objects/doors/EyeLock.h"
+#include "objects/doors/Gate.h"
+#include "objects/doors/HouseDoor.h"
+#include "objects/draggables/MovablePusher.h"
+#include "objects/items/SpriteInventoryObject.h"
+#include "objects/mechanisms/PrismaticCoffin.h"
+#include "objects/receivers/Bell.h"
+#include "objects/receivers/FloverGrave.h"
+#include "objects/scenery/Chain.h"
+#include "objects/setpieces/SpineLift.h"
+#include "objects/switches/Lever.h"
+#include "objects/switches/PrismaticButton.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "player/Player.h"
+#include "player/PlayerStateController.h"
+#include "support/FakeStoreClient.h"
+#include "ui/statistics/GameStatistics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+using namespace scriptedlevel;
+
+namespace level11playthrough
+{
+class Level11PlayThrough : public ScriptedLevelFixture<Level11Logic>
+{
+protected:
+	Level11PlayThrough() : ScriptedLevelFixture(10, "level11.xml", "lvl11.json") {}
+
+	template <typename T>
+	int stateOf(const std::string& name) const
+	{
+		T* object = find<T>(name);
+		return object ? object->getState() : -9;
+	}
+
+	std::string eyes(const AttackEyeLockGateOpener* opener) const
+	{
+		std::string text;
+		for (const EyeLock* eye : opener->getEyeLocks())
+			text += std::to_string(eye->getState());
+		return text;
+	}
+
+	/// With QM_PROBE set, where the hero is and how far the level got, every QM_PROBE_EVERY
+	/// (10) frames: for re-recording the keys.
+	void probe(Level11Logic* logic, int frame) const
+	{
+		static const bool enabled = std::getenv("QM_PROBE") != nullptr;
+		static const int every = std::getenv("QM_PROBE_EVERY") ? std::atoi(std::getenv("QM_PROBE_EVERY")) : 10;
+		if (!enabled || frame % every != 0)
+			return;
+		Player* player = logic->getPlayer();
+		b2Body* body = player ? player->getMainBody() : nullptr;
+		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+		auto* chain = find<Chain>("ChainToCut");
+		std::printf("f%d polar %.1f gate %d eyes %s %s bell %d lever %d pusher %d buttons %d %d scissors %d chain %d "
+		            "flowers %d grave %d church %d lift %d ps %d\n",
+		            frame, polar, stateOf<Gate>("FourthGate"), eyes(logic->getWeakOpener()).c_str(),
+		            eyes(logic->getStrongOpener()).c_str(), stateOf<Bell>("Bell"), stateOf<Lever>("Lever"),
+		            find<MovablePusher>("MovablePusher")->getPistonState(), stateOf<PrismaticButton>("CoffinButton"),
+		            stateOf<PrismaticButton>("MovePlatformButton"), stateOf<SpriteInventoryObject>("Scissors"),
+		            chain && chain->getJointInfo("CutChainJoint").first ? 1 : 0,
+		            stateOf<SpriteInventoryObject>("Flovers"), stateOf<FloverGrave>("FloverGrave"),
+		            find<Church>("Church")->getStrokeCount(), find<SpineLift>("SpineLift")->isActive() ? 1 : 0,
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+	}
+};
+} // namespace level11playthrough
+
+using level11playthrough::Level11PlayThrough;
+
+// The recorded keys bring the hero out of the bones, open the gate with two weak and two strong
+// swings at the bell, step over the coffin button, pull the lever for one push of the pusher,
+// cut the chain with the scissors, step on the house door's button, lay the flowers on the
+// grave and act on the church; the greeting is moved on and the spine lift carries the hero out,
+// which opens level 12. When the scene changes, edit or re-record level11_playthrough.txt
+// beside this file.
+TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	// The shovel picks a fresh attack's first swing with the C library's generator: the same
+	// seed gives the same swings whichever tests ran before in this process.
+	std::srand(kSeed);
+	Level11Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	const char* other = std::getenv("QM_RECORDING");
+	InputRecording recording;
+	std::string error;
+	ASSERT_TRUE(recording.load(other ? std::string(other)
+	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level11/level11_playthrough.txt",
+	                           &error))
+	    << error;
+	const int limit = recording.getLastFrame() + 60 * 20;
+	// Counts the presses on the way, passing each on to the level's own hook.
+	std::map<std::string, int> presses;
+	for (const char* name : {"CoffinButton", "MovePlatformButton"})
+	{
+		auto* button = find<PrismaticButton>(name);
+		ASSERT_NE(button, nullptr);
+		button->onPushed = [&presses, name, hook = button->onPushed](PrismaticButton* pushed) {
+			++presses[name];
+			hook(pushed);
+		};
+	}
+	while (!level->isCompleted() && recording.getFrame() < limit)
+	{
+		probe(logic, recording.getFrame());
+		recording.step();
+		_frames.step();
+	}
+	EXPECT_GE(find<Gate>("FourthGate")->getState(), 4) << "both rows opened the gate";
+	EXPECT_EQ(presses["CoffinButton"], 1);
+	EXPECT_EQ(presses["MovePlatformButton"], 1);
+	EXPECT_GE(find<PrismaticCoffin>("Coffin")->getState(), 2) << "closed again behind the hero";
+	EXPECT_NE(find<HouseDoor>("HouseDoor")->getState(), 1) << "not held down any more";
+	EXPECT_EQ(started("MOVABLE_PUSHER_PUSH"), 1) << "one pull, one push";
+	EXPECT_EQ(find<Lever>("Lever")->getState(), 3) << "the lever sprang back";
+	EXPECT_EQ(find<Chain>("ChainToCut")->getJointInfo("CutChainJoint").first, nullptr) << "the chain was cut";
+	EXPECT_EQ(find<FloverGrave>("FloverGrave")->getState(), 2) << "flowers on the grave";
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL11_GRAVE_FLOWERS"), calls.end());
+	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level12");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	GameStatistics::destroyInstance();
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
