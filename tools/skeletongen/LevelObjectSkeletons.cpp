@@ -272,8 +272,18 @@ bool writeItems(const std::string& root)
            writeItem(root, "Wheel", drawWheel(32), 28.0f, 28.0f) && writeItem(root, "Lighter", drawLighter(), 15.0f, 27.0f);
 }
 
+/// The catcher key lies in the world as a plain flickering picture.
+bool writeCatcherKeyPicture(const std::string& root)
+{
+    const std::string folder = root + "/textures/objects/";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return drawKey().writePng(folder + "catcher_key.png");
+}
+
 SkeletonGeneratorRegistration checkPoint("checkpoint", &writeCheckPoint);
 SkeletonGeneratorRegistration items("pick-up items", &writeItems);
 SkeletonGeneratorRegistration objectPictures("draggable object pictures", &writePictures);
+SkeletonGeneratorRegistration catcherKeyPicture("catcher key picture", &writeCatcherKeyPicture);
 
 } // namespace
