@@ -381,8 +381,12 @@ void Level2Logic::checkBlast()
 	const bool powered = _dynamiteBatteryPlace && _dynamiteBatteryPlace->hasBattery();
 	// Power without a charge only sparks at the empty place.
 	if (powered && !charged && _dynamitePlace)
+	{
+		if (b2Body* body = _dynamitePlace->getBodyInfo("MainBody").first)
+			_dynamitePlace->playSoundOnBody(body, "ELECTRIC_SPARCLES", true);
 		if (ParticlesBody* sparks = _dynamitePlace->getElectricSparks())
 			sparks->resetSystem();
+	}
 	if (!charged || !powered || _bombExploded)
 		return;
 	_bombExploded = true;

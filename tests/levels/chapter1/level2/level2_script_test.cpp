@@ -249,10 +249,13 @@ TEST_F(Level2Script, TheSwitcherBlowsTheWallsOpenOnlyWithTheChargeAndItsBattery)
 		place->setHasDynamite(push.charge);
 		battery->setHasBattery(push.battery);
 		const bool before = logic->hasBombExploded();
+		const int sparks = started("ELECTRIC_SPARCLES");
 		logic->onSwitcherBoom();
 		_frames.step();
 		EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0) << "the blast view takes the input";
 		_frames.stepSeconds(0.6f);
+		EXPECT_EQ(started("ELECTRIC_SPARCLES") - sparks, push.battery && !push.charge ? 1 : 0)
+		    << "power without a charge only sparks";
 		blasts += logic->hasBombExploded() && !before;
 		EXPECT_EQ(logic->hasBombExploded() && !before, push.blast);
 		_frames.stepSeconds(2.0f);
