@@ -4,6 +4,7 @@
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/batteries/SlotBattery.h"
 #include "objects/explosives/DynamitePlace.h"
+#include "objects/lookouts/Telescope.h"
 #include "objects/mechanisms/PrismaticMotorsPlatform.h"
 #include "objects/triggers/ActionEventBody.h"
 #include "player/InventoryObject.h"
@@ -65,18 +66,21 @@ TEST_F(Level2Items, TheFirstIdleMomentShowsOneOnceAndTheTelescopeItsDialogOnceAL
 	_frames.step();
 	EXPECT_EQ(currentDialog(logic), "") << "only the first idle moment talks";
 
-	ASSERT_NE(find<WorldObject>("Telescope"), nullptr);
-	ASSERT_TRUE(logic->telescopeUsedHook && logic->telescopeFinishedHook);
-	logic->telescopeUsedHook();
+	auto* telescope = find<Telescope>("Telescope");
+	ASSERT_NE(telescope, nullptr);
+	telescope->onPlayerAction();
+	ASSERT_TRUE(telescope->isLooking());
 	_frames.stepSeconds(1.4f);
 	EXPECT_EQ(currentDialog(logic), "") << "the view first flies out";
 	_frames.stepSeconds(0.2f);
 	EXPECT_EQ(currentDialog(logic), "TELESCOPE");
 	EXPECT_TRUE(logic->isTelescopeDialog());
-	logic->telescopeFinishedHook();
+	telescope->stopLooking();
 	_frames.stepSeconds(1.0f);
 	EXPECT_EQ(currentDialog(logic), "") << "leaving the telescope closes its dialog";
-	logic->telescopeUsedHook();
+	_frames.stepSeconds(4.0f);
+	telescope->onPlayerAction();
+	ASSERT_TRUE(telescope->isLooking()) << "a second look";
 	_frames.stepSeconds(2.0f);
 	EXPECT_EQ(currentDialog(logic), "") << "the telescope talks once";
 	std::unique_ptr<ObjectState> saved(logic->save());
