@@ -10,10 +10,14 @@
 #include "objects/switches/ButtonCatcher.h"
 #include "player/Player.h"
 #include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "app/state/StateFileStorage.h"
+#include "world/entities/EntityManager.h"
+#include "world/objects/ObjectState.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 #include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
 
 #include <box2d/b2_body.h>
+#include <json/value.h>
 
 #include <memory>
 
@@ -180,4 +184,30 @@ TEST_F(Level4MoonWay, TheKeyFreesAHeldMoonAndGivesTheBatteryBackAfterWhichTheCat
 	EXPECT_TRUE(moon->isTurning());
 	EXPECT_EQ(button->getState(), kButtonOff);
 	EXPECT_EQ(currentDialog(logic), "") << "no stuck-battery dialog once the key is in";
+}
+
+TEST_F(Level4MoonWay, TheStuckBatteryFlagIsSavedButANewStartOfTheLevelClearsIt)
+{
+	Level4Logic* logic = start();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_FALSE(actOnCatcher());
+	_frames.step();
+	ASSERT_TRUE(logic->isBatteryDialogShown());
+	std::unique_ptr<ObjectState> saved(logic->save());
+	EXPECT_TRUE(saved->getState()["StucBatteryDialog"].asBool());
+	logic->closeDialog();
+	_frames.stepSeconds(1.0f);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	// The level again from its state file: the set-up clears the flag, so the dialog comes again.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level4Logic* again = start();
+	ASSERT_NE(again, nullptr);
+	EXPECT_FALSE(again->isBatteryDialogShown());
+	EXPECT_FALSE(actOnCatcher());
+	_frames.step();
+	EXPECT_EQ(currentDialog(again), "STUCK_BATTERY_DIALOG");
 }
