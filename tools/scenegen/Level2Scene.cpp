@@ -124,7 +124,7 @@ void candles(SceneWriter& scene, PlanetLevelBuilder& level)
 
 /// The battery a few steps right of the start: it drives the lift or wires the dynamite.
 /// Returns its object id.
-int battery(SceneWriter& scene, PlanetLevelBuilder& level)
+int level2Battery(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int id = level.next("SpineInventoryObject");
 	const int cell = scene.onSurface("Battery", "SpineInventoryObject", id, 82.5f, 0.3f, level2Item("CRANE_BATTERY"));
@@ -135,7 +135,7 @@ int battery(SceneWriter& scene, PlanetLevelBuilder& level)
 
 /// The lift behind the start: a platform over the hero's head on a motorised rail, raised while
 /// its socket holds the battery and lowered when the battery comes out.
-void lift(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
+void level2Lift(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 {
 	const int base = scene.onSurface("PlatformPrismaticMotors", "PrismaticMotorsPlatform", 0, 93.5f, 2.4f);
 	const int deck = scene.part(base, "PlatformBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
@@ -219,9 +219,9 @@ bool writeLevel2Scene(const std::string& path)
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
 	tower(level);
-	const int batteryId = battery(scene, level);
+	const int batteryId = level2Battery(scene, level);
 	dynamite(scene, level, batteryId);
-	lift(scene, level, batteryId);
+	level2Lift(scene, level, batteryId);
 	candles(scene, level);
 	way(scene, level);
 	otherAndLever(scene, level);

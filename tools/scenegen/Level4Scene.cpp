@@ -132,7 +132,7 @@ void level4WoodBarrier(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 
 /// The moon way: the battery and the catcher key to pick up, the catcher that the battery
 /// switches on and its button, the moon and its lightning, and the barrier the lightning breaks.
-void moonWay(SceneWriter& scene, PlanetLevelBuilder& level)
+void level4MoonWay(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int batteryId = level.next("SpineInventoryObject");
 	const int battery = scene.onSurface("Battery", "SpineInventoryObject", batteryId, 73.0f, 0.3f,
@@ -222,7 +222,7 @@ bool writeLevel4Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
-	moonWay(scene, level);
+	level4MoonWay(scene, level);
 	mushrooms(scene, level);
 	treeHouse(scene, level);
 	pusher(scene, level);
