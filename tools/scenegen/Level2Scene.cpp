@@ -1,7 +1,8 @@
 // Level 2 ("lvl2.json"), described in metres and degrees round its planet. The hero falls out of
 // the light at the top and walks right (clockwise): past the checkpoint, the broken crane and the
-// lever the Other pulls, to the working lighthouse that ends the level. The tower with its two
-// walls and the box that the blasts can throw stand behind the start; cliffs close the way round.
+// telescope and the lever the Other pulls, to the working lighthouse that ends the level. Behind
+// the start lie the dynamite, the battery-driven lift, and the tower with its two walls and the box
+// that the blasts can throw; the battery lies a few steps right; cliffs close the way round.
 #include "Level2Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -16,6 +17,29 @@ std::string cameraPoint(int order)
 {
 	return "{\"Order\": " + std::to_string(order) +
 	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+const char* const kLevel2ViewPoint = "{\"Radius\": 3, \"Active\": true, \"Order\": 1}";
+
+/// The item set-up of a pick-up lying in the world.
+std::string level2Item(const std::string& type)
+{
+	return "{\"InventoryObject\": {\"TypeName\": \"" + type + "\", \"InventoryObjectState\": \"InWorld\"}}";
+}
+
+/// The interaction set-up of a place that takes one item and gives it back.
+std::string level2Takes(const std::string& itemKey)
+{
+	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [{\"GUID\": \"" +
+	       itemKey + "\", \"Action\": \"All\"}]}}";
+}
+
+/// The battery in its socket, shown by the slot over it.
+void level2Slot(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int slot = scene.onSurface(name, "SlotBattery", level.next("SlotBattery"), polar, 0.35f);
+	scene.box(slot, 0.15f, 0.2f, true);
+	level.skeleton(slot, "items/Battery/skeleton", "Animation", 0.5f, 1.2f, "Lie", std::string(), false);
 }
 
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -46,12 +70,35 @@ void tower(PlanetLevelBuilder& level)
 
 /// The charge by the tower: the place for the dynamite, its battery place, the plunger the hero
 /// pushes, and the unseen blast that throws what lies round it.
-void dynamite(SceneWriter& scene, PlanetLevelBuilder& level)
+void dynamite(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 {
-	const int place = level.thing("DynamitePlace", "DynamitePlace", 101.0f, 0.4f, 0.3f, true);
+	const int place = level.thing("DynamitePlace", "DynamitePlace", 99.5f, 0.4f, 0.3f, true);
 	level.image(place, "textures/menu/rock.png", 0.6f, 1.0f, "DynamitePlace");
 	level.image(place, "textures/objects/draggable_box.png", 0.4f, 1.1f, "Dynamite");
-	level.thing("DynamiteBatteryPlace", "BatteryPlace", 99.5f, 0.3f, 0.3f, true);
+	const int dynamiteId = level.next("SpineInventoryObject");
+	const int stick = scene.onSurface("Dynamite", "SpineInventoryObject", dynamiteId, 92.0f, 0.3f,
+	                                  level2Item("DYNAMITE_BRICK"));
+	scene.box(stick, 0.25f, 0.3f, true);
+	level.skeleton(stick, "items/Dynamite/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	level.thing("RadialPlayerViewPointDynamite", "RadialPlayerViewPoint", 92.0f, 0.2f, 0.2f, true, kLevel2ViewPoint);
+	// The dynamite is given to its place, and taken back, at this spot.
+	const int spot = level.thing("DynamitePlaceActionEventBody", "ActionEventBody", 99.5f, 0.3f, 0.5f, true);
+	scene.applicable(scene.box(spot, 0.4f, 0.6f, true),
+	                 level2Takes("SpineInventoryObject_" + std::to_string(dynamiteId)));
+	const int socket = level.thing("DynamiteBatteryPlace", "BatteryPlace", 98.5f, 0.3f, 0.3f, true);
+	scene.applicable(scene.box(socket, 0.4f, 0.6f, true),
+	                 level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
+	level2Slot(scene, level, "DynamiteSlotBattery", 98.5f);
+	const int burst = scene.onSurface("DynamiteParticles", "PhysicsParticles", level.next("PhysicsParticles"), 99.5f,
+	                                  0.5f, "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 8, \"VelocityMinAngle\": 0, "
+	                                        "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 1.0, \"MaxLifeTime\": 2.0}");
+	for (int piece = 0; piece < 4; ++piece)
+	{
+		const int brick = scene.part(burst, "PhysicsParticle", b2Vec2(0.0f, 0.2f * static_cast<float>(piece)),
+		                             b2_dynamicBody);
+		scene.box(brick, 0.12f, 0.08f, true);
+		level.image(brick, "textures/menu/rock.png", 0.16f, 1.9f, "Brick");
+	}
 	const int switcher = level.thing("DynamiteSwitcher", "DynamiteSwitcher", 96.0f, 0.3f, 0.4f, true);
 	level.skeleton(switcher, "DynamiteSwitcher/skeleton", "DynamiteSwitcher", 0.8f, 1.5f, "Wait");
 	const int push = level.thing("DynamiteActionEventBody", "ActionEventBody", 96.0f, 0.3f, 0.5f, true);
@@ -75,9 +122,40 @@ void candles(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("CandleExplosionPlace", "ExplosionPlace", 110.0f, 0.3f, 0.3f, true);
 }
 
-void way(PlanetLevelBuilder& level)
+/// The battery a few steps right of the start: it drives the lift or wires the dynamite.
+/// Returns its object id.
+int level2Battery(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int id = level.next("SpineInventoryObject");
+	const int cell = scene.onSurface("Battery", "SpineInventoryObject", id, 82.5f, 0.3f, level2Item("CRANE_BATTERY"));
+	scene.box(cell, 0.3f, 0.3f, true);
+	level.skeleton(cell, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	return id;
+}
+
+/// The lift behind the start: a platform over the hero's head on a motorised rail, raised while
+/// its socket holds the battery and lowered when the battery comes out.
+void level2Lift(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
+{
+	const int base = scene.onSurface("PlatformPrismaticMotors", "PrismaticMotorsPlatform", 0, 93.5f, 2.4f);
+	const int deck = scene.part(base, "PlatformBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.box(deck, 0.9f, 0.1f, false);
+	scene.prismatic(base, deck, b2Vec2(0.0f, 1.0f), "PrismaticMotor", 0.0f, 2.0f, 1.0f, 5000.0f);
+	level.image(deck, "textures/objects/machines/elevator_platform.png", 0.3f, 1.4f, "LiftDeck");
+	const int socket = level.thing("BatteryPlace", "BatteryPlace", 93.5f, 0.3f, 0.3f, true);
+	scene.applicable(scene.box(socket, 0.4f, 0.6f, true), level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
+	level2Slot(scene, level, "SlotBattery", 93.5f);
+}
+
+void way(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("CheckpointEventBody", "EventBody", 76.0f);
+	// The telescope looks up and out over the planet.
+	const int telescope = level.thing("Telescope", "Telescope", 73.5f, 0.3f, 0.7f, true);
+	level.image(telescope, "textures/objects/telescope.png", 1.4f, 1.5f, "TelescopeImage");
+	scene.onSurface("TelescopeCameraPoint", "SmoothCameraPoint", level.next("SmoothCameraPoint"), 73.5f, 9.0f,
+	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.7, "
+	                "\"ScaleTime\": 3.0}");
 	level.zone("CraneEventBody", "EventBody", 66.0f);
 }
 
@@ -103,12 +181,13 @@ void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 }
 
-/// The box the blasts throw: a crate on its dragging plate, which earns the cube on the lighthouse.
+/// The box the blasts throw, shut in the tower until they open it: a crate on its dragging plate,
+/// which earns the cube on the lighthouse.
 void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const float half = 0.5f;
 	const int id = level.next("DraggableBox");
-	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 98.0f, half + 0.12f,
+	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 108.0f, half + 0.12f,
 	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
 	scene.ground(scene.box(crate, half, half, false), "STONE");
 	scene.flag(crate, "IsGravityApplicable");
@@ -140,9 +219,11 @@ bool writeLevel2Scene(const std::string& path)
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
 	tower(level);
-	dynamite(scene, level);
+	const int batteryId = level2Battery(scene, level);
+	dynamite(scene, level, batteryId);
+	level2Lift(scene, level, batteryId);
 	candles(scene, level);
-	way(level);
+	way(scene, level);
 	otherAndLever(scene, level);
 	portalBox(scene, level);
 	lighthouse(level);

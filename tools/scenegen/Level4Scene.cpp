@@ -2,16 +2,20 @@
 // the light at the top and walks left (anticlockwise): the first jump mushroom, the place where
 // the mechanic way begins, the tree house with its three levers and shapes, the broken pusher
 // with its lever, the tree house's doors, the Other and the lighthouse. Right of the start the
-// moon way begins behind the first doors; cliffs close the way round at both ends.
+// moon way begins behind the first doors: the battery, the catcher key, the catcher under the
+// turning moon (which carries the sleeping lightning), its button and the wooden barrier; past
+// the barrier the way runs on round the planet to the lighthouse's far side.
 #include "Level4Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace
 {
 constexpr float kRadius = 16.0f;
+constexpr float kLevel4ToRadians = 3.14159265f / 180.0f;
 const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 const char* const kViewPoint = "{\"Radius\": 4, \"Active\": true, \"Order\": 1}";
 
@@ -19,12 +23,6 @@ std::string cameraPoint(int order)
 {
 	return "{\"Order\": " + std::to_string(order) +
 	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
-}
-
-void cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
-	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
 }
 
 /// A lever the player throws with the Action, with the object id given.
@@ -61,7 +59,105 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The moon way, right of the start behind doors A.
 	level.zone("MoonAchiEventBody", "EventBody", 70.0f);
 	doors(scene, level, "DoorsA", 4, 76.0f);
-	cliff(level, "MoonCliff", 62.0f);
+}
+
+b2Vec2 level4Polar(float polar, float radius)
+{
+	return b2Vec2(radius * std::cos(polar * kLevel4ToRadians), radius * std::sin(polar * kLevel4ToRadians));
+}
+
+/// The item set-up of a pick-up lying in the world.
+std::string level4Item(const std::string& type)
+{
+	return "{\"InventoryObject\": {\"TypeName\": \"" + type + "\", \"InventoryObjectState\": \"InWorld\"}}";
+}
+
+/// The moon turns on a pivot high over the catcher and passes straight over it at the bottom of
+/// its round; the lightning hangs from it a little ahead, out of the hero's reach, so that once
+/// the moon turns on it sweeps into the top of the wooden barrier.
+void level4Moon(SceneWriter& scene, PlanetLevelBuilder& level, float catcherPolar)
+{
+	constexpr float kPivotHeight = 7.5f;
+	constexpr float kMoonRound = 3.0f;
+	constexpr float kBoltReach = 4.2f;
+	// Where the moon starts, behind the catcher (about sixteen seconds at its pace), and how far
+	// the lightning runs ahead of it.
+	constexpr float kMoonBehind = 40.0f;
+	constexpr float kBoltAhead = 20.0f;
+	const b2Vec2 pivot = level4Polar(catcherPolar, kRadius + kPivotHeight);
+	const b2Vec2 down = -level4Polar(catcherPolar, 1.0f);
+	const float upright = catcherPolar - 90.0f;
+	const b2Rot moonTurn(-kMoonBehind * kLevel4ToRadians);
+	const int moon = scene.object("Moon", "Moon", 0, pivot + kMoonRound * b2Mul(moonTurn, down), upright - kMoonBehind,
+	                              std::string(), b2_dynamicBody);
+	scene.circle(moon, 0.6f, true);
+	level.skeleton(moon, "Moon/skeleton", "Moon", 1.4f, 1.5f, "Fly", std::string(), false);
+	const b2Body* moonBody = scene.body(moon);
+	const int anchor = scene.part(moon, "Anchor", b2MulT(b2Rot(moonBody->GetAngle()), pivot - moonBody->GetPosition()));
+	scene.revolute(anchor, moon, pivot, "JointMoon", 0.0436332f, 100000.0f);
+
+	const b2Rot boltTurn((kBoltAhead - kMoonBehind) * kLevel4ToRadians);
+	const int bolt = scene.object("Lightning", "Lightning", 0, pivot + kBoltReach * b2Mul(boltTurn, down),
+	                              upright + kBoltAhead - kMoonBehind, std::string(), b2_dynamicBody);
+	scene.flag(scene.box(bolt, 0.15f, 0.8f, true), "DamageFixture");
+	level.skeleton(bolt, "Lightning/skeleton", "Lightning", 1.6f, 1.6f, "Wait", std::string(), false);
+	scene.weld(moon, bolt, "JointLightning");
+}
+
+/// The barrier, 4 m of planks across the way. Its two faces a few centimetres apart let a
+/// sweeping bolt touch it twice: the first touch makes the sleeping bolt strike, the second is
+/// struck.
+void level4WoodBarrier(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+{
+	const int barrier = scene.onSurface("WoodBarrier", "WoodBarrier", 1, polar, 2.0f);
+	scene.flag(scene.box(barrier, 0.3f, 2.0f, false), "Damageable");
+	scene.flag(scene.box(barrier, 0.3f, 2.0f, false, std::string(), std::string(), b2Vec2(0.05f, 0.0f)), "Damageable");
+	level.image(barrier, "textures/objects/wood_barrier.png", 4.0f, 1.8f, "WoodBarrier");
+	const char* const planks = "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 7, \"VelocityMinAngle\": 0, "
+	                           "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 2.5, "
+	                           "\"MaxAngularVelocity\": 360, \"PositionMaxDistance\": 1.0}";
+	for (int i = 0; i < 2; ++i)
+	{
+		const int parts = scene.onSurface("WoodBarrierParts" + std::to_string(i + 1), "PhysicsParticles", i, polar,
+		                                  1.0f + 2.0f * static_cast<float>(i), planks);
+		for (int piece = 0; piece < 3; ++piece)
+		{
+			const int plank = scene.part(parts, "PhysicsParticle", b2Vec2(0.0f, 0.3f * static_cast<float>(piece)),
+			                             b2_dynamicBody);
+			scene.box(plank, 0.3f, 0.08f, true);
+			level.image(plank, "textures/objects/wood.png", 0.2f, 1.9f, "Plank");
+		}
+	}
+}
+
+/// The moon way: the battery and the catcher key to pick up, the catcher that the battery
+/// switches on and its button, the moon and its lightning, and the barrier the lightning breaks.
+void level4MoonWay(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int batteryId = level.next("SpineInventoryObject");
+	const int battery = scene.onSurface("Battery", "SpineInventoryObject", batteryId, 73.0f, 0.3f,
+	                                    level4Item("CATCHER_BATTERY"));
+	scene.box(battery, 0.3f, 0.3f, true);
+	level.skeleton(battery, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	const int keyId = level.next("SpriteInventoryObject");
+	const int key = scene.onSurface("CatcherKey", "SpriteInventoryObject", keyId, 70.5f, 0.3f, level4Item("CATCHER_KEY"));
+	scene.box(key, 0.3f, 0.3f, true);
+	level.image(key, "textures/objects/catcher_key.png", 0.35f, 2.0f, "CatcherKeyImage");
+
+	constexpr float kCatcherPolar = 66.0f;
+	const int catcher = scene.onSurface("Catcher", "Catcher", 0, kCatcherPolar, 0.5f);
+	scene.box(catcher, 0.5f, 0.5f, true);
+	// The battery goes in and comes out again; the key only goes in.
+	scene.applicable(scene.box(catcher, 0.6f, 1.0f, true),
+	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
+	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(batteryId) + "\", \"Action\": \"All\"}, "
+	                 "{\"GUID\": \"SpriteInventoryObject_" + std::to_string(keyId) + "\", \"Action\": \"Apply\"}]}}");
+	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
+	const int button = scene.onSurface("ButtonCatcher", "ButtonCatcher", 0, 62.5f, 0.4f);
+	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kActionSpot);
+	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "Off");
+	level4Moon(scene, level, kCatcherPolar);
+	level4WoodBarrier(scene, level, 58.0f);
 }
 
 void mushrooms(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -116,7 +212,6 @@ void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.actionSpot(tower, 145.0f, 3.2f, 142.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 145.0f, 0.2f, 0.2f, true, cameraPoint(1));
 	level.thing("PlayerDisappearing", "Object", 144.0f, 0.2f, 0.2f, true);
-	cliff(level, "Cliff", 157.0f);
 }
 } // namespace
 
@@ -127,6 +222,7 @@ bool writeLevel4Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
+	level4MoonWay(scene, level);
 	mushrooms(scene, level);
 	treeHouse(scene, level);
 	pusher(scene, level);

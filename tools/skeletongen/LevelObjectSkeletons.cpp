@@ -247,6 +247,15 @@ Canvas drawLighter()
     return c;
 }
 
+Canvas drawDynamiteStick()
+{
+    Canvas c(14, 36);
+    c.fillRect(2.0f, 8.0f, 10.0f, 28.0f, 0xc8322affu);
+    c.fillRect(2.0f, 14.0f, 10.0f, 3.0f, 0xe8d9b0ffu);
+    c.fillRect(6.0f, 0.0f, 2.0f, 8.0f, 0x4a3b2cffu);
+    return c;
+}
+
 /// An item that lies glinting in the world ("Lie") and shrinks into the ring ("Inventory").
 bool writeItem(const std::string& root, const std::string& name, const Canvas& picture, float width, float height)
 {
@@ -269,11 +278,22 @@ bool writeItem(const std::string& root, const std::string& name, const Canvas& p
 bool writeItems(const std::string& root)
 {
     return writeItem(root, "Key", drawKey(), 36.0f, 15.0f) && writeItem(root, "Battery", drawBattery(), 18.0f, 30.0f) &&
-           writeItem(root, "Wheel", drawWheel(32), 28.0f, 28.0f) && writeItem(root, "Lighter", drawLighter(), 15.0f, 27.0f);
+           writeItem(root, "Wheel", drawWheel(32), 28.0f, 28.0f) && writeItem(root, "Lighter", drawLighter(), 15.0f, 27.0f) &&
+           writeItem(root, "Dynamite", drawDynamiteStick(), 14.0f, 36.0f);
+}
+
+/// The catcher key lies in the world as a plain flickering picture.
+bool writeCatcherKeyPicture(const std::string& root)
+{
+    const std::string folder = root + "/textures/objects/";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return drawKey().writePng(folder + "catcher_key.png");
 }
 
 SkeletonGeneratorRegistration checkPoint("checkpoint", &writeCheckPoint);
 SkeletonGeneratorRegistration items("pick-up items", &writeItems);
 SkeletonGeneratorRegistration objectPictures("draggable object pictures", &writePictures);
+SkeletonGeneratorRegistration catcherKeyPicture("catcher key picture", &writeCatcherKeyPicture);
 
 } // namespace

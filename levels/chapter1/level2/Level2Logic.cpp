@@ -15,32 +15,42 @@
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
 #include "objects/batteries/BatteryPlace.h"
+#include "objects/batteries/SlotBattery.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/explosives/BoomPlace.h"
 #include "objects/explosives/DynamitePlace.h"
 #include "objects/explosives/DynamiteSwitcher.h"
 #include "objects/explosives/ExplosionPlace.h"
 #include "objects/mechanisms/PlayerPlatform.h"
+#include "objects/mechanisms/PrismaticMotorsPlatform.h"
 #include "objects/receivers/Candle.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/ActionEventBody.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
+#include "player/InventoryObject.h"
 #include "player/PlayerCommandId.h"
+#include "player/inventory/InteractionInventoryObjectsState.h"
 #include "player/states/light/PlayerLightEnterStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "view/lights/BodyOverlap.h"
+#include "view/particles/PhysicsParticles.h"
+#include "world/display/ParticlesBody.h"
+#include "view/viewpoints/PlayerViewPoint.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/IAction.h"
+#include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
 #include "world/objects/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>
+
+#include <memory>
 
 namespace
 {
@@ -60,6 +70,9 @@ constexpr float kThrowReach = 15.0f;
 constexpr float kThrowSpeed = 40.0f;
 // The tower walls' category while they stand; the blast sets it to 0.
 constexpr uint16 kSolidWallBits = 9;
+// The battery-driven platform's directions.
+constexpr int kPlatformUp = 0;
+constexpr int kPlatformDown = 1;
 
 // The saved flags, in the order they are written.
 const char* const kBombExploded = "_bombExploded";
@@ -118,11 +131,14 @@ void Level2Logic::setupLevel()
 	setupOther();
 	setupCrane();
 	setupLever();
-	setupDynamite();
-	setupCandles();
 	setupLighthouse();
 	setupLanterns();
+	setupPlaces();
+	setupDynamite();
+	setupCandles();
+	setupDynamiteViewPoint();
 	setupCheckpoint();
+	setupTelescopeAndIdle();
 	_portalBox = findNamed<DraggableBox>("PortalBox");
 	const float rest = _world ? _world->defaultBlur : 3.0f;
 	runAct(new SequenceAct({
@@ -237,7 +253,19 @@ void Level2Logic::setupDynamite()
 	_dynamitePlace = findNamed<DynamitePlace>("DynamitePlace");
 	_dynamiteBatteryPlace = findNamed<BatteryPlace>("DynamiteBatteryPlace");
 	if (_dynamiteBatteryPlace)
+	{
+		_dynamiteBatteryPlace->setSlot(findNamed<SlotBattery>("DynamiteSlotBattery"));
 		_dynamiteBatteryPlace->setHasBattery(false);
+	}
+	if (_dynamitePlace)
+		_dynamitePlace->setExplosionParticles(findNamed<PhysicsParticles>("DynamiteParticles"));
+	_dynamite = findNamed<InventoryObject>("Dynamite");
+	_dynamiteActionBody = findNamed<ActionEventBody>("DynamitePlaceActionEventBody");
+	if (_dynamiteActionBody)
+	{
+		_dynamiteActionBody->acceptCondition = [this]() { return putDynamiteInPlace(); };
+		_dynamiteActionBody->giveCondition = [this]() { return takeDynamiteFromPlace(); };
+	}
 	_boomPlace = findNamed<BoomPlace>("BoomPlace");
 	_bricksCameraPoint = findNamed<BaseCameraPoint>("BricksCameraPoint");
 	_switcher = findNamed<DynamiteSwitcher>("DynamiteSwitcher");
@@ -248,6 +276,82 @@ void Level2Logic::setupDynamite()
 			if (_switcher)
 				_switcher->push();
 		};
+}
+
+bool Level2Logic::putDynamiteInPlace()
+{
+	if (!_dynamitePlace || _dynamitePlace->hasDynamite())
+		return false;
+	_dynamitePlace->setHasDynamite(true);
+	return true;
+}
+
+bool Level2Logic::takeDynamiteFromPlace()
+{
+	if (!_dynamitePlace || !_dynamitePlace->hasDynamite())
+		return false;
+	_dynamitePlace->setHasDynamite(false);
+	return true;
+}
+
+void Level2Logic::setupPlaces()
+{
+	_prismaticPlatform = findNamed<PrismaticMotorsPlatform>("PlatformPrismaticMotors");
+	if (_prismaticPlatform)
+		_prismaticPlatform->setDirection(kPlatformDown);
+	_batteryPlace = findNamed<BatteryPlace>("BatteryPlace");
+	if (!_batteryPlace)
+		return;
+	_batteryPlace->setSlot(findNamed<SlotBattery>("SlotBattery"));
+	_batteryPlace->setHasBattery(false);
+	_batteryPlace->onInserted = [this]() {
+		if (_prismaticPlatform)
+			_prismaticPlatform->setDirection(kPlatformUp);
+	};
+	_batteryPlace->onRemoved = [this]() {
+		if (_prismaticPlatform)
+			_prismaticPlatform->setDirection(kPlatformDown);
+	};
+}
+
+void Level2Logic::setupDynamiteViewPoint()
+{
+	auto* viewPoint = findNamed<PlayerViewPoint>("RadialPlayerViewPointDynamite");
+	if (!_dynamite)
+		return;
+	// The view that draws the eye to the dynamite lets go once the hero has picked it up.
+	auto wrap = std::make_unique<CustomBeforeAfterPlayerActionBehavior>();
+	wrap->after = [viewPoint]() {
+		if (viewPoint)
+			viewPoint->setActive(false);
+	};
+	_dynamite->behaviour = std::move(wrap);
+}
+
+void Level2Logic::setupTelescopeAndIdle()
+{
+	telescopeUsedHook = [this]() { onTelescopeViewed(); };
+	// Leaving the telescope closes whatever it left on the screen.
+	telescopeFinishedHook = [this]() { closeDialog(); };
+	if (_player)
+		_player->hooks[Player::onStandIdle] = [this]() { onStandIdle(); };
+}
+
+void Level2Logic::onTelescopeViewed()
+{
+	if (_telescopeDialog)
+		return;
+	_telescopeDialog = true;
+	runAct(new SequenceAct(
+	    {new DelayAct(1.5f), new DialogAct(_dialogLayer, getDialog(scriptwords::level2::TELESCOPE))}));
+}
+
+void Level2Logic::onStandIdle()
+{
+	if (_standDialog)
+		return;
+	_standDialog = true;
+	runDialogSequence(scriptwords::level2::ONE, nullptr);
 }
 
 void Level2Logic::onSwitcherBoom()
@@ -275,12 +379,25 @@ void Level2Logic::checkBlast()
 {
 	const bool charged = _dynamitePlace && _dynamitePlace->hasDynamite();
 	const bool powered = _dynamiteBatteryPlace && _dynamiteBatteryPlace->hasBattery();
+	// Power without a charge only sparks at the empty place.
+	if (powered && !charged && _dynamitePlace)
+	{
+		if (b2Body* body = _dynamitePlace->getBodyInfo("MainBody").first)
+			_dynamitePlace->playSoundOnBody(body, "ELECTRIC_SPARCLES", true);
+		if (ParticlesBody* sparks = _dynamitePlace->getElectricSparks())
+			sparks->resetSystem();
+	}
 	if (!charged || !powered || _bombExploded)
 		return;
 	_bombExploded = true;
 	openTowerWalls();
 	throwBox(_boomPlace);
 	runBlastAftermath();
+	// The charge is spent: it never comes back out of its place.
+	if (_dynamiteActionBody)
+		for (InteractionInventoryObjectsState* record : _dynamiteActionBody->getRecords())
+			if (record->item == _dynamite)
+				record->actionType = InventoryActionType::Apply;
 }
 
 void Level2Logic::endBlastView()

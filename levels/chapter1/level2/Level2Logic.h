@@ -14,14 +14,18 @@ class DynamitePlace;
 class DynamiteSwitcher;
 class DraggableBox;
 class EventBody;
+class ActionEventBody;
+class InventoryObject;
 class Lever;
 class Lighthouse;
 class Player;
 class PlayerPlatform;
+class PrismaticMotorsPlatform;
 class WorldObject;
 
-// The script of the second level: the hero arrives out of a light, finds the broken crane and the
-// tower, and ends the level at the lighthouse, bringing the box along for the cube.
+// The script of the second level: the hero arrives out of a light, finds the telescope, the broken
+// crane, the battery-driven platform and the tower that the dynamite blows open, and ends the
+// level at the lighthouse, bringing the box along for the cube.
 class Level2Logic final : public PlanetLevelLogic
 {
 public:
@@ -47,6 +51,15 @@ public:
 
 	/// The plunger's "Boom": the blast camera, then the blast when the charge and its battery are in.
 	void onSwitcherBoom();
+	/// The dynamite given to its place, and taken back from it: answers whether it moved.
+	bool putDynamiteInPlace();
+	bool takeDynamiteFromPlace();
+	/// A telescope was looked through: its dialog once, a little later.
+	void onTelescopeViewed();
+	/// The hero stands idle: the "ONE" dialog, once per load.
+	void onStandIdle();
+
+	bool isTelescopeDialog() const { return _telescopeDialog; }
 
 private:
 	template <typename T>
@@ -58,6 +71,9 @@ private:
 	void setupCheckpoint();
 	void setupLever();
 	void setupDynamite();
+	void setupPlaces();
+	void setupDynamiteViewPoint();
+	void setupTelescopeAndIdle();
 	void prepareBlast();
 	void checkBlast();
 	void endBlastView();
@@ -93,6 +109,7 @@ private:
 	bool _isWallExplosionCandle = false;
 	bool _onCheckpointEvent = false;
 	bool _telescopeDialog = false;
+	bool _standDialog = false;
 	Lighthouse* _lighthouse = nullptr;
 	BaseCameraPoint* _lighthouseCameraPoint = nullptr;
 	EventBody* _craneBody = nullptr;
@@ -108,6 +125,10 @@ private:
 	DynamitePlace* _dynamitePlace = nullptr;
 	BatteryPlace* _dynamiteBatteryPlace = nullptr;
 	DynamiteSwitcher* _switcher = nullptr;
+	ActionEventBody* _dynamiteActionBody = nullptr;
+	InventoryObject* _dynamite = nullptr;
+	PrismaticMotorsPlatform* _prismaticPlatform = nullptr;
+	BatteryPlace* _batteryPlace = nullptr;
 	BoomPlace* _boomPlace = nullptr;
 	BaseCameraPoint* _bricksCameraPoint = nullptr;
 	ExplosionPlace* _candleExplosionPlace = nullptr;

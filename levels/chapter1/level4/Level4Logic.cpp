@@ -11,6 +11,7 @@
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
+#include "level/logic/LevelInteractions.h"
 #include "level/logic/LevelScriptWords.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PlayerCameraHandler.h"
@@ -18,28 +19,41 @@
 #include "level/world/FrontLayer.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundManager.h"
+#include "objects/breakables/WoodBarrier.h"
+#include "objects/damagers/Lightning.h"
 #include "objects/doors/Doors.h"
+#include "objects/items/SpineInventoryObject.h"
+#include "objects/items/SpriteInventoryObject.h"
 #include "objects/lights/Lvl4TreehouseLight.h"
 #include "objects/mechanisms/Pusher.h"
+#include "objects/moons/Catcher.h"
+#include "objects/moons/Moon.h"
 #include "objects/mushrooms/JumpMushroom.h"
 #include "objects/setpieces/Lighthouse.h"
+#include "objects/switches/ButtonCatcher.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
+#include "player/inventory/PlayerInventory.h"
 #include "player/states/light/PlayerLightEnterStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "view/lights/BodyOverlap.h"
+#include "view/particles/PhysicsParticles.h"
 #include "view/viewpoints/PlayerViewPoint.h"
 #include "world/entities/EntityManager.h"
+#include "world/handlers/CatcherMoonsProcessHandler.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
+#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "world/objects/behaviours/InteractionActionState.h"
 #include "world/objects/ObjectState.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_revolute_joint.h>
 #include <json/value.h>
 
 #include <memory>
@@ -55,6 +69,10 @@ constexpr int kFacingLeft = 1;
 constexpr int kPusherBroken = 0;
 constexpr int kPusherLeverId = 170;
 constexpr int kLeverCount = 3;
+constexpr int kMoonFlying = 0;
+constexpr int kWoodBarrierId = 1;
+// The moon crosses the sky at 2.5 degrees a second.
+constexpr float kMoonSpeed = 0.0436332f;
 
 void log(const std::string& line)
 {
@@ -131,15 +149,18 @@ void Level4Logic::setupLevel()
 	restoreDefaultControls();
 	setupPusher();
 	setupOther();
+	setupCatcher();
 	setupSleepMushrooms();
 	setupLighthouse();
 	setupEventBodies();
+	setupWoodBarrier();
 	setupTreeHouse();
 	if (SoundManager* sounds = SoundManager::getInstance())
 	{
 		_music = sounds->createSound("LVL4", SoundGroup::Game);
 		_otherMusic = sounds->createSound("LVL4_1", SoundGroup::Game);
 	}
+	setupWoodBarrierParts();
 	// A death by lightning flashes the picture before the player's own death takes over.
 	if (_player)
 		_player->hooks[Player::onLightningHit] = [this]() {
@@ -222,6 +243,138 @@ bool Level4Logic::canUsePusherLever()
 		_pusherDialogShown = true;
 	}
 	return !broken;
+}
+
+// ---- the moon way ----
+
+void Level4Logic::setupCatcher()
+{
+	_catcher = findNamed<Catcher>("Catcher");
+	_battery = findNamed<SpineInventoryObject>("Battery");
+	_moon = findNamed<Moon>("Moon");
+	if (b2RevoluteJoint* joint = _moon ? _moon->getMoonJoint() : nullptr)
+	{
+		joint->SetMaxMotorTorque(_moon->getMoonValue());
+		joint->SetMotorSpeed(kMoonSpeed);
+		joint->GetBodyB()->SetAwake(true);
+	}
+	if (_moon)
+		_moon->startTurning();
+	_catcherKey = findNamed<SpriteInventoryObject>("CatcherKey");
+	_batteryDialogShown = false;
+	if (!_catcher)
+		return;
+	auto wrap = std::make_unique<CustomBeforeAfterPlayerInventoryBehavior>();
+	wrap->give = [this]() { return beforeCatcherAction(); };
+	wrap->use = [this](InventoryObject* item) { return beforeCatcherItem(item); };
+	wrap->afterGive = [this]() { return afterCatcherAction(); };
+	_catcher->behaviour = std::move(wrap);
+
+	std::vector<BaseMoonObject*> moons;
+	if (_moon)
+		moons.push_back(_moon);
+	_catcherHandler = new CatcherMoonsProcessHandler(_catcher, moons);
+	if (StateFileStorage* storage = getStateStorage())
+		storage->addObject(_catcherHandler);
+	addLogicHandler(_catcherHandler);
+	_catcherButton = findNamed<ButtonCatcher>("ButtonCatcher");
+	_catcherHandler->onMoonCaught = [this](Catcher*, BaseMoonObject*) { onMoonHeld(); };
+	_catcherHandler->onMoonReleased = [this](Catcher*, BaseMoonObject*) { onMoonReleased(); };
+	_lightning = findNamed<Lightning>("Lightning");
+	if (_catcherButton)
+		_catcherButton->onPushedOn = [this](ButtonCatcher*) { onCatcherButtonPressed(); };
+}
+
+InteractionActionState* Level4Logic::beforeCatcherAction()
+{
+	// Once the key has been in it, the catcher switches off as usual (freeing a held moon).
+	if (_catcherKey && _catcher->isItemUsed(_catcherKey))
+		return new InteractionActionState(InteractionActionState::kGoOn);
+	if (!_batteryDialogShown)
+	{
+		_batteryDialogShown = true;
+		runDialogSequence(scriptwords::level4::STUCK_BATTERY_DIALOG, nullptr);
+	}
+	return new InteractionActionState(InteractionActionState::kStop);
+}
+
+InteractionActionState* Level4Logic::beforeCatcherItem(InventoryObject* item)
+{
+	if (item && item == _battery)
+		return new InteractionActionState(InteractionActionState::kGoOn);
+	if (item && item == _catcherKey && !_catcher->isItemUsed(_catcherKey))
+	{
+		LevelInteractions* interactions = getInteractions();
+		if (PlayerInventory* ring = interactions ? interactions->getInventory() : nullptr)
+			ring->close();
+		_catcher->applyItem(_catcherKey);
+		if (_battery && _catcher->isItemUsed(_battery))
+		{
+			_battery->placeAtObject(_player);
+			_catcher->takeBackItem(_battery);
+		}
+		if (_catcherHandler)
+			_catcherHandler->complete();
+	}
+	// Anything else, and the key a second time, stays with the player.
+	return new InteractionActionState(InteractionActionState::kStop);
+}
+
+InteractionActionState* Level4Logic::afterCatcherAction()
+{
+	if (_catcherHandler && _catcherHandler->isHolding())
+		_catcherHandler->complete();
+	return new InteractionActionState(InteractionActionState::kStop);
+}
+
+void Level4Logic::onMoonHeld()
+{
+	if (_moon && _moon->getState() == kMoonFlying && _catcherButton)
+		_catcherButton->setOn();
+}
+
+void Level4Logic::onMoonReleased()
+{
+	if (_moon && _moon->getState() == kMoonFlying && _catcherButton)
+		_catcherButton->setOff();
+}
+
+void Level4Logic::onCatcherButtonPressed()
+{
+	if (!_moon || _moon->getState() != kMoonFlying)
+		return;
+	if (_catcher)
+		_catcher->overloadLite();
+	_moon->setActivating();
+	// Its count to the first strike starts now: the bolt never counted while asleep.
+	if (_lightning)
+		_lightning->doThunder = true;
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->playAndForget("LEVEL_4_CLOUD_APPEAR", SoundGroup::Game);
+}
+
+void Level4Logic::setupWoodBarrier()
+{
+	_woodBarrier = findTyped<WoodBarrier>("WoodBarrier", kWoodBarrierId);
+	if (_woodBarrier)
+		_woodBarrier->crashCallback = [this]() { onWoodBarrierCrashed(); };
+}
+
+void Level4Logic::setupWoodBarrierParts()
+{
+	auto* barrier = findNamed<WoodBarrier>("WoodBarrier");
+	for (const char* name : {"WoodBarrierParts1", "WoodBarrierParts2"})
+	{
+		auto* parts = findNamed<PhysicsParticles>(name);
+		if (barrier && parts)
+			barrier->addPart(parts);
+	}
+}
+
+void Level4Logic::onWoodBarrierCrashed()
+{
+	runShaderParamRise(0.2f, 0.3f, 0.2f);
+	runShaderParamsDip(0.2f, 0.3f, 0.2f, 0.5f);
 }
 
 void Level4Logic::setupSleepMushrooms()

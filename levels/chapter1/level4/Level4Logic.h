@@ -7,20 +7,30 @@
 #include <string>
 
 class BaseCameraPoint;
+class BaseMoonObject;
 class BaseSound;
+class ButtonCatcher;
+class Catcher;
+class CatcherMoonsProcessHandler;
 class Doors;
 class EventBody;
 class JumpMushroom;
 class Lever;
+class InventoryObject;
 class Lighthouse;
+class Lightning;
 class Lvl4TreehouseLight;
+class Moon;
 class Player;
 class PlayerViewPoint;
 class Pusher;
+class WoodBarrier;
+struct InteractionActionState;
 
 // The script of the fourth level: out of the light again, the first jump mushroom and its music,
 // the broken pusher, the tree house whose levers open the mechanic way when thrown in order, and
-// the lighthouse that ends the level and rewards the way taken first.
+// the moon way (a battery-fed catcher holds the moon, its button wakes the lightning that breaks
+// the wooden barrier), and the lighthouse that ends the level and rewards the way taken first.
 class Level4Logic final : public PlanetLevelLogic
 {
 public:
@@ -41,11 +51,25 @@ public:
 	/// The lighthouse's action: the ending, once.
 	void startLighthouseEnding();
 
+	/// The catcher's hooks: the player's action on it, an item offered to it, and what follows a
+	/// granted action. Each answers a new state the caller owns.
+	InteractionActionState* beforeCatcherAction();
+	InteractionActionState* beforeCatcherItem(InventoryObject* item);
+	InteractionActionState* afterCatcherAction();
+	/// The catcher handler took or let go the moon; the catcher button was pushed while on.
+	void onMoonHeld();
+	void onMoonReleased();
+	void onCatcherButtonPressed();
+	/// Lightning broke the wooden barrier.
+	void onWoodBarrierCrashed();
+
 	int getCurrentLeverIndex() const { return _currentLeverIndex; }
 	bool isMoonWayTaken() const { return _moonWayTaken; }
 	bool isMechanicWayTaken() const { return _mechanicWayTaken; }
 	bool isPusherDialogShown() const { return _pusherDialogShown; }
 	bool hasOtherFadedOut() const { return _otherFadeOut; }
+	bool isBatteryDialogShown() const { return _batteryDialogShown; }
+	CatcherMoonsProcessHandler* getCatcherHandler() const { return _catcherHandler; }
 
 private:
 	template <typename T>
@@ -54,6 +78,9 @@ private:
 	T* findTyped(const std::string& type, int id);
 
 	void setupPusher();
+	void setupCatcher();
+	void setupWoodBarrier();
+	void setupWoodBarrierParts();
 	void setupSleepMushrooms();
 	void setupLighthouse();
 	void setupOther();
@@ -90,6 +117,15 @@ private:
 	Lever* _pusherLever = nullptr;
 	bool _pusherDialogShown = false;
 	bool _batteryDialogShown = false;
+	Catcher* _catcher = nullptr;
+	InventoryObject* _battery = nullptr;
+	Moon* _moon = nullptr;
+	InventoryObject* _catcherKey = nullptr;
+	/// Owned by the logic's handlers once added.
+	CatcherMoonsProcessHandler* _catcherHandler = nullptr;
+	ButtonCatcher* _catcherButton = nullptr;
+	Lightning* _lightning = nullptr;
+	WoodBarrier* _woodBarrier = nullptr;
 	std::array<Lever*, 3> _treeHouseLevers{};
 	std::array<Lvl4TreehouseLight*, 3> _shapes{};
 	Doors* _doorsA = nullptr;

@@ -2,6 +2,10 @@
 
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "input/DefaultControllerListener.h"
+#include "objects/batteries/BatteryPlace.h"
+#include "objects/draggables/DraggableBox.h"
+#include "objects/explosives/DynamitePlace.h"
+#include "player/InventoryObject.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
@@ -19,7 +23,8 @@ protected:
 };
 } // namespace
 
-// The recorded keys bring the hero out of the light, past the checkpoint and the broken crane to
+// The recorded keys bring the hero out of the light (the first idle moment talks), past the
+// checkpoint, the telescope and the broken crane to
 // the lighthouse, whose Action ends the level and opens level 3. When the scene changes, edit or
 // re-record level2_playthrough.txt beside this file.
 TEST_F(Level2PlayThrough, FromTheLightToTheLighthouse)
@@ -42,5 +47,30 @@ TEST_F(Level2PlayThrough, FromTheLightToTheLighthouse)
 	ASSERT_NE(next, nullptr);
 	EXPECT_EQ(next->getLevelInfo()->getName(), "level3");
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+}
+
+// The recorded keys pick up the battery and the dynamite, put the battery into the dynamite's
+// socket and the dynamite into its place by the tower, and push the plunger: the blast opens the
+// tower walls, throws the box out of the tower and knocks the hero down, and its dialog is moved
+// on. When the scene changes, edit or re-record level2_blast_playthrough.txt beside this file.
+TEST_F(Level2PlayThrough, TheDynamiteBlastByHand)
+{
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* box = find<DraggableBox>("PortalBox");
+	ASSERT_NE(box, nullptr);
+	const b2Vec2 boxAt = box->getMainBody()->GetPosition();
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level2/level2_blast_playthrough.txt",
+	                   []() { return false; }, 0, &error))
+	    << error;
+	EXPECT_TRUE(logic->hasBombExploded()) << "the plunger set the charge off";
+	EXPECT_FALSE(find<DynamitePlace>("DynamitePlace")->hasDynamite());
+	EXPECT_TRUE(find<BatteryPlace>("DynamiteBatteryPlace")->hasBattery());
+	EXPECT_EQ(find<InventoryObject>("Dynamite")->getState(), Hidden) << "the charge is spent in its place";
+	EXPECT_GT(b2Distance(box->getMainBody()->GetPosition(), boxAt), 1.0f) << "the box was thrown";
+	EXPECT_FALSE(logic->getPlayer()->isDead());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1) << "the input is back after the dialog";
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 }

@@ -69,6 +69,18 @@ protected:
 		return body->GetFixtureList() ? body->GetFixtureList()->GetFilterData().categoryBits : 0xffff;
 	}
 
+	/// The arrival out of the light, and the "ONE" dialog of the first idle moment moved on.
+	void arrive(Level2Logic* logic)
+	{
+		_frames.stepSeconds(3.5f);
+		for (int frame = 0; frame < 240 && currentDialog(logic) == "ONE"; ++frame)
+		{
+			logic->closeDialog();
+			_frames.step();
+		}
+		_frames.stepSeconds(0.5f);
+	}
+
 	std::unique_ptr<FakeStoreClient> _store;
 };
 
@@ -82,7 +94,7 @@ TEST_F(Level2Script, TheCheckpointBodySavesOnceAndAllSixFlagsAreWritten)
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 	EXPECT_EQ(find<Lighthouse>("Lighthouse")->getLighthouseState(), 3) << "working from the start";
-	_frames.stepSeconds(3.5f);
+	arrive(logic);
 	logic->getStateStorage()->waitForWrites();
 	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the landing is the first restart point";
 
@@ -128,7 +140,7 @@ TEST_F(Level2Script, TheLighthouseEndsTheLevelOnceAndOpensLevelThree)
 	startStore();
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	_frames.stepSeconds(3.5f);
+	arrive(logic);
 	auto* lighthouse = find<Lighthouse>("Lighthouse");
 	lighthouse->performAction();
 	_frames.step();
@@ -156,7 +168,7 @@ TEST_F(Level2Script, TheBoxOnTheLighthouseEarnsTheCube)
 	startStore();
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	_frames.stepSeconds(3.5f);
+	arrive(logic);
 	auto* box = find<DraggableBox>("PortalBox");
 	auto* lighthouse = find<Lighthouse>("Lighthouse");
 	ASSERT_TRUE(box && lighthouse && box->getGroundBody());
@@ -173,7 +185,7 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 {
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	_frames.stepSeconds(3.5f);
+	arrive(logic);
 	auto* lever = find<Lever>("Lever");
 	auto* other = find<Player>("Other");
 	auto* body = find<EventBody>("EventBody");
@@ -224,7 +236,7 @@ TEST_F(Level2Script, TheSwitcherBlowsTheWallsOpenOnlyWithTheChargeAndItsBattery)
 	} pushes[] = {{false, true, false}, {true, false, false}, {true, true, true}, {true, true, false}};
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	_frames.stepSeconds(3.5f);
+	arrive(logic);
 	auto* place = find<DynamitePlace>("DynamitePlace");
 	auto* battery = find<BatteryPlace>("DynamiteBatteryPlace");
 	auto* box = find<DraggableBox>("PortalBox");
@@ -237,10 +249,13 @@ TEST_F(Level2Script, TheSwitcherBlowsTheWallsOpenOnlyWithTheChargeAndItsBattery)
 		place->setHasDynamite(push.charge);
 		battery->setHasBattery(push.battery);
 		const bool before = logic->hasBombExploded();
+		const int sparks = started("ELECTRIC_SPARCLES");
 		logic->onSwitcherBoom();
 		_frames.step();
 		EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0) << "the blast view takes the input";
 		_frames.stepSeconds(0.6f);
+		EXPECT_EQ(started("ELECTRIC_SPARCLES") - sparks, push.battery && !push.charge ? 1 : 0)
+		    << "power without a charge only sparks";
 		blasts += logic->hasBombExploded() && !before;
 		EXPECT_EQ(logic->hasBombExploded() && !before, push.blast);
 		_frames.stepSeconds(2.0f);
@@ -274,7 +289,7 @@ TEST_F(Level2Script, OnlyTheCandleByTheWallsOpensThemAndNeverCountsAsTheBlast)
 		startStore();
 		Level2Logic* logic = build();
 		ASSERT_NE(logic, nullptr);
-		_frames.stepSeconds(3.5f);
+		arrive(logic);
 		auto* candle = find<Candle>(lit);
 		ASSERT_TRUE(candle && candle->onDynamiteBrickUsed);
 		candle->onDynamiteBrickUsed(candle);
@@ -297,7 +312,7 @@ TEST_F(Level2Script, AContinueAfterTheBlastKeepsTheWallsOpen)
 {
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	_frames.stepSeconds(3.5f);
+	arrive(logic);
 	find<DynamitePlace>("DynamitePlace")->setHasDynamite(true);
 	find<BatteryPlace>("DynamiteBatteryPlace")->setHasBattery(true);
 	logic->onSwitcherBoom();

@@ -3,6 +3,7 @@
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "levels/chapter1/level4/Level4Logic.h"
+#include "objects/breakables/WoodBarrier.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 
@@ -46,6 +47,42 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 	ASSERT_NE(next, nullptr);
 	EXPECT_EQ(next->getLevelInfo()->getName(), "level5");
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
+
+// The recorded keys bring the hero right from the light: the battery and the catcher key picked
+// up, the battery into the catcher, the moon turning into its hold, the lit button pressed, the
+// key into the catcher so that the moon carries its woken lightning into the wooden barrier, and
+// the run on round the planet to the lighthouse's far side, whose Action ends the level with the
+// moon way's achievement. When the scene changes, edit or re-record level4_moon_playthrough.txt.
+TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level4Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level4/level4_moon_playthrough.txt",
+	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
+	    << error;
+	auto* barrier = find<WoodBarrier>("WoodBarrier");
+	ASSERT_NE(barrier, nullptr);
+	EXPECT_TRUE(barrier->isCrashed()) << "the lightning broke the barrier";
+	EXPECT_TRUE(logic->isMoonWayTaken());
+	EXPECT_FALSE(logic->isMechanicWayTaken());
+	EXPECT_FALSE(logic->isBatteryDialogShown()) << "the catcher was never acted on without its key";
+	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL4_LEFT_WAY_MOON"), calls.end());
+	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL4_RIGHT_WAY_MECHANIC"), calls.end());
+	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL4_LIGHTNING_DEATH"), calls.end());
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 	_frames.runScene();
 	_frames.step(2);
