@@ -2,10 +2,11 @@
 //   scenegen <file>            the developers' playground "lvlTest.json" (tools/scenegen/TestLevelScene.cpp)
 //   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json", level 1 "lvl1.json"
 //                              levels 3 and 4 "lvl3.json", "lvl4.json", the hospitals
-//                              "hospital1.json" and "hospital2.json", and the playground "lvlTest.json"
+//                              "hospital1.json" and "hospital2.json", the playground "lvlTest.json", level 19 "lvl19.json"
 #include "HospitalScenes.h"
 #include "Level1Scene.h"
 #include "Level10Scene.h"
+#include "Level19Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json") &&
-		               writeTestLevelScene(folder + "/lvlTest.json")
+		               writeTestLevelScene(folder + "/lvlTest.json") &&
+		               writeLevel19Scene(folder + "/lvl19.json")
 		           ? 0
 		           : 1;
 	}
