@@ -231,3 +231,24 @@ TEST_F(Level19Script, MissingObjectsAreNamedOnceAndTheirStepsSkipped)
 	logic->onTrapButtonPressed(nullptr);
 	EXPECT_EQ(find<PrismaticMechanism>("DeadlyCeiling")->getState(), kMovingDown);
 }
+
+TEST_F(Level19Script, TheSleepingSpiderAnswersTheBellAndItsRealBiteOpensTheGate)
+{
+	Level19Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(1.0f);
+	auto* bell = find<Bell>("SpiderBell");
+	auto* guard = find<Spider>("SpiderBellGuard");
+	ASSERT_NE(bell, nullptr);
+	ASSERT_NE(guard, nullptr);
+	DamageInfo blow;
+	blow.damage = 1.0f;
+	bell->onStruck(&blow);
+	auto* gate = find<Gate>("SpiderGate");
+	for (int frame = 0; frame < 60 * 20 && gate->getState() == kGateClosed; ++frame)
+		_frames.step();
+	const b2Vec2 at = guard->getMainBody()->GetPosition();
+	EXPECT_EQ(gate->getState(), kGateOpening) << "spider at (" << at.x << ", " << at.y << ") state "
+	                                          << guard->getStateId();
+	EXPECT_TRUE(logic->isSpiderBellAchieved());
+}
