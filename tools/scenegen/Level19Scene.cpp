@@ -125,7 +125,7 @@ void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(base, 0.2f, 0.2f, true);
 	const int block = scene.part(base, "Block", b2Vec2(0.0f, 0.6f), b2_dynamicBody);
 	scene.box(block, 1.2f, 0.6f, false);
-	scene.prismatic(base, block, b2Vec2(0.0f, 1.0f), "BigMovingBlockJoint", 0.0f, 3.0f, 0.0f, 1.0e5f);
+	scene.prismatic(base, block, b2Vec2(0.0f, 1.0f), "BigMovingBlockJoint", 0.0f, 3.0f, 1.0f, 1.0e5f);
 	level.image(block, "textures/menu/rock.png", 1.4f, 1.0f, "PileImage");
 	const int switcher = level.thing("PileUpdownSwitcher", "UpdownSwitcher", 104.0f, 0.4f, 0.6f, true,
 	                                 "{\"State\": \"DOWN\"}");

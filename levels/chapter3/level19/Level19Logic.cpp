@@ -38,6 +38,8 @@ constexpr int kLevel19SpiderDamageType = 16;
 // Store achievement "LVL19_SPIDER_BELL", by table index.
 constexpr int kLevel19SpiderBellAchievement = 24;
 const char* const kLevel19SecondRoute = "Two";
+// Gate states from "Opening" on.
+constexpr int kLevel19GateOpening = 4;
 } // namespace
 
 Level19Logic::Level19Logic(BaseLevelWorld* world) : ThirdChapterPlanetLevelLogic(world) {}
@@ -209,9 +211,13 @@ void Level19Logic::setupSpiderBell()
 		Logger::getInstance()->log("Level19Logic - no object SpiderEyeLock: the spider gate opens from no bite");
 	_spiderBell = findNamed<Bell>("SpiderBell");
 	_spiderGate = findNamed<Gate>("SpiderGate");
-	if (_spiderGate)
+	// A continue has restored the gate already: one the spiders opened stays open, and its
+	// opener counts as done, so no bite opens it a second time.
+	const bool openedBefore = _spiderGate && _spiderGate->getState() >= kLevel19GateOpening;
+	if (_spiderGate && !openedBefore)
 		_spiderGate->setClosed();
 	_eyeLockOpener = new SpiderEyeLockGateOpener(eyeLocks, 0);
+	_eyeLockOpener->setOpened(openedBefore);
 	addLogicHandler(_eyeLockOpener);
 	if (StateFileStorage* storage = getStateStorage())
 		storage->addObject(_eyeLockOpener);

@@ -1,5 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "creatures/armormonster/ArmorMonster.h"
@@ -10,8 +11,10 @@
 #include "objects/doors/EyeLock.h"
 #include "objects/doors/Gate.h"
 #include "objects/mechanisms/PrismaticMechanism.h"
+#include "objects/platforms/BigMovingBlock.h"
 #include "objects/receivers/Bell.h"
 #include "objects/switches/PrismaticButton.h"
+#include "objects/switches/UpdownSwitcher.h"
 #include "objects/triggers/CustomEventBody.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
@@ -35,6 +38,8 @@ constexpr int kAtUpperLimit = 2;
 constexpr int kEyeOpening = 2;
 constexpr int kGateClosed = 0;
 constexpr int kGateOpening = 4;
+constexpr int kSwitcherDown = 0;
+constexpr int kSwitcherUp = 4;
 
 class Level19Script : public ScriptedLevelFixture<Level19Logic>
 {
@@ -251,4 +256,54 @@ TEST_F(Level19Script, TheSleepingSpiderAnswersTheBellAndItsRealBiteOpensTheGate)
 	EXPECT_EQ(gate->getState(), kGateOpening) << "spider at (" << at.x << ", " << at.y << ") state "
 	                                          << guard->getStateId();
 	EXPECT_TRUE(logic->isSpiderBellAchieved());
+}
+
+TEST_F(Level19Script, AContinueKeepsTheOpenedGateAndTheSpidersRouteChange)
+{
+	Level19Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(8.0f);
+	SpiderDamageInfo bite;
+	find<Bell>("SpiderBell")->onStruck(&bite);
+	logic->onSpiderPuzzleContact(spiderPile()->getAttackBody()->GetFixtureList());
+	_frames.stepSeconds(3.0f);
+	ASSERT_NE(logic->getStateStorage(), nullptr);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	// The level again from its state file, as a continue starts it.
+	logic->stopLevel();
+	_frames.runScene();
+	_frames.step(2);
+	_scene->release();
+	_scene = nullptr;
+	EntityManager::destroyInstance();
+	logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_TRUE(logic->isSpiderChangeGroupEventActive());
+	EXPECT_GE(find<Gate>("SpiderGate")->getState(), kGateOpening) << "the opened gate stays open";
+	EXPECT_TRUE(logic->getEyeLockOpener()->isOpened());
+	_row->getLevelInfo()->deleteSaveFile();
+}
+
+TEST_F(Level19Script, ThePileSentUpComesBackDownByItselfAfterItsWait)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* switcher = find<UpdownSwitcher>("PileUpdownSwitcher");
+	auto* block = find<BigMovingBlock>("PileMovingBlock");
+	ASSERT_NE(switcher, nullptr);
+	ASSERT_NE(block, nullptr);
+	EXPECT_EQ(block->state, BigMovingBlock::AtLower);
+	switcher->switchUp();
+	EXPECT_EQ(switcher->getState(), kSwitcherUp);
+	int frame = 0;
+	for (; frame < 60 * 10 && block->state != BigMovingBlock::AtUpper; ++frame)
+		_frames.step();
+	ASSERT_EQ(block->state, BigMovingBlock::AtUpper) << "the block reaches the top";
+	// About five seconds at the top, then the switcher flips down and the block returns.
+	_frames.stepSeconds(4.5f);
+	EXPECT_EQ(switcher->getState(), kSwitcherUp);
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(switcher->getState(), kSwitcherDown);
+	EXPECT_NE(block->state, BigMovingBlock::AtUpper);
 }
