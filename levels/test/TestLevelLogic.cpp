@@ -43,9 +43,22 @@ TestLevelLogic::TestLevelLogic(BaseLevelWorld* world) : PlanetLevelLogic(world) 
 
 TestLevelLogic::~TestLevelLogic()
 {
-	if (_keyCallbackId >= 0)
-		if (ControllersManager* controllers = ControllersManager::getInstance())
-			controllers->removeKeyCallback(static_cast<int>(_keyCallbackId));
+	removeDeveloperKey();
+}
+
+void TestLevelLogic::onExitTransitionDidStart()
+{
+	removeDeveloperKey();
+	PlanetLevelLogic::onExitTransitionDidStart();
+}
+
+void TestLevelLogic::removeDeveloperKey()
+{
+	if (_keyCallbackId < 0)
+		return;
+	if (ControllersManager* controllers = ControllersManager::getInstance())
+		controllers->removeKeyCallback(static_cast<int>(_keyCallbackId));
+	_keyCallbackId = -1;
 }
 
 const std::vector<std::string>& TestLevelLogic::creatureNames()

@@ -20,6 +20,8 @@ public:
 	TestLevelLogic& operator=(const TestLevelLogic&) = delete;
 
 	void setupLevel() override;
+	/// The level is leaving the screen: F4 goes with it.
+	void onExitTransitionDidStart() override;
 
 	/// The creatures the F4 key visits, in order.
 	static const std::vector<std::string>& creatureNames();
@@ -31,6 +33,7 @@ public:
 
 private:
 	void setupCreatures();
+	void removeDeveloperKey();
 	/// A still camera over every body of the level, as the level previews show it.
 	void frameWholeLevel();
 
