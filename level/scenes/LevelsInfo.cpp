@@ -95,9 +95,12 @@ std::unique_ptr<AbstractSceneFactory> makeLevelBuilder(int id)
 	return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, PlanetLevelLogic>>();
 }
 
-// The playground has no player or script: it runs the physics and shows the bodies.
-std::unique_ptr<AbstractSceneFactory> makePlaygroundBuilder()
+// The playground runs its own script (the creatures to fight); without one it runs the physics
+// and shows the bodies.
+std::unique_ptr<AbstractSceneFactory> makePlaygroundBuilder(int id)
 {
+	if (std::unique_ptr<AbstractSceneFactory> scripted = makeScriptedLevelBuilder(id))
+		return scripted;
 	return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, LevelPreviewDriver>>();
 }
 } // namespace
@@ -147,7 +150,7 @@ LevelsInfo::LevelsInfo()
 
 	// Like the menu entry, kept out of the table: it is neither saved nor played in order.
 	_testLevel = makeEntry(kTestRow.id, kTestRow.sceneFile, kTestRow.name, kTestRow.dialogXml,
-		kTestRow.previewImage, kTestRow.chapter, kTestRow.opened, kTestRow.hidden, makePlaygroundBuilder());
+		kTestRow.previewImage, kTestRow.chapter, kTestRow.opened, kTestRow.hidden, makePlaygroundBuilder(kTestRow.id));
 }
 
 LevelsInfo::~LevelsInfo()

@@ -26,6 +26,12 @@
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
 #include "levels/chapter3/level17/Level17World.h"
+#include "levels/chapter3/level19/Level19GameScene.h"
+#include "levels/chapter3/level19/Level19Logic.h"
+#include "levels/chapter3/level19/Level19World.h"
+#include "levels/test/TestLevelLogic.h"
+#include "level/scenes/LevelGameScene.h"
+#include "level/world/BasePlanetWorld.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -47,6 +53,10 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Hospital2GameScene, Hospital2World, Hospital2Logic>>();
 	case 16:
 		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
+	case 18:
+		return std::make_unique<LevelSceneBuilder<Level19GameScene, Level19World, Level19Logic>>();
+	case 100:
+		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, TestLevelLogic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}

@@ -315,7 +315,8 @@ TEST_F(WorldLoaderTest, TestLevelFromTheResources)
 	ASSERT_TRUE(loader.load(0));
 	std::unique_ptr<WorldContent> content(loader.getContent());
 	// The planet, five boxes, the box to push and the player; every box with its ground plate.
-	EXPECT_EQ(content->getObjects().size(), 8u);
+	// Then four creatures and their fourteen named emitters.
+	EXPECT_EQ(content->getObjects().size(), 26u);
 	PhysicsWorld* world = content->getPhysicsWorld();
 	ASSERT_TRUE(world->isRadialGravity());
 	for (int i = 0; i < 180; ++i)

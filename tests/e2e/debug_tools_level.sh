@@ -9,7 +9,7 @@ e2e_setup "$1"
 {
   e2e_steps_to_test_level
   cat <<'STEPS'
-waitlog LevelPreviewDriver - player
+waitlog TestLevelLogic - ready with the player
 press F1
 waitlog Objects Window -
 # The drag itself takes its time: the box follows the pointer from frame to frame.

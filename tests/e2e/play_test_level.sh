@@ -43,7 +43,7 @@ rm -f "$(e2e_log_file)"
 
 e2e_steps_to_test_level | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
-e2e_wait_log "LevelPreviewDriver - player" 120
+e2e_wait_log "TestLevelLogic - ready with the player" 120
 find_window
 # The player lands and the camera settles.
 sleep 2

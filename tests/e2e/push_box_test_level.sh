@@ -11,7 +11,7 @@ command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
 {
   e2e_steps_to_test_level
   cat <<'STEPS'
-waitlog LevelPreviewDriver - player
+waitlog TestLevelLogic - ready with the player
 # The box and the player settle on the planet.
 wait 2
 logobject pushBox

@@ -56,6 +56,10 @@ protected:
 		for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
 			if (row->getLevelInfo() && row->getLevelInfo()->getId() == _levelId)
 				_row = row;
+		// The developers' playground stays out of the table.
+		if (LevelSceneInfo* playground = LevelsInfo::getInstance()->getTestLevel())
+			if (!_row && playground->getLevelInfo() && playground->getLevelInfo()->getId() == _levelId)
+				_row = playground;
 		ASSERT_NE(_row, nullptr);
 		_row->getLevelInfo()->deleteSaveFile();
 		setCurrentSceneInfo(_row);

@@ -168,6 +168,21 @@ void SceneWriter::flag(int body, const std::string& property)
 	_scene.setBoolProperty(this->body(body), true, property);
 }
 
+void SceneWriter::number(int body, const std::string& property, int value)
+{
+	_scene.setIntProperty(this->body(body), value, property);
+}
+
+void SceneWriter::text(int body, const std::string& property, const std::string& value)
+{
+	_scene.setStringProperty(this->body(body), value, property);
+}
+
+void SceneWriter::rename(int body, const std::string& name)
+{
+	_scene.storeBodyName(this->body(body), name);
+}
+
 void SceneWriter::flag(b2Fixture* fixture, const std::string& property)
 {
 	_scene.setBoolProperty(fixture, true, property);

@@ -84,6 +84,12 @@ public:
 	void weld(int a, int b, const std::string& name);
 	/// A true bool property on the body ("IsGravityApplicable", ...).
 	void flag(int body, const std::string& property);
+	/// An int property on the body ("ObjectID" of a spider's route marker, ...).
+	void number(int body, const std::string& property, int value);
+	/// A string property on the body ("CustomProperty" of a second body of an object, ...).
+	void text(int body, const std::string& property, const std::string& value);
+	/// Gives a second body a name of its own (parts are named after their type otherwise).
+	void rename(int body, const std::string& name);
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.

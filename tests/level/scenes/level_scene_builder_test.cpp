@@ -93,10 +93,13 @@ TEST_F(LevelSceneBuilderTest, FirstLevelBuildsSceneWorldAndLogicLinked)
 	EXPECT_EQ(logic->getWorld(), world);
 }
 
-TEST_F(LevelSceneBuilderTest, PlaygroundStepsPhysicsAndPicturesFollowBodies)
+// A level without a script of its own runs on the preview driver.
+TEST_F(LevelSceneBuilderTest, PreviewDriverStepsPhysicsAndPicturesFollowBodies)
 {
 	WorldContent* content = loadContent(crateScene());
-	BaseGameScene* scene = buildRow(LevelsInfo::getInstance()->getTestLevel(), content);
+	LevelSceneBuilder<LevelGameScene, BasePlanetWorld, LevelPreviewDriver> preview;
+	LevelInfo* info = LevelsInfo::getInstance()->getTestLevel()->getLevelInfo();
+	auto* scene = dynamic_cast<BaseGameScene*>(preview.build(content, info));
 	ASSERT_NE(scene, nullptr);
 	DefaultWorldObject* crate = crateOf(content);
 	ASSERT_NE(crate, nullptr);
@@ -105,7 +108,7 @@ TEST_F(LevelSceneBuilderTest, PlaygroundStepsPhysicsAndPicturesFollowBodies)
 	engine::Node* picture = crate->getSprites().front().first;
 	LevelPreviewDriver* driver = driverOf(scene->getWorld());
 	ASSERT_NE(driver, nullptr);
-	EXPECT_EQ(driver->getLevelInfo(), LevelsInfo::getInstance()->getTestLevel()->getLevelInfo());
+	EXPECT_EQ(driver->getLevelInfo(), info);
 	EXPECT_EQ(scene->getWorld()->getLevelLogic(), nullptr);
 
 	_frames.runScene(scene);
@@ -156,12 +159,7 @@ TEST_F(LevelSceneBuilderTest, EveryRowAndThePlaygroundBuildALevel)
 		ASSERT_NE(scene, nullptr) << name;
 		const bool flat = name == "Hospital 1" || name == "Hospital 2";
 		EXPECT_EQ(scene->getWorld()->getName(), flat ? "BasePlatformerWorld" : "BasePlanetWorld") << name;
-		if (row == levels->getTestLevel())
-		{
-			ASSERT_NE(driverOf(scene->getWorld()), nullptr);
-			EXPECT_EQ(driverOf(scene->getWorld())->getLevelInfo(), row->getLevelInfo());
-			continue;
-		}
+		// The playground runs a script of its own, a planet level's.
 		BaseLevelLogic* logic = scene->getWorld()->getLevelLogic();
 		ASSERT_NE(logic, nullptr) << name;
 		EXPECT_EQ(logic->getLevelInfo(), row->getLevelInfo()) << name;

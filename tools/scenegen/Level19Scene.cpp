@@ -1,0 +1,245 @@
+// Level 19 ("lvl19.json"), the spiders' level, in metres and degrees round its planet. The hero
+// steps out of the home door at the top (90°) and walks right (clockwise): the trap corridor
+// (its open outer door, the button under a hanging ceiling, the closed inner door), a ledge where
+// a spider sleeps over the way, the bell it answers with the eye lock over the spider gate, and
+// the Home at the end of the way. Behind the start (left of it) lie the pile on its moving block
+// with its switcher and the spider whose route the marked place changes, and the two armoured
+// monsters' ground.
+#include "Level19Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+constexpr float kLevel19Radius = 18.0f;
+constexpr float kLevel19Degrees = 3.14159265f / 180.0f;
+// Fixtures meet when their groups share a bit: the spiders' jaws meet the ground's group and the
+// bell's solid part, which nothing else meets (the hero walks through the bell).
+constexpr int16 kLevel19BellGroup = 2;
+constexpr int16 kLevel19BiteGroup = 3;
+
+b2Vec2 level19Point(float polar, float lift)
+{
+	const float r = kLevel19Radius + lift;
+	return b2Vec2(r * std::cos(polar * kLevel19Degrees), r * std::sin(polar * kLevel19Degrees));
+}
+
+std::string level19CameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
+	                                 std::string(), b2_kinematicBody);
+	scene.box(aura, 0.2f, 0.2f, true);
+	// The door the hero steps out of; the script puts it at the hero's feet.
+	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 92.0f, 0.6f, 1.2f, true);
+	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.6f, 0.5f, "None");
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 85.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+}
+
+/// A slab on a radial rail: its frame holds the rail, the slab itself is the object's main body.
+int level19Slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
+                  float polar, float lift, float halfWidth, float halfHeight, float lower, float upper,
+                  const std::string& custom, const std::string& picture, float pictureHeight)
+{
+	const int slab = scene.onSurface(name, type, level.next(type), polar, lift, custom, b2_dynamicBody);
+	scene.box(slab, halfWidth, halfHeight, false);
+	const int frame = scene.part(slab, "Frame", b2Vec2(0.0f, 0.0f));
+	scene.box(frame, 0.1f, 0.1f, true);
+	scene.prismatic(frame, slab, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", lower, upper, 0.0f, 1.0e5f);
+	level.image(slab, picture, pictureHeight, 1.0f, name + "Image");
+	return slab;
+}
+
+/// The trap corridor: the outer door is open, the inner one shut; the button under the ceiling
+/// shuts the way back, opens the way on and drops the ceiling.
+void level19TrapCorridor(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const char* const door = "textures/objects/machines/door.png";
+	level19Slider(scene, level, "DoorOutTrap", "PrismaticMechanism", 81.0f, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
+	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f);
+	level19Slider(scene, level, "DoorInTrap", "PrismaticMechanism", 62.0f, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
+	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f);
+	level19Slider(scene, level, "DeadlyCeiling", "DeadlyCeiling", 69.0f, 4.2f, 1.8f, 0.3f, -3.6f, 0.0f,
+	              "{\"UpSpeed\": 1.0, \"DownSpeed\": -0.6}", "textures/objects/machines/deadly_ceiling.png", 0.9f);
+	const int frame = scene.onSurface("TrapButton", "PrismaticButton", level.next("PrismaticButton"), 70.0f, 0.0f);
+	// A long plate: the hero jumps onto its raised edge.
+	scene.box(frame, 1.6f, 0.05f, true);
+	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
+	scene.box(plate, 1.5f, 0.06f, false);
+	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
+	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "TrapButtonImage");
+}
+
+/// One of a spider's route markers: a box on the ground the spider walks into.
+void level19Marker(SceneWriter& scene, int spider, const std::string& typeName, const std::string& name,
+                   int objectId, float polar, const std::string& custom = std::string())
+{
+	const b2Vec2 at = scene.body(spider)->GetLocalPoint(level19Point(polar, 0.5f));
+	const int marker = scene.part(spider, typeName, at);
+	scene.rename(marker, name);
+	scene.box(marker, 0.3f, 0.5f, true, typeName);
+	scene.number(marker, "ObjectID", objectId);
+	if (!custom.empty())
+		scene.text(marker, "CustomProperty", custom);
+}
+
+/// A spider on the ground with its jaws on its back.
+int level19Spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
+                  const std::string& custom, float lift = 0.32f)
+{
+	const int body = scene.onSurface(name, "Spider", level.next("Spider"), polar, lift, custom, b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, 0.5f, 0.3f, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	// The jaws ride on its back, welded there.
+	const int jaws = scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
+	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
+	bite->SetDensity(0.1f);
+	scene.weld(body, jaws, name + "JawsWeld");
+	scene.flag(bite, "DamageFixture");
+	b2Filter filter = bite->GetFilterData();
+	filter.groupIndex = kLevel19BiteGroup;
+	bite->SetFilterData(filter);
+	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
+	return body;
+}
+
+/// The pile on its moving block, hanging over the ground behind the start, its switcher, and
+/// the spider below it that the marked place sends round its second route.
+void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int base = scene.onSurface("PileMovingBlock", "BigMovingBlock", level.next("BigMovingBlock"), 112.0f, 3.2f);
+	scene.box(base, 0.2f, 0.2f, true);
+	const int block = scene.part(base, "Block", b2Vec2(0.0f, 0.6f), b2_dynamicBody);
+	scene.box(block, 1.2f, 0.6f, false);
+	scene.prismatic(base, block, b2Vec2(0.0f, 1.0f), "BigMovingBlockJoint", 0.0f, 3.0f, 1.0f, 1.0e5f);
+	level.image(block, "textures/objects/machines/big_moving_block.png", 1.2f, 1.0f, "PileBlockImage");
+	level.image(block, "textures/objects/lvl19_pile.png", 2.4f, 1.1f, "PileImage");
+	const int switcher = level.thing("PileUpdownSwitcher", "UpdownSwitcher", 104.0f, 0.4f, 0.6f, true,
+	                                 "{\"State\": \"DOWN\"}");
+	level.skeleton(switcher, "UpdownSwitcher/skeleton", "Animation", 1.2f, 1.0f, "Down", "Animation");
+	level.actionSpot(switcher, 104.0f, 0.6f, 104.0f, 0.6f, 0.8f);
+
+	const int spiderId = 0;
+	const int spider = level19Spider(
+		scene, level, "SpiderPile", 121.0f,
+		"{\"Speed\": 1.5, \"AlarmRadius\": 4.0, \"StartGroupName\": \"One\", \"MovementGroups\": ["
+		"{\"Name\": \"One\", \"BarriersId\": [1, 2]}, {\"Name\": \"Two\", \"BarriersId\": [3, 4]}]}");
+	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier1", 1, 125.0f);
+	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier2", 2, 117.0f);
+	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier3", 3, 128.0f);
+	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier4", 4, 114.0f);
+	level.zone("SpiderPazzleEventBody", "CustomEventBody", 119.0f,
+	           "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " + std::to_string(spiderId) + "}");
+}
+
+/// The bell the spiders strike, the eye lock it opens and the spider gate; above the way before
+/// them a ledge where the spider sleeps that the bell wakes.
+void level19BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int bell = scene.onSurface("SpiderBell", "Bell", level.next("Bell"), 34.0f, 0.7f, std::string(), b2_dynamicBody);
+	scene.box(bell, 0.5f, 0.7f, true);
+	const int anchor = scene.part(bell, "BellAnchor", b2Vec2(0.0f, 0.0f));
+	scene.box(anchor, 0.1f, 0.1f, true);
+	scene.weld(anchor, bell, "SpiderBellAnchor");
+	// The hero's blows land on the sensor; the spiders' bites on the solid part only they meet.
+	scene.flag(scene.box(bell, 0.5f, 0.7f, true, "DamageFixture"), "Damageable");
+	b2Fixture* solid = scene.box(bell, 0.3f, 0.65f, false, "DamageFixture");
+	scene.flag(solid, "Damageable");
+	b2Filter filter = solid->GetFilterData();
+	filter.groupIndex = kLevel19BellGroup;
+	solid->SetFilterData(filter);
+	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
+
+	const int eye = level.thing("SpiderEyeLock", "EyeLock", 28.0f, 0.2f, 3.8f, true);
+	level.skeleton(eye, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.2f, "Closed", std::string(), false);
+	const int gate = level.thing("SpiderGate", "Gate", 27.0f, 0.3f, 1.6f, false);
+	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
+	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
+
+	const int ledge = level.thing("SpiderLedge", "Object", 47.0f, 2.4f, 0.2f, false);
+	scene.ground(scene.body(ledge)->GetFixtureList(), "STONE");
+	// Lifted from the ground to 3 m: the hero walks beneath it.
+	const b2Vec2 up = level19Point(47.0f, 3.2f);
+	scene.body(ledge)->SetTransform(up, scene.body(ledge)->GetAngle());
+	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
+	const int spider = level19Spider(scene, level, "SpiderBellGuard", 46.0f,
+	                                 "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
+	                                 "\"StartGroupName\": \"One\", \"MovementGroups\": ["
+	                                 "{\"Name\": \"One\", \"BarriersId\": [1, 2]}]}",
+	                                 3.4f + 0.32f);
+	// Once it has come down to the bell it keeps watch before it.
+	level19Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier1", 1, 39.0f);
+	level19Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier2", 2, 36.8f);
+	// Where an alarm sends it: the bell, to bite it.
+	level19Marker(scene, spider, "AlarmBarrier", "SpiderBellAlarm", 0, 44.0f,
+	              "{\"Action\": \"Attack\", \"ActionCount\": 1}");
+}
+
+void level19ArmorMonster(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "ArmorMonster", level.next("ArmorMonster"), polar, 1.22f,
+	                                 "{\"State\": \"WAIT\", \"Life\": 3, \"BarrierLife\": 2, "
+	                                 "\"MinFollowPlayerDistance\": 5.0, \"MinAttackDistance\": 2.5}",
+	                                 b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, 0.5f, 1.2f, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	for (const char* arm : {"DamageArm1", "DamageArm2"})
+	{
+		const int piece = scene.part(body, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+		b2Fixture* fist = scene.box(piece, 0.2f, 0.2f, false, arm);
+		scene.flag(fist, "DamageFixture");
+	}
+	level.skeleton(body, "creatures/ArmorMonster/skeleton", "Animation", 2.6f, 2.0f, "Wait", "Animation");
+	ScenePicture strike(body, "", "bones_shake.plist", 3.0f, 3.0f, "AuraStrike");
+	strike.typeName = "Particles";
+	scene.picture(strike);
+	for (const char* suffix : {"HitParticles", "AuraDamageParticles", "Parts", "GroundScratchLeft",
+	                           "GroundScratchRight", "StrongGroundHit", "WeakGroundHit"})
+		level.thing(name + suffix, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+}
+
+/// The Home at the end of the way, its camera point and its lantern.
+void level19Home(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int home = level.thing("Home", "Home", -60.0f, 1.6f, 2.4f, true);
+	level.skeleton(home, "setpieces/Home/skeleton", "Home", 4.8f, 0.5f, "Wait", "Home");
+	level.actionSpot(home, -60.0f, 2.4f, -57.0f, 0.8f, 1.2f);
+	level.thing("HomeCameraPoint", "RadialCameraPoint", -60.0f, 0.2f, 0.2f, true, level19CameraPoint(1));
+	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), -57.0f, 4.0f);
+	scene.box(lamp, 0.2f, 0.2f, true);
+	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
+}
+} // namespace
+
+bool writeLevel19Scene(const std::string& path)
+{
+	SceneWriter scene(kLevel19Radius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	level19Start(scene, level);
+	level19TrapCorridor(scene, level);
+	level19Pile(scene, level);
+	level19BellGate(scene, level);
+	level19ArmorMonster(scene, level, "ArmorMonster1", 135.0f);
+	level19ArmorMonster(scene, level, "ArmorMonster2", 155.0f);
+	level19Home(scene, level);
+	return scene.write(path);
+}
