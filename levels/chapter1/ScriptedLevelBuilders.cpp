@@ -19,6 +19,9 @@
 #include "levels/chapter1/level4/Level4GameScene.h"
 #include "levels/chapter1/level4/Level4Logic.h"
 #include "levels/chapter1/level4/Level4World.h"
+#include "levels/chapter1/level5/Level5GameScene.h"
+#include "levels/chapter1/level5/Level5Logic.h"
+#include "levels/chapter1/level5/Level5World.h"
 #include "levels/chapter2/Chapter2LevelBuilders.h"
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
@@ -36,6 +39,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level3GameScene, Level3World, Level3Logic>>();
 	case 3:
 		return std::make_unique<LevelSceneBuilder<Level4GameScene, Level4World, Level4Logic>>();
+	case 4:
+		return std::make_unique<LevelSceneBuilder<Level5GameScene, Level5World, Level5Logic>>();
 	case 25:
 		return std::make_unique<LevelSceneBuilder<Hospital1GameScene, Hospital1World, Hospital1LevelLogic>>();
 	case 26:
