@@ -22,6 +22,9 @@
 #include "levels/chapter1/level5/Level5GameScene.h"
 #include "levels/chapter1/level5/Level5Logic.h"
 #include "levels/chapter1/level5/Level5World.h"
+#include "levels/chapter1/level6/Level6GameScene.h"
+#include "levels/chapter1/level6/Level6Logic.h"
+#include "levels/chapter1/level6/Level6World.h"
 #include "levels/chapter2/Chapter2LevelBuilders.h"
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
@@ -41,6 +44,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level4GameScene, Level4World, Level4Logic>>();
 	case 4:
 		return std::make_unique<LevelSceneBuilder<Level5GameScene, Level5World, Level5Logic>>();
+	case 5:
+		return std::make_unique<LevelSceneBuilder<Level6GameScene, Level6World, Level6Logic>>();
 	case 25:
 		return std::make_unique<LevelSceneBuilder<Hospital1GameScene, Hospital1World, Hospital1LevelLogic>>();
 	case 26:

@@ -11,6 +11,7 @@
 #include "Level3Scene.h"
 #include "Level4Scene.h"
 #include "Level5Scene.h"
+#include "Level6Scene.h"
 #include "MenuScenes.h"
 #include "content/b2dJson.h"
 #include "world/physics/PhysicsWorld.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
 		               writeLevel1Scene(folder + "/lvl1.json") &&
 		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
-		               writeLevel5Scene(folder + "/lvl5.json") &&
+		               writeLevel5Scene(folder + "/lvl5.json") && writeLevel6Scene(folder + "/lvl6.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0
