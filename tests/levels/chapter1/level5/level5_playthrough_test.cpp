@@ -31,6 +31,7 @@ TEST_F(Level5PlayThrough, FromTheLightToTheLighthouse)
 	Level5Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
+	ASSERT_FALSE(level->isCompleted()) << "the level must be played, not found done";
 	std::string error;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level5/level5_playthrough.txt",
 	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))

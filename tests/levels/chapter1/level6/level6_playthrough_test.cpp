@@ -30,6 +30,7 @@ TEST_F(Level6PlayThrough, FromTheLightToTheLighthouse)
 	Level6Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
+	ASSERT_FALSE(level->isCompleted()) << "the level must be played, not found done";
 	std::string error;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level6/level6_playthrough.txt",
 	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
