@@ -88,8 +88,9 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	                                    b2_dynamicBody);
 	scene.box(battery, 0.25f, 0.25f, true);
 	level.skeleton(battery, "items/Battery/skeleton", "Animation", 0.5f, 2.0f, "Lie", std::string(), false);
-	// The moon turns round the planet's centre, high over the catcher.
-	const int moon = scene.onSurface("Moon", "Moon", level.next("Moon"), 99.0f, 10.0f, std::string(), b2_dynamicBody);
+	// The moon turns round the planet's centre, high up, and comes over the catcher some seconds
+	// after the Other has switched it on.
+	const int moon = scene.onSurface("Moon", "Moon", level.next("Moon"), 70.0f, 10.0f, std::string(), b2_dynamicBody);
 	scene.circle(moon, 1.0f, true);
 	const int pivot = scene.part(moon, "MoonPivot", b2Vec2(0.0f, 0.0f));
 	scene.revolute(pivot, moon, b2Vec2(0.0f, 0.0f), "JointMoon");

@@ -9,6 +9,7 @@
 #include "media/sound/BaseSound.h"
 #include "objects/doors/MusicGate.h"
 #include "objects/moons/Catcher.h"
+#include "objects/moons/Moon.h"
 #include "objects/mushrooms/JumpMushroom.h"
 #include "objects/receivers/KeyPlace.h"
 #include "objects/saws/SawMotors.h"
@@ -36,7 +37,7 @@ using namespace scriptedlevel;
 
 namespace level5test
 {
-constexpr int kCatcherWait = 1;
+constexpr int kCatcherHold = 7;
 constexpr int kCatcherOff = 2;
 constexpr int kGateClosed = 0;
 constexpr int kGatePlaying = 3;
@@ -101,7 +102,9 @@ TEST_F(Level5Script, TheOtherSwitchesTheCatcherOnAndGoesAndTheHeroGetsTheInputAn
 	_frames.stepSeconds(4.4f);
 	EXPECT_EQ(currentDialog(logic), "OTHER_DIALOG");
 	EXPECT_TRUE(logic->isOtherDialogDone());
-	playIntro(logic);
+	// The dialog moves on by itself: no continue input is given here.
+	for (int i = 0; i < 60 * 30 && logic->getDefaultControllerListener()->mode == 0; ++i)
+		_frames.step();
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
 	EXPECT_TRUE(logic->hasOtherGone());
 	EXPECT_FALSE(other->enabled);
@@ -199,8 +202,11 @@ TEST_F(Level5Script, TheCatcherKeyFreesTheMoonReturnsTheBatteryAndWorksOnce)
 	InventoryObject* key = item("CatcherKey");
 	ASSERT_TRUE(catcher && battery && key);
 	ASSERT_TRUE(catcher->isItemUsed(battery));
-	_frames.stepSeconds(3.0f);
-	ASSERT_EQ(catcher->getState(), kCatcherWait);
+	// The turning moon comes over the waiting catcher and is held.
+	for (int i = 0; i < 60 * 20 && !logic->getCatcherHandler()->isHolding(); ++i)
+		_frames.step();
+	ASSERT_TRUE(logic->getCatcherHandler()->isHolding());
+	EXPECT_EQ(catcher->getState(), kCatcherHold);
 
 	// Before the key, the Action only tells about the battery, once.
 	std::unique_ptr<InteractionActionState> first(logic->beforeCatcherAction());
@@ -211,11 +217,17 @@ TEST_F(Level5Script, TheCatcherKeyFreesTheMoonReturnsTheBatteryAndWorksOnce)
 	_frames.step(2);
 	EXPECT_EQ(currentDialog(logic), "");
 
-	std::unique_ptr<InteractionActionState> keyUse(logic->beforeCatcherItem(key));
+	// The key, offered through the catcher's own item use: the hook applies it itself.
+	catcher->useItem(key);
 	EXPECT_TRUE(catcher->isItemUsed(key));
 	EXPECT_FALSE(catcher->isItemUsed(battery)) << "the battery came back";
 	EXPECT_EQ(battery->getState(), InWorld);
+	EXPECT_EQ(catcher->getState(), kCatcherOff);
 	EXPECT_FALSE(logic->getCatcherHandler()->isHolding());
+	EXPECT_TRUE(find<Moon>("Moon")->isTurning()) << "the freed moon turns again";
+	// The battery again switches the switched-off catcher on; while it is on, a second use fails.
+	EXPECT_TRUE(catcher->useItem(battery));
+	EXPECT_NE(catcher->getState(), kCatcherOff);
 	// Once the key is in, the Action lets the catcher's own action run; a second key does nothing.
 	std::unique_ptr<InteractionActionState> action(logic->beforeCatcherAction());
 	EXPECT_EQ(action->state, InteractionActionState::kGoOn);
