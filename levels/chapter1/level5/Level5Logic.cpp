@@ -377,8 +377,7 @@ void Level5Logic::setupCatcher()
 		}
 		_moon->startTurning();
 	}
-	_isBatteryDialog = false;
-	_catcherDialog = false;
+	// The dialog flags stay as a continue restored them: a dialog already read is not shown again.
 	if (!_catcher)
 		return;
 	_catcher->switchOff();
@@ -464,10 +463,12 @@ void Level5Logic::setupExtra()
 void Level5Logic::setupKeyPlace()
 {
 	_keyPlace = findNamed<KeyPlace>("KeyPlace");
-	_keyPlaceOpened = false;
-	_keyPlaceDialog = false;
 	if (!_keyPlace)
 		return;
+	// A chest restored open counts as opened, whatever flags came with it.
+	constexpr int kChestClosed = 0;
+	if (_keyPlace->getState() != kChestClosed)
+		_keyPlaceOpened = true;
 	_keyPlace->giveCondition = [this]() {
 		if (_keyPlaceOpened)
 			return true;

@@ -340,3 +340,37 @@ TEST_F(Level5Script, MissingObjectsSkipTheirStepsWithALogLine)
 	std::unique_ptr<InteractionActionState> action(logic->beforeCatcherAction());
 	EXPECT_EQ(action->state, InteractionActionState::kStop);
 }
+
+// The fault mended: a continue keeps the chest's and the catcher's dialog flags, so an open chest
+// does not ask for its key again and the catcher's dialog is not shown twice.
+TEST_F(Level5Script, AContinueKeepsTheChestOpenAndTheDialogsRead)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	playIntro(logic);
+	auto* chest = find<KeyPlace>("KeyPlace");
+	ASSERT_NE(chest, nullptr);
+	EXPECT_FALSE(chest->giveCondition());
+	finishDialog(logic);
+	std::unique_ptr<InteractionActionState> action(logic->beforeCatcherAction());
+	finishDialog(logic);
+	EXPECT_TRUE(chest->acceptCondition());
+	chest->open();
+	_frames.stepSeconds(3.0f);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level5Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_TRUE(again->isKeyPlaceOpened());
+	EXPECT_TRUE(again->isKeyPlaceDialogShown());
+	EXPECT_TRUE(again->isBatteryDialogShown());
+	playIntro(again);
+	EXPECT_TRUE(find<KeyPlace>("KeyPlace")->giveCondition()) << "the open chest gives without its dialog";
+	std::unique_ptr<InteractionActionState> second(again->beforeCatcherAction());
+	_frames.step(2);
+	EXPECT_EQ(currentDialog(again), "");
+}
