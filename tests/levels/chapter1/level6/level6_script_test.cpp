@@ -138,10 +138,19 @@ TEST_F(Level6Script, TheCaveBatteryDarkensTheMountainAndTheBoxSwitchesTheTestBox
 	auto* place = find<BatteryPlace>("CaveBatteryPlace");
 	auto* darkness = find<MountainDarkness>("MountainDarkness");
 	ASSERT_TRUE(place && darkness);
+	std::vector<LanternLight*> lanterns;
+	for (WorldObject* object : _world->getWorldContent()->findObjectsByName("LanternLight"))
+		lanterns.push_back(dynamic_cast<LanternLight*>(object));
+	ASSERT_EQ(lanterns.size(), 2u);
 	ASSERT_TRUE(place->onItemTakeBack());
 	EXPECT_TRUE(darkness->isShown);
+	for (LanternLight* lantern : lanterns)
+		EXPECT_FALSE(lantern->isLightOn());
 	ASSERT_TRUE(place->onItemUse());
 	EXPECT_FALSE(darkness->isShown);
+	_frames.stepSeconds(2.0f); // a lantern blinks before it burns
+	for (LanternLight* lantern : lanterns)
+		EXPECT_TRUE(lantern->isLightOn());
 
 	auto* box = find<BreakableBox>("BreacableBox");
 	WorldObject* testBox = _world->getWorldContent()->findObjectByName("TestBox");
