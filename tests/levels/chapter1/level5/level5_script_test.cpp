@@ -8,6 +8,7 @@
 #include "levels/chapter1/level5/MusicMushroomSequenceHandler.h"
 #include "media/sound/BaseSound.h"
 #include "objects/doors/MusicGate.h"
+#include "objects/machines/Catapult.h"
 #include "objects/moons/Catcher.h"
 #include "objects/moons/Moon.h"
 #include "objects/mushrooms/JumpMushroom.h"
@@ -293,6 +294,27 @@ TEST_F(Level5Script, TheSpikeLeversMoveTheirGroupsAndTakeEachOtherAlong)
 	lever2->turnOn();
 	_frames.stepSeconds(2.0f);
 	EXPECT_EQ(lever->getState(), kLeverOff) << "the second lever turned on leaves the first off";
+}
+
+TEST_F(Level5Script, TheCatapultLeverThrowsAndPullsBack)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lever = find<Lever>("LeverCatapult");
+	auto* catapult = find<Catapult>("Catapult");
+	ASSERT_TRUE(lever && catapult);
+	EXPECT_EQ(lever->getState(), kLeverOff);
+	const int ready = catapult->getState();
+	lever->turnOn();
+	for (int i = 0; i < 60 * 3 && catapult->getState() == ready; ++i)
+		_frames.step();
+	EXPECT_EQ(catapult->getState(), 0) << "thrown when the lever has turned on";
+	_frames.stepSeconds(2.0f);
+	lever->turnOff();
+	for (int i = 0; i < 60 * 3 && lever->getState() != kLeverOff; ++i)
+		_frames.step();
+	const int back = catapult->getState();
+	EXPECT_TRUE(back == 2 || back == 3) << "pulled back when the lever has turned off, state " << back;
 }
 
 TEST_F(Level5Script, TheWaveTakesItsSpikesByPartIdAndTheSawsRunFast)
