@@ -55,6 +55,7 @@
 #include <box2d/b2_revolute_joint.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
