@@ -22,6 +22,12 @@
 #include "levels/chapter1/level7/Level7GameScene.h"
 #include "levels/chapter1/level7/Level7Logic.h"
 #include "levels/chapter1/level7/Level7World.h"
+#include "levels/chapter1/level5/Level5GameScene.h"
+#include "levels/chapter1/level5/Level5Logic.h"
+#include "levels/chapter1/level5/Level5World.h"
+#include "levels/chapter1/level6/Level6GameScene.h"
+#include "levels/chapter1/level6/Level6Logic.h"
+#include "levels/chapter1/level6/Level6World.h"
 #include "levels/chapter2/Chapter2LevelBuilders.h"
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
@@ -47,6 +53,10 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level4GameScene, Level4World, Level4Logic>>();
 	case 6:
 		return std::make_unique<LevelSceneBuilder<Level7GameScene, Level7World, Level7Logic>>();
+	case 4:
+		return std::make_unique<LevelSceneBuilder<Level5GameScene, Level5World, Level5Logic>>();
+	case 5:
+		return std::make_unique<LevelSceneBuilder<Level6GameScene, Level6World, Level6Logic>>();
 	case 25:
 		return std::make_unique<LevelSceneBuilder<Hospital1GameScene, Hospital1World, Hospital1LevelLogic>>();
 	case 26:

@@ -12,6 +12,8 @@
 #include "Level3Scene.h"
 #include "Level4Scene.h"
 #include "Level7Scene.h"
+#include "Level5Scene.h"
+#include "Level6Scene.h"
 #include "MenuScenes.h"
 #include "TestLevelScene.h"
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeLevel7Scene(folder + "/lvl7.json") &&
 		               writeLevel11Scene(folder + "/lvl11.json") &&
+		               writeLevel5Scene(folder + "/lvl5.json") && writeLevel6Scene(folder + "/lvl6.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json") &&
 		               writeTestLevelScene(folder + "/lvlTest.json") &&

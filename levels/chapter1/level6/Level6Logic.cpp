@@ -1,0 +1,456 @@
+#include "levels/chapter1/level6/Level6Logic.h"
+
+#include "app/services/Logger.h"
+#include "app/state/StateFileStorage.h"
+#include "content/WorldContent.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/nodes/Node.h"
+#include "level/acts/DelayAct.h"
+#include "level/acts/DialogAct.h"
+#include "level/acts/SequenceAct.h"
+#include "level/acts/SimpleAct.h"
+#include "level/logic/LevelScriptWords.h"
+#include "level/world/BaseLevelWorld.h"
+#include "level/world/FrontLayer.h"
+#include "media/sound/BaseSound.h"
+#include "media/sound/SoundManager.h"
+#include "objects/batteries/BatteryPlace.h"
+#include "objects/batteries/ElectroStation.h"
+#include "objects/batteries/SlotBattery.h"
+#include "objects/breakables/BreakableBox.h"
+#include "objects/lifts/Elevator.h"
+#include "objects/lights/LanternLight.h"
+#include "objects/mechanisms/PlayerPlatform.h"
+#include "objects/saws/SawMotors.h"
+#include "objects/saws/SawPlatform.h"
+#include "objects/scenery/MountainDarkness.h"
+#include "objects/setpieces/Lighthouse.h"
+#include "objects/switches/Lever.h"
+#include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "player/states/light/PlayerLightEnterStateController.h"
+#include "player/states/light/PlayerLightExitStateController.h"
+#include "view/camera/BaseCameraPoint.h"
+#include "view/effects/CommonShaderEffectHelper.h"
+#include "world/display/ParticlesBody.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/objects/WorldObject.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_prismatic_joint.h>
+#include <box2d/b2_revolute_joint.h>
+
+#include <algorithm>
+
+namespace
+{
+using Level6Shader = CommonShaderEffectHelper::Parameter;
+
+constexpr int kLevel6FacingLeft = 1;
+constexpr int kLevel6Unpowered = Elevator::HeldByScript;
+constexpr int kLevel6Powered = 4;
+constexpr int kLevel6StationFull = 2;
+constexpr int kLevel6LeverOn = 1;
+constexpr int kLevel6LeverOff = 3;
+constexpr int kLevel6SawStopped = 3;
+constexpr int kLevel6SawRunning = 1;
+constexpr float kLevel6FastSaw = 4.0f;
+constexpr float kLevel6SlowSaw = 1.0f;
+
+void level6Log(const std::string& line)
+{
+	Logger::getInstance()->log("Level6Logic - " + line);
+}
+} // namespace
+
+Level6Logic::Level6Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
+
+Level6Logic::~Level6Logic()
+{
+	if (_music)
+	{
+		_music->stop();
+		if (SoundManager* sounds = SoundManager::getInstance())
+			sounds->removeSound(_music);
+		delete _music;
+		_music = nullptr;
+	}
+}
+
+template <typename T>
+T* Level6Logic::findNamed(const std::string& name)
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	T* found = dynamic_cast<T*>(object);
+	if (!found)
+		level6Log(object ? name + " is not of the kind the script needs: its steps are skipped"
+		                 : "no object " + name + ": its steps are skipped");
+	return found;
+}
+
+void Level6Logic::sendCommand(int id)
+{
+	if (_player && _player->getCurrentState())
+		_player->sendCommand(id, nullptr);
+}
+
+void Level6Logic::rampShader(int parameter, float target, float seconds)
+{
+	// Without shader effects the level plays the same, only unfiltered.
+	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
+		shader->rampTo(static_cast<Level6Shader>(parameter), target, seconds);
+}
+
+void Level6Logic::setShader(int parameter, float value)
+{
+	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
+		shader->setValue(static_cast<Level6Shader>(parameter), value);
+}
+
+// ---- set-up and the intro ----
+
+void Level6Logic::setupLevel()
+{
+	PlanetLevelLogic::setupLevel();
+	setupPlayerAppearance();
+	setupLighthouse();
+	setupElevator();
+	setupSaws();
+	setupPlatform();
+	setupMountain();
+	setupElectroStation();
+	restoreDefaultControls();
+	setupBox();
+	if (SoundManager* sounds = SoundManager::getInstance())
+		_music = sounds->playSoundInGroup("LVL6", SoundGroup::Game);
+	if (_music)
+		if (StateFileStorage* storage = getStateStorage())
+			storage->addObject(_music);
+	const float rest = _world ? _world->defaultBlur : 3.0f;
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { startLightExit(); }),
+	    new DelayAct(2.0f),
+	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightAuraBurst); }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([this, rest]() {
+		    rampShader(static_cast<int>(Level6Shader::Blur), rest, 1.5f);
+		    rampShader(static_cast<int>(Level6Shader::Vignette), 0.05f, 1.5f);
+		    rampShader(static_cast<int>(Level6Shader::Noise), 12.0f, 1.5f);
+		    rampShader(static_cast<int>(Level6Shader::Grayscale), 0.0f, 1.5f);
+		    sendCommand(PlayerCommandId::EmergeFromLight);
+	    }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightDustBurst); }),
+	    new DelayAct(1.0f),
+	    new SimpleAct([this]() {
+		    if (StateFileStorage* storage = getStateStorage())
+			    storage->save();
+	    }),
+	}));
+}
+
+void Level6Logic::startLightExit()
+{
+	if (_player)
+	{
+		if (BodyMovementController* movement = _player->getMovementController())
+			movement->facing = kLevel6FacingLeft;
+		_player->setState(new PlayerLightExitStateController());
+	}
+	setShader(static_cast<int>(Level6Shader::Blur), 35.0f);
+	setShader(static_cast<int>(Level6Shader::Vignette), 1.5f);
+	setShader(static_cast<int>(Level6Shader::Noise), 6.0f);
+	setShader(static_cast<int>(Level6Shader::Grayscale), 0.5f);
+}
+
+// ---- the lighthouse ----
+
+void Level6Logic::setupLighthouse()
+{
+	_lighthouseCameraPoint = findNamed<BaseCameraPoint>("LighthouseLightCameraPoint");
+	_lighthouse = findNamed<Lighthouse>("Lighthouse");
+	if (!_lighthouse)
+		return;
+	_lighthouse->setWorking();
+	_lighthouse->action = [this]() { startLighthouseEnding(); };
+}
+
+void Level6Logic::startLighthouseEnding()
+{
+	if (_endingStarted || !isPlayerControlEnabled())
+		return;
+	_endingStarted = true;
+	runAct(new SequenceAct({
+	    new SimpleAct([this]() { enterLighthouseLight(); }),
+	    new DialogAct(_dialogLayer, getDialog(scriptwords::level6::LIGHTHOUSE_FINISH_DIALOG)),
+	    new SimpleAct([this]() { giveLightToLighthouse(); }),
+	    new DelayAct(3.0f),
+	    new SimpleAct([this]() { completeLevel(); }),
+	}));
+}
+
+void Level6Logic::enterLighthouseLight()
+{
+	setPlayerControlEnabled(false);
+	if (_lighthouseCameraPoint)
+		_lighthouseCameraPoint->setActive(true);
+	if (_player)
+		_player->setState(new PlayerLightEnterStateController());
+	if (_lighthouse)
+		if (ParticlesBody* aura = _lighthouse->findParticles("Aura"))
+			aura->resetSystem();
+	rampShader(static_cast<int>(Level6Shader::Grayscale), 0.5f, 3.0f);
+	rampShader(static_cast<int>(Level6Shader::Vignette), 1.5f, 5.0f);
+	rampShader(static_cast<int>(Level6Shader::Noise), 6.0f, 5.0f);
+	rampShader(static_cast<int>(Level6Shader::Blur), 35.0f, 7.5f);
+	if (_lighthouse)
+		_lighthouse->flashAfterWorking = true;
+}
+
+void Level6Logic::giveLightToLighthouse()
+{
+	sendCommand(PlayerCommandId::LightAuraBurst);
+	sendCommand(PlayerCommandId::DissolveIntoLight);
+	if (_frontLayer)
+		_frontLayer->flashWhiteHold(3.0f, 5.0f, 4.0f);
+}
+
+// ---- the elevator and its power ----
+
+void Level6Logic::setupElevator()
+{
+	_elevator = findNamed<Elevator>("Elevator");
+	cutElevatorPower();
+	_elevatorLever = findNamed<Lever>("ElevatorLever");
+	if (!_elevatorLever)
+		return;
+	_elevatorLever->setOff();
+	_elevatorLever->onTurnedOn = [this]() { onElevatorLeverOn(); };
+	_elevatorLever->onTurnedOff = [this]() { onElevatorLeverOff(); };
+}
+
+void Level6Logic::onElevatorLeverOn()
+{
+	if (!_elevator || _elevator->platformPosition == kLevel6Unpowered)
+		return;
+	_elevator->platformPosition = Elevator::Travelling;
+	_elevator->moveToUpperLimit();
+}
+
+void Level6Logic::onElevatorLeverOff()
+{
+	if (!_elevator || _elevator->platformPosition == kLevel6Unpowered)
+		return;
+	_elevator->platformPosition = Elevator::Travelling;
+	_elevator->moveToLowerLimit();
+}
+
+void Level6Logic::setupElectroStation()
+{
+	_electroStation = findNamed<ElectroStation>("ElectroStation");
+	if (!_electroStation)
+		return;
+	_electroStation->onChanged = [this]() { cutElevatorPower(); };
+	_electroStation->onCharged = [this]() { onStationFull(); };
+}
+
+void Level6Logic::cutElevatorPower()
+{
+	if (!_elevator)
+		return;
+	_elevator->platformPosition = kLevel6Unpowered;
+	if (BaseSound* engine = _elevator->getEngineSound())
+		engine->setParameterValue("progression", 1.0f);
+	_elevator->moveToLowerLimit();
+}
+
+void Level6Logic::onStationFull()
+{
+	if (_elevator)
+		_elevator->platformPosition = kLevel6Powered;
+	resumeElevator();
+}
+
+void Level6Logic::resumeElevator()
+{
+	if (!_elevator || !_electroStation || _electroStation->getState() != kLevel6StationFull)
+		return;
+	// A lever still turning moves nothing here: its own callback does when it has turned.
+	const int lever = _elevatorLever ? _elevatorLever->getState() : kLevel6LeverOff;
+	int& position = _elevator->platformPosition;
+	if (lever == kLevel6LeverOn && position != Elevator::AtUpper && position != kLevel6Unpowered)
+	{
+		position = Elevator::Travelling;
+		_elevator->moveToUpperLimit();
+	}
+	if (lever == kLevel6LeverOff && position != Elevator::AtLower && position != kLevel6Unpowered)
+	{
+		position = Elevator::Travelling;
+		_elevator->moveToLowerLimit();
+	}
+}
+
+// ---- the saws ----
+
+void Level6Logic::setupSaws()
+{
+	_sawMotors.clear();
+	_sawPlatforms.clear();
+	if (WorldContent* content = _world ? _world->getWorldContent() : nullptr)
+	{
+		for (WorldObject* object : content->findObjectsByName("SawMotor"))
+			if (auto* motor = dynamic_cast<SawMotors*>(object))
+				_sawMotors.push_back(motor);
+		for (WorldObject* object : content->findObjectsByName("SawPlatform"))
+			if (auto* platform = dynamic_cast<SawPlatform*>(object))
+				_sawPlatforms.push_back(platform);
+	}
+	// A platform without a motor of its own keeps still rather than reading past the motors.
+	if (_sawMotors.size() < _sawPlatforms.size())
+		level6Log("fewer saw motors than saw platforms: " + std::to_string(_sawPlatforms.size() - _sawMotors.size()) +
+		          " platforms get none");
+	_sawMotors.resize(std::min(_sawMotors.size(), _sawPlatforms.size()));
+	for (size_t i = 0; i < _sawMotors.size(); ++i)
+	{
+		_sawPlatforms[i]->setMotors(_sawMotors[i]);
+		_sawMotors[i]->start();
+	}
+	setSawSpeed(0, kLevel6FastSaw);
+
+	_sawBatteryPlace = findNamed<BatteryPlace>("SawBatteryPlace");
+	if (_sawBatteryPlace)
+	{
+		_sawBatteryPlace->setSlot(findNamed<SlotBattery>("SawSlotBattery"));
+		_sawBatteryPlace->setHasBattery(true);
+		_sawBatteryPlace->onInserted = [this]() { startSaws(); };
+		_sawBatteryPlace->onRemoved = [this]() { stopSaws(); };
+	}
+	_slowSawLever = findNamed<Lever>("SlowSpeedSawLever");
+	if (!_slowSawLever)
+		return;
+	_slowSawLever->setOff();
+	_slowSawLever->onTurnedOn = [this]() { setSawsSlow(); };
+	_slowSawLever->onTurnedOff = [this]() { setSawsFast(); };
+}
+
+void Level6Logic::startSaws()
+{
+	for (SawMotors* motor : _sawMotors)
+		motor->start();
+}
+
+void Level6Logic::stopSaws()
+{
+	for (SawMotors* motor : _sawMotors)
+		motor->stop();
+}
+
+void Level6Logic::setSawsSlow()
+{
+	setSawSpeed(1, kLevel6SlowSaw);
+}
+
+void Level6Logic::setSawsFast()
+{
+	setSawSpeed(0, kLevel6FastSaw);
+}
+
+void Level6Logic::setSawSpeed(int status, float speed)
+{
+	// A stopped saw keeps the speed for its next start and does not move now.
+	for (SawMotors* motor : _sawMotors)
+	{
+		motor->setSlideSpeedStatus(status);
+		motor->setSlideSpeed(speed);
+		if (motor->getState() != kLevel6SawStopped && motor->getSlideJoint())
+			motor->getSlideJoint()->SetMotorSpeed(motor->getState() == kLevel6SawRunning ? -speed : speed);
+	}
+}
+
+// ---- the platform, the mountain and the box ----
+
+void Level6Logic::setupPlatform()
+{
+	_platform = findNamed<PlayerPlatform>("Platform");
+	if (_platform)
+	{
+		// Resting at its end, then sent home to its start.
+		_platform->onReachedEnd();
+		_platform->moveToStart();
+	}
+	_platformLever = findNamed<Lever>("PlatformLever");
+	if (!_platformLever)
+		return;
+	_platformLever->setOff();
+	_platformLever->onTurnedOn = [this]() {
+		if (_platform)
+			_platform->moveToEnd();
+	};
+	_platformLever->onTurnedOff = [this]() {
+		if (_platform)
+			_platform->moveToStart();
+	};
+}
+
+void Level6Logic::setupMountain()
+{
+	_mountainDarkness = findNamed<MountainDarkness>("MountainDarkness");
+	_lanterns.clear();
+	if (WorldContent* content = _world ? _world->getWorldContent() : nullptr)
+		for (WorldObject* object : content->findObjectsByName("LanternLight"))
+			if (auto* lantern = dynamic_cast<LanternLight*>(object))
+				_lanterns.push_back(lantern);
+	lightMountain();
+	_caveBatteryPlace = findNamed<BatteryPlace>("CaveBatteryPlace");
+	if (!_caveBatteryPlace)
+		return;
+	_caveBatteryPlace->setSlot(findNamed<SlotBattery>("CaveSlotBattery"));
+	_caveBatteryPlace->setHasBattery(true);
+	_caveBatteryPlace->onInserted = [this]() { lightMountain(); };
+	_caveBatteryPlace->onRemoved = [this]() { darkenMountain(); };
+}
+
+void Level6Logic::lightMountain()
+{
+	if (_mountainDarkness)
+	{
+		if (engine::Node* node = _mountainDarkness->getMainNode())
+			node->runAction(engine::FadeOut::create(1.0f));
+		_mountainDarkness->isShown = false;
+	}
+	for (LanternLight* lantern : _lanterns)
+		lantern->start();
+}
+
+void Level6Logic::darkenMountain()
+{
+	if (_mountainDarkness)
+	{
+		if (engine::Node* node = _mountainDarkness->getMainNode())
+			node->runAction(engine::FadeIn::create(1.0f));
+		_mountainDarkness->isShown = true;
+	}
+	for (LanternLight* lantern : _lanterns)
+		lantern->stop();
+}
+
+void Level6Logic::setupBox()
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	WorldObject* testBox = content ? content->findObjectByName("TestBox") : nullptr;
+	if (!testBox)
+		level6Log("no object TestBox: the breakable box switches nothing off");
+	auto* box = findNamed<BreakableBox>("BreacableBox");
+	if (box)
+		box->onBroken = [this, testBox](BreakableBox*) { onBoxBroken(testBox); };
+}
+
+void Level6Logic::onBoxBroken(WorldObject* testBox)
+{
+	if (!testBox)
+		return;
+	for (const auto& entry : testBox->getBodyPropertiesMap())
+		if (entry.first)
+			entry.first->SetEnabled(false);
+}

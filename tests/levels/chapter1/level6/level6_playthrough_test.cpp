@@ -1,0 +1,52 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "levels/chapter1/level6/Level6Logic.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
+
+using namespace scriptedlevel;
+
+namespace level6playthrough
+{
+class Level6PlayThrough : public ScriptedLevelFixture<Level6Logic>
+{
+protected:
+	Level6PlayThrough() : ScriptedLevelFixture(5, "level6.xml", "lvl6.json") {}
+};
+} // namespace level6playthrough
+
+using namespace level6playthrough;
+
+// The recorded keys bring the hero out of the light and walk left past the level's mechanisms,
+// trying the Action every few steps, to the lighthouse, whose Action ends the level and opens
+// level 7. When the scene changes, edit or re-record level6_playthrough.txt beside this file.
+TEST_F(Level6PlayThrough, FromTheLightToTheLighthouse)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level6Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	ASSERT_FALSE(level->isCompleted()) << "the level must be played, not found done";
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level6/level6_playthrough.txt",
+	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
+	    << error;
+	ASSERT_NE(logic->getMusic(), nullptr);
+	EXPECT_EQ(started("LVL6"), 1);
+	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
+	EXPECT_TRUE(level->isLevelWithoutDeath());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level7");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
