@@ -23,6 +23,9 @@
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
 #include "levels/chapter3/level17/Level17World.h"
+#include "levels/chapter3/level18/Level18GameScene.h"
+#include "levels/chapter3/level18/Level18Logic.h"
+#include "levels/chapter3/level18/Level18World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -42,6 +45,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Hospital2GameScene, Hospital2World, Hospital2Logic>>();
 	case 16:
 		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
+	case 17:
+		return std::make_unique<LevelSceneBuilder<Level18GameScene, Level18World, Level18Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}

@@ -2,12 +2,13 @@
 // resting on it and the player standing on top, in the scene file format the game loads.
 //   scenegen [file]            the test level (to standard output without a file)
 //   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json", level 1 "lvl1.json"
-//                              levels 3, 4 and 17 "lvl3.json", "lvl4.json", "lvl17.json" and the hospitals
+//                              levels 3, 4, 17 and 18 "lvl3.json", "lvl4.json", "lvl17.json", "lvl18.json" and the hospitals
 //                              "hospital1.json" and "hospital2.json"
 #include "HospitalScenes.h"
 #include "Level1Scene.h"
 #include "Level10Scene.h"
 #include "Level17Scene.h"
+#include "Level18Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
 		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeLevel17Scene(folder + "/lvl17.json") &&
+		               writeLevel18Scene(folder + "/lvl18.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0
