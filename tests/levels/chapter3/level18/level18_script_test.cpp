@@ -152,21 +152,38 @@ TEST_F(Level18Script, TheWrenchBreaksTheLeftSwitcherForGoodAndItsBlockMovesByIts
 
 TEST_F(Level18Script, TheFirstTrailWinsItsAchievementAndShutsTheOtherOut)
 {
-	startStore();
-	Level18Logic* logic = arrive();
-	ASSERT_NE(logic, nullptr);
-	auto* dark = find<EventBody>("DarkAchiEventBody");
-	auto* strange = find<EventBody>("StrangeAchiEventBody");
-	ASSERT_TRUE(dark && strange && dark->enterHook && strange->enterHook);
-	dark->enterHook();
-	strange->enterHook();
-	dark->enterHook();
-	EXPECT_TRUE(logic->isDarkTrailTaken());
-	EXPECT_FALSE(logic->isStrangeTrailTaken());
-	EXPECT_FALSE(dark->isActive());
-	EXPECT_TRUE(strange->isActive()) << "the other trail stays quiet but armed";
-	EXPECT_TRUE(unlocked("LVL18_LEFT_WAY_DARK_TRAIL"));
-	EXPECT_FALSE(unlocked("LVL18_RIGHT_WAY_STRANGE_TRAIL"));
+	struct Case
+	{
+		const char* first;
+		const char* second;
+		const char* achievement;
+		const char* other;
+	};
+	const Case cases[] = {
+	    {"DarkAchiEventBody", "StrangeAchiEventBody", "LVL18_LEFT_WAY_DARK_TRAIL", "LVL18_RIGHT_WAY_STRANGE_TRAIL"},
+	    {"StrangeAchiEventBody", "DarkAchiEventBody", "LVL18_RIGHT_WAY_STRANGE_TRAIL", "LVL18_LEFT_WAY_DARK_TRAIL"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.first);
+		TearDown();
+		SetUp();
+		startStore();
+		Level18Logic* logic = arrive();
+		ASSERT_NE(logic, nullptr);
+		auto* first = find<EventBody>(c.first);
+		auto* second = find<EventBody>(c.second);
+		ASSERT_TRUE(first && second && first->enterHook && second->enterHook);
+		first->enterHook();
+		second->enterHook();
+		first->enterHook();
+		EXPECT_FALSE(first->isActive());
+		EXPECT_TRUE(second->isActive()) << "the other trail stays quiet but armed";
+		EXPECT_NE(logic->isDarkTrailTaken(), logic->isStrangeTrailTaken());
+		EXPECT_TRUE(unlocked(c.achievement));
+		EXPECT_FALSE(unlocked(c.other));
+		EXPECT_EQ(std::count(_store->setAchievementCalls.begin(), _store->setAchievementCalls.end(), c.achievement), 1);
+	}
 }
 
 TEST_F(Level18Script, TheHouseDoorSteersThePuzzleSpider)
