@@ -6,17 +6,20 @@
 #include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderHandler.h"
 #include "input/DefaultControllerListener.h"
+#include "level/world/BaseLevelWorld.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "objects/doors/HouseDoor.h"
 #include "objects/platforms/BigMovingBlock.h"
 #include "objects/receivers/Bell.h"
 #include "objects/switches/Lever.h"
 #include "objects/switches/UpdownSwitcher.h"
+#include "objects/triggers/DialogEventBody.h"
 #include "objects/triggers/EventBody.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
+#include "view/effects/CommonShaderEffectHelper.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>
@@ -212,4 +215,46 @@ TEST_F(Level18Script, TheHouseDoorSteersThePuzzleSpider)
 	EXPECT_EQ(spider->getMovementGroupName(), "HouseButton");
 	logic->onPuzzleSpiderArrived(spider->getMainBody());
 	EXPECT_EQ(spider->getMovementGroupName(), "HouseButton") << "the arrival counts once";
+}
+
+TEST_F(Level18Script, TheSleepingSpiderWakesAtTheFirstTouchOnly)
+{
+	Level18Logic* logic = arrive();
+	ASSERT_NE(logic, nullptr);
+	auto* spider = find<Spider>("SpiderAwake");
+	auto* touch = find<EventBody>("SpiderAwakeEventBody");
+	ASSERT_TRUE(spider && touch && touch->enterHook);
+	ASSERT_EQ(spider->getStateId(), 4) << "it sleeps until touched";
+	touch->enterHook();
+	EXPECT_NE(spider->getStateId(), 4);
+	const size_t running = logic->getRunningHandlers().size();
+	touch->enterHook();
+	EXPECT_EQ(logic->getRunningHandlers().size(), running) << "an awake spider is not woken twice";
+	_frames.stepSeconds(1.9f);
+	EXPECT_EQ(logic->getSleepingSpiderHandler()->getState(), SpiderHandler::Idle);
+	_frames.stepSeconds(0.2f);
+	EXPECT_NE(logic->getSleepingSpiderHandler()->getState(), SpiderHandler::Idle) << "two seconds later it walks";
+}
+
+TEST_F(Level18Script, GroundHitsBlurTheViewAndTheSpiderSpeaksOnce)
+{
+	Level18Logic* logic = arrive();
+	ASSERT_NE(logic, nullptr);
+	CommonShaderEffectHelper* shader = _world->getShaderEffectHelper();
+	ASSERT_NE(shader, nullptr);
+	using Parameter = CommonShaderEffectHelper::Parameter;
+	const float resting = shader->getValue(Parameter::Blur);
+	logic->onArmorWeakGroundHit();
+	_frames.stepSeconds(0.15f);
+	EXPECT_GT(shader->getValue(Parameter::Blur), resting + 10.0f);
+	// A strong hit while the weak one still blurs starts again from where the blur stands.
+	logic->onArmorStrongGroundHit();
+	_frames.stepSeconds(1.0f);
+	EXPECT_NEAR(shader->getValue(Parameter::Blur), resting, 0.5f) << "the view clears again";
+
+	auto* dialog = find<DialogEventBody>("SpiderDialogEventBody");
+	ASSERT_TRUE(dialog && dialog->contactEndHook);
+	EXPECT_TRUE(dialog->isActive());
+	dialog->contactEndHook(dialog);
+	EXPECT_FALSE(dialog->isActive());
 }
