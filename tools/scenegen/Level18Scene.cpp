@@ -3,7 +3,8 @@
 // left gates and their button, the left switcher with its moving block, the wrench and the
 // spare part, the house with its floor, door, lever, button and slow gates, and the Home at the
 // end. Right (clockwise) lies the strange trail: the right gates, switcher and block, the bell
-// and the spiders' streets, where the puzzle spider walks between the house and the planet.
+// and the spiders' streets, guarded by the armoured monster, where the puzzle spider walks
+// between the house and the planet.
 // Machines run on a rail of their own: their moving bodies meet one another, not the hero.
 #include "Level18Scene.h"
 #include "PlanetLevelBuilder.h"
@@ -175,6 +176,22 @@ void marker(SceneWriter& scene, int spiderBody, const std::string& type, const s
 	scene.intProperty(body, "ObjectID", objectId);
 }
 
+/// The armoured monster that guards the spiders' streets: its body, its two fists and the
+/// burst its aura strikes with. Its ground hits shake and blur the view.
+void armorMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+{
+	const int body = scene.onSurface("ArmorMonster1", "ArmorMonster", level.next("ArmorMonster"), polar, 1.2f,
+	                                 "{\"State\": \"WAIT\", \"Life\": 3, \"BarrierLife\": 2}", b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	scene.flag(scene.box(body, 0.5f, 1.2f, false), "Damageable");
+	for (const char* arm : {"DamageArm1", "DamageArm2"})
+		scene.box(scene.part(body, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody), 0.2f, 0.2f, true);
+	level.skeleton(body, "creatures/ArmorMonster/skeleton", "Animation", 2.6f, 1.4f, "Wait");
+	ScenePicture strike(body, "", "pile_dust.plist", 1.0f, 1.6f, "AuraStrike");
+	strike.typeName = "Particles";
+	scene.picture(strike);
+}
+
 /// The strange trail: its event body, the right mechanisms, the bell and the spiders' streets.
 void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 {
@@ -233,6 +250,7 @@ void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                    1.0f, "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " +
 	                                              std::to_string(puzzleId) + "}");
 	scene.box(arrival, 0.4f, 1.0f, true);
+	armorMonster(scene, level, 40.0f);
 	const int cliff = level.thing("TownCliff", "Object", 2.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "TownCliffImage");
 }

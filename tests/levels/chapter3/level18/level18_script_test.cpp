@@ -2,6 +2,7 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderHandler.h"
@@ -243,12 +244,14 @@ TEST_F(Level18Script, GroundHitsBlurTheViewAndTheSpiderSpeaksOnce)
 	CommonShaderEffectHelper* shader = _world->getShaderEffectHelper();
 	ASSERT_NE(shader, nullptr);
 	using Parameter = CommonShaderEffectHelper::Parameter;
+	auto* monster = find<ArmorMonster>("ArmorMonster1");
+	ASSERT_TRUE(monster && monster->weakGroundHitCallback && monster->strongGroundHitCallback);
 	const float resting = shader->getValue(Parameter::Blur);
-	logic->onArmorWeakGroundHit();
+	monster->weakGroundHitCallback();
 	_frames.stepSeconds(0.15f);
 	EXPECT_GT(shader->getValue(Parameter::Blur), resting + 10.0f);
 	// A strong hit while the weak one still blurs starts again from where the blur stands.
-	logic->onArmorStrongGroundHit();
+	monster->strongGroundHitCallback();
 	_frames.stepSeconds(1.0f);
 	EXPECT_NEAR(shader->getValue(Parameter::Blur), resting, 0.5f) << "the view clears again";
 
