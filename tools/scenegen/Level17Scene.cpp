@@ -142,7 +142,8 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 
 	// The cart on the cabin: a bed (its main body), the frame the player drags and two wheels.
 	const int cartId = level.next("DraggableCart");
-	const int bed = scene.onSurface("Cart", "DraggableCart", cartId, polar, 1.05f, std::string(), b2_dynamicBody);
+	// The wheels stand on the cabin's floor (its top is 0.55 m up).
+	const int bed = scene.onSurface("Cart", "DraggableCart", cartId, polar, 1.25f, std::string(), b2_dynamicBody);
 	onRail(scene.box(bed, 0.1f, 0.05f, false));
 	const int frame = scene.part(bed, "DraggableBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	onRail(scene.box(frame, 0.7f, 0.2f, false, std::string(), "DraggableFixture"));
@@ -156,7 +157,8 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.revolute(frame, wheel, scene.body(wheel)->GetPosition(), std::string(side) + "Joint", -6.0f);
 		level.image(wheel, "textures/objects/cart_wheel.png", 0.5f, 1.2f, std::string(side) + "WheelImage");
 	}
-	const std::string watchCart = "{\"BaseTypeName\": \"DraggableCart\", \"BaseObjectId\": " + std::to_string(cartId) + "}";
+	const std::string watchCart =
+		"{\"BaseTypeName\": \"DraggableCart\", \"BaseObjectId\": " + std::to_string(cartId) + "}";
 	const int enter = scene.onSurface("CartEnterEventBody", "CustomEventBody", level.next("CustomEventBody"), polar,
 	                                  1.0f, watchCart);
 	onRail(scene.box(enter, 0.3f, 1.0f, true), kRailWatchGroup);
