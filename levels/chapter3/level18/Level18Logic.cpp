@@ -1,7 +1,6 @@
 #include "levels/chapter3/level18/Level18Logic.h"
 
 #include "app/services/Logger.h"
-#include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
 #include "creatures/armormonster/ArmorMonster.h"
