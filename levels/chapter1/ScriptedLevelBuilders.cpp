@@ -38,6 +38,9 @@
 #include "levels/test/TestLevelLogic.h"
 #include "level/scenes/LevelGameScene.h"
 #include "level/world/BasePlanetWorld.h"
+#include "levels/chapter3/level18/Level18GameScene.h"
+#include "levels/chapter3/level18/Level18Logic.h"
+#include "levels/chapter3/level18/Level18World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -67,6 +70,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level19GameScene, Level19World, Level19Logic>>();
 	case 100:
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, TestLevelLogic>>();
+	case 17:
+		return std::make_unique<LevelSceneBuilder<Level18GameScene, Level18World, Level18Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}

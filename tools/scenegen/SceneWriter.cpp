@@ -70,6 +70,25 @@ int SceneWriter::part(int owner, const std::string& typeName, const b2Vec2& offs
 	return static_cast<int>(_bodies.size()) - 1;
 }
 
+int SceneWriter::namedPart(int owner, const std::string& typeName, const std::string& name, float polarDegrees,
+                           float lift, const std::string& custom)
+{
+	const float r = _planetRadius + lift;
+	const int body = part(owner, typeName, b2Vec2(0.0f, 0.0f));
+	b2Body* placed = _bodies[static_cast<size_t>(body)];
+	placed->SetTransform(b2Vec2(r * std::cos(polarDegrees * kDegrees), r * std::sin(polarDegrees * kDegrees)),
+	                     (polarDegrees - 90.0f) * kDegrees);
+	_scene.storeBodyName(placed, name);
+	if (!custom.empty())
+		_scene.setStringProperty(placed, custom, "CustomProperty");
+	return body;
+}
+
+void SceneWriter::intProperty(int body, const std::string& property, int value)
+{
+	_scene.setIntProperty(_bodies[static_cast<size_t>(body)], value, property);
+}
+
 b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType,
                             const std::string& fixtureName, const b2Vec2& centre)
 {

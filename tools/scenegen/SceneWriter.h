@@ -62,6 +62,12 @@ public:
 	              const std::string& custom = std::string(), b2BodyType bodyType = b2_staticBody);
 	/// A second body of the object at index owner, under its part type name ("RocketBody", ...).
 	int part(int owner, const std::string& typeName, const b2Vec2& offset, b2BodyType bodyType = b2_staticBody);
+	/// A body of the object at index owner with a name of its own (a creature's route markers),
+	/// standing on the surface at the polar angle.
+	int namedPart(int owner, const std::string& typeName, const std::string& name, float polarDegrees, float lift,
+	              const std::string& custom = std::string());
+	/// An int property on the body ("ObjectID", ...).
+	void intProperty(int body, const std::string& property, int value);
 	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
 	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));

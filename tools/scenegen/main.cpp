@@ -8,6 +8,13 @@
 #include "Level10Scene.h"
 #include "Level11Scene.h"
 #include "Level19Scene.h"
+//                              levels 3, 4, 17 and 18 "lvl3.json", "lvl4.json", "lvl17.json", "lvl18.json" and the hospitals
+//                              "hospital1.json" and "hospital2.json"
+#include "HospitalScenes.h"
+#include "Level1Scene.h"
+#include "Level10Scene.h"
+#include "Level17Scene.h"
+#include "Level18Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -32,6 +39,8 @@ int main(int argc, char** argv)
 		               writeLevel7Scene(folder + "/lvl7.json") &&
 		               writeLevel11Scene(folder + "/lvl11.json") &&
 		               writeLevel5Scene(folder + "/lvl5.json") && writeLevel6Scene(folder + "/lvl6.json") &&
+		               writeLevel17Scene(folder + "/lvl17.json") &&
+		               writeLevel18Scene(folder + "/lvl18.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json") &&
 		               writeTestLevelScene(folder + "/lvlTest.json") &&

@@ -1,0 +1,53 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "levels/chapter3/level17/Level17Logic.h"
+#include "objects/lifts/CartLift.h"
+#include "objects/setpieces/Home.h"
+#include "player/Player.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+
+using namespace scriptedlevel;
+
+namespace level17playthrough
+{
+class Level17PlayThrough : public ScriptedLevelFixture<Level17Logic>
+{
+protected:
+	Level17PlayThrough() : ScriptedLevelFixture(16, "level17.xml", "lvl17.json") {}
+
+	/// Where the hero stands round the planet, in degrees (the start is 90).
+	float heroPolar(Level17Logic* logic) const
+	{
+		const b2Vec2 at = logic->getPlayer()->getMainBody()->GetPosition();
+		return std::atan2(at.y, at.x) * 180.0f / 3.14159265f;
+	}
+};
+} // namespace level17playthrough
+
+using namespace level17playthrough;
+
+// The recorded keys wait out the church's fall, send the cart up the lift with its button on the
+// way, and end at the Home, whose Action runs the ending with its last word and opens level 18.
+// When the scene changes, edit or re-record level17_playthrough.txt beside this file.
+TEST_F(Level17PlayThrough, FromTheFallenChurchUpTheCartLiftToTheHome)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level17/level17_playthrough.txt",
+	                   [level]() { return level->isCompleted(); }, 60 * 15, &error))
+	    << error;
+	auto* lift = find<CartLift>("CartLift");
+	ASSERT_NE(lift, nullptr);
+	EXPECT_EQ(lift->getState(), 2) << "the button sent the cart up";
+	EXPECT_TRUE(level->isCompleted()) << "the Home ending did not come; the hero stands at " << heroPolar(logic);
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level18");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+}

@@ -1,0 +1,136 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/state/StateFileStorage.h"
+#include "input/DefaultControllerListener.h"
+#include "levels/chapter3/level17/Level17Logic.h"
+#include "objects/draggables/DraggableCart.h"
+#include "objects/lifts/CartLift.h"
+#include "objects/lifts/CartLiftIndicator.h"
+#include "objects/switches/ButtonCatcher.h"
+
+#include <box2d/b2_body.h>
+
+#include <utility>
+#include <vector>
+
+using namespace scriptedlevel;
+
+namespace level17scene
+{
+constexpr int kLiftMovingUp = 0;
+constexpr int kLiftAtLower = 3;
+constexpr int kGreen = 0;
+constexpr int kRed = 1;
+constexpr int kYellow = 2;
+
+class Level17Scene : public ScriptedLevelFixture<Level17Logic>
+{
+protected:
+	Level17Scene() : ScriptedLevelFixture(16, "level17.xml", "lvl17.json") {}
+
+	/// Sets the whole cart down where it stood, shifted along the cabin's floor and lifted.
+	void placeCart(float along, float lift)
+	{
+		auto* cart = find<DraggableCart>("Cart");
+		if (_cartHome.empty())
+			for (const char* name : {"Cart", "DraggableBody", "LeftWheelBody", "RightWheelBody"})
+			{
+				b2Body* body = cart->getBodyByName(name);
+				_cartHome.emplace_back(body, body->GetPosition());
+			}
+		const b2Body* bed = _cartHome.front().first;
+		const b2Vec2 shift = along * bed->GetWorldVector(b2Vec2(1.0f, 0.0f)) + lift * bed->GetWorldVector(b2Vec2(0.0f, 1.0f));
+		for (auto& [body, home] : _cartHome)
+		{
+			body->SetTransform(home + shift, body->GetAngle());
+			body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+			body->SetAngularVelocity(0.0f);
+			body->SetAwake(true);
+		}
+	}
+
+	std::vector<std::pair<b2Body*, b2Vec2>> _cartHome;
+
+	bool blockerEnabled() { return find<BaseWorldObject>("CartBlocker")->getMainBody()->IsEnabled(); }
+};
+} // namespace level17scene
+
+using namespace level17scene;
+
+TEST_F(Level17Scene, TheChurchKeepsTheControlsTwelveAndAHalfSecondsThenTheLevelIsSaved)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	_frames.stepSeconds(12.5f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0) << "still lying in the ruins";
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_FALSE(logic->getStateStorage()->fileExists()) << "nothing saved while the church falls";
+	_frames.stepSeconds(0.3f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the end of the intro is a checkpoint";
+}
+
+TEST_F(Level17Scene, TheIndicatorFollowsTheWheelsAndAHalfStandingCartKeepsTheLiftDown)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lift = find<CartLift>("CartLift");
+	auto* indicator = find<CartLiftIndicator>("CartLiftIndicator");
+	auto* button = find<ButtonCatcher>("LiftButton");
+	ASSERT_TRUE(lift && indicator && button);
+	_frames.stepSeconds(3.0f);
+	ASSERT_EQ(lift->getState(), kLiftAtLower);
+	EXPECT_EQ(lift->getWheelState(), 1) << "the cart stands on the lift from the start";
+
+	// The cart rolls on: no wheel, one wheel, both wheels.
+	const int changes = started("CART_LIFT_INDICATOR_CHANGE");
+	placeCart(0.0f, 30.0f);
+	_frames.step(2);
+	EXPECT_EQ(indicator->getLight(), kYellow);
+	placeCart(1.0f, 0.05f);
+	_frames.step(10);
+	EXPECT_EQ(indicator->getLight(), kRed);
+	EXPECT_EQ(lift->getWheelState(), 3);
+
+	// Half on the lift, the press only plays the button.
+	button->onPlayerAction();
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(lift->getState(), kLiftAtLower);
+	EXPECT_EQ(button->getState(), 2) << "the button is back On";
+
+	placeCart(0.0f, 0.05f);
+	_frames.step(10);
+	EXPECT_EQ(indicator->getLight(), kGreen);
+	EXPECT_EQ(started("CART_LIFT_INDICATOR_CHANGE"), changes + 3);
+	button->onPlayerAction();
+	EXPECT_EQ(button->getState(), 0) << "the button is Off while the lift rides";
+	_frames.stepSeconds(1.2f);
+	EXPECT_EQ(lift->getState(), kLiftMovingUp);
+}
+
+TEST_F(Level17Scene, AContinueAfterTheCartLeftKeepsTheBlocker)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_FALSE(blockerEnabled());
+	_frames.stepSeconds(13.0f);
+	logic->onCartEnter();
+	logic->onCartExit();
+	_frames.step(3);
+	EXPECT_TRUE(blockerEnabled());
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	// The level again from its state file: the flag comes back before the blocker is found.
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level17Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_TRUE(again->isCarBlockerUsed());
+	EXPECT_TRUE(blockerEnabled());
+	EXPECT_EQ(again->getDefaultControllerListener()->mode, 0) << "the church falls again after a continue";
+}

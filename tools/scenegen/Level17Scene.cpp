@@ -1,0 +1,220 @@
+// Level 17 ("lvl17.json"), described in metres and degrees round its planet. The hero wakes in
+// the ruined church at the top, with the grave mountain behind (right), and walks left
+// (anticlockwise): the phantom bridge, the phantom lift and its lever, the cart lift between
+// its two doors with the cart on it, the statue, the Home, and the closed exit gate beyond.
+// The cart machinery runs on a rail of its own: its bodies meet one another, not the hero.
+#include "Level17Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 16.0f;
+// The cart's rail: the cart, the lift's cabin, the doors and the blocker meet only each other;
+// the event bodies watching the cart see both the cart and the ground's bit.
+constexpr int16 kRailGroup = 2;
+constexpr int16 kRailWatchGroup = 3;
+const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+
+std::string level17CameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+void onRail(b2Fixture* fixture, int16 group = kRailGroup)
+{
+	b2Filter filter = fixture->GetFilterData();
+	filter.groupIndex = group;
+	fixture->SetFilterData(filter);
+}
+
+void level17Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+}
+
+void start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+}
+
+/// The church falling round the hero: its ruin, bell, lantern, candles, the bones, and the
+/// particles and camera points of the intro.
+void church(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int ruin = level.thing("BrokenChurch", "BrokenChurch", 88.0f, 2.0f, 3.0f, true);
+	level.skeleton(ruin, "BrokenChurch/skeleton", "BrokenChurch", 7.0f, 0.4f, "Broken");
+	// The bell hangs behind the hero; it falls to the right, out of the way ahead.
+	const int bell = scene.onSurface("ChurchBell", "ChurchBell", 0, 85.0f, 5.0f);
+	scene.box(bell, 0.5f, 0.6f, false);
+	level.image(bell, "textures/objects/bell.png", 1.2f, 1.2f, "ChurchBellImage");
+	const int lamp = scene.onSurface("ChurchLanternLight", "LanternLight", level.next("LanternLight"), 88.0f, 5.5f,
+	                                 "{\"State\": \"On\"}");
+	scene.box(lamp, 0.2f, 0.2f, true);
+	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
+	for (int i = 0; i < 3; ++i)
+	{
+		const int candle = level.thing("ChurchCandle" + std::to_string(i + 1), "Candle", 86.5f + 1.5f * i, 0.2f, 0.4f,
+		                               true, "{\"State\": \"On\"}");
+		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+	}
+	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.6f, 0.3f, true);
+	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 0.6f, 1.8f, "Wait");
+	level17Emitter(level, "Act2Crash", 90.0f);
+	level17Emitter(level, "BrokenChurchBreak", 88.0f);
+	level17Emitter(level, "GlassBreak", 88.0f);
+	level.thing("ChurchCameraPoint", "RadialCameraPoint", 88.0f, 0.2f, 0.2f, true, level17CameraPoint(1));
+	level.thing("ChurchCameraPoint2", "RadialCameraPoint", 80.0f, 0.2f, 0.2f, true, level17CameraPoint(2));
+}
+
+/// The grave mountain behind the church: its graves breathe in the intro.
+void graves(PlanetLevelBuilder& level)
+{
+	const int mountain = level.thing("GraveMountain", "Object", 76.0f, 3.0f, 2.0f, true);
+	level.image(mountain, "textures/objects/scenery/hill.png", 4.0f, -1.0f, "GraveMountainImage");
+	for (int i = 0; i < 3; ++i)
+	{
+		const int grave = level.thing("ChurchGrave", "Object", 72.0f + 3.0f * i, 0.3f, 0.5f, true);
+		level.image(grave, "textures/objects/scenery/pile.png", 1.0f, -0.5f, "ChurchGraveImage");
+	}
+	level17Emitter(level, "GraveBreathIn", 76.0f);
+	level17Emitter(level, "GraveBreathOut", 76.0f);
+	const int cliff = level.thing("GraveCliff", "Object", 66.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "GraveCliffImage");
+}
+
+/// The phantom bridge over the dip, and the phantom lift with the lever that holds its motor.
+void phantoms(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int bridge = level.thing("BridgePhantom", "BridgePhantom", 98.0f, 1.5f, 0.1f, true);
+	scene.applicable(scene.box(bridge, 1.5f, 0.3f, true, "BridgeFixture"), kActionSpot);
+	level.skeleton(bridge, "BridgePhantom/skeleton", "Animation", 0.3f, 1.0f, "Broken", std::string(), false);
+
+	const int pile = scene.onSurface("LiftPhantom", "LiftPhantom", level.next("LiftPhantom"), 104.0f, 0.2f);
+	scene.box(pile, 0.1f, 0.2f, true);
+	const int cabin = scene.part(pile, "LiftCabinBody", b2Vec2(0.0f, 3.0f), b2_dynamicBody);
+	onRail(scene.box(cabin, 1.0f, 0.15f, false));
+	scene.prismatic(pile, cabin, b2Vec2(0.0f, 1.0f), "LiftPileJoint", -2.8f, 2.0f, 0.0f, 1.0e4f);
+	level.skeleton(pile, "LiftPhantomPile/skeleton", "LiftPileAnimation", 6.0f, 0.6f, "Broken");
+	level.skeleton(cabin, "LiftPhantomCabin/skeleton", "LiftCabinAnimation", 1.8f, 0.7f, "Broken", std::string(),
+	               false);
+	const int lever = scene.onSurface("LiftLever", "Lever", level.next("Lever"), 101.5f, 0.5f);
+	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kActionSpot);
+	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+}
+
+/// A door of the cart lift: a frame above the rail and its leaf on a rail of its own.
+void arenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int frame = scene.onSurface(name, "ArenaDoor", level.next("ArenaDoor"), polar, 4.0f);
+	scene.box(frame, 0.1f, 0.1f, true);
+	const int leaf = scene.part(frame, "Door", b2Vec2(0.0f, -2.0f), b2_dynamicBody);
+	onRail(scene.box(leaf, 0.2f, 1.4f, false));
+	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "Joint", 0.0f, 2.0f, 1.5f, 1.0e4f);
+	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, name + "Image");
+}
+
+/// The cart lift: the lower door, the cabin on its shaft with the cart standing on it, the
+/// indicator and the wall button, the upper door, the event bodies and the blocker.
+void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	arenaDoor(scene, level, "DoorDown", 106.5f);
+	const float polar = 114.0f;
+	const int shaft = scene.onSurface("CartLift", "CartLift", level.next("CartLift"), polar, 0.3f);
+	scene.box(shaft, 0.1f, 0.1f, true);
+	const int cabin = scene.part(shaft, "CabinBody", b2Vec2(0.0f, 0.1f), b2_dynamicBody);
+	// The sensor counts the wheels over the middle of the floor: a cart pushed half off still
+	// stands on the floor with one wheel out of the count.
+	onRail(scene.box(cabin, 1.8f, 0.15f, false));
+	onRail(scene.box(cabin, 0.6f, 0.15f, true, std::string(), "WheelSensor", b2Vec2(0.0f, 0.3f)));
+	scene.prismatic(shaft, cabin, b2Vec2(0.0f, 1.0f), "CartLiftJoint", 0.0f, 4.0f, 2.0f, 1.0e5f);
+	level.image(cabin, "textures/objects/machines/cart_lift_cabin.png", 0.6f, 0.9f, "CartLiftImage");
+
+	// The cart on the cabin: a bed (its main body), the frame the player drags and two wheels.
+	const int cartId = level.next("DraggableCart");
+	// The wheels stand on the cabin's floor (its top is 0.55 m up).
+	const int bed = scene.onSurface("Cart", "DraggableCart", cartId, polar, 1.25f, std::string(), b2_dynamicBody);
+	onRail(scene.box(bed, 0.1f, 0.05f, false));
+	const int frame = scene.part(bed, "DraggableBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	onRail(scene.box(frame, 0.7f, 0.2f, false, std::string(), "DraggableFixture"));
+	scene.weld(frame, bed, "CartWeld");
+	level.image(frame, "textures/objects/machines/cart.png", 0.8f, 1.1f, "CartImage");
+	for (const char* side : {"Left", "Right"})
+	{
+		const float x = side[0] == 'L' ? -0.45f : 0.45f;
+		const int wheel = scene.part(bed, std::string(side) + "WheelBody", b2Vec2(x, -0.45f), b2_dynamicBody);
+		onRail(scene.circle(wheel, 0.25f, false));
+		scene.revolute(frame, wheel, scene.body(wheel)->GetPosition(), std::string(side) + "Joint", -6.0f);
+		level.image(wheel, "textures/objects/cart_wheel.png", 0.5f, 1.2f, std::string(side) + "WheelImage");
+	}
+	const std::string watchCart =
+		"{\"BaseTypeName\": \"DraggableCart\", \"BaseObjectId\": " + std::to_string(cartId) + "}";
+	const int enter = scene.onSurface("CartEnterEventBody", "CustomEventBody", level.next("CustomEventBody"), polar,
+	                                  1.0f, watchCart);
+	onRail(scene.box(enter, 0.3f, 1.0f, true), kRailWatchGroup);
+	// At the top station, where the cart rolls off the raised cabin; the blocker rises between
+	// the cabin and the cart once it is out.
+	const int exit = scene.onSurface("CartExitEventBody", "CustomEventBody", level.next("CustomEventBody"), 122.0f,
+	                                 5.0f, watchCart);
+	onRail(scene.box(exit, 0.3f, 1.0f, true), kRailWatchGroup);
+	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 121.0f, 5.0f);
+	onRail(scene.box(blocker, 0.2f, 0.6f, false));
+	const int indicator = level.thing("CartLiftIndicator", "CartLiftIndicator", 111.5f, 0.2f, 2.5f, true);
+	level.skeleton(indicator, "CartLiftIndicator/skeleton", "Animation", 0.6f, 1.5f, "Yellow", std::string(), false);
+	const int button = scene.onSurface("LiftButton", "ButtonCatcher", level.next("ButtonCatcher"), 111.5f, 1.0f);
+	scene.applicable(scene.box(button, 0.4f, 1.0f, true), kActionSpot);
+	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On", std::string(), false);
+	arenaDoor(scene, level, "DoorUp", 123.5f);
+}
+
+/// The statue the cart smashes into, and the way home: the Home with its lantern and camera
+/// point, then the exit gate, closed, and the cliff.
+void home(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int statue = level.thing("OtherStatue", "OtherStatue", 127.0f, 0.5f, 1.2f, true);
+	level.image(statue, "textures/objects/other_statue.png", 2.4f, 0.8f, "OtherStatueImage");
+	const int holder = scene.part(statue, "LeftHolderBody", b2Vec2(-0.6f, 4.2f));
+	onRail(scene.box(holder, 0.2f, 0.4f, false, std::string(), "LeftHolderFixture"));
+	level.image(holder, "textures/objects/other_statue_holder.png", 0.8f, 0.9f, "OtherStatueHolderImage");
+	level17Emitter(level, "OtherStatueParticles", 127.0f);
+
+	const int house = level.thing("Home", "Home", 136.0f, 1.2f, 1.6f, true);
+	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");
+	level.actionSpot(house, 136.0f, 1.6f, 134.0f, 0.8f, 1.2f);
+	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 132.0f, 1.2f);
+	scene.box(lamp, 0.1f, 1.2f, true);
+	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
+	level.thing("HomeCameraPoint", "RadialCameraPoint", 136.0f, 0.2f, 0.2f, true, level17CameraPoint(3));
+
+	const int gate = level.thing("GateExit", "Gate", 142.0f, 0.3f, 1.6f, false);
+	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
+	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
+	const int cliff = level.thing("HomeCliff", "Object", 150.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HomeCliffImage");
+}
+} // namespace
+
+bool writeLevel17Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	start(scene, level);
+	church(scene, level);
+	graves(level);
+	phantoms(scene, level);
+	cartLift(scene, level);
+	home(scene, level);
+	return scene.write(path);
+}

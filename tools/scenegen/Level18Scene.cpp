@@ -1,0 +1,271 @@
+// Level 18 ("lvl18.json"), described in metres and degrees round its planet. The hero steps out
+// of the home door at the top of the snowy town. Left (anticlockwise) lies the dark trail: the
+// left gates and their button, the left switcher with its moving block, the wrench and the
+// spare part, the house with its floor, door, lever, button and slow gates, and the Home at the
+// end. Right (clockwise) lies the strange trail: the right gates, switcher and block, the bell
+// and the spiders' streets, guarded by the armoured monster, where the puzzle spider walks
+// between the house and the planet.
+// Machines run on a rail of their own: their moving bodies meet one another, not the hero.
+#include "Level18Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 16.0f;
+constexpr int16 kLevel18RailGroup = 2;
+const char* const kLevel18ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+
+std::string level18CameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
+}
+
+void level18Rail(b2Fixture* fixture)
+{
+	b2Filter filter = fixture->GetFilterData();
+	filter.groupIndex = kLevel18RailGroup;
+	fixture->SetFilterData(filter);
+}
+
+/// A frame on the surface and a part sliding up and down on a motor-driven rail of the given
+/// travel; a part that starts raised stands travel metres up, at the top of its rail.
+int slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
+           float polar, const std::string& movingType, const std::string& joint, float halfWidth, float halfHeight,
+           float travel, float speed, const std::string& picture, bool startsRaised = false)
+{
+	const int frame = scene.onSurface(name, type, level.next(type), polar, 0.1f);
+	scene.box(frame, 0.1f, 0.1f, true);
+	const float lift = halfHeight + (startsRaised ? travel : 0.0f);
+	const int moving = scene.part(frame, movingType, b2Vec2(0.0f, lift), b2_dynamicBody);
+	level18Rail(scene.box(moving, halfWidth, halfHeight, false));
+	scene.prismatic(frame, moving, b2Vec2(0.0f, 1.0f), joint, startsRaised ? -travel : 0.0f,
+	                startsRaised ? 0.0f : travel, speed, 1.0e5f);
+	level.image(moving, picture, 2.0f * halfHeight, 1.1f, name + "Image");
+	return frame;
+}
+
+/// A button on the ground whose cap sinks on its rail while something stands on it.
+void prismaticButton(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int base = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, 0.05f);
+	scene.box(base, 0.5f, 0.05f, true);
+	const int cap = scene.part(base, "ButtonBody", b2Vec2(0.0f, 0.2f), b2_dynamicBody);
+	level18Rail(scene.box(cap, 0.5f, 0.1f, false));
+	scene.prismatic(base, cap, b2Vec2(0.0f, 1.0f), "ButtonJoint", -0.15f, 0.0f, 1.0f, 50.0f);
+	level.image(cap, "textures/objects/pusher_body.png", 0.2f, 1.1f, name + "Image");
+}
+
+void level18Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+}
+
+std::string itemOf(const std::string& typeName)
+{
+	return "{\"InventoryObject\": {\"TypeName\": \"" + typeName + "\", \"InventoryObjectState\": \"InWorld\"}}";
+}
+
+void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	// The script sets the door at the hero's feet when the level starts.
+	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 90.0f, 0.6f, 1.0f, true);
+	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.9f, "None");
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 94.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.dialogZone("SpiderDialogEventBody", 97.0f, "SPIDER_DIALOG");
+}
+
+/// A gates button and the slow gates it holds down, an up-down switcher and the big block it
+/// sends up and down.
+void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& side, float polar, float step,
+                const std::string& switcherState)
+{
+	prismaticButton(scene, level, side + "GatesButton", polar);
+	slider(scene, level, side + "SlowGates", "SlowGates", polar + step, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f,
+	       0.0f, "textures/objects/machines/slow_gates.png");
+	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
+	                                     polar + 2.0f * step, 0.5f, "{\"State\": \"" + switcherState + "\"}");
+	scene.applicable(scene.box(switcher, 0.4f, 0.5f, true), kLevel18ActionSpot);
+	level.skeleton(switcher, "UpdownSwitcher/skeleton", "Animation", 1.0f, 1.5f, "Down");
+	slider(scene, level, side + "MovingBlock", "BigMovingBlock", polar + 3.0f * step, "Block", "BigMovingBlockJoint",
+	       1.0f, 1.0f, 3.0f, 1.5f, "textures/objects/machines/big_moving_block.png");
+}
+
+/// The dark trail: its event body, the left mechanisms, the wrench and the spare part.
+void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("DarkAchiEventBody", "EventBody", 101.0f);
+	mechanisms(scene, level, "Left", 104.0f, 3.0f, "BROKEN");
+	level18Emitter(level, "Sparks", 110.0f);
+	const int wrench = scene.onSurface("Wrench", "SpriteInventoryObject", level.next("SpriteInventoryObject"), 108.5f,
+	                                   0.2f, itemOf("WRENCH"), b2_dynamicBody);
+	scene.box(wrench, 0.3f, 0.1f, true);
+	level.image(wrench, "textures/objects/pusher_piston.png", 0.2f, 2.0f, "WrenchImage");
+	const int part = scene.onSurface("UpdownSwitcherComponent", "SpriteInventoryObject",
+	                                 level.next("SpriteInventoryObject"), 111.5f, 0.2f,
+	                                 itemOf("UPDOWN_SWITCHER_COMPONENT"), b2_dynamicBody);
+	scene.box(part, 0.2f, 0.2f, true);
+	level.image(part, "textures/objects/pusher_wheel.png", 0.4f, 2.0f, "UpdownSwitcherComponentImage");
+}
+
+/// The house the puzzle spider is led into: its floor, door, lever, button and slow gates.
+void house(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int floor = scene.onSurface("Floor", "Level18HouseFloor", level.next("Level18HouseFloor"), 120.0f, 0.1f);
+	scene.applicable(scene.box(floor, 1.5f, 0.1f, true, "FixtureFloor"), kLevel18ActionSpot);
+	scene.box(floor, 0.1f, 1.0f, true, "FixtureWall", std::string(), b2Vec2(1.4f, 1.0f));
+	level.skeleton(floor, "Level18HouseFloor/skeleton", "Animation", 0.4f, 1.0f, "Broken", std::string(), false);
+	// The door stands open, raised, until the lever lowers it.
+	slider(scene, level, "HouseDoor", "HouseDoor", 123.0f, "Door", "HouseDoorJoint", 0.2f, 1.4f, 2.5f, 1.0f,
+	       "textures/objects/machines/house_door.png", true);
+	const int lever = scene.onSurface("HouseLever", "Lever", level.next("Lever"), 121.5f, 0.5f);
+	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel18ActionSpot);
+	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+	prismaticButton(scene, level, "HouseButton", 126.0f);
+	slider(scene, level, "HouseSlowGates", "SlowGates", 128.0f, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
+	       "textures/objects/machines/slow_gates.png");
+	const int nest = level.thing("HouseImage", "Object", 124.0f, 2.5f, 2.0f, true);
+	level.image(nest, "textures/objects/scenery/player_house.png", 4.0f, -0.5f, "HouseImagePicture");
+}
+
+void home(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int house = level.thing("Home", "Home", 138.0f, 1.2f, 1.6f, true);
+	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");
+	level.actionSpot(house, 138.0f, 1.6f, 136.0f, 0.8f, 1.2f);
+	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 134.0f, 1.2f);
+	scene.box(lamp, 0.1f, 1.2f, true);
+	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
+	level.thing("HomeCameraPoint", "RadialCameraPoint", 138.0f, 0.2f, 0.2f, true, level18CameraPoint(1));
+	const int cliff = level.thing("HomeCliff", "Object", 146.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HomeCliffImage");
+}
+
+/// A spider with its attack body, its route markers (id, polar) and its alarm marker. Markers
+/// are sensors the spider walks into.
+int spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
+           const std::string& custom, int* objectId = nullptr)
+{
+	const int id = level.next("Spider");
+	if (objectId)
+		*objectId = id;
+	const int body = scene.onSurface(name, "Spider", id, polar, 0.35f, custom, b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	scene.box(body, 0.5f, 0.3f, false, "Main")->SetFriction(0.0f);
+	const int attack = scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_kinematicBody);
+	scene.box(attack, 0.4f, 0.2f, true, "Attack");
+	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 1.6f, 1.4f, "Wait");
+	return body;
+}
+
+void marker(SceneWriter& scene, int spiderBody, const std::string& type, const std::string& name, int objectId,
+            float polar, const std::string& custom = std::string())
+{
+	const int body = scene.namedPart(spiderBody, type, name, polar, 0.5f, custom);
+	scene.box(body, 0.3f, 0.5f, true, type);
+	scene.intProperty(body, "ObjectID", objectId);
+}
+
+/// The armoured monster that guards the spiders' streets: its body, its two fists and the
+/// burst its aura strikes with. Its ground hits shake and blur the view.
+void armorMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+{
+	const int body = scene.onSurface("ArmorMonster1", "ArmorMonster", level.next("ArmorMonster"), polar, 1.2f,
+	                                 "{\"State\": \"WAIT\", \"Life\": 3, \"BarrierLife\": 2}", b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	scene.flag(scene.box(body, 0.5f, 1.2f, false), "Damageable");
+	for (const char* arm : {"DamageArm1", "DamageArm2"})
+		scene.box(scene.part(body, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody), 0.2f, 0.2f, true);
+	level.skeleton(body, "creatures/ArmorMonster/skeleton", "Animation", 2.6f, 1.4f, "Wait");
+	ScenePicture strike(body, "", "pile_dust.plist", 1.0f, 1.6f, "AuraStrike");
+	strike.typeName = "Particles";
+	scene.picture(strike);
+}
+
+/// The strange trail: its event body, the right mechanisms, the bell and the spiders' streets.
+void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("StrangeAchiEventBody", "EventBody", 80.0f);
+	mechanisms(scene, level, "Right", 76.0f, -3.0f, "DOWN");
+
+	// The bell: dynamic so the shovel meets it, held by a weld to its anchor.
+	const int bell = scene.onSurface("Bell", "Bell", level.next("Bell"), 60.0f, 0.7f, std::string(), b2_dynamicBody);
+	scene.box(bell, 0.5f, 0.7f, true);
+	const int anchor = scene.part(bell, "BellAnchor", b2Vec2(0.0f, 0.0f));
+	scene.box(anchor, 0.1f, 0.1f, true);
+	scene.weld(anchor, bell, "BellAnchorWeld");
+	scene.flag(scene.box(bell, 0.5f, 0.7f, true, "DamageFixture"), "Damageable");
+	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
+
+	const std::string street =
+		R"({"State": "Wait", "AlarmRadius": 30, "MovementGroups": [{"Name": "Street", "BarriersId": [1, 2]}], "StartGroupName": "Street"})";
+	const struct
+	{
+		const char* name;
+		float polar;
+	} watchers[] = {{"SpiderAlarm", 48.0f}, {"SpiderAlarm2", 36.0f}};
+	for (const auto& watcher : watchers)
+	{
+		const int body = spider(scene, level, watcher.name, watcher.polar, street);
+		marker(scene, body, "SpiderBarrier", std::string(watcher.name) + "Left", 1, watcher.polar + 3.0f);
+		marker(scene, body, "SpiderBarrier", std::string(watcher.name) + "Right", 2, watcher.polar - 3.0f);
+		marker(scene, body, "AlarmBarrier", std::string(watcher.name) + "Alarm", 9, watcher.polar);
+	}
+	// The sleeping spider wakes when the hero comes close.
+	const int sleeper = spider(scene, level, "SpiderAwake", 26.0f,
+	                           R"({"State": "SleepUp", "AlarmRadius": 30, "MovementGroups": [{"Name": "Street", "BarriersId": [1, 2]}], "StartGroupName": "Street"})");
+	marker(scene, sleeper, "SpiderBarrier", "SpiderAwakeLeft", 1, 29.0f);
+	marker(scene, sleeper, "SpiderBarrier", "SpiderAwakeRight", 2, 23.0f);
+	marker(scene, sleeper, "AlarmBarrier", "SpiderAwakeAlarm", 9, 26.0f);
+	level.zone("SpiderAwakeEventBody", "EventBody", 31.0f);
+
+	// The puzzle spider: from its yard to the planet's streets, and to the house button once
+	// the house door is down; two aborting barriers end its alarm runs at the house.
+	int puzzleId = 0;
+	const int puzzle = spider(scene, level, "SpiderPazzle", 14.0f,
+	                          R"({"State": "Wait", "AlarmRadius": 30, "MovementGroups": [{"Name": "Yard", "BarriersId": [1, 2]}, )"
+	                          R"({"Name": "Planet", "BarriersId": [3, 4]}, {"Name": "HouseButton", "BarriersId": [5]}], "StartGroupName": "Yard"})",
+	                          &puzzleId);
+	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleYardLeft", 1, 17.0f);
+	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleYardRight", 2, 11.0f);
+	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzlePlanetLeft", 3, 22.0f);
+	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzlePlanetRight", 4, 6.0f);
+	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleHouseButton", 5, 126.0f);
+	marker(scene, puzzle, "AlarmBarrier", "SpiderPazzleAlarm", 9, 14.0f);
+	marker(scene, puzzle, "SpiderBarrierAlarmAborting", "SpiderPuzzleAlarmAboortingBarrier1", 7, 119.0f,
+	       R"({"Active": true})");
+	marker(scene, puzzle, "SpiderBarrierAlarmAborting", "SpiderPuzzleAlarmAboortingBarrier2", 8, 124.0f,
+	       R"({"Active": true})");
+	const int arrival = scene.onSurface("SpiderPazzleEventBody", "CustomEventBody", level.next("CustomEventBody"), 20.0f,
+	                                    1.0f, "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " +
+	                                              std::to_string(puzzleId) + "}");
+	scene.box(arrival, 0.4f, 1.0f, true);
+	armorMonster(scene, level, 40.0f);
+	const int cliff = level.thing("TownCliff", "Object", 2.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "TownCliffImage");
+}
+} // namespace
+
+bool writeLevel18Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	arrival(scene, level);
+	darkTrail(scene, level);
+	house(scene, level);
+	home(scene, level);
+	strangeTrail(scene, level);
+	return scene.write(path);
+}
