@@ -4,6 +4,9 @@
 #include "levels/chapter2/level10/Level10GameScene.h"
 #include "levels/chapter2/level10/Level10Logic.h"
 #include "levels/chapter2/level10/Level10World.h"
+#include "levels/chapter2/level12/Level12GameScene.h"
+#include "levels/chapter2/level12/Level12Logic.h"
+#include "levels/chapter2/level12/Level12World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 {
@@ -11,6 +14,8 @@ std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 	{
 	case 9:
 		return std::make_unique<LevelSceneBuilder<Level10GameScene, Level10World, Level10Logic>>();
+	case 11:
+		return std::make_unique<LevelSceneBuilder<Level12GameScene, Level12World, Level12Logic>>();
 	default:
 		return nullptr;
 	}
