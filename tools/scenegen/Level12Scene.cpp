@@ -8,6 +8,7 @@
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -15,7 +16,7 @@ namespace
 constexpr float kRadius = 20.0f;
 constexpr float kLedgeLift = 4.0f;
 constexpr float kLedgeTop = 4.25f;
-const char* const kLevel12ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+constexpr float kLevel12Degrees = 57.2957795f;
 
 /// A particle emitter the script places and fires, lifted above the ground.
 void emitterAt(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
@@ -79,7 +80,12 @@ void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(main, 0.2f, 0.1f, true);
 	for (int i = 0; i < 4; ++i)
 	{
-		const int plank = scene.part(main, "BridgeBody", b2Vec2(-1.8f + 1.2f * i, 0.0f));
+		const int plank = scene.part(main, "BridgeBody", b2Vec2(0.0f, 0.0f));
+		// Each plank follows the curve of the planet, level with the ledge: no lip to trip on.
+		const float polar = 81.0f + (1.8f - 1.2f * i) / (kRadius + kLedgeLift) * kLevel12Degrees;
+		const float r = kRadius + kLedgeLift - 0.02f;
+		const float radians = polar / kLevel12Degrees;
+		scene.body(plank)->SetTransform(b2Vec2(r * std::cos(radians), r * std::sin(radians)), radians - 1.5707963f);
 		scene.ground(scene.box(plank, 0.6f, 0.25f, false), "WOOD");
 		level.image(plank, "textures/objects/machines/door.png", 0.5f, 1.1f, "BridgePlank" + std::to_string(i));
 	}
@@ -269,7 +275,8 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.thing("ExitCaveEvent1", "EventBody", 270.0f, 4.0f, 1.5f, true);
 	const int body = level.thing("Church", "Church", 270.0f, 2.0f, 4.0f, true);
-	scene.applicable(scene.box(body, 1.0f, 1.5f, true), kLevel12ActionSpot);
+	// The door, at the hero's height, not at the middle of the tall church.
+	level.actionSpot(body, 270.0f, 4.0f, 270.0f, 1.0f, 1.5f);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
 	for (float polar : {262.0f, 278.0f})
 	{
