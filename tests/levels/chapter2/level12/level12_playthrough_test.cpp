@@ -2,7 +2,13 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "creatures/dog/Dog.h"
+#include "creatures/dog/DogSimpleDeathStateController.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headlessfast/HeadlessFast.h"
 #include "levels/chapter2/level12/Level12Logic.h"
+#include "objects/triggers/EventBody.h"
+#include "ui/statistics/GameStatistics.h"
 #include "objects/doors/Gate.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
@@ -16,6 +22,33 @@ class Level12PlayThrough : public scriptedlevel::ScriptedLevelFixture<Level12Log
 {
 protected:
 	Level12PlayThrough() : ScriptedLevelFixture(11, "level12.xml", "lvl12.json") {}
+
+	/// Replays the recording beside this file until the level completes (or 20 s past its end).
+	bool replayRecording(const std::string& file, std::string* error)
+	{
+		LevelInfo* level = _row->getLevelInfo();
+		return replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level12/" + file,
+		              [level]() { return level->isCompleted(); }, 60 * 20, error);
+	}
+
+	void expectNextLevelOpened()
+	{
+		EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the spine lift's ride did not come";
+		LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+		ASSERT_NE(next, nullptr);
+		EXPECT_EQ(next->getLevelInfo()->getName(), "level13");
+		EXPECT_TRUE(next->getLevelInfo()->isOpened());
+		EXPECT_EQ(badLines(), std::vector<std::string>());
+	}
+
+	void closeStore()
+	{
+		_frames.runScene();
+		_frames.step(2);
+		SteamManager::destroyInstance();
+		SteamAchievementsManager::destroyInstance();
+		steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	}
 };
 } // namespace level12playthrough
 
@@ -33,11 +66,8 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	SteamManager::getInstance()->update(0.0f);
 	Level12Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	LevelInfo* level = _row->getLevelInfo();
 	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level12/level12_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(replayRecording("level12_playthrough.txt", &error)) << error;
 	EXPECT_TRUE(logic->isBridgeBroken());
 	EXPECT_TRUE(logic->hasPlayerLandedInGrass());
 	EXPECT_FALSE(find<Player>("Player")->isDead());
@@ -45,18 +75,40 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	EXPECT_TRUE(logic->isTrapsWayDone());
 	EXPECT_FALSE(logic->isMonstersWayDone());
 	EXPECT_EQ(logic->getMusicConfig(), 4) << "out of the cave by the church";
-	EXPECT_TRUE(level->isCompleted()) << "the spine lift's ride did not come";
 	const auto& calls = store.setAchievementCalls;
 	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL12_RIGHT_WAY_TRAPS"), calls.end());
 	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL12_LEFT_WAY_MONSTERS"), calls.end());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level13");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectNextLevelOpened();
+	closeStore();
+}
+
+// The other way, walked to its end: the monsters' deaths are set by the test (the fights are the
+// creatures' own tests' matter), the recorded keys take the hero left past the dead pack, through
+// the way's end, which rewards it once, and round to the church. Recording:
+// level12_monsters_way.txt beside this file.
+TEST_F(Level12PlayThrough, ByTheMonstersWayOnceThePackIsDead)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	GameStatistics::getInstance()->reset();
+	Level12Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	for (const char* name : {"FirstDog", "Dog1", "Dog2"})
+		find<Dog>(name)->setState(new DogSimpleDeathStateController());
+	for (const char* name : {"Headless1", "Headless2", "Headless3"})
+		find<Headless>(name)->setSimpleDeathState();
+	find<HeadlessFast>("HeadlessFast1")->setSimpleDeathState();
+	std::string error;
+	ASSERT_TRUE(replayRecording("level12_monsters_way.txt", &error)) << error;
+	EXPECT_TRUE(logic->isMonstersWayDone());
+	EXPECT_FALSE(logic->isTrapsWayDone());
+	EXPECT_FALSE(find<EventBody>("MonstersAchiEventBody")->isActive());
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL12_LEFT_WAY_MONSTERS"), calls.end());
+	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL12_RIGHT_WAY_TRAPS"), calls.end());
+	const auto& tags = GameStatistics::getInstance()->getKarmaTags();
+	EXPECT_EQ(std::count(tags.begin(), tags.end(), "MonstersSide"), 1);
+	expectNextLevelOpened();
+	closeStore();
 }
