@@ -39,7 +39,6 @@
 #include "objects/switches/PrismaticButton.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
-#include "player/PlayerCommandId.h"
 #include "player/PlayerStateTypeId.h"
 #include "player/states/PlayerFallingHardStateController.h"
 #include "ui/statistics/GameStatistics.h"
@@ -109,6 +108,12 @@ void Level12Logic::setupLevel()
 	HeadlessSetup::setupHeadlessEnemies(this);
 	setupDogEnemies(*this);
 	HeadlessFastSetup::setupHeadlessFastEnemies(this);
+	// Found before a loaded mix is applied: the monsters' zone asks whether they are dead.
+	if (WorldContent* content = _world ? _world->getWorldContent() : nullptr)
+	{
+		_firstDogs = content->findObjectsByName("FirstDog");
+		_firstHeadless = content->findObjectsByName("Headless1");
+	}
 	if (SoundManager* sounds = SoundManager::getInstance())
 		_levelMusic = sounds->createSound("LEVEL_12_MUSIC", SoundGroup::Game);
 	_drumsRamp = std::make_unique<TimeIncreaser>(0.0f, 0.0f, 0.0f);
@@ -134,11 +139,6 @@ void Level12Logic::setupLevel()
 	restoreDefaultControls();
 	setupTraps();
 	setupExitGate();
-	if (WorldContent* content = _world ? _world->getWorldContent() : nullptr)
-	{
-		_firstDogs = content->findObjectsByName("FirstDog");
-		_firstHeadless = content->findObjectsByName("Headless1");
-	}
 	// Both drivers never finish: they run for the level's whole life.
 	runAct(new ConditionAct([this](float dt) { return updateMusicMix(dt); }));
 	runAct(new ConditionAct([this](float) {

@@ -243,27 +243,43 @@ TEST_F(Level12Script, ALoadDuringPlayAppliesTheSavedMix)
 // read and, inside the cave, starts the music again (the cave's entry zone stays spent).
 TEST_F(Level12Script, AContinueInsideTheCaveComesBackWithItsMixAndMusic)
 {
-	Level12Logic* logic = buildPastOpening();
-	ASSERT_NE(logic, nullptr);
-	enter("EnterCaveEvent1");
-	enter("EnterTrapZoneEvent");
-	_frames.step();
-	logic->getStateStorage()->save();
-	logic->getStateStorage()->waitForWrites();
+	// The zone entered last before the save, and the parameter its mix raises.
+	const struct
+	{
+		const char* zone;
+		int config;
+		float (Level12Logic::*raised)() const;
+	} rows[] = {
+	    {"EnterTrapZoneEvent", 3, &Level12Logic::getDbValue},
+	    {"EnterMonstersZoneEvent", 2, &Level12Logic::getDrumsValue},
+	};
+	for (const auto& row : rows)
+	{
+		SCOPED_TRACE(row.zone);
+		TearDown();
+		SetUp();
+		Level12Logic* logic = buildPastOpening();
+		ASSERT_NE(logic, nullptr);
+		enter("EnterCaveEvent1");
+		enter(row.zone);
+		_frames.step();
+		logic->getStateStorage()->save();
+		logic->getStateStorage()->waitForWrites();
 
-	_frames.runScene();
-	_frames.step(2);
-	EntityManager::destroyInstance();
-	const int startsBefore = started("LEVEL_12_MUSIC");
-	Level12Logic* again = build();
-	ASSERT_NE(again, nullptr);
-	EXPECT_EQ(again->getMusicConfig(), 3);
-	EXPECT_EQ(started("LEVEL_12_MUSIC"), startsBefore + 1);
-	EXPECT_FALSE(find<EventBody>("EnterCaveEvent1")->isActive());
-	EXPECT_TRUE(again->isContinued());
-	EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "no second crash out of the bones";
-	_frames.stepSeconds(3.1f);
-	EXPECT_NEAR(again->getDbValue(), 1.0f, 1e-4f);
+		_frames.runScene();
+		_frames.step(2);
+		EntityManager::destroyInstance();
+		const int startsBefore = started("LEVEL_12_MUSIC");
+		Level12Logic* again = build();
+		ASSERT_NE(again, nullptr);
+		EXPECT_EQ(again->getMusicConfig(), row.config);
+		EXPECT_EQ(started("LEVEL_12_MUSIC"), startsBefore + 1);
+		EXPECT_FALSE(find<EventBody>("EnterCaveEvent1")->isActive());
+		EXPECT_TRUE(again->isContinued());
+		EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "no second crash out of the bones";
+		_frames.stepSeconds(3.1f);
+		EXPECT_NEAR((again->*row.raised)(), 1.0f, 1e-4f);
+	}
 }
 
 TEST_F(Level12Script, TheOtherBreaksTheBridgeOnlyWithAWaveBeyondOneAndAHalfAndTheFallDoesNotKill)
