@@ -2,10 +2,6 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
-#include "creatures/dog/Dog.h"
-#include "creatures/dog/DogSimpleDeathStateController.h"
-#include "creatures/headless/Headless.h"
-#include "creatures/headlessfast/HeadlessFast.h"
 #include "levels/chapter2/level12/Level12Logic.h"
 #include "objects/triggers/EventBody.h"
 #include "ui/statistics/GameStatistics.h"
@@ -82,11 +78,10 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	closeStore();
 }
 
-// The other way, walked to its end: the monsters' deaths are set by the test (the fights are the
-// creatures' own tests' matter), the recorded keys take the hero left past the dead pack, through
-// the way's end, which rewards it once, and round to the church. Recording:
-// level12_monsters_way.txt beside this file.
-TEST_F(Level12PlayThrough, ByTheMonstersWayOnceThePackIsDead)
+// The other way, fought through: the recorded keys take the hero left, kill the two dogs and three
+// headless with weak blows and the fast headless with a strong one, reach the way's end, which
+// rewards it once, and go round to the church. Recording: level12_monsters_way.txt beside this file.
+TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 {
 	FakeStoreClient store;
 	SteamManager::getInstance()->init();
@@ -94,13 +89,11 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayOnceThePackIsDead)
 	GameStatistics::getInstance()->reset();
 	Level12Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	for (const char* name : {"FirstDog", "Dog1", "Dog2"})
-		find<Dog>(name)->setState(new DogSimpleDeathStateController());
-	for (const char* name : {"Headless1", "Headless2", "Headless3"})
-		find<Headless>(name)->setSimpleDeathState();
-	find<HeadlessFast>("HeadlessFast1")->setSimpleDeathState();
 	std::string error;
 	ASSERT_TRUE(replayRecording("level12_monsters_way.txt", &error)) << error;
+	EXPECT_TRUE(logic->isMonstersWayCleared());
+	EXPECT_TRUE(logic->areFirstMonstersDead());
+	EXPECT_FALSE(find<Player>("Player")->isDead());
 	EXPECT_TRUE(logic->isMonstersWayDone());
 	EXPECT_FALSE(logic->isTrapsWayDone());
 	EXPECT_FALSE(find<EventBody>("MonstersAchiEventBody")->isActive());
