@@ -71,8 +71,7 @@ protected:
 
 	void killFirstMonsters()
 	{
-		for (const char* name : {"FirstDog"})
-			find<Dog>(name)->setState(new DogSimpleDeathStateController());
+		find<Dog>("FirstDog")->setState(new DogSimpleDeathStateController());
 		find<Headless>("Headless1")->setSimpleDeathState();
 		_frames.step(2);
 	}
