@@ -47,6 +47,7 @@ set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED
                         ${QM_GENERATED_ROOT}/level_data/lvl6.json
                         ${QM_GENERATED_ROOT}/level_data/lvl17.json
                         ${QM_GENERATED_ROOT}/level_data/lvl18.json
+                        ${QM_GENERATED_ROOT}/level_data/lvl12.json
                         ${QM_GENERATED_ROOT}/level_data/hospital1.json
                         ${QM_GENERATED_ROOT}/level_data/hospital2.json
                         ${QM_GENERATED_ROOT}/level_data/lvlTest.json

@@ -7,6 +7,9 @@
 #include "levels/chapter2/level11/Level11GameScene.h"
 #include "levels/chapter2/level11/Level11Logic.h"
 #include "levels/chapter2/level11/Level11World.h"
+#include "levels/chapter2/level12/Level12GameScene.h"
+#include "levels/chapter2/level12/Level12Logic.h"
+#include "levels/chapter2/level12/Level12World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 {
@@ -16,6 +19,8 @@ std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level10GameScene, Level10World, Level10Logic>>();
 	case 10:
 		return std::make_unique<LevelSceneBuilder<Level11GameScene, Level11World, Level11Logic>>();
+	case 11:
+		return std::make_unique<LevelSceneBuilder<Level12GameScene, Level12World, Level12Logic>>();
 	default:
 		return nullptr;
 	}

@@ -15,6 +15,7 @@
 #include "Level10Scene.h"
 #include "Level17Scene.h"
 #include "Level18Scene.h"
+#include "Level12Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
 		               writeLevel5Scene(folder + "/lvl5.json") && writeLevel6Scene(folder + "/lvl6.json") &&
 		               writeLevel17Scene(folder + "/lvl17.json") &&
 		               writeLevel18Scene(folder + "/lvl18.json") &&
+		               writeLevel12Scene(folder + "/lvl12.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json") &&
 		               writeTestLevelScene(folder + "/lvlTest.json") &&

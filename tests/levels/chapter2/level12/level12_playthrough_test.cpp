@@ -1,0 +1,107 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "levels/chapter2/level12/Level12Logic.h"
+#include "objects/triggers/EventBody.h"
+#include "ui/statistics/GameStatistics.h"
+#include "objects/doors/Gate.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "player/Player.h"
+#include "support/FakeStoreClient.h"
+
+#include <algorithm>
+
+namespace level12playthrough
+{
+class Level12PlayThrough : public scriptedlevel::ScriptedLevelFixture<Level12Logic>
+{
+protected:
+	Level12PlayThrough() : ScriptedLevelFixture(11, "level12.xml", "lvl12.json") {}
+
+	/// Replays the recording beside this file until the level completes (or 20 s past its end).
+	bool replayRecording(const std::string& file, std::string* error)
+	{
+		LevelInfo* level = _row->getLevelInfo();
+		return replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level12/" + file,
+		              [level]() { return level->isCompleted(); }, 60 * 20, error);
+	}
+
+	void expectNextLevelOpened()
+	{
+		EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the spine lift's ride did not come";
+		LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+		ASSERT_NE(next, nullptr);
+		EXPECT_EQ(next->getLevelInfo()->getName(), "level13");
+		EXPECT_TRUE(next->getLevelInfo()->isOpened());
+		EXPECT_EQ(badLines(), std::vector<std::string>());
+	}
+
+	void closeStore()
+	{
+		_frames.runScene();
+		_frames.step(2);
+		SteamManager::destroyInstance();
+		SteamAchievementsManager::destroyInstance();
+		steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	}
+};
+} // namespace level12playthrough
+
+using namespace level12playthrough;
+
+// The recorded keys walk the hero off the ledge onto the bridge the Other breaks, up from the
+// grass and along the right way: the ceiling trap's fall holds the exit gate open, the way's end
+// gives its achievement, and the church's Action rings up the spine lift that ends the level and
+// opens level 13. When the scene changes, edit or re-record level12_playthrough.txt beside this
+// file. The left way is covered by the script tests of the way rewards.
+TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level12Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	std::string error;
+	ASSERT_TRUE(replayRecording("level12_playthrough.txt", &error)) << error;
+	EXPECT_TRUE(logic->isBridgeBroken());
+	EXPECT_TRUE(logic->hasPlayerLandedInGrass());
+	EXPECT_FALSE(find<Player>("Player")->isDead());
+	EXPECT_GE(find<Gate>("GateExit")->getState(), 4) << "the fallen trap holds the button down";
+	EXPECT_TRUE(logic->isTrapsWayDone());
+	EXPECT_FALSE(logic->isMonstersWayDone());
+	EXPECT_EQ(logic->getMusicConfig(), 4) << "out of the cave by the church";
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL12_RIGHT_WAY_TRAPS"), calls.end());
+	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL12_LEFT_WAY_MONSTERS"), calls.end());
+	expectNextLevelOpened();
+	closeStore();
+}
+
+// The other way, fought through: the recorded keys take the hero left, kill the two dogs and three
+// headless with weak blows and the fast headless with a strong one, reach the way's end, which
+// rewards it once, and go round to the church. Recording: level12_monsters_way.txt beside this file.
+TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	GameStatistics::getInstance()->reset();
+	Level12Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	std::string error;
+	ASSERT_TRUE(replayRecording("level12_monsters_way.txt", &error)) << error;
+	EXPECT_TRUE(logic->isMonstersWayCleared());
+	EXPECT_TRUE(logic->areFirstMonstersDead());
+	EXPECT_FALSE(find<Player>("Player")->isDead());
+	EXPECT_TRUE(logic->isMonstersWayDone());
+	EXPECT_FALSE(logic->isTrapsWayDone());
+	EXPECT_FALSE(find<EventBody>("MonstersAchiEventBody")->isActive());
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL12_LEFT_WAY_MONSTERS"), calls.end());
+	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL12_RIGHT_WAY_TRAPS"), calls.end());
+	const auto& tags = GameStatistics::getInstance()->getKarmaTags();
+	EXPECT_EQ(std::count(tags.begin(), tags.end(), "MonstersSide"), 1);
+	expectNextLevelOpened();
+	closeStore();
+}

@@ -1,0 +1,307 @@
+// Level 12 ("lvl12.json"), described in metres and degrees round its planet. The hero breaks out
+// of the bones on a ledge at the top and walks right onto a plank bridge, where the Other comes
+// out of his teleport behind and breaks the bridge with his dark wave; the hero lands in the
+// grass below. From there the left way (higher angles) runs past the dogs and the headless, the
+// right way (lower angles) under a ceiling trap whose fall presses the exit gate's button, under
+// a shelf of bricks and past the saws. Both ways meet at the church at the bottom of the planet.
+#include "Level12Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+constexpr float kRadius = 20.0f;
+constexpr float kLedgeLift = 4.0f;
+constexpr float kLedgeTop = 4.25f;
+constexpr float kLevel12Degrees = 57.2957795f;
+
+/// A particle emitter the script places and fires, lifted above the ground.
+void emitterAt(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
+{
+	const int body = scene.onSurface(name, "PhysicsParticles", level.next("PhysicsParticles"), polar, lift);
+	scene.box(body, 0.2f, 0.2f, true);
+}
+
+/// A checkpoint flag standing lift metres above the ground.
+void checkPoint(SceneWriter& scene, PlanetLevelBuilder& level, float polar, float lift)
+{
+	const int body = scene.onSurface("CheckPoint", "CheckPoint", level.next("CheckPoint"), polar, lift + 0.6f);
+	scene.box(body, 0.3f, 0.6f, true);
+	level.skeleton(body, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait", std::string(), false);
+}
+
+/// A zone the player walks through, standing on something lift metres above the ground.
+void raisedZone(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
+{
+	const int body = scene.onSurface(name, "EventBody", level.next("EventBody"), polar, lift + 1.5f);
+	scene.box(body, 0.4f, 1.5f, true);
+}
+
+void start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 110.0f, -5.0f, "Sky1");
+	// The ledge the hero starts on; the way below it stays open.
+	const int ledge = scene.onSurface("StartLedge", "Object", level.next("Object"), 90.0f, kLedgeLift);
+	scene.ground(scene.box(ledge, 2.4f, 0.25f, false), "STONE");
+	level.image(ledge, "textures/menu/rock.png", 0.8f, 1.0f, "StartLedgeImage");
+	const int cliff = scene.onSurface("StartCliff", "Object", level.next("Object"), 95.5f, kLedgeTop + 2.5f);
+	scene.box(cliff, 0.4f, 2.5f, false);
+	level.image(cliff, "textures/menu/rock.png", 5.0f, 1.0f, "StartCliffImage");
+
+	scene.playerAt(b2Vec2(0.0f, kRadius + kLedgeTop));
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int appearing = scene.onSurface("PlayerAppearing", "Object", level.next("Object"), 90.0f, kLedgeTop + 0.8f);
+	scene.box(appearing, 0.2f, 0.2f, true);
+	emitterAt(scene, level, "Act2Crash", 90.0f, kLedgeTop + 0.8f);
+	// The opening moves the bones under the hero.
+	const int bones = scene.onSurface("Act2Bones", "Act2Bones", level.next("Act2Bones"), 90.0f, kLedgeTop + 1.0f);
+	scene.box(bones, 0.6f, 1.0f, true);
+	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 2.4f, 1.5f, "Wait", std::string(), false);
+	checkPoint(scene, level, 92.5f, kLedgeTop);
+	raisedZone(scene, level, "EnterCaveEvent1", 88.0f, kLedgeTop);
+}
+
+/// The Other waits hidden on the ledge; the bridge's planks stand free over the grass.
+void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 86.5f, kLedgeTop + 0.85f,
+	                                  std::string(), b2_dynamicBody);
+	scene.body(other)->SetFixedRotation(true);
+	scene.box(other, 0.35f, 0.8f, false, "Main");
+	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 2.0f, "StandEmptyNormal", "Other", false);
+
+	const int main = scene.onSurface("BreakBridge", "Level12BreakBridge", level.next("Level12BreakBridge"), 81.0f,
+	                                 kLedgeLift);
+	scene.box(main, 0.2f, 0.1f, true);
+	for (int i = 0; i < 4; ++i)
+	{
+		const int plank = scene.part(main, "BridgeBody", b2Vec2(0.0f, 0.0f));
+		// Each plank follows the curve of the planet, level with the ledge: no lip to trip on.
+		const float polar = 81.0f + (1.8f - 1.2f * i) / (kRadius + kLedgeLift) * kLevel12Degrees;
+		const float r = kRadius + kLedgeLift - 0.02f;
+		const float radians = polar / kLevel12Degrees;
+		scene.body(plank)->SetTransform(b2Vec2(r * std::cos(radians), r * std::sin(radians)), radians - 1.5707963f);
+		scene.ground(scene.box(plank, 0.6f, 0.25f, false), "WOOD");
+		level.image(plank, "textures/objects/machines/door.png", 0.5f, 1.1f, "BridgePlank" + std::to_string(i));
+	}
+	emitterAt(scene, level, "BridgeParticles", 81.0f, kLedgeLift);
+	raisedZone(scene, level, "OtherEventBody", 81.0f, kLedgeTop);
+	emitterAt(scene, level, "PlayerFallGrassParticles", 81.0f, 0.2f);
+	// The candles in the grass that the hero's landing puts out (their ids are what the script asks).
+	const float candles[] = {84.0f, 80.0f, 77.0f};
+	for (int i = 0; i < 3; ++i)
+	{
+		const int candle = scene.onSurface("Candle", "Candle", 9 + i, candles[i], 0.4f, "{\"State\": \"On\"}");
+		scene.box(candle, 0.2f, 0.4f, true);
+		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+	}
+	const int lastCandle = scene.onSurface("Candle", "Candle", 3, 98.0f, 0.4f, "{\"State\": \"On\"}");
+	scene.box(lastCandle, 0.2f, 0.4f, true);
+	level.skeleton(lastCandle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+}
+
+void headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "Headless", level.next("Headless"), polar, 0.95f, std::string(),
+	                                 b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	for (const char* arm : {"LeftDamageBody", "RightDamageBody"})
+	{
+		const int weapon = scene.part(body, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+		scene.flag(scene.box(weapon, 0.2f, 0.2f, true, "Weapon"), "DamageFixture");
+	}
+	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");
+	emitterAt(scene, level, name + "BloodHit", polar, 1.0f);
+	emitterAt(scene, level, name + "BloodDead", polar, 1.0f);
+	emitterAt(scene, level, name + "Parts", polar, 1.0f);
+}
+
+void fastHeadless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "HeadlessFast", level.next("HeadlessFast"), polar, 0.95f, std::string(),
+	                                 b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	const int weapon = scene.part(body, "DamageBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+	scene.flag(scene.box(weapon, 0.2f, 0.2f, true, "Weapon"), "DamageFixture");
+	level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit",
+	               "HeadlessFastImage");
+	emitterAt(scene, level, name + "BloodHit", polar, 1.0f);
+	emitterAt(scene, level, name + "BloodDead", polar, 1.0f);
+	emitterAt(scene, level, name + "Parts", polar, 1.0f);
+}
+
+void dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "Dog", level.next("Dog"), polar, 0.45f, std::string(), b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, 0.6f, 0.4f, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	for (const char* jaw : {"LeftMaxilla", "RightMaxilla"})
+	{
+		// Dynamic and weightless: the dog places its jaws every step.
+		const int part = scene.part(body, jaw, b2Vec2(0.0f, 0.2f), b2_dynamicBody);
+		scene.body(part)->SetGravityScale(0.0f);
+		scene.flag(scene.box(part, 0.3f, 0.15f, true, jaw), "DamageFixture");
+	}
+	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.0f, 2.0f, "Stay", "Dog");
+	emitterAt(scene, level, name + "BloodHit", polar, 0.6f);
+	emitterAt(scene, level, name + "Parts", polar, 0.6f);
+}
+
+/// The left way: the first dog and headless near its mouth, then the rest of the pack.
+void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("EnterMonstersZoneEvent", "EventBody", 102.0f);
+	dog(scene, level, "FirstDog", 130.0f);
+	headless(scene, level, "Headless1", 140.0f);
+	dog(scene, level, "Dog1", 152.0f);
+	headless(scene, level, "Headless2", 164.0f);
+	level.zone("EnterCaveEvent2", "EventBody", 172.0f);
+	dog(scene, level, "Dog2", 184.0f);
+	headless(scene, level, "Headless3", 196.0f);
+	fastHeadless(scene, level, "HeadlessFast1", 210.0f);
+	level.zone("MonstersAchiEventBody", "EventBody", 240.0f);
+}
+
+/// The ceiling trap hangs over a shelf that holds the exit gate's button: its fall opens the gate.
+void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("TrapEventBody", "EventBody", 64.0f);
+	const int shelf = scene.onSurface("TrapShelf", "Object", level.next("Object"), 60.0f, 3.0f);
+	scene.ground(scene.box(shelf, 1.2f, 0.2f, false), "STONE");
+	level.image(shelf, "textures/menu/rock.png", 0.4f, 1.0f, "TrapShelfImage");
+
+	const int button = scene.onSurface("GateButton", "PrismaticButton", level.next("PrismaticButton"), 60.0f, 3.3f);
+	scene.box(button, 0.1f, 0.1f, true);
+	const int plate = scene.part(button, "ButtonBody", b2Vec2(0.0f, 0.1f), b2_dynamicBody);
+	scene.box(plate, 0.6f, 0.1f, false);
+	// Raised while free; a weight on it pushes it down to the bottom of its slot.
+	scene.prismatic(button, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.25f, 1.0f, 8.0f);
+	level.image(plate, "textures/objects/machines/door.png", 0.2f, 1.2f, "GateButtonImage");
+
+	const int trap = scene.onSurface("Trap", "Trap", level.next("Trap"), 60.0f, 6.5f, std::string(), b2_dynamicBody);
+	scene.box(trap, 0.7f, 0.4f, false, std::string(), "MainFixture");
+	level.image(trap, "textures/menu/rock.png", 0.8f, 1.3f, "TrapImage");
+	const float sides[] = {-0.5f, 0.5f};
+	for (int i = 0; i < 2; ++i)
+	{
+		const int anchor = scene.part(trap, "TrapAnchor" + std::to_string(i + 1), b2Vec2(sides[i], 1.5f));
+		scene.box(anchor, 0.05f, 0.05f, true);
+		scene.revolute(anchor, trap, scene.body(anchor)->GetPosition(), "jointChainTrap" + std::to_string(i + 1));
+	}
+	const int rope = scene.onSurface("TrapRope", "TrapRope", level.next("TrapRope"), 60.0f, 7.6f);
+	scene.box(rope, 0.2f, 0.6f, true);
+	level.skeleton(rope, "TrapRope/skeleton", "TrapRope", 2.0f, 1.2f, "Wait", "TrapRope", false);
+	emitterAt(scene, level, "TrapParticles", 60.0f, 3.3f);
+
+	const int gate = level.thing("GateExit", "Gate", 52.0f, 0.3f, 1.6f, false);
+	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
+	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
+}
+
+/// A shelf of bricks over the way: breaking it brings the bricks down.
+void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int barrier = scene.onSurface("BrickBreakableBarrier", "BreakableBarrier", level.next("BreakableBarrier"),
+	                                    44.0f, 3.0f);
+	scene.box(barrier, 1.2f, 0.2f, false);
+	level.image(barrier, "textures/menu/rock.png", 0.4f, 1.0f, "BrickBarrierImage");
+	const float bricks[] = {43.0f, 45.0f};
+	for (int i = 0; i < 2; ++i)
+	{
+		const std::string name = "BrickTrap" + std::to_string(i + 1);
+		const int brick = scene.onSurface(name, "BrickTrap", level.next("BrickTrap"), bricks[i], 3.55f, std::string(),
+		                                  b2_dynamicBody);
+		scene.box(brick, 0.3f, 0.3f, false, std::string(), "MainFixture");
+		level.image(brick, "textures/menu/rock.png", 0.6f, 1.2f, name + "Image");
+		emitterAt(scene, level, "TrapBrick" + std::to_string(i + 1) + "Particles", bricks[i], 0.2f);
+	}
+}
+
+/// A saw on a rail that runs up and down over the hero's head (only a jump meets it); its
+/// platform swings it from one end of the rail to the other.
+void saws(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	for (float polar : {34.0f, 26.0f, 18.0f})
+	{
+		const int hub = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 2.7f, std::string(),
+		                                b2_dynamicBody);
+		scene.box(hub, 0.2f, 0.2f, true);
+		const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
+		scene.box(rail, 0.05f, 0.05f, true);
+		// From its start to a metre higher.
+		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -1.0f, 0.0f, 0.0f, 100.0f);
+		const int blade =
+			scene.onSurface("SawBlade", "Saw", level.next("Saw"), polar, 2.7f, std::string(), b2_dynamicBody);
+		scene.circle(blade, 0.4f, true);
+		level.image(blade, "textures/menu/rock.png", 0.8f, 1.4f, "SawBladeImage");
+		scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 100.0f);
+		// Two platforms for three saws: the last saw stays still.
+		if (polar < 20.0f)
+			continue;
+		const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, 3.2f);
+		scene.box(platform, 0.1f, 0.1f, true);
+		level.image(platform, "textures/objects/machines/door.png", 1.2f, 0.9f, "SawPlatformImage");
+	}
+}
+
+void trapsWay(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	// Past the landing, where both ways begin.
+	checkPoint(scene, level, 75.0f, 0.0f);
+	level.zone("EnterTrapZoneEvent", "EventBody", 72.0f);
+	ceilingTrapAndGate(scene, level);
+	brickTraps(scene, level);
+	saws(scene, level);
+	level.zone("TrapsAchiEventBody", "EventBody", 8.0f);
+	const int tardis = scene.onSurface("Tardis", "Tardis", level.next("Tardis"), 330.0f, 1.2f);
+	scene.box(tardis, 0.6f, 1.2f, true);
+	level.skeleton(tardis, "setpieces/Tardis/skeleton", "Tardis", 2.4f, 1.0f, "Gone");
+}
+
+void church(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.thing("ExitCaveEvent1", "EventBody", 270.0f, 4.0f, 1.5f, true);
+	const int body = level.thing("Church", "Church", 270.0f, 2.0f, 4.0f, true);
+	// The door, at the hero's height, not at the middle of the tall church.
+	level.actionSpot(body, 270.0f, 4.0f, 270.0f, 1.0f, 1.5f);
+	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	for (float polar : {262.0f, 278.0f})
+	{
+		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
+		level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
+	}
+	const int lift = level.thing("SpineLift", "SpineLift", 267.0f, 0.6f, 2.0f, true);
+	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
+	const int hit = scene.onSurface("SpineLiftGroundHit", "PhysicsParticles", level.next("PhysicsParticles"), 267.0f,
+	                                0.2f);
+	scene.box(hit, 0.2f, 0.2f, true);
+	level.thing("PlayerDisappearing", "Object", 270.0f, 0.2f, 0.2f, true);
+}
+} // namespace
+
+bool writeLevel12Scene(const std::string& path)
+{
+	SceneWriter scene(kRadius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	start(scene, level);
+	bridge(scene, level);
+	monstersWay(scene, level);
+	trapsWay(scene, level);
+	church(scene, level);
+	return scene.write(path);
+}
