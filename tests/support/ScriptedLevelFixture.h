@@ -50,6 +50,9 @@ protected:
 		EntityManager::destroyInstance();
 		// Replays and fights see the same chances every run.
 		engine::RandomHelper::getEngine().seed(kSeed);
+		// The shovel's first swing and a few props still draw from the C library's generator:
+		// without this a recording's fight depends on which tests ran before it.
+		std::srand(kSeed);
 		ControllersManager::init();
 		_sounds = new RecordingSoundEngine();
 		SoundManager::init(_sounds);
