@@ -173,7 +173,7 @@ void marker(SceneWriter& scene, int spiderBody, const std::string& type, const s
 {
 	const int body = scene.namedPart(spiderBody, type, name, polar, 0.5f, custom);
 	scene.box(body, 0.3f, 0.5f, true, type);
-	scene.intProperty(body, "ObjectID", objectId);
+	scene.number(body, "ObjectID", objectId);
 }
 
 /// The armoured monster that guards the spiders' streets: its body, its two fists and the

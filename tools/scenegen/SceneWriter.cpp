@@ -84,11 +84,6 @@ int SceneWriter::namedPart(int owner, const std::string& typeName, const std::st
 	return body;
 }
 
-void SceneWriter::intProperty(int body, const std::string& property, int value)
-{
-	_scene.setIntProperty(_bodies[static_cast<size_t>(body)], value, property);
-}
-
 b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType,
                             const std::string& fixtureName, const b2Vec2& centre)
 {

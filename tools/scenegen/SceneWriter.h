@@ -66,8 +66,6 @@ public:
 	/// standing on the surface at the polar angle.
 	int namedPart(int owner, const std::string& typeName, const std::string& name, float polarDegrees, float lift,
 	              const std::string& custom = std::string());
-	/// An int property on the body ("ObjectID", ...).
-	void intProperty(int body, const std::string& property, int value);
 	/// A box fixture on the body, part of its object under the fixture type name (none when empty).
 	b2Fixture* box(int body, float halfWidth, float halfHeight, bool sensor, const std::string& fixtureType = std::string(),
 	               const std::string& fixtureName = std::string(), const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
