@@ -23,6 +23,9 @@
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
 #include "levels/chapter3/level17/Level17World.h"
+#include "levels/chapter3/level20/Level20GameScene.h"
+#include "levels/chapter3/level20/Level20Logic.h"
+#include "levels/chapter3/level20/Level20World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -42,6 +45,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Hospital2GameScene, Hospital2World, Hospital2Logic>>();
 	case 16:
 		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
+	case 19:
+		return std::make_unique<LevelSceneBuilder<Level20GameScene, Level20World, Level20Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}
