@@ -7,6 +7,7 @@
 #include "HospitalScenes.h"
 #include "Level1Scene.h"
 #include "Level10Scene.h"
+#include "Level20Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv)
 		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
-		               writeHospital2Scene(folder + "/hospital2.json")
+		               writeHospital2Scene(folder + "/hospital2.json") &&
+		               writeLevel20Scene(folder + "/lvl20.json")
 		           ? 0
 		           : 1;
 	}

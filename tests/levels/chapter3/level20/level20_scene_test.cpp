@@ -1,0 +1,140 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "creatures/dog/Dog.h"
+#include "creatures/dog/DogSimpleDeathStateController.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headlessfast/HeadlessFast.h"
+#include "levels/chapter3/level20/Level20Logic.h"
+#include "objects/items/SpriteInventoryObject.h"
+#include "player/InventoryObject.h"
+#include "world/objects/ObjectState.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <json/value.h>
+
+using namespace scriptedlevel;
+
+namespace level20scene
+{
+class Level20Scene : public ScriptedLevelFixture<Level20Logic>
+{
+protected:
+	Level20Scene() : ScriptedLevelFixture(19, "level20.xml", "lvl20.json") {}
+
+	b2Filter filterOf(const std::string& name)
+	{
+		auto* object = find<BaseWorldObject>(name);
+		b2Body* body = object ? object->getMainBody() : nullptr;
+		return body && body->GetFixtureList() ? body->GetFixtureList()->GetFilterData() : b2Filter();
+	}
+
+	/// A blow's end without the blow: the death hook the creature runs, then its death state.
+	void kill(const std::string& name)
+	{
+		if (auto* dog = find<Dog>(name))
+		{
+			if (dog->onDeath)
+				dog->onDeath();
+			dog->setState(new DogSimpleDeathStateController());
+		}
+		else if (auto* headless = find<Headless>(name))
+		{
+			if (headless->onDeath)
+				headless->onDeath();
+			headless->setSimpleDeathState();
+		}
+		else if (auto* fast = find<HeadlessFast>(name))
+		{
+			if (fast->onDeath)
+				fast->onDeath();
+			fast->setSimpleDeathState();
+		}
+	}
+
+	std::vector<std::string> missingNames() const
+	{
+		std::vector<std::string> lines;
+		const std::string log = logSinceBuild();
+		for (size_t at = log.find("Level20Logic - no"); at != std::string::npos;
+		     at = log.find("Level20Logic - no", at + 1))
+			lines.push_back(log.substr(at, log.find('\n', at) - at));
+		return lines;
+	}
+};
+
+ObjectState* level20Saved(const char* key, bool value)
+{
+	Json::Value state(Json::objectValue);
+	state[key] = value;
+	return new ObjectState(state, nullptr);
+}
+} // namespace level20scene
+
+using namespace level20scene;
+
+TEST_F(Level20Scene, TheLevelLoadsWithEveryNamedObject)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(missingNames(), std::vector<std::string>());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_EQ(find<SpriteInventoryObject>("Coin")->getState(), InventoryObjectState::Hidden);
+	EXPECT_EQ(find<SpriteInventoryObject>("PowerCageKey")->getState(), InventoryObjectState::Hidden);
+}
+
+TEST_F(Level20Scene, TheWavesEndOnTheirDeathTestsAndTheKeyLiesAtTheFirstLeftPosition)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onArenaEntered();
+	_frames.stepSeconds(25.0f);
+	ASSERT_EQ(logic->currentWave(), 1);
+	b2Body* dog = find<Dog>("Dog1")->getMainBody();
+	b2Body* left = find<BaseWorldObject>("EnemyPositionLeft1")->getMainBody();
+	EXPECT_LT((dog->GetPosition() - left->GetPosition()).Length(), 3.0f) << "the dog is brought to its place";
+	// Half a wave dead holds the wave.
+	kill("Headless1");
+	_frames.stepSeconds(6.0f);
+	EXPECT_EQ(logic->currentWave(), 1);
+	kill("Dog1");
+	_frames.stepSeconds(6.0f);
+	EXPECT_EQ(logic->currentWave(), 2);
+	EXPECT_EQ(filterOf("Dog1").categoryBits, 0x0800);
+	EXPECT_EQ(filterOf("Dog1").groupIndex, 1);
+	_frames.stepSeconds(8.0f);
+	for (const char* name : {"Dog2", "Headless2", "HeadlessFast1"})
+		kill(name);
+	_frames.stepSeconds(8.0f);
+	EXPECT_EQ(logic->currentWave(), 3);
+	_frames.stepSeconds(12.0f);
+	for (const char* name : {"Dog3", "Headless3", "HeadlessFast2", "HeadlessFast3"})
+		kill(name);
+	_frames.stepSeconds(14.0f);
+	EXPECT_FALSE(logic->isArenaWaveRunning());
+	EXPECT_FALSE(logic->isDeathWatchRunning());
+	auto* key = find<SpriteInventoryObject>("PowerCageKey");
+	EXPECT_EQ(key->getState(), InventoryObjectState::InWorld);
+	EXPECT_LT((key->getMainBody()->GetPosition() - left->GetPosition()).Length(), 0.01f);
+	std::unique_ptr<ObjectState> saved(logic->save());
+	for (const char* flag : {"_dog1Dead", "_dog3Dead", "_headlees2Dead", "_headlees3FastDead"})
+		EXPECT_TRUE(saved->getState()[flag].asBool()) << flag;
+}
+
+TEST_F(Level20Scene, ALoadGivesTheSavedCorpsesTheirFilter)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	const b2Filter alive = filterOf("Dog1");
+	std::unique_ptr<ObjectState> dead(level20Saved("_dog2Dead", true));
+	logic->load(dead.get());
+	EXPECT_EQ(filterOf("Dog2").categoryBits, 0x0800);
+	EXPECT_EQ(filterOf("Dog2").maskBits, 0x0800);
+	EXPECT_EQ(filterOf("Dog2").groupIndex, 1);
+	EXPECT_EQ(filterOf("Dog1").categoryBits, alive.categoryBits) << "a key left out changes nothing";
+	std::unique_ptr<ObjectState> living(level20Saved("_dog2Dead", false));
+	logic->load(living.get());
+	EXPECT_EQ(filterOf("Dog2").categoryBits, alive.categoryBits);
+	EXPECT_EQ(filterOf("Dog2").maskBits, alive.maskBits);
+	EXPECT_EQ(filterOf("Dog2").groupIndex, alive.groupIndex);
+}
