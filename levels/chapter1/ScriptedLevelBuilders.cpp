@@ -26,6 +26,9 @@
 #include "levels/chapter3/level20/Level20GameScene.h"
 #include "levels/chapter3/level20/Level20Logic.h"
 #include "levels/chapter3/level20/Level20World.h"
+#include "levels/chapter3/level21/Level21GameScene.h"
+#include "levels/chapter3/level21/Level21Logic.h"
+#include "levels/chapter3/level21/Level21World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -47,6 +50,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
 	case 19:
 		return std::make_unique<LevelSceneBuilder<Level20GameScene, Level20World, Level20Logic>>();
+	case 20:
+		return std::make_unique<LevelSceneBuilder<Level21GameScene, Level21World, Level21Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}

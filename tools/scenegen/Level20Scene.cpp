@@ -46,6 +46,14 @@ void level20Particles(SceneWriter& scene, int body, const std::string& file, flo
 	scene.picture(ScenePicture(body, "", file, height, order, name));
 }
 
+/// A blood emitter of a creature; the creature places it where it bleeds.
+void level20Blood(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "PhysicsParticles", level.next("PhysicsParticles"), polar, 1.0f);
+	scene.box(body, 0.1f, 0.1f, true);
+	level20Particles(scene, body, "boss_larva_barf.plist", 1.0f, 2.5f, "Blood");
+}
+
 int level20Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, 0.5f);
@@ -242,11 +250,11 @@ void level20Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 			const std::string name = std::string(types[kind]) + std::to_string(n);
 			const float polar = (n % 2 ? 161.2f : 138.8f) + 0.6f * static_cast<float>(kind);
 			level20Creature(scene, level, name, types[kind], n, polar);
-			level.thing(name + "BloodHit", "Object", polar, 0.1f, 0.1f, true);
+			level20Blood(scene, level, name + "BloodHit", polar);
 			if (kind == 1)
-				level.thing(name + "BloodDead", "Object", polar, 0.1f, 0.1f, true);
+				level20Blood(scene, level, name + "BloodDead", polar);
 		}
-	level.thing("HeadlessFast1BloodHitDead", "Object", 161.0f, 0.1f, 0.1f, true);
+	level20Blood(scene, level, "HeadlessFast1BloodHitDead", 161.0f);
 	level20SpriteItem(scene, level, "PowerCageKey", level.next("SpriteInventoryObject"), 170.0f, "Hidden",
 	                  "CATCHER_KEY", "textures/objects/machines/motor_wheel.png");
 	level20Creature(scene, level, "HeadlessFast4", "HeadlessFast", 4, 186.0f);

@@ -8,6 +8,7 @@
 #include "Level1Scene.h"
 #include "Level10Scene.h"
 #include "Level20Scene.h"
+#include "Level21Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json") &&
-		               writeLevel20Scene(folder + "/lvl20.json")
+		               writeLevel20Scene(folder + "/lvl20.json") && writeLevel21Scene(folder + "/lvl21.json")
 		           ? 0
 		           : 1;
 	}
