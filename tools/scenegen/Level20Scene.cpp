@@ -316,8 +316,19 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.flag(scene.box(bell, 0.4f, 0.5f, false), "Damageable");
 		level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.0f, 1.5f, "Wait");
 	}
-	const int spider = scene.onSurface("Spider", "Spider", 1, 210.0f, 0.6f, "{\"AlarmRadius\": 12}", b2_dynamicBody);
+	// The spider paces between its two barriers; a bell's call moves its alarm barrier.
+	const int spider = scene.onSurface("Spider", "Spider", 1, 210.0f, 0.6f,
+	                                   "{\"AlarmRadius\": 12, \"StartGroupName\": \"Walk\", \"MovementGroups\": "
+	                                   "[{\"Name\": \"Walk\", \"BarriersId\": [1]}]}",
+	                                   b2_dynamicBody);
 	scene.flag(scene.box(spider, 0.5f, 0.4f, false, "Main"), "Damageable");
+	for (const float side : {-2.5f, 2.5f})
+	{
+		const int barrier = scene.part(spider, "SpiderBarrier", b2Vec2(side, 0.0f));
+		scene.box(barrier, 0.2f, 0.6f, true);
+		scene.number(barrier, "ObjectID", 1);
+	}
+	scene.box(scene.part(spider, "AlarmBarrier", b2Vec2(0.0f, 0.0f)), 0.2f, 0.6f, true);
 	level.skeleton(spider, "creatures/Spider/skeleton", "Spider", 1.0f, 1.6f, "Wait");
 	for (int i = 0; i < 2; ++i)
 	{

@@ -5,7 +5,18 @@
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "levels/chapter3/level20/Level20Logic.h"
+#include "objects/doors/Door.h"
+#include "objects/doors/GearDoor.h"
+#include "objects/doors/ArenaDoor.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/machines/Boat.h"
+#include "objects/puzzles/NumberPannel.h"
+#include "objects/scenery/Sea.h"
+#include "objects/setpieces/Garland.h"
+#include "objects/switches/Button.h"
+#include "objects/switches/Lever.h"
+#include "player/Player.h"
+#include "player/states/deaths/LieDeathStateController.h"
 #include "player/InventoryObject.h"
 #include "world/objects/ObjectState.h"
 
@@ -81,6 +92,33 @@ TEST_F(Level20Scene, TheLevelLoadsWithEveryNamedObject)
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 	EXPECT_EQ(find<SpriteInventoryObject>("Coin")->getState(), InventoryObjectState::Hidden);
 	EXPECT_EQ(find<SpriteInventoryObject>("PowerCageKey")->getState(), InventoryObjectState::Hidden);
+	EXPECT_EQ(find<Boat>("Boat")->getState(), 1) << "the boat waits for its coin";
+	EXPECT_EQ(find<Sea>("Sea")->getState(), 1);
+}
+
+TEST_F(Level20Scene, TheBatteryPowersTheCodeAndItsRemovalBlanksIt)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onBatteryInserted();
+	auto* garland = find<Garland>("Garland");
+	const int pattern = garland->getPattern();
+	ASSERT_GE(pattern, 0);
+	ASSERT_LE(pattern, 2);
+	const int codes[3][3] = {{1, 0, 6}, {3, 1, 5}, {2, 4, 0}};
+	for (int i = 0; i < 3; ++i)
+	{
+		EXPECT_EQ(find<NumberPannel>("NumberPannel" + std::to_string(i + 1))->targetNumber, codes[pattern][i]);
+		EXPECT_EQ(find<Button>("Button" + std::to_string(i + 1))->getState(), 1);
+	}
+	logic->onButtonPressed(0);
+	logic->onBatteryRemoved();
+	EXPECT_EQ(garland->getPattern(), 3);
+	EXPECT_EQ(find<NumberPannel>("NumberPannel1")->getNumber(), NumberPannel::kWaiting);
+	EXPECT_EQ(find<Button>("Button1")->getState(), 2);
+	logic->onCoinPaid();
+	EXPECT_EQ(find<Boat>("Boat")->getState(), 2);
+	EXPECT_EQ(find<Sea>("Sea")->getState(), 0);
 }
 
 TEST_F(Level20Scene, TheWavesEndOnTheirDeathTestsAndTheKeyLiesAtTheFirstLeftPosition)
@@ -116,6 +154,8 @@ TEST_F(Level20Scene, TheWavesEndOnTheirDeathTestsAndTheKeyLiesAtTheFirstLeftPosi
 	auto* key = find<SpriteInventoryObject>("PowerCageKey");
 	EXPECT_EQ(key->getState(), InventoryObjectState::InWorld);
 	EXPECT_LT((key->getMainBody()->GetPosition() - left->GetPosition()).Length(), 0.01f);
+	for (const char* name : {"DoorLeft", "DoorRight"})
+		EXPECT_LE(find<ArenaDoor>(name)->getState(), 1) << name << " opens again";
 	std::unique_ptr<ObjectState> saved(logic->save());
 	for (const char* flag : {"_dog1Dead", "_dog3Dead", "_headlees2Dead", "_headlees3FastDead"})
 		EXPECT_TRUE(saved->getState()[flag].asBool()) << flag;
@@ -137,4 +177,43 @@ TEST_F(Level20Scene, ALoadGivesTheSavedCorpsesTheirFilter)
 	EXPECT_EQ(filterOf("Dog2").categoryBits, alive.categoryBits);
 	EXPECT_EQ(filterOf("Dog2").maskBits, alive.maskBits);
 	EXPECT_EQ(filterOf("Dog2").groupIndex, alive.groupIndex);
+}
+
+TEST_F(Level20Scene, ADeathInTheArenaBoosOnceAndNotAfterTheVictory)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onArenaEntered();
+	_frames.stepSeconds(3.0f);
+	logic->getPlayer()->setState(new LieDeathStateController(false));
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(started("ARENA_CROWD_BOO"), 1);
+	EXPECT_FALSE(logic->isDeathWatchRunning());
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(started("ARENA_CROWD_BOO"), 1) << "the watch boos once";
+}
+
+TEST_F(Level20Scene, TheCaveLeverMovesTheDoorOnlyWhileTheGearsWait)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lever = find<Lever>("CaveLever");
+	auto* gears = find<GearDoor>("GearDoor");
+	auto* door = find<Door>("CaveDoor");
+	ASSERT_TRUE(lever && gears && door);
+	const int stopped = door->getState();
+	// Broken gears: the lever turns, the door stays.
+	lever->onTurnedOn();
+	EXPECT_EQ(door->getState(), stopped);
+	gears->showWait();
+	lever->onTurnedOn();
+	EXPECT_EQ(door->getState(), 1) << "the door goes down";
+	EXPECT_EQ(gears->getState(), 1) << "the gears work while it moves";
+	// Working gears: the lever does nothing.
+	lever->onTurnedOff();
+	EXPECT_EQ(door->getState(), 1);
+	_frames.stepSeconds(5.0f);
+	EXPECT_EQ(gears->getState(), 2) << "the gears wait again once the door stops";
+	lever->onTurnedOff();
+	EXPECT_EQ(door->getState(), 0) << "and the door goes back up";
 }
