@@ -14,6 +14,7 @@
 namespace
 {
 constexpr float kLevel20Radius = 30.0f;
+constexpr float kLevel20PenLift = 4.5f;
 const char* const kLevel20ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 std::string level20CameraPoint(int order)
@@ -149,7 +150,7 @@ void level20Boat(SceneWriter& scene, PlanetLevelBuilder& level, int coinId)
 	const int sea = scene.onSurface("Sea", "Sea", 0, 129.0f, 0.5f);
 	scene.box(sea, 3.0f, 0.5f, true);
 	level.skeleton(sea, "scenery/Sea/skeleton", "Sea", 1.0f, 2.0f, "Off");
-	const int boat = scene.onSurface("Boat", "Boat", 0, 129.0f, 1.6f, std::string(), b2_dynamicBody);
+	const int boat = scene.onSurface("Boat", "Boat", 0, 129.0f, 3.2f, std::string(), b2_dynamicBody);
 	scene.box(boat, 1.6f, 0.3f, false, std::string(), std::string(), b2Vec2(0.0f, 0.0f));
 	level.image(boat, "textures/objects/machines/boat.png", 1.2f, 1.8f, "BoatImage");
 	const int left = scene.part(boat, "BoatAnchorLeft", b2Vec2(-1.4f, 2.0f));
@@ -162,16 +163,17 @@ void level20Boat(SceneWriter& scene, PlanetLevelBuilder& level, int coinId)
 	               500.0f, -8.0f, 8.0f);
 }
 
-/// A door of the arena: sunk into the ground (its lower limit) it lets the hero by, raised it shuts.
+/// A door of the arena: it hangs over the way (its lower limit, open) and slides down across it
+/// (its upper limit, shut).
 void level20ArenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int frame = scene.onSurface(name, "ArenaDoor", level.next("ArenaDoor"), polar, -3.2f);
+	const int frame = scene.onSurface(name, "ArenaDoor", level.next("ArenaDoor"), polar, 3.8f);
 	scene.box(frame, 0.1f, 0.1f, true);
-	const int leaf = scene.part(frame, "Door", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(leaf, 0.3f, 3.0f, false);
-	level.image(leaf, "textures/objects/machines/slow_gates.png", 6.0f, 1.2f, name + "Image");
 	level20Particles(scene, frame, "pile_dust.plist", 1.0f, 1.3f, "Dust");
-	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "Joint", 0.0f, 3.2f, 2.0f, 1.0e5f);
+	const int leaf = scene.part(frame, "Door", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.box(leaf, 0.3f, 1.5f, false);
+	level.image(leaf, "textures/objects/machines/slow_gates.png", 3.0f, 1.2f, name + "Image");
+	scene.prismatic(frame, leaf, b2Vec2(0.0f, -1.0f), "Joint", 0.0f, 2.2f, 2.0f, 1.0e5f);
 }
 
 /// A cage: hanging up it shuts the creatures' pen, let down (its lower limit) it sinks and opens it.
@@ -189,14 +191,14 @@ void level20Cage(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 }
 
 void level20Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
-                     int id, float polar)
+                     int id, float polar, float lift)
 {
 	const std::string custom = "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 1, "
 	                           "\"WalkSpeed\": 2.5, \"RunSpeed\": 4.5, \"DashSpeed\": 7, \"MinDistanceToStand\": 0.5, "
 	                           "\"MinDistanceToFollowPlayer\": 8, \"MinDistanceToAttack\": 1.4, "
 	                           "\"MinDistanceToDash\": 4, \"MinDistanceToBark\": 6, \"MinDistanceToRunAway\": 2, "
 	                           "\"MinDistanceToStartGrowl\": 1.5, \"MinDistanceToBite\": 1.2}";
-	const int body = scene.onSurface(name, type, id, polar, 0.9f, custom, b2_dynamicBody);
+	const int body = scene.onSurface(name, type, id, polar, lift + 0.9f, custom, b2_dynamicBody);
 	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
 	scene.flag(main, "Damageable");
 	scene.flag(body, "IsGravityApplicable");
@@ -242,14 +244,21 @@ void level20Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 		level.thing("EnemyPositionLeft" + std::to_string(i + 1), "Object", left[i], 0.1f, 0.9f, true);
 		level.thing("EnemyPositionRight" + std::to_string(i + 1), "Object", right[i], 0.1f, 0.9f, true);
 	}
-	// The pens: each creature sits deep under its cage, out of the hero's reach until let out.
+	// The pens: shelves high over the cages, out of the hero's reach until a wave brings them down.
+	for (const float polar : {139.6f, 160.4f})
+	{
+		const int shelf = scene.onSurface("ArenaPen", "Object", level.next("Object"), polar, kLevel20PenLift);
+		scene.box(shelf, 2.2f, 0.1f, false);
+		for (const float side : {-2.1f, 2.1f})
+			scene.box(shelf, 0.1f, 1.0f, false, std::string(), std::string(), b2Vec2(side, 1.0f));
+	}
 	const char* types[] = {"Dog", "Headless", "HeadlessFast"};
 	for (int kind = 0; kind < 3; ++kind)
 		for (int n = 1; n <= 3; ++n)
 		{
 			const std::string name = std::string(types[kind]) + std::to_string(n);
-			const float polar = (n % 2 ? 161.2f : 138.8f) + 0.6f * static_cast<float>(kind);
-			level20Creature(scene, level, name, types[kind], n, polar);
+			const float polar = (n % 2 ? 159.2f : 138.4f) + 1.2f * static_cast<float>(kind);
+			level20Creature(scene, level, name, types[kind], n, polar, kLevel20PenLift + 0.1f);
 			level20Blood(scene, level, name + "BloodHit", polar);
 			if (kind == 1)
 				level20Blood(scene, level, name + "BloodDead", polar);
@@ -257,7 +266,7 @@ void level20Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 	level20Blood(scene, level, "HeadlessFast1BloodHitDead", 161.0f);
 	level20SpriteItem(scene, level, "PowerCageKey", level.next("SpriteInventoryObject"), 170.0f, "Hidden",
 	                  "CATCHER_KEY", "textures/objects/machines/motor_wheel.png");
-	level20Creature(scene, level, "HeadlessFast4", "HeadlessFast", 4, 186.0f);
+	level20Creature(scene, level, "HeadlessFast4", "HeadlessFast", 4, 186.0f, 0.0f);
 }
 
 /// The light core waits in the valve cage; the ferris wheel and the house piles want its power.
