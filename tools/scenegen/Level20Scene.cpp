@@ -193,9 +193,12 @@ void level20Cage(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 void level20Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
                      int id, float polar, float lift)
 {
+	// A dog closes in on the hero from as far as it stands up; the headless wake only at a touch.
+	const std::string stand = type == "Dog" ? "14" : "0.5";
 	const std::string custom = "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 1, "
-	                           "\"WalkSpeed\": 2.5, \"RunSpeed\": 4.5, \"DashSpeed\": 7, \"MinDistanceToStand\": 0.5, "
-	                           "\"MinDistanceToFollowPlayer\": 8, \"MinDistanceToAttack\": 1.4, "
+	                           "\"WalkSpeed\": 2.5, \"RunSpeed\": 4.5, \"DashSpeed\": 7, \"MinDistanceToStand\": " +
+	                           stand + ", "
+	                           "\"MinDistanceToFollowPlayer\": 8, \"MinDistanceToAttack\": 0.8, "
 	                           "\"MinDistanceToDash\": 4, \"MinDistanceToBark\": 6, \"MinDistanceToRunAway\": 2, "
 	                           "\"MinDistanceToStartGrowl\": 1.5, \"MinDistanceToBite\": 1.2}";
 	const int body = scene.onSurface(name, type, id, polar, lift + 0.9f, custom, b2_dynamicBody);
