@@ -985,8 +985,11 @@ InteractionActionState* Level20Logic::onValvesItem(InventoryObject* item)
 	{
 		if (_player)
 			_lightCore->placeAtObject(_player);
+		// The cage gives its item back only while powered, and then shows itself unpowered: the
+		// valves are lit before and again after.
 		_powerCageValves->powerOn();
 		_powerCageValves->takeBackItem(_lightCore);
+		_powerCageValves->powerOn();
 	}
 	return state;
 }

@@ -8,7 +8,10 @@
 #include "objects/doors/Door.h"
 #include "objects/doors/GearDoor.h"
 #include "objects/doors/ArenaDoor.h"
+#include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
+#include "objects/receivers/PowerCage.h"
+#include "world/objects/behaviours/InteractionActionState.h"
 #include "objects/machines/Boat.h"
 #include "objects/puzzles/NumberPannel.h"
 #include "objects/scenery/Sea.h"
@@ -216,4 +219,24 @@ TEST_F(Level20Scene, TheCaveLeverMovesTheDoorOnlyWhileTheGearsWait)
 	EXPECT_EQ(gears->getState(), 2) << "the gears wait again once the door stops";
 	lever->onTurnedOff();
 	EXPECT_EQ(door->getState(), 0) << "and the door goes back up";
+}
+
+TEST_F(Level20Scene, TheKeyOnTheValvesFreesTheCoreAndOnlyOnce)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* valves = find<PowerCage>("PowerCageValves");
+	auto* key = find<SpriteInventoryObject>("PowerCageKey");
+	auto* core = find<SpineInventoryObject>("LightCore");
+	ASSERT_TRUE(valves && key && core);
+	ASSERT_TRUE(valves->isItemUsed(core)) << "the core starts locked in the valves";
+	std::unique_ptr<InteractionActionState> other(logic->onValvesItem(core));
+	EXPECT_EQ(other->state, InteractionActionState::kGoOn) << "another item is the valves' own business";
+	std::unique_ptr<InteractionActionState> first(logic->onValvesItem(key));
+	EXPECT_EQ(first->state, InteractionActionState::kStop);
+	EXPECT_TRUE(valves->isItemUsed(key));
+	EXPECT_FALSE(valves->isItemUsed(core)) << "the core is free";
+	EXPECT_EQ(valves->getState(), 0);
+	std::unique_ptr<InteractionActionState> again(logic->onValvesItem(key));
+	EXPECT_EQ(again->state, InteractionActionState::kGoOn) << "a used key goes to the valves' own handling";
 }
