@@ -1,5 +1,10 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
+
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogSimpleDeathStateController.h"
 #include "creatures/headless/Headless.h"
@@ -26,6 +31,8 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <json/value.h>
+
+#include <algorithm>
 
 using namespace scriptedlevel;
 
@@ -239,4 +246,22 @@ TEST_F(Level20Scene, TheKeyOnTheValvesFreesTheCoreAndOnlyOnce)
 	EXPECT_EQ(valves->getState(), 0);
 	std::unique_ptr<InteractionActionState> again(logic->onValvesItem(key));
 	EXPECT_EQ(again->state, InteractionActionState::kGoOn) << "a used key goes to the valves' own handling";
+}
+
+TEST_F(Level20Scene, RepairingTheNumberGuyUnlocksItsAchievementEvenWithTheCodeUnsolved)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onNumberGuyRepaired();
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL20_LOST_HEAD"), calls.end());
+	EXPECT_FALSE(logic->isNumbersWin());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
 }
