@@ -41,6 +41,12 @@
 #include "levels/chapter3/level18/Level18GameScene.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "levels/chapter3/level18/Level18World.h"
+#include "levels/chapter3/level20/Level20GameScene.h"
+#include "levels/chapter3/level20/Level20Logic.h"
+#include "levels/chapter3/level20/Level20World.h"
+#include "levels/chapter3/level21/Level21GameScene.h"
+#include "levels/chapter3/level21/Level21Logic.h"
+#include "levels/chapter3/level21/Level21World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -72,6 +78,10 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, TestLevelLogic>>();
 	case 17:
 		return std::make_unique<LevelSceneBuilder<Level18GameScene, Level18World, Level18Logic>>();
+	case 19:
+		return std::make_unique<LevelSceneBuilder<Level20GameScene, Level20World, Level20Logic>>();
+	case 20:
+		return std::make_unique<LevelSceneBuilder<Level21GameScene, Level21World, Level21Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}

@@ -58,6 +58,12 @@ void ArenaDoor::raise()
 	setMotion(State::Rising, _speed);
 }
 
+void ArenaDoor::lower()
+{
+	setMotion(State::Closing, -_speed);
+	burstDust();
+}
+
 void ArenaDoor::fixedUpdate(float)
 {
 	if (!_joint)

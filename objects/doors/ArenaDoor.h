@@ -24,6 +24,8 @@ public:
 
 	/// Turns the motor upward at once, whatever the door is doing.
 	void raise();
+	/// Turns the motor downward at once and throws up dust, whatever the door is doing.
+	void lower();
 
 	// LogicEntity: stops the run at its limit, hook first.
 	void fixedUpdate(float step) override;

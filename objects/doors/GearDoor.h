@@ -26,6 +26,10 @@ public:
 	bool load(ObjectState* state) override;
 	bool isStateSaved() override { return true; }
 
+	/// The gears turn ("Work") or rest ("Wait") while their door moves or stands.
+	void showWork() { setState(State::Work); }
+	void showWait() { setState(State::Wait); }
+
 	int getState() const { return static_cast<int>(_state); }
 
 private:

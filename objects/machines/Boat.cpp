@@ -67,6 +67,12 @@ void Boat::swingForward()
 		_swingSound->start();
 }
 
+void Boat::holdStill()
+{
+	_state = State::Stopped;
+	setMotorSpeeds(0.0f);
+}
+
 void Boat::fixedUpdate(float)
 {
 	if (!_left || !_right)

@@ -21,6 +21,8 @@ public:
 
 	void swingBackward();
 	void swingForward();
+	/// Still, with both motors at rest.
+	void holdStill();
 
 	// LogicEntity: turns the swing at either joint's limit.
 	void fixedUpdate(float dt) override;

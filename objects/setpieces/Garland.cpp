@@ -45,6 +45,13 @@ void Garland::setPattern(int pattern)
 		_skeleton->setAnimation(0, kPatternAnimations[pattern], true);
 }
 
+void Garland::setOff()
+{
+	_pattern = GarlandPattern::Off;
+	if (_skeleton)
+		_skeleton->setAnimation(0, kPatternAnimations[3], true);
+}
+
 ObjectState* Garland::save()
 {
 	Json::Value state(Json::objectValue);

@@ -22,6 +22,8 @@ public:
 
 	/// 0, 1 or 2 shows that pattern (unless shown already); anything else changes nothing.
 	void setPattern(int pattern);
+	/// Every light out ("Off").
+	void setOff();
 
 	/// 0 "OneZeroSix", 1 "ThreeOneFive", 2 "TwoFourZero", 3 dark, 4 not set yet.
 	int getPattern() const { return static_cast<int>(_pattern); }

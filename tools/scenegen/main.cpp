@@ -16,6 +16,8 @@
 #include "Level17Scene.h"
 #include "Level18Scene.h"
 #include "Level12Scene.h"
+#include "Level20Scene.h"
+#include "Level21Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
 		               writeHospital2Scene(folder + "/hospital2.json") &&
 		               writeTestLevelScene(folder + "/lvlTest.json") &&
 		               writeLevel19Scene(folder + "/lvl19.json")
+		               writeLevel20Scene(folder + "/lvl20.json") && writeLevel21Scene(folder + "/lvl21.json")
 		           ? 0
 		           : 1;
 	}

@@ -28,6 +28,9 @@ public:
 	void update(float t) override;
 
 	float getSpeed() const { return _speed; }
+	/// Takes effect at the next update of a running shake.
+	void setSpeed(float speed) { _speed = speed; }
+	void setStrength(float strength) { _strength = strength; }
 	float getStrength() const { return _strength; }
 	const engine::Vec2& getOriginalPosition() const { return _originalPosition; }
 	bool hasOriginalPosition() const { return _hasOriginalPosition; }

@@ -1,0 +1,267 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
+
+#include "creatures/dog/Dog.h"
+#include "creatures/dog/DogSimpleDeathStateController.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headlessfast/HeadlessFast.h"
+#include "levels/chapter3/level20/Level20Logic.h"
+#include "objects/doors/Door.h"
+#include "objects/doors/GearDoor.h"
+#include "objects/doors/ArenaDoor.h"
+#include "objects/items/SpineInventoryObject.h"
+#include "objects/items/SpriteInventoryObject.h"
+#include "objects/receivers/PowerCage.h"
+#include "world/objects/behaviours/InteractionActionState.h"
+#include "objects/machines/Boat.h"
+#include "objects/puzzles/NumberPannel.h"
+#include "objects/scenery/Sea.h"
+#include "objects/setpieces/Garland.h"
+#include "objects/switches/Button.h"
+#include "objects/switches/Lever.h"
+#include "player/Player.h"
+#include "player/states/deaths/LieDeathStateController.h"
+#include "player/InventoryObject.h"
+#include "world/objects/ObjectState.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <json/value.h>
+
+#include <algorithm>
+
+using namespace scriptedlevel;
+
+namespace level20scene
+{
+class Level20Scene : public ScriptedLevelFixture<Level20Logic>
+{
+protected:
+	Level20Scene() : ScriptedLevelFixture(19, "level20.xml", "lvl20.json") {}
+
+	b2Filter filterOf(const std::string& name)
+	{
+		auto* object = find<BaseWorldObject>(name);
+		b2Body* body = object ? object->getMainBody() : nullptr;
+		return body && body->GetFixtureList() ? body->GetFixtureList()->GetFilterData() : b2Filter();
+	}
+
+	/// A blow's end without the blow: the death hook the creature runs, then its death state.
+	void kill(const std::string& name)
+	{
+		if (auto* dog = find<Dog>(name))
+		{
+			if (dog->onDeath)
+				dog->onDeath();
+			dog->setState(new DogSimpleDeathStateController());
+		}
+		else if (auto* headless = find<Headless>(name))
+		{
+			if (headless->onDeath)
+				headless->onDeath();
+			headless->setSimpleDeathState();
+		}
+		else if (auto* fast = find<HeadlessFast>(name))
+		{
+			if (fast->onDeath)
+				fast->onDeath();
+			fast->setSimpleDeathState();
+		}
+	}
+
+	std::vector<std::string> missingNames() const
+	{
+		std::vector<std::string> lines;
+		const std::string log = logSinceBuild();
+		for (size_t at = log.find("Level20Logic - no"); at != std::string::npos;
+		     at = log.find("Level20Logic - no", at + 1))
+			lines.push_back(log.substr(at, log.find('\n', at) - at));
+		return lines;
+	}
+};
+
+ObjectState* level20Saved(const char* key, bool value)
+{
+	Json::Value state(Json::objectValue);
+	state[key] = value;
+	return new ObjectState(state, nullptr);
+}
+} // namespace level20scene
+
+using namespace level20scene;
+
+TEST_F(Level20Scene, TheLevelLoadsWithEveryNamedObject)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(missingNames(), std::vector<std::string>());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_EQ(find<SpriteInventoryObject>("Coin")->getState(), InventoryObjectState::Hidden);
+	EXPECT_EQ(find<SpriteInventoryObject>("PowerCageKey")->getState(), InventoryObjectState::Hidden);
+	EXPECT_EQ(find<Boat>("Boat")->getState(), 1) << "the boat waits for its coin";
+	EXPECT_EQ(find<Sea>("Sea")->getState(), 1);
+}
+
+TEST_F(Level20Scene, TheBatteryPowersTheCodeAndItsRemovalBlanksIt)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onBatteryInserted();
+	auto* garland = find<Garland>("Garland");
+	const int pattern = garland->getPattern();
+	ASSERT_GE(pattern, 0);
+	ASSERT_LE(pattern, 2);
+	const int codes[3][3] = {{1, 0, 6}, {3, 1, 5}, {2, 4, 0}};
+	for (int i = 0; i < 3; ++i)
+	{
+		EXPECT_EQ(find<NumberPannel>("NumberPannel" + std::to_string(i + 1))->targetNumber, codes[pattern][i]);
+		EXPECT_EQ(find<Button>("Button" + std::to_string(i + 1))->getState(), 1);
+	}
+	logic->onButtonPressed(0);
+	logic->onBatteryRemoved();
+	EXPECT_EQ(garland->getPattern(), 3);
+	EXPECT_EQ(find<NumberPannel>("NumberPannel1")->getNumber(), NumberPannel::kWaiting);
+	EXPECT_EQ(find<Button>("Button1")->getState(), 2);
+	logic->onCoinPaid();
+	EXPECT_EQ(find<Boat>("Boat")->getState(), 2);
+	EXPECT_EQ(find<Sea>("Sea")->getState(), 0);
+}
+
+TEST_F(Level20Scene, TheWavesEndOnTheirDeathTestsAndTheKeyLiesAtTheFirstLeftPosition)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onArenaEntered();
+	_frames.stepSeconds(25.0f);
+	ASSERT_EQ(logic->currentWave(), 1);
+	b2Body* dog = find<Dog>("Dog1")->getMainBody();
+	b2Body* left = find<BaseWorldObject>("EnemyPositionLeft1")->getMainBody();
+	EXPECT_LT((dog->GetPosition() - left->GetPosition()).Length(), 3.0f) << "the dog is brought to its place";
+	// Half a wave dead holds the wave.
+	kill("Headless1");
+	_frames.stepSeconds(6.0f);
+	EXPECT_EQ(logic->currentWave(), 1);
+	kill("Dog1");
+	_frames.stepSeconds(6.0f);
+	EXPECT_EQ(logic->currentWave(), 2);
+	EXPECT_EQ(filterOf("Dog1").categoryBits, 0x0800);
+	EXPECT_EQ(filterOf("Dog1").groupIndex, 1);
+	_frames.stepSeconds(8.0f);
+	for (const char* name : {"Dog2", "Headless2", "HeadlessFast1"})
+		kill(name);
+	_frames.stepSeconds(8.0f);
+	EXPECT_EQ(logic->currentWave(), 3);
+	_frames.stepSeconds(12.0f);
+	for (const char* name : {"Dog3", "Headless3", "HeadlessFast2", "HeadlessFast3"})
+		kill(name);
+	_frames.stepSeconds(14.0f);
+	EXPECT_FALSE(logic->isArenaWaveRunning());
+	EXPECT_FALSE(logic->isDeathWatchRunning());
+	auto* key = find<SpriteInventoryObject>("PowerCageKey");
+	EXPECT_EQ(key->getState(), InventoryObjectState::InWorld);
+	EXPECT_LT((key->getMainBody()->GetPosition() - left->GetPosition()).Length(), 0.01f);
+	for (const char* name : {"DoorLeft", "DoorRight"})
+		EXPECT_LE(find<ArenaDoor>(name)->getState(), 1) << name << " opens again";
+	std::unique_ptr<ObjectState> saved(logic->save());
+	for (const char* flag : {"_dog1Dead", "_dog3Dead", "_headlees2Dead", "_headlees3FastDead"})
+		EXPECT_TRUE(saved->getState()[flag].asBool()) << flag;
+}
+
+TEST_F(Level20Scene, ALoadGivesTheSavedCorpsesTheirFilter)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	const b2Filter alive = filterOf("Dog1");
+	std::unique_ptr<ObjectState> dead(level20Saved("_dog2Dead", true));
+	logic->load(dead.get());
+	EXPECT_EQ(filterOf("Dog2").categoryBits, 0x0800);
+	EXPECT_EQ(filterOf("Dog2").maskBits, 0x0800);
+	EXPECT_EQ(filterOf("Dog2").groupIndex, 1);
+	EXPECT_EQ(filterOf("Dog1").categoryBits, alive.categoryBits) << "a key left out changes nothing";
+	std::unique_ptr<ObjectState> living(level20Saved("_dog2Dead", false));
+	logic->load(living.get());
+	EXPECT_EQ(filterOf("Dog2").categoryBits, alive.categoryBits);
+	EXPECT_EQ(filterOf("Dog2").maskBits, alive.maskBits);
+	EXPECT_EQ(filterOf("Dog2").groupIndex, alive.groupIndex);
+}
+
+TEST_F(Level20Scene, ADeathInTheArenaBoosOnceAndNotAfterTheVictory)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onArenaEntered();
+	_frames.stepSeconds(3.0f);
+	logic->getPlayer()->setState(new LieDeathStateController(false));
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(started("ARENA_CROWD_BOO"), 1);
+	EXPECT_FALSE(logic->isDeathWatchRunning());
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(started("ARENA_CROWD_BOO"), 1) << "the watch boos once";
+}
+
+TEST_F(Level20Scene, TheCaveLeverMovesTheDoorOnlyWhileTheGearsWait)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lever = find<Lever>("CaveLever");
+	auto* gears = find<GearDoor>("GearDoor");
+	auto* door = find<Door>("CaveDoor");
+	ASSERT_TRUE(lever && gears && door);
+	const int stopped = door->getState();
+	// Broken gears: the lever turns, the door stays.
+	lever->onTurnedOn();
+	EXPECT_EQ(door->getState(), stopped);
+	gears->showWait();
+	lever->onTurnedOn();
+	EXPECT_EQ(door->getState(), 1) << "the door goes down";
+	EXPECT_EQ(gears->getState(), 1) << "the gears work while it moves";
+	// Working gears: the lever does nothing.
+	lever->onTurnedOff();
+	EXPECT_EQ(door->getState(), 1);
+	_frames.stepSeconds(5.0f);
+	EXPECT_EQ(gears->getState(), 2) << "the gears wait again once the door stops";
+	lever->onTurnedOff();
+	EXPECT_EQ(door->getState(), 0) << "and the door goes back up";
+}
+
+TEST_F(Level20Scene, TheKeyOnTheValvesFreesTheCoreAndOnlyOnce)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* valves = find<PowerCage>("PowerCageValves");
+	auto* key = find<SpriteInventoryObject>("PowerCageKey");
+	auto* core = find<SpineInventoryObject>("LightCore");
+	ASSERT_TRUE(valves && key && core);
+	ASSERT_TRUE(valves->isItemUsed(core)) << "the core starts locked in the valves";
+	std::unique_ptr<InteractionActionState> other(logic->onValvesItem(core));
+	EXPECT_EQ(other->state, InteractionActionState::kGoOn) << "another item is the valves' own business";
+	std::unique_ptr<InteractionActionState> first(logic->onValvesItem(key));
+	EXPECT_EQ(first->state, InteractionActionState::kStop);
+	EXPECT_TRUE(valves->isItemUsed(key));
+	EXPECT_FALSE(valves->isItemUsed(core)) << "the core is free";
+	EXPECT_EQ(valves->getState(), 0);
+	std::unique_ptr<InteractionActionState> again(logic->onValvesItem(key));
+	EXPECT_EQ(again->state, InteractionActionState::kGoOn) << "a used key goes to the valves' own handling";
+}
+
+TEST_F(Level20Scene, RepairingTheNumberGuyUnlocksItsAchievementEvenWithTheCodeUnsolved)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onNumberGuyRepaired();
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL20_LOST_HEAD"), calls.end());
+	EXPECT_FALSE(logic->isNumbersWin());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}

@@ -1,0 +1,130 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "bosses/otherbro/OtherBroBattleHandler.h"
+#include "input/DefaultControllerListener.h"
+#include "levels/chapter3/level21/Level21Logic.h"
+#include "media/video/VideoScene.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
+#include "world/objects/ObjectState.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace scriptedlevel;
+
+namespace level21test
+{
+class Level21Script : public ScriptedLevelFixture<Level21Logic>
+{
+protected:
+	Level21Script() : ScriptedLevelFixture(20, "level21.xml", "lvl21.json") {}
+
+	std::vector<std::string> missingNames() const
+	{
+		std::vector<std::string> lines;
+		const std::string log = logSinceBuild();
+		for (size_t at = log.find("Level21Logic - no"); at != std::string::npos;
+		     at = log.find("Level21Logic - no", at + 1))
+			lines.push_back(log.substr(at, log.find('\n', at) - at));
+		return lines;
+	}
+};
+
+ObjectState* level21Config(int config)
+{
+	Json::Value state(Json::objectValue);
+	state["MusicConfig"] = config;
+	return new ObjectState(state, nullptr);
+}
+} // namespace level21test
+
+using namespace level21test;
+
+TEST_F(Level21Script, TheLevelLoadsSilentWithEveryNamedObject)
+{
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(missingNames(), std::vector<std::string>());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_EQ(logic->getMusicConfig(), 0);
+	EXPECT_EQ(started("LEVEL_21_MUSIC"), 0);
+	ASSERT_NE(logic->getBattleHandler(), nullptr);
+	EXPECT_EQ(logic->getBattleHandler()->getState(), 0) << "the Other waits for the threat";
+}
+
+TEST_F(Level21Script, ConfigOneKeepsTheMusicAndTwoThenThreeContinueTheRamps)
+{
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->applyMusicConfig(1);
+	logic->applyMusicConfig(1);
+	EXPECT_EQ(started("LEVEL_21_MUSIC"), 1) << "a playing music is not started again";
+	logic->applyMusicConfig(2);
+	_frames.stepSeconds(0.75f);
+	const float halfway = logic->getPhase2Value();
+	EXPECT_NEAR(halfway, 0.5f, 0.05f);
+	// Phase 3 within the 1.5 s: phase 2 goes on from where it stands, over a fresh 1.5 s.
+	logic->applyMusicConfig(3);
+	_frames.stepSeconds(0.75f);
+	EXPECT_NEAR(logic->getPhase2Value(), halfway + 0.5f * (1.0f - halfway), 0.05f);
+	EXPECT_NEAR(logic->getPhase3Value(), 0.5f, 0.05f);
+	_frames.stepSeconds(1.0f);
+	EXPECT_NEAR(logic->getPhase2Value(), 1.0f, 0.001f);
+	EXPECT_NEAR(logic->getPhase3Value(), 1.0f, 0.001f);
+	// A reload in place applies the saved config: back to 0.0 over 0.5 s.
+	std::unique_ptr<ObjectState> saved(level21Config(1));
+	logic->load(saved.get());
+	_frames.stepSeconds(0.6f);
+	EXPECT_NEAR(logic->getPhase2Value(), 0.0f, 0.001f);
+	EXPECT_EQ(started("LEVEL_21_MUSIC"), 1);
+}
+
+TEST_F(Level21Script, TheThreatHappensOnceAndTheFightStartsSavedAtConfigOne)
+{
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onPlayerEventBody();
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	logic->onThreatEventBody();
+	const size_t running = logic->getRunningHandlers().size();
+	logic->onThreatEventBody();
+	EXPECT_EQ(logic->getRunningHandlers().size(), running) << "a second touch starts nothing";
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(currentDialog(logic), "OTHER_THREAT");
+	EXPECT_EQ(started("LEVEL_21_MUSIC"), 0) << "silent until the first dialog ends";
+	logic->startFight();
+	EXPECT_EQ(logic->getBattleHandler()->getState(), 1);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	std::unique_ptr<ObjectState> level(logic->save());
+	EXPECT_EQ(level->getState()["MusicConfig"].asInt(), 1);
+	std::unique_ptr<ObjectState> battle(logic->getBattleHandler()->save());
+	EXPECT_EQ(battle->getState()["State"].asInt(), 1);
+}
+
+TEST_F(Level21Script, TheFinaleUnlocksTheAchievementAndShowsTheThirdVideoAtSevenPointThreeSeconds)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->runFinale();
+	_frames.stepSeconds(7.0f);
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL21_BOSS_OTHER_KILLER"), calls.end());
+	_frames.stepSeconds(0.6f);
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL21_BOSS_OTHER_KILLER"), calls.end());
+	ASSERT_NE(logic->getVideoScene(), nullptr);
+	EXPECT_EQ(logic->getVideoScene()->getVideoId(), Level21Logic::kVisionVideo);
+	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), 1);
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}

@@ -1,0 +1,404 @@
+// Level 20 ("lvl20.json"), described in metres and degrees round its planet. The hero steps out
+// at the top and walks left (anticlockwise): the battery place with the garland, the lanterns and
+// the crow over the dark pit, the three buttons, panels and the number lever beside the number
+// guy, the coin slot with the boat on its cardboard sea; then the arena with its two doors, two
+// cages and the nine creatures waiting behind them; past it the light core in its valve cage,
+// the ferris wheel and the house with their power cages, the armour monster, the spider bells
+// and the eye-lock gate, the cave door with its gears, and home.
+#include "Level20Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kLevel20Radius = 30.0f;
+constexpr float kLevel20PenLift = 4.5f;
+const char* const kLevel20ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+
+std::string level20CameraPoint(int order)
+{
+	return "{\"Order\": " + std::to_string(order) +
+	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1.6, \"ScaleTime\": 1.5}";
+}
+
+std::string level20TakesItem(const std::string& itemKey)
+{
+	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [{\"GUID\": \"" +
+	       itemKey + "\", \"Action\": \"Apply\"}]}}";
+}
+
+std::string level20Item(const std::string& state, const std::string& typeName)
+{
+	return "{\"InventoryObject\": {\"InventoryObjectState\": \"" + state + "\", \"TypeName\": \"" + typeName + "\"}}";
+}
+
+void level20Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
+	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+}
+
+/// A particle emitter on the body, found by its name.
+void level20Particles(SceneWriter& scene, int body, const std::string& file, float height, float order,
+                      const std::string& name)
+{
+	scene.picture(ScenePicture(body, "", file, height, order, name));
+}
+
+/// A blood emitter of a creature; the creature places it where it bleeds.
+void level20Blood(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "PhysicsParticles", level.next("PhysicsParticles"), polar, 1.0f);
+	scene.box(body, 0.1f, 0.1f, true);
+	level20Particles(scene, body, "boss_larva_barf.plist", 1.0f, 2.5f, "Blood");
+}
+
+int level20Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, 0.5f);
+	scene.applicable(scene.box(body, 0.3f, 0.5f, true), kLevel20ActionSpot);
+	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+	return body;
+}
+
+/// A picture item lying on the ground (or hidden until the script shows it).
+int level20SpriteItem(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, int id, float polar,
+                      const std::string& state, const std::string& typeName, const std::string& picture)
+{
+	const int body = scene.onSurface(name, "SpriteInventoryObject", id, polar, 0.3f, level20Item(state, typeName));
+	scene.box(body, 0.25f, 0.25f, true);
+	level.image(body, picture, 0.5f, 2.0f, "Image");
+	return body;
+}
+
+void level20Start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 150.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 89.0f, 0.6f, 1.2f, true);
+	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.5f, "Wait");
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level20Cliff(level, "StartCliff", 80.0f);
+}
+
+/// The battery place powers the garland, two lanterns and three buttons; the crow sits by them.
+void level20Battery(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int battery = level.next("SpriteInventoryObject");
+	level20SpriteItem(scene, level, "Battery", battery, 96.0f, "InWorld", "BATTERY",
+	                  "textures/objects/machines/motor_wheel.png");
+	const int place = scene.onSurface("BatteryPlace", "BatteryPlace", 0, 99.0f, 0.5f, "{\"IsHaveBattery\": false}");
+	scene.applicable(scene.box(place, 0.5f, 0.5f, true), level20TakesItem("SpriteInventoryObject_" + std::to_string(battery)));
+	const int slot = scene.onSurface("BatteryPlaceSlot", "SlotBattery", 0, 99.0f, 1.2f);
+	scene.box(slot, 0.2f, 0.2f, true);
+	const int garland = scene.onSurface("Garland", "Garland", 0, 101.0f, 4.0f);
+	scene.box(garland, 1.5f, 0.3f, true);
+	level.skeleton(garland, "setpieces/Garland/skeleton", "image0", 1.0f, 0.8f, "Off", std::string(), false);
+	for (int id = 1; id <= 2; ++id)
+	{
+		const int lantern = scene.onSurface("LanternLight", "LanternLight", id, 98.0f + 5.0f * id, 1.2f);
+		scene.box(lantern, 0.1f, 1.2f, true);
+		level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+	}
+	const int crow = scene.onSurface("LanternCrow", "Crow", 0, 103.0f, 2.5f);
+	scene.box(crow, 0.2f, 0.2f, true);
+	level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.5f, 1.0f, "Sit", "ImageCrow", false);
+	const int pit = scene.onSurface("PitDark", "PitDark", 0, 106.0f, 0.1f);
+	scene.box(pit, 1.5f, 0.1f, true);
+	level.image(pit, "textures/objects/machines/pit_dark.png", 1.0f, 2.5f, "image14");
+}
+
+/// Three buttons count the three panels up; the lever checks them against the garland.
+void level20Code(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	for (int i = 1; i <= 3; ++i)
+	{
+		const float polar = 108.0f + 2.0f * static_cast<float>(i);
+		const int button = scene.onSurface("Button" + std::to_string(i), "Button", i, polar, 0.5f);
+		scene.applicable(scene.box(button, 0.3f, 0.5f, true), kLevel20ActionSpot);
+		level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "Off");
+		const int panel = scene.onSurface("NumberPannel" + std::to_string(i), "NumberPannel", i, polar, 3.0f);
+		scene.box(panel, 0.4f, 0.5f, true);
+		level.skeleton(panel, "NumberPannel/skeleton", "NumberPannelImage", 1.0f, 1.0f, "Wait", std::string(), false);
+	}
+	level20Lever(scene, level, "NumberLever", 116.0f);
+	const int screwdriver = level.next("SpriteInventoryObject");
+	level20SpriteItem(scene, level, "Screwdriver", screwdriver, 114.0f, "InWorld", "SCREWDRIVER",
+	                  "textures/objects/machines/saw.png");
+	const int guy = scene.onSurface("NumberGuy", "NumberGuy", 0, 119.0f, 1.0f);
+	scene.applicable(scene.box(guy, 0.5f, 1.0f, true),
+	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(screwdriver)));
+	level.skeleton(guy, "NumberGuy/skeleton", "NumberGuyImage", 2.0f, 1.0f, "Stand");
+	level20SpriteItem(scene, level, "Coin", level.next("SpriteInventoryObject"), 121.0f, "Hidden", "COIN",
+	                  "textures/objects/machines/motor_wheel.png");
+}
+
+/// The coin slot starts the boat rocking on the cardboard sea.
+void level20Boat(SceneWriter& scene, PlanetLevelBuilder& level, int coinId)
+{
+	const int switcher = scene.onSurface("SwitcherCoin", "SwitcherCoin", 0, 124.0f, 0.6f);
+	scene.applicable(scene.box(switcher, 0.3f, 0.6f, true),
+	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(coinId)));
+	level.skeleton(switcher, "SwitcherCoin/skeleton", "image13", 1.2f, 1.5f, "Off");
+	const int sea = scene.onSurface("Sea", "Sea", 0, 129.0f, 0.5f);
+	scene.box(sea, 3.0f, 0.5f, true);
+	level.skeleton(sea, "scenery/Sea/skeleton", "Sea", 1.0f, 2.0f, "Off");
+	const int boat = scene.onSurface("Boat", "Boat", 0, 129.0f, 3.2f, std::string(), b2_dynamicBody);
+	scene.box(boat, 1.6f, 0.3f, false, std::string(), std::string(), b2Vec2(0.0f, 0.0f));
+	level.image(boat, "textures/objects/machines/boat.png", 1.2f, 1.8f, "BoatImage");
+	const int left = scene.part(boat, "BoatAnchorLeft", b2Vec2(-1.4f, 2.0f));
+	scene.box(left, 0.1f, 0.1f, true);
+	const int right = scene.part(boat, "BoatAnchorRight", b2Vec2(1.4f, 2.0f));
+	scene.box(right, 0.1f, 0.1f, true);
+	scene.revolute(left, boat, scene.body(boat)->GetWorldPoint(b2Vec2(-1.4f, 0.3f)), "BoatJointTopLeft", 0.0f,
+	               500.0f, -8.0f, 8.0f);
+	scene.revolute(right, boat, scene.body(boat)->GetWorldPoint(b2Vec2(1.4f, 0.3f)), "BoatJointTopRight", 0.0f,
+	               500.0f, -8.0f, 8.0f);
+}
+
+/// A door of the arena: it hangs over the way (its lower limit, open) and slides down across it
+/// (its upper limit, shut).
+void level20ArenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int frame = scene.onSurface(name, "ArenaDoor", level.next("ArenaDoor"), polar, 3.8f);
+	scene.box(frame, 0.1f, 0.1f, true);
+	level20Particles(scene, frame, "pile_dust.plist", 1.0f, 1.3f, "Dust");
+	const int leaf = scene.part(frame, "Door", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.box(leaf, 0.3f, 1.5f, false);
+	level.image(leaf, "textures/objects/machines/slow_gates.png", 3.0f, 1.2f, name + "Image");
+	scene.prismatic(frame, leaf, b2Vec2(0.0f, -1.0f), "Joint", 0.0f, 2.2f, 2.0f, 1.0e5f);
+}
+
+/// A cage: hanging up it shuts the creatures' pen, let down (its lower limit) it sinks and opens it.
+void level20Cage(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int frame = scene.onSurface(name, "Cage", level.next("Cage"), polar, -0.1f);
+	scene.box(frame, 0.1f, 0.1f, true);
+	const int bars = scene.part(frame, "CageBody", b2Vec2(0.0f, 1.6f), b2_dynamicBody);
+	scene.box(bars, 1.3f, 1.5f, true);
+	level.image(bars, "textures/objects/machines/cage.png", 3.0f, 2.2f, name + "Image");
+	level20Particles(scene, bars, "boss_moon_comet_trail.plist", 3.0f, 2.3f, "Curtain");
+	level20Particles(scene, bars, "pile_dust.plist", 1.0f, 2.3f, "CurtainDust");
+	level20Particles(scene, frame, "pile_landing_dust.plist", 1.0f, 2.3f, "FallDust");
+	scene.prismatic(frame, bars, b2Vec2(0.0f, 1.0f), "Joint", -3.2f, 0.0f, -2.0f, 1.0e5f);
+}
+
+void level20Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
+                     int id, float polar, float lift)
+{
+	// A dog closes in on the hero from as far as it stands up; the headless wake only at a touch.
+	const std::string stand = type == "Dog" ? "14" : "0.5";
+	const std::string custom = "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 1, "
+	                           "\"WalkSpeed\": 2.5, \"RunSpeed\": 4.5, \"DashSpeed\": 7, \"MinDistanceToStand\": " +
+	                           stand + ", "
+	                           "\"MinDistanceToFollowPlayer\": 8, \"MinDistanceToAttack\": 0.8, "
+	                           "\"MinDistanceToDash\": 4, \"MinDistanceToBark\": 6, \"MinDistanceToRunAway\": 2, "
+	                           "\"MinDistanceToStartGrowl\": 1.5, \"MinDistanceToBite\": 1.2}";
+	const int body = scene.onSurface(name, type, id, polar, lift + 0.9f, custom, b2_dynamicBody);
+	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
+	scene.flag(main, "Damageable");
+	scene.flag(body, "IsGravityApplicable");
+	if (type == "Dog")
+	{
+		level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.2f, 1.6f, "Sit");
+		for (const char* jaw : {"LeftMaxilla", "RightMaxilla"})
+			scene.flag(scene.box(scene.part(body, jaw, b2Vec2(0.6f, 0.2f), b2_kinematicBody), 0.2f, 0.15f, true),
+			           "DamageFixture");
+	}
+	else if (type == "Headless")
+	{
+		level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 1.6f, "Sit");
+		for (const char* arm : {"LeftDamageBody", "RightDamageBody"})
+			scene.flag(scene.box(scene.part(body, arm, b2Vec2(0.0f, 0.5f), b2_kinematicBody), 0.2f, 0.2f, true),
+			           "DamageFixture");
+	}
+	else
+	{
+		level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 1.6f, "Sit");
+		scene.flag(scene.box(scene.part(body, "DamageBody", b2Vec2(0.0f, 0.5f), b2_kinematicBody), 0.3f, 0.3f, true),
+		           "DamageFixture");
+	}
+}
+
+/// The arena: the event shuts the doors behind the hero; the creatures wait in pens under the
+/// cages at both ends and are brought to the six places when their wave comes.
+void level20Arena(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level20ArenaDoor(scene, level, "DoorRight", 134.0f);
+	level20ArenaDoor(scene, level, "DoorLeft", 166.0f);
+	level.zone("ArenaEvent", "EventBody", 140.0f);
+	level.thing("ArenaCameraPoint", "RadialCameraPoint", 150.0f, 0.2f, 0.2f, true, level20CameraPoint(1));
+	const int arena = scene.onSurface("Arena", "Arena", 0, 150.0f, 6.0f);
+	scene.box(arena, 0.2f, 0.2f, true);
+	level.image(arena, "textures/objects/arena_curtain.png", 10.0f, 3.0f, "Curtain");
+	level20Cage(scene, level, "CageRight", 138.0f);
+	level20Cage(scene, level, "CageLeft", 162.0f);
+	const float left[] = {158.0f, 155.0f, 152.0f};
+	const float right[] = {142.0f, 145.0f, 148.0f};
+	for (int i = 0; i < 3; ++i)
+	{
+		level.thing("EnemyPositionLeft" + std::to_string(i + 1), "Object", left[i], 0.1f, 0.9f, true);
+		level.thing("EnemyPositionRight" + std::to_string(i + 1), "Object", right[i], 0.1f, 0.9f, true);
+	}
+	// The pens: shelves high over the cages, out of the hero's reach until a wave brings them down.
+	for (const float polar : {139.6f, 160.4f})
+	{
+		const int shelf = scene.onSurface("ArenaPen", "Object", level.next("Object"), polar, kLevel20PenLift);
+		scene.box(shelf, 2.2f, 0.1f, false);
+		for (const float side : {-2.1f, 2.1f})
+			scene.box(shelf, 0.1f, 1.0f, false, std::string(), std::string(), b2Vec2(side, 1.0f));
+	}
+	const char* types[] = {"Dog", "Headless", "HeadlessFast"};
+	for (int kind = 0; kind < 3; ++kind)
+		for (int n = 1; n <= 3; ++n)
+		{
+			const std::string name = std::string(types[kind]) + std::to_string(n);
+			const float polar = (n % 2 ? 159.2f : 138.4f) + 1.2f * static_cast<float>(kind);
+			level20Creature(scene, level, name, types[kind], n, polar, kLevel20PenLift + 0.1f);
+			level20Blood(scene, level, name + "BloodHit", polar);
+			if (kind == 1)
+				level20Blood(scene, level, name + "BloodDead", polar);
+		}
+	level20Blood(scene, level, "HeadlessFast1BloodHitDead", 161.0f);
+	level20SpriteItem(scene, level, "PowerCageKey", level.next("SpriteInventoryObject"), 170.0f, "Hidden",
+	                  "CATCHER_KEY", "textures/objects/machines/motor_wheel.png");
+	level20Creature(scene, level, "HeadlessFast4", "HeadlessFast", 4, 186.0f, 0.0f);
+}
+
+/// The light core waits in the valve cage; the ferris wheel and the house piles want its power.
+void level20PowerCages(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
+{
+	const int core = scene.onSurface("LightCore", "SpineInventoryObject", level.next("SpineInventoryObject"), 172.0f,
+	                                 1.0f, level20Item("InWorld", "LIGHT_CORE"));
+	scene.box(core, 0.3f, 0.3f, true);
+	level.skeleton(core, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	const char* cages[] = {"PowerCageValves", "PowerCageFerrisWheel", "PowerCageHouse"};
+	const float polar[] = {173.0f, 177.0f, 196.0f};
+	for (int i = 0; i < 3; ++i)
+	{
+		const int cage = scene.onSurface(cages[i], "PowerCage", i, polar[i], 0.8f);
+		std::string items = "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
+		                    "{\"GUID\": \"SpineInventoryObject_0\", \"Action\": \"Apply\"";
+		items += i == 0 ? ", \"IsUsed\": true}, {\"GUID\": \"SpriteInventoryObject_" + std::to_string(keyId) +
+		                      "\", \"Action\": \"Apply\"}]}}"
+		                : "}]}}";
+		scene.applicable(scene.box(cage, 0.5f, 0.8f, true), items);
+		level.skeleton(cage, "PowerCage/skeleton", "image18", 1.6f, 1.5f, "OnPower");
+	}
+	// The ferris wheel turns on its hub at the top of its stand.
+	const int wheel = scene.onSurface("FerrisWhellPlatform", "FerrisWheel", 0, 181.0f, 4.5f, std::string(),
+	                                  b2_dynamicBody);
+	scene.circle(wheel, 3.0f, true);
+	level.image(wheel, "textures/objects/machines/ferris_wheel.png", 6.0f, -0.5f, "FerrisWheelImage");
+	const int stand = scene.part(wheel, "FerrisStand", b2Vec2(0.0f, 0.0f));
+	scene.box(stand, 0.2f, 0.2f, true);
+	scene.revolute(stand, wheel, scene.body(wheel)->GetPosition(), "FerrisWhellRevolut", 0.0f, 1.0e4f);
+	level20Lever(scene, level, "LeverHouse", 193.0f);
+	const int piles = scene.onSurface("HousePiles", "HousePiles", 0, 199.0f, 1.0f);
+	scene.box(piles, 1.5f, 0.2f, true);
+	const int house = scene.part(piles, "HousePilesBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.box(house, 1.5f, 1.0f, false);
+	level.skeleton(house, "HousePiles/skeleton", "image20", 2.0f, 1.0f, "Wait");
+	scene.prismatic(piles, house, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", 0.0f, 2.0f, 0.0f, 1.0e5f);
+}
+
+/// The armour monster guards the bells; spiders strike the spider bell to open the eyes.
+void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int monster = scene.onSurface("ArmorMonster1", "ArmorMonster", 1, 203.0f, 1.2f,
+	                                    "{\"State\": \"WAIT\", \"Life\": 3, \"BarrierLife\": 3, \"WalkSpeed\": 1.5}",
+	                                    b2_dynamicBody);
+	scene.flag(scene.box(monster, 0.6f, 1.2f, false, "Main"), "Damageable");
+	scene.flag(monster, "IsGravityApplicable");
+	level.skeleton(monster, "creatures/ArmorMonster/skeleton", "Animation", 2.6f, 1.6f, "Wait");
+	for (const char* arm : {"DamageArm1", "DamageArm2"})
+		scene.flag(scene.box(scene.part(monster, arm, b2Vec2(0.8f, 0.4f), b2_kinematicBody), 0.3f, 0.3f, true),
+		           "DamageFixture");
+	level20Particles(scene, monster, "pile_dust.plist", 1.0f, 1.7f, "AuraStrike");
+	for (const char* name : {"SpiderBell", "BellOnBox"})
+	{
+		const int bell = scene.onSurface(name, "Bell", level.next("Bell"), name[0] == 'S' ? 208.0f : 213.0f, 1.0f);
+		scene.flag(scene.box(bell, 0.4f, 0.5f, false), "Damageable");
+		level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.0f, 1.5f, "Wait");
+	}
+	// The spider paces between its two barriers; a bell's call moves its alarm barrier.
+	const int spider = scene.onSurface("Spider", "Spider", 1, 210.0f, 0.6f,
+	                                   "{\"AlarmRadius\": 12, \"StartGroupName\": \"Walk\", \"MovementGroups\": "
+	                                   "[{\"Name\": \"Walk\", \"BarriersId\": [1]}]}",
+	                                   b2_dynamicBody);
+	scene.flag(scene.box(spider, 0.5f, 0.4f, false, "Main"), "Damageable");
+	for (const float side : {-2.5f, 2.5f})
+	{
+		const int barrier = scene.part(spider, "SpiderBarrier", b2Vec2(side, 0.0f));
+		scene.box(barrier, 0.2f, 0.6f, true);
+		scene.number(barrier, "ObjectID", 1);
+	}
+	scene.box(scene.part(spider, "AlarmBarrier", b2Vec2(0.0f, 0.0f)), 0.2f, 0.6f, true);
+	level.skeleton(spider, "creatures/Spider/skeleton", "Spider", 1.0f, 1.6f, "Wait");
+	for (int i = 0; i < 2; ++i)
+	{
+		const int lock = scene.onSurface("SpiderEyeLock", "EyeLock", i, 215.0f + static_cast<float>(i), 3.5f);
+		scene.box(lock, 0.3f, 0.3f, true);
+		level.skeleton(lock, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.0f, "Closed", std::string(), false);
+	}
+	const int gate = scene.onSurface("SpiderGate", "Gate", 0, 216.0f, 1.5f);
+	scene.box(gate, 0.3f, 1.5f, false);
+	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.0f, 0.5f, "Closed");
+	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.0f, 1.5f, "Closed");
+}
+
+/// The cave door rises and falls by its lever while its repaired gears wait.
+void level20Cave(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int gears = scene.onSurface("GearDoor", "GearDoor", 0, 221.0f, 1.0f);
+	const int wrench = level.next("SpriteInventoryObject");
+	level20SpriteItem(scene, level, "Gear", wrench, 219.0f, "InWorld", "GEAR", "textures/objects/machines/motor_wheel.png");
+	scene.applicable(scene.box(gears, 0.5f, 0.5f, true),
+	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(wrench)));
+	level.skeleton(gears, "GearDoor/skeleton", "GearDoorImage", 1.0f, 1.5f, "Broken", std::string(), false);
+	level20Lever(scene, level, "CaveLever", 223.0f);
+	const int frame = scene.onSurface("CaveDoor", "Door", 0, 226.0f, -0.1f);
+	scene.box(frame, 0.1f, 0.1f, true);
+	const int leaf = scene.part(frame, "DoorBody", b2Vec2(0.0f, 1.5f), b2_dynamicBody);
+	scene.box(leaf, 0.3f, 1.5f, false);
+	level.image(leaf, "textures/objects/machines/door.png", 3.0f, 1.2f, "CaveDoorImage");
+	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", 0.0f, 3.0f, 0.0f, 1.0e5f);
+}
+
+void level20Home(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int home = level.thing("Home", "Home", 232.0f, 1.5f, 2.0f, true);
+	level.skeleton(home, "setpieces/Home/skeleton", "Home", 4.0f, 0.5f, "Wait");
+	level.actionSpot(home, 232.0f, 2.0f, 231.0f, 0.8f, 1.2f);
+	level.thing("HomeCameraPoint", "RadialCameraPoint", 232.0f, 0.2f, 0.2f, true, level20CameraPoint(2));
+	const int lantern = scene.onSurface("HomeLanternLight", "LanternLight", 0, 229.0f, 1.2f);
+	scene.box(lantern, 0.1f, 1.2f, true);
+	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+	level20Cliff(level, "HomeCliff", 240.0f);
+}
+} // namespace
+
+bool writeLevel20Scene(const std::string& path)
+{
+	SceneWriter scene(kLevel20Radius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	level20Start(scene, level);
+	level20Battery(scene, level);
+	level20Code(scene, level);
+	level20Boat(scene, level, 2);
+	level20Arena(scene, level);
+	level20PowerCages(scene, level, 3);
+	level20SpiderGate(scene, level);
+	level20Cave(scene, level);
+	level20Home(scene, level);
+	return scene.write(path);
+}

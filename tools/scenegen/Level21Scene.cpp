@@ -1,0 +1,92 @@
+// Level 21 ("lvl21.json"), described in metres and degrees round its planet. The hero steps out
+// of the home door at the top and walks left into the ring; the Other waits further on with his
+// two bombs hanging above, and walks towards the hero until he touches the threat zone. The ring
+// is closed by cliffs at both ends.
+#include "Level21Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kLevel21Radius = 24.0f;
+constexpr int kLevel21OtherId = 30;
+
+void level21Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
+	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+}
+
+void level21Particles(SceneWriter& scene, int body, const std::string& file, float height, float order,
+                      const std::string& name)
+{
+	scene.picture(ScenePicture(body, "", file, height, order, name));
+}
+
+/// An emitter object of its own, placed by the script where it bursts.
+void level21Emitter(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
+                    const std::string& file, const std::string& image)
+{
+	const int body = scene.onSurface(name, "PhysicsParticles", level.next("PhysicsParticles"), polar, 1.0f);
+	scene.box(body, 0.1f, 0.1f, true);
+	level21Particles(scene, body, file, 1.0f, 2.5f, image);
+}
+
+void level21Start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 120.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 89.0f, 0.6f, 1.2f, true);
+	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.5f, "Wait");
+	level21Cliff(level, "StartCliff", 80.0f);
+	level21Emitter(scene, level, "PlayerAshesLeft", 91.0f, "pile_dust.plist", "Ashes");
+	level21Emitter(scene, level, "PlayerAshesRight", 91.0f, "pile_dust.plist", "Ashes");
+}
+
+void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("PlayerEventBody", "EventBody", 100.0f);
+	// The Other walks right (towards the hero) until his main body touches this zone.
+	level.zone("OthearThreatEventBody", "CustomEventBody", 108.0f,
+	           "{\"BaseTypeName\": \"OtherBro\", \"BaseObjectId\": " + std::to_string(kLevel21OtherId) + "}");
+	const int other = scene.onSurface("OtherBro", "OtherBro", kLevel21OtherId, 116.0f, 0.8f, std::string(),
+	                                  b2_dynamicBody);
+	scene.box(other, 0.35f, 0.8f, false, "Main");
+	scene.flag(other, "IsGravityApplicable");
+	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 1.6f, "StandEmptyNormal");
+	const int sword = scene.part(other, "SwordBody", b2Vec2(0.5f, 0.2f), b2_kinematicBody);
+	scene.box(sword, 0.1f, 0.6f, true);
+	level21Particles(scene, other, "boss_larva_dead_aura.plist", 2.0f, 1.7f, "DeadAura");
+	level21Particles(scene, other, "portal_enter.plist", 2.0f, 1.7f, "DarkWaveAura");
+	level21Particles(scene, other, "gravity_exit.plist", 2.0f, 1.7f, "RecoverParticles");
+	level21Particles(scene, other, "boss_larva_heart_explosion.plist", 2.0f, 1.7f, "RecoverExplosionParticles");
+	level21Particles(scene, other, "boss_moon_comet_blast.plist", 2.0f, 1.7f, "ExplosionSparks");
+	level21Emitter(scene, level, "OtherBlood", 116.0f, "boss_larva_barf.plist", "Blood");
+	level21Emitter(scene, level, "OtherFinalAura", 116.0f, "portal.plist", "FinalAura");
+	for (int i = 0; i < 2; ++i)
+	{
+		const int bomb = scene.onSurface("OtherBomb" + std::to_string(i + 1), "BossOtherBomb", 40 + i,
+		                                 114.0f + 4.0f * static_cast<float>(i), 9.0f, std::string(), b2_dynamicBody);
+		scene.circle(bomb, 0.3f, false);
+		level.skeleton(bomb, "BossOtherBomb/skeleton", "BossOtherBombImage", 0.8f, 1.8f, "Fly", std::string(), false);
+	}
+	level21Cliff(level, "RingCliff", 135.0f);
+}
+} // namespace
+
+bool writeLevel21Scene(const std::string& path)
+{
+	SceneWriter scene(kLevel21Radius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	level21Start(scene, level);
+	level21Ring(scene, level);
+	return scene.write(path);
+}
