@@ -37,23 +37,27 @@ add_custom_command(
 # The menu planet and the credits planet, described in tools/scenegen/MenuScenes.cpp, and level 1
 # in tools/scenegen/Level1Scene.cpp (which sizes its skeletons from the generated ones), the
 # hospital wards in tools/scenegen/HospitalScenes.cpp, and the later levels in their own files.
-set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED_ROOT}/level_data/lvl1.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl2.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl3.json ${QM_GENERATED_ROOT}/level_data/lvl4.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl10.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl7.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl11.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl5.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl6.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl17.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl18.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl12.json
-                        ${QM_GENERATED_ROOT}/level_data/hospital1.json
-                        ${QM_GENERATED_ROOT}/level_data/hospital2.json
-                        ${QM_GENERATED_ROOT}/level_data/lvlTest.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl19.json)
-                        ${QM_GENERATED_ROOT}/level_data/lvl20.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl21.json)
+set(QM_GENERATED_SCENES
+    ${QM_GENERATED_ROOT}/level_data/acts.json
+    ${QM_GENERATED_ROOT}/level_data/lvl1.json
+    ${QM_GENERATED_ROOT}/level_data/lvl2.json
+    ${QM_GENERATED_ROOT}/level_data/lvl3.json
+    ${QM_GENERATED_ROOT}/level_data/lvl4.json
+    ${QM_GENERATED_ROOT}/level_data/lvl10.json
+    ${QM_GENERATED_ROOT}/level_data/lvl7.json
+    ${QM_GENERATED_ROOT}/level_data/lvl11.json
+    ${QM_GENERATED_ROOT}/level_data/lvl5.json
+    ${QM_GENERATED_ROOT}/level_data/lvl6.json
+    ${QM_GENERATED_ROOT}/level_data/lvl17.json
+    ${QM_GENERATED_ROOT}/level_data/lvl18.json
+    ${QM_GENERATED_ROOT}/level_data/lvl12.json
+    ${QM_GENERATED_ROOT}/level_data/hospital1.json
+    ${QM_GENERATED_ROOT}/level_data/hospital2.json
+    ${QM_GENERATED_ROOT}/level_data/lvlTest.json
+    ${QM_GENERATED_ROOT}/level_data/lvl19.json
+    ${QM_GENERATED_ROOT}/level_data/lvl20.json
+    ${QM_GENERATED_ROOT}/level_data/lvl21.json
+)
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_GENERATED_ROOT}/level_data

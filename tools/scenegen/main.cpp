@@ -1,29 +1,23 @@
 // Writes the game's generated scenes.
 //   scenegen <file>            the developers' playground "lvlTest.json" (tools/scenegen/TestLevelScene.cpp)
-//   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json", level 1 "lvl1.json"
-//                              levels 3 and 4 "lvl3.json", "lvl4.json", the hospitals
-//                              "hospital1.json" and "hospital2.json", the playground "lvlTest.json", level 19 "lvl19.json"
+//   scenegen --menu <folder>   every generated scene: the menu planet "acts.json", the credits
+//                              "lvlAuthors.json", the levels "lvlN.json", the hospitals and the playground
 #include "HospitalScenes.h"
-#include "Level1Scene.h"
 #include "Level10Scene.h"
 #include "Level11Scene.h"
-#include "Level19Scene.h"
-//                              levels 3, 4, 17 and 18 "lvl3.json", "lvl4.json", "lvl17.json", "lvl18.json" and the hospitals
-//                              "hospital1.json" and "hospital2.json"
-#include "HospitalScenes.h"
-#include "Level1Scene.h"
-#include "Level10Scene.h"
+#include "Level12Scene.h"
 #include "Level17Scene.h"
 #include "Level18Scene.h"
-#include "Level12Scene.h"
+#include "Level19Scene.h"
+#include "Level1Scene.h"
 #include "Level20Scene.h"
 #include "Level21Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
-#include "Level7Scene.h"
 #include "Level5Scene.h"
 #include "Level6Scene.h"
+#include "Level7Scene.h"
 #include "MenuScenes.h"
 #include "TestLevelScene.h"
 
@@ -35,21 +29,26 @@ int main(int argc, char** argv)
 	if (argc > 2 && std::string(argv[1]) == "--menu")
 	{
 		const std::string folder = argv[2];
-		return writeMenuScene(folder + "/acts.json") && writeCreditsScene(folder + "/lvlAuthors.json") &&
-		               writeLevel1Scene(folder + "/lvl1.json") &&
-		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
-		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
-		               writeLevel7Scene(folder + "/lvl7.json") &&
-		               writeLevel11Scene(folder + "/lvl11.json") &&
-		               writeLevel5Scene(folder + "/lvl5.json") && writeLevel6Scene(folder + "/lvl6.json") &&
-		               writeLevel17Scene(folder + "/lvl17.json") &&
-		               writeLevel18Scene(folder + "/lvl18.json") &&
-		               writeLevel12Scene(folder + "/lvl12.json") &&
-		               writeHospital1Scene(folder + "/hospital1.json") &&
-		               writeHospital2Scene(folder + "/hospital2.json") &&
-		               writeTestLevelScene(folder + "/lvlTest.json") &&
-		               writeLevel19Scene(folder + "/lvl19.json")
-		               writeLevel20Scene(folder + "/lvl20.json") && writeLevel21Scene(folder + "/lvl21.json")
+		return writeMenuScene(folder + "/acts.json") &&
+		       writeCreditsScene(folder + "/lvlAuthors.json") &&
+		       writeLevel1Scene(folder + "/lvl1.json") &&
+		       writeLevel2Scene(folder + "/lvl2.json") &&
+		       writeLevel3Scene(folder + "/lvl3.json") &&
+		       writeLevel4Scene(folder + "/lvl4.json") &&
+		       writeLevel10Scene(folder + "/lvl10.json") &&
+		       writeLevel7Scene(folder + "/lvl7.json") &&
+		       writeLevel11Scene(folder + "/lvl11.json") &&
+		       writeLevel5Scene(folder + "/lvl5.json") &&
+		       writeLevel6Scene(folder + "/lvl6.json") &&
+		       writeLevel17Scene(folder + "/lvl17.json") &&
+		       writeLevel18Scene(folder + "/lvl18.json") &&
+		       writeLevel12Scene(folder + "/lvl12.json") &&
+		       writeHospital1Scene(folder + "/hospital1.json") &&
+		       writeHospital2Scene(folder + "/hospital2.json") &&
+		       writeTestLevelScene(folder + "/lvlTest.json") &&
+		       writeLevel19Scene(folder + "/lvl19.json") &&
+		       writeLevel20Scene(folder + "/lvl20.json") &&
+		       writeLevel21Scene(folder + "/lvl21.json")
 		           ? 0
 		           : 1;
 	}
