@@ -11,6 +11,7 @@
 #include "support/FakeStoreClient.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace level12playthrough
 {
@@ -89,6 +90,9 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 	GameStatistics::getInstance()->reset();
 	Level12Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	// The shovel's first swing of each attack comes from the C library's generator; the fight was
+	// recorded from its start state.
+	std::srand(1);
 	std::string error;
 	ASSERT_TRUE(replayRecording("level12_monsters_way.txt", &error)) << error;
 	EXPECT_TRUE(logic->isMonstersWayCleared());
