@@ -4,6 +4,9 @@
 #include "levels/chapter2/level10/Level10GameScene.h"
 #include "levels/chapter2/level10/Level10Logic.h"
 #include "levels/chapter2/level10/Level10World.h"
+#include "levels/chapter2/level13/Level13GameScene.h"
+#include "levels/chapter2/level13/Level13Logic.h"
+#include "levels/chapter2/level13/Level13World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 {
@@ -11,6 +14,8 @@ std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 	{
 	case 9:
 		return std::make_unique<LevelSceneBuilder<Level10GameScene, Level10World, Level10Logic>>();
+	case 12:
+		return std::make_unique<LevelSceneBuilder<Level13GameScene, Level13World, Level13Logic>>();
 	default:
 		return nullptr;
 	}
