@@ -46,7 +46,7 @@ void level13Start(SceneWriter& scene, PlanetLevelBuilder& level)
 
 /// A gas tube standing by the way: its body, the spawn point of its wheel and its gas.
 int level13Tube(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
-                const std::string& skeleton, float polar, const std::string& extraBody)
+                const std::string& skeleton, float polar, const std::string& extraBody, const std::string& look)
 {
 	const int body = scene.onSurface(name, type, level.next(type), polar, 0.6f);
 	scene.applicable(scene.box(body, 0.5f, 0.6f, true, "Main"), kLevel13ActionSpot);
@@ -56,13 +56,12 @@ int level13Tube(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	scene.box(gas, 0.1f, 0.1f, true);
 	if (!extraBody.empty())
 		scene.box(scene.part(body, extraBody, b2Vec2(0.0f, 0.5f)), 0.2f, 0.2f, true);
-	level.skeleton(body, skeleton, "GasTube", 1.8f, 1.5f, "Vaping");
+	level.skeleton(body, skeleton, "GasTube", 1.8f, 1.5f, look);
 	return body;
 }
 
 void level13Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.dialogZone("PainterDialog", 76.5f, "PAINTER_HINT");
 	const int painter = level.thing("Painter", "Painter", 74.0f, 0.4f, 0.8f, true);
 	level.skeleton(painter, "setpieces/Painter/skeleton", "Painter", 1.8f, 1.5f, "White");
 	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 72.0f, 0.4f);
@@ -147,7 +146,9 @@ void level13BehindTheCliff(SceneWriter& scene, PlanetLevelBuilder& level)
 void level13Church(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int body = level.thing("Church", "Church", 40.0f, 2.0f, 4.0f, true);
-	scene.applicable(scene.box(body, 1.0f, 1.5f, true), kLevel13ActionSpot);
+	// The door at the church's foot, where the hero stands.
+	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
+	                 kLevel13ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
 	level.thing("ChurchCameraPoint", "RadialCameraPoint", 40.0f, 0.2f, 0.2f, true, level13CameraPoint(2));
 	for (float polar : {36.0f, 43.5f})
@@ -171,10 +172,10 @@ bool writeLevel13Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level13Start(scene, level);
-	level13Tube(scene, level, "GasTube1", "GasTube", "GasTube/skeleton", 80.0f, std::string());
+	level13Tube(scene, level, "GasTube1", "GasTube", "GasTube/skeleton", 80.0f, std::string(), "Vaping");
 	level13Emitter(level, "GasTubeExplosion", 80.0f);
 	level13Painter(scene, level);
-	level13Tube(scene, level, "LongGasTube", "LongGasTube", "LongGasTube/skeleton", 56.0f, "BombBody");
+	level13Tube(scene, level, "LongGasTube", "LongGasTube", "LongGasTube/skeleton", 56.0f, "BombBody", "VapingEmpty");
 	level13Emitter(level, "LongGasTubeExplosion", 56.0f);
 	level13BehindTheCliff(scene, level);
 	level13Church(scene, level);
