@@ -7,6 +7,9 @@
 #include "levels/chapter2/level13/Level13GameScene.h"
 #include "levels/chapter2/level13/Level13Logic.h"
 #include "levels/chapter2/level13/Level13World.h"
+#include "levels/chapter2/level14/Level14GameScene.h"
+#include "levels/chapter2/level14/Level14Logic.h"
+#include "levels/chapter2/level14/Level14World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 {
@@ -16,6 +19,8 @@ std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level10GameScene, Level10World, Level10Logic>>();
 	case 12:
 		return std::make_unique<LevelSceneBuilder<Level13GameScene, Level13World, Level13Logic>>();
+	case 13:
+		return std::make_unique<LevelSceneBuilder<Level14GameScene, Level14World, Level14Logic>>();
 	default:
 		return nullptr;
 	}

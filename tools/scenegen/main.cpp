@@ -8,6 +8,7 @@
 #include "Level1Scene.h"
 #include "Level10Scene.h"
 #include "Level13Scene.h"
+#include "Level14Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
 		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeLevel13Scene(folder + "/lvl13.json") &&
+		               writeLevel14Scene(folder + "/lvl14.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0
