@@ -43,6 +43,7 @@ set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED
                         ${QM_GENERATED_ROOT}/level_data/lvl10.json
                         ${QM_GENERATED_ROOT}/level_data/lvl13.json
                         ${QM_GENERATED_ROOT}/level_data/lvl14.json
+                        ${QM_GENERATED_ROOT}/level_data/lvl15.json
                         ${QM_GENERATED_ROOT}/level_data/hospital1.json
                         ${QM_GENERATED_ROOT}/level_data/hospital2.json)
 add_custom_command(

@@ -10,6 +10,9 @@
 #include "levels/chapter2/level14/Level14GameScene.h"
 #include "levels/chapter2/level14/Level14Logic.h"
 #include "levels/chapter2/level14/Level14World.h"
+#include "levels/chapter2/level15/Level15GameScene.h"
+#include "levels/chapter2/level15/Level15Logic.h"
+#include "levels/chapter2/level15/Level15World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 {
@@ -21,6 +24,8 @@ std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level13GameScene, Level13World, Level13Logic>>();
 	case 13:
 		return std::make_unique<LevelSceneBuilder<Level14GameScene, Level14World, Level14Logic>>();
+	case 14:
+		return std::make_unique<LevelSceneBuilder<Level15GameScene, Level15World, Level15Logic>>();
 	default:
 		return nullptr;
 	}

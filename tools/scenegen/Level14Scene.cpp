@@ -168,7 +168,7 @@ void level14BehindTheCliff(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int stone = scene.onSurface("SacuraStone", "SacuraStone", level.next("SacuraStone"), 145.0f, 0.4f);
 	scene.box(stone, 0.4f, 0.4f, true);
 	level.skeleton(stone, "scenery/SacuraStone/skeleton", "ImageSacuraStone", 0.8f, 1.5f, "Off");
-	const int island = scene.onSurface("IslandBridge", "PlayerPlatform", level.next("PlayerPlatform"), 149.0f, 0.5f,
+	const int island = scene.onSurface("IslandBridge", "Platform", level.next("Platform"), 149.0f, 0.5f,
 	                                   "{\"Speed\": 2.0}");
 	scene.box(island, 0.1f, 0.1f, true);
 	const int deck = scene.part(island, "PlatformBody", b2Vec2(1.5f, 0.0f), b2_dynamicBody);

@@ -9,6 +9,7 @@
 #include "Level10Scene.h"
 #include "Level13Scene.h"
 #include "Level14Scene.h"
+#include "Level15Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeLevel13Scene(folder + "/lvl13.json") &&
 		               writeLevel14Scene(folder + "/lvl14.json") &&
+		               writeLevel15Scene(folder + "/lvl15.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0

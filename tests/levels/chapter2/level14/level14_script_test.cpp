@@ -13,6 +13,7 @@
 #include "objects/damagers/Shocker.h"
 #include "objects/doors/KageDoor.h"
 #include "objects/lights/LightWall.h"
+#include "objects/mechanisms/PlayerPlatform.h"
 #include "objects/pits/PitBridge.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/setpieces/SpineLift.h"
@@ -70,6 +71,9 @@ TEST_F(Level14Script, TheLevelLoadsCleanlyAndTheMusicSettlesQuietInHalfASecond)
 	ASSERT_EQ(logic->getCageDogHandlers().size(), 3u);
 	for (DogHandler* handler : logic->getCageDogHandlers())
 		EXPECT_EQ(handler->getBehaviourState(), 0) << "idle in the cage";
+	auto* island = find<PlayerPlatform>("IslandBridge");
+	ASSERT_NE(island, nullptr);
+	EXPECT_EQ(island->getState(), 1) << "sent toward its end at every start";
 	_frames.stepSeconds(0.55f);
 	EXPECT_FLOAT_EQ(logic->getMusicValue(), 0.0f);
 	auto* trigger = find<EventBody>("MusicEvent");
