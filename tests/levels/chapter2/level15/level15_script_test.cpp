@@ -306,6 +306,33 @@ TEST_F(Level15Script, TheButtonHoldsGate2OpenAndTheChurchEndGivesTheAltarKarmaOn
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
 }
 
+TEST_F(Level15Script, AContinueStartsTheCrossesEmptyAgainAndKeepsAUsedGateEventOff)
+{
+	Level15Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.0f);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+	offerHero(logic, "Altar4");
+	_frames.stepSeconds(6.0f);
+	ASSERT_EQ(find<Cross>("Cross1")->getState(), 1) << "the reload showed the first cross";
+	find<EventBody>("EnterGateEvent")->enterHook();
+	_frames.stepSeconds(1.5f);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level15Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_EQ(again->getCrossesFilled(), 0) << "the count lives only in the running level";
+	EXPECT_EQ(find<Cross>("Cross1")->getState(), 0);
+	EXPECT_FALSE(find<EventBody>("EnterGateEvent")->isActive()) << "a used gate event stays off";
+	EXPECT_EQ(find<Gate>("Gate1")->getState(), 0) << "the altar gates start shut";
+}
+
 TEST_F(Level15Script, MissingNamedObjectsSkipTheirStepsWithOneLineEach)
 {
 	for (const char* name : {"Altar4", "Gate4", "Priest", "EnterGateEvent", "Headless1"})
