@@ -12,6 +12,10 @@
 #include "objects/cowardly/Church.h"
 #include "objects/damagers/Shocker.h"
 #include "objects/doors/KageDoor.h"
+#include "objects/explosives/Dynamite2.h"
+#include "engine/nodes/Node.h"
+#include "player/Player.h"
+#include "player/PlayerStateTypeId.h"
 #include "objects/lights/LightWall.h"
 #include "objects/mechanisms/PlayerPlatform.h"
 #include "objects/pits/PitBridge.h"
@@ -25,6 +29,8 @@
 #include "support/FakeStoreClient.h"
 #include "ui/statistics/GameStatistics.h"
 #include "world/objects/ObjectState.h"
+
+#include <box2d/box2d.h>
 
 #include <algorithm>
 
@@ -248,6 +254,35 @@ TEST_F(Level14Script, TheShockLeverRefusesDuringAShockAndTheBridgeFollowsItsButt
 	EXPECT_EQ(started("SLOW_GATES_SCREECH"), screeches) << "the same way again does not restart it";
 	logic->onBridgeButtonReleased();
 	EXPECT_EQ(bridge->getState(), 2);
+}
+
+TEST_F(Level14Script, TheDynamiteKnocksOverOnlyALivingHeroWithinItsReachButAlwaysShakesTheCamera)
+{
+	Level14Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(6.0f);
+	auto* dynamite = find<Dynamite2>("Dynamite");
+	ASSERT_TRUE(dynamite && dynamite->onExploded);
+	b2Body* blast = dynamite->getBodyInfo("ExplosionBody").first;
+	b2Body* hero = logic->getPlayer()->getMainBody();
+	ASSERT_TRUE(blast && hero);
+	// Far away, on the other side of the planet.
+	hero->SetTransform(-blast->GetPosition(), hero->GetAngle() + b2_pi);
+	_frames.step();
+	const PlayerStateTypeId before = logic->getPlayer()->getStateType();
+	dynamite->onExploded();
+	_frames.step();
+	EXPECT_EQ(logic->getPlayer()->getStateType(), before) << "out of reach";
+	EXPECT_GT(logic->getCameraNode()->getNumberOfRunningActions(), 0);
+	_frames.stepSeconds(0.45f);
+	EXPECT_EQ(logic->getCameraNode()->getNumberOfRunningActions(), 0) << "the shake lasts 0.4 s";
+
+	hero->SetTransform(blast->GetPosition() + 0.05f * blast->GetPosition(), blast->GetAngle());
+	_frames.step();
+	dynamite->onExploded();
+	_frames.step();
+	const PlayerStateTypeId knocked = logic->getPlayer()->getStateType();
+	EXPECT_TRUE(knocked == PlayerStateTypeId::FallingBackward || knocked == PlayerStateTypeId::FallingForward);
 }
 
 TEST_F(Level14Script, TheChurchTakesTheControlsRingsAndTheLiftOpensLevel15)
