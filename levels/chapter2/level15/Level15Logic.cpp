@@ -17,6 +17,9 @@
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
+#include "level/world/HardcoreHeartsView.h"
+#include "engine/actions/ActionInterval.h"
+#include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundManager.h"
 #include "objects/cowardly/Church.h"
@@ -52,6 +55,18 @@ constexpr float kLevel15MusicTable[4][4] = {
 constexpr int kLevel15AltarGhost = 0;
 constexpr int kLevel15AltarActivated = 2;
 constexpr int kLevel15GateOpened = 5;
+
+/// The second row's small heart of the key fades in or out over a second, in a hardcore run.
+void level15FadeHeart(HardcoreHeartsView* hearts, int key, bool in)
+{
+	skeleton::SkeletonAnimation* heart = hearts ? hearts->getSecondRowHeart(key) : nullptr;
+	if (!heart)
+		return;
+	if (in)
+		heart->runAction(engine::FadeIn::create(1.0f));
+	else
+		heart->runAction(engine::FadeOut::create(1.0f));
+}
 } // namespace
 
 Level15Logic::Level15Logic(BaseLevelWorld* world) : TwoChapterPlanetLevelLogic(world) {}
@@ -278,8 +293,19 @@ void Level15Logic::setupAltars()
 					guillotine->drop();
 			};
 		}
+		const bool first = std::string(wiring.altar) == "Altar1";
 		if (guillotine)
-			guillotine->onDown = [this, gate](Guillotine*) { onGuillotineFallen(gate); };
+			guillotine->onDown = [this, gate, first](Guillotine*) {
+				// The first gate's guillotine lights small heart 0, the third's hearts 1 and 2.
+				if (first)
+					level15FadeHeart(getHardcoreHearts(), 0, true);
+				else
+				{
+					level15FadeHeart(getHardcoreHearts(), 1, true);
+					level15FadeHeart(getHardcoreHearts(), 2, true);
+				}
+				onGuillotineFallen(gate);
+			};
 		if (gate)
 		{
 			gate->setClosed();
@@ -420,8 +446,11 @@ void Level15Logic::restoreFourthAltar()
 			_altar4->activate();
 		if (_gate4)
 			_gate4->setOpened();
+		level15FadeHeart(getHardcoreHearts(), 0, false);
 		return;
 	}
+	if (_crossesFilled > 0)
+		level15FadeHeart(getHardcoreHearts(), 3 - _crossesFilled, false);
 	if (first)
 		_crossesFilled >= 1 ? first->setOne() : first->setEmpty();
 	if (second)

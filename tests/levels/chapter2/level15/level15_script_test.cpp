@@ -3,6 +3,9 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "app/state/GameSettings.h"
+#include "level/world/HardcoreHeartsView.h"
+#include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/priest/PriestHandler.h"
 #include "creatures/priest/PriestResurrectHandler.h"
@@ -331,6 +334,31 @@ TEST_F(Level15Script, AContinueStartsTheCrossesEmptyAgainAndKeepsAUsedGateEventO
 	EXPECT_EQ(find<Cross>("Cross1")->getState(), 0);
 	EXPECT_FALSE(find<EventBody>("EnterGateEvent")->isActive()) << "a used gate event stays off";
 	EXPECT_EQ(find<Gate>("Gate1")->getState(), 0) << "the altar gates start shut";
+}
+
+TEST_F(Level15Script, InAHardcoreRunTheGuillotinesLightTheSmallHeartsAndTheCrossesTakeThemBack)
+{
+	GameSettings* settings = GameSettings::getInstance();
+	const bool wasHardcore = settings->isHardcore();
+	const int lives = settings->getHardcoreLiveCount();
+	settings->setHardcore(true);
+	settings->setHardcoreLiveCount(3);
+	Level15Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	HardcoreHeartsView* hearts = logic->getHardcoreHearts();
+	ASSERT_TRUE(hearts && hearts->hasSecondRow());
+	_frames.stepSeconds(4.0f);
+	offerHeadless(logic, "Headless1", "Altar1");
+	_frames.stepSeconds(10.0f);
+	ASSERT_EQ(find<Gate>("Gate1")->getState() >= 4, true);
+	EXPECT_EQ(hearts->getSecondRowHeart(0)->getOpacity(), 255) << "the first gate's heart faded in";
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+	offerHero(logic, "Altar4");
+	_frames.stepSeconds(6.0f);
+	EXPECT_EQ(hearts->getSecondRowHeart(2)->getOpacity(), 0) << "the first cross took heart 2";
+	settings->setHardcore(wasHardcore);
+	settings->setHardcoreLiveCount(lives);
 }
 
 TEST_F(Level15Script, MissingNamedObjectsSkipTheirStepsWithOneLineEach)
