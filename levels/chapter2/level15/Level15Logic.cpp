@@ -227,7 +227,8 @@ void Level15Logic::setupPriest()
 	addLogicHandler(_priestResurrectHandler);
 	if (_player)
 	{
-		_priestHandler = new PriestHandler(_priest, _player);
+		_waitingPriestHandler = std::make_unique<PriestHandler>(_priest, _player);
+		_priestHandler = _waitingPriestHandler.get();
 		if (StateFileStorage* storage = getStateStorage())
 			storage->addObject(_priestHandler);
 	}
@@ -245,8 +246,11 @@ void Level15Logic::onEnterGate()
 		    new SimpleAct([this]() {
 			    if (_priestResurrectHandler)
 				    removeLogicHandler(_priestResurrectHandler);
-			    if (_priestHandler)
+			    if (_waitingPriestHandler)
+			    {
 				    addLogicHandler(_priestHandler);
+				    _waitingPriestHandler.release();
+			    }
 		    }),
 		}));
 	if (_enterGateEvent)

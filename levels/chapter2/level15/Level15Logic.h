@@ -78,6 +78,8 @@ private:
 	Gate* _gate4 = nullptr;
 	PriestResurrectHandler* _priestResurrectHandler = nullptr;
 	PriestHandler* _priestHandler = nullptr;
+	/// Held until the gate event hands it to the level, which owns it from then on.
+	std::unique_ptr<PriestHandler> _waitingPriestHandler;
 	EventBody* _enterGateEvent = nullptr;
 	std::array<Headless*, 6> _headless{};
 	Priest* _priest = nullptr;
