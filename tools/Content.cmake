@@ -57,6 +57,9 @@ set(QM_GENERATED_SCENES
     ${QM_GENERATED_ROOT}/level_data/lvl19.json
     ${QM_GENERATED_ROOT}/level_data/lvl20.json
     ${QM_GENERATED_ROOT}/level_data/lvl21.json
+    ${QM_GENERATED_ROOT}/level_data/lvl13.json
+    ${QM_GENERATED_ROOT}/level_data/lvl14.json
+    ${QM_GENERATED_ROOT}/level_data/lvl15.json
 )
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}

@@ -62,6 +62,11 @@ void Altar::activate()
 	setState(State::Activated, "Activated", true);
 }
 
+void Altar::setEmpty()
+{
+	setState(State::Empty, "Empty", true);
+}
+
 ObjectState* Altar::save()
 {
 	Json::Value state(Json::objectValue);

@@ -24,6 +24,8 @@ public:
 	void showGhost();
 	/// Activated at once, without the hook or the sound.
 	void activate();
+	/// Waiting again for an offering.
+	void setEmpty();
 
 	// IStateble: {"State": state number}, unless the level keeps the altar itself.
 	ObjectState* save() override;

@@ -26,6 +26,16 @@ void Cross::setState(State state, const char* animation)
 		_skeleton->setAnimation(0, animation, false);
 }
 
+void Cross::setEmpty()
+{
+	setState(State::Empty, "Empty");
+}
+
+void Cross::setThree()
+{
+	setState(State::Three, "Three");
+}
+
 void Cross::setOne()
 {
 	setState(State::One, "One");

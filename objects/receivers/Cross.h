@@ -16,8 +16,11 @@ public:
 	bool createView() override;
 	int getType() override;
 
+	void setEmpty();
 	void setOne();
 	void setTwo();
+	/// The third offering taken.
+	void setThree();
 
 	// The level script keeps the count itself.
 	bool isStateSaved() override { return false; }
@@ -29,7 +32,8 @@ private:
 	{
 		Empty = 0,
 		One = 1,
-		Two = 2
+		Two = 2,
+		Three = 3
 	};
 
 	void setState(State state, const char* animation);

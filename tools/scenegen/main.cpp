@@ -6,6 +6,9 @@
 #include "Level10Scene.h"
 #include "Level11Scene.h"
 #include "Level12Scene.h"
+#include "Level13Scene.h"
+#include "Level14Scene.h"
+#include "Level15Scene.h"
 #include "Level17Scene.h"
 #include "Level18Scene.h"
 #include "Level19Scene.h"
@@ -48,7 +51,10 @@ int main(int argc, char** argv)
 		       writeTestLevelScene(folder + "/lvlTest.json") &&
 		       writeLevel19Scene(folder + "/lvl19.json") &&
 		       writeLevel20Scene(folder + "/lvl20.json") &&
-		       writeLevel21Scene(folder + "/lvl21.json")
+		       writeLevel21Scene(folder + "/lvl21.json") &&
+		       writeLevel13Scene(folder + "/lvl13.json") &&
+		       writeLevel14Scene(folder + "/lvl14.json") &&
+		       writeLevel15Scene(folder + "/lvl15.json")
 		           ? 0
 		           : 1;
 	}

@@ -198,6 +198,10 @@ bool writeCross(const std::string& root)
     file.color("One", "mark2", {{0.0f, kHidden}});
     file.color("Two", "mark1", {{0.0f, kShown}});
     file.color("Two", "mark2", {{0.0f, kHidden}, {0.4f, kShown}});
+    // The third offering: both marks lit and the cross flares once.
+    file.color("Three", "mark1", {{0.0f, kShown}});
+    file.color("Three", "mark2", {{0.0f, kShown}});
+    file.color("Three", "cross", {{0.0f, kShown}, {0.2f, kHidden}, {0.4f, kShown}});
     return file.write(root + "/world/animations/Cross");
 }
 

@@ -1,0 +1,97 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "levels/chapter2/level13/Level13Logic.h"
+#include "objects/cowardly/Church.h"
+#include "objects/lights/LightWall.h"
+#include "objects/setpieces/Painter.h"
+#include "objects/setpieces/SpineLift.h"
+#include "objects/triggers/EventBody.h"
+#include "player/Player.h"
+#include "player/PlayerStateController.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level13playthrough
+{
+class Level13PlayThrough : public ScriptedLevelFixture<Level13Logic>
+{
+protected:
+	Level13PlayThrough() : ScriptedLevelFixture(12, "level13.xml", "lvl13.json") {}
+
+	/// With QM_PROBE set, where the hero is and how far the level got, every QM_PROBE_EVERY
+	/// (10) frames: for re-recording the keys.
+	void probe(Level13Logic* logic, int frame) const
+	{
+		static const bool enabled = std::getenv("QM_PROBE") != nullptr;
+		static const int every = std::getenv("QM_PROBE_EVERY") ? std::atoi(std::getenv("QM_PROBE_EVERY")) : 10;
+		if (!enabled || frame % every != 0)
+			return;
+		Player* player = logic->getPlayer();
+		b2Body* body = player ? player->getMainBody() : nullptr;
+		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+		auto* wall = find<LightWall>("LeftLightWall");
+		std::printf("f%d polar %.1f music %d painter %d leftwall %d dialog %s church %d lift %d ps %d\n", frame, polar,
+		            logic->getMusicConfig(), find<Painter>("Painter")->getPainterState(),
+		            wall && wall->getWallFixture() ? wall->getWallFixture()->GetFilterData().maskBits : -1,
+		            currentDialog(logic).c_str(), find<Church>("Church")->getStrokeCount(),
+		            find<SpineLift>("SpineLift")->isActive() ? 1 : 0,
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+	}
+};
+} // namespace level13playthrough
+
+using level13playthrough::Level13PlayThrough;
+
+// The recorded keys bring the hero out of the bones and right past the music trigger and the
+// small gas tube; the painter's hint is moved on, two presses of the button turn the painter
+// green, which opens the left light wall; past the long gas tube he acts on the church, and the
+// spine lift carries him out, which opens level 14. When the scene changes, edit or re-record
+// level13_playthrough.txt beside this file.
+TEST_F(Level13PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLift)
+{
+	std::srand(kSeed);
+	Level13Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	const char* other = std::getenv("QM_RECORDING");
+	InputRecording recording;
+	std::string error;
+	ASSERT_TRUE(recording.load(other ? std::string(other)
+	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level13/level13_playthrough.txt",
+	                           &error))
+	    << error;
+	const int limit = recording.getLastFrame() + 60 * 20;
+	int greenSeen = 0;
+	int grabs = 0;
+	auto* lift = find<SpineLift>("SpineLift");
+	ASSERT_NE(lift, nullptr);
+	lift->grabCallback = [&grabs, hook = lift->grabCallback]() {
+		++grabs;
+		hook();
+	};
+	while (!level->isCompleted() && recording.getFrame() < limit)
+	{
+		probe(logic, recording.getFrame());
+		if (find<Painter>("Painter")->getPainterState() == 2)
+			++greenSeen;
+		recording.step();
+		_frames.step();
+	}
+	EXPECT_EQ(logic->getMusicConfig(), 1) << "the music trigger was passed";
+	EXPECT_FALSE(find<EventBody>("MusicEventBody")->isActive());
+	EXPECT_GT(greenSeen, 0) << "the painter turned green on the way";
+	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
+	EXPECT_EQ(grabs, 1) << "the lift took the hero once";
+	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level14");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+}

@@ -1,0 +1,84 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "levels/chapter2/level15/Level15Logic.h"
+#include "objects/cowardly/Church.h"
+#include "objects/setpieces/SpineLift.h"
+#include "player/Player.h"
+#include "player/PlayerStateController.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level15playthrough
+{
+class Level15PlayThrough : public ScriptedLevelFixture<Level15Logic>
+{
+protected:
+	Level15PlayThrough() : ScriptedLevelFixture(14, "level15.xml", "lvl15.json") {}
+
+	/// With QM_PROBE set, where the hero is and how far the level got, every QM_PROBE_EVERY
+	/// (10) frames: for re-recording the keys.
+	void probe(Level15Logic* logic, int frame) const
+	{
+		static const bool enabled = std::getenv("QM_PROBE") != nullptr;
+		static const int every = std::getenv("QM_PROBE_EVERY") ? std::atoi(std::getenv("QM_PROBE_EVERY")) : 10;
+		if (!enabled || frame % every != 0)
+			return;
+		Player* player = logic->getPlayer();
+		b2Body* body = player ? player->getMainBody() : nullptr;
+		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+		std::printf("f%d polar %.1f music %d dialog %s church %d lift %d ps %d\n", frame, polar, logic->getMusicConfig(),
+		            currentDialog(logic).c_str(), find<Church>("Church")->getStrokeCount(),
+		            find<SpineLift>("SpineLift")->isActive() ? 1 : 0,
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+	}
+};
+} // namespace level15playthrough
+
+using level15playthrough::Level15PlayThrough;
+
+// The recorded keys bring the hero out of the bones and right, away from the altars, to the
+// church; its greeting is moved on and the spine lift carries him out, which opens level 16.
+// The altars' offerings, the crosses and the priest are covered by the script tests. When the
+// scene changes, edit or re-record level15_playthrough.txt beside this file.
+TEST_F(Level15PlayThrough, FromTheBonesToTheChurchAndTheSpineLift)
+{
+	std::srand(kSeed);
+	Level15Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	const char* other = std::getenv("QM_RECORDING");
+	InputRecording recording;
+	std::string error;
+	ASSERT_TRUE(recording.load(other ? std::string(other)
+	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level15/level15_playthrough.txt",
+	                           &error))
+	    << error;
+	const int limit = recording.getLastFrame() + 60 * 20;
+	int grabs = 0;
+	auto* lift = find<SpineLift>("SpineLift");
+	ASSERT_NE(lift, nullptr);
+	lift->grabCallback = [&grabs, hook = lift->grabCallback]() {
+		++grabs;
+		hook();
+	};
+	while (!level->isCompleted() && recording.getFrame() < limit)
+	{
+		probe(logic, recording.getFrame());
+		recording.step();
+		_frames.step();
+	}
+	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
+	EXPECT_EQ(grabs, 1) << "the lift took the hero once";
+	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level16");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+/// Writes level 14's scene file.
+bool writeLevel14Scene(const std::string& path);
