@@ -43,6 +43,7 @@ set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED
                         ${QM_GENERATED_ROOT}/level_data/lvl10.json
                         ${QM_GENERATED_ROOT}/level_data/lvl7.json
                         ${QM_GENERATED_ROOT}/level_data/lvl11.json
+                        ${QM_GENERATED_ROOT}/level_data/lvl25.json
                         ${QM_GENERATED_ROOT}/level_data/hospital1.json
                         ${QM_GENERATED_ROOT}/level_data/hospital2.json)
 add_custom_command(

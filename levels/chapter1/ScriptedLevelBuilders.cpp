@@ -26,6 +26,9 @@
 #include "levels/chapter3/level17/Level17GameScene.h"
 #include "levels/chapter3/level17/Level17Logic.h"
 #include "levels/chapter3/level17/Level17World.h"
+#include "levels/chapter3/level25/Level25GameScene.h"
+#include "levels/chapter3/level25/Level25Logic.h"
+#include "levels/chapter3/level25/Level25World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -47,6 +50,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Hospital2GameScene, Hospital2World, Hospital2Logic>>();
 	case 16:
 		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
+	case 24:
+		return std::make_unique<LevelSceneBuilder<Level25GameScene, Level25World, Level25Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}

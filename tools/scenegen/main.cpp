@@ -11,6 +11,7 @@
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
+#include "Level25Scene.h"
 #include "Level7Scene.h"
 #include "MenuScenes.h"
 #include "content/b2dJson.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
 		               writeLevel7Scene(folder + "/lvl7.json") &&
 		               writeLevel11Scene(folder + "/lvl11.json") &&
+		               writeLevel25Scene(folder + "/lvl25.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0
