@@ -2,7 +2,9 @@
 
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
+#include "app/helpers/SpineBoneHelpers.h"
 #include "bosses/otherbro/OtherBro.h"
+#include "bosses/otherbro/scripted/OtherBroDarkWaveEmptyStateController.h"
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessComet.h"
 #include "creatures/unborn/Unborn.h"
@@ -14,6 +16,8 @@
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
+#include "player/states/StandingStateController.h"
+#include "world/movement/BodyMovementController.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityQueueManager.h"
 #include "world/objects/ObjectState.h"
@@ -366,4 +370,112 @@ TEST_F(Level25Script, AMissingObjectSkipsItsStepWithOneLine)
 	logic->onOtherGetsDarkCore();
 	_frames.stepSeconds(0.5f);
 	SUCCEED();
+}
+
+namespace level25script
+{
+b2Body* level25MainBody(WorldObject* object)
+{
+	auto* owner = dynamic_cast<BaseWorldObject*>(object);
+	return owner ? owner->getMainBody() : nullptr;
+}
+} // namespace level25script
+
+TEST_F(Level25Script, TheDarkWaveKnocksThePlayerAwayFromTheOtherOnlyWhenStanding)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(0.1f);
+	OtherBro* other = logic->getOther();
+	Player* player = logic->getPlayer();
+	other->setState(new OtherBroDarkWaveEmptyStateController());
+	float reach = 0.0f;
+	for (int i = 0; i < 240 && reach < 1.0f; ++i)
+	{
+		_frames.step();
+		reach = other->getDarkWaveDistance();
+	}
+	ASSERT_GE(reach, 1.0f) << "the wave spreads";
+	ASSERT_EQ(other->getStateId(), 3);
+	b2Body* otherBody = other->getMainBody();
+	const struct
+	{
+		bool facingOther;
+		PlayerStateTypeId expected;
+	} cases[] = {{true, PlayerStateTypeId::FallingBackward}, {false, PlayerStateTypeId::FallingForward}};
+	for (const auto& c : cases)
+	{
+		player->setState(new StandingStateController());
+		_frames.step();
+		b2Body* body = player->getMainBody();
+		body->SetTransform(otherBody->GetWorldPoint(b2Vec2(0.5f, 0.0f)), otherBody->GetAngle());
+		const int toOther = player->getDirectionTo(otherBody);
+		player->getMovementController()->facing = c.facingOther ? toOther : 3 - toOther;
+		logic->checkDarkWaveKnockdown(kLevel25Step);
+		EXPECT_EQ(player->getStateType(), c.expected) << (c.facingOther ? "facing the Other" : "facing away");
+		// Down already: the wave does not throw again.
+		logic->checkDarkWaveKnockdown(kLevel25Step);
+		EXPECT_EQ(player->getStateType(), c.expected);
+	}
+}
+
+TEST_F(Level25Script, FromTheScreamTheBattleIsPlacedStartedAndSaved)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(0.1f);
+	logic->getStateStorage()->waitForWrites();
+	_row->getLevelInfo()->deleteSaveFile();
+	b2Body* spot = level25script::level25MainBody(find<WorldObject>("PlayerPosition2"));
+	ASSERT_NE(spot, nullptr);
+	logic->onTransformationScream();
+	_frames.stepSeconds(1.9f);
+	EXPECT_GT(b2Distance(logic->getPlayer()->getMainBody()->GetPosition(), spot->GetPosition()), 1.0f);
+	_frames.stepSeconds(0.2f);
+	EXPECT_LT(b2Distance(logic->getPlayer()->getMainBody()->GetPosition(), spot->GetPosition()), 1.0f)
+	    << "placed 2.0 s into the white";
+	EXPECT_EQ(logic->getPlayer()->getSkinMode(), 2) << "with the knife";
+	_frames.stepSeconds(3.3f);
+	EXPECT_EQ(logic->getMusicConfig(), 0) << "the battle waits for 5.5 s";
+	// Each step of the nested sequences hands over on the next frame: a few frames' slack.
+	_frames.stepSeconds(0.2f);
+	EXPECT_EQ(logic->getMusicConfig(), 1);
+	EXPECT_TRUE(music()->isPlaying());
+	EXPECT_EQ(logic->getBossPrincess()->getStateId(), 4) << "the boss walks";
+	_frames.stepSeconds(0.1f);
+	EXPECT_TRUE(logic->isPlayerControlEnabled());
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(_row->getLevelInfo()->hasSaveFile()) << "the second checkpoint";
+	std::unique_ptr<ObjectState> saved(logic->save());
+	EXPECT_EQ(saved->getState()["MusicConfig"].asInt(), 1);
+}
+
+TEST_F(Level25Script, TheTailBlowKillsNearHurtsWithinReachAndThrowsBeyond)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(0.1f);
+	BossPrincess* boss = logic->getBossPrincess();
+	Player* player = logic->getPlayer();
+	const engine::Vec2 tail =
+	    spineBonePositionByName(boss->getSkeleton(), "tail1_bone5", _world->getLayer("MAIN_LAYER"));
+	EntityQueueManager* queue = EntityManager::getInstance()->getQueueManager();
+	const struct
+	{
+		float distance;
+		size_t messages;
+		bool falls;
+	} cases[] = {{2.9f, 1, false}, {9.2f, 0, true}};
+	for (const auto& c : cases)
+	{
+		queue->process();
+		player->setState(new StandingStateController());
+		_frames.step();
+		player->getMainBody()->SetTransform(b2Vec2(tail.x, tail.y) + b2Vec2(c.distance, 0.0f),
+		                                    player->getMainBody()->GetAngle());
+		const size_t before = queue->getPendingCount();
+		logic->onTailsGroundHit();
+		EXPECT_EQ(queue->getPendingCount() - before, c.messages) << c.distance << " m";
+		EXPECT_EQ(player->isFalling(), c.falls) << c.distance << " m";
+	}
 }
