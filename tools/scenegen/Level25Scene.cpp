@@ -63,6 +63,12 @@ std::string level25Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                         "PlayerScreamFall", "PlayerAshesLeft", "PlayerAshesRight"})
 		level25Emitter(level, name, 90.0f);
 
+	// The hero's light: it stuns the princess boss, the only time the knife can hurt her.
+	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", 0, 90.0f, 1.0f, std::string(),
+	                                 b2_kinematicBody);
+	scene.box(aura, 0.5f, 0.5f, true);
+	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
+
 	// The dark core lies behind the start; the Other takes it.
 	const int coreId = level.next("SpineInventoryObject");
 	const std::string coreKey = "SpineInventoryObject_" + std::to_string(coreId);

@@ -3,6 +3,7 @@
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
 #include "app/helpers/SpineBoneHelpers.h"
+#include "bosses/common/PlayerLightAuraDamageInfo.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/scripted/OtherBroDarkWaveEmptyStateController.h"
 #include "bosses/princess/BossPrincess.h"
@@ -14,7 +15,10 @@
 #include "engine/nodes/Node.h"
 #include "levels/chapter3/level25/Level25Logic.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
+#include "media/video/VideoScene.h"
 #include "player/Player.h"
+#include "player/damage/PlayerAttackDamageInfo.h"
+#include "ui/statistics/GameStatistics.h"
 #include "player/PlayerStateTypeId.h"
 #include "player/states/StandingStateController.h"
 #include "world/movement/BodyMovementController.h"
@@ -478,4 +482,34 @@ TEST_F(Level25Script, TheTailBlowKillsNearHurtsWithinReachAndThrowsBeyond)
 		EXPECT_EQ(queue->getPendingCount() - before, c.messages) << c.distance << " m";
 		EXPECT_EQ(player->isFalling(), c.falls) << c.distance << " m";
 	}
+}
+
+TEST_F(Level25Script, TheLastLitKnifeHitEndsTheGameWithTheEndingVideo)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.stepSeconds(0.1f);
+	GameSettings::getInstance()->setGameComplite(false);
+	BossPrincess* boss = logic->getBossPrincess();
+	boss->setLife(1.0f);
+	boss->setStanDarkWaveState();
+	_frames.step();
+	PlayerLightAuraDamageInfo light;
+	light.damage = 1.0f;
+	boss->takeDamage(&light);
+	ASSERT_EQ(boss->getStateId(), 16) << "stunned by the light";
+	PlayerAttackDamageInfo knife(logic->getPlayer(), 6, 99);
+	knife.damage = 1.0f;
+	boss->takeDamage(&knife);
+	EXPECT_EQ(boss->getStateId(), 22) << "the last life taken";
+	for (int i = 0; i < 60 * 20 && !logic->isGameFinished(); ++i)
+		_frames.step();
+	EXPECT_TRUE(logic->isGameFinished()) << "the death animation ends the game";
+	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	ASSERT_NE(logic->getVideoScene(), nullptr);
+	EXPECT_EQ(logic->getVideoScene()->getVideoId(), Level25Logic::endingVideoForKarma(GameStatistics::getInstance()->getKarma()));
+	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), Level25Logic::kEndingFinishMode);
+	EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+	GameSettings::getInstance()->setGameComplite(false);
 }
