@@ -533,7 +533,8 @@ void Level25Logic::placePrincessNearPlayer()
 			continue;
 		const b2Vec2 a = body->GetWorldPoint(b2Vec2(5.0f, 3.9f));
 		const b2Vec2 b = body->GetWorldPoint(b2Vec2(-5.0f, 3.9f));
-		_princess->setTransform(b2Distance(a, p) > b2Distance(b, p) ? a : b, playerBody->GetAngle());
+		// A tie (within rounding) takes the second end.
+		_princess->setTransform(b2Distance(a, p) > b2Distance(b, p) + 1.0e-4f ? a : b, playerBody->GetAngle());
 		return;
 	}
 	const float degrees = 0.017453292f;

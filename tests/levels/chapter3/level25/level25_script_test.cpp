@@ -8,6 +8,7 @@
 #include "bosses/otherbro/scripted/OtherBroDarkWaveEmptyStateController.h"
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessComet.h"
+#include "creatures/princess/Princess.h"
 #include "creatures/unborn/Unborn.h"
 #include "creatures/unborn/UnbornHandler.h"
 #include "engine/base/Director.h"
@@ -512,4 +513,47 @@ TEST_F(Level25Script, TheLastLitKnifeHitEndsTheGameWithTheEndingVideo)
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), Level25Logic::kEndingFinishMode);
 	EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
 	GameSettings::getInstance()->setGameComplite(false);
+}
+
+TEST_F(Level25Script, ThePrincessComesBackBesideAPileOrRoundThePlanetFromThePlayer)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(0.1f);
+	b2Body* player = logic->getPlayer()->getMainBody();
+	b2Body* princess = logic->getPrincess()->getMainBody();
+	b2Body* pile = level25script::level25MainBody(find<WorldObject>("PileRight"));
+	ASSERT_NE(pile, nullptr);
+	// On top of the right pile, left of its middle: the princess goes to the far end.
+	player->SetTransform(pile->GetWorldPoint(b2Vec2(-2.0f, 2.0f)), pile->GetAngle());
+	logic->placePrincessNearPlayer();
+	EXPECT_LT(b2Distance(princess->GetPosition(), pile->GetWorldPoint(b2Vec2(5.0f, 3.9f))), 0.01f);
+	// Exactly between the two ends: the second one.
+	player->SetTransform(pile->GetWorldPoint(b2Vec2(0.0f, 2.0f)), pile->GetAngle());
+	logic->placePrincessNearPlayer();
+	EXPECT_LT(b2Distance(princess->GetPosition(), pile->GetWorldPoint(b2Vec2(-5.0f, 3.9f))), 0.01f);
+	// Away from the piles and the meat: 15 degrees round the planet, as far from the centre.
+	const b2Vec2 top(0.0f, 41.0f);
+	player->SetTransform(top, 0.0f);
+	logic->getPlayer()->getMovementController()->facing = 2;
+	logic->placePrincessNearPlayer();
+	EXPECT_NEAR(princess->GetPosition().Length(), player->GetWorldCenter().Length(), 0.01f);
+	const float turned = std::remainder(std::atan2(princess->GetPosition().y, princess->GetPosition().x) -
+	                                        std::atan2(player->GetWorldCenter().y, player->GetWorldCenter().x),
+	                                    2.0f * b2_pi);
+	EXPECT_NEAR(turned, -15.0f * 0.017453292f, 0.01f) << "facing right, she comes from the right";
+}
+
+TEST_F(Level25Script, StrikingThePrincessKillsThePlayerATenthOfASecondLater)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(0.1f);
+	EntityQueueManager* queue = EntityManager::getInstance()->getQueueManager();
+	queue->process();
+	logic->onPrincessHit();
+	runActs(logic, 0.05f);
+	EXPECT_EQ(queue->getPendingCount(), 0u);
+	runActs(logic, 0.1f);
+	EXPECT_EQ(queue->getPendingCount(), 1u) << "burnt to ashes by the princess";
 }
