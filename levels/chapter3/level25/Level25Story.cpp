@@ -320,8 +320,9 @@ void Level25Logic::onOtherGetsDarkCore()
 	    new SimpleAct([this]() {
 		    setPlayerControlEnabled(false);
 		    sendPlayerCommand(PlayerCommandId::CloseInventory);
+		    // The bars stay up between the cut-scene's dialogs.
 		    if (_dialogLayer)
-			    _dialogLayer->keepFrames = true;
+			    _dialogLayer->showFrames();
 	    }),
 	    new SpawnAct({
 	        new ConditionAct([this, eventBody](float) {
@@ -370,7 +371,6 @@ void Level25Logic::onOtherGetsDarkCore()
 	    new SimpleAct([this]() {
 		    if (_dialogLayer)
 		    {
-			    _dialogLayer->keepFrames = false;
 			    _dialogLayer->hideFrames();
 		    }
 		    setPlayerControlEnabled(true);
@@ -449,7 +449,7 @@ void Level25Logic::startPrincessFall()
 {
 	setPlayerControlEnabled(false);
 	if (_dialogLayer)
-		_dialogLayer->keepFrames = true;
+		_dialogLayer->showFrames();
 	rampShader(static_cast<int>(Level25StoryShader::Vignette), 1.5f, 5.0f);
 	if (_player)
 	{
@@ -536,7 +536,6 @@ void Level25Logic::placeForBattle()
 	setPlayerControlEnabled(false);
 	if (_dialogLayer)
 	{
-		_dialogLayer->keepFrames = false;
 		_dialogLayer->hideFrames();
 	}
 	b2Body* spot = level25Body(_playerPosition2);
