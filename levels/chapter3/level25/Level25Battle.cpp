@@ -24,6 +24,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
 #include "level/acts/DelayAct.h"
+#include "level/scenes/LevelInfo.h"
+#include "level/scenes/LevelsInfo.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/world/BaseLevelWorld.h"
@@ -635,6 +637,15 @@ void Level25Logic::finishGame()
 	{
 		settings->setGameComplite(true);
 		settings->saveSettings();
+	}
+	// No next level follows: the row is closed here, so the menu stops offering to continue into
+	// the battle that has just been won.
+	if (_levelInfo)
+	{
+		_levelInfo->setCompleted(true);
+		_levelInfo->deleteSaveFile();
+		if (StateFileStorage* rows = LevelsInfo::getInstance()->getStorage())
+			rows->save();
 	}
 	GameStatistics* statistics = GameStatistics::getInstance();
 	const int video = endingVideoForKarma(statistics ? statistics->getKarma() : 0);

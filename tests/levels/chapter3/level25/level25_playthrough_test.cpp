@@ -9,10 +9,12 @@
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
+#include "ui/menu/GameMenuLogic.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,7 +99,13 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 	for (int i = 0; i < 60 * 20 && !logic->isGameFinished(); ++i)
 		_frames.step();
 	EXPECT_TRUE(logic->isGameFinished());
-	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite()) << "the menus offer what a finished game offers";
+	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted());
+	EXPECT_FALSE(_row->getLevelInfo()->hasSaveFile()) << "no checkpoint back into the won battle";
+	const std::vector<std::string> menu = GameMenuLogic::mainEntryKeys();
+	EXPECT_NE(std::find(menu.begin(), menu.end(), "NEW_GAME_HARDCORE"), menu.end())
+	    << "the menu offers what a finished game offers";
+	EXPECT_EQ(std::find(menu.begin(), menu.end(), "CONTINUES"), menu.end());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), Level25Logic::kEndingFinishMode);
 	EXPECT_EQ(badLines(), std::vector<std::string>());
