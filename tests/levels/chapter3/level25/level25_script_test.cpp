@@ -2,6 +2,10 @@
 
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
 #include "app/helpers/SpineBoneHelpers.h"
 #include "bosses/common/PlayerLightAuraDamageInfo.h"
 #include "bosses/otherbro/OtherBro.h"
@@ -350,16 +354,39 @@ TEST(Level25EndingTest, KarmaChoosesTheEndingVideo)
 		EXPECT_EQ(Level25Logic::endingVideoForKarma(c.karma), c.video) << "karma " << c.karma;
 }
 
-TEST_F(Level25Script, TheGameEndMarksTheGameCompleteOnce)
+TEST_F(Level25Script, TheGameEndMarksTheGameCompleteAndUnlocksItsAchievements)
 {
-	Level25Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	GameSettings::getInstance()->setGameComplite(false);
-	logic->finishGame();
-	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
-	EXPECT_TRUE(logic->isGameFinished());
-	EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
-	GameSettings::getInstance()->setGameComplite(false);
+	const struct
+	{
+		bool hardcore;
+		std::vector<std::string> unlocked;
+	} cases[] = {{false, {"LVL25_BOSS_PRINCESS_KILLER"}}, {true, {"LVL25_BOSS_PRINCESS_KILLER", "GLOBAL_HARDCORE"}}};
+	for (const auto& c : cases)
+	{
+		FakeStoreClient store;
+		SteamManager::getInstance()->init();
+		SteamManager::getInstance()->update(0.0f);
+		Level25Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		GameSettings::getInstance()->setGameComplite(false);
+		GameSettings::getInstance()->setHardcore(c.hardcore);
+		logic->finishGame();
+		logic->finishGame();
+		EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+		EXPECT_TRUE(logic->isGameFinished());
+		EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+		EXPECT_EQ(store.setAchievementCalls, c.unlocked) << (c.hardcore ? "hardcore" : "normal") << ", once";
+		GameSettings::getInstance()->setGameComplite(false);
+		GameSettings::getInstance()->setHardcore(false);
+		_frames.runScene();
+		_frames.step(2);
+		_scene->release();
+		_scene = nullptr;
+		EntityManager::destroyInstance();
+		SteamManager::destroyInstance();
+		SteamAchievementsManager::destroyInstance();
+		steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	}
 }
 
 TEST_F(Level25Script, AMissingObjectSkipsItsStepWithOneLine)
