@@ -642,6 +642,9 @@ void Level25Logic::finishGame()
 	// the battle that has just been won.
 	if (_levelInfo)
 	{
+		// A checkpoint still being written would come back after the delete.
+		if (StateFileStorage* checkpoint = getStateStorage())
+			checkpoint->waitForWrites();
 		_levelInfo->setCompleted(true);
 		_levelInfo->deleteSaveFile();
 		if (StateFileStorage* rows = LevelsInfo::getInstance()->getStorage())
