@@ -9,6 +9,9 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/scripted/OtherBroStandingEmptyStateController.h"
 #include "bosses/princess/BossPrincessComet.h"
+#include "bosses/princess/BossPrincessHandler.h"
+#include "creatures/princess/PrincessHandler.h"
+#include "creatures/unborn/UnbornHandler.h"
 #include "content/WorldContent.h"
 #include "creatures/princess/PrincessFog.h"
 #include "engine/nodes/Node.h"
@@ -140,7 +143,28 @@ void Level25Logic::setupLevel()
 	{
 		_hasPendingRecord = false;
 		applyRecord(_pendingRecord);
+		restoreLateHandlers();
 	}
+}
+
+void Level25Logic::restoreLateHandlers()
+{
+	// The battle's handlers join the storage after it was read: their records are read again.
+	StateFileStorage* storage = getStateStorage();
+	if (!storage || !storage->fileExists())
+		return;
+	std::map<std::string, ObjectState*> records = storage->readStates(storage->getFilePath());
+	IStateble* handlers[] = {_unbornHandler1, _unbornHandler2, _princessHandler, _bossPrincessHandler};
+	for (IStateble* handler : handlers)
+	{
+		if (!handler)
+			continue;
+		auto record = records.find(handler->getStateKey());
+		if (record != records.end())
+			handler->load(record->second);
+	}
+	for (auto& record : records)
+		delete record.second;
 }
 
 void Level25Logic::setupMusic()

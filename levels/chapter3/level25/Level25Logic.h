@@ -144,6 +144,7 @@ private:
 	void setupBossBattle();
 	void runOpening();
 	void applyRecord(const Json::Value& record);
+	void restoreLateHandlers();
 	void sendPlayerCommand(int id, void* argument = nullptr);
 	void rampShader(int parameter, float target, float seconds);
 	void setShader(int parameter, float value);

@@ -12,6 +12,7 @@
 #include "bosses/otherbro/scripted/OtherBroDarkWaveEmptyStateController.h"
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessComet.h"
+#include "bosses/princess/BossPrincessHandler.h"
 #include "creatures/princess/Princess.h"
 #include "creatures/unborn/Unborn.h"
 #include "creatures/unborn/UnbornHandler.h"
@@ -236,6 +237,8 @@ TEST_F(Level25Script, AContinueAppliesTheSavedRecordAfterTheSetUp)
 	ASSERT_NE(logic, nullptr);
 	logic->applyMusicConfig(1);
 	logic->setPrincessMode(true);
+	logic->getBossPrincessHandler()->setPhase(2);
+	logic->getBossPrincessHandler()->setState(BossPrincessHandler::Chase);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
 	ASSERT_TRUE(_row->getLevelInfo()->hasSaveFile());
@@ -253,6 +256,8 @@ TEST_F(Level25Script, AContinueAppliesTheSavedRecordAfterTheSetUp)
 	EXPECT_TRUE(logic->isPrincessMode());
 	ASSERT_NE(music(), nullptr);
 	EXPECT_TRUE(music()->isPlaying()) << "the battle's music comes back with the checkpoint";
+	EXPECT_EQ(logic->getBossPrincessHandler()->getPhase(), 2) << "the battle's handlers come back too";
+	EXPECT_EQ(logic->getBossPrincessHandler()->getState(), BossPrincessHandler::Chase);
 }
 
 TEST_F(Level25Script, TheFinalBlowSlowsTimeAndGivesEverythingBackAtItsEnd)
