@@ -178,6 +178,13 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                level25Polar(270.0f, kLevel25Radius - 5.0f), 0.0f);
 	scene.box(spikes, 1.0f, 1.0f, true);
 	level.skeleton(spikes, "BossPrincessSpikes/skeleton", "Animation", 4.0f, 2.5f, "Empty", std::string(), false);
+	// Five spikes, each on its numbered bone.
+	for (int i = 0; i < 5; ++i)
+	{
+		const int spike = scene.part(spikes, "Spike", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+		scene.intProperty(spike, "ObjectID", i);
+		scene.box(spike, 0.15f, 0.8f, true);
+	}
 	level25Emitter(level, "SpikesGroundHit", 270.0f);
 
 	// The comets wait far out in the sky until a wave launches them.

@@ -168,6 +168,11 @@ void SceneWriter::flag(int body, const std::string& property)
 	_scene.setBoolProperty(this->body(body), true, property);
 }
 
+void SceneWriter::intProperty(int body, const std::string& property, int value)
+{
+	_scene.setIntProperty(this->body(body), value, property);
+}
+
 void SceneWriter::flag(b2Fixture* fixture, const std::string& property)
 {
 	_scene.setBoolProperty(fixture, true, property);

@@ -84,6 +84,8 @@ public:
 	void weld(int a, int b, const std::string& name);
 	/// A true bool property on the body ("IsGravityApplicable", ...).
 	void flag(int body, const std::string& property);
+	/// An int property on the body ("ObjectID" of a numbered part, ...).
+	void intProperty(int body, const std::string& property, int value);
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.

@@ -13,6 +13,7 @@
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessComet.h"
 #include "bosses/princess/BossPrincessHandler.h"
+#include "bosses/princess/BossPrincessSpikes.h"
 #include "creatures/princess/Princess.h"
 #include "creatures/unborn/Unborn.h"
 #include "creatures/unborn/UnbornHandler.h"
@@ -98,6 +99,10 @@ TEST_F(Level25Script, TheLevelSetsUpSilentWithTheBossHiddenAndElevenComets)
 	ASSERT_NE(logic->getBossPrincess(), nullptr);
 	EXPECT_EQ(logic->getBossPrincess()->getStateId(), 1) << "hidden until the transformation";
 	EXPECT_EQ(logic->getUnborns().size(), 2u);
+	auto* spikes = find<BossPrincessSpikes>("BossPrincessSpikes");
+	ASSERT_NE(spikes, nullptr);
+	ASSERT_EQ(spikes->getSpikes().size(), 5u) << "each spike on its own bone";
+	EXPECT_EQ(spikes->getSpikes().back().second, "spike04");
 	EXPECT_NE(logic->getUnbornHandler(1), nullptr);
 	EXPECT_NE(logic->getOther(), nullptr);
 }
