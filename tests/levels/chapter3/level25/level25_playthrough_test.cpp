@@ -50,9 +50,9 @@ using namespace level25playthrough;
 // The recorded keys bring the hero out of the light, take the dark core to the Other, whose wave
 // breaks the column's holders, and walk on to the princess, who falls and turns into the boss.
 // From the battle's start the test lays her down with the Other's wave (as his wave's handler hits
-// her), puts the hero at her
-// head and flashes his light (the real aura and its handler stun her), and strikes with the knife,
-// three times; the ending runs to its video. QM_LEVEL25_TRACE prints the state every half second while re-recording
+// her), puts the hero at her head and flashes his light (the real aura and its handler stun her),
+// and strikes with the knife, three times; the ending runs to its video. QM_LEVEL25_TRACE prints
+// the state every half second (and each frame of the light) while re-recording
 // level25_playthrough.txt after a scene change.
 TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 {
