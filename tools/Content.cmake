@@ -60,6 +60,7 @@ set(QM_GENERATED_SCENES
     ${QM_GENERATED_ROOT}/level_data/lvl13.json
     ${QM_GENERATED_ROOT}/level_data/lvl14.json
     ${QM_GENERATED_ROOT}/level_data/lvl15.json
+    ${QM_GENERATED_ROOT}/level_data/lvl25.json
 )
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}

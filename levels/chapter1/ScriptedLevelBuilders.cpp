@@ -47,6 +47,9 @@
 #include "levels/chapter3/level21/Level21GameScene.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "levels/chapter3/level21/Level21World.h"
+#include "levels/chapter3/level25/Level25GameScene.h"
+#include "levels/chapter3/level25/Level25Logic.h"
+#include "levels/chapter3/level25/Level25World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 {
@@ -82,6 +85,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level20GameScene, Level20World, Level20Logic>>();
 	case 20:
 		return std::make_unique<LevelSceneBuilder<Level21GameScene, Level21World, Level21Logic>>();
+	case 24:
+		return std::make_unique<LevelSceneBuilder<Level25GameScene, Level25World, Level25Logic>>();
 	default:
 		return makeChapter2LevelBuilder(levelId);
 	}

@@ -15,6 +15,7 @@
 #include "Level1Scene.h"
 #include "Level20Scene.h"
 #include "Level21Scene.h"
+#include "Level25Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
 		       writeLevel21Scene(folder + "/lvl21.json") &&
 		       writeLevel13Scene(folder + "/lvl13.json") &&
 		       writeLevel14Scene(folder + "/lvl14.json") &&
-		       writeLevel15Scene(folder + "/lvl15.json")
+		       writeLevel15Scene(folder + "/lvl15.json") &&
+		       writeLevel25Scene(folder + "/lvl25.json")
 		           ? 0
 		           : 1;
 	}

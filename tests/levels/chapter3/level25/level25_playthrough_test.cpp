@@ -1,0 +1,146 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/state/GameSettings.h"
+#include "bosses/otherbro/OtherBro.h"
+#include "bosses/otherbro/OtherBroDarkWaveDamageInfo.h"
+#include "player/PlayerLightAura.h"
+#include "bosses/princess/BossPrincess.h"
+#include "creatures/princess/PrincessHandler.h"
+#include "creatures/princess/PrincessHuman.h"
+#include "levels/chapter3/level25/Level25Logic.h"
+#include "media/video/VideoScene.h"
+#include "player/Player.h"
+#include "player/PlayerCommandId.h"
+#include "player/damage/PlayerAttackDamageInfo.h"
+#include "ui/menu/GameMenuLogic.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level25playthrough
+{
+class Level25PlayThrough : public ScriptedLevelFixture<Level25Logic>
+{
+protected:
+	Level25PlayThrough() : ScriptedLevelFixture(24, "level25.xml", "lvl25.json") {}
+};
+
+float level25PolarOf(b2Body* body)
+{
+	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+}
+
+int level25CategoryOf(WorldObject* object)
+{
+	auto* owner = dynamic_cast<BaseWorldObject*>(object);
+	b2Body* body = owner ? owner->getMainBody() : nullptr;
+	return body && body->GetFixtureList() ? body->GetFixtureList()->GetFilterData().categoryBits : -1;
+}
+} // namespace level25playthrough
+
+using namespace level25playthrough;
+
+// The recorded keys bring the hero out of the light, take the dark core to the Other, whose wave
+// breaks the column's holders, and walk on to the princess, who falls and turns into the boss.
+// From the battle's start the test lays her down with the Other's wave (as his wave's handler hits
+// her), puts the hero at her head and flashes his light (the real aura and its handler stun her),
+// and strikes with the knife, three times; the ending runs to its video. QM_LEVEL25_TRACE prints
+// the state every half second (and each frame of the light) while re-recording
+// level25_playthrough.txt after a scene change.
+TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
+{
+	GameSettings::getInstance()->setGameComplite(false);
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* player = logic->getPlayer();
+	OtherBro* other = logic->getOther();
+	int frame = 0;
+	std::string error;
+	const bool trace = std::getenv("QM_LEVEL25_TRACE") != nullptr;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_playthrough.txt",
+	                   [&]() {
+		                   if (trace && frame % 30 == 0)
+			                   std::printf("f%d player %.1f state %d input %d | other %.1f state %d | holders %d | "
+			                               "princess %d boss %d music %d | dialog %s\n",
+			                               frame, level25PolarOf(player->getMainBody()),
+			                               static_cast<int>(player->getStateType()),
+			                               logic->isPlayerControlEnabled() ? 1 : 0,
+			                               level25PolarOf(other->getMainBody()), other->getStateId(),
+			                               level25CategoryOf(find<WorldObject>("LeftColoumnHolder")),
+			                               find<PrincessHuman>("PrincessHuman")->getState(),
+			                               logic->getBossPrincess()->getStateId(), logic->getMusicConfig(),
+			                               currentDialog(logic).c_str());
+		                   ++frame;
+		                   return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled();
+	                   },
+	                   60 * 20, &error))
+	    << error;
+	ASSERT_EQ(logic->getMusicConfig(), 1) << "the battle did not start";
+	EXPECT_EQ(level25CategoryOf(find<WorldObject>("LeftColoumnHolder")), 0) << "the wave broke the holders";
+
+	// Three stuns: the Other's dark wave lays her down, the hero's light holds her, the knife strikes.
+	BossPrincess* boss = logic->getBossPrincess();
+	for (int blow = 1; blow <= 3 && !logic->isGameFinished(); ++blow)
+	{
+		// After a stunned hit the human princess walks for a while; her summons are cut short here
+		// and the monster comes back where she stands, as when they run out.
+		if (blow > 1)
+		{
+			_frames.stepSeconds(2.0f);
+			logic->runReturnToMonster();
+			for (int i = 0; i < 60 * 10 && boss->getStateId() != 4 && boss->getStateId() != 5; ++i)
+				_frames.step();
+		}
+		if (trace)
+			std::printf("blow %d boss %d princess %d player %d\n", blow, boss->getStateId(),
+			            logic->getPrincessHandler()->getState(), static_cast<int>(player->getStateType()));
+		OtherBroDarkWaveDamageInfo wave;
+		wave.damage = 1.0f;
+		boss->takeDamage(&wave);
+		for (int i = 0; i < 240 && boss->getStateId() != 15; ++i)
+			_frames.step();
+		ASSERT_EQ(boss->getStateId(), 15) << "laid down by the wave, blow " << blow;
+		const b2Vec2 head = boss->getHeadBody()->GetPosition();
+		player->setTransform(head.x * 0.97f, head.y * 0.97f, player->getMainBody()->GetAngle());
+		_frames.stepSeconds(0.3f);
+		logic->onLightFlash();
+		for (int i = 0; i < 240 && boss->getStateId() != 16; ++i)
+		{
+			_frames.step();
+			if (trace && i % 10 == 0)
+				std::printf("light f%d aura %d r %.1f head %.1f boss %d player %d\n", i,
+				            logic->getLightAura()->getAuraState(), logic->getLightAura()->getRadius(),
+				            (boss->getHeadBody()->GetPosition() - logic->getLightAura()->getMainBody()->GetPosition()).Length(),
+				            boss->getStateId(), static_cast<int>(player->getStateType()));
+		}
+		ASSERT_EQ(boss->getStateId(), 16) << "the light holds her, blow " << blow << ", aura "
+		                                  << logic->getLightAura()->getAuraState() << ", player "
+		                                  << static_cast<int>(player->getStateType());
+		PlayerAttackDamageInfo knife(player, 6, 1000 + blow);
+		knife.damage = 1.0f;
+		boss->takeDamage(&knife);
+		_frames.stepSeconds(blow < 3 ? 1.0f : 0.0f);
+	}
+	EXPECT_EQ(boss->getStateId(), 22) << "her last life taken";
+	for (int i = 0; i < 60 * 20 && !logic->isGameFinished(); ++i)
+		_frames.step();
+	EXPECT_TRUE(logic->isGameFinished());
+	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted());
+	EXPECT_FALSE(_row->getLevelInfo()->hasSaveFile()) << "no checkpoint back into the won battle";
+	const std::vector<std::string> menu = GameMenuLogic::mainEntryKeys();
+	EXPECT_NE(std::find(menu.begin(), menu.end(), "NEW_GAME_HARDCORE"), menu.end())
+	    << "the menu offers what a finished game offers";
+	EXPECT_EQ(std::find(menu.begin(), menu.end(), "CONTINUES"), menu.end());
+	ASSERT_NE(logic->getVideoScene(), nullptr);
+	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), Level25Logic::kEndingFinishMode);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	GameSettings::getInstance()->setGameComplite(false);
+}
