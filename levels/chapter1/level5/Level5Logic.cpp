@@ -36,12 +36,9 @@
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/states/StandingStateController.h"
-#include "player/states/light/PlayerLightEnterStateController.h"
-#include "player/states/light/PlayerLightExitStateController.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraPoint.h"
-#include "view/effects/CommonShaderEffectHelper.h"
 #include "world/display/ParticlesBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/handlers/CatcherMoonsProcessHandler.h"
@@ -60,10 +57,7 @@
 
 namespace
 {
-using Level5Shader = CommonShaderEffectHelper::Parameter;
-
 constexpr int kLevel5AchievementAlcove = 9;
-constexpr int kLevel5FacingLeft = 1;
 constexpr int kLevel5FacingRight = 2;
 constexpr int kLevel5PavilionLanternId = 140;
 constexpr float kLevel5MoonSpeed = 0.0436332f; // 2.5 degrees a second
@@ -77,7 +71,8 @@ void level5Log(const std::string& line)
 }
 } // namespace
 
-Level5Logic::Level5Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
+Level5Logic::Level5Logic(BaseLevelWorld* world)
+    : LighthouseLevelLogic(world, scriptwords::level5::LIGHTHOUSE_DIALOG) {}
 
 Level5Logic::~Level5Logic()
 {
@@ -118,25 +113,6 @@ InventoryObject* Level5Logic::findItem(const std::string& name)
 	return findNamed<InventoryObject>(name);
 }
 
-void Level5Logic::sendCommand(Player* player, int id)
-{
-	if (player && player->getCurrentState())
-		player->sendCommand(id, nullptr);
-}
-
-void Level5Logic::rampShader(int parameter, float target, float seconds)
-{
-	// Without shader effects the level plays the same, only unfiltered.
-	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
-		shader->rampTo(static_cast<Level5Shader>(parameter), target, seconds);
-}
-
-void Level5Logic::setShader(int parameter, float value)
-{
-	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
-		shader->setValue(static_cast<Level5Shader>(parameter), value);
-}
-
 // ---- set-up and the intro ----
 
 void Level5Logic::setupLevel()
@@ -163,39 +139,8 @@ void Level5Logic::setupLevel()
 	if (_music)
 		if (StateFileStorage* storage = getStateStorage())
 			storage->addObject(_music);
-	const float rest = _world ? _world->defaultBlur : 3.0f;
-	runAct(new SequenceAct({
-	    new SimpleAct([this]() { startLightExit(); }),
-	    new DelayAct(2.0f),
-	    new SimpleAct([this]() { sendCommand(_player, PlayerCommandId::LightAuraBurst); }),
-	    new DelayAct(0.5f),
-	    new SimpleAct([this, rest]() {
-		    rampShader(static_cast<int>(Level5Shader::Blur), rest, 1.5f);
-		    rampShader(static_cast<int>(Level5Shader::Vignette), 0.05f, 1.5f);
-		    rampShader(static_cast<int>(Level5Shader::Noise), 12.0f, 1.5f);
-		    rampShader(static_cast<int>(Level5Shader::Grayscale), 0.0f, 1.5f);
-		    sendCommand(_player, PlayerCommandId::EmergeFromLight);
-	    }),
-	    new DelayAct(0.5f),
-	    new SimpleAct([this]() { sendCommand(_player, PlayerCommandId::LightDustBurst); }),
-	    new DelayAct(1.0f),
-	    new SimpleAct([this]() { startOtherScene(); }),
-	}));
-}
-
-void Level5Logic::startLightExit()
-{
 	setPlayerControlEnabled(false);
-	if (_player)
-	{
-		if (BodyMovementController* movement = _player->getMovementController())
-			movement->facing = kLevel5FacingLeft;
-		_player->setState(new PlayerLightExitStateController());
-	}
-	setShader(static_cast<int>(Level5Shader::Blur), 35.0f);
-	setShader(static_cast<int>(Level5Shader::Vignette), 1.5f);
-	setShader(static_cast<int>(Level5Shader::Noise), 6.0f);
-	setShader(static_cast<int>(Level5Shader::Grayscale), 0.5f);
+	runAct(lightArrivalAct(new SimpleAct([this]() { startOtherScene(); })));
 }
 
 void Level5Logic::setupOther()
@@ -309,58 +254,6 @@ void Level5Logic::removeOther()
 		_dialogLayer->autoContinue = false;
 	if (StateFileStorage* storage = getStateStorage())
 		storage->save();
-}
-
-// ---- the lighthouse ----
-
-void Level5Logic::setupLighthouse()
-{
-	_lighthouseCameraPoint = findNamed<BaseCameraPoint>("LighthouseLightCameraPoint");
-	_lighthouse = findNamed<Lighthouse>("Lighthouse");
-	if (!_lighthouse)
-		return;
-	_lighthouse->setWorking();
-	_lighthouse->action = [this]() { startLighthouseEnding(); };
-}
-
-void Level5Logic::startLighthouseEnding()
-{
-	if (_endingStarted || !isPlayerControlEnabled())
-		return;
-	_endingStarted = true;
-	runAct(new SequenceAct({
-	    new SimpleAct([this]() { enterLighthouseLight(); }),
-	    new DialogAct(_dialogLayer, getDialog(scriptwords::level5::LIGHTHOUSE_DIALOG)),
-	    new SimpleAct([this]() { giveLightToLighthouse(); }),
-	    new DelayAct(3.0f),
-	    new SimpleAct([this]() { completeLevel(); }),
-	}));
-}
-
-void Level5Logic::enterLighthouseLight()
-{
-	setPlayerControlEnabled(false);
-	if (_lighthouseCameraPoint)
-		_lighthouseCameraPoint->setActive(true);
-	if (_player)
-		_player->setState(new PlayerLightEnterStateController());
-	if (_lighthouse)
-		if (ParticlesBody* aura = _lighthouse->findParticles("Aura"))
-			aura->resetSystem();
-	rampShader(static_cast<int>(Level5Shader::Grayscale), 0.5f, 3.0f);
-	rampShader(static_cast<int>(Level5Shader::Vignette), 1.5f, 5.0f);
-	rampShader(static_cast<int>(Level5Shader::Noise), 6.0f, 5.0f);
-	rampShader(static_cast<int>(Level5Shader::Blur), 35.0f, 7.5f);
-	if (_lighthouse)
-		_lighthouse->flashAfterWorking = true;
-}
-
-void Level5Logic::giveLightToLighthouse()
-{
-	sendCommand(_player, PlayerCommandId::LightAuraBurst);
-	sendCommand(_player, PlayerCommandId::DissolveIntoLight);
-	if (_frontLayer)
-		_frontLayer->flashWhiteHold(3.0f, 5.0f, 4.0f);
 }
 
 // ---- the moon catcher ----

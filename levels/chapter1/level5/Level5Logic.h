@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/logic/PlanetLevelLogic.h"
+#include "levels/chapter1/common/LighthouseLevelLogic.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ class SpikeWaveController;
 // The script of the fifth level: the Other hands the moon catcher its battery and vanishes; the
 // key chest, the alcove pavilion, the spike levers and wave, the music gate of the three
 // mushrooms, the saws and the catapult lie on the way to the lighthouse that ends the level.
-class Level5Logic final : public PlanetLevelLogic
+class Level5Logic final : public LighthouseLevelLogic
 {
 public:
 	explicit Level5Logic(BaseLevelWorld* world);
@@ -43,8 +43,6 @@ public:
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
 
-	/// The lighthouse's action: the ending, once.
-	void startLighthouseEnding();
 	/// The catcher's hooks: the player's Action on it, an item offered to it, after its action.
 	InteractionActionState* beforeCatcherAction();
 	InteractionActionState* beforeCatcherItem(InventoryObject* item);
@@ -76,7 +74,6 @@ private:
 	T* findTyped(const std::string& type, int id);
 	InventoryObject* findItem(const std::string& name);
 
-	void setupLighthouse();
 	void setupCatcher();
 	void setupOther();
 	void setupSpikeLevers();
@@ -87,25 +84,17 @@ private:
 	void setupMusicGate();
 	void setupSaws();
 	void setupCatapult();
-	void startLightExit();
 	void startOtherScene();
 	void resumeAfterOtherScene();
 	void playOtherDialog();
 	void showOther();
 	void onOtherAction();
 	void removeOther();
-	void enterLighthouseLight();
-	void giveLightToLighthouse();
 	void releaseHeldMoon();
 	bool isKeyUsed() const;
-	void sendCommand(Player* player, int id);
-	void rampShader(int parameter, float target, float seconds);
-	void setShader(int parameter, float value);
 
 	BaseSound* _music = nullptr;
 	Player* _other = nullptr;
-	Lighthouse* _lighthouse = nullptr;
-	BaseCameraPoint* _lighthouseCameraPoint = nullptr;
 	Catcher* _catcher = nullptr;
 	Moon* _moon = nullptr;
 	CatcherMoonsProcessHandler* _catcherHandler = nullptr;
@@ -136,5 +125,4 @@ private:
 	bool _otherDialog = false;
 	bool _onCheckpointEvent = false;
 	bool _otherRemoved = false;
-	bool _endingStarted = false;
 };

@@ -5,13 +5,9 @@
 #include "content/WorldContent.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
-#include "level/acts/DelayAct.h"
-#include "level/acts/DialogAct.h"
-#include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/LevelScriptWords.h"
 #include "level/world/BaseLevelWorld.h"
-#include "level/world/FrontLayer.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundManager.h"
 #include "objects/batteries/BatteryPlace.h"
@@ -24,16 +20,7 @@
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
 #include "objects/scenery/MountainDarkness.h"
-#include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
-#include "player/Player.h"
-#include "player/PlayerCommandId.h"
-#include "player/states/light/PlayerLightEnterStateController.h"
-#include "player/states/light/PlayerLightExitStateController.h"
-#include "view/camera/BaseCameraPoint.h"
-#include "view/effects/CommonShaderEffectHelper.h"
-#include "world/display/ParticlesBody.h"
-#include "world/movement/BodyMovementController.h"
 #include "world/objects/WorldObject.h"
 
 #include <box2d/b2_body.h>
@@ -44,9 +31,6 @@
 
 namespace
 {
-using Level6Shader = CommonShaderEffectHelper::Parameter;
-
-constexpr int kLevel6FacingLeft = 1;
 constexpr int kLevel6Unpowered = Elevator::HeldByScript;
 constexpr int kLevel6Powered = 4;
 constexpr int kLevel6StationFull = 2;
@@ -63,7 +47,10 @@ void level6Log(const std::string& line)
 }
 } // namespace
 
-Level6Logic::Level6Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
+Level6Logic::Level6Logic(BaseLevelWorld* world)
+    : LighthouseLevelLogic(world, scriptwords::level6::LIGHTHOUSE_FINISH_DIALOG)
+{
+}
 
 Level6Logic::~Level6Logic()
 {
@@ -89,25 +76,6 @@ T* Level6Logic::findNamed(const std::string& name)
 	return found;
 }
 
-void Level6Logic::sendCommand(int id)
-{
-	if (_player && _player->getCurrentState())
-		_player->sendCommand(id, nullptr);
-}
-
-void Level6Logic::rampShader(int parameter, float target, float seconds)
-{
-	// Without shader effects the level plays the same, only unfiltered.
-	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
-		shader->rampTo(static_cast<Level6Shader>(parameter), target, seconds);
-}
-
-void Level6Logic::setShader(int parameter, float value)
-{
-	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
-		shader->setValue(static_cast<Level6Shader>(parameter), value);
-}
-
 // ---- set-up and the intro ----
 
 void Level6Logic::setupLevel()
@@ -127,93 +95,10 @@ void Level6Logic::setupLevel()
 	if (_music)
 		if (StateFileStorage* storage = getStateStorage())
 			storage->addObject(_music);
-	const float rest = _world ? _world->defaultBlur : 3.0f;
-	runAct(new SequenceAct({
-	    new SimpleAct([this]() { startLightExit(); }),
-	    new DelayAct(2.0f),
-	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightAuraBurst); }),
-	    new DelayAct(0.5f),
-	    new SimpleAct([this, rest]() {
-		    rampShader(static_cast<int>(Level6Shader::Blur), rest, 1.5f);
-		    rampShader(static_cast<int>(Level6Shader::Vignette), 0.05f, 1.5f);
-		    rampShader(static_cast<int>(Level6Shader::Noise), 12.0f, 1.5f);
-		    rampShader(static_cast<int>(Level6Shader::Grayscale), 0.0f, 1.5f);
-		    sendCommand(PlayerCommandId::EmergeFromLight);
-	    }),
-	    new DelayAct(0.5f),
-	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightDustBurst); }),
-	    new DelayAct(1.0f),
-	    new SimpleAct([this]() {
-		    if (StateFileStorage* storage = getStateStorage())
-			    storage->save();
-	    }),
-	}));
-}
-
-void Level6Logic::startLightExit()
-{
-	if (_player)
-	{
-		if (BodyMovementController* movement = _player->getMovementController())
-			movement->facing = kLevel6FacingLeft;
-		_player->setState(new PlayerLightExitStateController());
-	}
-	setShader(static_cast<int>(Level6Shader::Blur), 35.0f);
-	setShader(static_cast<int>(Level6Shader::Vignette), 1.5f);
-	setShader(static_cast<int>(Level6Shader::Noise), 6.0f);
-	setShader(static_cast<int>(Level6Shader::Grayscale), 0.5f);
-}
-
-// ---- the lighthouse ----
-
-void Level6Logic::setupLighthouse()
-{
-	_lighthouseCameraPoint = findNamed<BaseCameraPoint>("LighthouseLightCameraPoint");
-	_lighthouse = findNamed<Lighthouse>("Lighthouse");
-	if (!_lighthouse)
-		return;
-	_lighthouse->setWorking();
-	_lighthouse->action = [this]() { startLighthouseEnding(); };
-}
-
-void Level6Logic::startLighthouseEnding()
-{
-	if (_endingStarted || !isPlayerControlEnabled())
-		return;
-	_endingStarted = true;
-	runAct(new SequenceAct({
-	    new SimpleAct([this]() { enterLighthouseLight(); }),
-	    new DialogAct(_dialogLayer, getDialog(scriptwords::level6::LIGHTHOUSE_FINISH_DIALOG)),
-	    new SimpleAct([this]() { giveLightToLighthouse(); }),
-	    new DelayAct(3.0f),
-	    new SimpleAct([this]() { completeLevel(); }),
-	}));
-}
-
-void Level6Logic::enterLighthouseLight()
-{
-	setPlayerControlEnabled(false);
-	if (_lighthouseCameraPoint)
-		_lighthouseCameraPoint->setActive(true);
-	if (_player)
-		_player->setState(new PlayerLightEnterStateController());
-	if (_lighthouse)
-		if (ParticlesBody* aura = _lighthouse->findParticles("Aura"))
-			aura->resetSystem();
-	rampShader(static_cast<int>(Level6Shader::Grayscale), 0.5f, 3.0f);
-	rampShader(static_cast<int>(Level6Shader::Vignette), 1.5f, 5.0f);
-	rampShader(static_cast<int>(Level6Shader::Noise), 6.0f, 5.0f);
-	rampShader(static_cast<int>(Level6Shader::Blur), 35.0f, 7.5f);
-	if (_lighthouse)
-		_lighthouse->flashAfterWorking = true;
-}
-
-void Level6Logic::giveLightToLighthouse()
-{
-	sendCommand(PlayerCommandId::LightAuraBurst);
-	sendCommand(PlayerCommandId::DissolveIntoLight);
-	if (_frontLayer)
-		_frontLayer->flashWhiteHold(3.0f, 5.0f, 4.0f);
+	runAct(lightArrivalAct(new SimpleAct([this]() {
+		if (StateFileStorage* storage = getStateStorage())
+			storage->save();
+	})));
 }
 
 // ---- the elevator and its power ----

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "level/logic/PlanetLevelLogic.h"
+#include "levels/chapter1/common/LighthouseLevelLogic.h"
 
 #include <string>
 #include <vector>
 
-class BaseCameraPoint;
 class BaseSound;
 class BatteryPlace;
 class BreakableBox;
@@ -13,7 +12,6 @@ class ElectroStation;
 class Elevator;
 class LanternLight;
 class Lever;
-class Lighthouse;
 class MountainDarkness;
 class PlayerPlatform;
 class SawMotors;
@@ -23,7 +21,7 @@ class WorldObject;
 // The script of the sixth level, a power puzzle: the elevator runs only while the electro station
 // holds all three batteries, the saw battery drives the saws and a lever slows them, the cave
 // battery keeps the mountain lit, a lever swings a platform, and the lighthouse ends the level.
-class Level6Logic final : public PlanetLevelLogic
+class Level6Logic final : public LighthouseLevelLogic
 {
 public:
 	explicit Level6Logic(BaseLevelWorld* world);
@@ -35,8 +33,6 @@ public:
 	ObjectState* save() override { return nullptr; }
 	bool load(ObjectState*) override { return false; }
 
-	/// The lighthouse's action: the ending, once.
-	void startLighthouseEnding();
 	void onElevatorLeverOn();
 	void onElevatorLeverOff();
 	void startSaws();
@@ -58,25 +54,16 @@ private:
 	template <typename T>
 	T* findNamed(const std::string& name);
 
-	void setupLighthouse();
 	void setupElevator();
 	void setupSaws();
 	void setupPlatform();
 	void setupMountain();
 	void setupElectroStation();
 	void setupBox();
-	void startLightExit();
 	void resumeElevator();
 	void setSawSpeed(int status, float speed);
-	void enterLighthouseLight();
-	void giveLightToLighthouse();
-	void sendCommand(int id);
-	void rampShader(int parameter, float target, float seconds);
-	void setShader(int parameter, float value);
 
 	BaseSound* _music = nullptr;
-	Lighthouse* _lighthouse = nullptr;
-	BaseCameraPoint* _lighthouseCameraPoint = nullptr;
 	PlayerPlatform* _platform = nullptr;
 	Lever* _platformLever = nullptr;
 	Elevator* _elevator = nullptr;
@@ -89,5 +76,4 @@ private:
 	MountainDarkness* _mountainDarkness = nullptr;
 	std::vector<LanternLight*> _lanterns;
 	ElectroStation* _electroStation = nullptr;
-	bool _endingStarted = false;
 };
