@@ -29,6 +29,9 @@
 #include "levels/chapter3/level19/Level19GameScene.h"
 #include "levels/chapter3/level19/Level19Logic.h"
 #include "levels/chapter3/level19/Level19World.h"
+#include "levels/chapter3/level22/Level22GameScene.h"
+#include "levels/chapter3/level22/Level22Logic.h"
+#include "levels/chapter3/level22/Level22World.h"
 #include "levels/test/TestLevelLogic.h"
 #include "level/scenes/LevelGameScene.h"
 #include "level/world/BasePlanetWorld.h"
@@ -55,6 +58,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
 	case 18:
 		return std::make_unique<LevelSceneBuilder<Level19GameScene, Level19World, Level19Logic>>();
+	case 21:
+		return std::make_unique<LevelSceneBuilder<Level22GameScene, Level22World, Level22Logic>>();
 	case 100:
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, TestLevelLogic>>();
 	default:
