@@ -1,8 +1,8 @@
 // Level 22 ("lvl22.json"), in metres and degrees round its planet. The hero comes out of the
 // light at the top (90°) and walks right (clockwise): the catcher's button and the catcher that
-// holds the flying island up, the island on its rail, two saw platforms whose saws run on their
-// rails, the place where the Other, standing before the portal, notices the hero, and the portal
-// that ends the level.
+// holds the flying island up, the island on its rail, two saw platforms hung over the way whose
+// saws run on them, the place where the Other, standing behind the portal, notices the hero, and
+// the portal that ends the level.
 #include "Level22Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -60,9 +60,11 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 /// A platform over the way with its saw sliding on a rail and its blade turning.
 void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 {
-	const int platform = level.thing("SawPlatform", "SawPlatform", polar, 1.4f, 0.2f, false);
-	scene.ground(scene.body(platform)->GetFixtureList(), "STONE");
-	const int base = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 0.6f);
+	// Hung over the way: the hero walks beneath, the saw runs along the platform's top.
+	const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, 3.0f);
+	scene.ground(scene.box(platform, 1.4f, 0.2f, false), "STONE");
+	level.image(platform, "textures/objects/machines/saw_rail.png", 0.4f, 1.0f, "SawRailImage");
+	const int base = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 3.7f);
 	scene.box(base, 0.1f, 0.1f, true);
 	const int slide = scene.part(base, "Slide", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.box(slide, 0.2f, 0.2f, true);
@@ -76,14 +78,14 @@ void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 /// The Other standing before the portal, the place where he notices the hero, and the portal.
 void level22Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("OtherEvent", "EventBody", 42.0f);
-	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 30.0f, 0.85f, std::string(),
+	level.zone("OtherEvent", "EventBody", 40.0f);
+	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 20.0f, 0.85f, std::string(),
 	                                  b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
 
-	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 24.0f, 1.6f);
+	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 25.0f, 1.6f);
 	scene.box(portal, 0.8f, 1.4f, true);
 	for (const char* emitter : {"PortalCenter", "Portal", "PortalBounds", "PortalEnter"})
 	{
