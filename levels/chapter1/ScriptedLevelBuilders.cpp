@@ -32,6 +32,9 @@
 #include "levels/chapter3/level22/Level22GameScene.h"
 #include "levels/chapter3/level22/Level22Logic.h"
 #include "levels/chapter3/level22/Level22World.h"
+#include "levels/chapter3/level23/Level23GameScene.h"
+#include "levels/chapter3/level23/Level23Logic.h"
+#include "levels/chapter3/level23/Level23World.h"
 #include "levels/test/TestLevelLogic.h"
 #include "level/scenes/LevelGameScene.h"
 #include "level/world/BasePlanetWorld.h"
@@ -60,6 +63,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level19GameScene, Level19World, Level19Logic>>();
 	case 21:
 		return std::make_unique<LevelSceneBuilder<Level22GameScene, Level22World, Level22Logic>>();
+	case 22:
+		return std::make_unique<LevelSceneBuilder<Level23GameScene, Level23World, Level23Logic>>();
 	case 100:
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, TestLevelLogic>>();
 	default:

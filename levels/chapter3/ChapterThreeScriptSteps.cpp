@@ -1,5 +1,7 @@
 #include "levels/chapter3/ChapterThreeScriptSteps.h"
 
+#include "app/helpers/GeometryHelpers.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
 #include "level/acts/DelayAct.h"
 #include "level/acts/DialogAct.h"
@@ -12,10 +14,15 @@
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/states/light/PlayerLightExitStateController.h"
+#include "player/states/scripted/PlayerPortalStateController.h"
+#include "objects/teleports/Portal.h"
+#include "view/camera/PlayerCameraHandler.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "world/movement/BodyMovementController.h"
+
+#include <box2d/b2_body.h>
 
 namespace
 {
@@ -27,7 +34,7 @@ CommonShaderEffectHelper* chapter3ShaderOf(BaseLevelLogic& level)
 	return level.getWorld() ? level.getWorld()->getShaderEffectHelper() : nullptr;
 }
 
-void chapter3Arrive(BaseLevelLogic& level)
+void chapter3Arrive(BaseLevelLogic& level, bool bars)
 {
 	Player* player = level.getPlayer();
 	if (player)
@@ -44,7 +51,8 @@ void chapter3Arrive(BaseLevelLogic& level)
 		shader->setValue(Chapter3Shader::Noise, 6.0f);
 		shader->setValue(Chapter3Shader::Grayscale, 0.5f);
 	}
-	if (DialogLayer* dialogs = level.getDialogLayer())
+	DialogLayer* dialogs = level.getDialogLayer();
+	if (bars && dialogs)
 	{
 		dialogs->keepFrames = true;
 		dialogs->showFrames();
@@ -64,10 +72,11 @@ void chapter3ClearLook(BaseLevelLogic& level)
 	ChapterThreeScriptSteps::sendCommand(level.getPlayer(), PlayerCommandId::EmergeFromLight);
 }
 
-void chapter3Release(BaseLevelLogic& level)
+void chapter3Release(BaseLevelLogic& level, bool bars)
 {
 	level.setPlayerControlEnabled(true);
-	if (DialogLayer* dialogs = level.getDialogLayer())
+	DialogLayer* dialogs = level.getDialogLayer();
+	if (bars && dialogs)
 	{
 		dialogs->keepFrames = false;
 		dialogs->hideFrames();
@@ -86,10 +95,11 @@ void ChapterThreeScriptSteps::sendCommand(Player* player, int id, void* argument
 BaseAct* ChapterThreeScriptSteps::lightExitOpening(BaseLevelLogic& level, const std::string& dialogName)
 {
 	BaseLevelLogic* owner = &level;
-	BaseAct* speech = dialogName.empty() ? static_cast<BaseAct*>(new DelayAct(0.0f))
-	                                     : new DialogAct(level.getDialogLayer(), level.getDialog(dialogName));
+	const bool bars = !dialogName.empty();
+	BaseAct* speech = bars ? static_cast<BaseAct*>(new DialogAct(level.getDialogLayer(), level.getDialog(dialogName)))
+	                       : new DelayAct(1.0f);
 	return new SequenceAct({
-	    new SimpleAct([owner]() { chapter3Arrive(*owner); }),
+	    new SimpleAct([owner, bars]() { chapter3Arrive(*owner, bars); }),
 	    new DelayAct(2.0f),
 	    new SimpleAct([owner]() { sendCommand(owner->getPlayer(), PlayerCommandId::LightAuraBurst); }),
 	    new DelayAct(0.5f),
@@ -97,7 +107,7 @@ BaseAct* ChapterThreeScriptSteps::lightExitOpening(BaseLevelLogic& level, const 
 	    new DelayAct(0.5f),
 	    new SimpleAct([owner]() { sendCommand(owner->getPlayer(), PlayerCommandId::LightDustBurst); }),
 	    speech,
-	    new SimpleAct([owner]() { chapter3Release(*owner); }),
+	    new SimpleAct([owner, bars]() { chapter3Release(*owner, bars); }),
 	});
 }
 
@@ -117,4 +127,73 @@ void ChapterThreeScriptSteps::knifeImpact(BaseLevelLogic& level, bool heavy)
 		level.runShaderParamRise(0.2f, 0.3f, 0.2f);
 	else
 		level.runShaderParamRise(0.1f, 0.2f, 0.1f);
+}
+
+void ChapterThreeScriptSteps::dropShake(PerlinShakeAction** shakeSlot)
+{
+	if (!shakeSlot || !*shakeSlot)
+		return;
+	(*shakeSlot)->release();
+	*shakeSlot = nullptr;
+}
+
+BaseAct* ChapterThreeScriptSteps::portalExit(BaseLevelLogic& level, Portal* portal, LogicHandler* camera,
+                                             PerlinShakeAction** shakeSlot)
+{
+	BaseLevelLogic* owner = &level;
+	auto setShake = [shakeSlot](float speed, float strength) {
+		if (*shakeSlot)
+			(*shakeSlot)->setSpeedAndStrength(speed, strength);
+	};
+	return new SequenceAct({
+	    // The portal calls from inside the physics step: this first delay moves the rest after it.
+	    new DelayAct(0.0f),
+	    new SimpleAct([owner, portal, camera, shakeSlot]() {
+		    if (LogicHandler* handler = camera ? camera : owner->getPlayerCameraHandler())
+			    owner->setCameraHandler(handler);
+		    Player* player = owner->getPlayer();
+		    if (engine::Node* cameraNode = owner->getCameraNode())
+		    {
+			    const b2Vec2 centre = portal->getCenterPosition();
+			    cameraNode->runAction(engine::MoveTo::create(1.0f, metersToPixels(centre.x, centre.y)));
+			    dropShake(shakeSlot);
+			    *shakeSlot = PerlinShakeAction::createEndless(5.0f, 1.2f);
+			    (*shakeSlot)->retain();
+			    cameraNode->runAction(*shakeSlot);
+		    }
+		    if (player)
+			    player->setState(new PlayerPortalStateController(portal));
+		    portal->startEntering();
+		    if (b2Body* body = player ? player->getMainBody() : nullptr)
+			    portal->playEnterEffect(body->GetPosition().x, body->GetPosition().y);
+	    }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([setShake]() { setShake(10.0f, 2.2f); }),
+	    new DelayAct(0.5f),
+	    new SimpleAct([setShake]() { setShake(12.5f, 3.2f); }),
+	    new DelayAct(2.1f),
+	    new SimpleAct([owner, portal, setShake]() {
+		    float push = 1.0f;
+		    sendCommand(owner->getPlayer(), PlayerCommandId::MoveLeft, &push);
+		    portal->collapse();
+		    setShake(17.5f, 5.2f);
+	    }),
+	    new DelayAct(1.0f),
+	    new SimpleAct([owner, shakeSlot]() {
+		    if (engine::Node* cameraNode = owner->getCameraNode(); cameraNode && *shakeSlot)
+			    cameraNode->stopAction(*shakeSlot);
+		    dropShake(shakeSlot);
+	    }),
+	    new DelayAct(1.0f),
+	    new SimpleAct([owner, portal]() {
+		    portal->explode();
+		    if (engine::Node* cameraNode = owner->getCameraNode())
+			    cameraNode->runAction(PerlinShakeAction::createEndless(12.5f, 4.0f));
+		    if (FrontLayer* front = owner->getFrontLayer())
+			    front->flashWhite(8.0f);
+	    }),
+	    new DelayAct(2.2f),
+	    // A player who died in the blast stays with the death handling: no completion.
+	    new SimpleAct([owner]() { owner->completeLevel(); }),
+	});
 }

@@ -4,7 +4,10 @@
 
 class BaseAct;
 class BaseLevelLogic;
+class LogicHandler;
+class PerlinShakeAction;
 class Player;
+class Portal;
 
 // The steps several chapter-three scripts run alike: the arrival out of a light with its dialog,
 // the knife's ground-hit impacts and the command sent to the player only while it has a state.
@@ -14,9 +17,18 @@ public:
 	ChapterThreeScriptSteps() = delete;
 
 	/// The opening: the player lands out of the light behind the hazy look, the look clears, the
-	/// dialog plays (none when the name is empty), then controls come back and the level saves.
-	/// The returned act is the caller's to run.
+	/// dialog plays under the cut-scene bars (without a name: one quiet second instead), then
+	/// controls come back and the level saves. The returned act is the caller's to run.
 	static BaseAct* lightExitOpening(BaseLevelLogic& level, const std::string& dialogName);
+	/// The walk into the portal: the camera leaves the player for the given handler (the player's
+	/// own camera when null) and glides to the portal under a growing shake, kept in shakeSlot
+	/// (retained while kept), the portal collapses and explodes in a white flash, and 7.3 s after
+	/// the touch the level completes unless the player died meanwhile. The caller runs the act
+	/// once, after the physics step, and releases shakeSlot when it goes.
+	static BaseAct* portalExit(BaseLevelLogic& level, Portal* portal, LogicHandler* camera,
+	                           PerlinShakeAction** shakeSlot);
+	/// Lets go of a kept shake.
+	static void dropShake(PerlinShakeAction** shakeSlot);
 	/// The knife struck the ground: a shake, a dark veil and a shader rise, heavier for the
 	/// strong blow.
 	static void knifeImpact(BaseLevelLogic& level, bool heavy);

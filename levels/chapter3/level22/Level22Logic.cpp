@@ -50,7 +50,7 @@ Level22Logic::Level22Logic(BaseLevelWorld* world) : ThirdChapterPlanetLevelLogic
 
 Level22Logic::~Level22Logic()
 {
-	dropExitShake();
+	ChapterThreeScriptSteps::dropShake(&_exitShake);
 	if (_levelMusic)
 	{
 		_levelMusic->stop();
@@ -196,79 +196,10 @@ void Level22Logic::onKnifeGroundHit(bool heavy)
 	ChapterThreeScriptSteps::knifeImpact(*this, heavy);
 }
 
-void Level22Logic::setExitShake(float speed, float strength)
-{
-	if (_exitShake)
-		_exitShake->setSpeedAndStrength(speed, strength);
-}
-
-void Level22Logic::dropExitShake()
-{
-	if (!_exitShake)
-		return;
-	_exitShake->release();
-	_exitShake = nullptr;
-}
-
 void Level22Logic::startPortalExit()
 {
-	// The portal calls this from inside the physics step: the first delay moves every step after it.
-	if (_portalExitRunning)
+	if (_portalExitRunning || !_portal)
 		return;
 	_portalExitRunning = true;
-	runAct(new SequenceAct({
-	    new DelayAct(0.0f),
-	    new SimpleAct([this]() {
-		    if (PlayerCameraHandler* camera = getPlayerCameraHandler())
-			    setCameraHandler(camera);
-		    engine::Node* cameraNode = getCameraNode();
-		    if (cameraNode && _portal)
-		    {
-			    const b2Vec2 centre = _portal->getCenterPosition();
-			    cameraNode->runAction(engine::MoveTo::create(1.0f, metersToPixels(centre.x, centre.y)));
-			    dropExitShake();
-			    _exitShake = PerlinShakeAction::createEndless(5.0f, 1.2f);
-			    _exitShake->retain();
-			    cameraNode->runAction(_exitShake);
-		    }
-		    if (_player && _portal)
-			    _player->setState(new PlayerPortalStateController(_portal));
-		    if (_portal)
-		    {
-			    _portal->startEntering();
-			    if (b2Body* body = _player ? _player->getMainBody() : nullptr)
-				    _portal->playEnterEffect(body->GetPosition().x, body->GetPosition().y);
-		    }
-	    }),
-	    new DelayAct(0.5f),
-	    new SimpleAct([this]() { setExitShake(10.0f, 2.2f); }),
-	    new DelayAct(0.5f),
-	    new SimpleAct([this]() { setExitShake(12.5f, 3.2f); }),
-	    new DelayAct(2.1f),
-	    new SimpleAct([this]() {
-		    float push = 1.0f;
-		    ChapterThreeScriptSteps::sendCommand(_player, PlayerCommandId::MoveLeft, &push);
-		    if (_portal)
-			    _portal->collapse();
-		    setExitShake(17.5f, 5.2f);
-	    }),
-	    new DelayAct(1.0f),
-	    new SimpleAct([this]() {
-		    if (engine::Node* cameraNode = getCameraNode(); cameraNode && _exitShake)
-			    cameraNode->stopAction(_exitShake);
-		    dropExitShake();
-	    }),
-	    new DelayAct(1.0f),
-	    new SimpleAct([this]() {
-		    if (_portal)
-			    _portal->explode();
-		    if (engine::Node* cameraNode = getCameraNode())
-			    cameraNode->runAction(PerlinShakeAction::createEndless(12.5f, 4.0f));
-		    if (_frontLayer)
-			    _frontLayer->flashWhite(8.0f);
-	    }),
-	    new DelayAct(2.2f),
-	    // A player who died in the blast stays with the death handling: no completion.
-	    new SimpleAct([this]() { completeLevel(); }),
-	}));
+	runAct(ChapterThreeScriptSteps::portalExit(*this, _portal, nullptr, &_exitShake));
 }

@@ -50,8 +50,6 @@ private:
 	void setupSaws();
 	void setupIsland();
 	void setupOther();
-	void setExitShake(float speed, float strength);
-	void dropExitShake();
 
 	BaseSound* _levelMusic = nullptr;
 	Portal* _portal = nullptr;
