@@ -13,6 +13,7 @@
 #include "objects/switches/ButtonCatcher.h"
 #include "objects/teleports/Portal.h"
 #include "player/Player.h"
+#include "view/camera/BaseCameraHandler.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -68,4 +69,101 @@ TEST_F(Level23Script, TheLevelLoadsArmedAndTheOpeningGivesControlBackAfterFourSe
 	_frames.stepSeconds(0.2f);
 	EXPECT_TRUE(logic->isPlayerControlEnabled());
 	EXPECT_TRUE(logic->hasCheckpointSave());
+}
+
+TEST_F(Level23Script, RedOpensTheLightWallUntilGreenIsReachedAndPressesDuringAChangeAreLost)
+{
+	Level23Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	auto* painter = find<Painter>("Painter");
+	logic->onPainterButtonPushed();
+	ASSERT_EQ(painter->getPainterState(), kPainterWhiteToRed);
+	EXPECT_FALSE(wallOpen()) << "the wall opens only once red is reached";
+	// Lost: the painter does not skip a colour.
+	logic->onPainterButtonPushed();
+	EXPECT_EQ(painter->getPainterState(), kPainterWhiteToRed);
+	_frames.stepSeconds(3.0f);
+	ASSERT_EQ(painter->getPainterState(), kPainterRed);
+	EXPECT_TRUE(wallOpen());
+	logic->onPainterButtonPushed();
+	ASSERT_EQ(painter->getPainterState(), kPainterRedToGreen);
+	EXPECT_TRUE(wallOpen()) << "still open while red turns green";
+	_frames.stepSeconds(3.0f);
+	EXPECT_EQ(painter->getPainterState(), kPainterGreen);
+	EXPECT_FALSE(wallOpen());
+}
+
+TEST_F(Level23Script, TheFallenDogPileBreaksTheThreeRopesAFifthOfASecondApart)
+{
+	Level23Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	RopeDeadDog* ropes[] = {find<RopeDeadDog>("RopeToCut1"), find<RopeDeadDog>("RopeToCut2"),
+	                        find<RopeDeadDog>("RopeToCut3")};
+	for (RopeDeadDog* rope : ropes)
+		ASSERT_NE(rope->getCutJoint(), nullptr);
+	auto* pile = find<DogPile>("DogPile");
+	ASSERT_TRUE(pile->onFallen);
+	pile->onFallen(pile);
+	const bool expected[3][3] = {{true, false, false}, {true, true, false}, {true, true, true}};
+	for (int step = 0; step < 3; ++step)
+	{
+		SCOPED_TRACE(step);
+		for (int i = 0; i < 3; ++i)
+			EXPECT_EQ(ropes[i]->getCutJoint() == nullptr, expected[step][i]) << "rope " << i + 1;
+		_frames.stepSeconds(0.2f);
+	}
+	// A second fall cuts nothing more and breaks nothing.
+	pile->onFallen(pile);
+	_frames.stepSeconds(0.5f);
+	EXPECT_EQ(ropes[2]->getCutJoint(), nullptr);
+}
+
+TEST_F(Level23Script, OnlyTheThirteenNamedCreaturesSlowTheirKills)
+{
+	Level23Logic* logic = build(sceneRenaming("\"Dog6\"", "\"Dog9\""));
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.5f);
+	for (int k = 1; k <= 5; ++k)
+		EXPECT_TRUE(find<Headless>("Headless" + std::to_string(k))->onDeath) << k;
+	for (int k = 1; k <= 5; ++k)
+		EXPECT_TRUE(find<Dog>("Dog" + std::to_string(k))->onDeath) << k;
+	auto* stranger = find<Dog>("Dog9");
+	ASSERT_NE(stranger, nullptr);
+	EXPECT_FALSE(stranger->onDeath) << "a dog not among the named keeps a plain death";
+	EXPECT_NE(logSinceBuild().find("no \"Dog6\""), std::string::npos);
+	EXPECT_FALSE(logic->isSlowMotionRunning());
+	find<Headless>("Headless1")->onDeath();
+	EXPECT_TRUE(logic->isSlowMotionRunning());
+}
+
+TEST_F(Level23Script, TheCorpseWallDiesWhenThePriestsDeathHasPlayedNotAtTheBlow)
+{
+	Level23Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	auto* priest = find<Priest>("Priest");
+	auto* wall = find<CorpseWall>("CorpseWall");
+	const int before = wall->getState();
+	priest->setDeathState();
+	_frames.step(2);
+	EXPECT_EQ(wall->getState(), before) << "not at the killing blow";
+	_frames.stepSeconds(4.0f);
+	EXPECT_NE(wall->getState(), before);
+	EXPECT_TRUE(wall->getState() == 2 || wall->getState() == 1) << "DeathPriest, then dead";
+}
+
+TEST_F(Level23Script, ThePortalEndingHoldsTheCameraStillAndCompletesTheLevel)
+{
+	Level23Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	logic->getPortal()->onPlayerEnter();
+	_frames.step(2);
+	EXPECT_EQ(logic->getCameraHandler(), static_cast<LogicHandler*>(logic->getBaseCameraHandler()));
+	ASSERT_NE(logic->getPortalShake(), nullptr);
+	_frames.stepSeconds(7.4f);
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level24");
+	_frames.runScene();
+	_frames.step(2);
 }
