@@ -48,7 +48,8 @@ set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED
                         ${QM_GENERATED_ROOT}/level_data/lvlTest.json
                         ${QM_GENERATED_ROOT}/level_data/lvl19.json
                         ${QM_GENERATED_ROOT}/level_data/lvl22.json
-                        ${QM_GENERATED_ROOT}/level_data/lvl23.json)
+                        ${QM_GENERATED_ROOT}/level_data/lvl23.json
+                        ${QM_GENERATED_ROOT}/level_data/lvl24.json)
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_GENERATED_ROOT}/level_data

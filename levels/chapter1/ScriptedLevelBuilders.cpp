@@ -35,6 +35,9 @@
 #include "levels/chapter3/level23/Level23GameScene.h"
 #include "levels/chapter3/level23/Level23Logic.h"
 #include "levels/chapter3/level23/Level23World.h"
+#include "levels/chapter3/level24/Level24GameScene.h"
+#include "levels/chapter3/level24/Level24Logic.h"
+#include "levels/chapter3/level24/Level24World.h"
 #include "levels/test/TestLevelLogic.h"
 #include "level/scenes/LevelGameScene.h"
 #include "level/world/BasePlanetWorld.h"
@@ -65,6 +68,8 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level22GameScene, Level22World, Level22Logic>>();
 	case 22:
 		return std::make_unique<LevelSceneBuilder<Level23GameScene, Level23World, Level23Logic>>();
+	case 23:
+		return std::make_unique<LevelSceneBuilder<Level24GameScene, Level24World, Level24Logic>>();
 	case 100:
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, TestLevelLogic>>();
 	default:

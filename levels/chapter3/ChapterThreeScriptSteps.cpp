@@ -20,9 +20,18 @@
 #include "ui/dialogs/DialogLayer.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/effects/CommonShaderEffectHelper.h"
+#include "player/damage/PlayerAttackDamageInfo.h"
+#include "player/damage/PlayerAttackType.h"
+#include "world/damage/DamageQueueMessage.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/EntityQueueManager.h"
+#include "world/entities/QueueEntity.h"
 #include "world/movement/BodyMovementController.h"
+#include "world/objects/BaseWorldObject.h"
 
 #include <box2d/b2_body.h>
+
+#include <cmath>
 
 namespace
 {
@@ -196,4 +205,30 @@ BaseAct* ChapterThreeScriptSteps::portalExit(BaseLevelLogic& level, Portal* port
 	    // A player who died in the blast stays with the death handling: no completion.
 	    new SimpleAct([owner]() { owner->completeLevel(); }),
 	});
+}
+
+void ChapterThreeScriptSteps::shockWaveTick(Player* player,
+                                            std::initializer_list<const std::vector<WorldObject*>*> groups)
+{
+	b2Body* hero = player ? player->getMainBody() : nullptr;
+	if (!hero)
+		return;
+	const b2Vec2 at = hero->GetPosition();
+	for (const std::vector<WorldObject*>* group : groups)
+		for (WorldObject* object : *group)
+		{
+			auto* creature = dynamic_cast<BaseWorldObject*>(object);
+			auto* receiver = dynamic_cast<QueueEntity*>(object);
+			b2Body* body = creature ? creature->getMainBody() : nullptr;
+			if (!body || !receiver)
+				continue;
+			const b2Vec2 d = body->GetPosition() - at;
+			if (std::sqrt(d.x * d.x + d.y * d.y) > 4.0f)
+				continue;
+			auto* info = new PlayerAttackDamageInfo(player, PlayerAttackType::KnifeStrong, player->attackSerial);
+			info->damage = 2.0f;
+			info->damagedFixture = body->GetFixtureList();
+			info->damagingFixture = player->getMainFixture();
+			EntityManager::getInstance()->getQueueManager()->push(new DamageQueueMessage(player, receiver, info));
+		}
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class BaseAct;
 class BaseLevelLogic;
@@ -8,6 +10,7 @@ class LogicHandler;
 class PerlinShakeAction;
 class Player;
 class Portal;
+class WorldObject;
 
 // The steps several chapter-three scripts run alike: the arrival out of a light with its dialog,
 // the knife's ground-hit impacts and the command sent to the player only while it has a state.
@@ -32,6 +35,10 @@ public:
 	/// The knife struck the ground: a shake, a dark veil and a shader rise, heavier for the
 	/// strong blow.
 	static void knifeImpact(BaseLevelLogic& level, bool heavy);
+	/// One tick of a strong blow's shock wave: every creature of the groups whose main body lies
+	/// within 4 m of the player's takes a strong knife blow (a creature ignores the repeats of one
+	/// blow by its attack serial or its cooldown).
+	static void shockWaveTick(Player* player, std::initializer_list<const std::vector<WorldObject*>*> groups);
 	/// A player without a current state ignores the command.
 	static void sendCommand(Player* player, int id, void* argument = nullptr);
 };

@@ -3,7 +3,8 @@
 //   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json", level 1 "lvl1.json"
 //                              levels 3 and 4 "lvl3.json", "lvl4.json", the hospitals
 //                              "hospital1.json" and "hospital2.json", the playground "lvlTest.json", level 19 "lvl19.json",
-//                              level 22 "lvl22.json", level 23 "lvl23.json"
+//                              level 22 "lvl22.json", level 23 "lvl23.json",
+//                              level 24 "lvl24.json"
 #include "HospitalScenes.h"
 #include "Level1Scene.h"
 #include "Level10Scene.h"
@@ -11,6 +12,7 @@
 #include "Level19Scene.h"
 #include "Level22Scene.h"
 #include "Level23Scene.h"
+#include "Level24Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -37,7 +39,8 @@ int main(int argc, char** argv)
 		               writeTestLevelScene(folder + "/lvlTest.json") &&
 		               writeLevel19Scene(folder + "/lvl19.json") &&
 		               writeLevel22Scene(folder + "/lvl22.json") &&
-		               writeLevel23Scene(folder + "/lvl23.json")
+		               writeLevel23Scene(folder + "/lvl23.json") &&
+		               writeLevel24Scene(folder + "/lvl24.json")
 		           ? 0
 		           : 1;
 	}

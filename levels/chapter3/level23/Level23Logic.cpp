@@ -57,8 +57,6 @@ namespace
 {
 constexpr int kLevel23FacingRight = 2;
 constexpr int kLevel23PainterRed = 4;
-constexpr float kLevel23ShockRadius = 4.0f;
-constexpr float kLevel23ShockDamage = 2.0f;
 } // namespace
 
 Level23Logic::Level23Logic(BaseLevelWorld* world) : ThirdChapterPlanetLevelLogic(world) {}
@@ -285,27 +283,7 @@ void Level23Logic::onKnifeGroundHit(bool heavy)
 
 void Level23Logic::shockWaveTick()
 {
-	b2Body* hero = _player ? _player->getMainBody() : nullptr;
-	if (!hero)
-		return;
-	const b2Vec2 at = hero->GetPosition();
-	for (const std::vector<WorldObject*>* group : {&_headlessEnemies, &_headlessFastEnemies, &_dogEnemies})
-		for (WorldObject* object : *group)
-		{
-			auto* creature = dynamic_cast<BaseWorldObject*>(object);
-			auto* receiver = dynamic_cast<QueueEntity*>(object);
-			b2Body* body = creature ? creature->getMainBody() : nullptr;
-			if (!body || !receiver)
-				continue;
-			const b2Vec2 d = body->GetPosition() - at;
-			if (std::sqrt(d.x * d.x + d.y * d.y) > kLevel23ShockRadius)
-				continue;
-			auto* info = new PlayerAttackDamageInfo(_player, PlayerAttackType::KnifeStrong, _player->attackSerial);
-			info->damage = kLevel23ShockDamage;
-			info->damagedFixture = body->GetFixtureList();
-			info->damagingFixture = _player->getMainFixture();
-			EntityManager::getInstance()->getQueueManager()->push(new DamageQueueMessage(_player, receiver, info));
-		}
+	ChapterThreeScriptSteps::shockWaveTick(_player, {&_headlessEnemies, &_headlessFastEnemies, &_dogEnemies});
 }
 
 // ---- the Other and the portal ----
