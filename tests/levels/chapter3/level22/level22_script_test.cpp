@@ -1,6 +1,9 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"
+#include "world/entities/EntityManager.h"
+
+#include "app/state/StateFileStorage.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "bosses/otherbro/scripted/OtherBroStandingEmptyStateController.h"
@@ -197,4 +200,28 @@ TEST_F(Level22Script, AMissingIslandIsNamedOnceAndTheButtonStillWorks)
 	find<Catcher>("Catcher")->setWait();
 	logic->onCatcherButtonPushed();
 	EXPECT_EQ(find<Catcher>("Catcher")->getState(), kCatcherOverloadLite);
+}
+
+TEST_F(Level22Script, AContinuePlaysTheOpeningAgainWithTheOtherStandingAndTheIslandUp)
+{
+	Level22Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	find<EventBody>("OtherEvent")->enterHook();
+	ASSERT_NE(logic->getStateStorage(), nullptr);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	logic->stopLevel();
+	_frames.runScene();
+	_frames.step(2);
+	_scene->release();
+	_scene = nullptr;
+	EntityManager::destroyInstance();
+	logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_NE(dynamic_cast<OtherBroStandingEmptyStateController*>(logic->getOther()->getState()), nullptr);
+	EXPECT_EQ(find<PrismaticMechanism>("IslandPrismatic")->getState(), kIslandMovingUp);
+	_frames.stepSeconds(4.0f);
+	EXPECT_EQ(currentDialog(logic), "HERO_RAGE_2");
+	_row->getLevelInfo()->deleteSaveFile();
 }

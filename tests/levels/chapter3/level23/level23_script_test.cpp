@@ -1,5 +1,8 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/state/StateFileStorage.h"
+#include "world/entities/EntityManager.h"
+
 #include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/priest/Priest.h"
@@ -166,4 +169,31 @@ TEST_F(Level23Script, ThePortalEndingHoldsTheCameraStillAndCompletesTheLevel)
 	EXPECT_EQ(next->getLevelInfo()->getName(), "level24");
 	_frames.runScene();
 	_frames.step(2);
+}
+
+TEST_F(Level23Script, AContinueStartsWithAWhitePainterASolidWallAndTheOpeningAgain)
+{
+	Level23Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	logic->onPainterButtonPushed();
+	_frames.stepSeconds(3.0f);
+	ASSERT_TRUE(wallOpen());
+	ASSERT_NE(logic->getStateStorage(), nullptr);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	logic->stopLevel();
+	_frames.runScene();
+	_frames.step(2);
+	_scene->release();
+	_scene = nullptr;
+	EntityManager::destroyInstance();
+	logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(find<Painter>("Painter")->getPainterState(), kPainterWhite);
+	EXPECT_FALSE(wallOpen());
+	EXPECT_FALSE(logic->isPlayerControlEnabled());
+	_frames.stepSeconds(4.5f);
+	EXPECT_TRUE(logic->isPlayerControlEnabled());
+	_row->getLevelInfo()->deleteSaveFile();
 }

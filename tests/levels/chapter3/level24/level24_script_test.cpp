@@ -1,5 +1,8 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/state/StateFileStorage.h"
+#include "world/entities/EntityManager.h"
+
 #include "bosses/otherbro/OtherBro.h"
 #include "creatures/spider/SpiderDamageInfo.h"
 #include "levels/chapter3/level24/Level24Logic.h"
@@ -120,4 +123,33 @@ TEST_F(Level24Script, TheEndingWaitsTwoSecondsAndTheDialogThenSixSecondsToTheVis
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), 1);
 	_frames.runScene();
 	_frames.step(2);
+}
+
+TEST_F(Level24Script, AContinueKeepsTheGateTheSpidersOpenedAndItsOpenerDone)
+{
+	Level24Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	SpiderDamageInfo bite;
+	logic->onSpiderBellHit(&bite);
+	_frames.stepSeconds(3.0f);
+	ASSERT_NE(logic->getStateStorage(), nullptr);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	// The level again from its state file, as a continue starts it.
+	logic->stopLevel();
+	_frames.runScene();
+	_frames.step(2);
+	_scene->release();
+	_scene = nullptr;
+	EntityManager::destroyInstance();
+	logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_NE(find<Gate>("SpiderGate")->getState(), kLevel24GateClosing) << "the opened gate stays open";
+	EXPECT_TRUE(logic->getEyeLockOpener()->isOpened());
+	// The opening plays again and saves again.
+	EXPECT_FALSE(logic->isPlayerControlEnabled());
+	_frames.stepSeconds(4.5f);
+	EXPECT_TRUE(logic->isPlayerControlEnabled());
+	_row->getLevelInfo()->deleteSaveFile();
 }
