@@ -2,6 +2,7 @@
 
 #include "app/state/StateFileStorage.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/EntityQueueManager.h"
 
 #include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
@@ -196,4 +197,31 @@ TEST_F(Level23Script, AContinueStartsWithAWhitePainterASolidWallAndTheOpeningAga
 	_frames.stepSeconds(4.5f);
 	EXPECT_TRUE(logic->isPlayerControlEnabled());
 	_row->getLevelInfo()->deleteSaveFile();
+}
+
+TEST_F(Level23Script, TheShockWaveReachesFourMetresAndNoFurther)
+{
+	Level23Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	b2Body* hero = find<Player>("Player")->getMainBody();
+	EntityQueueManager* queue = EntityManager::getInstance()->getQueueManager();
+	struct Case
+	{
+		float distance;
+		size_t messages;
+	};
+	// Every creature is sent away first; only the one placed counts.
+	for (const Case& c : {Case{4.0f, 1u}, Case{4.01f, 0u}, Case{1.0f, 1u}})
+	{
+		SCOPED_TRACE(c.distance);
+		for (const char* kind : {"Headless", "HeadlessFast", "Dog"})
+			for (WorldObject* object : _world->getWorldContent()->findObjectsByType(kind))
+				if (b2Body* body = dynamic_cast<BaseWorldObject*>(object)->getMainBody())
+					body->SetTransform(hero->GetPosition() + b2Vec2(0.0f, 100.0f), 0.0f);
+		b2Body* target = find<Headless>("Headless1")->getMainBody();
+		target->SetTransform(hero->GetPosition() + b2Vec2(c.distance, 0.0f), 0.0f);
+		const size_t before = queue->getPendingCount();
+		logic->shockWaveTick();
+		EXPECT_EQ(queue->getPendingCount() - before, c.messages);
+	}
 }
