@@ -61,6 +61,9 @@ set(QM_GENERATED_SCENES
     ${QM_GENERATED_ROOT}/level_data/lvl14.json
     ${QM_GENERATED_ROOT}/level_data/lvl15.json
     ${QM_GENERATED_ROOT}/level_data/lvl25.json
+    ${QM_GENERATED_ROOT}/level_data/lvl22.json
+    ${QM_GENERATED_ROOT}/level_data/lvl23.json
+    ${QM_GENERATED_ROOT}/level_data/lvl24.json
 )
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}

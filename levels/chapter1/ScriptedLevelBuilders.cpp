@@ -35,6 +35,15 @@
 #include "levels/chapter3/level19/Level19GameScene.h"
 #include "levels/chapter3/level19/Level19Logic.h"
 #include "levels/chapter3/level19/Level19World.h"
+#include "levels/chapter3/level22/Level22GameScene.h"
+#include "levels/chapter3/level22/Level22Logic.h"
+#include "levels/chapter3/level22/Level22World.h"
+#include "levels/chapter3/level23/Level23GameScene.h"
+#include "levels/chapter3/level23/Level23Logic.h"
+#include "levels/chapter3/level23/Level23World.h"
+#include "levels/chapter3/level24/Level24GameScene.h"
+#include "levels/chapter3/level24/Level24Logic.h"
+#include "levels/chapter3/level24/Level24World.h"
 #include "levels/test/TestLevelLogic.h"
 #include "level/scenes/LevelGameScene.h"
 #include "level/world/BasePlanetWorld.h"
@@ -77,6 +86,12 @@ std::unique_ptr<AbstractSceneFactory> makeScriptedLevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level17GameScene, Level17World, Level17Logic>>();
 	case 18:
 		return std::make_unique<LevelSceneBuilder<Level19GameScene, Level19World, Level19Logic>>();
+	case 21:
+		return std::make_unique<LevelSceneBuilder<Level22GameScene, Level22World, Level22Logic>>();
+	case 22:
+		return std::make_unique<LevelSceneBuilder<Level23GameScene, Level23World, Level23Logic>>();
+	case 23:
+		return std::make_unique<LevelSceneBuilder<Level24GameScene, Level24World, Level24Logic>>();
 	case 100:
 		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, TestLevelLogic>>();
 	case 17:

@@ -273,10 +273,10 @@ void SceneWriter::playerParts(int index, const std::string& name, int id)
 	shovelFixture.filter.groupIndex = kGroundGroup;
 	// The swing's blade: it deals the blows while an attack's damage window is open.
 	_scene.setBoolProperty(shovel->CreateFixture(&shovelFixture), true, "DamageFixture");
-	_scene.storeBodyName(shovel, name + "Shovel");
+	_scene.storeBodyName(shovel, name + (playerKnife ? "Knife" : "Shovel"));
 	_scene.setStringProperty(shovel, "Player", "BaseTypeName");
 	_scene.setIntProperty(shovel, id, "BaseObjectID");
-	_scene.setStringProperty(shovel, "ShovelBody", "TypeName");
+	_scene.setStringProperty(shovel, playerKnife ? "KnifeBody" : "ShovelBody", "TypeName");
 	_bodies.push_back(shovel);
 	_bodyTypes.emplace_back(id, "Player");
 

@@ -99,6 +99,8 @@ public:
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
 	/// A second character of the player's kind takes another name and id.
 	void player(float polarDegrees, const std::string& name = "Player", int id = 0);
+	/// The player's weapon body: the shovel unless set before player() (levels played with the knife).
+	bool playerKnife = false;
 	/// The player standing upright with its feet at the point (flat levels).
 	void playerAt(const b2Vec2& feet);
 	/// The fixture is ground the player stands and walks on, with its footstep surface.

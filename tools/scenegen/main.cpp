@@ -2,6 +2,11 @@
 //   scenegen <file>            the developers' playground "lvlTest.json" (tools/scenegen/TestLevelScene.cpp)
 //   scenegen --menu <folder>   every generated scene: the menu planet "acts.json", the credits
 //                              "lvlAuthors.json", the levels "lvlN.json", the hospitals and the playground
+//   scenegen --menu <folder>   the menu planet "acts.json", the credits "lvlAuthors.json", level 1 "lvl1.json"
+//                              levels 3 and 4 "lvl3.json", "lvl4.json", the hospitals
+//                              "hospital1.json" and "hospital2.json", the playground "lvlTest.json", level 19 "lvl19.json",
+//                              level 22 "lvl22.json", level 23 "lvl23.json",
+//                              level 24 "lvl24.json"
 #include "HospitalScenes.h"
 #include "Level10Scene.h"
 #include "Level11Scene.h"
@@ -15,6 +20,9 @@
 #include "Level1Scene.h"
 #include "Level20Scene.h"
 #include "Level21Scene.h"
+#include "Level22Scene.h"
+#include "Level23Scene.h"
+#include "Level24Scene.h"
 #include "Level25Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
@@ -56,7 +64,10 @@ int main(int argc, char** argv)
 		       writeLevel13Scene(folder + "/lvl13.json") &&
 		       writeLevel14Scene(folder + "/lvl14.json") &&
 		       writeLevel15Scene(folder + "/lvl15.json") &&
-		       writeLevel25Scene(folder + "/lvl25.json")
+		       writeLevel25Scene(folder + "/lvl25.json") &&
+		       writeLevel22Scene(folder + "/lvl22.json") &&
+		       writeLevel23Scene(folder + "/lvl23.json") &&
+		       writeLevel24Scene(folder + "/lvl24.json")
 		           ? 0
 		           : 1;
 	}

@@ -32,6 +32,12 @@ public:
 	void setSpeed(float speed) { _speed = speed; }
 	void setStrength(float strength) { _strength = strength; }
 	float getStrength() const { return _strength; }
+	/// A running shake changes its pace and strength in place (an endless one keeps running).
+	void setSpeedAndStrength(float speed, float strength)
+	{
+		_speed = speed;
+		_strength = strength;
+	}
 	const engine::Vec2& getOriginalPosition() const { return _originalPosition; }
 	bool hasOriginalPosition() const { return _hasOriginalPosition; }
 

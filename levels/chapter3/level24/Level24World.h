@@ -1,0 +1,14 @@
+#pragma once
+
+#include "level/world/BasePlanetWorld.h"
+
+// The level world of level 24: the spider bell's gate and the Other's last stand.
+class Level24World final : public BasePlanetWorld
+{
+public:
+	/// Autoreleased and initialised; null when the initialisation fails (the content goes with it).
+	static Level24World* create(WorldContent* content);
+
+private:
+	explicit Level24World(WorldContent* content) : BasePlanetWorld(content) {}
+};

@@ -1,0 +1,69 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "bosses/otherbro/OtherBro.h"
+#include "bosses/otherbro/OtherBroCodes.h"
+#include "levels/chapter3/level23/Level23Logic.h"
+#include "objects/setpieces/Painter.h"
+#include "objects/teleports/Portal.h"
+#include "player/Player.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level23playthrough
+{
+class Level23PlayThrough : public ScriptedLevelFixture<Level23Logic>
+{
+protected:
+	Level23PlayThrough() : ScriptedLevelFixture(22, "level23.xml", "lvl23.json") {}
+};
+} // namespace level23playthrough
+
+using level23playthrough::Level23PlayThrough;
+
+// The recorded keys bring the hero out of the light to the painter's button: its Action turns the
+// painter red, which opens the light wall; on through it, the Other notices the hero and leaps
+// into the portal, the hero walks in after him and the portal's ending ends the level and opens
+// level 24. When the scene changes, edit or re-record level23_playthrough.txt.
+TEST_F(Level23PlayThrough, ThroughThePaintersLightWallIntoThePortal)
+{
+	Level23Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	Player* player = find<Player>("Player");
+	ASSERT_NE(player, nullptr);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level23/level23_playthrough.txt",
+	                   [&]() {
+		                   if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                   {
+			                   const b2Vec2 p = player->getMainBody()->GetPosition();
+			                   std::printf("frame %d polar %.1f state %d portal %d\n", frame - 1,
+			                               std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                               logic->getPortal()->getState());
+		                   }
+		                   return level->isCompleted();
+	                   },
+	                   60 * 20, &error))
+	    << error;
+	EXPECT_EQ(find<Painter>("Painter")->getPainterState(), 4) << "the button turned the painter red";
+	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
+	EXPECT_TRUE(logic->isPortalExitRunning());
+	EXPECT_EQ(logic->getPortal()->getState(), 3) << "the portal blew up";
+	EXPECT_TRUE(level->isCompleted()) << "the portal's exit did not end the level";
+	EXPECT_EQ(logic->getDeathCount(), 0);
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level24");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+}

@@ -1,0 +1,207 @@
+// Level 23 ("lvl23.json"), in metres and degrees round its planet. The hero comes out of the
+// light at the top (90°) and walks right (clockwise): the painter and its button before the light
+// wall that only its red lets through, the dog pile that cuts the three ropes as it falls, the
+// place where the Other notices the hero and the portal that ends the level. Behind the start
+// (left of it) lie the sleeping headless, the fast headless, the dogs, and the priest before the
+// corpse wall.
+#include "Level23Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kLevel23Radius = 20.0f;
+const char* const kLevel23ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+
+void level23Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+}
+
+void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	scene.player(90.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
+	                                 std::string(), b2_kinematicBody);
+	scene.box(aura, 0.2f, 0.2f, true);
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 86.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
+	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight"})
+		level23Emitter(level, name, 90.0f);
+}
+
+/// The painter, its button and the light wall across the way.
+void level23Painter(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int painter = scene.onSurface("Painter", "Painter", level.next("Painter"), 81.0f, 1.0f);
+	ScenePicture look(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
+	look.startAnimation = "White";
+	scene.picture(look);
+	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 78.0f, 0.4f);
+	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel23ActionSpot);
+	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
+	const int wall = scene.onSurface("RightLightWall", "LightWall", level.next("LightWall"), 74.0f, 2.0f);
+	scene.box(wall, 0.2f, 2.0f, false, std::string(), "WallFixture");
+	level.image(wall, "textures/objects/tree_light.png", 4.0f, 1.2f, "RightLightWallImage");
+}
+
+/// The pile of dogs on its hinge, and the three ropes, each holding a weight the cut lets fall.
+void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int base = scene.onSurface("DogPile", "DogPile", level.next("DogPile"), 66.0f, 0.1f);
+	scene.box(base, 0.1f, 0.1f, true);
+	const int pile = scene.part(base, "Pile", b2Vec2(0.0f, 1.5f), b2_dynamicBody);
+	scene.box(pile, 0.6f, 1.4f, false);
+	scene.revolute(base, pile, scene.body(base)->GetPosition(), "DogPileJoint", 0.0f, 1.0e4f);
+	level.image(pile, "textures/objects/dog_pile.png", 3.0f, 1.2f, "DogPileImage");
+	for (int i = 1; i <= 3; ++i)
+	{
+		const float polar = 62.0f - 1.5f * static_cast<float>(i);
+		const int rope = scene.onSurface("RopeToCut" + std::to_string(i), "RopeDeadDog", level.next("RopeDeadDog"), polar,
+		                                 5.5f);
+		scene.box(rope, 0.05f, 0.05f, true);
+		const int weight = scene.part(rope, "Weight", b2Vec2(0.0f, -1.0f), b2_dynamicBody);
+		scene.box(weight, 0.3f, 0.3f, false);
+		scene.revolute(rope, weight, scene.body(rope)->GetPosition(), "DogRopeJointToCut");
+	}
+}
+
+int level23Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
+                    float polar, float halfWidth, float halfHeight, const std::string& custom)
+{
+	const int body = scene.onSurface(name, type, level.next(type), polar, halfHeight + 0.02f, custom, b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, halfWidth, halfHeight, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	return body;
+}
+
+void level23Weapon(SceneWriter& scene, int owner, const std::string& typeName, b2BodyType type = b2_kinematicBody)
+{
+	const int weapon = scene.part(owner, typeName, b2Vec2(0.0f, 0.0f), type);
+	b2Fixture* blade = scene.box(weapon, 0.2f, 0.2f, false, typeName);
+	blade->SetDensity(0.1f);
+	scene.flag(blade, "DamageFixture");
+	if (type == b2_dynamicBody)
+		scene.body(weapon)->SetGravityScale(0.0f);
+}
+
+void level23Headless(SceneWriter& scene, PlanetLevelBuilder& level, int k, float polar)
+{
+	const std::string name = "Headless" + std::to_string(k);
+	const int body = level23Creature(scene, level, name, "Headless", polar, 0.35f, 0.9f,
+	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 3, "
+	                                 "\"MinDistanceToStand\": 3.0, \"MinDistanceToFollowPlayer\": 6.0, "
+	                                 "\"MinDistanceToAttack\": 1.3}");
+	level23Weapon(scene, body, "LeftDamageBody");
+	level23Weapon(scene, body, "RightDamageBody");
+	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");
+	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
+		level23Emitter(level, name + suffix, polar);
+	level23Emitter(level, "HeadlessResurrectParticles" + std::to_string(k), polar);
+}
+
+void level23HeadlessFast(SceneWriter& scene, PlanetLevelBuilder& level, int k, float polar)
+{
+	const std::string name = "HeadlessFast" + std::to_string(k);
+	const int body = level23Creature(scene, level, name, "HeadlessFast", polar, 0.35f, 0.9f,
+	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 2, "
+	                                 "\"MinDistanceToStand\": 3.0, \"MinDistanceToFollowPlayer\": 6.0, "
+	                                 "\"MinDistanceToAttack\": 1.3}");
+	level23Weapon(scene, body, "DamageBody");
+	level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit",
+	               "HeadlessFastImage");
+	ScenePicture dust(body, "", "pile_dust.plist", 2.0f, 2.0f, "DashDust");
+	dust.typeName = "Particles";
+	scene.picture(dust);
+	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
+		level23Emitter(level, name + suffix, polar);
+}
+
+void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float polar)
+{
+	const std::string name = "Dog" + std::to_string(k);
+	const int body = level23Creature(scene, level, name, "Dog", polar, 0.6f, 0.4f,
+	                                 "{\"InitialState\": \"STAND\", \"Direction\": \"LEFT\", \"Life\": 3, "
+	                                 "\"MinDistanceToStand\": 3.0, \"MinDistanceToBark\": 3.0, "
+	                                 "\"MinDistanceToRunAway\": 2.0, \"MinDistanceToStartGrowl\": 2.0, "
+	                                 "\"MinDistanceToBite\": 1.5, \"WalkSpeed\": 2.0, \"RunSpeed\": 4.0, "
+	                                 "\"DashSpeed\": 6.0, \"MinGrowlNumber\": 1, \"MaxGrowlNumber\": 2}");
+	level23Weapon(scene, body, "LeftMaxilla", b2_dynamicBody);
+	level23Weapon(scene, body, "RightMaxilla", b2_dynamicBody);
+	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.1f, 2.0f, "Stay", "Dog");
+	for (const char* suffix : {"BloodHit", "Parts"})
+		level23Emitter(level, name + suffix, polar);
+}
+
+/// The priest before the corpse wall, and its effect objects.
+void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	constexpr float kPriestPolar = 250.0f;
+	const int body = level23Creature(scene, level, "Priest", "Priest", kPriestPolar, 0.45f, 1.1f,
+	                                 "{\"Life\": 4, \"MinDistanceToFollowPlayer\": 5.0, \"MinDistanceToAttack\": 2.0}");
+	level23Weapon(scene, body, "CrookBody");
+	level23Weapon(scene, body, "ArmBody");
+	level.skeleton(body, "creatures/Priest/skeleton", "Priest", 2.6f, 2.0f, "Stay", "Priest");
+	for (const char* name : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
+		level23Emitter(level, name, kPriestPolar);
+	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 262.0f, 1.6f);
+	scene.box(wall, 0.6f, 1.6f, false);
+	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.2f, 1.5f, "WaitPassive", "CorpseWall");
+}
+
+/// The Other standing behind the portal, the place where he notices the hero, and the portal.
+void level23Portal(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("OtherEvent", "EventBody", 44.0f);
+	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 26.0f, 0.85f, std::string(),
+	                                  b2_dynamicBody);
+	scene.body(other)->SetFixedRotation(true);
+	scene.box(other, 0.35f, 0.8f, false, "Main");
+	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
+
+	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 31.0f, 1.6f);
+	scene.box(portal, 0.8f, 1.4f, true);
+	const std::pair<const char*, const char*> emitters[] = {{"PortalCenter", "portal_center.plist"},
+	                                                        {"Portal", "portal.plist"},
+	                                                        {"PortalBounds", "portal_bounds.plist"},
+	                                                        {"PortalEnter", "portal_enter.plist"}};
+	for (const auto& emitter : emitters)
+	{
+		ScenePicture particles(portal, "", emitter.second, 2.0f, 1.6f, emitter.first);
+		particles.typeName = "Particles";
+		scene.picture(particles);
+	}
+	level.image(portal, "textures/objects/portal/portal_swirl.png", 3.0f, 1.4f, "Image1");
+	level.image(portal, "textures/objects/portal/portal_core.png", 2.0f, 1.5f, "Image2");
+}
+} // namespace
+
+bool writeLevel23Scene(const std::string& path)
+{
+	SceneWriter scene(kLevel23Radius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	level23Start(scene, level);
+	level23Painter(scene, level);
+	level23DogPile(scene, level);
+	level23Portal(scene, level);
+	for (int k = 1; k <= 5; ++k)
+		level23Headless(scene, level, k, 120.0f + 8.0f * static_cast<float>(k));
+	for (int k = 1; k <= 2; ++k)
+		level23HeadlessFast(scene, level, k, 170.0f + 8.0f * static_cast<float>(k));
+	for (int k = 1; k <= 6; ++k)
+		level23Dog(scene, level, k, 190.0f + 8.0f * static_cast<float>(k));
+	level23Priest(scene, level);
+	return scene.write(path);
+}
