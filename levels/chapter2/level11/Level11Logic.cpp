@@ -2,6 +2,9 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
+#include "creatures/dog/DogLevelSetup.h"
+#include "creatures/headless/HeadlessSetup.h"
+#include "creatures/headlessfast/HeadlessFastSetup.h"
 #include "level/acts/DelayAct.h"
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
@@ -76,6 +79,10 @@ void Level11Logic::setupLevel()
 			_player->initAppearing();
 		_player->setDisappearing(findNamed<WorldObject>("PlayerDisappearing"));
 	}
+	// The chapter's walking dead, wherever the scene places them.
+	HeadlessSetup::setupHeadlessEnemies(this);
+	setupDogEnemies(*this);
+	HeadlessFastSetup::setupHeadlessFastEnemies(this);
 	// Level 11 plays level 10's music.
 	if (SoundManager* sounds = SoundManager::getInstance())
 		_levelMusic = sounds->createSound("LEVEL_10_MUSIC", SoundGroup::Game);
