@@ -41,6 +41,7 @@ set(QM_GENERATED_SCENES ${QM_GENERATED_ROOT}/level_data/acts.json ${QM_GENERATED
                         ${QM_GENERATED_ROOT}/level_data/lvl2.json
                         ${QM_GENERATED_ROOT}/level_data/lvl3.json ${QM_GENERATED_ROOT}/level_data/lvl4.json
                         ${QM_GENERATED_ROOT}/level_data/lvl10.json
+                        ${QM_GENERATED_ROOT}/level_data/lvl16.json
                         ${QM_GENERATED_ROOT}/level_data/hospital1.json
                         ${QM_GENERATED_ROOT}/level_data/hospital2.json)
 add_custom_command(

@@ -7,6 +7,7 @@
 #include "HospitalScenes.h"
 #include "Level1Scene.h"
 #include "Level10Scene.h"
+#include "Level16Scene.h"
 #include "Level2Scene.h"
 #include "Level3Scene.h"
 #include "Level4Scene.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
 		               writeLevel1Scene(folder + "/lvl1.json") &&
 		               writeLevel2Scene(folder + "/lvl2.json") && writeLevel3Scene(folder + "/lvl3.json") &&
 		               writeLevel4Scene(folder + "/lvl4.json") && writeLevel10Scene(folder + "/lvl10.json") &&
+		               writeLevel16Scene(folder + "/lvl16.json") &&
 		               writeHospital1Scene(folder + "/hospital1.json") &&
 		               writeHospital2Scene(folder + "/hospital2.json")
 		           ? 0
