@@ -74,7 +74,7 @@ void lights(SceneWriter& scene, PlanetLevelBuilder& level)
 void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("EventBody", "EventBody", 82.0f);
-	level.thing("LarvaWallEventBody", "Object", 66.0f, 0.6f, 1.5f, true);
+	level.thing("LarvaWallEventBody", "Object", 61.0f, 0.6f, 1.5f, true);
 	for (const char* name : {"LeftColoumnHolder", "RightColoumnHolder"})
 	{
 		const float polar = std::string(name) == "LeftColoumnHolder" ? 69.0f : 64.0f;
@@ -96,7 +96,7 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int place = scene.part(main, "Place", b2Vec2(0.0f, 0.0f));
 		level16Stand(scene, place, polar, 1.0f);
 	}
-	level.skeleton(main, "Larva/skeleton", "Larva", 4.0f, 2.0f, "Lie", "Larva");
+	level.skeleton(main, "Larva/skeleton", "Larva", 1.5f, 2.0f, "Lie", "Larva");
 	level16Emitter(level, "BossLarvaBlood", 50.0f);
 	level16Emitter(level, "BossLarvaHeartBlood", 50.0f);
 }

@@ -1,0 +1,96 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "bosses/larva/BossLarva.h"
+#include "levels/chapter2/level16/BossLarvaHandler.h"
+#include "levels/chapter2/level16/Level16Logic.h"
+#include "app/state/StateFileStorage.h"
+#include "objects/damagers/CrossingRays.h"
+#include "objects/ruins/ColoumnHolder.h"
+#include "objects/scenery/Floodlight.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "player/Player.h"
+#include "support/FakeStoreClient.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level16playthrough
+{
+/// With QUILLMOOR_TRACE_LEVEL16 set, the fight's state every half second, for re-recording.
+void traceFight(Level16Logic* logic, int frame)
+{
+	static const bool on = std::getenv("QUILLMOOR_TRACE_LEVEL16") != nullptr;
+	if (!on || frame % 30 != 0)
+		return;
+	BossLarva* boss = logic->getBoss();
+	BossLarvaHandler* handler = logic->getBossHandler();
+	b2Body* player = logic->getPlayer() ? logic->getPlayer()->getMainBody() : nullptr;
+	const float playerPolar = player ? std::atan2(player->GetPosition().y, player->GetPosition().x) * 57.29578f : 0.0f;
+	b2Body* head = boss ? boss->getHeadBody() : nullptr;
+	const float headPolar = head ? std::atan2(head->GetPosition().y, head->GetPosition().x) * 57.29578f : 0.0f;
+	std::string lights;
+	for (const auto& group : logic->getFloodlightGroups())
+		lights += std::to_string(group.leftFloodlight->getFloodlightState()) + "/" +
+		          std::to_string(group.rightFloodlight->getFloodlightState()) +
+		          (group.crossingRays->isEnabled() ? "*" : "") + " ";
+	b2Body* main = boss ? boss->getMainBody() : nullptr;
+	const float mainPolar = main ? std::atan2(main->GetPosition().y, main->GetPosition().x) * 57.29578f : 0.0f;
+	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f deg facing %d | handler %d phase %d "
+	            "| lights %s\n",
+	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
+	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, boss ? boss->getFacing() : 0,
+	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, lights.c_str());
+}
+
+class Level16PlayThrough : public ScriptedLevelFixture<Level16Logic>
+{
+protected:
+	Level16PlayThrough() : ScriptedLevelFixture(15, "level16.xml", "lvl16.json") {}
+};
+
+// The recorded keys take the hero to the event body after the opening; the larva rises, growls,
+// crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
+// checkpoint. The recording stops there: the rest of the fight (floodlight levers, stuns, heart
+// blows) is not recorded yet. Set QUILLMOOR_TRACE_LEVEL16 to print the fight while re-recording
+// level16_playthrough.txt.
+TEST_F(Level16PlayThrough, TheArrivalBringsTheBossUpAndStartsTheFight)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	std::string error;
+	int frame = 0;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level16/level16_playthrough.txt",
+	                   [&]() {
+		                   traceFight(logic, frame++);
+		                   return logic->isIntroFinished();
+	                   },
+	                   60 * 30, &error))
+	    << error;
+	ASSERT_TRUE(logic->isIntroFinished()) << "the arrival did not end in the fight";
+	EXPECT_EQ(logic->getMusicConfig(), 1);
+	auto* holder = find<ColoumnHolder>("RightColoumnHolder");
+	ASSERT_NE(holder, nullptr);
+	EXPECT_TRUE(holder->isContactDisabled()) << "the smash broke the column holders";
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the fight's start is saved";
+	// The handler has the boss now: it surfaces five seconds later.
+	_frames.stepSeconds(5.2f);
+	EXPECT_NE(logic->getBoss()->getStateId(), 4);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
+} // namespace level16playthrough
