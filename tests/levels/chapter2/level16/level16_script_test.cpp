@@ -336,6 +336,63 @@ TEST_F(Level16Script, ALarvaWithoutPlacesLeavesTheFightUnwiredWithOneLine)
 	EXPECT_EQ(logic->getBoss()->getStateId(), kBossUnderGround);
 }
 
+TEST_F(Level16Script, GroundHitsCalmNearFloodlightsAndTheRagesLastHitBreaksThem)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	const auto& groups = logic->getFloodlightGroups();
+	const Level16Logic::FloodlightGroup& near = groups[0];
+	const Level16Logic::FloodlightGroup& far = groups[2];
+	near.leftFloodlight->setState(7);
+	near.leftLever->setOn();
+	near.rightFloodlight->setState(2);
+	near.rightLever->setOn();
+	far.leftFloodlight->setState(7);
+	logic->onBossGroundHit();
+	EXPECT_EQ(near.leftFloodlight->getFloodlightState(), 1) << "sent back from the right";
+	EXPECT_EQ(near.rightFloodlight->getFloodlightState(), 2) << "a waiting floodlight keeps its state";
+	EXPECT_EQ(near.leftLever->getState(), 2) << "its lever turns off all the same";
+	EXPECT_EQ(near.rightLever->getState(), 2);
+	EXPECT_EQ(far.leftFloodlight->getFloodlightState(), 7) << "out of reach of the head";
+	logic->onRageGroundHitBreak();
+	EXPECT_GE(near.leftFloodlight->getFloodlightState(), 8);
+	EXPECT_GE(near.rightFloodlight->getFloodlightState(), 8);
+	EXPECT_EQ(far.leftFloodlight->getFloodlightState(), 7);
+}
+
+TEST_F(Level16Script, DivesOfTheLaterPhasesBringTheFirstFreeSmallLarvaeBesideTheBoss)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarvaHandler* handler = logic->getBossHandler();
+	handler->spawnSmallLarvae();
+	const auto& larvae = logic->getSmallLarvae();
+	int spawned = 0;
+	for (LarvaSmall* larva : larvae)
+		spawned += larva->isEnabled() ? 1 : 0;
+	EXPECT_GE(spawned, 2);
+	EXPECT_LE(spawned, 4);
+	b2Body* boss = logic->getBoss()->getMainBody();
+	const float bossPolar = std::atan2(boss->GetWorldCenter().y, boss->GetWorldCenter().x) * 57.29578f;
+	for (size_t i = 0; i < larvae.size(); ++i)
+	{
+		EXPECT_EQ(larvae[i]->isEnabled(), static_cast<int>(i) < spawned) << "the first ones in content order";
+		if (!larvae[i]->isEnabled())
+			continue;
+		const b2Vec2 at = larvae[i]->getMainBody()->GetPosition();
+		EXPECT_NEAR(at.Length(), boss->GetWorldCenter().Length(), 0.01f);
+		EXPECT_LE(std::fabs(std::atan2(at.y, at.x) * 57.29578f - bossPolar), 10.6f);
+		EXPECT_NE(larvae[i]->getStateId(), 0) << "appearing";
+	}
+	// Later dives bring the rest of the pool; a larva once up is not taken again.
+	handler->spawnSmallLarvae();
+	handler->spawnSmallLarvae();
+	int after = 0;
+	for (LarvaSmall* larva : larvae)
+		after += larva->isEnabled() ? 1 : 0;
+	EXPECT_EQ(after, 4);
+}
+
 TEST(Level16LogicLoad, ALoadBeforeTheSetUpOnlyKeepsTheValues)
 {
 	Level16Logic logic(nullptr);
