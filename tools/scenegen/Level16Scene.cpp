@@ -87,8 +87,11 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (const char* side : {"Left", "Right"})
 		for (const char* part : kLevel16BossParts)
 		{
+			// Each part takes blows and light, and bites and smashes with the larva's own rule.
 			const int body = scene.part(main, std::string(part) + side, b2Vec2(0.0f, 1.0f), b2_kinematicBody);
-			scene.box(body, 0.5f, 0.5f, true);
+			b2Fixture* fixture = scene.box(body, 0.5f, 0.5f, true);
+			scene.flag(fixture, "Damageable");
+			scene.flag(fixture, "DamageFixture");
 		}
 	// Surfacing places round the arena, in the order the boss searches them.
 	for (float polar : {50.0f, 25.0f, 0.0f, -25.0f, -50.0f, -75.0f})
@@ -125,14 +128,17 @@ void floodlightPair(SceneWriter& scene, PlanetLevelBuilder& level, int pair, flo
 		lever(scene, level, std::string("Lever") + n + sides[i], polars[i] + (i == 0 ? 4.0f : -4.0f));
 	}
 	const float middle = 0.5f * (leftPolar + rightPolar);
-	const int rays = scene.onSurface("CrossingRays" + n, "CrossingRays", level.next("CrossingRays"), middle, 2.0f);
+	// Dynamic (with no gravity of its own), so that its sensor meets the boss's kinematic parts.
+	const int rays = scene.onSurface("CrossingRays" + n, "CrossingRays", level.next("CrossingRays"), middle, 1.2f,
+	                                 std::string(), b2_dynamicBody);
 	const float halfLength = 0.5f * (leftPolar - rightPolar) * kLevel16ToRadians * kLevel16Radius - 1.0f;
 	scene.flag(scene.box(rays, halfLength, 0.6f, true, "DamageFixture"), "DamageFixture");
 }
 
 void floodlights(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	floodlightPair(scene, level, 1, 56.0f, 30.0f);
+	// The first pair's rays cross where the boss's head comes up at its first place.
+	floodlightPair(scene, level, 1, 72.0f, 48.0f);
 	floodlightPair(scene, level, 2, 14.0f, -12.0f);
 	floodlightPair(scene, level, 3, -30.0f, -56.0f);
 }
@@ -151,7 +157,9 @@ void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 		for (const char* part : kLevel16Larvae)
 		{
 			const int body = scene.part(main, part, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-			scene.box(body, 0.1f, 0.1f, true);
+			b2Fixture* fixture = scene.box(body, 0.1f, 0.1f, true);
+			scene.flag(fixture, "Damageable");
+			scene.flag(fixture, "DamageFixture");
 		}
 		level.skeleton(main, "creatures/LarvaSmall/skeleton", "LarvaSmall", 0.6f, 2.0f, "Lie", "LarvaSmall");
 		level16Emitter(level, "SmallLarvaFryBlood" + n, 40.0f + i);

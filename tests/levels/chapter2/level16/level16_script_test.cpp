@@ -405,3 +405,27 @@ TEST(Level16LogicLoad, ALoadBeforeTheSetUpOnlyKeepsTheValues)
 	EXPECT_EQ(logic.getMusicConfig(), 2);
 }
 } // namespace level16test
+namespace level16test
+{
+TEST_F(Level16Script, CrossedRaysStunTheBossUntilItsReleaseSendsTheFloodlightsBack)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	const Level16Logic::FloodlightGroup& pair = logic->getFloodlightGroups()[0];
+	pair.leftFloodlight->setState(7);
+	pair.rightFloodlight->setState(6);
+	logic->startBossFight();
+	_frames.stepSeconds(1.5f);
+	EXPECT_EQ(boss->getStateId(), 11) << "the beams meet on its head";
+	EXPECT_EQ(logic->getBossHandler()->getState(), BossLarvaHandler::LightStan);
+	_frames.stepSeconds(3.5f);
+	EXPECT_EQ(boss->getStateId(), 13) << "no blow crossed a mark: a light release";
+	_frames.stepSeconds(1.0f);
+	EXPECT_FALSE(pair.crossingRays->isEnabled()) << "its ground hit sent the floodlights back";
+	EXPECT_LE(pair.leftFloodlight->getFloodlightState(), 3);
+	EXPECT_LE(pair.rightFloodlight->getFloodlightState(), 3);
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(logic->getBossHandler()->getState(), BossLarvaHandler::Underground);
+}
+} // namespace level16test
