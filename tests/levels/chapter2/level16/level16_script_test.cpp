@@ -12,6 +12,8 @@
 #include "levels/chapter2/level16/BossLarvaHandler.h"
 #include "levels/chapter2/level16/Level16Logic.h"
 #include "objects/damagers/CrossingRays.h"
+#include "objects/lights/LanternLight.h"
+#include "objects/receivers/Candle.h"
 #include "objects/scenery/Floodlight.h"
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
@@ -334,6 +336,32 @@ TEST_F(Level16Script, ALarvaWithoutPlacesLeavesTheFightUnwiredWithOneLine)
 	logic->startBossFight();
 	_frames.stepSeconds(6.0f);
 	EXPECT_EQ(logic->getBoss()->getStateId(), kBossUnderGround);
+}
+
+TEST_F(Level16Script, TheArrivalHoldsThePlayerDimsTheLightsOnceAndStartsTheMusic)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.0f); // the opening
+	logic->onEventBodyReached();
+	_frames.stepSeconds(0.6f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(logic->getMusicConfig(), 1);
+	EXPECT_EQ(started("LEVEL_16_MUSIC"), 1);
+	EXPECT_EQ(started("BOSS_LARVA_APPEARING"), 1);
+	_frames.stepSeconds(2.5f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	auto lanterns = _world->getWorldContent()->findObjectsByType("LanternLight");
+	ASSERT_FALSE(lanterns.empty());
+	EXPECT_EQ(dynamic_cast<LanternLight*>(lanterns.front())->getState(), 4) << "blinking";
+	for (WorldObject* object : _world->getWorldContent()->findObjectsByType("Candle"))
+		EXPECT_NE(dynamic_cast<Candle*>(object)->getState(), 1) << "the candles go out";
+	_frames.stepSeconds(3.6f);
+	for (WorldObject* object : lanterns)
+		EXPECT_NE(dynamic_cast<LanternLight*>(object)->getState(), 4) << "switched off";
+	logic->onEventBodyReached();
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(started("BOSS_LARVA_APPEARING"), 1) << "the arrival runs once";
 }
 
 TEST_F(Level16Script, GroundHitsCalmNearFloodlightsAndTheRagesLastHitBreaksThem)
