@@ -21,6 +21,7 @@
 #include "world/objects/ObjectState.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 
 #include <algorithm>
 #include <cmath>
@@ -455,5 +456,44 @@ TEST_F(Level16Script, CrossedRaysStunTheBossUntilItsReleaseSendsTheFloodlightsBa
 	EXPECT_LE(pair.rightFloodlight->getFloodlightState(), 3);
 	_frames.stepSeconds(1.0f);
 	EXPECT_EQ(logic->getBossHandler()->getState(), BossLarvaHandler::Underground);
+}
+} // namespace level16test
+namespace level16test
+{
+// A sensor reports only the start of a touch: a head already inside the beams when they come on,
+// or when the larva turns to a state that feels light, must still be stunned.
+TEST_F(Level16Script, AHeadAlreadyInsideTheBeamsIsStunnedWhenTheyComeOnOrItTurnsToFeelLight)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	const Level16Logic::FloodlightGroup& pair = logic->getFloodlightGroups()[0];
+	b2Body* rays = pair.crossingRays->getMainBody();
+	ASSERT_NE(rays, nullptr);
+	auto raysOnHead = [&](int frames) {
+		for (int i = 0; i < frames; ++i)
+		{
+			rays->SetTransform(boss->getHeadBody()->GetPosition(), rays->GetAngle());
+			rays->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+			_frames.step();
+		}
+	};
+
+	boss->setStateById(1);
+	raysOnHead(30);
+	ASSERT_EQ(boss->getStateId(), 1) << "dark beams do nothing";
+	pair.leftFloodlight->setState(7);
+	pair.rightFloodlight->setState(6);
+	raysOnHead(10);
+	ASSERT_TRUE(pair.crossingRays->isEnabled());
+	EXPECT_TRUE(boss->getStateId() == 10 || boss->getStateId() == 11) << "the beams came on over a lying head";
+
+	// Lit beams on the head while it bites: nothing, until it crawls on inside them.
+	boss->setStateById(8);
+	raysOnHead(10);
+	EXPECT_EQ(boss->getStateId(), 8) << "a biting larva does not feel light";
+	boss->setStateById(6);
+	raysOnHead(10);
+	EXPECT_TRUE(boss->getStateId() == 10 || boss->getStateId() == 11) << "it turned to crawl inside lit beams";
 }
 } // namespace level16test
