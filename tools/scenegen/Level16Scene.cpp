@@ -87,8 +87,17 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (const char* side : {"Left", "Right"})
 		for (const char* part : kLevel16BossParts)
 		{
-			// Each part takes blows and light, and bites and smashes with the larva's own rule.
-			const int body = scene.part(main, std::string(part) + side, b2Vec2(0.0f, 1.0f), b2_kinematicBody);
+			// Each part takes blows and light, and bites and smashes with the larva's own rule. The
+			// heart is dynamic, without gravity and never asleep, so that the hero's kinematic blade
+			// meets it while the bones carry it about.
+			const bool heart = std::string(part) == "LarvaHeart";
+			const int body = scene.part(main, std::string(part) + side, b2Vec2(0.0f, 1.0f),
+			                            heart ? b2_dynamicBody : b2_kinematicBody);
+			if (heart)
+			{
+				scene.body(body)->SetGravityScale(0.0f);
+				scene.body(body)->SetSleepingAllowed(false);
+			}
 			b2Fixture* fixture = scene.box(body, 0.5f, 0.5f, true);
 			scene.flag(fixture, "Damageable");
 			scene.flag(fixture, "DamageFixture");

@@ -57,35 +57,49 @@ protected:
 
 // The recorded keys take the hero to the event body after the opening; the larva rises, growls,
 // crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
-// checkpoint. The recording stops there: the rest of the fight (floodlight levers, stuns, heart
-// blows) is not recorded yet. Set QUILLMOOR_TRACE_LEVEL16 to print the fight while re-recording
-// level16_playthrough.txt.
-TEST_F(Level16PlayThrough, TheArrivalBringsTheBossUpAndStartsTheFight)
+// checkpoint. Then the hero throws the first pair's levers, the larva surfaces with its head in the
+// crossed beams and is stunned, and strong blows land on its heart; a rage breaks the first pair and
+// the third is used. The recording ends with the boss down to a third of its life and every
+// floodlight broken by its rages: the win itself is not recorded yet. Set QUILLMOOR_TRACE_LEVEL16
+// to print the fight while re-recording level16_playthrough.txt.
+TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsWearTheBossDown)
 {
 	FakeStoreClient store;
 	SteamManager::getInstance()->init();
 	SteamManager::getInstance()->update(0.0f);
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	std::string error;
-	int frame = 0;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level16/level16_playthrough.txt",
-	                   [&]() {
-		                   traceFight(logic, frame++);
-		                   return logic->isIntroFinished();
-	                   },
-	                   60 * 30, &error))
-	    << error;
-	ASSERT_TRUE(logic->isIntroFinished()) << "the arrival did not end in the fight";
-	EXPECT_EQ(logic->getMusicConfig(), 1);
 	auto* holder = find<ColoumnHolder>("RightColoumnHolder");
 	ASSERT_NE(holder, nullptr);
-	EXPECT_TRUE(holder->isContactDisabled()) << "the smash broke the column holders";
+	std::string error;
+	int frame = 0;
+	int fightFrame = -1;
+	int musicAtFight = -1;
+	bool holderBrokenAtFight = false;
+	bool stunned = false;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level16/level16_playthrough.txt",
+	                   [&]() {
+		                   traceFight(logic, frame);
+		                   if (fightFrame < 0 && logic->isIntroFinished())
+		                   {
+			                   fightFrame = frame;
+			                   musicAtFight = logic->getMusicConfig();
+			                   holderBrokenAtFight = holder->isContactDisabled();
+		                   }
+		                   ++frame;
+		                   stunned = stunned || logic->getBoss()->getStateId() == 11;
+		                   return logic->getBoss()->getLife() <= 4.0f;
+	                   },
+	                   60 * 10, &error))
+	    << error;
+	ASSERT_GE(fightFrame, 0) << "the arrival did not end in the fight";
+	EXPECT_EQ(musicAtFight, 1);
+	EXPECT_TRUE(holderBrokenAtFight) << "the smash broke the column holders";
 	logic->getStateStorage()->waitForWrites();
 	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the fight's start is saved";
-	// The handler has the boss now: it surfaces five seconds later.
-	_frames.stepSeconds(5.2f);
-	EXPECT_NE(logic->getBoss()->getStateId(), 4);
+	EXPECT_TRUE(stunned) << "the crossed beams never stunned the boss";
+	EXPECT_LE(logic->getBoss()->getLife(), 4.0f) << "the heart blows did not land";
+	EXPECT_EQ(logic->getBossHandler()->getPhase(), 2) << "each third of its life lost brings a phase";
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 	_frames.runScene();
 	_frames.step(2);
@@ -93,4 +107,5 @@ TEST_F(Level16PlayThrough, TheArrivalBringsTheBossUpAndStartsTheFight)
 	SteamAchievementsManager::destroyInstance();
 	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
 }
+
 } // namespace level16playthrough

@@ -496,4 +496,32 @@ TEST_F(Level16Script, AHeadAlreadyInsideTheBeamsIsStunnedWhenTheyComeOnOrItTurns
 	raysOnHead(10);
 	EXPECT_TRUE(boss->getStateId() == 10 || boss->getStateId() == 11) << "it turned to crawl inside lit beams";
 }
+
+// The hero's blade rides a kinematic body: the heart must be a body it can touch, even when the
+// bones carry it about and nothing else moves it (a kinematic or sleeping heart is never touched).
+TEST_F(Level16Script, TheHerosBladeTouchesTheLarvasHeart)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	b2Body* blade = logic->getPlayer()->getShovelBody();
+	ASSERT_NE(blade, nullptr);
+	boss->setStateById(1);
+	_frames.stepSeconds(1.0f);
+	b2Body* heart = boss->getPart(boss->getFacing(), BossLarva::Heart);
+	ASSERT_NE(heart, nullptr);
+	bool touching = false;
+	for (int i = 0; i < 10 && !touching; ++i)
+	{
+		// The blade hangs at the hero's side: stand the hero under the heart.
+		const float a = std::atan2(heart->GetPosition().y, heart->GetPosition().x);
+		const float r = 16.81f;
+		logic->getPlayer()->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		_frames.step();
+		for (b2ContactEdge* edge = blade->GetContactList(); edge; edge = edge->next)
+			touching = touching || (edge->other == heart && edge->contact->IsTouching());
+	}
+	EXPECT_TRUE(heart->IsEnabled());
+	EXPECT_TRUE(touching);
+}
 } // namespace level16test
