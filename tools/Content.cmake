@@ -64,6 +64,7 @@ set(QM_GENERATED_SCENES
     ${QM_GENERATED_ROOT}/level_data/lvl22.json
     ${QM_GENERATED_ROOT}/level_data/lvl23.json
     ${QM_GENERATED_ROOT}/level_data/lvl24.json
+    ${QM_GENERATED_ROOT}/level_data/lvl16.json
 )
 add_custom_command(
   OUTPUT ${QM_GENERATED_SCENES}

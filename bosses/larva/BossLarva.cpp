@@ -24,18 +24,26 @@
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/contacts/ContactFixtures.h"
+#include "world/damage/DamageEntity.h"
+#include "world/damage/DamageFixtureItem.h"
+#include "world/damage/DamageInfo.h"
+#include "world/damage/DamageType.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/properties/FixtureProperties.h"
 #include "world/properties/AnimationParams.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <json/value.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace
 {
@@ -270,6 +278,42 @@ void BossLarva::fixedUpdate(float dt)
 	}
 	_states.update(dt);
 	_hitTimer += dt;
+	feelLightOnHead();
+}
+
+void BossLarva::feelLightOnHead()
+{
+	// Lie, UnderGround and Crawl: the states a ray stuns from. The stun itself ignores rays.
+	const int state = getStateId();
+	if (state != 1 && state != 4 && state != 6)
+		return;
+	b2Body* head = getHeadBody();
+	if (!head || !head->IsEnabled())
+		return;
+	for (b2ContactEdge* edge = head->GetContactList(); edge; edge = edge->next)
+	{
+		b2Contact* contact = edge->contact;
+		if (!contact->IsTouching() || !contact->IsEnabled())
+			continue;
+		const bool headIsA = contact->GetFixtureA()->GetBody() == head;
+		b2Fixture* mine = headIsA ? contact->GetFixtureA() : contact->GetFixtureB();
+		b2Fixture* other = headIsA ? contact->GetFixtureB() : contact->GetFixtureA();
+		const FixtureProperties* mineProperties = ContactFixtures::propertiesOf(this, mine);
+		WorldObject* owner = ContactFixtures::ownerOf(other);
+		const FixtureProperties* otherProperties = ContactFixtures::propertiesOf(owner, other);
+		auto* dealer = dynamic_cast<DamageEntity*>(owner);
+		if (!mineProperties || !mineProperties->damageable || !otherProperties || !otherProperties->damageFixture ||
+		    !dealer || owner == this)
+			continue;
+		DamageFixtureItem item(other, mine);
+		std::unique_ptr<DamageInfo> info(dealer->getDamageInfo(&item));
+		if (!info || info->getType() != DamageType::CrossingRaysDamageInfo)
+			continue;
+		info->damagedFixture = mine;
+		info->damagingFixture = other;
+		takeDamage(info.get());
+		return;
+	}
 }
 
 DamageInfo* BossLarva::getDamageInfo(DamageItem* item)

@@ -226,6 +226,10 @@ public:
 	std::function<void()> onFlyBirthComplete;
 
 private:
+	/// A lit ray that already lies on the head stuns it as if it had just touched it: a sensor
+	/// reports only the start of a touch, and the rays may come on, or the larva turn back to a
+	/// state that feels light, while the head is inside them.
+	void feelLightOnHead();
 	void setupMixes();
 	void followBones(int facing);
 	/// Logs the first missing part; true when all are there.

@@ -152,6 +152,11 @@ void LarvaFly::setBirthState(int mode, int speedIndex)
 	switchTo(_birthState);
 }
 
+int LarvaFly::getBirthMode() const
+{
+	return _birthState ? _birthState->mode : 1;
+}
+
 void LarvaFly::setFlyState()
 {
 	switchTo(_flyState);

@@ -68,6 +68,8 @@ public:
 	bool isInert() const { return _inert; }
 	bool hasState() const { return _states.current() != nullptr; }
 	int getStateId() const;
+	/// The birth path the last birth was given (its mode); 1 before any.
+	int getBirthMode() const;
 	SkeletonAnimationBody* getSkeleton() const { return _skeleton; }
 
 	int direction = 1;

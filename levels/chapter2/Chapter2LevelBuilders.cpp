@@ -19,6 +19,9 @@
 #include "levels/chapter2/level15/Level15GameScene.h"
 #include "levels/chapter2/level15/Level15Logic.h"
 #include "levels/chapter2/level15/Level15World.h"
+#include "levels/chapter2/level16/Level16GameScene.h"
+#include "levels/chapter2/level16/Level16Logic.h"
+#include "levels/chapter2/level16/Level16World.h"
 
 std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 {
@@ -36,6 +39,8 @@ std::unique_ptr<AbstractSceneFactory> makeChapter2LevelBuilder(int levelId)
 		return std::make_unique<LevelSceneBuilder<Level14GameScene, Level14World, Level14Logic>>();
 	case 14:
 		return std::make_unique<LevelSceneBuilder<Level15GameScene, Level15World, Level15Logic>>();
+	case 15:
+		return std::make_unique<LevelSceneBuilder<Level16GameScene, Level16World, Level16Logic>>();
 	default:
 		return nullptr;
 	}

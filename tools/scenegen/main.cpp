@@ -14,6 +14,7 @@
 #include "Level13Scene.h"
 #include "Level14Scene.h"
 #include "Level15Scene.h"
+#include "Level16Scene.h"
 #include "Level17Scene.h"
 #include "Level18Scene.h"
 #include "Level19Scene.h"
@@ -67,7 +68,8 @@ int main(int argc, char** argv)
 		       writeLevel25Scene(folder + "/lvl25.json") &&
 		       writeLevel22Scene(folder + "/lvl22.json") &&
 		       writeLevel23Scene(folder + "/lvl23.json") &&
-		       writeLevel24Scene(folder + "/lvl24.json")
+		       writeLevel24Scene(folder + "/lvl24.json") &&
+		       writeLevel16Scene(folder + "/lvl16.json")
 		           ? 0
 		           : 1;
 	}

@@ -1,0 +1,111 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "bosses/larva/BossLarva.h"
+#include "levels/chapter2/level16/BossLarvaHandler.h"
+#include "levels/chapter2/level16/Level16Logic.h"
+#include "app/state/StateFileStorage.h"
+#include "objects/damagers/CrossingRays.h"
+#include "objects/ruins/ColoumnHolder.h"
+#include "objects/scenery/Floodlight.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "player/Player.h"
+#include "support/FakeStoreClient.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level16playthrough
+{
+/// With QUILLMOOR_TRACE_LEVEL16 set, the fight's state every half second, for re-recording.
+void traceFight(Level16Logic* logic, int frame)
+{
+	static const bool on = std::getenv("QUILLMOOR_TRACE_LEVEL16") != nullptr;
+	if (!on || frame % 30 != 0)
+		return;
+	BossLarva* boss = logic->getBoss();
+	BossLarvaHandler* handler = logic->getBossHandler();
+	b2Body* player = logic->getPlayer() ? logic->getPlayer()->getMainBody() : nullptr;
+	const float playerPolar = player ? std::atan2(player->GetPosition().y, player->GetPosition().x) * 57.29578f : 0.0f;
+	b2Body* head = boss ? boss->getHeadBody() : nullptr;
+	const float headPolar = head ? std::atan2(head->GetPosition().y, head->GetPosition().x) * 57.29578f : 0.0f;
+	std::string lights;
+	for (const auto& group : logic->getFloodlightGroups())
+		lights += std::to_string(group.leftFloodlight->getFloodlightState()) + "/" +
+		          std::to_string(group.rightFloodlight->getFloodlightState()) +
+		          (group.crossingRays->isEnabled() ? "*" : "") + " ";
+	b2Body* main = boss ? boss->getMainBody() : nullptr;
+	const float mainPolar = main ? std::atan2(main->GetPosition().y, main->GetPosition().x) * 57.29578f : 0.0f;
+	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f deg facing %d | handler %d phase %d "
+	            "| lights %s\n",
+	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
+	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, boss ? boss->getFacing() : 0,
+	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, lights.c_str());
+}
+
+class Level16PlayThrough : public ScriptedLevelFixture<Level16Logic>
+{
+protected:
+	Level16PlayThrough() : ScriptedLevelFixture(15, "level16.xml", "lvl16.json") {}
+};
+
+// The recorded keys take the hero to the event body after the opening; the larva rises, growls,
+// crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
+// checkpoint. Then the hero throws the first pair's levers, the larva surfaces with its head in the
+// crossed beams and is stunned, and strong blows land on its heart; a rage breaks the first pair and
+// the third is used. The recording ends with the boss down to a third of its life and every
+// floodlight broken by its rages: the win itself is not recorded yet. Set QUILLMOOR_TRACE_LEVEL16
+// to print the fight while re-recording level16_playthrough.txt.
+TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsWearTheBossDown)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* holder = find<ColoumnHolder>("RightColoumnHolder");
+	ASSERT_NE(holder, nullptr);
+	std::string error;
+	int frame = 0;
+	int fightFrame = -1;
+	int musicAtFight = -1;
+	bool holderBrokenAtFight = false;
+	bool stunned = false;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level16/level16_playthrough.txt",
+	                   [&]() {
+		                   traceFight(logic, frame);
+		                   if (fightFrame < 0 && logic->isIntroFinished())
+		                   {
+			                   fightFrame = frame;
+			                   musicAtFight = logic->getMusicConfig();
+			                   holderBrokenAtFight = holder->isContactDisabled();
+		                   }
+		                   ++frame;
+		                   stunned = stunned || logic->getBoss()->getStateId() == 11;
+		                   return logic->getBoss()->getLife() <= 4.0f;
+	                   },
+	                   60 * 10, &error))
+	    << error;
+	ASSERT_GE(fightFrame, 0) << "the arrival did not end in the fight";
+	EXPECT_EQ(musicAtFight, 1);
+	EXPECT_TRUE(holderBrokenAtFight) << "the smash broke the column holders";
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the fight's start is saved";
+	EXPECT_TRUE(stunned) << "the crossed beams never stunned the boss";
+	EXPECT_LE(logic->getBoss()->getLife(), 4.0f) << "the heart blows did not land";
+	EXPECT_EQ(logic->getBossHandler()->getPhase(), 2) << "each third of its life lost brings a phase";
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
+
+} // namespace level16playthrough

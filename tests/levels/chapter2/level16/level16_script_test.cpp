@@ -1,0 +1,527 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/state/StateFileStorage.h"
+#include "bosses/larva/BossLarva.h"
+#include "bosses/larva/states/BossLarvaDiveDownStateController.h"
+#include "bosses/otherbro/OtherBro.h"
+#include "creatures/larvafly/LarvaFly.h"
+#include "creatures/larvasmall/LarvaSmall.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "input/DefaultControllerListener.h"
+#include "levels/chapter2/level16/BossLarvaHandler.h"
+#include "levels/chapter2/level16/Level16Logic.h"
+#include "objects/damagers/CrossingRays.h"
+#include "objects/lights/LanternLight.h"
+#include "objects/receivers/Candle.h"
+#include "objects/scenery/Floodlight.h"
+#include "objects/switches/Lever.h"
+#include "objects/triggers/EventBody.h"
+#include "player/Player.h"
+#include "world/objects/ObjectState.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace scriptedlevel;
+
+namespace level16test
+{
+constexpr int kBossUnderGround = 4;
+constexpr int kBossDiveUp = 3;
+
+class Level16Script : public ScriptedLevelFixture<Level16Logic>
+{
+protected:
+	Level16Script() : ScriptedLevelFixture(15, "level16.xml", "lvl16.json") {}
+
+	bool running(Level16Logic* logic, LogicHandler* handler) const
+	{
+		const auto& list = logic->getRunningHandlers();
+		return std::find(list.begin(), list.end(), handler) != list.end();
+	}
+
+	/// Puts the player's body where the boss's head looks, distance metres ahead (negative: behind).
+	void playerBeforeHead(Level16Logic* logic, float distance)
+	{
+		BossLarva* boss = logic->getBoss();
+		b2Body* head = boss->getHeadBody();
+		const float a = head->GetAngle();
+		const float sign = boss->getFacing() == 2 ? 1.0f : -1.0f;
+		const b2Vec2 at = head->GetPosition() + sign * distance * b2Vec2(std::cos(a), std::sin(a));
+		logic->getPlayer()->getMainBody()->SetTransform(at, a);
+	}
+
+	void load(Level16Logic* logic, bool introFinished, int musicConfig)
+	{
+		Json::Value value(Json::objectValue);
+		value["_introFinished"] = introFinished;
+		value["MusicConfig"] = musicConfig;
+		ObjectState state(value, &logic->getStateKey());
+		EXPECT_TRUE(logic->load(&state));
+	}
+};
+
+TEST_F(Level16Script, TheSceneLoadsCleanAndHidesTheBroodsAndOtherBroUntilTheyAreNeeded)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	ASSERT_NE(logic->getBoss(), nullptr);
+	ASSERT_NE(logic->getBossHandler(), nullptr);
+	EXPECT_EQ(logic->getBoss()->getStateId(), kBossUnderGround);
+	ASSERT_NE(logic->getOtherBro(), nullptr);
+	EXPECT_FALSE(logic->getOtherBro()->isActive());
+	EXPECT_EQ(logic->getSmallLarvae().size(), 4u);
+	for (LarvaSmall* larva : logic->getSmallLarvae())
+		EXPECT_FALSE(larva->isEnabled());
+	EXPECT_EQ(logic->getFlyLarvae().size(), 6u);
+	for (const auto& group : logic->getFloodlightGroups())
+	{
+		ASSERT_NE(group.crossingRays, nullptr);
+		EXPECT_EQ(group.leftLever->getState(), 3);
+		EXPECT_EQ(group.rightLever->getState(), 3);
+		EXPECT_FALSE(group.crossingRays->isEnabled());
+	}
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(logic->getMusicConfig(), 0);
+	EXPECT_FLOAT_EQ(logic->getMusicPhase2Value(), 0.0f);
+	EXPECT_EQ(started("LEVEL_16_MUSIC"), 0) << "the music waits for the boss";
+}
+
+TEST_F(Level16Script, TheHandlerSurfacesTheBossAfterFiveSecondsAtTheNearestPlace)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	logic->startBossFight();
+	EXPECT_TRUE(logic->isIntroFinished());
+	EXPECT_TRUE(running(logic, logic->getBossHandler()));
+	_frames.stepSeconds(4.9f);
+	EXPECT_EQ(boss->getStateId(), kBossUnderGround);
+	_frames.stepSeconds(0.2f);
+	EXPECT_EQ(boss->getStateId(), kBossDiveUp);
+	// The player starts nearer the first place than any other.
+	b2Body* player = logic->getPlayer()->getMainBody();
+	b2Body* nearest = nullptr;
+	float best = 1.0e30f;
+	for (b2Body* place : boss->getPlaceBodies())
+		if ((place->GetPosition() - player->GetPosition()).Length() < best)
+		{
+			best = (place->GetPosition() - player->GetPosition()).Length();
+			nearest = place;
+		}
+	ASSERT_NE(nearest, nullptr);
+	EXPECT_NEAR((boss->getMainBody()->GetPosition() - nearest->GetPosition()).Length(), 0.0f, 0.3f);
+	EXPECT_EQ(boss->getFacing(), larvaFightSide(nearest, player->GetPosition().x, player->GetPosition().y));
+}
+
+TEST_F(Level16Script, CloseAttacksFollowTheirPatternAndOnlyThoseAdvanceIt)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarvaHandler* handler = logic->getBossHandler();
+	handler->start();
+	const int expected[] = {BossLarvaHandler::SmashCombo, BossLarvaHandler::BiteWait, BossLarvaHandler::CrawlBite,
+	                        BossLarvaHandler::CrawlGrowl, BossLarvaHandler::SmashCombo};
+	for (int want : expected)
+	{
+		playerBeforeHead(logic, 5.0f);
+		handler->chooseAttack();
+		EXPECT_EQ(handler->getState(), want);
+	}
+	EXPECT_EQ(handler->getAttackStep(), BossLarvaHandler::Smash);
+	playerBeforeHead(logic, -5.0f);
+	handler->chooseAttack();
+	EXPECT_EQ(handler->getState(), BossLarvaHandler::CrawlGrowl) << "the player behind the head";
+	playerBeforeHead(logic, 17.0f);
+	handler->chooseAttack();
+	EXPECT_EQ(handler->getState(), BossLarvaHandler::Chase) << "the player in front but far";
+	EXPECT_EQ(handler->getPatternCounter(), 5);
+	handler->stop();
+}
+
+TEST_F(Level16Script, PhasesRaiseTheMusicAndTheLastBringsFlyBirthsWithVariantsInTurn)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarvaHandler* handler = logic->getBossHandler();
+	logic->startBossFight();
+	logic->setMusicConfig(1);
+	for (int config : {2, 3, 3})
+	{
+		handler->advancePhase();
+		EXPECT_EQ(logic->getMusicConfig(), config);
+		EXPECT_TRUE(handler->isRageOnRelease());
+	}
+	EXPECT_EQ(handler->getPhase(), 2);
+	_frames.stepSeconds(2.6f);
+	EXPECT_FLOAT_EQ(logic->getMusicPhase2Value(), 1.0f);
+	EXPECT_FLOAT_EQ(logic->getMusicPhase3Value(), 1.0f);
+
+	// Two bite dives go back to the pause; the third, in the last phase, gives birth.
+	for (int dive = 0; dive < 2; ++dive)
+	{
+		handler->afterBiteDive();
+		EXPECT_EQ(handler->getState(), BossLarvaHandler::BiteDivePause);
+	}
+	handler->afterBiteDive();
+	EXPECT_EQ(handler->getState(), BossLarvaHandler::FlyBirth);
+	ASSERT_EQ(handler->getFreeFlies().size(), 6u);
+	std::vector<LarvaFly*> born;
+	for (int i = 0; i < 3; ++i)
+	{
+		born.push_back(handler->getFreeFlies().back());
+		handler->spawnFly();
+	}
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(born[static_cast<size_t>(i)]->getBirthMode(), i);
+	handler->afterBiteDive();
+	ASSERT_EQ(handler->getFreeFlies().size(), 3u) << "the three born ones are taken";
+	LarvaFly* fourth = handler->getFreeFlies().back();
+	handler->spawnFly();
+	EXPECT_EQ(fourth->getBirthMode(), 0);
+	handler->spawnFly();
+	handler->spawnFly();
+	EXPECT_EQ(handler->getFlyCounter(), 6);
+	// A "fly_birth" more than the flies taken brings nothing.
+	handler->spawnFly();
+	EXPECT_EQ(handler->getFlyCounter(), 6);
+}
+
+TEST_F(Level16Script, TheRaysCrossOnlyWhileBothBeamsPointAtEachOther)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	const Level16Logic::FloodlightGroup& pair = logic->getFloodlightGroups()[0];
+	const std::pair<int, int> cases[] = {{7, 6}, {7, 5}, {4, 6}, {6, 7}, {2, 3}, {7, 0}, {7, 6}};
+	for (const auto& states : cases)
+	{
+		pair.leftFloodlight->setState(states.first);
+		pair.rightFloodlight->setState(states.second);
+		_frames.step();
+		EXPECT_EQ(pair.crossingRays->isEnabled(), states.first == 7 && states.second == 6)
+		    << states.first << "/" << states.second;
+	}
+	// The levers: the left one goes on by hand but never off; each turns its floodlight.
+	pair.leftFloodlight->setState(2);
+	pair.rightFloodlight->setState(2);
+	pair.leftLever->performAction();
+	_frames.stepSeconds(3.0f);
+	EXPECT_EQ(pair.leftLever->getState(), 1);
+	EXPECT_EQ(pair.leftFloodlight->getFloodlightState(), 7);
+	EXPECT_FALSE(pair.crossingRays->isEnabled()) << "one lever is not enough";
+	pair.leftLever->performAction();
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(pair.leftLever->getState(), 1) << "the player cannot switch the left lever off";
+	pair.rightLever->performAction();
+	_frames.stepSeconds(3.0f);
+	EXPECT_EQ(pair.rightFloodlight->getFloodlightState(), 6);
+	EXPECT_TRUE(pair.crossingRays->isEnabled());
+	pair.rightLever->performAction();
+	_frames.stepSeconds(3.0f);
+	EXPECT_FALSE(pair.crossingRays->isEnabled());
+	// A broken floodlight ignores its lever.
+	pair.leftFloodlight->breakDown();
+	pair.leftLever->turnOff();
+	_frames.stepSeconds(2.0f);
+	EXPECT_GE(pair.leftFloodlight->getFloodlightState(), 8);
+}
+
+TEST_F(Level16Script, TheIntroDiveDownStartsTheFightFromInsideItsOwnHookAndSaves)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	logic->setupBossIntroHooks();
+	boss->setState(new BossLarvaDiveDownStateController());
+	_frames.stepSeconds(3.0f);
+	EXPECT_TRUE(logic->isIntroFinished());
+	EXPECT_TRUE(running(logic, logic->getBossHandler()));
+	EXPECT_FALSE(static_cast<bool>(boss->onSmashGroundHit)) << "later smashes break nothing";
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(logic->getStateStorage()->fileExists());
+	_frames.stepSeconds(5.0f);
+	EXPECT_EQ(boss->getStateId(), kBossDiveUp) << "the handler drives the boss now";
+}
+
+TEST_F(Level16Script, ALoadBeforeTheFightReinstallsTheIntroAndAnOddMusicValueIsOnlyKept)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	logic->startBossFight();
+	logic->setMusicConfig(3);
+	_frames.stepSeconds(1.0f);
+	load(logic, false, 0);
+	EXPECT_FALSE(running(logic, logic->getBossHandler()));
+	EXPECT_TRUE(static_cast<bool>(boss->onSmashGroundHit)) << "the intro's smash hook is back";
+	EXPECT_TRUE(static_cast<bool>(boss->onGrowlComplete));
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	_frames.step();
+	EXPECT_FLOAT_EQ(logic->getMusicPhase2Value(), 0.0f) << "configuration 0 zeroes the ramps";
+
+	load(logic, true, 9);
+	EXPECT_EQ(logic->getMusicConfig(), 9);
+	EXPECT_TRUE(running(logic, logic->getBossHandler())) << "a fight checkpoint has its handler running";
+	std::unique_ptr<ObjectState> saved(logic->save());
+	EXPECT_EQ(saved->getState()["MusicConfig"].asInt(), 9);
+	EXPECT_TRUE(saved->getState()["_introFinished"].asBool());
+}
+
+TEST_F(Level16Script, AContinueIntoTheFightRunsTheHandlerAndKeepsTheArrivalDone)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->onEventBodyReached();
+	logic->setMusicConfig(1);
+	logic->startBossFight();
+	logic->getStateStorage()->waitForWrites();
+
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level16Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_TRUE(again->isIntroFinished());
+	EXPECT_TRUE(running(again, again->getBossHandler()));
+	EXPECT_FALSE(find<EventBody>("EventBody")->isActive()) << "the arrival is not repeated";
+	_frames.stepSeconds(5.2f);
+	EXPECT_EQ(again->getBoss()->getStateId(), kBossDiveUp);
+}
+
+TEST_F(Level16Script, TheBossDeathSlowsTimeThenOtherBroComesAndTheLevelLeadsOn)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->startBossFight();
+	logic->onBossKilled();
+	_frames.step(3);
+	EXPECT_LT(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+	// The slow part runs at a fifth of the speed, so it takes a few seconds of frames.
+	_frames.stepSeconds(8.0f);
+	EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+
+	logic->onBossDeathFinished();
+	_frames.stepSeconds(2.6f);
+	EXPECT_TRUE(logic->getOtherBro()->isActive());
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(currentDialog(logic), "OTHER_APPEARING");
+	b2Body* bro = logic->getOtherBro()->getMainBody();
+	b2Body* player = logic->getPlayer()->getMainBody();
+	EXPECT_NEAR(bro->GetPosition().Length(), player->GetWorldCenter().Length(), 0.3f) << "on the player's circle";
+	LevelInfo* level = _row->getLevelInfo();
+	for (int i = 0; i < 60 * 20 && !level->isCompleted(); ++i)
+	{
+		if (!currentDialog(logic).empty())
+			logic->getDialogLayer()->onContinue();
+		_frames.step();
+	}
+	EXPECT_TRUE(level->isCompleted());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "Hospital 2");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+}
+
+TEST_F(Level16Script, ALarvaWithoutPlacesLeavesTheFightUnwiredWithOneLine)
+{
+	Level16Logic* logic = build(sceneRenaming("\"Place\"", "\"Spot\""));
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(logic->getBossHandler(), nullptr);
+	EXPECT_NE(logSinceBuild().find("no Place or head body"), std::string::npos);
+	logic->startBossFight();
+	_frames.stepSeconds(6.0f);
+	EXPECT_EQ(logic->getBoss()->getStateId(), kBossUnderGround);
+}
+
+TEST_F(Level16Script, TheArrivalHoldsThePlayerDimsTheLightsOnceAndStartsTheMusic)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.0f); // the opening
+	logic->onEventBodyReached();
+	_frames.stepSeconds(0.6f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(logic->getMusicConfig(), 1);
+	EXPECT_EQ(started("LEVEL_16_MUSIC"), 1);
+	EXPECT_EQ(started("BOSS_LARVA_APPEARING"), 1);
+	_frames.stepSeconds(2.5f);
+	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+	auto lanterns = _world->getWorldContent()->findObjectsByType("LanternLight");
+	ASSERT_FALSE(lanterns.empty());
+	EXPECT_EQ(dynamic_cast<LanternLight*>(lanterns.front())->getState(), 4) << "blinking";
+	for (WorldObject* object : _world->getWorldContent()->findObjectsByType("Candle"))
+		EXPECT_NE(dynamic_cast<Candle*>(object)->getState(), 1) << "the candles go out";
+	_frames.stepSeconds(3.6f);
+	for (WorldObject* object : lanterns)
+		EXPECT_NE(dynamic_cast<LanternLight*>(object)->getState(), 4) << "switched off";
+	logic->onEventBodyReached();
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(started("BOSS_LARVA_APPEARING"), 1) << "the arrival runs once";
+}
+
+TEST_F(Level16Script, GroundHitsCalmNearFloodlightsAndTheRagesLastHitBreaksThem)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	const auto& groups = logic->getFloodlightGroups();
+	const Level16Logic::FloodlightGroup& near = groups[0];
+	const Level16Logic::FloodlightGroup& far = groups[2];
+	near.leftFloodlight->setState(7);
+	near.leftLever->setOn();
+	near.rightFloodlight->setState(2);
+	near.rightLever->setOn();
+	far.leftFloodlight->setState(7);
+	logic->onBossGroundHit();
+	EXPECT_EQ(near.leftFloodlight->getFloodlightState(), 1) << "sent back from the right";
+	EXPECT_EQ(near.rightFloodlight->getFloodlightState(), 2) << "a waiting floodlight keeps its state";
+	EXPECT_EQ(near.leftLever->getState(), 2) << "its lever turns off all the same";
+	EXPECT_EQ(near.rightLever->getState(), 2);
+	EXPECT_EQ(far.leftFloodlight->getFloodlightState(), 7) << "out of reach of the head";
+	logic->onRageGroundHitBreak();
+	EXPECT_GE(near.leftFloodlight->getFloodlightState(), 8);
+	EXPECT_GE(near.rightFloodlight->getFloodlightState(), 8);
+	EXPECT_EQ(far.leftFloodlight->getFloodlightState(), 7);
+}
+
+TEST_F(Level16Script, DivesOfTheLaterPhasesBringTheFirstFreeSmallLarvaeBesideTheBoss)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarvaHandler* handler = logic->getBossHandler();
+	handler->spawnSmallLarvae();
+	const auto& larvae = logic->getSmallLarvae();
+	int spawned = 0;
+	for (LarvaSmall* larva : larvae)
+		spawned += larva->isEnabled() ? 1 : 0;
+	EXPECT_GE(spawned, 2);
+	EXPECT_LE(spawned, 4);
+	b2Body* boss = logic->getBoss()->getMainBody();
+	const float bossPolar = std::atan2(boss->GetWorldCenter().y, boss->GetWorldCenter().x) * 57.29578f;
+	for (size_t i = 0; i < larvae.size(); ++i)
+	{
+		EXPECT_EQ(larvae[i]->isEnabled(), static_cast<int>(i) < spawned) << "the first ones in content order";
+		if (!larvae[i]->isEnabled())
+			continue;
+		const b2Vec2 at = larvae[i]->getMainBody()->GetPosition();
+		EXPECT_NEAR(at.Length(), boss->GetWorldCenter().Length(), 0.01f);
+		EXPECT_LE(std::fabs(std::atan2(at.y, at.x) * 57.29578f - bossPolar), 10.6f);
+		EXPECT_NE(larvae[i]->getStateId(), 0) << "appearing";
+	}
+	// Later dives bring the rest of the pool; a larva once up is not taken again.
+	handler->spawnSmallLarvae();
+	handler->spawnSmallLarvae();
+	int after = 0;
+	for (LarvaSmall* larva : larvae)
+		after += larva->isEnabled() ? 1 : 0;
+	EXPECT_EQ(after, 4);
+}
+
+TEST(Level16LogicLoad, ALoadBeforeTheSetUpOnlyKeepsTheValues)
+{
+	Level16Logic logic(nullptr);
+	Json::Value value(Json::objectValue);
+	value["_introFinished"] = true;
+	value["MusicConfig"] = 2;
+	ObjectState state(value, &logic.getStateKey());
+	EXPECT_TRUE(logic.load(&state));
+	EXPECT_TRUE(logic.isIntroFinished());
+	EXPECT_EQ(logic.getMusicConfig(), 2);
+}
+} // namespace level16test
+namespace level16test
+{
+TEST_F(Level16Script, CrossedRaysStunTheBossUntilItsReleaseSendsTheFloodlightsBack)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	const Level16Logic::FloodlightGroup& pair = logic->getFloodlightGroups()[0];
+	pair.leftFloodlight->setState(7);
+	pair.rightFloodlight->setState(6);
+	logic->startBossFight();
+	_frames.stepSeconds(1.5f);
+	EXPECT_EQ(boss->getStateId(), 11) << "the beams meet on its head";
+	EXPECT_EQ(logic->getBossHandler()->getState(), BossLarvaHandler::LightStan);
+	_frames.stepSeconds(3.5f);
+	EXPECT_EQ(boss->getStateId(), 13) << "no blow crossed a mark: a light release";
+	_frames.stepSeconds(1.0f);
+	EXPECT_FALSE(pair.crossingRays->isEnabled()) << "its ground hit sent the floodlights back";
+	EXPECT_LE(pair.leftFloodlight->getFloodlightState(), 3);
+	EXPECT_LE(pair.rightFloodlight->getFloodlightState(), 3);
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(logic->getBossHandler()->getState(), BossLarvaHandler::Underground);
+}
+} // namespace level16test
+namespace level16test
+{
+// A sensor reports only the start of a touch: a head already inside the beams when they come on,
+// or when the larva turns to a state that feels light, must still be stunned.
+TEST_F(Level16Script, AHeadAlreadyInsideTheBeamsIsStunnedWhenTheyComeOnOrItTurnsToFeelLight)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	const Level16Logic::FloodlightGroup& pair = logic->getFloodlightGroups()[0];
+	b2Body* rays = pair.crossingRays->getMainBody();
+	ASSERT_NE(rays, nullptr);
+	auto raysOnHead = [&](int frames) {
+		for (int i = 0; i < frames; ++i)
+		{
+			rays->SetTransform(boss->getHeadBody()->GetPosition(), rays->GetAngle());
+			rays->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+			_frames.step();
+		}
+	};
+
+	boss->setStateById(1);
+	raysOnHead(30);
+	ASSERT_EQ(boss->getStateId(), 1) << "dark beams do nothing";
+	pair.leftFloodlight->setState(7);
+	pair.rightFloodlight->setState(6);
+	raysOnHead(10);
+	ASSERT_TRUE(pair.crossingRays->isEnabled());
+	EXPECT_TRUE(boss->getStateId() == 10 || boss->getStateId() == 11) << "the beams came on over a lying head";
+
+	// Lit beams on the head while it bites: nothing, until it crawls on inside them.
+	boss->setStateById(8);
+	raysOnHead(10);
+	EXPECT_EQ(boss->getStateId(), 8) << "a biting larva does not feel light";
+	boss->setStateById(6);
+	raysOnHead(10);
+	EXPECT_TRUE(boss->getStateId() == 10 || boss->getStateId() == 11) << "it turned to crawl inside lit beams";
+}
+
+// The hero's blade rides a kinematic body: the heart must be a body it can touch, even when the
+// bones carry it about and nothing else moves it (a kinematic or sleeping heart is never touched).
+TEST_F(Level16Script, TheHerosBladeTouchesTheLarvasHeart)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	b2Body* blade = logic->getPlayer()->getShovelBody();
+	ASSERT_NE(blade, nullptr);
+	boss->setStateById(1);
+	_frames.stepSeconds(1.0f);
+	b2Body* heart = boss->getPart(boss->getFacing(), BossLarva::Heart);
+	ASSERT_NE(heart, nullptr);
+	bool touching = false;
+	for (int i = 0; i < 10 && !touching; ++i)
+	{
+		// The blade hangs at the hero's side: stand the hero under the heart.
+		const float a = std::atan2(heart->GetPosition().y, heart->GetPosition().x);
+		const float r = 16.81f;
+		logic->getPlayer()->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		_frames.step();
+		for (b2ContactEdge* edge = blade->GetContactList(); edge; edge = edge->next)
+			touching = touching || (edge->other == heart && edge->contact->IsTouching());
+	}
+	EXPECT_TRUE(heart->IsEnabled());
+	EXPECT_TRUE(touching);
+}
+} // namespace level16test

@@ -1,0 +1,213 @@
+// Level 16 ("lvl16.json"), described in metres and degrees round its planet. The hero starts at
+// the top and walks right (clockwise) past the candles and lanterns to the event body, where the
+// larva rises, crawls left to the wall marker and smashes the two column holders. The rest of the
+// planet is the arena: three pairs of floodlights with their levers, the crossing rays between
+// each pair, and the boss's surfacing places. The broods and OtherBro wait hidden.
+#include "Level16Scene.h"
+#include "PlanetLevelBuilder.h"
+#include "SceneWriter.h"
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+constexpr float kLevel16Radius = 16.0f;
+constexpr float kLevel16ToRadians = 3.14159265f / 180.0f;
+const char* const kLevel16ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+const char* const kLevel16Larvae[] = {"HeadLeft",  "TopMaxillaLeft",  "BottomMaxillaLeft",  "Body1Left",
+                                      "Body2Left", "Body3Left",       "Tail1Left",          "Tail2Left",
+                                      "HeadRight", "TopMaxillaRight", "BottomMaxillaRight", "Body1Right",
+                                      "Body2Right", "Body3Right",     "Tail1Right",         "Tail2Right"};
+const char* const kLevel16BossParts[] = {"LarvaHead",  "TopMaxilla", "BottomMaxilla", "LarvaNeck",  "LarvaBody1",
+                                         "LarvaBody2", "LarvaBody3", "LarvaBody4",    "LarvaBody5", "LarvaTail1",
+                                         "LarvaTail2", "LarvaTail3", "LarvaTail4",    "LarvaHeart"};
+
+/// Puts a body upright at the polar angle, lift metres above the ground.
+void level16Stand(SceneWriter& scene, int body, float polar, float lift)
+{
+	const float r = kLevel16Radius + lift;
+	const float a = polar * kLevel16ToRadians;
+	scene.body(body)->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 0.5f * 3.14159265f);
+}
+
+void level16Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+}
+
+void start(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.thing("PlayerAppearing", "Object", 100.0f, 0.2f, 0.2f, true);
+	scene.player(100.0f);
+	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
+	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 97.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	const int cliff = level.thing("StartCliff", "Object", 112.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
+	const int grave = level.thing("PrincessGrave", "FloverGrave", 92.0f, 0.5f, 0.4f, true);
+	level.skeleton(grave, "FloverGrave/skeleton", "FloverGrave", 1.0f, 1.5f, "Roots");
+}
+
+/// The candles and lanterns that go dark when the boss arrives.
+void lights(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	for (float polar : {94.0f, 86.0f, 78.0f})
+	{
+		const int candle = scene.onSurface("Candle", "Candle", level.next("Candle"), polar, 0.4f, "{\"State\": \"On\"}");
+		scene.box(candle, 0.2f, 0.4f, true);
+		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+	}
+	for (float polar : {90.0f, 74.0f})
+	{
+		const int lamp = scene.onSurface("LanternLight", "LanternLight", level.next("LanternLight"), polar, 3.0f);
+		scene.box(lamp, 0.2f, 0.2f, true);
+		level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
+	}
+}
+
+/// The boss with both chains under the ground, its surfacing places, its blood and the wall it
+/// crawls to at its arrival.
+void boss(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.zone("EventBody", "EventBody", 82.0f);
+	level.thing("LarvaWallEventBody", "Object", 61.0f, 0.6f, 1.5f, true);
+	for (const char* name : {"LeftColoumnHolder", "RightColoumnHolder"})
+	{
+		const float polar = std::string(name) == "LeftColoumnHolder" ? 69.0f : 64.0f;
+		const int holder = level.thing(name, "ColoumnHolder", polar, 0.3f, 1.5f, false);
+		level.skeleton(holder, "ColoumnHolder/skeleton", "ColoumnHolder", 3.0f, 1.4f, "Wait");
+	}
+	const int main = scene.onSurface("Larva", "Larva", 0, 50.0f, 1.0f, std::string(), b2_dynamicBody);
+	scene.body(main)->SetFixedRotation(true);
+	scene.box(main, 1.0f, 1.0f, false);
+	for (const char* side : {"Left", "Right"})
+		for (const char* part : kLevel16BossParts)
+		{
+			// Each part takes blows and light, and bites and smashes with the larva's own rule. The
+			// heart is dynamic, without gravity and never asleep, so that the hero's kinematic blade
+			// meets it while the bones carry it about.
+			const bool heart = std::string(part) == "LarvaHeart";
+			const int body = scene.part(main, std::string(part) + side, b2Vec2(0.0f, 1.0f),
+			                            heart ? b2_dynamicBody : b2_kinematicBody);
+			if (heart)
+			{
+				scene.body(body)->SetGravityScale(0.0f);
+				scene.body(body)->SetSleepingAllowed(false);
+			}
+			b2Fixture* fixture = scene.box(body, 0.5f, 0.5f, true);
+			scene.flag(fixture, "Damageable");
+			scene.flag(fixture, "DamageFixture");
+		}
+	// Surfacing places round the arena, in the order the boss searches them.
+	for (float polar : {50.0f, 25.0f, 0.0f, -25.0f, -50.0f, -75.0f})
+	{
+		const int place = scene.part(main, "Place", b2Vec2(0.0f, 0.0f));
+		level16Stand(scene, place, polar, 1.0f);
+	}
+	level.skeleton(main, "Larva/skeleton", "Larva", 1.5f, 2.0f, "Lie", "Larva");
+	level16Emitter(level, "BossLarvaBlood", 50.0f);
+	level16Emitter(level, "BossLarvaHeartBlood", 50.0f);
+}
+
+/// A lever the player throws with the Action.
+void lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, 0.5f);
+	scene.applicable(scene.box(body, 0.3f, 0.5f, true), kLevel16ActionSpot);
+	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+}
+
+/// One pair: the left floodlight and its lever, the right ones, the rays between the two beams
+/// and the sparks each floodlight throws when it breaks.
+void floodlightPair(SceneWriter& scene, PlanetLevelBuilder& level, int pair, float leftPolar, float rightPolar)
+{
+	const std::string n = std::to_string(pair);
+	const float polars[] = {leftPolar, rightPolar};
+	const char* sides[] = {"Left", "Right"};
+	for (int i = 0; i < 2; ++i)
+	{
+		const std::string name = std::string("Floodlight") + n + sides[i];
+		const int light = level.thing(name, "Floodlight", polars[i], 0.4f, 1.0f, true);
+		level.skeleton(light, "scenery/Floodlight/skeleton", "Floodlight", 2.0f, 1.5f, "Wait1");
+		level16Emitter(level, "Sparks" + std::to_string((pair - 1) * 2 + i + 1), polars[i]);
+		lever(scene, level, std::string("Lever") + n + sides[i], polars[i] + (i == 0 ? 4.0f : -4.0f));
+	}
+	const float middle = 0.5f * (leftPolar + rightPolar);
+	// Dynamic (with no gravity of its own), so that its sensor meets the boss's kinematic parts.
+	const int rays = scene.onSurface("CrossingRays" + n, "CrossingRays", level.next("CrossingRays"), middle, 1.2f,
+	                                 std::string(), b2_dynamicBody);
+	const float halfLength = 0.5f * (leftPolar - rightPolar) * kLevel16ToRadians * kLevel16Radius - 1.0f;
+	scene.flag(scene.box(rays, halfLength, 0.6f, true, "DamageFixture"), "DamageFixture");
+}
+
+void floodlights(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	// The first pair's rays cross where the boss's head comes up at its first place.
+	floodlightPair(scene, level, 1, 72.0f, 48.0f);
+	floodlightPair(scene, level, 2, 14.0f, -12.0f);
+	floodlightPair(scene, level, 3, -30.0f, -56.0f);
+}
+
+/// The broods, hidden by the script until the boss brings them, with their blood and bursts.
+void broods(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level16Emitter(level, "SmallLarvaBlood", 40.0f);
+	for (int i = 1; i <= 4; ++i)
+	{
+		const std::string n = std::to_string(i);
+		const int main = scene.onSurface("LarvaSmall" + n, "LarvaSmall", level.next("LarvaSmall"), 40.0f + i, 0.3f,
+		                                 std::string(), b2_dynamicBody);
+		scene.body(main)->SetFixedRotation(true);
+		scene.box(main, 0.4f, 0.2f, false);
+		for (const char* part : kLevel16Larvae)
+		{
+			const int body = scene.part(main, part, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+			b2Fixture* fixture = scene.box(body, 0.1f, 0.1f, true);
+			scene.flag(fixture, "Damageable");
+			scene.flag(fixture, "DamageFixture");
+		}
+		level.skeleton(main, "creatures/LarvaSmall/skeleton", "LarvaSmall", 0.6f, 2.0f, "Lie", "LarvaSmall");
+		level16Emitter(level, "SmallLarvaFryBlood" + n, 40.0f + i);
+	}
+	for (int i = 1; i <= 6; ++i)
+	{
+		const std::string n = std::to_string(i);
+		const int fly = scene.onSurface("LarvaFly" + n, "LarvaFly", level.next("LarvaFly"), 30.0f + 2.0f * i, 4.0f,
+		                                std::string(), b2_dynamicBody);
+		scene.box(fly, 0.3f, 0.3f, true);
+		level.skeleton(fly, "creatures/LarvaFly/skeleton", "Animation", 0.8f, 2.2f, "Fly", std::string(), false);
+		for (const char* effect : {"LarvaFlyBirthAwake", "LarvaFlyBirth", "LarvaFlyDeath"})
+			level16Emitter(level, effect + n, 30.0f + 2.0f * i);
+	}
+}
+
+/// OtherBro, hidden until the boss is dead.
+void otherBro(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int main = scene.onSurface("OtherBro", "OtherBro", 0, 76.0f, 0.9f, std::string(), b2_dynamicBody);
+	scene.body(main)->SetFixedRotation(true);
+	scene.box(main, 0.3f, 0.9f, false);
+	const int sword = scene.part(main, "SwordBody", b2Vec2(0.5f, 0.0f), b2_kinematicBody);
+	scene.box(sword, 0.1f, 0.6f, true);
+	level.skeleton(main, "OtherBro/skeleton", "Other", 1.9f, 2.0f, "StandEmpty", "Other");
+}
+} // namespace
+
+bool writeLevel16Scene(const std::string& path)
+{
+	SceneWriter scene(kLevel16Radius);
+	scene.drawnPlanet();
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	start(scene, level);
+	lights(scene, level);
+	boss(scene, level);
+	floodlights(scene, level);
+	broods(scene, level);
+	otherBro(scene, level);
+	return scene.write(path);
+}
