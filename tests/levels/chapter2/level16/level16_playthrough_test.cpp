@@ -64,6 +64,9 @@ protected:
 // to print the fight while re-recording level16_playthrough.txt.
 TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsWearTheBossDown)
 {
+	// The shovel's first swing of each attack comes from the C library's generator; the fight was
+	// recorded from its start state.
+	std::srand(1);
 	FakeStoreClient store;
 	SteamManager::getInstance()->init();
 	SteamManager::getInstance()->update(0.0f);
