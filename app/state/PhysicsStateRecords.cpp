@@ -28,8 +28,10 @@ struct NameMaps
 
 NameMaps& nameMaps()
 {
-	static NameMaps maps;
-	return maps;
+	// Never destroyed: a level torn down while the program exits (a scene a static container
+	// still holds) clears its names after every static of this file would be gone.
+	static NameMaps* maps = new NameMaps();
+	return *maps;
 }
 
 // A member of the record, or null when the record is no object or lacks it.
