@@ -3,6 +3,7 @@
 #include "app/state/GameSettings.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroDarkWaveDamageInfo.h"
+#include "player/InventoryObject.h"
 #include "player/PlayerLightAura.h"
 #include "bosses/princess/BossPrincess.h"
 #include "creatures/princess/PrincessHandler.h"
@@ -143,4 +144,27 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), Level25Logic::kEndingFinishMode);
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 	GameSettings::getInstance()->setGameComplite(false);
+}
+
+// From the battle's start the hero goes for the dark core the wombs hold: past the boss, over
+// the right heap (a jump clears it) and on to the womb, where he picks the core up.
+TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreFromTheWombOverTheHeap)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_playthrough.txt",
+	                   [&]() { return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled(); }, 60 * 20,
+	                   &error))
+	    << error;
+	ASSERT_EQ(logic->getMusicConfig(), 1) << "the battle did not start";
+	auto* core = find<InventoryObject>("DarkCore");
+	ASSERT_NE(core, nullptr);
+	EXPECT_EQ(core->getState(), InWorld) << "the core waits by a womb";
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_battle_playthrough.txt",
+	                   [&]() { return core->getState() == InInventory; }, 60 * 2, &error))
+	    << error;
+	EXPECT_EQ(core->getState(), InInventory) << "the hero reached the womb, player at "
+	                                         << level25PolarOf(logic->getPlayer()->getMainBody());
+	EXPECT_LT(level25PolarOf(logic->getPlayer()->getMainBody()), -40.0f) << "beyond the right heap";
 }
