@@ -147,8 +147,10 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 }
 
 // From the battle's start the hero goes for the dark core the wombs hold: past the boss, over
-// the right heap (a jump clears it) and on to the womb, where he picks the core up.
-TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreFromTheWombOverTheHeap)
+// the right heap (a jump clears it) to the womb, where he picks the core up; then round the
+// planet and back so that the boss, who cannot climb the heaps, is left behind one, and on to
+// the Other, who takes the core and sends his dark wave out.
+TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreFromTheWombAndGivesItToTheOther)
 {
 	Level25Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -161,10 +163,23 @@ TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreFromTheWombOverTheHeap)
 	auto* core = find<InventoryObject>("DarkCore");
 	ASSERT_NE(core, nullptr);
 	EXPECT_EQ(core->getState(), InWorld) << "the core waits by a womb";
+	Player* player = logic->getPlayer();
+	bool picked = false;
+	float pickedAt = 0.0f;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_battle_playthrough.txt",
-	                   [&]() { return core->getState() == InInventory; }, 60 * 2, &error))
+	                   [&]() {
+		                   if (!picked && core->getState() == InInventory)
+		                   {
+			                   picked = true;
+			                   pickedAt = level25PolarOf(player->getMainBody());
+		                   }
+		                   return logic->getOther()->getStateId() == 3;
+	                   },
+	                   60, &error))
 	    << error;
-	EXPECT_EQ(core->getState(), InInventory) << "the hero reached the womb, player at "
-	                                         << level25PolarOf(logic->getPlayer()->getMainBody());
-	EXPECT_LT(level25PolarOf(logic->getPlayer()->getMainBody()), -40.0f) << "beyond the right heap";
+	EXPECT_TRUE(picked) << "the hero reached the womb";
+	EXPECT_LT(pickedAt, -40.0f) << "beyond the right heap";
+	EXPECT_EQ(logic->getOther()->getStateId(), 3) << "the Other took the core and waves, player at "
+	                                             << level25PolarOf(player->getMainBody());
+	EXPECT_NE(core->getState(), InInventory);
 }
