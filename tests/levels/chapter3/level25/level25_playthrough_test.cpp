@@ -149,8 +149,9 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 // From the battle's start the hero goes for the dark core the wombs hold: past the boss, over
 // the right heap (a jump clears it) to the womb, where he picks the core up; then round the
 // planet and back so that the boss, who cannot climb the heaps, is left behind one, and on to
-// the Other, who takes the core and sends his dark wave out.
-TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreFromTheWombAndGivesItToTheOther)
+// the Other. With her close he hands the core over: the Other's wave lays her down and the
+// hero's light holds her (all by recorded keys).
+TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightStunTheBoss)
 {
 	Level25Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -164,7 +165,8 @@ TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreFromTheWombAndGivesItToTheOt
 	ASSERT_NE(core, nullptr);
 	EXPECT_EQ(core->getState(), InWorld) << "the core waits by a womb";
 	Player* player = logic->getPlayer();
-	bool picked = false;
+	BossPrincess* boss = logic->getBossPrincess();
+	bool picked = false, waved = false, laidDown = false, lit = false;
 	float pickedAt = 0.0f;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_battle_playthrough.txt",
 	                   [&]() {
@@ -173,13 +175,17 @@ TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreFromTheWombAndGivesItToTheOt
 			                   picked = true;
 			                   pickedAt = level25PolarOf(player->getMainBody());
 		                   }
-		                   return logic->getOther()->getStateId() == 3;
+		                   waved = waved || logic->getOther()->getStateId() == 3;
+		                   laidDown = laidDown || boss->getStateId() == 15;
+		                   lit = lit || logic->getLightAura()->getAuraState() == PlayerLightAura::Lighting;
+		                   return boss->getStateId() == 16;
 	                   },
-	                   60, &error))
+	                   120, &error))
 	    << error;
 	EXPECT_TRUE(picked) << "the hero reached the womb";
 	EXPECT_LT(pickedAt, -40.0f) << "beyond the right heap";
-	EXPECT_EQ(logic->getOther()->getStateId(), 3) << "the Other took the core and waves, player at "
-	                                             << level25PolarOf(player->getMainBody());
-	EXPECT_NE(core->getState(), InInventory);
+	EXPECT_TRUE(waved) << "the Other took the core";
+	EXPECT_TRUE(laidDown) << "his wave laid her down";
+	EXPECT_TRUE(lit) << "the hero's light came out";
+	EXPECT_EQ(boss->getStateId(), 16) << "the light holds her, player at " << level25PolarOf(player->getMainBody());
 }
