@@ -30,6 +30,8 @@ int InputRecording::keyOf(const std::string& name)
 	    {"Tab", GK_TAB},         {"Ctrl", GK_LEFT_CTRL},
 	    // The attacks of the second keyboard scheme.
 	    {"Z", GK_Z},             {"X", GK_X},
+	    // The light of the second keyboard scheme.
+	    {"V", GK_V},
 	};
 	auto found = keys.find(name);
 	return found == keys.end() ? -1 : found->second;

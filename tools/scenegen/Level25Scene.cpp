@@ -119,7 +119,8 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (const auto& pile : {std::make_pair("PileLeft", 200.0f), std::make_pair("PileRight", 340.0f)})
 	{
 		const int body = scene.onSurface(pile.first, "Object", level.next("Object"), pile.second, 1.0f);
-		scene.ground(scene.box(body, 3.0f, 1.0f, false, std::string(), "PileGround"), "STONE");
+		// A low heap, wide enough to stand on, that a jump clears: the wombs lie between the two.
+		scene.ground(scene.box(body, 6.0f, 0.5f, false, std::string(), "PileGround", b2Vec2(0.0f, -0.5f)), "STONE");
 	}
 	const struct
 	{

@@ -3,6 +3,7 @@
 #include "app/state/GameSettings.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroDarkWaveDamageInfo.h"
+#include "player/InventoryObject.h"
 #include "player/PlayerLightAura.h"
 #include "bosses/princess/BossPrincess.h"
 #include "creatures/princess/PrincessHandler.h"
@@ -143,4 +144,48 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), Level25Logic::kEndingFinishMode);
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 	GameSettings::getInstance()->setGameComplite(false);
+}
+
+// From the battle's start the hero goes for the dark core the wombs hold: past the boss, over
+// the right heap (a jump clears it) to the womb, where he picks the core up; then round the
+// planet and back so that the boss, who cannot climb the heaps, is left behind one, and on to
+// the Other. With her close he hands the core over: the Other's wave lays her down and the
+// hero's light holds her (all by recorded keys).
+TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightStunTheBoss)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_playthrough.txt",
+	                   [&]() { return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled(); }, 60 * 20,
+	                   &error))
+	    << error;
+	ASSERT_EQ(logic->getMusicConfig(), 1) << "the battle did not start";
+	auto* core = find<InventoryObject>("DarkCore");
+	ASSERT_NE(core, nullptr);
+	EXPECT_EQ(core->getState(), InWorld) << "the core waits by a womb";
+	Player* player = logic->getPlayer();
+	BossPrincess* boss = logic->getBossPrincess();
+	bool picked = false, waved = false, laidDown = false, lit = false;
+	float pickedAt = 0.0f;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_battle_playthrough.txt",
+	                   [&]() {
+		                   if (!picked && core->getState() == InInventory)
+		                   {
+			                   picked = true;
+			                   pickedAt = level25PolarOf(player->getMainBody());
+		                   }
+		                   waved = waved || logic->getOther()->getStateId() == 3;
+		                   laidDown = laidDown || boss->getStateId() == 15;
+		                   lit = lit || logic->getLightAura()->getAuraState() == PlayerLightAura::Lighting;
+		                   return boss->getStateId() == 16;
+	                   },
+	                   120, &error))
+	    << error;
+	EXPECT_TRUE(picked) << "the hero reached the womb";
+	EXPECT_LT(pickedAt, -40.0f) << "beyond the right heap";
+	EXPECT_TRUE(waved) << "the Other took the core";
+	EXPECT_TRUE(laidDown) << "his wave laid her down";
+	EXPECT_TRUE(lit) << "the hero's light came out";
+	EXPECT_EQ(boss->getStateId(), 16) << "the light holds her, player at " << level25PolarOf(player->getMainBody());
 }
