@@ -12,7 +12,9 @@
 
 namespace
 {
-constexpr float kLevel16Radius = 16.0f;
+// Large enough that a rage, which breaks the floodlights within 20 m of the boss's head, reaches
+// only the pair it was stunned at: the other pairs stay for the next stuns.
+constexpr float kLevel16Radius = 40.0f;
 constexpr float kLevel16ToRadians = 3.14159265f / 180.0f;
 const char* const kLevel16ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 const char* const kLevel16Larvae[] = {"HeadLeft",  "TopMaxillaLeft",  "BottomMaxillaLeft",  "Body1Left",

@@ -57,12 +57,12 @@ protected:
 
 // The recorded keys take the hero to the event body after the opening; the larva rises, growls,
 // crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
-// checkpoint. Then the hero throws the first pair's levers, the larva surfaces with its head in the
-// crossed beams and is stunned, and strong blows land on its heart; a rage breaks the first pair and
-// the third is used. The recording ends with the boss down to a third of its life and every
-// floodlight broken by its rages: the win itself is not recorded yet. Set QUILLMOOR_TRACE_LEVEL16
-// to print the fight while re-recording level16_playthrough.txt.
-TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsWearTheBossDown)
+// checkpoint. Then the hero throws a pair's levers, the larva surfaces with its head in the crossed
+// beams and is stunned, and strong blows land on its heart; each rage breaks only the pair near its
+// head, so the next pair is used, until the boss dies, OtherBro appears and the level ends with
+// the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to print the fight while re-recording
+// level16_playthrough.txt.
+TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatTheBoss)
 {
 	// The shovel's first swing of each attack comes from the C library's generator; the fight was
 	// recorded from its start state.
@@ -80,6 +80,7 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsWearT
 	int musicAtFight = -1;
 	bool holderBrokenAtFight = false;
 	bool stunned = false;
+	bool savedInFight = false;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level16/level16_playthrough.txt",
 	                   [&]() {
 		                   traceFight(logic, frame);
@@ -89,20 +90,30 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsWearT
 			                   musicAtFight = logic->getMusicConfig();
 			                   holderBrokenAtFight = holder->isContactDisabled();
 		                   }
+		                   if (fightFrame >= 0 && frame == fightFrame + 60)
+		                   {
+			                   // The fight's start is saved; the finished level clears it again.
+			                   logic->getStateStorage()->waitForWrites();
+			                   savedInFight = logic->getStateStorage()->fileExists();
+		                   }
 		                   ++frame;
 		                   stunned = stunned || logic->getBoss()->getStateId() == 11;
-		                   return logic->getBoss()->getLife() <= 4.0f;
+		                   return _row->getLevelInfo()->isCompleted();
 	                   },
 	                   60 * 10, &error))
 	    << error;
 	ASSERT_GE(fightFrame, 0) << "the arrival did not end in the fight";
 	EXPECT_EQ(musicAtFight, 1);
 	EXPECT_TRUE(holderBrokenAtFight) << "the smash broke the column holders";
-	logic->getStateStorage()->waitForWrites();
-	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the fight's start is saved";
+	EXPECT_TRUE(savedInFight) << "the fight's start is saved";
 	EXPECT_TRUE(stunned) << "the crossed beams never stunned the boss";
-	EXPECT_LE(logic->getBoss()->getLife(), 4.0f) << "the heart blows did not land";
+	EXPECT_LE(logic->getBoss()->getLife(), 0.0f) << "the heart blows did not kill the boss";
 	EXPECT_EQ(logic->getBossHandler()->getPhase(), 2) << "each third of its life lost brings a phase";
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "Hospital 2");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 	_frames.runScene();
 	_frames.step(2);

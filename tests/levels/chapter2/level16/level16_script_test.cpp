@@ -510,12 +510,13 @@ TEST_F(Level16Script, TheHerosBladeTouchesTheLarvasHeart)
 	_frames.stepSeconds(1.0f);
 	b2Body* heart = boss->getPart(boss->getFacing(), BossLarva::Heart);
 	ASSERT_NE(heart, nullptr);
+	// The hero's height above the planet's centre where he stands.
+	const float r = logic->getPlayer()->getMainBody()->GetPosition().Length();
 	bool touching = false;
 	for (int i = 0; i < 10 && !touching; ++i)
 	{
 		// The blade hangs at the hero's side: stand the hero under the heart.
 		const float a = std::atan2(heart->GetPosition().y, heart->GetPosition().x);
-		const float r = 16.81f;
 		logic->getPlayer()->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
 		_frames.step();
 		for (b2ContactEdge* edge = blade->GetContactList(); edge; edge = edge->next)
