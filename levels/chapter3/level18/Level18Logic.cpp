@@ -293,8 +293,10 @@ void Level18Logic::setupGatesAndBlocks()
 	if (_rightBlock)
 		_rightBlock->stopAtUpperLimit();
 
-	for (auto [switcher, block] : {std::make_pair(_leftSwitcher, _leftBlock), std::make_pair(_rightSwitcher, _rightBlock)})
+	for (const auto& pair : {std::make_pair(_leftSwitcher, _leftBlock), std::make_pair(_rightSwitcher, _rightBlock)})
 	{
+		UpdownSwitcher* switcher = pair.first;
+		BigMovingBlock* block = pair.second;
 		if (!switcher || !block)
 			continue;
 		switcher->onSwitchedUp = [block]() { block->moveToUpperLimit(); };
