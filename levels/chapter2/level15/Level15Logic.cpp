@@ -17,6 +17,7 @@
 #include "level/acts/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
+#include "level/world/BaseLevelWorld.h"
 #include "level/world/HardcoreHeartsView.h"
 #include "engine/actions/ActionInterval.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
