@@ -57,11 +57,12 @@ void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
 	           "{\"BaseTypeName\": \"OtherBro\", \"BaseObjectId\": " + std::to_string(kLevel21OtherId) + "}");
 	const int other = scene.onSurface("OtherBro", "OtherBro", kLevel21OtherId, 116.0f, 0.8f, std::string(),
 	                                  b2_dynamicBody);
-	scene.box(other, 0.35f, 0.8f, false, "Main");
+	// The shovel's blows land on his body; his sword's edge is what hurts the hero.
+	scene.flag(scene.box(other, 0.35f, 0.8f, false, "Main"), "Damageable");
 	scene.flag(other, "IsGravityApplicable");
 	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 1.6f, "StandEmptyNormal");
 	const int sword = scene.part(other, "SwordBody", b2Vec2(0.5f, 0.2f), b2_kinematicBody);
-	scene.box(sword, 0.1f, 0.6f, true);
+	scene.flag(scene.box(sword, 0.1f, 0.6f, true, "Sword"), "DamageFixture");
 	level21Particles(scene, other, "boss_larva_dead_aura.plist", 2.0f, 1.7f, "DeadAura");
 	level21Particles(scene, other, "portal_enter.plist", 2.0f, 1.7f, "DarkWaveAura");
 	level21Particles(scene, other, "gravity_exit.plist", 2.0f, 1.7f, "RecoverParticles");
