@@ -2,14 +2,19 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
 #include "input/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/objects/ObjectState.h"
+#include "world/properties/FixtureProperties.h"
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <json/value.h>
 
 #include <algorithm>
@@ -127,4 +132,25 @@ TEST_F(Level21Script, TheFinaleUnlocksTheAchievementAndShowsTheThirdVideoAtSeven
 	SteamManager::destroyInstance();
 	SteamAchievementsManager::destroyInstance();
 	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
+
+// The shovel's blows reach the Other only through a damageable body, and his sword hurts only as
+// a damage fixture: without either the fight cannot be won or lost.
+TEST_F(Level21Script, TheOthersBodyTakesBlowsAndHisSwordIsAWeapon)
+{
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* other = find<OtherBro>("OtherBro");
+	ASSERT_NE(other, nullptr);
+	ASSERT_NE(other->getMainBody(), nullptr);
+	ASSERT_NE(other->getSwordBody(), nullptr);
+	auto anyFixture = [other](b2Body* body, bool FixtureProperties::*flag) {
+		for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+			if (const FixtureProperties* properties = ContactFixtures::propertiesOf(other, fixture))
+				if (properties->*flag)
+					return true;
+		return false;
+	};
+	EXPECT_TRUE(anyFixture(other->getMainBody(), &FixtureProperties::damageable));
+	EXPECT_TRUE(anyFixture(other->getSwordBody(), &FixtureProperties::damageFixture));
 }
