@@ -15,6 +15,9 @@ float readFloat(const Json::Value& properties, const char* key, float fallback)
 }
 
 constexpr float kFastRestoreSpeed = 5.0f;
+// A body pressed on a limit against its weight rests a rounding error short of it: within this
+// it has arrived.
+constexpr float kLimitReach = 0.001f;
 } // namespace
 
 bool PrismaticMechanism::init()
@@ -76,13 +79,13 @@ void PrismaticMechanism::fixedUpdate(float)
 	if (!_joint)
 		return;
 	const float translation = _joint->GetJointTranslation();
-	if (_state == State::MovingDown && _joint->GetLowerLimit() >= translation)
+	if (_state == State::MovingDown && _joint->GetLowerLimit() + kLimitReach >= translation)
 	{
 		if (lowerLimitCallback)
 			lowerLimitCallback();
 		onLowerLimitReached();
 	}
-	else if (_state == State::MovingUp && translation >= _joint->GetUpperLimit())
+	else if (_state == State::MovingUp && translation + kLimitReach >= _joint->GetUpperLimit())
 	{
 		onUpperLimitReached();
 	}

@@ -9,6 +9,7 @@
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -16,6 +17,17 @@ namespace
 constexpr float kLevel20Radius = 30.0f;
 constexpr float kLevel20PenLift = 4.5f;
 const char* const kLevel20ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+constexpr float kLevel20Degrees = 3.14159265f / 180.0f;
+// Fixtures meet when their groups share a bit: the spider's jaws meet the ground's group and the
+// bells' solid parts, which nothing else meets (the hero walks through the bells).
+constexpr int16 kLevel20BellGroup = 2;
+constexpr int16 kLevel20BiteGroup = 3;
+
+b2Vec2 level20Point(float polar, float lift)
+{
+	const float r = kLevel20Radius + lift;
+	return b2Vec2(r * std::cos(polar * kLevel20Degrees), r * std::sin(polar * kLevel20Degrees));
+}
 
 std::string level20CameraPoint(int order)
 {
@@ -301,15 +313,53 @@ void level20PowerCages(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 	scene.box(stand, 0.2f, 0.2f, true);
 	scene.revolute(stand, wheel, scene.body(wheel)->GetPosition(), "FerrisWhellRevolut", 0.0f, 1.0e4f);
 	level20Lever(scene, level, "LeverHouse", 193.0f);
+	// The piles are found broken: a wrench lying on the way repairs them.
+	const int wrench = level.next("SpriteInventoryObject");
+	level20SpriteItem(scene, level, "PilesWrench", wrench, 188.0f, "InWorld", "WRENCH",
+	                  "textures/objects/machines/motor_wheel.png");
 	const int piles = scene.onSurface("HousePiles", "HousePiles", 0, 199.0f, 1.0f);
-	scene.box(piles, 1.5f, 0.2f, true);
+	scene.applicable(scene.box(piles, 2.2f, 1.0f, true),
+	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(wrench)));
 	const int house = scene.part(piles, "HousePilesBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.box(house, 1.5f, 1.0f, false);
 	level.skeleton(house, "HousePiles/skeleton", "image20", 2.0f, 1.0f, "Wait");
-	scene.prismatic(piles, house, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", 0.0f, 2.0f, 0.0f, 1.0e5f);
+	// Lowered by the lever, the piles lift the house off the way (the rail points down).
+	scene.prismatic(piles, house, b2Vec2(0.0f, -1.0f), "PrismaticMechanismJoint", -2.6f, 0.0f, 0.0f, 1.0e5f);
 }
 
-/// The armour monster guards the bells; spiders strike the spider bell to open the eyes.
+/// One of a spider's route markers: a box on the ground the spider walks into.
+void level20Marker(SceneWriter& scene, int spider, const std::string& typeName, const std::string& name,
+                   int objectId, float polar, const std::string& custom = std::string())
+{
+	const b2Vec2 at = scene.body(spider)->GetLocalPoint(level20Point(polar, 0.5f));
+	const int marker = scene.part(spider, typeName, at);
+	scene.rename(marker, name);
+	scene.box(marker, 0.3f, 0.5f, true, typeName);
+	scene.number(marker, "ObjectID", objectId);
+	if (!custom.empty())
+		scene.text(marker, "CustomProperty", custom);
+}
+
+/// A bell on a fixed anchor: dynamic so the hero's blade meets it, welded so nothing pushes it.
+/// The hero's blows land on its sensor; the spider's bite on the solid part only the jaws meet.
+void level20Bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int bell = scene.onSurface(name, "Bell", level.next("Bell"), polar, 0.7f, std::string(), b2_dynamicBody);
+	scene.box(bell, 0.4f, 0.7f, true);
+	const int anchor = scene.part(bell, "BellAnchor", b2Vec2(0.0f, 0.0f));
+	scene.box(anchor, 0.1f, 0.1f, true);
+	scene.weld(anchor, bell, name + "Anchor");
+	scene.flag(scene.box(bell, 0.4f, 0.7f, true, "DamageFixture"), "Damageable");
+	b2Fixture* solid = scene.box(bell, 0.3f, 0.65f, false, "DamageFixture");
+	scene.flag(solid, "Damageable");
+	b2Filter filter = solid->GetFilterData();
+	filter.groupIndex = kLevel20BellGroup;
+	solid->SetFilterData(filter);
+	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.0f, 1.5f, "Wait");
+}
+
+/// The armour monster guards the bells. The spider sleeps on a ledge over the way before the
+/// spider bell; a blow on a bell wakes it, and its bite on the spider bell opens the eye lock.
 void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int monster = scene.onSurface("ArmorMonster1", "ArmorMonster", 1, 203.0f, 1.2f,
@@ -322,32 +372,43 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.flag(scene.box(scene.part(monster, arm, b2Vec2(0.8f, 0.4f), b2_kinematicBody), 0.3f, 0.3f, true),
 		           "DamageFixture");
 	level20Particles(scene, monster, "pile_dust.plist", 1.0f, 1.7f, "AuraStrike");
-	for (const char* name : {"SpiderBell", "BellOnBox"})
-	{
-		const int bell = scene.onSurface(name, "Bell", level.next("Bell"), name[0] == 'S' ? 208.0f : 213.0f, 1.0f);
-		scene.flag(scene.box(bell, 0.4f, 0.5f, false), "Damageable");
-		level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.0f, 1.5f, "Wait");
-	}
-	// The spider paces between its two barriers; a bell's call moves its alarm barrier.
-	const int spider = scene.onSurface("Spider", "Spider", 1, 210.0f, 0.6f,
-	                                   "{\"AlarmRadius\": 12, \"StartGroupName\": \"Walk\", \"MovementGroups\": "
-	                                   "[{\"Name\": \"Walk\", \"BarriersId\": [1]}]}",
+	level20Bell(scene, level, "SpiderBell", 208.0f);
+	level20Bell(scene, level, "BellOnBox", 213.0f);
+
+	// The ledge: 3 m over the way, the hero walks beneath it.
+	const int ledge = level.thing("SpiderLedge", "Object", 205.0f, 1.2f, 0.2f, false);
+	scene.ground(scene.body(ledge)->GetFixtureList(), "STONE");
+	scene.body(ledge)->SetTransform(level20Point(205.0f, 3.2f), scene.body(ledge)->GetAngle());
+	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
+	const int spider = scene.onSurface("Spider", "Spider", level.next("Spider"), 205.0f, 3.4f + 0.32f,
+	                                   "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
+	                                   "\"StartGroupName\": \"Walk\", \"MovementGroups\": "
+	                                   "[{\"Name\": \"Walk\", \"BarriersId\": [1, 2]}]}",
 	                                   b2_dynamicBody);
-	scene.flag(scene.box(spider, 0.5f, 0.4f, false, "Main"), "Damageable");
-	for (const float side : {-2.5f, 2.5f})
-	{
-		const int barrier = scene.part(spider, "SpiderBarrier", b2Vec2(side, 0.0f));
-		scene.box(barrier, 0.2f, 0.6f, true);
-		scene.number(barrier, "ObjectID", 1);
-	}
-	scene.box(scene.part(spider, "AlarmBarrier", b2Vec2(0.0f, 0.0f)), 0.2f, 0.6f, true);
-	level.skeleton(spider, "creatures/Spider/skeleton", "Spider", 1.0f, 1.6f, "Wait");
-	for (int i = 0; i < 2; ++i)
-	{
-		const int lock = scene.onSurface("SpiderEyeLock", "EyeLock", i, 215.0f + static_cast<float>(i), 3.5f);
-		scene.box(lock, 0.3f, 0.3f, true);
-		level.skeleton(lock, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.0f, "Closed", std::string(), false);
-	}
+	scene.body(spider)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(spider, 0.5f, 0.3f, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	// The jaws ride on its back, welded there.
+	const int jaws = scene.part(spider, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
+	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
+	bite->SetDensity(0.1f);
+	scene.weld(spider, jaws, "SpiderJawsWeld");
+	scene.flag(bite, "DamageFixture");
+	b2Filter filter = bite->GetFilterData();
+	filter.groupIndex = kLevel20BiteGroup;
+	bite->SetFilterData(filter);
+	level.skeleton(spider, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
+	// Once down it keeps watch under its ledge, behind the hero.
+	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier1", 1, 206.5f);
+	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier2", 2, 204.5f);
+	// Where an alarm sends it: the bell, to bite it.
+	level20Marker(scene, spider, "AlarmBarrier", "SpiderAlarm", 0, 205.0f, "{\"Action\": \"Attack\", \"ActionCount\": 1}");
+
+	// One spider bites with one strength, so one eye locks the gate.
+	const int lock = scene.onSurface("SpiderEyeLock", "EyeLock", 0, 215.0f, 3.5f);
+	scene.box(lock, 0.3f, 0.3f, true);
+	level.skeleton(lock, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.0f, "Closed", std::string(), false);
 	const int gate = scene.onSurface("SpiderGate", "Gate", 0, 216.0f, 1.5f);
 	scene.box(gate, 0.3f, 1.5f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.0f, 0.5f, "Closed");
@@ -369,7 +430,8 @@ void level20Cave(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int leaf = scene.part(frame, "DoorBody", b2Vec2(0.0f, 1.5f), b2_dynamicBody);
 	scene.box(leaf, 0.3f, 1.5f, false);
 	level.image(leaf, "textures/objects/machines/door.png", 3.0f, 1.2f, "CaveDoorImage");
-	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", 0.0f, 3.0f, 0.0f, 1.0e5f);
+	// The lever's run toward the lower limit lifts the leaf off the way (the rail points down).
+	scene.prismatic(frame, leaf, b2Vec2(0.0f, -1.0f), "PrismaticMechanismJoint", -3.2f, 0.0f, 0.0f, 1.0e5f);
 }
 
 void level20Home(SceneWriter& scene, PlanetLevelBuilder& level)

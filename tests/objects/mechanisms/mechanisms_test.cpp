@@ -16,30 +16,33 @@
 
 #include <box2d/b2_prismatic_joint.h>
 
+#include <cmath>
+
 using namespace objecttest;
 
 namespace
 {
 /// A slider on a vertical rail from -1 to +1 m under a strong motor, no gravity.
 SceneBuilder mechanismScene(const std::string& properties = std::string(),
-                            const std::string& baseType = "PrismaticMechanism")
+                            const std::string& baseType = "PrismaticMechanism", float lower = -1.0f, float upper = 1.0f,
+                            const b2Vec2& at = b2Vec2(0.0f, 0.0f), const b2Vec2& axis = b2Vec2(0.0f, 1.0f))
 {
 	SceneBuilder scene;
 	scene.setGravity(b2Vec2(0.0f, 0.0f));
-	const int base = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), baseType, 7, "MechanismFrame", "Frame");
+	const int base = addObjectBody(scene, 0, at, baseType, 7, "MechanismFrame", "Frame");
 	scene.addBox(base, 0.2f, 0.2f)["filter-groupIndex"] = -1;
 	const int slider =
-		addObjectBody(scene, 2, b2Vec2(0.0f, 0.0f), baseType, 7, "Mechanism", "MainBody");
+		addObjectBody(scene, 2, at, baseType, 7, "Mechanism", "MainBody");
 	scene.addBox(slider, 0.5f, 0.2f)["filter-groupIndex"] = -1;
 	if (!properties.empty())
 		SceneBuilder::setStringProperty(scene.body(slider), "CustomProperty", properties);
 	Json::Value& rail = scene.addJoint("prismatic", base, slider);
 	rail["name"] = "PrismaticMechanismJoint";
 	SceneBuilder::setPart(rail, baseType, 7, "Joint");
-	SceneBuilder::setVector(rail, "localAxisA", b2Vec2(0.0f, 1.0f));
+	SceneBuilder::setVector(rail, "localAxisA", axis);
 	rail["enableLimit"] = true;
-	SceneBuilder::setFloat(rail, "lowerLimit", -1.0f);
-	SceneBuilder::setFloat(rail, "upperLimit", 1.0f);
+	SceneBuilder::setFloat(rail, "lowerLimit", lower);
+	SceneBuilder::setFloat(rail, "upperLimit", upper);
 	rail["enableMotor"] = true;
 	SceneBuilder::setFloat(rail, "maxMotorForce", 10000.0f);
 	SceneBuilder::setFloat(rail, "motorSpeed", 0.25f);
@@ -94,6 +97,32 @@ TEST(PrismaticMechanismTest, DefaultsAndRunsStopAtTheLimits)
 	level.steps(30);
 	EXPECT_EQ(calls, 1);
 	EXPECT_NEAR(mechanism->getJoint()->GetJointTranslation(), -1.0f, 0.02f);
+}
+
+// A slider pressed on a limit by its motor against its weight comes to rest a rounding error
+// short of it, the more so far from the world's origin on a slanted rail; the run must still end
+// there (a door or a house lifted on its lower limit round a planet).
+TEST(PrismaticMechanismTest, ARunAgainstItsWeightStillEndsAtTheLimit)
+{
+	int index = 0;
+	for (const float lower : {-3.2f, -2.6f, -1.7f})
+		for (const float polar : {30.0f, 110.0f, 199.0f, 226.0f})
+		{
+			const float radians = polar * 3.14159265f / 180.0f;
+			const b2Vec2 up(std::cos(radians), std::sin(radians));
+			SceneBuilder scene = mechanismScene(std::string(), "PrismaticMechanism", lower, 0.0f, 31.0f * up, -up);
+			scene.setGravity(-10.0f * up);
+			Level level(scene);
+			PrismaticMechanism* mechanism = mechanismOf(level);
+			ASSERT_NE(mechanism, nullptr);
+			int calls = 0;
+			mechanism->lowerLimitCallback = [&calls] { ++calls; };
+			mechanism->moveToLowerLimit();
+			stepWhile(level, mechanism, 1);
+			EXPECT_EQ(mechanism->getState(), 3) << "case " << index << ": rail to " << lower << " at " << polar;
+			EXPECT_EQ(calls, 1) << "case " << index;
+			++index;
+		}
 }
 
 TEST(PrismaticMechanismTest, LowerLimitCallbackRunsBeforeTheEndHandler)

@@ -12,6 +12,12 @@
 #include "levels/chapter3/level20/Level20Logic.h"
 #include "objects/doors/Door.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/doors/EyeLock.h"
+#include "objects/doors/Gate.h"
+#include "objects/mechanisms/HousePiles.h"
+#include "objects/receivers/Bell.h"
+#include "creatures/spider/Spider.h"
+#include "world/damage/DamageInfo.h"
 #include "objects/doors/ArenaDoor.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
@@ -30,6 +36,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_prismatic_joint.h>
 #include <json/value.h>
 
 #include <algorithm>
@@ -264,4 +271,68 @@ TEST_F(Level20Scene, RepairingTheNumberGuyUnlocksItsAchievementEvenWithTheCodeUn
 	SteamManager::destroyInstance();
 	SteamAchievementsManager::destroyInstance();
 	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
+
+TEST_F(Level20Scene, TheWrenchMendsThePilesAndTheLeverLiftsThePoweredHouseOffTheWay)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* piles = find<HousePiles>("HousePiles");
+	auto* lever = find<Lever>("LeverHouse");
+	auto* cage = find<PowerCage>("PowerCageHouse");
+	ASSERT_TRUE(piles && lever && cage && piles->getJoint());
+	ASSERT_TRUE(lever->onTurnedOn && cage->onPowerOn);
+	EXPECT_EQ(piles->getAnimState(), 0) << "found broken";
+	ASSERT_NE(find<SpriteInventoryObject>("PilesWrench"), nullptr);
+	cage->onPowerOn();
+	lever->onTurnedOn();
+	_frames.stepSeconds(2.0f);
+	EXPECT_NEAR(piles->getJoint()->GetJointTranslation(), 0.0f, 0.05f) << "broken piles do not move";
+	EXPECT_TRUE(piles->onItemUse());
+	lever->onTurnedOn();
+	_frames.stepSeconds(3.0f);
+	EXPECT_LT(piles->getJoint()->GetJointTranslation(), -2.5f) << "the house is lifted";
+	EXPECT_EQ(piles->getState(), 3);
+	EXPECT_EQ(piles->getAnimState(), 2) << "and the piles wait at the top";
+}
+
+TEST_F(Level20Scene, ABlowOnABellWakesTheSpiderAndOnlyItsBiteOnTheSpiderBellOpensTheGate)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(1.0f);
+	auto* spiderBell = find<Bell>("SpiderBell");
+	auto* boxBell = find<Bell>("BellOnBox");
+	auto* spider = find<Spider>("Spider");
+	auto* gate = find<Gate>("SpiderGate");
+	auto* eye = find<EyeLock>("SpiderEyeLock");
+	ASSERT_TRUE(spiderBell && boxBell && spider && gate && eye && spiderBell->onStruck && boxBell->onStruck);
+	b2Vec2 anchored[2];
+	for (int i = 0; i < 2; ++i)
+	{
+		b2Body* body = (i ? boxBell : spiderBell)->getMainBody();
+		ASSERT_NE(body, nullptr);
+		EXPECT_EQ(body->GetType(), b2_dynamicBody) << "the hero's blade meets only moving bodies";
+		anchored[i] = body->GetPosition();
+	}
+	const int asleep = spider->getStateId();
+	DamageInfo blow;
+	blow.damage = 1.0f;
+	// The bell on the box calls the spider, and its bite there opens nothing.
+	boxBell->onStruck(&blow);
+	_frames.stepSeconds(8.0f);
+	EXPECT_NE(spider->getStateId(), asleep) << "the spider woke";
+	EXPECT_FALSE(eye->isOpened());
+	EXPECT_EQ(gate->getState(), 0);
+	// The hero's blow on the spider bell opens nothing by itself; the spider's bite there does.
+	spiderBell->onStruck(&blow);
+	EXPECT_FALSE(eye->isOpened());
+	for (int frame = 0; frame < 60 * 20 && gate->getState() == 0; ++frame)
+		_frames.step();
+	EXPECT_NE(gate->getState(), 0) << "spider state " << spider->getStateId();
+	_frames.stepSeconds(1.0f);
+	EXPECT_TRUE(eye->isOpened());
+	for (int i = 0; i < 2; ++i)
+		EXPECT_LT(((i ? boxBell : spiderBell)->getMainBody()->GetPosition() - anchored[i]).Length(), 0.05f)
+		    << "the bell stays on its anchor";
 }

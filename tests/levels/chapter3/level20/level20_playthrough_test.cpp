@@ -1,0 +1,128 @@
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "creatures/spider/Spider.h"
+#include "levels/chapter3/level20/Level20Logic.h"
+#include "objects/doors/Door.h"
+#include "objects/doors/EyeLock.h"
+#include "objects/doors/Gate.h"
+#include "objects/doors/GearDoor.h"
+#include "objects/mechanisms/HousePiles.h"
+#include "objects/receivers/Bell.h"
+#include "objects/receivers/PowerCage.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "player/InventoryObject.h"
+#include "player/Player.h"
+#include "player/inventory/PlayerInventory.h"
+#include "support/FakeStoreClient.h"
+#include "world/damage/DamageInfo.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_prismatic_joint.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace scriptedlevel;
+
+namespace level20playthrough
+{
+class Level20PlayThrough : public ScriptedLevelFixture<Level20Logic>
+{
+protected:
+	Level20PlayThrough() : ScriptedLevelFixture(19, "level20.xml", "lvl20.json") {}
+
+	static float polarOf(b2Body* body)
+	{
+		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+	}
+};
+} // namespace level20playthrough
+
+using level20playthrough::Level20PlayThrough;
+
+// The recorded keys walk the hero into the arena and fight its three waves there with the shovel;
+// the key it lays out frees the light core from the valves, the core powers the house, whose piles,
+// mended with the wrench, lift it off the way at the lever. The armour monster, roused as the hero
+// comes near, smashes about and rings the spider bell: the spider wakes on its ledge and its bite
+// opens the eye lock and the gate. The gear mends the gear door, the cave lever lifts the cave door,
+// and the Home ends the level and opens level 21. When the scene changes, edit or re-record
+// level20_playthrough.txt beside this file; QM_LEVEL20_TRACE=<frames> prints the route's state
+// every that many frames (and every blow on the spider bell) to re-record by.
+TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
+{
+	FakeStoreClient store;
+	SteamManager::getInstance()->init();
+	SteamManager::getInstance()->update(0.0f);
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	Player* player = logic->getPlayer();
+	ASSERT_NE(player, nullptr);
+	auto* core = find<InventoryObject>("LightCore");
+	auto* valves = find<PowerCage>("PowerCageValves");
+	auto* houseCage = find<PowerCage>("PowerCageHouse");
+	auto* piles = find<HousePiles>("HousePiles");
+	auto* spider = find<Spider>("Spider");
+	auto* bell = find<Bell>("SpiderBell");
+	auto* eye = find<EyeLock>("SpiderEyeLock");
+	auto* gate = find<Gate>("SpiderGate");
+	auto* gears = find<GearDoor>("GearDoor");
+	auto* caveDoor = find<Door>("CaveDoor");
+	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor);
+	const char* trace = std::getenv("QM_LEVEL20_TRACE");
+	const int every = trace ? std::max(1, std::atoi(trace)) : 0;
+	int frame = 0;
+	if (every)
+	{
+		auto struck = bell->onStruck;
+		bell->onStruck = [struck, &frame](DamageInfo* damage) {
+			std::printf("%d bell struck by damage type %d\n", frame, damage ? damage->getType() : -1);
+			if (struck)
+				struck(damage);
+		};
+	}
+	std::string error;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level20/level20_playthrough.txt",
+	                   [&]() {
+		                   if (every && ++frame % every == 0)
+			                   std::printf("%d polar %.2f st %d dead %d wave %d held %d core %d valves %d house %d "
+			                               "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f\n",
+			                               frame, polarOf(player->getMainBody()),
+			                               static_cast<int>(player->getStateType()), player->isDead() ? 1 : 0,
+			                               logic->currentWave(),
+			                               player->inventory ? player->inventory->countHeldItems() : -1,
+			                               core->getState(), valves->getState(), houseCage->getState(),
+			                               piles->getAnimState(), piles->getState(),
+			                               piles->getJoint()->GetJointTranslation(), polarOf(spider->getMainBody()),
+			                               spider->getStateId(), bell->getState(), eye->getState(), gate->getState(),
+			                               gears->getState(), caveDoor->getState(),
+			                               caveDoor->getJoint()->GetJointTranslation());
+		                   return level->isCompleted();
+	                   },
+	                   60 * 20, &error))
+	    << error;
+	EXPECT_EQ(logic->currentWave(), 0) << "the arena's waves are over";
+	EXPECT_TRUE(piles->powered) << "the light core powers the house";
+	EXPECT_EQ(piles->getState(), 3) << "the piles lifted the house";
+	EXPECT_TRUE(eye->isOpened()) << "the spider's bite on the bell";
+	EXPECT_NE(gate->getState(), 0) << "the spider gate opened";
+	EXPECT_EQ(gears->getState(), 2) << "the gear door mended and idle";
+	EXPECT_EQ(caveDoor->getState(), 3) << "the cave door lifted off the way";
+	EXPECT_TRUE(level->isCompleted()) << "the Home's ending did not come";
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL20_ARENA_TRIP"), calls.end());
+	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->getLevelInfo()->getName(), "level21");
+	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	_frames.runScene();
+	_frames.step(2);
+	SteamManager::destroyInstance();
+	SteamAchievementsManager::destroyInstance();
+	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+}
