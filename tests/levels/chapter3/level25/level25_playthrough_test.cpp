@@ -150,7 +150,8 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 // the right heap (a jump clears it) to the womb, where he picks the core up; then round the
 // planet and back so that the boss, who cannot climb the heaps, is left behind one, and on to
 // the Other. With her close he hands the core over: the Other's wave lays her down and the
-// hero's light holds her (all by recorded keys).
+// hero's light holds her; he steps into her and strikes with the knife: she loses a life and
+// turns into the human princess (all by recorded keys).
 TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightStunTheBoss)
 {
 	Level25Logic* logic = build();
@@ -187,5 +188,24 @@ TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightS
 	EXPECT_TRUE(waved) << "the Other took the core";
 	EXPECT_TRUE(laidDown) << "his wave laid her down";
 	EXPECT_TRUE(lit) << "the hero's light came out";
-	EXPECT_EQ(boss->getStateId(), 16) << "the light holds her, player at " << level25PolarOf(player->getMainBody());
+	ASSERT_EQ(boss->getStateId(), 16) << "the light holds her, player at " << level25PolarOf(player->getMainBody());
+
+	// The blade already rests in her when the swing starts: the blow counts all the same.
+	bool knifeOut = false;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_blow_playthrough.txt",
+	                   [&]() {
+		                   const auto state = player->getStateType();
+		                   knifeOut = knifeOut || state == PlayerStateTypeId::KnifeWeakAttack;
+		                   return boss->getStateId() != 16;
+	                   },
+	                   60, &error))
+	    << error;
+	EXPECT_TRUE(knifeOut) << "the hero swung the knife";
+	EXPECT_EQ(boss->getStateId(), 3) << "a stunned hit turns her back into the princess";
+	EXPECT_FLOAT_EQ(boss->getLife(), 2.0f);
+	for (int i = 0; i < 60 * 3 && !logic->isPrincessMode(); ++i)
+		_frames.step();
+	EXPECT_TRUE(logic->isPrincessMode()) << "the princess shown where the monster stood";
+	EXPECT_EQ(badLines(), std::vector<std::string>());
 }
+
