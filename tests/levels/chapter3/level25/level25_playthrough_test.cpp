@@ -8,6 +8,9 @@
 #include "bosses/princess/BossPrincess.h"
 #include "creatures/princess/PrincessHandler.h"
 #include "creatures/princess/PrincessHuman.h"
+#include "creatures/princess/Princess.h"
+#include "creatures/unborn/UnbornHandler.h"
+#include "bosses/princess/BossPrincessHandler.h"
 #include "levels/chapter3/level25/Level25Logic.h"
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
@@ -151,8 +154,10 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 // planet and back so that the boss, who cannot climb the heaps, is left behind one, and on to
 // the Other. With her close he hands the core over: the Other's wave lays her down and the
 // hero's light holds her; he steps into her and strikes with the knife: she loses a life and
-// turns into the human princess (all by recorded keys).
-TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightStunTheBoss)
+// turns into the human princess. Strong blows kill the unborns of her phase until the monster
+// comes back; the core, now in a womb, is fetched and handed over again, and a second blow takes
+// her second life (all by recorded keys).
+TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 {
 	Level25Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -206,6 +211,43 @@ TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightS
 	for (int i = 0; i < 60 * 3 && !logic->isPrincessMode(); ++i)
 		_frames.step();
 	EXPECT_TRUE(logic->isPrincessMode()) << "the princess shown where the monster stood";
+
+	// The princess phase: strong knife blows kill each pair of unborns the meat sends; after the
+	// third pair the princess turns back and the monster comes out where she stands.
+	int pairs = 0;
+	int lastStage = 0;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_human_playthrough.txt",
+	                   [&]() {
+		                   const int stage = logic->getPrincessHandler()->getPhase();
+		                   if (stage != lastStage)
+			                   ++pairs;
+		                   lastStage = stage;
+		                   return boss->getStateId() == 23;
+	                   },
+	                   60, &error))
+	    << error;
+	EXPECT_EQ(pairs, 3) << "three pairs of unborns sent";
+	EXPECT_EQ(boss->getStateId(), 23) << "the monster came back";
+	EXPECT_FALSE(player->isDead());
+	EXPECT_FLOAT_EQ(boss->getLife(), 2.0f);
+
+	// The second blow: the core fetched from the womb it went into, handed to the Other (who came
+	// back at the hero's other position) with her close, the light, the knife.
+	bool fetchedAgain = false;
+	laidDown = false;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_second_blow_playthrough.txt",
+	                   [&]() {
+		                   fetchedAgain = fetchedAgain || core->getState() == InInventory;
+		                   laidDown = laidDown || boss->getStateId() == 15;
+		                   return boss->getLife() < 2.0f;
+	                   },
+	                   60, &error))
+	    << error;
+	EXPECT_TRUE(fetchedAgain) << "the core fetched again";
+	EXPECT_TRUE(laidDown) << "the Other's wave laid her down again";
+	EXPECT_FLOAT_EQ(boss->getLife(), 1.0f);
+	EXPECT_EQ(logic->getBossPrincessHandler()->getPhase(), 2);
 	EXPECT_EQ(badLines(), std::vector<std::string>());
 }
+
 
