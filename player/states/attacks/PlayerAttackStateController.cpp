@@ -7,6 +7,7 @@
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
+#include "world/contacts/managers/DamageDamageableContactManager.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 void PlayerAttackStateController::enter()
@@ -45,6 +46,7 @@ void PlayerAttackStateController::startSwing(int index)
 	_swing = index == 1 && _profile.animations[1] ? 1 : 0;
 	play(_profile.animations[_swing], false);
 	_damageOpen = false;
+	_restingIn = DamageDamageableContactManager::sensorOverlaps(weaponBody());
 	onSwingStarted();
 	startSound(_profile.startSound);
 	// Each swing hurts a creature once, whatever its contacts do.
@@ -55,12 +57,21 @@ void PlayerAttackStateController::startSwing(int index)
 void PlayerAttackStateController::openDamageWindow()
 {
 	_damageOpen = true;
+	// The blade may rest in a creature since before the swing: that contact began with the window shut.
+	DamageDamageableContactManager::applyToTouching(weaponBody(), _restingIn);
 	startSound(_profile.hitSound);
 	if (_profile.vibrates && _player)
 		if (ControllerVibration* vibration = _player->getAttackVibration())
 			vibration->start();
 	if (_player)
 		_player->fireSwingHook(_profile.damageStartHook, hookArgument());
+}
+
+b2Body* PlayerAttackStateController::weaponBody() const
+{
+	if (!_player)
+		return nullptr;
+	return _player->getShovelBody() ? _player->getShovelBody() : _player->getKnifeBody();
 }
 
 void PlayerAttackStateController::fireAttackEnd()

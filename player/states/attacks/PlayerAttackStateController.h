@@ -3,6 +3,10 @@
 #include "player/PlayerStateController.h"
 
 #include <string>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
 
 /// What the shovel and knife swings share: the swing animations, the damage window, walking off
 /// once the swing allows it, and the dodge that cuts any swing short.
@@ -63,6 +67,10 @@ protected:
 	bool _mayMove = false;
 
 private:
+	b2Body* weaponBody() const;
+
 	const Profile& _profile;
 	int _swing = 0;
+	/// What the blade already rested in when the swing started: no contact begins with those.
+	std::vector<b2Fixture*> _restingIn;
 };

@@ -6,13 +6,16 @@
 
 #include <box2d/b2_body.h>
 
+#include <array>
+
 using namespace creaturetest;
 
 namespace
 {
 /// The player on top of the planet with its shovel (which deals blows), and a headless close on
-/// each side, each with a second damageable fixture over the first.
-SceneBuilder swingScene()
+/// each side, each with a second damageable fixture over the first; with a wide one, the first
+/// headless's second fixture is so large that the blade never leaves it.
+SceneBuilder swingScene(bool wide = false)
 {
 	SceneBuilder scene;
 	addPlanetAndPlayer(scene);
@@ -29,14 +32,50 @@ SceneBuilder swingScene()
 		const std::string name = "Headless" + std::to_string(id);
 		addHeadless(scene, place.first, place.second, id, name, "{\"InitialState\":\"STAND\"}", false);
 		const int body = static_cast<int>(scene.world()["body"].size()) - 1;
-		Json::Value& upper = scene.addBox(body, 0.3f, 0.3f, 1.0f, b2Vec2(0.0f, 0.8f));
+		Json::Value& upper = wide && id == 7 ? scene.addBox(body, 3.0f, 3.0f, 1.0f, b2Vec2(0.0f, 0.8f))
+		                                     : scene.addBox(body, 0.3f, 0.3f, 1.0f, b2Vec2(0.0f, 0.8f));
 		upper["filter-groupIndex"] = 1;
 		SceneBuilder::setBoolProperty(upper, "Damageable", true);
 		++id;
 	}
 	return scene;
 }
+
+/// Steadies the scene, then one weak shovel swing played to its end.
+void headlessSwingOnce(Level& level, const std::array<Headless*, 2>& sides)
+{
+	auto* player = level.find<Player>("Player");
+	ASSERT_NE(player, nullptr);
+	for (Headless* headless : sides)
+		headless->initialiseState();
+	player->setSkinMode(PlayerSkinMode::DreamShovel);
+	player->applySkin();
+	auto frames = [&](int count) {
+		for (int i = 0; i < count; ++i)
+		{
+			level.steps(1);
+			player->getSkeleton()->update(kStep);
+			for (Headless* headless : sides)
+				animate(headless);
+		}
+	};
+	frames(20);
+	player->sendCommand(PlayerCommandId::WeakAttack, nullptr);
+	frames(90);
+}
 } // namespace
+
+// The blade rests inside the creature before the swing, so no contact begins while the swing
+// hurts: the swing still lands once.
+TEST(HeadlessDamage, ASwingLandsOnACreatureTheBladeAlreadyRestsIn)
+{
+	Level level(swingScene(true));
+	const std::array<Headless*, 2> sides = {level.find<Headless>("Headless7"), level.find<Headless>("Headless8")};
+	ASSERT_NE(sides[0], nullptr);
+	ASSERT_NE(sides[1], nullptr);
+	headlessSwingOnce(level, sides);
+	EXPECT_FLOAT_EQ(sides[0]->getLife(), 0.5f);
+}
 
 TEST(HeadlessDamage, OneShovelSwingOverTwoOfItsFixturesCostsOneLife)
 {
@@ -63,7 +102,9 @@ TEST(HeadlessDamage, OneShovelSwingOverTwoOfItsFixturesCostsOneLife)
 	player->sendCommand(PlayerCommandId::WeakAttack, nullptr);
 	frames(90);
 	// The one in front lost one blow's worth, however many of its fixtures the blade crossed.
-	const float lost = (1.0f - sides[0]->getLife()) + (1.0f - sides[1]->getLife());
-	EXPECT_FLOAT_EQ(lost, 0.5f);
-	EXPECT_EQ(level.started(SoundId::HEADLESS_TAKE_SHOVEL_DAMAGE_SOFT), 1);
+	// Each lost one blow's worth, however many of its fixtures the blade crossed: the one in
+	// front by the swing, the one behind because the blade already rested in it.
+	EXPECT_FLOAT_EQ(sides[0]->getLife(), 0.5f);
+	EXPECT_FLOAT_EQ(sides[1]->getLife(), 0.5f);
+	EXPECT_EQ(level.started(SoundId::HEADLESS_TAKE_SHOVEL_DAMAGE_SOFT), 2);
 }

@@ -10,7 +10,11 @@
 #include "world/physics/PhysicsHelpers.h"
 #include "world/properties/FixtureProperties.h"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
 
 void DamageDamageableContactManager::beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact)
 {
@@ -22,6 +26,37 @@ void DamageDamageableContactManager::preSolve(BaseWorldObject* a, BaseWorldObjec
 {
 	if (contact->IsTouching())
 		apply(a, b, contact);
+}
+
+std::vector<b2Fixture*> DamageDamageableContactManager::sensorOverlaps(b2Body* body)
+{
+	std::vector<b2Fixture*> found;
+	if (!body)
+		return found;
+	for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+	{
+		b2Contact* contact = edge->contact;
+		// Solid contacts run the rule in every pre-solve already.
+		if (!contact->IsTouching() || !(contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()))
+			continue;
+		found.push_back(contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA());
+	}
+	return found;
+}
+
+void DamageDamageableContactManager::applyToTouching(b2Body* body, const std::vector<b2Fixture*>& others)
+{
+	if (!body || others.empty())
+		return;
+	for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+	{
+		b2Contact* contact = edge->contact;
+		b2Fixture* other = contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA();
+		if (!contact->IsTouching() || std::find(others.begin(), others.end(), other) == others.end())
+			continue;
+		apply(dynamic_cast<BaseWorldObject*>(ContactFixtures::ownerOf(contact->GetFixtureA())),
+		      dynamic_cast<BaseWorldObject*>(ContactFixtures::ownerOf(contact->GetFixtureB())), contact);
+	}
 }
 
 void DamageDamageableContactManager::apply(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact)

@@ -2,6 +2,9 @@
 
 #include "world/contacts/ObjectSimmetricContactManager.h"
 
+#include <vector>
+
+class b2Body;
 class b2Fixture;
 
 /// A damage fixture touching a damageable one: asks the dealer for its hit and queues it to
@@ -11,6 +14,13 @@ class DamageDamageableContactManager final : public ObjectSimmetricContactManage
 public:
 	void beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact) override;
 	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+
+	/// The fixtures the body's sensors overlap now (other bodies' fixtures).
+	static std::vector<b2Fixture*> sensorOverlaps(b2Body* body);
+	/// Runs the rule on the contacts of the body that touch now, with a fixture of the list. A
+	/// sensor blade gets no pre-solve, so one already resting in a damageable fixture when its
+	/// dealer starts to hurt would otherwise never strike it; its dealer calls this then.
+	static void applyToTouching(b2Body* body, const std::vector<b2Fixture*>& others);
 
 private:
 	/// One direction: the taker's fixture against the dealer's.

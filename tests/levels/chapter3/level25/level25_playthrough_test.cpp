@@ -2,17 +2,16 @@
 
 #include "app/state/GameSettings.h"
 #include "bosses/otherbro/OtherBro.h"
-#include "bosses/otherbro/OtherBroDarkWaveDamageInfo.h"
 #include "player/InventoryObject.h"
 #include "player/PlayerLightAura.h"
 #include "bosses/princess/BossPrincess.h"
+#include "bosses/princess/BossPrincessHandler.h"
 #include "creatures/princess/PrincessHandler.h"
 #include "creatures/princess/PrincessHuman.h"
 #include "levels/chapter3/level25/Level25Logic.h"
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
-#include "player/damage/PlayerAttackDamageInfo.h"
 #include "ui/menu/GameMenuLogic.h"
 
 #include <box2d/b2_body.h>
@@ -22,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 using namespace scriptedlevel;
 
@@ -50,10 +50,9 @@ using namespace level25playthrough;
 
 // The recorded keys bring the hero out of the light, take the dark core to the Other, whose wave
 // breaks the column's holders, and walk on to the princess, who falls and turns into the boss.
-// From the battle's start the test lays her down with the Other's wave (as his wave's handler hits
-// her), puts the hero at her head and flashes his light (the real aura and its handler stun her),
-// and strikes with the knife, three times; the ending runs to its video. QM_LEVEL25_TRACE prints
-// the state every half second (and each frame of the light) while re-recording
+// The battle is fought by recorded keys too, stretch by stretch (each recording counts its frames
+// from the end of the one before): her three lives taken with the knife, the ending runs to its
+// video. QM_LEVEL25_TRACE prints the state every half second while re-recording
 // level25_playthrough.txt after a scene change.
 TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 {
@@ -86,48 +85,29 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 	ASSERT_EQ(logic->getMusicConfig(), 1) << "the battle did not start";
 	EXPECT_EQ(level25CategoryOf(find<WorldObject>("LeftColoumnHolder")), 0) << "the wave broke the holders";
 
-	// Three stuns: the Other's dark wave lays her down, the hero's light holds her, the knife strikes.
+	// The battle, by the recorded keys of each stretch: three times the core to the Other with
+	// her close, his wave, the light and the knife; the princess phases between the blows.
 	BossPrincess* boss = logic->getBossPrincess();
-	for (int blow = 1; blow <= 3 && !logic->isGameFinished(); ++blow)
+	const struct
 	{
-		// After a stunned hit the human princess walks for a while; her summons are cut short here
-		// and the monster comes back where she stands, as when they run out.
-		if (blow > 1)
-		{
-			_frames.stepSeconds(2.0f);
-			logic->runReturnToMonster();
-			for (int i = 0; i < 60 * 10 && boss->getStateId() != 4 && boss->getStateId() != 5; ++i)
-				_frames.step();
-		}
-		if (trace)
-			std::printf("blow %d boss %d princess %d player %d\n", blow, boss->getStateId(),
-			            logic->getPrincessHandler()->getState(), static_cast<int>(player->getStateType()));
-		OtherBroDarkWaveDamageInfo wave;
-		wave.damage = 1.0f;
-		boss->takeDamage(&wave);
-		for (int i = 0; i < 240 && boss->getStateId() != 15; ++i)
-			_frames.step();
-		ASSERT_EQ(boss->getStateId(), 15) << "laid down by the wave, blow " << blow;
-		const b2Vec2 head = boss->getHeadBody()->GetPosition();
-		player->setTransform(head.x * 0.97f, head.y * 0.97f, player->getMainBody()->GetAngle());
-		_frames.stepSeconds(0.3f);
-		logic->onLightFlash();
-		for (int i = 0; i < 240 && boss->getStateId() != 16; ++i)
-		{
-			_frames.step();
-			if (trace && i % 10 == 0)
-				std::printf("light f%d aura %d r %.1f head %.1f boss %d player %d\n", i,
-				            logic->getLightAura()->getAuraState(), logic->getLightAura()->getRadius(),
-				            (boss->getHeadBody()->GetPosition() - logic->getLightAura()->getMainBody()->GetPosition()).Length(),
-				            boss->getStateId(), static_cast<int>(player->getStateType()));
-		}
-		ASSERT_EQ(boss->getStateId(), 16) << "the light holds her, blow " << blow << ", aura "
-		                                  << logic->getLightAura()->getAuraState() << ", player "
-		                                  << static_cast<int>(player->getStateType());
-		PlayerAttackDamageInfo knife(player, 6, 1000 + blow);
-		knife.damage = 1.0f;
-		boss->takeDamage(&knife);
-		_frames.stepSeconds(blow < 3 ? 1.0f : 0.0f);
+		const char* recording;
+		std::function<bool()> done;
+	} stretches[] = {
+	    {"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	    {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+	    {"level25_human_playthrough.txt", [&]() { return boss->getStateId() == 23; }},
+	    {"level25_second_blow_playthrough.txt", [&]() { return boss->getLife() < 2.0f; }},
+	    {"level25_human2_playthrough.txt", [&]() { return boss->getStateId() == 23; }},
+	    {"level25_third_blow_playthrough.txt", [&]() { return boss->getStateId() == 22; }},
+	};
+	for (const auto& stretch : stretches)
+	{
+		ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/" + stretch.recording,
+		                   stretch.done, 60, &error))
+		    << error;
+		ASSERT_TRUE(stretch.done()) << stretch.recording << ": boss " << boss->getStateId() << ", player at "
+		                            << level25PolarOf(player->getMainBody()) << " state "
+		                            << static_cast<int>(player->getStateType());
 	}
 	EXPECT_EQ(boss->getStateId(), 22) << "her last life taken";
 	for (int i = 0; i < 60 * 20 && !logic->isGameFinished(); ++i)
@@ -150,8 +130,11 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 // the right heap (a jump clears it) to the womb, where he picks the core up; then round the
 // planet and back so that the boss, who cannot climb the heaps, is left behind one, and on to
 // the Other. With her close he hands the core over: the Other's wave lays her down and the
-// hero's light holds her (all by recorded keys).
-TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightStunTheBoss)
+// hero's light holds her; he steps into her and strikes with the knife: she loses a life and
+// turns into the human princess. Strong blows kill the unborns of her phase until the monster
+// comes back; the core, now in a womb, is fetched and handed over again, and a second blow takes
+// her second life (all by recorded keys).
+TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 {
 	Level25Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -187,5 +170,62 @@ TEST_F(Level25PlayThrough, TheHeroFetchesTheDarkCoreAndTheOthersWaveAndTheLightS
 	EXPECT_TRUE(waved) << "the Other took the core";
 	EXPECT_TRUE(laidDown) << "his wave laid her down";
 	EXPECT_TRUE(lit) << "the hero's light came out";
-	EXPECT_EQ(boss->getStateId(), 16) << "the light holds her, player at " << level25PolarOf(player->getMainBody());
+	ASSERT_EQ(boss->getStateId(), 16) << "the light holds her, player at " << level25PolarOf(player->getMainBody());
+
+	// The blade already rests in her when the swing starts: the blow counts all the same.
+	bool knifeOut = false;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_blow_playthrough.txt",
+	                   [&]() {
+		                   const auto state = player->getStateType();
+		                   knifeOut = knifeOut || state == PlayerStateTypeId::KnifeWeakAttack;
+		                   return boss->getStateId() != 16;
+	                   },
+	                   60, &error))
+	    << error;
+	EXPECT_TRUE(knifeOut) << "the hero swung the knife";
+	EXPECT_EQ(boss->getStateId(), 3) << "a stunned hit turns her back into the princess";
+	EXPECT_FLOAT_EQ(boss->getLife(), 2.0f);
+	for (int i = 0; i < 60 * 3 && !logic->isPrincessMode(); ++i)
+		_frames.step();
+	EXPECT_TRUE(logic->isPrincessMode()) << "the princess shown where the monster stood";
+
+	// The princess phase: strong knife blows kill each pair of unborns the meat sends; after the
+	// third pair the princess turns back and the monster comes out where she stands.
+	int pairs = 0;
+	int lastStage = 0;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_human_playthrough.txt",
+	                   [&]() {
+		                   const int stage = logic->getPrincessHandler()->getPhase();
+		                   if (stage != lastStage)
+			                   ++pairs;
+		                   lastStage = stage;
+		                   return boss->getStateId() == 23;
+	                   },
+	                   60, &error))
+	    << error;
+	EXPECT_EQ(pairs, 3) << "three pairs of unborns sent";
+	EXPECT_EQ(boss->getStateId(), 23) << "the monster came back";
+	EXPECT_FALSE(player->isDead());
+	EXPECT_FLOAT_EQ(boss->getLife(), 2.0f);
+
+	// The second blow: the core fetched from the womb it went into, handed to the Other (who came
+	// back at the hero's other position) with her close, the light, the knife.
+	bool fetchedAgain = false;
+	laidDown = false;
+	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_second_blow_playthrough.txt",
+	                   [&]() {
+		                   fetchedAgain = fetchedAgain || core->getState() == InInventory;
+		                   laidDown = laidDown || boss->getStateId() == 15;
+		                   return boss->getLife() < 2.0f;
+	                   },
+	                   60, &error))
+	    << error;
+	EXPECT_TRUE(fetchedAgain) << "the core fetched again";
+	EXPECT_TRUE(laidDown) << "the Other's wave laid her down again";
+	EXPECT_FLOAT_EQ(boss->getLife(), 1.0f);
+	EXPECT_EQ(logic->getBossPrincessHandler()->getPhase(), 2);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
 }
+
+
+
