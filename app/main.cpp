@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "app/state/GameSettings.h"
 #include "input/ControlAction.h"
+#include "input/hints/KeyTextHookInstaller.h"
 #include "platform/os/SingleInstanceLock.h"
 #include "platform/os/TerminationSignals.h"
 #include "platform/os/WindowActivation.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments(argv, argv + argc);
     // The settings' keyboard schemes come from the input code; it must be known before the settings exist.
     GameSettings::setKeyboardSchemeApplier(&applyKeyboardScheme);
+    // Dialog texts name keys and show key captions through the input tables.
+    installKeyTextHooks();
     GameSettings::getInstance()->fillResolutionPresets();
     applyCommandLineSwitches(arguments);
 

@@ -25,7 +25,7 @@
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "platform/skeleton/Slot.h"
 #include "ui/debug/DebugMenuList.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 namespace
 {

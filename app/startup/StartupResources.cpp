@@ -12,9 +12,9 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "media/sound/GameSoundEngine.h"
-#include "ui/text/CommonTextContent.h"
-#include "ui/text/DeathTextContent.h"
-#include "ui/text/PauseTextContent.h"
+#include "text/CommonTextContent.h"
+#include "text/DeathTextContent.h"
+#include "text/PauseTextContent.h"
 #include "world/movement/SurfaceInfoContent.h"
 
 #include <condition_variable>

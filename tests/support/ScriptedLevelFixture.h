@@ -18,7 +18,7 @@
 #include "support/InputRecording.h"
 #include "support/RecordingSoundEngine.h"
 #include "ui/dialogs/DialogLayer.h"
-#include "ui/text/DialogResource.h"
+#include "text/DialogResource.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // path never see each other's files.
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
+#include "input/hints/KeyTextHookInstaller.h"
 #include "level/scenes/LevelsInfo.h"
 #include "ui/statistics/GameStatistics.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     if (!std::getenv("SDL_AUDIODRIVER"))
         setenv("SDL_AUDIODRIVER", "dummy", 1);
 
+    // As the game's entry does: dialog texts resolve key names through the input tables.
+    installKeyTextHooks();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 

@@ -15,7 +15,7 @@
 #include "ui/dialogs/DialogLayerListener.h"
 #include "ui/dialogs/DialogLayerResourceManager.h"
 #include "ui/dialogs/DialogSwitchValues.h"
-#include "ui/text/ResourceItemText.h"
+#include "text/ResourceItemText.h"
 
 #include <algorithm>
 

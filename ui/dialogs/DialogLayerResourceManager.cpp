@@ -9,13 +9,13 @@
 #include "ui/dialogs/DialogLayerLabelElement.h"
 #include "ui/dialogs/DialogLayerWaitingKeyElement.h"
 #include "ui/dialogs/DialogSwitchValues.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItemText.h"
-#include "ui/text/items/ResourceItemDelay.h"
-#include "ui/text/items/ResourceItemHintAnimation.h"
-#include "ui/text/items/ResourceItemSwitch.h"
-#include "ui/text/items/ResourceItemSwitchBranch.h"
-#include "ui/text/items/ResourceItemWaitingKey.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItemText.h"
+#include "text/items/ResourceItemDelay.h"
+#include "text/items/ResourceItemHintAnimation.h"
+#include "text/items/ResourceItemSwitch.h"
+#include "text/items/ResourceItemSwitchBranch.h"
+#include "text/items/ResourceItemWaitingKey.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
-#include "ui/text/items/ResourceItemWaitingKey.h"
+#include "text/items/ResourceItemWaitingKey.h"
 
 #include <algorithm>
 

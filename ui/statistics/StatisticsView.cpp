@@ -6,7 +6,7 @@
 #include "input/ControllersManager.h"
 #include "ui/statistics/GameStatistics.h"
 #include "ui/statistics/StatisticsRow.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 namespace
 {

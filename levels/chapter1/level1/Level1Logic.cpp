@@ -44,7 +44,7 @@
 #include "player/PlayerStateCommand.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/statistics/GameStatistics.h"
-#include "ui/text/DialogResource.h"
+#include "text/DialogResource.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/effects/CommonShaderEffectHelper.h"

@@ -20,7 +20,7 @@
 #include "support/FrameStepper.h"
 #include "ui/debug/DebugMenuList.h"
 #include "ui/statistics/GameStatistics.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/dialogs/DialogLayerElement.h"
-#include "ui/text/DialogResourcesManager.h"
+#include "text/DialogResourcesManager.h"
 #include "support/GlTestWindow.h"
 
 #include <gtest/gtest.h>

@@ -17,10 +17,10 @@
 #include "ui/dialogs/DialogLayerLabelElement.h"
 #include "ui/dialogs/DialogLayerListener.h"
 #include "ui/dialogs/DialogLayerWaitingKeyElement.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/DialogResourcesManager.h"
-#include "ui/text/ResourceItemText.h"
-#include "ui/text/items/ResourceItemWaitingKey.h"
+#include "text/DialogResource.h"
+#include "text/DialogResourcesManager.h"
+#include "text/ResourceItemText.h"
+#include "text/items/ResourceItemWaitingKey.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "support/SceneBuilder.h"
 #include "ui/dialogs/DialogLayer.h"
-#include "ui/text/DialogResource.h"
+#include "text/DialogResource.h"
 #include "ui/statistics/GameStatistics.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
