@@ -1,8 +1,8 @@
 // Quillmoor program entry.
 #include "app/AppDelegate.h"
+#include "app/startup/ShellHooks.h"
 #include "app/state/GameSettings.h"
 #include "input/ControlAction.h"
-#include "input/hints/KeyTextHookInstaller.h"
 #include "platform/os/SingleInstanceLock.h"
 #include "platform/os/TerminationSignals.h"
 #include "platform/os/WindowActivation.h"
@@ -28,8 +28,8 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments(argv, argv + argc);
     // The settings' keyboard schemes come from the input code; it must be known before the settings exist.
     GameSettings::setKeyboardSchemeApplier(&applyKeyboardScheme);
-    // Dialog texts name keys and show key captions through the input tables.
-    installKeyTextHooks();
+    // The lower layers reach the shell, the menus and the input tables through these.
+    installShellHooks();
     GameSettings::getInstance()->fillResolutionPresets();
     applyCommandLineSwitches(arguments);
 

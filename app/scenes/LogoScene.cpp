@@ -1,7 +1,7 @@
 #include "app/scenes/LogoScene.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 #include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
 #include "app/services/ThreadPool.h"

@@ -17,7 +17,7 @@
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 #include "support/RecordingSoundEngine.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "text/DialogResource.h"
 #include "world/entities/EntityManager.h"
 

@@ -1,7 +1,6 @@
 #include "ui/options/OptionsView.h"
 
 #include "app/services/Logger.h"
-#include "app/startup/StartupResources.h"
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -11,6 +10,7 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
+#include "text/TextContentLoading.h"
 #include "ui/menu/ConfirmMessage.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/menu/GameMenuItem.h"

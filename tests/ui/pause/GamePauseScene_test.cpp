@@ -9,7 +9,7 @@
 #include "platform/skeleton/SkeletonDataCache.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "support/FrameStepper.h"
-#include "ui/UiTestSupport.h"
+#include "support/UiTestSupport.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/menu/MenuTestSupport.h"
 #include "ui/pause/CircleTextLayer.h"
