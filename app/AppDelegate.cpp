@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 #include "app/scenes/LogoScene.h"
 #include "app/services/Logger.h"
 #include "app/startup/StartupResources.h"
@@ -28,10 +28,10 @@
 #include "platform/os/AltTabMinimizer.h"
 #include "platform/os/TerminationSignals.h"
 #include "ui/debug/DebugMenuList.h"
-#include "ui/statistics/GameStatistics.h"
-#include "ui/text/CommonTextContent.h"
-#include "ui/text/DeathTextContent.h"
-#include "ui/text/PauseTextContent.h"
+#include "content/statistics/GameStatistics.h"
+#include "text/CommonTextContent.h"
+#include "text/DeathTextContent.h"
+#include "text/PauseTextContent.h"
 #include "view/shaders/ShaderContent.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/SurfaceInfoContent.h"
@@ -333,7 +333,8 @@ void AppDelegate::initServices()
         controllers->addListener(_gameControllerListener);
     ImguiManager::createInstance()->init();
     addGameDebugViewManager();
-    BaseGameScene::installDebugViewResolver();
+    // Level scenes have their own debug view kind; menus and loading scenes have none.
+    GameDebugViewManager::setSceneKindResolver(&BaseGameScene::debugViewKindOf);
     if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
         storage->load();
 }

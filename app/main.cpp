@@ -1,5 +1,6 @@
 // Quillmoor program entry.
 #include "app/AppDelegate.h"
+#include "app/startup/ShellHooks.h"
 #include "app/state/GameSettings.h"
 #include "input/ControlAction.h"
 #include "platform/os/SingleInstanceLock.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments(argv, argv + argc);
     // The settings' keyboard schemes come from the input code; it must be known before the settings exist.
     GameSettings::setKeyboardSchemeApplier(&applyKeyboardScheme);
+    // The lower layers reach the shell, the menus and the input tables through these.
+    installShellHooks();
     GameSettings::getInstance()->fillResolutionPresets();
     applyCommandLineSwitches(arguments);
 

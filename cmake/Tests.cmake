@@ -88,7 +88,7 @@ foreach(script IN LISTS e2e_scripts)
   set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RUN_SERIAL TRUE TIMEOUT 300)
 endforeach()
 
-# Dependencies point down the layers only (engine/ ← platform/ ← game ← levels/).
+# Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_FOUND)
   add_test(NAME layers_tree COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layercheck/check_layers.py

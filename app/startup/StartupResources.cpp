@@ -3,18 +3,16 @@
 #include "app/archives/MultiResourceFileUtils.h"
 #include "app/archives/ResourceFileBase.h"
 #include "app/resources/ResourceSoundManager.h"
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 #include "app/services/Logger.h"
 #include "app/startup/SoundsListLoader.h"
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfacesListLoader.h"
 #include "app/startup/VersionInfo.h"
 #include "app/state/GameSettings.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "media/sound/GameSoundEngine.h"
-#include "ui/text/CommonTextContent.h"
-#include "ui/text/DeathTextContent.h"
-#include "ui/text/PauseTextContent.h"
+#include "text/TextContentLoading.h"
 #include "world/movement/SurfaceInfoContent.h"
 
 #include <condition_variable>
@@ -156,20 +154,8 @@ bool loadCommonTextResources()
     return true;
 }
 
-void loadPauseTexts()
-{
-    PauseTextContent::getInstance()->setItems(DialogTextContent::load("pause_texts.xml"));
-}
 
-void loadDeathTexts()
-{
-    DeathTextContent::getInstance()->setItems(DialogTextContent::load("death_texts.xml"));
-}
 
-void loadCommonTexts()
-{
-    CommonTextContent::getInstance()->setTexts(CommonTextContent::load("common_texts.xml"));
-}
 
 void loadVersion()
 {
@@ -186,12 +172,3 @@ void loadSurfaceList()
     SurfaceInfoContent::getInstance()->setSurfaces(loader.getSurfaces());
 }
 
-void reloadTextResources()
-{
-    PauseTextContent::getInstance()->clear();
-    DeathTextContent::getInstance()->clear();
-    CommonTextContent::getInstance()->clearTexts();
-    loadPauseTexts();
-    loadDeathTexts();
-    loadCommonTexts();
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextContentLoading.h"
+
 #include <string>
 #include <vector>
 
@@ -37,10 +39,5 @@ void loadSoundResources();
 
 /// The pause, death and common texts and the version; always true.
 bool loadCommonTextResources();
-void loadPauseTexts();
-void loadDeathTexts();
-void loadCommonTexts();
 void loadVersion();
 void loadSurfaceList();
-/// After a language change: the three text tables again from the new language's folder.
-void reloadTextResources();

@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/renderer/Renderer.h"
 #include "input/GameControllerListener.h"
+#include "level/scenes/BaseGameScene.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -52,11 +53,13 @@ GameDebugViewManager::GameDebugViewManager()
 {
     _views[0] = std::make_unique<DefaultDebugView>();
     GameControllerListener::setDebugWindowToggle([this]() { toggleViews(); });
+    BaseGameScene::setExitHook([this]() { detachCurrentView(); });
 }
 
 GameDebugViewManager::~GameDebugViewManager()
 {
     GameControllerListener::setDebugWindowToggle(nullptr);
+    BaseGameScene::setExitHook(nullptr);
     if (_currentView != nullptr)
         _currentView->onDetach();
     _currentView = nullptr;

@@ -3,7 +3,6 @@
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/TimeIncreaser.h"
 #include "app/services/Logger.h"
-#include "app/scenes/SceneChanges.h"
 #include "app/state/GameSettings.h"
 #include "app/state/PhysicsStateRecords.h"
 #include "app/state/StateFileStorage.h"
@@ -24,10 +23,12 @@
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/CandleLightTarget.h"
+#include "level/logic/LevelPauseScreen.h"
 #include "level/scenes/LevelsInfo.h"
+#include "level/scenes/SceneNavigation.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/HardcoreHeartsView.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "view/lights/LensFlareEffecHelper.h"
 #include "view/lights/LensFlareOverlapObject.h"
@@ -50,8 +51,7 @@
 #include "platform/steam/StoreClient.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
-#include "ui/dialogs/DialogLayer.h"
-#include "ui/pause/GamePauseScene.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PlayerCameraHandler.h"
@@ -448,7 +448,7 @@ void BaseLevelLogic::pause()
 	ControllerVibration::stopAllRegistered();
 	engine::Node* content = _world ? _world->getLayer("ContentParentParent") : nullptr;
 	engine::Node* hud = _world ? _world->getLayer("HUD") : nullptr;
-	GamePauseScene* pauseScene = GamePauseScene::create(this, content, hud);
+	engine::Node* pauseScene = LevelPauseScreen::show(this, content, hud);
 	if (!pauseScene)
 	{
 		// The level goes on as if the key had not been pressed.
@@ -458,7 +458,6 @@ void BaseLevelLogic::pause()
 		return;
 	}
 	_pauseScene = pauseScene;
-	pauseScene->show();
 }
 
 void BaseLevelLogic::resumeFromPause()
@@ -498,7 +497,7 @@ void BaseLevelLogic::exitToMenu()
 {
 	closeDialog();
 	stopLevel();
-	runDeferred([]() { goToMainMenu(); });
+	runDeferred([]() { SceneNavigation::goToMainMenu(); });
 }
 
 bool BaseLevelLogic::completeLevel()
@@ -514,7 +513,7 @@ bool BaseLevelLogic::completeLevel()
 	if (_levelInfo)
 		_levelInfo->setPassedWithoutDeath(_deathCount == 0);
 	stopLevel();
-	loadNextLevel();
+	SceneNavigation::loadNextLevel();
 	return true;
 }
 
@@ -523,7 +522,7 @@ void BaseLevelLogic::restartLevel()
 	if (SoundManager* sounds = SoundManager::getInstance())
 		sounds->stopAll();
 	stopLevel();
-	runDeferred([]() { ::restartLevel(); });
+	runDeferred([]() { SceneNavigation::restartLevel(); });
 }
 
 void BaseLevelLogic::runSlowMotion(BaseSound* music, float rampIn, float hold, float rampOut, float scale)

@@ -21,7 +21,7 @@
 #include "objects/lookouts/Telescope.h"
 #include "objects/teleports/Teleport.h"
 #include "objects/triggers/DialogEventBody.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/TelescopeCameraHandler.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/entities/EntityManager.h"

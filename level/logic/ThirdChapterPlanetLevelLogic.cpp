@@ -19,7 +19,7 @@
 #include "player/PlayerLightAura.h"
 #include "player/states/light/LightGivenStateController.h"
 #include "player/states/light/LightTakenStateController.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"

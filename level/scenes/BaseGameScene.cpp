@@ -1,27 +1,31 @@
 #include "level/scenes/BaseGameScene.h"
 
-#include "debug/views/GameDebugViewManager.h"
+#include <utility>
 
 namespace
 {
-// Only level scenes have a developer debug view; menus and loading scenes get none.
-int debugViewKindOf(engine::Scene* scene)
+std::function<void()>& baseGameSceneExitHook()
+{
+	static std::function<void()> hook;
+	return hook;
+}
+} // namespace
+
+int BaseGameScene::debugViewKindOf(engine::Scene* scene)
 {
 	auto* gameScene = dynamic_cast<BaseGameScene*>(scene);
 	return gameScene && !gameScene->isExited() ? gameScene->getDebugViewKey() : -1;
 }
-} // namespace
 
-void BaseGameScene::installDebugViewResolver()
+void BaseGameScene::setExitHook(std::function<void()> hook)
 {
-	GameDebugViewManager::setSceneKindResolver(&debugViewKindOf);
+	baseGameSceneExitHook() = std::move(hook);
 }
 
 bool BaseGameScene::init()
 {
 	if (!engine::Scene::init())
 		return false;
-	installDebugViewResolver();
 	addWorld();
 	return true;
 }
@@ -35,7 +39,7 @@ void BaseGameScene::onEnter()
 void BaseGameScene::onExit()
 {
 	_exited = true;
-	if (GameDebugViewManager* views = GameDebugViewManager::getInstance())
-		views->detachCurrentView();
+	if (baseGameSceneExitHook())
+		baseGameSceneExitHook()();
 	engine::Scene::onExit();
 }

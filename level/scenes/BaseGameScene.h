@@ -2,6 +2,8 @@
 
 #include "engine/nodes/Scene.h"
 
+#include <functional>
+
 class BaseLevelWorld;
 
 /// The scene of one level: it holds the level world (z order 2, tag 1) and nothing else.
@@ -15,9 +17,14 @@ public:
 	BaseGameScene(const BaseGameScene&) = delete;
 	BaseGameScene& operator=(const BaseGameScene&) = delete;
 
+	/// Which developer debug view goes with a running scene: menus and loading scenes get none
+	/// (-1), level scenes their own kind.
+	static int debugViewKindOf(engine::Scene* scene);
+	/// Called as a level scene exits, before its world and logic go; the debug views install it
+	/// to let go of the level. Null uninstalls.
+	static void setExitHook(std::function<void()> hook);
+
 	/// The scene part first; without it the world is not added.
-	/// Menus and loading scenes get no developer debug view; level scenes get their own kind.
-	static void installDebugViewResolver();
 	bool init() override;
 	/// The debug views let go of the level here, before its world and logic go.
 	void onExit() override;

@@ -10,12 +10,9 @@
 #include "level/scenes/LevelSceneBuilder.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/ScriptedLevelBuilders.h"
+#include "level/scenes/ShellLevelBuilders.h"
 #include "level/world/BasePlanetWorld.h"
 #include "level/world/BasePlatformerWorld.h"
-#include "ui/credits/LevelAuthorsLogic.h"
-#include "ui/menu/GameMenuGameScene.h"
-#include "ui/menu/GameMenuLogic.h"
-#include "ui/menu/GameMenuWorld.h"
 #include "world/objects/ObjectState.h"
 
 #include <json/value.h>
@@ -87,7 +84,7 @@ bool isPlatformerLevel(int id)
 std::unique_ptr<AbstractSceneFactory> makeLevelBuilder(int id)
 {
 	if (id == kCreditsLevelId)
-		return std::make_unique<LevelSceneBuilder<LevelGameScene, BasePlanetWorld, LevelAuthorsLogic>>();
+		return makeCreditsLevelBuilder();
 	if (std::unique_ptr<AbstractSceneFactory> scripted = makeScriptedLevelBuilder(id))
 		return scripted;
 	if (isPlatformerLevel(id))
@@ -143,10 +140,7 @@ LevelsInfo::LevelsInfo()
 		std::make_unique<FunctionSceneFactory>(kMenuRow.name));
 	_menuSceneFactory = static_cast<FunctionSceneFactory*>(_menuLevel->getSceneFactory());
 	// The menu planet; a test may plug in another builder.
-	_menuSceneFactory->setBuilder([](ResourceContent* content, LevelInfo* info) -> engine::Scene* {
-		static LevelSceneBuilder<GameMenuGameScene, GameMenuWorld, GameMenuLogic> menu;
-		return menu.build(content, info);
-	});
+	_menuSceneFactory->setBuilder(&buildMenuLevelScene);
 
 	// Like the menu entry, kept out of the table: it is neither saved nor played in order.
 	_testLevel = makeEntry(kTestRow.id, kTestRow.sceneFile, kTestRow.name, kTestRow.dialogXml,

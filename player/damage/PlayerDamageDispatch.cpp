@@ -5,7 +5,7 @@
 #include "objects/saws/CaveBigSaw.h"
 #include "objects/saws/CaveBigSawDamageInfo.h"
 #include "player/Player.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"

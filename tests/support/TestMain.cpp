@@ -3,9 +3,10 @@
 // writable home of its own: tests that use fixed names under ::testing::TempDir() or the writable
 // path never see each other's files.
 #include "app/services/Logger.h"
+#include "app/startup/ShellHooks.h"
 #include "app/state/GameSettings.h"
 #include "level/scenes/LevelsInfo.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     if (!std::getenv("SDL_AUDIODRIVER"))
         setenv("SDL_AUDIODRIVER", "dummy", 1);
 
+    // As the game's entry does: the lower layers reach the shell and the menus through these.
+    installShellHooks();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 

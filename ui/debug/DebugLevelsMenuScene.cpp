@@ -1,13 +1,11 @@
 #include "ui/debug/DebugLevelsMenuScene.h"
 
-#include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
-#include "engine/math/Color3B.h"
 #include "engine/math/Color4B.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -18,6 +16,7 @@
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
+#include "level/scenes/SceneNavigation.h"
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
 #include "ui/menu/GameMenu.h"
@@ -218,6 +217,6 @@ void DebugLevelsMenuScene::startLevel(LevelSceneInfo* row)
 	dropMenuLater();
 	Logger::getInstance()->log("DebugLevelsMenuScene - start " + nameOf(row));
 	runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(0.5f), engine::CallFunc::create([row]() {
-		runFadeTransition(switchScene(getCurrentSceneInfo(), row, LevelChange), 0.5f, engine::Color3B::BLACK);
+		SceneNavigation::fadeToLevel(row);
 	})));
 }

@@ -1,6 +1,5 @@
 #include "ui/menu/GameMenuLogic.h"
 
-#include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
@@ -8,7 +7,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
-#include "engine/math/Color3B.h"
 #include "engine/math/Color4B.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
@@ -17,6 +15,7 @@
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
+#include "level/scenes/SceneNavigation.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
 #include "media/sound/BaseSound.h"
@@ -31,10 +30,10 @@
 #include "ui/menu/MainMenuControlListener.h"
 #include "ui/menu/MainMenuItem.h"
 #include "ui/options/OptionsView.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "ui/statistics/StatisticsView.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/items/ResourceItemStyledText.h"
+#include "text/DialogResource.h"
+#include "text/items/ResourceItemStyledText.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/DefaultWorldObject.h"
@@ -647,7 +646,7 @@ void GameMenuLogic::startLevel(LevelSceneInfo* level)
 			s_levelStarter(level);
 			return;
 		}
-		runFadeTransition(switchScene(getCurrentSceneInfo(), level, LevelChange), 0.5f, engine::Color3B::BLACK);
+		SceneNavigation::fadeToLevel(level);
 	})));
 }
 

@@ -1,7 +1,6 @@
 #include "ui/options/OptionsView.h"
 
 #include "app/services/Logger.h"
-#include "app/startup/StartupResources.h"
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -11,13 +10,14 @@
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
+#include "text/TextContentLoading.h"
 #include "ui/menu/ConfirmMessage.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/menu/GameMenuItem.h"
 #include "ui/menu/SpineAnimationMenuSection.h"
 #include "ui/options/DigitOptionItem.h"
 #include "ui/options/LabelOptionItem.h"
-#include "ui/text/DialogResourcesManager.h"
+#include "text/DialogResourcesManager.h"
 #include "view/effects/ShaderLayer.h"
 
 namespace

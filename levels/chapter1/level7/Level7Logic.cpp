@@ -45,7 +45,7 @@
 #include "player/states/StandingStateController.h"
 #include "player/states/climbing/CrawlingRightStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PlayerCameraHandler.h"

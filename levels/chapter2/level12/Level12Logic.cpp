@@ -41,7 +41,7 @@
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
 #include "player/states/PlayerFallingHardStateController.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/ObjectState.h"

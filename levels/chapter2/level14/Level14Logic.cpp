@@ -38,7 +38,7 @@
 #include "objects/switches/PrismaticButton.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/PlayerCameraHandler.h"
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"

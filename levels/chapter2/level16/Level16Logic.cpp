@@ -45,7 +45,7 @@
 #include "platform/skeleton/AnimationState.h"
 #include "player/Player.h"
 #include "player/states/StandingStateController.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/effects/CommonShaderEffectHelper.h"
 #include "view/lights/BodyOverlap.h"

@@ -62,7 +62,7 @@
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 #include "player/inventory/PlayerInventory.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/particles/PhysicsParticles.h"

@@ -32,7 +32,7 @@
 #include "objects/triggers/EventBody.h"
 #include "platform/skeleton/AnimationState.h"
 #include "player/Player.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/effects/CommonShaderEffectHelper.h"

@@ -35,7 +35,7 @@
 #include "player/states/StandingStateController.h"
 #include "player/states/deaths/PlayerBossPrincessGrabStateController.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/effects/CommonShaderEffectHelper.h"

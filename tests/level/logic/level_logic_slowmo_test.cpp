@@ -1,5 +1,6 @@
 #include "../LevelLogicTestSupport.h"
 
+#include "app/startup/ShellHooks.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
 #include "engine/actions/ActionInstant.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Scene.h"
 #include "input/ControllerKeyEvent.h"
+#include "level/logic/LevelPauseScreen.h"
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
 #include "world/entities/EntityManager.h"
@@ -114,6 +116,24 @@ TEST_F(LevelSlowMotion, PauseKeyIsIgnoredDuringTransitionsAndWhenNotAllowed)
 	logic->setPauseAllowed(true);
 	logic->pause();
 	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f);
+	scheduler()->setTimeScale(1.0f);
+}
+
+TEST_F(LevelSlowMotion, WithoutAPauseScreenThePauseKeyLeavesTheLevelRunning)
+{
+	logic->onEnterTransitionDidFinish();
+	scheduler()->setTimeScale(0.5f);
+	LevelPauseScreen::install(nullptr);
+	logic->pause();
+	installShellHooks();
+	EXPECT_FALSE(logic->isPaused());
+	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.5f);
+
+	// The screen the shell installs pauses it.
+	logic->pause();
+	EXPECT_TRUE(logic->isPaused());
+	logic->resumeFromPause();
+	EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.5f);
 	scheduler()->setTimeScale(1.0f);
 }
 

@@ -1,6 +1,6 @@
 #include "../ContactTestSupport.h"
 
-#include "app/startup/SurfaceInfo.h"
+#include "world/movement/SurfaceInfo.h"
 #include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/movement/BodyMovementController.h"

@@ -12,7 +12,7 @@
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "view/camera/PlayerCameraHandler.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 #include "world/objects/ObjectState.h"

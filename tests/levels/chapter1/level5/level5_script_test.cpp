@@ -21,7 +21,7 @@
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/handlers/CatcherMoonsProcessHandler.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/behaviours/InteractionActionState.h"

@@ -27,7 +27,7 @@
 #include "objects/triggers/EventBody.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/objects/ObjectState.h"
 
 #include <box2d/box2d.h>

@@ -1,7 +1,0 @@
-#include "ui/text/items/ResourceItemDelay.h"
-
-void ResourceItemDelay::updateFrom(const ResourceItem* other)
-{
-	if (const auto* fresh = dynamic_cast<const ResourceItemDelay*>(other))
-		seconds = fresh->seconds;
-}

@@ -1,9 +1,0 @@
-#include "ui/text/items/ResourceItemSwitchBranch.h"
-
-#include "ui/text/ResourceItem.h"
-
-ResourceItemSwitchBranch::~ResourceItemSwitchBranch()
-{
-	for (ResourceItem* item : items)
-		delete item;
-}
