@@ -32,7 +32,7 @@
 #include "text/CommonTextContent.h"
 #include "text/DeathTextContent.h"
 #include "text/PauseTextContent.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/SurfaceInfoContent.h"
 

@@ -18,10 +18,10 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/SoundManager.h"
 #include "support/FrameStepper.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 #include "support/RecordingSoundEngine.h"
 #include "world/entities/EntityManager.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
-#include "input/DefaultControllerListener.h"
-#include "level/acts/DialogAct.h"
+#include "level/controls/DefaultControllerListener.h"
+#include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/logic/LevelInteractions.h"
 #include "player/Player.h"
@@ -30,7 +30,7 @@
 #include "world/objects/GravityPointApplicableObject.h"
 #include "world/objects/WorldObject.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 
 #include <climits>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "engine/math/Color4F.h"
 #include "engine/nodes/DrawNode.h"
 #include "input/ControllersManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "input/MouseManager.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
@@ -15,7 +15,7 @@
 #include "world/contacts/ContactFixtures.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/box2d.h>

@@ -11,9 +11,9 @@
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/ScriptedLevelBuilders.h"
 #include "level/scenes/ShellLevelBuilders.h"
-#include "level/world/BasePlanetWorld.h"
-#include "level/world/BasePlatformerWorld.h"
-#include "world/objects/ObjectState.h"
+#include "level/worlds/BasePlanetWorld.h"
+#include "level/worlds/BasePlatformerWorld.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -4,10 +4,10 @@
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
-#include "creatures/armormonster/ArmorMonsterSetup.h"
-#include "creatures/dog/DogLevelSetup.h"
-#include "creatures/flymonster/FlyMonsterSetup.h"
-#include "creatures/headless/HeadlessSetup.h"
+#include "level/creatures/ArmorMonsterSetup.h"
+#include "level/creatures/DogLevelSetup.h"
+#include "level/creatures/FlyMonsterSetup.h"
+#include "level/creatures/HeadlessSetup.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Node.h"
 #include "input/ControllerKeyEvent.h"
@@ -17,7 +17,7 @@
 #include "player/Player.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "world/objects/BaseWorldObject.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 

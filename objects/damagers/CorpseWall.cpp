@@ -7,12 +7,12 @@
 #include "platform/skeleton/Event.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 namespace

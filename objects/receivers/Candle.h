@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/logic/CandleLightTarget.h"
+#include "objects/receivers/CandleLightTarget.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 #include <functional>
 #include <string>

@@ -5,10 +5,10 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>
 

@@ -3,7 +3,7 @@
 #include "app/store/SteamAchievementsManager.h"
 #include "media/sound/BaseSound.h"
 #include "objects/saws/CaveBigSaw.h"
-#include "objects/saws/CaveBigSawDamageInfo.h"
+#include "player/damage/CaveBigSawDamageInfo.h"
 #include "player/Player.h"
 #include "content/statistics/GameStatistics.h"
 #include "world/contacts/ContactFixtures.h"

@@ -1,13 +1,13 @@
 #include "app/state/GameSettings.h"
 #include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "input/MouseKeyEvent.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "player/states/CustomStateController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

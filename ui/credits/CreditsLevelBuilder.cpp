@@ -2,7 +2,7 @@
 
 #include "level/scenes/LevelGameScene.h"
 #include "level/scenes/LevelSceneBuilder.h"
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 #include "ui/credits/LevelAuthorsLogic.h"
 
 // The credits run on a plain planet scene with the authors' logic.

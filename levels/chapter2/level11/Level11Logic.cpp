@@ -2,11 +2,11 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
-#include "creatures/dog/DogLevelSetup.h"
-#include "creatures/headless/HeadlessSetup.h"
-#include "creatures/headlessfast/HeadlessFastSetup.h"
+#include "level/creatures/DogLevelSetup.h"
+#include "level/creatures/HeadlessSetup.h"
+#include "level/creatures/HeadlessFastSetup.h"
 #include "level/acts/DelayAct.h"
-#include "level/acts/DialogAct.h"
+#include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/world/BaseLevelWorld.h"
@@ -33,7 +33,7 @@
 #include "content/statistics/GameStatistics.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 
 #include <box2d/box2d.h>

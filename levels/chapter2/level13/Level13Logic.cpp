@@ -7,9 +7,9 @@
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogBreakableDoorHandler.h"
 #include "creatures/dog/DogHandler.h"
-#include "creatures/dog/DogLevelSetup.h"
-#include "creatures/headless/HeadlessSetup.h"
-#include "creatures/headlessfast/HeadlessFastSetup.h"
+#include "level/creatures/DogLevelSetup.h"
+#include "level/creatures/HeadlessSetup.h"
+#include "level/creatures/HeadlessFastSetup.h"
 #include "engine/nodes/Node.h"
 #include "level/acts/ConditionAct.h"
 #include "level/acts/DelayAct.h"
@@ -30,11 +30,11 @@
 #include "objects/switches/ButtonCatcher.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/json.h>
 

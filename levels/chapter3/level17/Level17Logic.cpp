@@ -6,7 +6,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/acts/DelayAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
@@ -35,11 +35,11 @@
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PlayerCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
 #include "world/objects/IAction.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>

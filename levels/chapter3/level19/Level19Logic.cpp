@@ -5,11 +5,11 @@
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
 #include "creatures/armormonster/ArmorMonster.h"
-#include "creatures/armormonster/ArmorMonsterSetup.h"
-#include "creatures/flymonster/FlyMonsterSetup.h"
-#include "creatures/headlessfast/HeadlessFastSetup.h"
+#include "level/creatures/ArmorMonsterSetup.h"
+#include "level/creatures/FlyMonsterSetup.h"
+#include "level/creatures/HeadlessFastSetup.h"
 #include "creatures/spider/Spider.h"
-#include "creatures/spider/SpiderLevelSetup.h"
+#include "level/creatures/SpiderLevelSetup.h"
 #include "engine/nodes/Node.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
@@ -25,7 +25,7 @@
 #include "objects/triggers/CustomEventBody.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "world/damage/DamageInfo.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

@@ -38,7 +38,7 @@
 #include "content/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/damage/DamageQueueMessage.h"
 #include "world/damage/DamageSimpleItem.h"
@@ -46,7 +46,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityQueueManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

@@ -1,6 +1,6 @@
 #include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "input/MouseKeyEvent.h"
 #include "level/logic/LevelInteractions.h"
 #include "objects/ObjectTestSupport.h"
@@ -10,7 +10,7 @@
 #include "platform/skeleton/TrackEntry.h"
 #include "player/Player.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/inventory/PlayerInventory.h"
 
 using namespace objecttest;

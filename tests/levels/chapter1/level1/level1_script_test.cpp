@@ -4,7 +4,7 @@
 #include "engine/files/FileUtils.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "engine/nodes/LayerColor.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/world/FrontLayer.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/lights/LanternLight.h"
@@ -22,7 +22,7 @@
 #include "content/statistics/GameStatistics.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/reader.h>

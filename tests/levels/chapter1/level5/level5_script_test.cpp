@@ -3,7 +3,7 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level5/Level5Logic.h"
 #include "levels/chapter1/level5/MusicMushroomSequenceHandler.h"
 #include "media/sound/BaseSound.h"
@@ -22,10 +22,10 @@
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "content/statistics/GameStatistics.h"
-#include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>

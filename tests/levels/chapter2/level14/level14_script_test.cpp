@@ -7,7 +7,7 @@
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogHandler.h"
 #include "creatures/headless/Headless.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level14/Level14Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/damagers/Shocker.h"
@@ -28,7 +28,7 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 #include "content/statistics/GameStatistics.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>
 

@@ -8,7 +8,7 @@
 #include "creatures/larvasmall/LarvaSmall.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level16/BossLarvaHandler.h"
 #include "levels/chapter2/level16/Level16Logic.h"
 #include "objects/damagers/CrossingRays.h"
@@ -18,7 +18,7 @@
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>

@@ -4,13 +4,13 @@
 #include "app/store/SteamManager.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 #include "world/contacts/ContactFixtures.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/FixtureProperties.h"
 
 #include <box2d/b2_body.h>
