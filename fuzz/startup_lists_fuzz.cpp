@@ -3,7 +3,7 @@
 #include "fuzz/support/GameFuzzHarness.h"
 
 #include "app/startup/SoundsListLoader.h"
-#include "app/startup/SurfaceInfo.h"
+#include "world/movement/SurfaceInfo.h"
 #include "app/startup/SurfacesListLoader.h"
 #include "app/startup/VersionInfo.h"
 

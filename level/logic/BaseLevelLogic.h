@@ -2,7 +2,7 @@
 
 #include "engine/nodes/Node.h"
 #include "world/entities/LogicHandlerRunner.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <cstdint>
 #include <functional>

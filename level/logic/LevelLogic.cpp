@@ -30,7 +30,7 @@
 #include "world/objects/GravityPointApplicableObject.h"
 #include "world/objects/WorldObject.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 
 #include <climits>
 #include <vector>

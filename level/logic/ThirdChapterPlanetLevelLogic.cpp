@@ -25,7 +25,7 @@
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
 #include "world/objects/IAction.h"
-#include "world/handlers/LightAuraHandler.h"
+#include "level/handlers/LightAuraHandler.h"
 #include "world/objects/RepairableObject.h"
 #include "world/objects/WorldObject.h"
 

@@ -4,6 +4,7 @@
 // path never see each other's files.
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
+#include "content/WorldObjectFactories.h"
 #include "level/scenes/LevelsInfo.h"
 #include "ui/statistics/GameStatistics.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     if (!std::getenv("SDL_AUDIODRIVER"))
         setenv("SDL_AUDIODRIVER", "dummy", 1);
 
+    // Every program runs the world with the game's own services and rules, as the game does.
+    installWorldHooks();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 

@@ -5,7 +5,7 @@
 #include "app/store/SteamStatRecord.h"
 #include "app/store/SteamStatsManager.h"
 #include "ui/statistics/GameStatistics.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -38,7 +38,7 @@
 #include "view/camera/BaseCameraPoint.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -51,10 +51,10 @@
 #include "view/lights/BodyOverlap.h"
 #include "view/viewpoints/PlayerViewPoint.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/IAction.h"
-#include "world/objects/InteractionInventoryObject.h"
-#include "world/objects/ObjectState.h"
+#include "player/inventory/InteractionInventoryObject.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/WorldObject.h"
 #include "world/movement/BodyMovementController.h"
 

@@ -41,10 +41,10 @@
 #include "view/camera/BaseCameraPoint.h"
 #include "world/display/ParticlesBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "app/state/ObjectState.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 
 #include <box2d/b2_body.h>

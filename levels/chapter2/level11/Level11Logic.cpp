@@ -33,7 +33,7 @@
 #include "ui/statistics/GameStatistics.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 
 #include <box2d/box2d.h>

@@ -47,7 +47,7 @@
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
 
 #include <box2d/box2d.h>

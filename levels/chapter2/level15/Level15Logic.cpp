@@ -38,7 +38,7 @@
 #include "ui/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/particles/PhysicsParticles.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>
 #include <json/json.h>

@@ -69,8 +69,8 @@
 #include "world/damage/DamageInfo.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "app/state/ObjectState.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

@@ -46,7 +46,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityQueueManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

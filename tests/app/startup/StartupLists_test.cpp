@@ -96,7 +96,7 @@ TEST(VersionInfo, NumbersAndMessage)
     EXPECT_EQ(shipped.version, "1.0.0");
 }
 
-#include "app/startup/SurfaceInfo.h"
+#include "world/movement/SurfaceInfo.h"
 #include "app/startup/SurfacesListLoader.h"
 
 namespace

@@ -12,7 +12,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicEntity.h"
 #include "world/entities/ProcessingObjectsManager.h"
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 #include "world/physics/PhysicsHandler.h"
 #include "world/properties/BodyProperties.h"
 

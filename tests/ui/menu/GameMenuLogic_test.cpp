@@ -20,7 +20,7 @@
 #include "ui/statistics/GameStatistics.h"
 #include "app/state/StateFileStorage.h"
 #include "view/camera/BaseCameraPoint.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@
 #include "support/FakeStoreClient.h"
 #include "ui/statistics/GameStatistics.h"
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
+#include "player/inventory/InteractionInventoryObjectBehavior.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -24,7 +24,7 @@
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "ui/statistics/GameStatistics.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>

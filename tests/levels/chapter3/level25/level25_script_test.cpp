@@ -31,7 +31,7 @@
 #include "world/movement/BodyMovementController.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityQueueManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 

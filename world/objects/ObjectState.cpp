@@ -1,7 +1,0 @@
-#include "world/objects/ObjectState.h"
-
-ObjectState::ObjectState(const Json::Value& state, const std::string* key)
-    : _state(state)
-    , _key(key)
-{
-}
