@@ -325,6 +325,7 @@ bool AppDelegate::createWindow()
 
 void AppDelegate::initServices()
 {
+    installWorldHooks();
     ControllersManager::init();
     _gameControllerListener = new GameControllerListener();
     _gameControllerListener->setEnabled(true);

@@ -3,10 +3,15 @@
 // the ratio of the two is what a crowd of the dead costs.
 #include "creatures/headless/HeadlessTestSupport.h"
 
+#include "content/WorldObjectFactories.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
+
+// The world runs with the game's services and contact rules, as in the game.
+static const bool s_worldHooks = (installWorldHooks(), true);
 
 namespace
 {

@@ -1,5 +1,6 @@
 // A planet level's physics: 500 boxes falling onto a round planet under radial gravity, run
 // for 600 fixed steps through the level's driver and through the library's step alone.
+#include "content/WorldObjectFactories.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
@@ -88,6 +89,8 @@ BENCHMARK(BM_BareStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Driver(benchmark::State& state)
 {
+	// The game's contact rules, as the game installs them.
+	installWorldHooks();
 	std::unique_ptr<Planet> planet;
 	std::unique_ptr<FixedTimeInterpolationTest> driver;
 	EntityManager entities;
@@ -111,6 +114,8 @@ BENCHMARK(BM_Driver)->Unit(benchmark::kMillisecond)->Iterations(5);
 /// Both runs back to back on fresh planets; "ratio" is driver time over bare time (CPU time).
 void BM_DriverOverBareRatio(benchmark::State& state)
 {
+	// The game's contact rules, as the game installs them.
+	installWorldHooks();
 	double bare = 0.0;
 	double driven = 0.0;
 	auto cpuNow = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };

@@ -3,9 +3,13 @@
 // difference is what the player costs.
 #include "player/PlayerTestSupport.h"
 
+#include "content/WorldObjectFactories.h"
 #include "content/format/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
+
+// The world runs with the game's services and contact rules, as in the game.
+static const bool s_worldHooks = (installWorldHooks(), true);
 
 namespace
 {

@@ -10,6 +10,7 @@
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessComet.h"
 #include "bosses/princess/BossPrincessSpikes.h"
+#include "contacts/ContactManagerTable.h"
 #include "content/TemplateWorldObjectFactory.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
@@ -24,6 +25,7 @@
 #include "creatures/princess/PrincessFog.h"
 #include "creatures/princess/PrincessHuman.h"
 #include "creatures/unborn/Unborn.h"
+#include "level/world/LevelWorldServices.h"
 #include "media/music/MusicFader.h"
 #include "media/soundplaces/AreaSoundPlace.h"
 #include "media/soundplaces/RadialSoundPlace.h"
@@ -234,7 +236,10 @@
 #include "view/particles/PhysicsParticles.h"
 #include "view/viewpoints/AreaPlayerViewPoint.h"
 #include "view/viewpoints/RadialPlayerViewPoint.h"
+#include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/objects/DefaultWorldObject.h"
+#include "world/objects/LevelObjectServices.h"
+#include "world/physics/FallZoneHooks.h"
 
 #include <mutex>
 #include <set>
@@ -537,8 +542,20 @@ void fill(Registry& r)
 }
 } // namespace
 
+void installWorldHooks()
+{
+	static std::once_flag installed;
+	std::call_once(installed, [] {
+		static LevelWorldServices services;
+		LevelObjectServices::install(&services);
+		ObjectPhysicsSimmetricContactHelper::setRulesInstaller(&ContactManagerTable::install);
+		FallZoneHooks::install(&FallBody::captureOverlappingFixtures, &FallBody::acceptsGroundHit);
+	});
+}
+
 void buildWorldObjectFactories()
 {
+	installWorldHooks();
 	std::call_once(builtFlag(), [] { fill(registry()); });
 }
 

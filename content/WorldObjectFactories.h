@@ -7,6 +7,9 @@ class WorldObjectFactory;
 
 // The process-wide registry from scene type names ("BaseTypeName") to world-object factories.
 
+/// Gives the world layer the upper layers' answers to its hooks (the level world's services to
+/// objects, the contact rules, the fall zones). Once per process; building the registry does it too.
+void installWorldHooks();
 /// Fills the registry once; later calls do nothing. Call on the main thread before any worker runs
 /// (the first lookup also builds it, safely, when nobody did).
 void buildWorldObjectFactories();

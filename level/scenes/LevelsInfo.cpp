@@ -10,10 +10,10 @@
 #include "level/scenes/LevelSceneBuilder.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/ScriptedLevelBuilders.h"
+#include "app/state/ObjectState.h"
 #include "level/scenes/ShellLevelBuilders.h"
 #include "level/worlds/BasePlanetWorld.h"
 #include "level/worlds/BasePlatformerWorld.h"
-#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -5,6 +5,7 @@
 #include "app/services/Logger.h"
 #include "app/startup/ShellHooks.h"
 #include "app/state/GameSettings.h"
+#include "content/WorldObjectFactories.h"
 #include "level/scenes/LevelsInfo.h"
 #include "content/statistics/GameStatistics.h"
 
@@ -41,7 +42,9 @@ int main(int argc, char** argv)
     if (!std::getenv("SDL_AUDIODRIVER"))
         setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    // As the game's entry does: the lower layers reach the shell and the menus through these.
+    // As the game's entry does: the world reaches the game's services and rules, and the lower
+    // layers reach the shell and the menus, through these.
+    installWorldHooks();
     installShellHooks();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -1,10 +1,10 @@
 #include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 
-#include "contacts/ContactManagerTable.h"
 #include "world/contacts/DefaultPreContactSimmetricManager.h"
 #include "world/objects/BaseWorldObject.h"
 
 #include <algorithm>
+#include <utility>
 
 ObjectPhysicsSimmetricContactHelper::ObjectPhysicsSimmetricContactHelper()
 	: _defaultManager(new DefaultPreContactSimmetricManager())
@@ -54,10 +54,25 @@ const ObjectPhysicsSimmetricContactHelper::Route& ObjectPhysicsSimmetricContactH
 	return _routes.emplace(key, std::move(route)).first->second;
 }
 
+namespace
+{
+ObjectPhysicsSimmetricContactHelper::RulesInstaller& rulesInstaller()
+{
+	static ObjectPhysicsSimmetricContactHelper::RulesInstaller installer;
+	return installer;
+}
+} // namespace
+
+void ObjectPhysicsSimmetricContactHelper::setRulesInstaller(RulesInstaller installer)
+{
+	rulesInstaller() = std::move(installer);
+}
+
 void ObjectPhysicsSimmetricContactHelper::registerDefaultManagers()
 {
-	// The default manager starts with no general managers, so the table's are the only ones.
-	ContactManagerTable::install(*this);
+	// The default manager starts with no general managers, so the installer's are the only ones.
+	if (rulesInstaller())
+		rulesInstaller()(*this);
 }
 
 void ObjectPhysicsSimmetricContactHelper::dispatch(WorldObject* a, WorldObject* b, b2Contact* contact,

@@ -2,6 +2,7 @@
 
 #include "world/contacts/ContactEventKind.h"
 
+#include <functional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,11 @@ public:
 
 	/// Takes ownership.
 	void registerManager(int typeA, int typeB, ObjectSimmetricContactManager* manager);
-	/// The pair managers of the game's own rules.
+	/// Fills a helper with the game's rules; the rules sit above the world, so the game installs
+	/// it at start-up. Without one a helper routes nothing.
+	using RulesInstaller = std::function<void(ObjectPhysicsSimmetricContactHelper&)>;
+	static void setRulesInstaller(RulesInstaller installer);
+	/// The pair managers of the game's own rules (through the installed rules installer).
 	void registerDefaultManagers();
 
 	/// Objects that are not level objects (no type id) are not routed.

@@ -2,8 +2,8 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "engine/nodes/Node.h"
-#include "level/world/BaseLevelWorld.h"
 #include "world/entities/ProcessingSwitchable.h"
+#include "world/objects/LevelObjectServices.h"
 
 #include <cmath>
 
@@ -45,7 +45,8 @@ std::set<std::string> ProcessingObjectsManager::getNodeGroups(engine::Node* node
 	std::set<std::string> groups;
 	if (!node)
 		return groups;
-	engine::Node* layer = _levelWorld ? _levelWorld->getLayer("MAIN_LAYER") : nullptr;
+	LevelObjectServices* services = LevelObjectServices::get();
+	engine::Node* layer = services && _levelWorld ? services->mainLayerOf(_levelWorld) : nullptr;
 	node->update(0.0f);
 	const engine::Rect box = node->getBoundingBox();
 

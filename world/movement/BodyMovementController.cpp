@@ -1,7 +1,7 @@
 #include "world/movement/BodyMovementController.h"
 
 #include "app/helpers/GeometryHelpers.h"
-#include "objects/triggers/FallBody.h"
+#include "world/physics/FallZoneHooks.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/objects/BaseWorldObject.h"
@@ -178,7 +178,7 @@ bool BodyMovementController::isHitAccepted(const RaycastResult& hit) const
 	const b2Fixture* own = body ? body->GetFixtureList() : nullptr;
 	if (!own)
 		return true;
-	return FallBody::acceptsGroundHit(b2Vec2(hit.pointX, hit.pointY), hit.fixture->GetFilterData(),
+	return FallZoneHooks::acceptsGroundHit(b2Vec2(hit.pointX, hit.pointY), hit.fixture->GetFilterData(),
 	                                  own->GetFilterData());
 }
 

@@ -1,7 +1,6 @@
 #include "world/movement/SurfaceInfoContent.h"
 
 #include "world/movement/SurfaceInfo.h"
-#include "world/movement/SurfacesListLoader.h"
 
 namespace
 {
@@ -47,13 +46,6 @@ void SurfaceInfoContent::setSurfaces(const std::map<std::string, SurfaceInfo*>& 
 			delete entry.second;
 	}
 	_surfaces = surfaces;
-}
-
-void SurfaceInfoContent::load(const std::string& fileName)
-{
-	SurfacesListLoader loader(fileName);
-	loader.load();
-	setSurfaces(loader.getSurfaces());
 }
 
 std::vector<SurfaceInfo*> SurfaceInfoContent::getSurfaceInfos() const

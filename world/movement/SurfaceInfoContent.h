@@ -23,8 +23,6 @@ public:
 
 	/// Replaces the table whole and takes the records.
 	void setSurfaces(const std::map<std::string, SurfaceInfo*>& surfaces);
-	/// Reads the surface list file (for the game "level_data/surfaces.xml") into the table.
-	void load(const std::string& fileName);
 
 	/// Every record, by ascending surface name.
 	std::vector<SurfaceInfo*> getSurfaceInfos() const;

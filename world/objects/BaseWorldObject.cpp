@@ -5,23 +5,14 @@
 #include "world/objects/PhysicsStateRecords.h"
 #include "app/state/StateFileStorage.h"
 #include "engine/nodes/Node.h"
-#include "level/acts/ActsHandler.h"
-#include "level/world/BaseLevelWorld.h"
-#include "media/sound/WorldSoundHelper.h"
-#include "media/soundplaces/EmptySoundCommand.h"
-#include "media/soundplaces/ObjectSoundCommand.h"
-#include "media/soundplaces/SoundPlaceCommandJsonFactory.h"
-#include "media/vibration/ControllerVibration.h"
-#include "media/vibration/VibrationDistances.h"
-#include "media/vibration/VibrationHelper.h"
-#include "media/vibration/VibrationSource.h"
-#include "objects/triggers/FallBody.h"
 #include "world/properties/InteractionObjectConfig.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/damage/DamageQueueMessage.h"
 #include "world/entities/EntityMessageKind.h"
+#include "world/objects/LevelObjectServices.h"
 #include "world/objects/SoundCommandInfo.h"
+#include "world/physics/FallZoneHooks.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/BodyUserData.h"
 #include "world/properties/FixtureProperties.h"
@@ -105,18 +96,14 @@ BaseWorldObject::BaseWorldObject() = default;
 
 BaseWorldObject::~BaseWorldObject()
 {
-	// Their sounds go back through removeSound, so the sound helper must still be there.
-	WorldSoundHelper* helper = soundHelper();
+	// Their sounds go back through removeSound, so the level world must still be there.
+	LevelObjectServices* services = LevelObjectServices::get();
 	for (SoundCommand* command : _objectSoundCommands)
-	{
-		if (helper)
-			helper->removeSoundCommand(command);
-		// Stopped first, so a sound still held elsewhere is not left playing.
-		command->stop();
-		delete command;
-	}
+		if (services)
+			services->releaseSoundCommand(_world, command);
 	_objectSoundCommands.clear();
-	delete _actsHandler;
+	if (services)
+		services->destroyActsHandler(_actsHandler);
 	for (OneSidePlatformInfo* platform : _oneSidePlatforms)
 		delete platform;
 }
@@ -124,8 +111,9 @@ BaseWorldObject::~BaseWorldObject()
 bool BaseWorldObject::init()
 {
 	WorldObject::init();
-	if (!_actsHandler)
-		_actsHandler = new ActsHandler();
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!_actsHandler && services)
+		_actsHandler = services->createActsHandler();
 
 	for (auto& entry : _bodies)
 	{
@@ -283,25 +271,26 @@ void BaseWorldObject::forgetDestroyedBody(b2Body* body)
 void BaseWorldObject::addViewToLayer()
 {
 	engine::Node* node = getMainNode();
-	if (!node || !_world)
+	if (!node)
 		return;
-	if (engine::Node* layer = _world->getLayer(_layerName))
+	if (engine::Node* layer = worldLayer())
 		layer->addChild(node);
+}
+
+engine::Node* BaseWorldObject::worldLayer() const
+{
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services && _world ? services->layerOf(_world, _layerName) : nullptr;
 }
 
 void BaseWorldObject::removeFromWorld() {}
 
+// Sounds go through the level world's sound helper; a world without one plays nothing.
 void BaseWorldObject::removeSound(BaseSound* sound)
 {
 	_sounds.erase(std::remove(_sounds.begin(), _sounds.end(), sound), _sounds.end());
-	if (WorldSoundHelper* helper = soundHelper())
-		helper->removeSound(sound);
-}
-
-// Sounds go through the level world's sound helper; a world without one plays nothing.
-WorldSoundHelper* BaseWorldObject::soundHelper() const
-{
-	return _world ? _world->getWorldSoundHelper() : nullptr;
+	if (LevelObjectServices* services = LevelObjectServices::get())
+		services->removeSound(_world, sound);
 }
 
 BaseSound* BaseWorldObject::keepSound(BaseSound* sound, bool autoRelease)
@@ -311,200 +300,165 @@ BaseSound* BaseWorldObject::keepSound(BaseSound* sound, bool autoRelease)
 	return sound;
 }
 
+namespace
+{
+// A point in metres of the main layer, as heard in world space.
+engine::Vec2 heardPoint(LevelObjectServices& services, BaseLevelWorld* world, const b2Vec2& position)
+{
+	engine::Vec2 point = metersToPixels(position.x, position.y);
+	if (engine::Node* layer = services.mainLayerOf(world))
+		point = layer->convertToWorldSpace(point);
+	return point;
+}
+} // namespace
+
 BaseSound* BaseWorldObject::playSoundAt(const b2Vec2& position, const std::string& id, bool autoRelease)
 {
-	WorldSoundHelper* helper = soundHelper();
-	if (!helper)
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!services || !_world)
 		return nullptr;
-	// Bodies are laid out in the main layer; the helper hears in world space.
-	engine::Vec2 point = metersToPixels(position.x, position.y);
-	if (engine::Node* layer = _world->getLayer(WorldSoundHelper::kMainLayerName))
-		point = layer->convertToWorldSpace(point);
-	return helper->playSoundAt(point, id, autoRelease);
+	return services->soundAt(_world, heardPoint(*services, _world, position), id, autoRelease);
 }
 
 BaseSound* BaseWorldObject::playSoundOnBody(b2Body* body, const std::string& id, bool autoRelease)
 {
-	WorldSoundHelper* helper = soundHelper();
-	return helper ? helper->playBodySound(body, id, autoRelease) : nullptr;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? services->bodySound(_world, body, id, autoRelease, true) : nullptr;
 }
 
 BaseSound* BaseWorldObject::playSoundOnNode(engine::Node* node, const std::string& id, bool autoRelease)
 {
-	WorldSoundHelper* helper = soundHelper();
-	return helper ? helper->playNodeSound(node, id, autoRelease) : nullptr;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? services->nodeSound(_world, node, id, autoRelease, true) : nullptr;
 }
 
 BaseSound* BaseWorldObject::playSound(const std::string& id, bool autoRelease)
 {
-	WorldSoundHelper* helper = soundHelper();
-	return helper ? helper->playObjectSound(this, id, autoRelease) : nullptr;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? services->objectSound(_world, this, id, autoRelease, true) : nullptr;
 }
 
 BaseSound* BaseWorldObject::createSoundOnBody(b2Body* body, const std::string& id, bool autoRelease)
 {
-	WorldSoundHelper* helper = soundHelper();
-	return helper ? keepSound(helper->createBodySound(body, id, autoRelease), autoRelease) : nullptr;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? keepSound(services->bodySound(_world, body, id, autoRelease, false), autoRelease) : nullptr;
 }
 
 BaseSound* BaseWorldObject::createSoundOnNode(engine::Node* node, const std::string& id, bool autoRelease)
 {
-	WorldSoundHelper* helper = soundHelper();
-	return helper ? keepSound(helper->createNodeSound(node, id, autoRelease), autoRelease) : nullptr;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? keepSound(services->nodeSound(_world, node, id, autoRelease, false), autoRelease) : nullptr;
 }
 
 BaseSound* BaseWorldObject::createSound(const std::string& id, bool autoRelease)
 {
-	WorldSoundHelper* helper = soundHelper();
-	return helper ? keepSound(helper->createObjectSound(this, id, autoRelease), autoRelease) : nullptr;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? keepSound(services->objectSound(_world, this, id, autoRelease, false), autoRelease) : nullptr;
 }
 
 // Vibrations go through the level world's vibration helper; a world without one has none.
-VibrationHelper* BaseWorldObject::vibrationHelper() const
-{
-	return _world ? _world->getVibrationHelper() : nullptr;
-}
-
-ControllerVibration* BaseWorldObject::vibrationOf(VibrationSource* source, bool start)
-{
-	if (!source)
-		return nullptr;
-	if (start)
-		source->start();
-	return static_cast<ControllerVibration*>(source->getVibration());
-}
-
-namespace
-{
-VibrationDistances distancesOf(float intensityNear, float intensityFar, float panNear, float panFar)
-{
-	VibrationDistances distances;
-	distances.intensityNear = intensityNear;
-	distances.intensityFar = intensityFar;
-	distances.panNear = panNear;
-	distances.panFar = panFar;
-	return distances;
-}
-} // namespace
-
 ControllerVibration* BaseWorldObject::createVibrationOnBody(b2Body* body, float duration, bool autoRelease,
                                                            float leftNear, float leftFar, float rightNear,
                                                            float rightFar)
 {
-	VibrationHelper* helper = vibrationHelper();
-	if (!helper)
-		return nullptr;
-	return vibrationOf(
-	    helper->addBodyVibration(body, autoRelease, distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
-	    false);
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? services->bodyVibration(_world, body, duration, autoRelease,
+	                                          {leftNear, leftFar, rightNear, rightFar}, false)
+	                : nullptr;
 }
 
 ControllerVibration* BaseWorldObject::createVibration(WorldObject* object, float duration, bool autoRelease,
                                                      float leftNear, float leftFar, float rightNear, float rightFar)
 {
-	VibrationHelper* helper = vibrationHelper();
-	if (!helper)
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!services)
 		return nullptr;
 	// The vibration follows the object named, or this one.
 	auto* followed = dynamic_cast<BaseWorldObject*>(object);
-	return vibrationOf(helper->addObjectVibration(followed ? followed : this, autoRelease,
-	                                              distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
-	                   false);
+	return services->objectVibration(_world, followed ? followed : this, duration, autoRelease,
+	                                 {leftNear, leftFar, rightNear, rightFar}, false);
 }
 
 ControllerVibration* BaseWorldObject::createVibrationAt(const b2Vec2& position, float duration, bool autoRelease,
                                                        float leftNear, float leftFar, float rightNear, float rightFar)
 {
-	VibrationHelper* helper = vibrationHelper();
-	if (!helper)
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!services || !_world)
 		return nullptr;
-	// A point in metres of the main layer, heard in world space.
-	engine::Vec2 point = metersToPixels(position.x, position.y);
-	if (engine::Node* layer = _world->getLayer(WorldSoundHelper::kMainLayerName))
-		point = layer->convertToWorldSpace(point);
-	return vibrationOf(
-	    helper->addVibrationAt(point, autoRelease, distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
-	    false);
+	return services->vibrationAt(_world, heardPoint(*services, _world, position), duration, autoRelease,
+	                             {leftNear, leftFar, rightNear, rightFar}, false);
 }
 
 ControllerVibration* BaseWorldObject::createVibrationOnNode(engine::Node* node, float duration, bool autoRelease,
                                                            float leftNear, float leftFar, float rightNear,
                                                            float rightFar)
 {
-	VibrationHelper* helper = vibrationHelper();
-	if (!helper)
-		return nullptr;
-	return vibrationOf(
-	    helper->addNodeVibration(node, autoRelease, distancesOf(leftNear, leftFar, rightNear, rightFar), duration),
-	    false);
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? services->nodeVibration(_world, node, duration, autoRelease,
+	                                          {leftNear, leftFar, rightNear, rightFar}, false)
+	                : nullptr;
 }
 
 ControllerVibration* BaseWorldObject::vibrateOnBody(b2Body* body, float duration, bool autoRelease, float leftNear,
                                                    float leftFar, float rightNear, float rightFar)
 {
-	ControllerVibration* vibration =
-	    createVibrationOnBody(body, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
-	if (vibration)
-		vibration->start();
-	return vibration;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? services->bodyVibration(_world, body, duration, autoRelease,
+	                                          {leftNear, leftFar, rightNear, rightFar}, true)
+	                : nullptr;
 }
 
 ControllerVibration* BaseWorldObject::vibrate(WorldObject* object, float duration, bool autoRelease, float leftNear,
                                              float leftFar, float rightNear, float rightFar)
 {
-	ControllerVibration* vibration =
-	    createVibration(object, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
-	if (vibration)
-		vibration->start();
-	return vibration;
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!services)
+		return nullptr;
+	auto* followed = dynamic_cast<BaseWorldObject*>(object);
+	return services->objectVibration(_world, followed ? followed : this, duration, autoRelease,
+	                                 {leftNear, leftFar, rightNear, rightFar}, true);
 }
 
 ControllerVibration* BaseWorldObject::vibrateAt(const b2Vec2& position, float duration, bool autoRelease,
                                                float leftNear, float leftFar, float rightNear, float rightFar)
 {
-	ControllerVibration* vibration =
-	    createVibrationAt(position, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
-	if (vibration)
-		vibration->start();
-	return vibration;
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!services || !_world)
+		return nullptr;
+	return services->vibrationAt(_world, heardPoint(*services, _world, position), duration, autoRelease,
+	                             {leftNear, leftFar, rightNear, rightFar}, true);
 }
 
-ControllerVibration* BaseWorldObject::vibrateOnNode(engine::Node* node, float duration, bool autoRelease,
-                                                   float leftNear, float leftFar, float rightNear, float rightFar)
+ControllerVibration* BaseWorldObject::vibrateOnNode(engine::Node* node, float duration, bool autoRelease, float leftNear,
+                                                   float leftFar, float rightNear, float rightFar)
 {
-	ControllerVibration* vibration =
-	    createVibrationOnNode(node, duration, autoRelease, leftNear, leftFar, rightNear, rightFar);
-	if (vibration)
-		vibration->start();
-	return vibration;
+	LevelObjectServices* services = LevelObjectServices::get();
+	return services ? services->nodeVibration(_world, node, duration, autoRelease,
+	                                          {leftNear, leftFar, rightNear, rightFar}, true)
+	                : nullptr;
 }
 
 // A named description of ours gives a command on the level's running list; anything else
 // gives one that does nothing. Neither is started.
 SoundCommand* BaseWorldObject::playSoundCommand(const std::string& name)
 {
-	WorldSoundHelper* helper = soundHelper();
-	SoundCommandInfo* info = findSoundCommand(name);
-	if (!helper || !info)
-	{
-		SoundCommand* empty = new EmptySoundCommand(name);
-		_objectSoundCommands.push_back(empty);
-		return empty;
-	}
-	Json::Value description(Json::objectValue);
-	description["Commands"] = info->commands;
-	SoundPlaceCommandJsonFactory factory(description, this, info->body);
-	auto* command = new ObjectSoundCommand(factory.create());
-	_objectSoundCommands.push_back(command);
-	helper->addSoundCommand(command);
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!services)
+		return nullptr;
+	SoundCommand* command = services->soundCommand(_world, this, name, findSoundCommand(name));
+	if (command)
+		_objectSoundCommands.push_back(command);
 	return command;
 }
 
 void BaseWorldObject::runAct(BaseAct* act)
 {
+	LevelObjectServices* services = LevelObjectServices::get();
+	if (!services)
+		return;
 	if (!_actsHandler)
-		_actsHandler = new ActsHandler();
-	_actsHandler->runAct(act);
+		_actsHandler = services->createActsHandler();
+	services->runAct(_actsHandler, act);
 }
 
 void BaseWorldObject::handleQueueMessage(EntityQueueMessage* message)
@@ -526,7 +480,7 @@ void BaseWorldObject::teleport(const b2Vec2& position, float angle)
 	if (!body->IsAwake())
 		body->SetAwake(true);
 	// Fall zones at the target take the body before any contact there exists.
-	FallBody::captureOverlappingFixtures(body, b2Transform(position, b2Rot(angle)));
+	FallZoneHooks::captureOverlappingFixtures(body, b2Transform(position, b2Rot(angle)));
 	body->SetTransform(position, angle);
 	resetBodyInterpolation(BodyUserData::of(body));
 }

@@ -19,9 +19,6 @@ class BaseAct;
 class BaseLevelWorld;
 class BaseSound;
 class ControllerVibration;
-class VibrationHelper;
-class VibrationSource;
-class WorldSoundHelper;
 struct OneSidePlatformInfo;
 
 namespace engine
@@ -124,10 +121,8 @@ public:
 
 protected:
 	void createOneSidePlatform(int objectId);
-	WorldSoundHelper* soundHelper() const;
-	VibrationHelper* vibrationHelper() const;
-	/// The source's vibration, started when asked; null without a source.
-	static ControllerVibration* vibrationOf(VibrationSource* source, bool start);
+	/// The level world's layer the object's views go into; null outside a level world.
+	engine::Node* worldLayer() const;
 	/// Created sounds that do not release themselves are the object's to pause and resume.
 	BaseSound* keepSound(BaseSound* sound, bool autoRelease);
 

@@ -1,7 +1,6 @@
 #include "world/objects/DefaultActionObject.h"
 
-#include "content/WorldContent.h"
-#include "level/world/BaseLevelWorld.h"
+#include "world/objects/LevelObjectServices.h"
 
 namespace
 {
@@ -42,10 +41,11 @@ std::vector<WorldObject*> DefaultActionObject::resolveTargets(const Json::Value&
 bool DefaultActionObject::createView()
 {
 	DefaultWorldObject::createView();
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	if (content)
+	LevelObjectServices* services = LevelObjectServices::get();
+	const std::vector<WorldObject*>* objects = services && _world ? services->objectsOf(_world) : nullptr;
+	if (objects)
 	{
-		std::vector<WorldObject*> found = resolveTargets(_customProperties, content->getObjects());
+		std::vector<WorldObject*> found = resolveTargets(_customProperties, *objects);
 		_targets.insert(_targets.end(), found.begin(), found.end());
 	}
 	return true;

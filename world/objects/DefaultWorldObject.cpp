@@ -6,8 +6,6 @@
 #include "engine/nodes/Node.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "level/world/BaseLevelWorld.h"
-#include "media/sound/BaseSound.h"
 #include "world/display/BlendFactorNames.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/RenderTextureBody.h"
@@ -15,6 +13,7 @@
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
+#include "world/objects/LevelObjectServices.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/AnimationParams.h"
 #include "world/properties/ImageProperties.h"
@@ -468,7 +467,7 @@ ParticlesBody* DefaultWorldObject::createParticles(ImageProperties* properties, 
 		params->followRotation = rotation.isBool() ? rotation.asBool() : true;
 		params->properties = custom;
 	}
-	engine::Node* layer = _world ? _world->getLayer(_layerName) : nullptr;
+	engine::Node* layer = worldLayer();
 	auto* node = new ParticlesBody(image->body, params, layer);
 	if (!node->init())
 	{
@@ -483,7 +482,7 @@ ParticlesBody* DefaultWorldObject::createParticles(ImageProperties* properties, 
 
 void DefaultWorldObject::addViewToLayer()
 {
-	engine::Node* layer = _world ? _world->getLayer(_layerName) : nullptr;
+	engine::Node* layer = worldLayer();
 	if (!layer)
 		return;
 	auto add = [this, layer](const void* key) {
@@ -542,9 +541,9 @@ void DefaultWorldObject::enableProcessing(std::string, float)
 		wake(entry.first);
 	for (auto& entry : _particles)
 		wake(entry.first);
-	for (BaseSound* sound : _sounds)
-		if (sound->isPaused())
-			sound->setPaused(false);
+	if (LevelObjectServices* services = LevelObjectServices::get())
+		for (BaseSound* sound : _sounds)
+			services->setSoundPaused(sound, false);
 	if (_mainBodyActive)
 		for (auto& entry : _initialBodyActivity)
 			if (entry.second)
@@ -565,9 +564,9 @@ void DefaultWorldObject::disableProcessing(std::string, float)
 		sleep(entry.first);
 	for (auto& entry : _particles)
 		sleep(entry.first);
-	for (BaseSound* sound : _sounds)
-		if (!sound->isStopped())
-			sound->setPaused(true);
+	if (LevelObjectServices* services = LevelObjectServices::get())
+		for (BaseSound* sound : _sounds)
+			services->setSoundPaused(sound, true);
 	if (_mainBodyActive)
 		for (auto& entry : _initialBodyActivity)
 			if (entry.second)

@@ -11,8 +11,8 @@
 #include "player/states/CustomStateController.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "support/FrameStepper.h"
-#include "support/UiTestSupport.h"
 #include "level/dialogs/DialogLayer.h"
+#include "support/UiTestSupport.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "../ContactTestSupport.h"
 
-#include "world/movement/SurfaceInfo.h"
 #include "world/contacts/OneSidePlatformObjectContactManager.h"
+#include "world/movement/SurfaceInfo.h"
+#include "world/movement/SurfacesListLoader.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/movement/BodyMovementHelper.h"
@@ -278,7 +279,9 @@ TEST(MovementController, OneSidedPlatformBlocksOnlyFromAbove)
 
 TEST(MovementController, LandsJumpsAndNamesTheSurface)
 {
-	SurfaceInfoContent::getInstance()->load("level_data/surfaces.xml");
+	SurfacesListLoader surfaces("level_data/surfaces.xml");
+	surfaces.load();
+	SurfaceInfoContent::getInstance()->setSurfaces(surfaces.getSurfaces());
 	Level level;
 	Scenery floor(level.world.get());
 	floor.box(20.0f, 0.5f, b2Vec2(0.0f, -0.5f), ground("Stone"));

@@ -9,8 +9,8 @@
 #include "media/video/VideoScene.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "world/contacts/ContactFixtures.h"
 #include "app/state/ObjectState.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/properties/FixtureProperties.h"
 
 #include <box2d/b2_body.h>

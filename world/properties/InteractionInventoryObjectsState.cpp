@@ -1,7 +1,7 @@
 #include "world/properties/InteractionInventoryObjectsState.h"
 
-#include "player/InventoryObject.h"
 #include "app/state/ObjectState.h"
+#include "world/objects/InteractionActionObject.h"
 
 InteractionInventoryObjectsState::InteractionInventoryObjectsState(const std::string& guid, bool used, int action,
                                                                    const std::string& owner)
@@ -38,7 +38,7 @@ bool InteractionInventoryObjectsState::load(ObjectState* state)
 	return true;
 }
 
-std::string InteractionInventoryObjectsState::guidOf(InventoryObject* item)
+std::string InteractionInventoryObjectsState::guidOf(InteractionActionObject* item)
 {
 	auto* stateble = dynamic_cast<IStateble*>(item);
 	return stateble ? stateble->getStateKey() : std::string();

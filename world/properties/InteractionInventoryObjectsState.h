@@ -4,6 +4,7 @@
 
 #include <string>
 
+class InteractionActionObject;
 class InventoryObject;
 
 /// What an accepting object may do with one item: take it, give it back, both, or put it
@@ -44,7 +45,7 @@ public:
 
 	/// The state key of a pick-up item (its GUID in the configurations); empty for an item that
 	/// is no world object.
-	static std::string guidOf(InventoryObject* item);
+	static std::string guidOf(InteractionActionObject* item);
 
 	std::string itemGuid;
 	/// Not owned; null in a configuration's templates.
