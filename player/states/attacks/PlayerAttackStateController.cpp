@@ -7,7 +7,7 @@
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
-#include "contacts/objects/DamageDamageableContactManager.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/display/SkeletonAnimationBody.h"
 
 void PlayerAttackStateController::enter()
