@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 using namespace scriptedlevel;
 
@@ -36,6 +38,20 @@ void traceLevel21(Level21Logic* logic, Player* player, OtherBro* other, int fram
 	            std::atan2(o.y, o.x) * 57.29578f, other->getStateId(), other->getLife(),
 	            logic->getBattleHandler() ? logic->getBattleHandler()->getState() : -1, logic->getMusicConfig());
 }
+
+/// Runs the end of the play-through even when an assertion leaves it early: the level and the
+/// store's managers go while the fake store still lives.
+class Level21PlayThroughEnd final
+{
+public:
+	explicit Level21PlayThroughEnd(std::function<void()> end) : _end(std::move(end)) {}
+	~Level21PlayThroughEnd() { _end(); }
+	Level21PlayThroughEnd(const Level21PlayThroughEnd&) = delete;
+	Level21PlayThroughEnd& operator=(const Level21PlayThroughEnd&) = delete;
+
+private:
+	std::function<void()> _end;
+};
 
 class Level21PlayThrough : public ScriptedLevelFixture<Level21Logic>
 {
@@ -57,6 +73,13 @@ TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKe
 	FakeStoreClient store;
 	SteamManager::getInstance()->init();
 	SteamManager::getInstance()->update(0.0f);
+	const Level21PlayThroughEnd end([this]() {
+		_frames.runScene();
+		_frames.step(2);
+		SteamManager::destroyInstance();
+		SteamAchievementsManager::destroyInstance();
+		steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	});
 	Level21Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	Player* player = find<Player>("Player");
@@ -76,6 +99,13 @@ TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKe
 	std::string error;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level21/level21_playthrough.txt",
 	                   [&]() {
+		                   // A dead hero reloads the checkpoint, which builds the hero and the Other
+		                   // anew: stop before the pointers above go stale.
+		                   if (player->isDead())
+		                   {
+			                   heroDied = true;
+			                   return true;
+		                   }
 		                   traceLevel21(logic, player, other, frame);
 		                   const std::string dialog = currentDialog(logic);
 		                   if (!dialog.empty() && (dialogs.empty() || dialogs.back() != dialog))
@@ -93,13 +123,13 @@ TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKe
 			                   logic->getStateStorage()->waitForWrites();
 			                   savedInFight = logic->getStateStorage()->fileExists();
 		                   }
-		                   heroDied = heroDied || player->isDead();
 		                   otherLayDead = otherLayDead || other->getStateId() == OtherBroStateId::Dead;
 		                   ++frame;
 		                   return _row->getLevelInfo()->isCompleted();
 	                   },
 	                   60 * 10, &error))
 	    << error;
+	ASSERT_FALSE(heroDied) << "the recording lost the hero at frame " << frame;
 
 	// The meeting and the threat.
 	EXPECT_TRUE(logic->isThreatStarted());
@@ -109,7 +139,6 @@ TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKe
 	EXPECT_EQ(musicAtFight, 1);
 	EXPECT_TRUE(savedInFight) << "the fight's start is saved";
 	EXPECT_EQ(musicConfigs, (std::vector<int>{0, 1, 2, 3})) << "the music follows the phases in order";
-	EXPECT_FALSE(heroDied) << "the recording lost the hero";
 	EXPECT_LE(other->getLife(), 0.0f) << "the hero's blows did not bring the Other down";
 	EXPECT_TRUE(otherLayDead);
 	// The finale and the level's end.
@@ -123,9 +152,4 @@ TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKe
 	ASSERT_NE(next, nullptr);
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
 	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
 }
