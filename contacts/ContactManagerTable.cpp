@@ -5,7 +5,7 @@
 #include "contacts/bosses/BossPrincessPlayerContactManager.h"
 #include "contacts/objects/BridgePlanetContactManager.h"
 #include "contacts/objects/CustonEventBodyObjectContactManager.h"
-#include "contacts/objects/DamageDamageableContactManager.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "contacts/player/DeadPlayerObjectContactManager.h"
 #include "contacts/player/DialogEventBodyPlayerContactManager.h"
 #include "contacts/creatures/DogObjectContactManager.h"

@@ -4,7 +4,7 @@
 
 #include "app/startup/SoundsListLoader.h"
 #include "world/movement/SurfaceInfo.h"
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfacesListLoader.h"
 #include "app/startup/VersionInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

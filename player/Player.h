@@ -3,7 +3,7 @@
 #include "player/PlayerStateTypeId.h"
 #include "player/damage/PlayerDeathKind.h"
 #include "world/damage/DamageEntity.h"
-#include "objects/cowardly/StimulusObject.h"
+#include "player/contracts/StimulusObject.h"
 #include "view/lights/LensFlareOverlapObject.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/entities/LogicEntity.h"

@@ -1,4 +1,4 @@
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfacesListLoader.h"
 
 #include "world/movement/SurfaceInfo.h"
 

@@ -1,4 +1,4 @@
-#include "contacts/objects/DamageDamageableContactManager.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 
 #include "world/contacts/ContactFixtures.h"
 #include "world/damage/DamageableEntity.h"

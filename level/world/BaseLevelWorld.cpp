@@ -10,8 +10,8 @@
 #include "media/sound/SoundManager.h"
 #include "media/sound/WorldSoundHelper.h"
 #include "media/vibration/VibrationHelper.h"
-#include "view/effects/CommonShaderEffectHelper.h"
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/ContentLayer.h"
 #include "world/objects/BaseWorldObject.h"
 
 BaseLevelWorld::BaseLevelWorld(WorldContent* content)

@@ -8,7 +8,7 @@
 #include "input/ControllersManager.h"
 #include "media/video/VideoLayer.h"
 #include "media/video/VideoPlayerHelper.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 VideoScene* VideoScene::create(BaseLevelLogic* owner)
 {

@@ -10,7 +10,7 @@
 #include "content/WorldObjectFactory.h"
 #include "objects/GravityPoint.h"
 #include "support/SceneBuilder.h"
-#include "ui/text/DialogResource.h"
+#include "text/DialogResource.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/WorldObject.h"
 #include "content/format/PhysicsWorld.h"

@@ -4,7 +4,7 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamStatRecord.h"
 #include "app/store/SteamStatsManager.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "app/state/ObjectState.h"
 
 #include <json/value.h>

@@ -1,4 +1,4 @@
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include "app/services/Logger.h"
 #include "app/state/StateFileStorage.h"

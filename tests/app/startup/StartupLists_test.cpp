@@ -97,7 +97,7 @@ TEST(VersionInfo, NumbersAndMessage)
 }
 
 #include "world/movement/SurfaceInfo.h"
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfacesListLoader.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "input/ControllerKeyEvent.h"
 #include "input/ControlAction.h"
 #include "input/ControllerManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerStateCommand.h"
@@ -12,7 +12,7 @@
 #include "objects/triggers/DialogEventBody.h"
 #include "support/FrameStepper.h"
 #include "ui/UiTestSupport.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "media/music/MusicFadersManager.h"
 #include "objects/GravityPoint.h"
 #include "support/FrameStepper.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicEntity.h"
 #include "world/entities/ProcessingObjectsManager.h"

@@ -4,7 +4,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 #include "level/world/FrontLayer.h"
 #include "level/world/HardcoreHeartsView.h"
 #include "level/world/LayerNames.h"
@@ -15,7 +15,7 @@
 #include "support/FrameStepper.h"
 #include "support/RecordingSoundEngine.h"
 #include "support/SkeletonBuilder.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "objects/saws/BigSaw.h"
 #include "objects/saws/CaveBigSaw.h"
-#include "objects/saws/CaveBigSawDamageInfo.h"
+#include "player/damage/CaveBigSawDamageInfo.h"
 #include "objects/saws/Saw.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"

@@ -8,7 +8,7 @@
 #include "player/states/StandingStateController.h"
 #include "player/states/deaths/PlayerBossPrincessGrabStateController.h"
 #include "player/states/deaths/PlayerDeathStateController.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "content/format/PhysicsWorld.h"

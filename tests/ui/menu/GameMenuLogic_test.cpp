@@ -17,7 +17,7 @@
 #include "ui/menu/LevelsMenuLayer.h"
 #include "ui/menu/MenuTestSupport.h"
 #include "ui/UiTestSupport.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "app/state/StateFileStorage.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "app/state/ObjectState.h"

@@ -1,6 +1,6 @@
 #include "../ContactTestSupport.h"
 
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfacesListLoader.h"
 #include "world/movement/SurfaceInfo.h"
 #include "world/contacts/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/OneSidePlatformInfo.h"

@@ -8,7 +8,7 @@
 #include "creatures/dog/DogSimpleDeathStateController.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level12/Level12Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/damagers/Trap.h"
@@ -23,7 +23,7 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>

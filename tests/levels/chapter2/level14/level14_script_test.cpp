@@ -7,7 +7,7 @@
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogHandler.h"
 #include "creatures/headless/Headless.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level14/Level14Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/damagers/Shocker.h"
@@ -27,7 +27,7 @@
 #include "objects/triggers/EventBody.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>

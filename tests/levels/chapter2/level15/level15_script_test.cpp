@@ -9,7 +9,7 @@
 #include "creatures/headless/Headless.h"
 #include "creatures/priest/PriestHandler.h"
 #include "creatures/priest/PriestResurrectHandler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level15/Level15Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/doors/Gate.h"
@@ -22,7 +22,7 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>

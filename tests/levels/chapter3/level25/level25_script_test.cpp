@@ -25,7 +25,7 @@
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "player/PlayerStateTypeId.h"
 #include "player/states/StandingStateController.h"
 #include "world/movement/BodyMovementController.h"
