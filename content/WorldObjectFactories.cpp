@@ -546,8 +546,9 @@ void installWorldHooks()
 {
 	static std::once_flag installed;
 	std::call_once(installed, [] {
-		static LevelWorldServices services;
-		LevelObjectServices::install(&services);
+		// Never freed: objects that outlive the statics at exit may still ask it.
+		static LevelWorldServices* services = new LevelWorldServices();
+		LevelObjectServices::install(services);
 		ObjectPhysicsSimmetricContactHelper::setRulesInstaller(&ContactManagerTable::install);
 		FallZoneHooks::install(&FallBody::captureOverlappingFixtures, &FallBody::acceptsGroundHit);
 	});
