@@ -2,6 +2,7 @@
 
 #include "app/resources/SoundResourceList.h"
 #include "app/scenes/LogoScene.h"
+#include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
 #include "app/startup/StartupResources.h"
 #include "app/state/GameSettings.h"
@@ -9,6 +10,7 @@
 #include "app/store/SteamManager.h"
 #include "content/WorldObjectFactories.h"
 #include "debug/automation/AutomationHooks.h"
+#include "debug/draw/DebugLayer.h"
 #include "debug/views/GameDebugViewManager.h"
 #include "debug/imgui/ImguiManager.h"
 #include "engine/base/Director.h"
@@ -23,6 +25,7 @@
 #include "level/scenes/LevelsInfo.h"
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
+#include "media/video/VideoScene.h"
 #include "media/vibration/VibrationList.h"
 #include "objects/triggers/FallBodyList.h"
 #include "platform/os/AltTabMinimizer.h"
@@ -32,7 +35,7 @@
 #include "ui/text/CommonTextContent.h"
 #include "ui/text/DeathTextContent.h"
 #include "ui/text/PauseTextContent.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/SurfaceInfoContent.h"
 
@@ -323,6 +326,28 @@ bool AppDelegate::createWindow()
     return true;
 }
 
+void AppDelegate::installLayerHooks()
+{
+    DebugLayer::installInLevelWorlds();
+    VideoScene::fadeTransition = runFadeTransition;
+    VideoScene::finishRoute = [](VideoFinishMode mode) {
+        switch (mode)
+        {
+        case VideoFinishMode::MainMenu:
+            goToMainMenu();
+            break;
+        case VideoFinishMode::NextLevel:
+            loadNextLevel();
+            break;
+        case VideoFinishMode::Ending:
+            goToAuthorsLevel();
+            break;
+        default:
+            break;
+        }
+    };
+}
+
 void AppDelegate::initServices()
 {
     ControllersManager::init();
@@ -334,6 +359,7 @@ void AppDelegate::initServices()
     ImguiManager::createInstance()->init();
     addGameDebugViewManager();
     BaseGameScene::installDebugViewResolver();
+    installLayerHooks();
     if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
         storage->load();
 }

@@ -8,9 +8,9 @@
 #include "engine/platform/GLViewImpl.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
-#include "view/effects/CommonShaderEffectHelper.h"
-#include "view/effects/ContentLayer.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/ContentLayer.h"
+#include "level/world/shaders/ShaderContent.h"
 
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>

@@ -18,7 +18,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/SoundManager.h"
 #include "support/FrameStepper.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 #include "support/RecordingSoundEngine.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/PhysicsWorld.h"

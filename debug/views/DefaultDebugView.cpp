@@ -1,6 +1,6 @@
 #include "debug/views/DefaultDebugView.h"
 
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 
 #include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
@@ -17,7 +17,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "view/camera/KeyboardCameraHandler.h"
 #include "view/camera/MouseCameraHandler.h"
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
-#include "input/DefaultControllerListener.h"
-#include "level/acts/DialogAct.h"
+#include "level/controls/DefaultControllerListener.h"
+#include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/logic/LevelInteractions.h"
 #include "player/Player.h"

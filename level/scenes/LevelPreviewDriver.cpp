@@ -7,7 +7,7 @@
 #include "engine/math/Color4F.h"
 #include "engine/nodes/DrawNode.h"
 #include "input/ControllersManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "input/MouseManager.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"

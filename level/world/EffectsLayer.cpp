@@ -1,7 +1,7 @@
 #include "level/world/EffectsLayer.h"
 
 #include "level/world/LayerNames.h"
-#include "view/effects/EffectHelper.h"
+#include "level/world/EffectHelper.h"
 
 EffectsLayer::EffectsLayer() = default;
 

@@ -46,7 +46,7 @@
 #include "levels/chapter3/level24/Level24World.h"
 #include "levels/test/TestLevelLogic.h"
 #include "level/scenes/LevelGameScene.h"
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 #include "levels/chapter3/level18/Level18GameScene.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "levels/chapter3/level18/Level18World.h"

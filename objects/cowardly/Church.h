@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/cowardly/StimulusObject.h"
+#include "player/contracts/StimulusObject.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionActionObject.h"
 

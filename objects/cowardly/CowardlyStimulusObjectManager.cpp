@@ -4,7 +4,7 @@
 #include "objects/cowardly/Church.h"
 #include "objects/cowardly/CowardlyObject.h"
 #include "objects/cowardly/Crow.h"
-#include "objects/cowardly/StimulusObject.h"
+#include "player/contracts/StimulusObject.h"
 #include "world/objects/WorldObject.h"
 
 #include <cmath>

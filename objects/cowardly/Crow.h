@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/cowardly/CowardlyObject.h"
-#include "objects/cowardly/StimulusObject.h"
+#include "player/contracts/StimulusObject.h"
 #include "world/objects/DefaultWorldObject.h"
 
 #include <string>

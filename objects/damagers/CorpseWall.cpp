@@ -7,7 +7,7 @@
 #include "platform/skeleton/Event.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"

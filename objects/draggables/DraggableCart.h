@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/draggables/DraggableObject.h"
+#include "player/contracts/DraggableObject.h"
 #include "world/damage/DamageEntity.h"
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/logic/CandleLightTarget.h"
+#include "objects/receivers/CandleLightTarget.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionInventoryObject.h"
 

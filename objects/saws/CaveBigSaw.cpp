@@ -3,7 +3,7 @@
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
-#include "objects/saws/CaveBigSawDamageInfo.h"
+#include "player/damage/CaveBigSawDamageInfo.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_revolute_joint.h>
@@ -47,5 +47,5 @@ int CaveBigSaw::getType()
 
 DamageInfo* CaveBigSaw::getDamageInfo(DamageItem*)
 {
-	return new CaveBigSawDamageInfo(this);
+	return new CaveBigSawDamageInfo(this, _startSound);
 }

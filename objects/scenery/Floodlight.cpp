@@ -5,7 +5,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/ObjectState.h"

@@ -1,6 +1,6 @@
 #include "player/states/PlayerGroundTests.h"
 
-#include "objects/draggables/DraggableObject.h"
+#include "player/contracts/DraggableObject.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/WorldObject.h"

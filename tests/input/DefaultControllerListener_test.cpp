@@ -1,7 +1,7 @@
 #include "app/state/GameSettings.h"
 #include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "input/MouseKeyEvent.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"

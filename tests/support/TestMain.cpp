@@ -2,6 +2,7 @@
 // program) in its own process, often several at once, so each process gets a temporary folder and
 // writable home of its own: tests that use fixed names under ::testing::TempDir() or the writable
 // path never see each other's files.
+#include "app/AppDelegate.h"
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "level/scenes/LevelsInfo.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
     }
     if (!std::getenv("SDL_AUDIODRIVER"))
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    // As the game does at start-up.
+    AppDelegate::installLayerHooks();
 
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

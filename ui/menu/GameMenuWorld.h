@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of the menu planet.
 class GameMenuWorld final : public BasePlanetWorld

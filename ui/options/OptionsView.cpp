@@ -18,7 +18,7 @@
 #include "ui/options/DigitOptionItem.h"
 #include "ui/options/LabelOptionItem.h"
 #include "ui/text/DialogResourcesManager.h"
-#include "view/effects/ShaderLayer.h"
+#include "level/world/effects/ShaderLayer.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
-#include "view/effects/EffectSprite.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/effects/EffectSprite.h"
+#include "level/world/shaders/ShaderContent.h"
 
 EffectBlur* EffectBlur::create()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/effects/Effect.h"
+#include "level/world/effects/Effect.h"
 
 /// A blur of the picture by a radius, as behind the pause menu.
 class EffectBlur final : public Effect

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/effects/Effect.h"
+#include "level/world/effects/Effect.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "view/effects/EffectFlickering.h"
 
 #include "engine/renderer/GLProgramState.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 
 EffectFlickering* EffectFlickering::create()
 {

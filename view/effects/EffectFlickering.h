@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec4.h"
-#include "view/effects/Effect.h"
+#include "level/world/effects/Effect.h"
 
 /// A blink over a picture, driven by a saw-tooth time.
 class EffectFlickering final : public Effect

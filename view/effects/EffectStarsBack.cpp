@@ -1,7 +1,7 @@
 #include "view/effects/EffectStarsBack.h"
 
 #include "engine/renderer/GLProgramState.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 
 EffectStarsBack* EffectStarsBack::create()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/effects/EffectSprite.h"
+#include "level/world/effects/EffectSprite.h"
 
 #include <string>
 

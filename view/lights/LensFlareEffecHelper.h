@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/effects/EffectHelper.h"
+#include "level/world/EffectHelper.h"
 #include "world/objects/IStateble.h"
 
 #include <box2d/b2_math.h>

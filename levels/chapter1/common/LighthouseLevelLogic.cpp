@@ -3,7 +3,7 @@
 #include "app/services/Logger.h"
 #include "content/WorldContent.h"
 #include "level/acts/DelayAct.h"
-#include "level/acts/DialogAct.h"
+#include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/world/BaseLevelWorld.h"
@@ -14,7 +14,7 @@
 #include "player/states/light/PlayerLightEnterStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 #include "world/display/ParticlesBody.h"
 #include "world/movement/BodyMovementController.h"
 

@@ -6,7 +6,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "level/acts/DelayAct.h"
-#include "level/acts/DialogAct.h"
+#include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/LevelScriptWords.h"
@@ -19,7 +19,7 @@
 #include "player/states/scripted/PlayerHospitalFallStateController.h"
 #include "player/states/scripted/PlayerHospitalWakeUpStateController.h"
 #include "ui/dialogs/DialogLayer.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 #include "world/movement/BodyMovementController.h"
 
 namespace

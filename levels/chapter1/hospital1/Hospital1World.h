@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlatformerWorld.h"
+#include "level/worlds/BasePlatformerWorld.h"
 
 // The level world of the first hospital: the ward where the hero wakes after the first chapter.
 class Hospital1World final : public BasePlatformerWorld

@@ -1,7 +1,7 @@
 #include "levels/chapter1/hospital2/Hospital2Logic.h"
 
 #include "level/acts/DelayAct.h"
-#include "level/acts/DialogAct.h"
+#include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/LevelScriptWords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlatformerWorld.h"
+#include "level/worlds/BasePlatformerWorld.h"
 
 // The level world of the second hospital: the ward the hero wakes in after the second chapter.
 class Hospital2World final : public BasePlatformerWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 1: the first planet, with the hero's house, the park and the lighthouse.
 class Level1World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 2: the planet of the tower, the crane and the lighthouse.
 class Level2World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 3: the planet of many moons, with the lantern and the lighthouse.
 class Level3World final : public BasePlanetWorld

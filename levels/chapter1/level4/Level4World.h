@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 4: the planet of the first mushroom, the tree house and the lighthouse.
 class Level4World final : public BasePlanetWorld

@@ -7,7 +7,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
 #include "level/acts/DelayAct.h"
-#include "level/acts/DialogAct.h"
+#include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/LevelScriptWords.h"

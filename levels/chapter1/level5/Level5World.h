@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 5: the moon catcher, the music mushrooms, the spikes and the saws.
 class Level5World final : public BasePlanetWorld

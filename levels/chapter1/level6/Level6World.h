@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 6: the power station and its elevator, the saws and the dark mountain.
 class Level6World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 7: the small planet the moon boss circles, with its catchers.
 class Level7World final : public BasePlanetWorld

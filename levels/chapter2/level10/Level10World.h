@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 10: the church planet of the bells, the corpses and the spine lift.
 class Level10World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 11: the graveyard planet of the pusher, the coffin and the flower grave.
 class Level11World final : public BasePlanetWorld

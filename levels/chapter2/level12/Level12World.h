@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 12: the cave planet of the two ways, the Other's bridge and the church.
 class Level12World final : public BasePlanetWorld

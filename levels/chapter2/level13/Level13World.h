@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 13: the gas-tube planet of the dog pile and the painter's light walls.
 class Level13World final : public BasePlanetWorld

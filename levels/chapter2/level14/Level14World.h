@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 14: the planet of the caged dogs, the zombie and the larva's dive.
 class Level14World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 15: the planet of the altars, the guillotines and the priest.
 class Level15World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 16: the larva boss's chamber with its floodlights, levers and broods.
 class Level16World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 17: the ruined church, the cart lift and the way home.
 class Level17World final : public BasePlanetWorld

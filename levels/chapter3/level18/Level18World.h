@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 18: the snowy town of spiders, the house and the two trails.
 class Level18World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 19: the spiders' planet, with its trap corridor and its bell gate.
 class Level19World final : public BasePlanetWorld

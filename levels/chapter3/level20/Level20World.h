@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 20: the arena, the code puzzle, the boat and the power cages.
 class Level20World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 21: the ring where the hero meets the Other.
 class Level21World final : public BasePlanetWorld

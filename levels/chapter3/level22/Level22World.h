@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 22: the saw platforms, the flying island and the Other's portal.
 class Level22World final : public BasePlanetWorld

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 23: the dog pile, the painter's light wall, the priest and the Other's portal.
 class Level23World final : public BasePlanetWorld

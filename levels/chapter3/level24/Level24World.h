@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 // The level world of level 24: the spider bell's gate and the Other's last stand.
 class Level24World final : public BasePlanetWorld

@@ -38,7 +38,7 @@
 #include "ui/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/damage/DamageQueueMessage.h"
 #include "world/damage/DamageSimpleItem.h"

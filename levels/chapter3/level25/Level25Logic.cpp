@@ -28,7 +28,7 @@
 #include "player/Player.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PerlinShakeAction.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/ObjectState.h"

@@ -1,6 +1,6 @@
 #include "player/states/climbing/BarrierGrabStandingStateController.h"
 
-#include "objects/draggables/DraggableObject.h"
+#include "player/contracts/DraggableObject.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerStateCommand.h"

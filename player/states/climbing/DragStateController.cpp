@@ -1,6 +1,6 @@
 #include "player/states/climbing/DragStateController.h"
 
-#include "objects/draggables/DraggableObject.h"
+#include "player/contracts/DraggableObject.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
 

@@ -1,6 +1,6 @@
 #include "player/states/climbing/PushingStateController.h"
 
-#include "objects/draggables/DraggableObject.h"
+#include "player/contracts/DraggableObject.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerSpeeds.h"

@@ -2,7 +2,7 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "support/FrameStepper.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "debug/views/DefaultDebugView.h"
 #include "input/ControllerKeyEvent.h"
 #include "player/Player.h"
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 #include "support/FrameStepper.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"

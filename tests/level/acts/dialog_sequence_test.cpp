@@ -4,7 +4,7 @@
 #include "input/ControllerKeyEvent.h"
 #include "input/ControlAction.h"
 #include "input/ControllerManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerStateCommand.h"

@@ -2,7 +2,7 @@
 
 #include "objects/cowardly/CowardlyObject.h"
 #include "objects/cowardly/CowardlyStimulusObjectManager.h"
-#include "objects/cowardly/StimulusObject.h"
+#include "player/contracts/StimulusObject.h"
 
 #include <box2d/box2d.h>
 

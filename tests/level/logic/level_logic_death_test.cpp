@@ -5,7 +5,7 @@
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "engine/nodes/Scene.h"
-#include "level/logic/CandleLightTarget.h"
+#include "objects/receivers/CandleLightTarget.h"
 #include "level/logic/PlanetLevelLogic.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/HardcoreHeartsView.h"

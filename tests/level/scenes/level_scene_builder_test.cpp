@@ -13,7 +13,7 @@
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 #include "level/world/LayerNames.h"
 #include "support/FrameStepper.h"
 #include "world/display/SpriteBodyImage.h"

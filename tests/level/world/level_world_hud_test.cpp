@@ -4,7 +4,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 #include "level/world/FrontLayer.h"
 #include "level/world/HardcoreHeartsView.h"
 #include "level/world/LayerNames.h"

@@ -1,7 +1,7 @@
 #include "content/WorldContent.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 #include "media/sound/SoundManager.h"
 #include "media/vibration/VibrationHelper.h"
 #include "media/vibration/VibrationSource.h"

@@ -10,7 +10,7 @@
 #include "engine/renderer/Renderer.h"
 #include "objects/scenery/StarsShaderObject.h"
 #include "view/effects/EffectStarsBack.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 #include "support/GlTestWindow.h"
 
 using namespace objecttest;

@@ -1,6 +1,6 @@
 #include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "input/MouseKeyEvent.h"
 #include "level/logic/LevelInteractions.h"
 #include "objects/ObjectTestSupport.h"

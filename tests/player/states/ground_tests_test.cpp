@@ -1,4 +1,4 @@
-#include "objects/draggables/DraggableObject.h"
+#include "player/contracts/DraggableObject.h"
 #include "player/states/PlayerGroundTests.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/BaseWorldObject.h"

@@ -9,7 +9,7 @@
 #include "input/ControllersManager.h"
 #include "input/KeyboardManager.h"
 #include "input/MouseManager.h"
-#include "level/acts/DialogAct.h"
+#include "level/dialogs/DialogAct.h"
 #include "player/Player.h"
 #include "support/FrameStepper.h"
 #include "ui/dialogs/DialogLayer.h"

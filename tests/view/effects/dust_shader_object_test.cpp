@@ -3,7 +3,7 @@
 #include "engine/base/Scheduler.h"
 #include "view/effects/DustShaderObject.h"
 #include "view/effects/EffectDust.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 #include "world/properties/BodyProperties.h"
 
 #include <box2d/box2d.h>

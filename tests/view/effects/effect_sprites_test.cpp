@@ -7,7 +7,7 @@
 #include "view/effects/EffectBlur.h"
 #include "view/effects/EffectFlickering.h"
 #include "view/effects/FlickeringSprite.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 
 #include <gtest/gtest.h>
 

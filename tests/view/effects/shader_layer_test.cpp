@@ -5,12 +5,12 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/renderer/GLProgramState.h"
-#include "level/world/BasePlanetWorld.h"
-#include "view/effects/CommonShaderEffectHelper.h"
-#include "view/effects/ContentLayer.h"
-#include "view/effects/EffectCommonShader.h"
-#include "view/effects/EffectSprite.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/worlds/BasePlanetWorld.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/ContentLayer.h"
+#include "level/world/effects/EffectCommonShader.h"
+#include "level/world/effects/EffectSprite.h"
+#include "level/world/shaders/ShaderContent.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

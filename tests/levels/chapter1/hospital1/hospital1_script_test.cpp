@@ -1,13 +1,13 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/world/FrontLayer.h"
 #include "levels/chapter1/hospital1/Hospital1LevelLogic.h"
 #include "media/video/VideoScene.h"
 #include "objects/triggers/ActionEventBody.h"
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 
 using namespace scriptedlevel;
 

@@ -1,6 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/world/FrontLayer.h"
 #include "levels/chapter1/hospital2/Hospital2Logic.h"
 #include "media/video/VideoScene.h"

@@ -4,7 +4,7 @@
 #include "engine/files/FileUtils.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "engine/nodes/LayerColor.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/world/FrontLayer.h"
 #include "objects/cowardly/Crow.h"
 #include "objects/lights/LanternLight.h"

@@ -1,7 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter1/level2/Level2Logic.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/explosives/DynamitePlace.h"

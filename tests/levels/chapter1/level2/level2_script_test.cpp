@@ -3,7 +3,7 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/draggables/DraggableBox.h"

@@ -4,7 +4,7 @@
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "engine/nodes/Node.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level3/Level3Logic.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/setpieces/Lighthouse.h"

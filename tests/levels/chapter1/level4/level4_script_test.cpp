@@ -3,7 +3,7 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level4/Level4Logic.h"
 #include "objects/doors/Doors.h"
 #include "objects/lights/Lvl4TreehouseLight.h"

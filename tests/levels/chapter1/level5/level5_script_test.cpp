@@ -3,7 +3,7 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level5/Level5Logic.h"
 #include "levels/chapter1/level5/MusicMushroomSequenceHandler.h"
 #include "media/sound/BaseSound.h"

@@ -1,7 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level6/Level6Logic.h"
 #include "media/sound/BaseSound.h"
 #include "objects/batteries/BatteryPlace.h"

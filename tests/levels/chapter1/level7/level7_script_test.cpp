@@ -6,7 +6,7 @@
 #include "bosses/moon/BossMoon.h"
 #include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/CatcherBossMoonProcessHandler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level7/Level7Logic.h"
 #include "objects/batteries/BatteryFactoryObject.h"
 #include "objects/moons/Catcher.h"

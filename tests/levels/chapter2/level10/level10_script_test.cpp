@@ -1,7 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level10/Level10Logic.h"
 #include "levels/tools/EyeLockGates.h"
 #include "objects/cowardly/Church.h"

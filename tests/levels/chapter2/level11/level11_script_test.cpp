@@ -3,7 +3,7 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level11/Level11Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/doors/EyeLock.h"

@@ -8,7 +8,7 @@
 #include "creatures/dog/DogSimpleDeathStateController.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level12/Level12Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/damagers/Trap.h"

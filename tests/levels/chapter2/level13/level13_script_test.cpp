@@ -6,7 +6,7 @@
 #include "creatures/dog/DogBreakableDoorHandler.h"
 #include "creatures/dog/DogHandler.h"
 #include "engine/nodes/Node.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level13/Level13Logic.h"
 #include "objects/breakables/BreakableDoor.h"
 #include "objects/cowardly/Church.h"

@@ -7,7 +7,7 @@
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogHandler.h"
 #include "creatures/headless/Headless.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level14/Level14Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/damagers/Shocker.h"

@@ -9,7 +9,7 @@
 #include "creatures/headless/Headless.h"
 #include "creatures/priest/PriestHandler.h"
 #include "creatures/priest/PriestResurrectHandler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level15/Level15Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/doors/Gate.h"

@@ -8,7 +8,7 @@
 #include "creatures/larvasmall/LarvaSmall.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level16/BossLarvaHandler.h"
 #include "levels/chapter2/level16/Level16Logic.h"
 #include "objects/damagers/CrossingRays.h"

@@ -1,7 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level17/Level17Logic.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/lifts/CartLift.h"

@@ -6,7 +6,7 @@
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderHandler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/world/BaseLevelWorld.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "objects/doors/HouseDoor.h"
@@ -20,7 +20,7 @@
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>

@@ -3,7 +3,7 @@
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
 #include "platform/steam/SteamInputLocal.h"

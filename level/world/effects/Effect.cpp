@@ -1,4 +1,4 @@
-#include "view/effects/Effect.h"
+#include "level/world/effects/Effect.h"
 
 #include "app/services/Logger.h"
 #include "engine/renderer/GLProgramCache.h"

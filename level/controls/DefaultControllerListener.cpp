@@ -1,4 +1,4 @@
-#include "input/DefaultControllerListener.h"
+#include "level/controls/DefaultControllerListener.h"
 
 #include "app/state/GameSettings.h"
 #include "engine/base/Director.h"

@@ -1,6 +1,6 @@
-#include "creatures/spider/SpiderLevelSetup.h"
+#include "level/creatures/SpiderLevelSetup.h"
 
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderHandler.h"
 #include "level/logic/ThirdChapterPlanetLevelLogic.h"

@@ -1,4 +1,4 @@
-#include "view/effects/ShaderLayer.h"
+#include "level/world/effects/ShaderLayer.h"
 
 #include "app/state/GameSettings.h"
 #include "engine/base/Director.h"
@@ -6,9 +6,9 @@
 #include "engine/renderer/BlendFunc.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
-#include "view/effects/Effect.h"
-#include "view/effects/EffectHelper.h"
-#include "view/effects/EffectSprite.h"
+#include "level/world/effects/Effect.h"
+#include "level/world/EffectHelper.h"
+#include "level/world/effects/EffectSprite.h"
 
 #include <GL/glew.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/effects/EffectHelper.h"
+#include "level/world/EffectHelper.h"
 
 #include <memory>
 

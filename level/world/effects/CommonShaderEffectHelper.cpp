@@ -1,8 +1,8 @@
-#include "view/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
 
 #include "app/helpers/TimeIncreaser.h"
 #include "engine/renderer/GLProgramState.h"
-#include "view/effects/EffectCommonShader.h"
+#include "level/world/effects/EffectCommonShader.h"
 
 namespace
 {

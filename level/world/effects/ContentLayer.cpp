@@ -1,4 +1,4 @@
-#include "view/effects/ContentLayer.h"
+#include "level/world/effects/ContentLayer.h"
 
 ContentLayer* ContentLayer::create()
 {

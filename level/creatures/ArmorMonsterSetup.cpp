@@ -1,8 +1,8 @@
-#include "creatures/armormonster/ArmorMonsterSetup.h"
+#include "level/creatures/ArmorMonsterSetup.h"
 
 #include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/armormonster/ArmorMonsterHandler.h"
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 
 namespace ArmorMonsterSetup
 {

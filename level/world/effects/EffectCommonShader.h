@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/effects/Effect.h"
+#include "level/world/effects/Effect.h"
 
 /// The full-screen effect of every level: film noise, vignette, grey scale, colour shift, blur.
 class EffectCommonShader final : public Effect

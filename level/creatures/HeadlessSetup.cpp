@@ -1,6 +1,6 @@
-#include "creatures/headless/HeadlessSetup.h"
+#include "level/creatures/HeadlessSetup.h"
 
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/headless/HeadlessHandler.h"
 

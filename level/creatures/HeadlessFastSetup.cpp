@@ -1,6 +1,6 @@
-#include "creatures/headlessfast/HeadlessFastSetup.h"
+#include "level/creatures/HeadlessFastSetup.h"
 
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/headlessfast/HeadlessFastHandler.h"
 

@@ -1,4 +1,4 @@
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 
 #include "app/state/StateFileStorage.h"
 #include "view/particles/PhysicsParticles.h"

@@ -1,4 +1,4 @@
-#include "level/world/BasePlanetWorld.h"
+#include "level/worlds/BasePlanetWorld.h"
 
 #include "view/parallax/ParallaxLayersBuilder.h"
 

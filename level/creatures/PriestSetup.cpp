@@ -1,6 +1,6 @@
-#include "creatures/priest/PriestSetup.h"
+#include "level/creatures/PriestSetup.h"
 
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 #include "creatures/priest/Priest.h"
 
 namespace PriestSetup

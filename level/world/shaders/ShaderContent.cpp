@@ -1,4 +1,4 @@
-#include "view/shaders/ShaderContent.h"
+#include "level/world/shaders/ShaderContent.h"
 
 #include "app/services/Logger.h"
 #include "engine/base/Director.h"

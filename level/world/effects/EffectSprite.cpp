@@ -1,6 +1,6 @@
-#include "view/effects/EffectSprite.h"
+#include "level/world/effects/EffectSprite.h"
 
-#include "view/effects/Effect.h"
+#include "level/world/effects/Effect.h"
 
 EffectSprite* EffectSprite::create()
 {

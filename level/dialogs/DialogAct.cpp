@@ -1,4 +1,4 @@
-#include "level/acts/DialogAct.h"
+#include "level/dialogs/DialogAct.h"
 
 #include "app/state/GameSettings.h"
 #include "input/ControllerKeyEvent.h"

@@ -1,6 +1,6 @@
-#include "creatures/flymonster/FlyMonsterSetup.h"
+#include "level/creatures/FlyMonsterSetup.h"
 
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 #include "creatures/flymonster/FlyMonster.h"
 #include "creatures/flymonster/FlyMonsterHandler.h"
 

@@ -1,4 +1,4 @@
-#include "level/world/BasePlatformerWorld.h"
+#include "level/worlds/BasePlatformerWorld.h"
 
 #include "view/parallax/ParallaxLayersBuilder.h"
 

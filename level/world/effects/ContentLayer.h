@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/effects/ShaderLayer.h"
+#include "level/world/effects/ShaderLayer.h"
 
 /// The shader layer that holds a level's whole content.
 class ContentLayer final : public ShaderLayer

@@ -1,6 +1,6 @@
-#include "creatures/dog/DogLevelSetup.h"
+#include "level/creatures/DogLevelSetup.h"
 
-#include "creatures/common/CreatureHookUp.h"
+#include "level/creatures/CreatureHookUp.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogHandler.h"
 

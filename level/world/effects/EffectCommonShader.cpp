@@ -1,11 +1,11 @@
-#include "view/effects/EffectCommonShader.h"
+#include "level/world/effects/EffectCommonShader.h"
 
 #include "engine/base/Director.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "view/effects/EffectSprite.h"
-#include "view/shaders/ShaderContent.h"
+#include "level/world/effects/EffectSprite.h"
+#include "level/world/shaders/ShaderContent.h"
 
 #include <GL/glew.h>
 
