@@ -21,7 +21,7 @@
 #include "level/world/shaders/ShaderContent.h"
 #include "support/RecordingSoundEngine.h"
 #include "world/entities/EntityManager.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>

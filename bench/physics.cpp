@@ -3,7 +3,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>

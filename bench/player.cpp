@@ -3,7 +3,7 @@
 // difference is what the player costs.
 #include "player/PlayerTestSupport.h"
 
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
 

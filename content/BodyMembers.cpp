@@ -1,6 +1,6 @@
-#include "content/BodyMembers.h"
+#include "content/format/BodyMembers.h"
 
-#include "content/b2dJson.h"
+#include "content/format/b2dJson.h"
 
 #include <box2d/b2_body.h>
 

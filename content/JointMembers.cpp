@@ -1,7 +1,7 @@
-#include "content/JointMembers.h"
+#include "content/format/JointMembers.h"
 
-#include "content/LegacyJointValues.h"
-#include "content/b2dJson.h"
+#include "content/format/LegacyJointValues.h"
+#include "content/format/b2dJson.h"
 
 #include <box2d/box2d.h>
 

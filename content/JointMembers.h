@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/MemberEncoding.h"
+#include "content/format/MemberEncoding.h"
 
 #include <json/value.h>
 

@@ -1,4 +1,4 @@
-#include "content/LegacyJointValues.h"
+#include "content/format/LegacyJointValues.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_distance_joint.h>

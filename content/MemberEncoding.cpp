@@ -1,6 +1,6 @@
-#include "content/MemberEncoding.h"
+#include "content/format/MemberEncoding.h"
 
-#include "content/b2dJson.h"
+#include "content/format/b2dJson.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "content/PropertyReaders.h"
 
-#include "content/b2dJsonItemProperties.h"
+#include "content/format/b2dJsonItemProperties.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/FixtureProperties.h"
 #include "world/properties/ImageProperties.h"

@@ -1,9 +1,9 @@
 #include "content/SceneObjectBuilder.h"
 
 #include "app/services/Logger.h"
-#include "content/b2dJson.h"
-#include "content/b2dJsonImage.h"
-#include "content/b2dJsonNamedBody.h"
+#include "content/format/b2dJson.h"
+#include "content/format/b2dJsonImage.h"
+#include "content/format/b2dJsonNamedBody.h"
 #include "content/PropertyReaders.h"
 #include "content/WorldObjectFactories.h"
 #include "content/WorldObjectFactory.h"

@@ -1,15 +1,15 @@
 #include "content/WorldContent.h"
 
 #include "app/services/Logger.h"
-#include "content/b2dJson.h"
-#include "content/LegacyJointValues.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItem.h"
+#include "content/format/b2dJson.h"
+#include "content/format/LegacyJointValues.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItem.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/GravityPointApplicableObject.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 #include "world/objects/WorldObject.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/WorldObjectProperties.h"
 
 WorldContent::WorldContent()

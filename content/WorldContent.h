@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/ResourceContent.h"
-#include "ui/text/DialogResourcesManager.h"
+#include "text/DialogResourcesManager.h"
 
 #include <map>
 #include <memory>

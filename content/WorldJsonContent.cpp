@@ -1,6 +1,6 @@
 #include "content/WorldJsonContent.h"
 
-#include "content/b2dJson.h"
+#include "content/format/b2dJson.h"
 
 WorldJsonContent::WorldJsonContent(const std::string& name)
 	: _reader(std::make_unique<b2dJson>())

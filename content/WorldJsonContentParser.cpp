@@ -1,7 +1,7 @@
 #include "content/WorldJsonContentParser.h"
 
 #include "app/services/Logger.h"
-#include "content/b2dJson.h"
+#include "content/format/b2dJson.h"
 #include "content/WorldJsonContent.h"
 #include "engine/files/FileUtils.h"
 

@@ -1,13 +1,13 @@
 #include "content/WorldLoader.h"
 
 #include "app/services/Logger.h"
-#include "content/b2dJson.h"
+#include "content/format/b2dJson.h"
 #include "content/SceneObjectBuilder.h"
 #include "content/WorldContent.h"
 #include "content/WorldJsonContent.h"
 #include "content/WorldJsonContentParser.h"
 #include "world/objects/WorldObject.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 WorldLoader::WorldLoader(const std::string& dialogFileName, const std::string& sceneFileName)
 	: _dialogFileName(dialogFileName)

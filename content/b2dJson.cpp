@@ -1,12 +1,12 @@
-#include "content/b2dJson.h"
+#include "content/format/b2dJson.h"
 
-#include "content/b2dJsonImage.h"
-#include "content/b2dJsonNamedBody.h"
-#include "content/BodyMembers.h"
-#include "content/JointMembers.h"
-#include "content/MemberEncoding.h"
-#include "world/physics/PhysicsWorld.h"
-#include "world/physics/TwoSidedChain.h"
+#include "content/format/b2dJsonImage.h"
+#include "content/format/b2dJsonNamedBody.h"
+#include "content/format/BodyMembers.h"
+#include "content/format/JointMembers.h"
+#include "content/format/MemberEncoding.h"
+#include "content/format/PhysicsWorld.h"
+#include "content/format/TwoSidedChain.h"
 
 #include <box2d/box2d.h>
 #include <json/reader.h>

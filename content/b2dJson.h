@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/b2dJsonItemProperties.h"
+#include "content/format/b2dJsonItemProperties.h"
 
 #include <box2d/b2_math.h>
 #include <json/value.h>

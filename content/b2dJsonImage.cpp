@@ -1,4 +1,4 @@
-#include "content/b2dJsonImage.h"
+#include "content/format/b2dJsonImage.h"
 
 bool imageRenderOrderLess(const b2dJsonImage* a, const b2dJsonImage* b)
 {

@@ -1,4 +1,4 @@
-#include "content/b2dJsonItemProperties.h"
+#include "content/format/b2dJsonItemProperties.h"
 
 namespace
 {

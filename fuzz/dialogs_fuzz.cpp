@@ -4,11 +4,11 @@
 #include "fuzz/support/GameFuzzHarness.h"
 
 #include "app/state/GameSettings.h"
-#include "ui/text/CommonTextContent.h"
-#include "ui/text/DeathTextContent.h"
-#include "ui/text/DialogFileReader.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/PauseTextContent.h"
+#include "text/CommonTextContent.h"
+#include "text/DeathTextContent.h"
+#include "text/DialogFileReader.h"
+#include "text/DialogResource.h"
+#include "text/PauseTextContent.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

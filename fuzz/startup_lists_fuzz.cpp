@@ -3,8 +3,8 @@
 #include "fuzz/support/GameFuzzHarness.h"
 
 #include "app/startup/SoundsListLoader.h"
-#include "app/startup/SurfaceInfo.h"
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfaceInfo.h"
+#include "world/movement/SurfacesListLoader.h"
 #include "app/startup/VersionInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

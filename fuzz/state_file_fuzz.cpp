@@ -4,7 +4,7 @@
 
 #include "app/state/StateFileStorage.h"
 #include "app/services/Logger.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -3,7 +3,7 @@
 #include "fuzz/support/GameFuzzHarness.h"
 
 #include "app/state/StateFileStorage.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
-#include "player/InteractionObjectConfig.h"
+#include "world/properties/InteractionObjectConfig.h"
 
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 
 namespace
 {

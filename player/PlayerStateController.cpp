@@ -8,7 +8,7 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/physics/PhysicsHelpers.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/state/GameSettings.h"

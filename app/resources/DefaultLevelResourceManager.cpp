@@ -1,4 +1,4 @@
-#include "app/resources/DefaultLevelResourceManager.h"
+#include "content/DefaultLevelResourceManager.h"
 
 #include "app/services/Logger.h"
 

@@ -1,4 +1,4 @@
-#include "app/resources/DefaultLevelResourceUnloadManager.h"
+#include "content/DefaultLevelResourceUnloadManager.h"
 
 DefaultLevelResourceUnloadManager::~DefaultLevelResourceUnloadManager()
 {

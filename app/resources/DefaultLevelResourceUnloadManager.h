@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/ResourceUnloadManager.h"
+#include "content/ResourceUnloadManager.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "app/resources/ResourceSoundManager.h"
 
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundResourceInfo.h"
 

@@ -1,4 +1,4 @@
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundResourceInfo.h"

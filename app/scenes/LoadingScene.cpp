@@ -1,6 +1,6 @@
 #include "app/scenes/LoadingScene.h"
 
-#include "app/resources/ResourceUnloadManager.h"
+#include "content/ResourceUnloadManager.h"
 #include "app/scenes/LoadingSceneManager.h"
 #include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"

@@ -1,7 +1,7 @@
 #include "app/scenes/LogoScene.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 #include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
 #include "app/services/ThreadPool.h"
@@ -25,7 +25,7 @@
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "platform/skeleton/Slot.h"
 #include "ui/debug/DebugMenuList.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "app/scenes/SceneChanges.h"
 
-#include "app/resources/ResourceUnloadManager.h"
+#include "content/ResourceUnloadManager.h"
 #include "app/scenes/LoadingSceneBlackToWhite.h"
 #include "app/scenes/LoadingSceneFromLevelsMenu.h"
 #include "app/scenes/LoadingSceneRetryLevel.h"
@@ -19,7 +19,7 @@
 #include "level/scenes/LevelsInfo.h"
 #include "media/sound/SoundManager.h"
 #include "ui/debug/DebugMenuList.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "app/services/Logger.h"
 
 #include "app/state/StateFileStorage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <cstdio>
 

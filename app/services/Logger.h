@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <memory>
 #include <mutex>

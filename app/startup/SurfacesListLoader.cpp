@@ -1,6 +1,6 @@
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfacesListLoader.h"
 
-#include "app/startup/SurfaceInfo.h"
+#include "world/movement/SurfaceInfo.h"
 
 #include <tinyxml2.h>
 

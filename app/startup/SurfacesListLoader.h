@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/XMLContentParser.h"
+#include "app/helpers/XMLContentParser.h"
 
 #include <map>
 #include <string>

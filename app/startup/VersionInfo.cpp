@@ -1,7 +1,7 @@
 #include "app/startup/VersionInfo.h"
 
 #include "app/services/Logger.h"
-#include "app/startup/XMLContentParser.h"
+#include "app/helpers/XMLContentParser.h"
 
 #include <tinyxml2.h>
 

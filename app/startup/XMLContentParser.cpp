@@ -1,4 +1,4 @@
-#include "app/startup/XMLContentParser.h"
+#include "app/helpers/XMLContentParser.h"
 
 #include "app/services/Logger.h"
 #include "engine/files/FileUtils.h"

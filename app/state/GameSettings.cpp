@@ -3,7 +3,7 @@
 #include "app/services/Logger.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/StoreLanguage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include "engine/math/Size.h"
 

@@ -4,8 +4,8 @@
 #include "app/services/Logger.h"
 #include "app/services/ThreadPool.h"
 #include "app/state/GameSettings.h"
-#include "world/objects/IStateble.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/IStateble.h"
+#include "app/state/ObjectState.h"
 
 #include "engine/files/FileUtils.h"
 

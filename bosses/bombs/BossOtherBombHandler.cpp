@@ -16,7 +16,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityQueueManager.h"
 #include "world/movement/BodyMovementHelper.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 

@@ -6,7 +6,7 @@
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/physics/PhysicsHelpers.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 

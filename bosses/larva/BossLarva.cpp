@@ -1,6 +1,6 @@
 #include "bosses/larva/BossLarva.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/services/Logger.h"
@@ -31,7 +31,7 @@
 #include "world/damage/DamageType.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/FixtureProperties.h"
 #include "world/properties/AnimationParams.h"

@@ -7,7 +7,7 @@
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/physics/PhysicsHelpers.h"
 

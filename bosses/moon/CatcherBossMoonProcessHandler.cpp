@@ -3,7 +3,7 @@
 #include "bosses/moon/BossMoon.h"
 #include "bosses/moon/BossMoonEvent.h"
 #include "objects/moons/Catcher.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

@@ -23,10 +23,10 @@
 #include "world/entities/EntityQueueManager.h"
 #include "world/movement/BodyMovementHelper.h"
 #include "world/movement/GroundContactInfo.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/physics/PhysicsHelpers.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/FixtureProperties.h"
 
 #include <box2d/b2_body.h>

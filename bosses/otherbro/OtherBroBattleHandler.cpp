@@ -14,8 +14,8 @@
 #include "world/damage/DamageSimpleItem.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityQueueManager.h"
-#include "world/objects/ObjectState.h"
-#include "world/physics/PhysicsWorld.h"
+#include "app/state/ObjectState.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

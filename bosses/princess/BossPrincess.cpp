@@ -35,8 +35,8 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
-#include "world/physics/PhysicsWorld.h"
+#include "app/state/ObjectState.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

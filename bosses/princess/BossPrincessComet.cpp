@@ -11,7 +11,7 @@
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/PhysicsHelpers.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 #include "world/queries/Raycast2D.h"
 

@@ -10,7 +10,7 @@
 #include "player/PlayerStateTypeId.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/BaseWorldObject.h"
 
 #include <box2d/b2_body.h>

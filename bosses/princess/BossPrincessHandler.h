@@ -2,7 +2,7 @@
 
 #include "bosses/common/BossHooks.h"
 #include "world/entities/LogicHandler.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <box2d/b2_math.h>
 

@@ -27,7 +27,7 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

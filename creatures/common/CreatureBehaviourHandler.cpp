@@ -1,7 +1,7 @@
 #include "creatures/common/CreatureBehaviourHandler.h"
 
 #include "creatures/common/CreatureStateKeys.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 CreatureBehaviourHandler::CreatureBehaviourHandler(const std::string& prefix, const std::string& creatureKey)
 	: _stateKey(CreatureStateKeys::handlerKey(prefix, creatureKey))

@@ -2,7 +2,7 @@
 
 #include "app/state/StateFileStorage.h"
 #include "view/parallax/ParallaxJson.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 namespace CreatureStateKeys
 {

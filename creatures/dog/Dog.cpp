@@ -3,7 +3,7 @@
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/services/Logger.h"
-#include "app/state/PhysicsStateRecords.h"
+#include "world/objects/PhysicsStateRecords.h"
 #include "creatures/common/CreatureLog.h"
 #include "creatures/common/CreatureStateKeys.h"
 #include "creatures/dog/DogBarkStateController.h"
@@ -25,7 +25,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/CustomNumbers.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

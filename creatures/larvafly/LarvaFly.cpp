@@ -15,7 +15,7 @@
 #include "view/parallax/ParallaxJson.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

@@ -2,7 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "creatures/larvafly/LarvaFly.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 

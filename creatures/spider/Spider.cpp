@@ -18,10 +18,10 @@
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/CustomNumbers.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/physics/PhysicsHelpers.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyProperties.h"
 
 #include <box2d/b2_body.h>

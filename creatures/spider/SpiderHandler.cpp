@@ -6,7 +6,7 @@
 #include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderStateController.h"
 #include "view/lights/BodyOverlap.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 

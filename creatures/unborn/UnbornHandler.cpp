@@ -5,7 +5,7 @@
 #include "engine/base/RandomHelper.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 

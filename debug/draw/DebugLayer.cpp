@@ -14,7 +14,7 @@
 #include "level/world/LayerNames.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/MouseDragObject.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 #include "world/queries/ExtendedWorldQuerier.h"
 #include "world/queries/QueryResult.h"

@@ -1,6 +1,6 @@
 #include "debug/inspector/PhysicsDefinitionText.h"
 
-#include "content/LegacyJointValues.h"
+#include "content/format/LegacyJointValues.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_distance_joint.h>

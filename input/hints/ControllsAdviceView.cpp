@@ -12,9 +12,9 @@
 #include "input/ControllersManager.h"
 #include "input/hints/KeyLabelTable.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/DialogResourcesManager.h"
-#include "ui/text/ResourceItemText.h"
+#include "text/DialogResource.h"
+#include "text/DialogResourcesManager.h"
+#include "text/ResourceItemText.h"
 
 #include <utility>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "player/PlayerCommandId.h"
 #include "player/inventory/PlayerInventory.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "input/ControllerKeyEventListener.h"
 #include "input/GameKeyCode.h"
 #include "world/entities/LogicEntity.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "app/state/GameSettings.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 
 DialogAct::DialogAct(DialogLayer* layer, DialogResource* dialog)
 	: _layer(layer)

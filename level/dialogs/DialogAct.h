@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/acts/BaseAct.h"
-#include "ui/dialogs/DialogLayerListener.h"
+#include "level/dialogs/DialogLayerListener.h"
 
 class ControllerKeyEvent;
 class DialogLayer;

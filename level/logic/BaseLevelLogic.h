@@ -3,7 +3,7 @@
 #include "engine/nodes/Node.h"
 #include "objects/lookouts/TelescopeHost.h"
 #include "world/entities/LogicHandlerRunner.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,16 +3,16 @@
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
 #include "level/world/BaseLevelWorld.h"
-#include "player/InteractionObjectConfig.h"
+#include "world/properties/InteractionObjectConfig.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "player/inventory/ActionReachHelper.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/inventory/InventoryReachHelper.h"
 #include "player/inventory/PlayerInventory.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/InteractionActionObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 LevelInteractions::LevelInteractions(Player* player, BaseLevelWorld* world) : _player(player), _world(world) {}
 

@@ -21,7 +21,7 @@
 #include "objects/lookouts/Telescope.h"
 #include "objects/teleports/Teleport.h"
 #include "objects/triggers/DialogEventBody.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/TelescopeCameraHandler.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/entities/EntityManager.h"
@@ -30,7 +30,7 @@
 #include "world/objects/GravityPointApplicableObject.h"
 #include "world/objects/WorldObject.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 
 #include <climits>
 #include <vector>

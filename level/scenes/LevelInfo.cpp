@@ -5,7 +5,7 @@
 #include "app/store/SteamStatsManager.h"
 #include "content/WorldContent.h"
 #include "engine/files/FileUtils.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -15,7 +15,7 @@
 #include "world/contacts/ContactFixtures.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/box2d.h>

@@ -1,7 +1,7 @@
 #include "level/scenes/LevelSceneInfo.h"
 
-#include "app/resources/DefaultLevelResourceManager.h"
-#include "app/resources/DefaultLevelResourceUnloadManager.h"
+#include "content/DefaultLevelResourceManager.h"
+#include "content/DefaultLevelResourceUnloadManager.h"
 #include "content/WorldLoader.h"
 #include "level/scenes/LevelInfo.h"
 

@@ -16,7 +16,7 @@
 #include "ui/menu/GameMenuGameScene.h"
 #include "ui/menu/GameMenuLogic.h"
 #include "ui/menu/GameMenuWorld.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

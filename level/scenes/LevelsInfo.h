@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/scenes/FunctionSceneFactory.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <memory>
 #include <string>

@@ -15,7 +15,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include <algorithm>
 #include <vector>

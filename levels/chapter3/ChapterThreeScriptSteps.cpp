@@ -17,7 +17,7 @@
 #include "player/states/scripted/PlayerPortalStateController.h"
 #include "objects/teleports/Portal.h"
 #include "view/camera/PlayerCameraHandler.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "player/damage/PlayerAttackDamageInfo.h"

@@ -17,7 +17,7 @@
 #include "player/Player.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "world/objects/BaseWorldObject.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 

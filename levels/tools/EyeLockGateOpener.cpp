@@ -1,7 +1,7 @@
 #include "levels/tools/EyeLockGateOpener.h"
 
 #include "objects/doors/EyeLock.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -6,7 +6,7 @@
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "media/music/MusicFadersManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 namespace
 {

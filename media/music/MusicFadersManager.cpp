@@ -8,7 +8,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicHandler.h"
 #include "world/entities/LogicHandlerRunner.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

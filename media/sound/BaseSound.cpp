@@ -1,7 +1,7 @@
 #include "media/sound/BaseSound.h"
 
 #include "app/state/StateFileStorage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

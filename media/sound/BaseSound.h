@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec3.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/nodes/Node.h"
 #include "media/soundplaces/BaseSoundPlaceCommand.h"
 #include "media/soundplaces/SoundPlaceCommandJsonFactory.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

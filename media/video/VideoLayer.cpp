@@ -6,7 +6,7 @@
 #include "engine/nodes/Label.h"
 #include "media/video/FFMpegPlayer.h"
 #include "media/video/VideoPlayerHelper.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 VideoLayer* VideoLayer::create()
 {

@@ -7,7 +7,7 @@
 #include "input/ControllersManager.h"
 #include "media/video/VideoLayer.h"
 #include "media/video/VideoPlayerHelper.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 std::function<void(engine::Scene* next, float duration, const engine::Color3B& color)> VideoScene::fadeTransition;
 std::function<void(VideoFinishMode mode)> VideoScene::finishRoute;

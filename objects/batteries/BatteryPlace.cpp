@@ -1,7 +1,7 @@
 #include "objects/batteries/BatteryPlace.h"
 
 #include "objects/batteries/SlotBattery.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 int BatteryPlace::getType()

@@ -2,10 +2,10 @@
 
 #include "app/services/Logger.h"
 #include "media/vibration/ControllerVibration.h"
-#include "player/InteractionObjectConfig.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionObjectConfig.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
 #include "media/vibration/ControllerVibration.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/ParticlesBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

@@ -13,7 +13,7 @@
 #include "world/damage/DamageType.h"
 #include "world/display/RenderTextureBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/box2d.h>

@@ -12,7 +12,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/CustomNumbers.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/box2d.h>

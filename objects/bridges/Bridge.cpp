@@ -1,7 +1,7 @@
 #include "objects/bridges/Bridge.h"
 
 #include "media/sound/BaseSound.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -6,7 +6,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/WorldSoundHelper.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 namespace
 {

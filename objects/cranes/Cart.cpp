@@ -1,7 +1,7 @@
 #include "objects/cranes/Cart.h"
 
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool Cart::init()

@@ -9,7 +9,7 @@
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_prismatic_joint.h>

@@ -8,7 +8,7 @@
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/FixtureProperties.h"
 

@@ -1,7 +1,7 @@
 #include "objects/damagers/CommonDamager.h"
 
 #include "world/damage/DamageInfo.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

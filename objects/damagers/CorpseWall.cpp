@@ -12,7 +12,7 @@
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "world/damage/TypedDamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/ParticlesBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool CrossingRays::createView()

@@ -6,7 +6,7 @@
 #include "objects/damagers/LightningDamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool Lightning::createView()

@@ -7,7 +7,7 @@
 #include "platform/skeleton/Event.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool Shocker::init()

@@ -5,7 +5,7 @@
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 namespace

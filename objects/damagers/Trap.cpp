@@ -5,7 +5,7 @@
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

@@ -1,7 +1,7 @@
 #include "objects/doors/Doors.h"
 
 #include "app/services/Logger.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/box2d.h>

@@ -8,7 +8,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMessageKind.h"
 #include "world/entities/EntityQueueMessage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

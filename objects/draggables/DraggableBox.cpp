@@ -10,10 +10,10 @@
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementHelper.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/physics/PhysicsHelpers.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

@@ -7,7 +7,7 @@
 #include "world/damage/DamageType.h"
 #include "world/display/ParticlesBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool ExplosionPlace::createView()

@@ -4,7 +4,7 @@
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionActionObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "objects/triggers/FallBody.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

@@ -1,6 +1,6 @@
 #include "objects/items/SpriteApplicableBodyBlinkObject.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "engine/renderer/Texture2D.h"

@@ -5,7 +5,7 @@
 #include "objects/triggers/FallBody.h"
 #include "player/InventoryItemType.h"
 #include "view/effects/FlickeringSprite.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

@@ -1,6 +1,6 @@
 #include "objects/kennel/DogHolder.h"
 
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 int DogHolder::getType()

@@ -1,6 +1,6 @@
 #include "objects/landscape/SpiderNest.h"
 
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 int SpiderNest::getType()

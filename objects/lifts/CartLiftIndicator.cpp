@@ -3,7 +3,7 @@
 #include "app/services/Logger.h"
 #include "media/sound/SoundIds.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool CartLiftIndicator::init()

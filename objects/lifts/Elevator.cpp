@@ -4,7 +4,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_prismatic_joint.h>

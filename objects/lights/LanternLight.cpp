@@ -7,7 +7,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

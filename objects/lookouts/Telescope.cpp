@@ -12,7 +12,7 @@
 #include "view/parallax/TelescopeLayerParameters.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/ProcessingObjectsManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/WorldObjectProperties.h"
 

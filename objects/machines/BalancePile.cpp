@@ -6,7 +6,7 @@
 #include "media/sound/SoundIds.h"
 #include "objects/machines/PlayerFooting.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
 

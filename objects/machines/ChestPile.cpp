@@ -2,7 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_prismatic_joint.h>

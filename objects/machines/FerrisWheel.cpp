@@ -5,9 +5,9 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_revolute_joint.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/mechanisms/PrismaticMechanism.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 class BaseSound;
 class SkeletonAnimationBody;

@@ -2,7 +2,7 @@
 
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 class SkeletonAnimationBody;
 class b2PrismaticJoint;

@@ -6,7 +6,7 @@
 #include "platform/skeleton/Event.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

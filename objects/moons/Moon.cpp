@@ -4,7 +4,7 @@
 #include "media/sound/BaseSound.h"
 #include "objects/moons/MoonRainDamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_revolute_joint.h>

@@ -8,7 +8,7 @@
 #include "world/contacts/OneSidePlatformContactMessage.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityMessageKind.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/TossableObject.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/BodyUserData.h"

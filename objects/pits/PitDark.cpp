@@ -3,7 +3,7 @@
 #include "app/services/Logger.h"
 #include "engine/actions/ActionInterval.h"
 #include "world/display/SpriteBodyImage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 namespace

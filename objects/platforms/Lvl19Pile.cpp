@@ -5,7 +5,7 @@
 #include "media/sound/SoundIds.h"
 #include "world/contacts/AfterStepCallMessage.h"
 #include "world/contacts/ContactFixtures.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

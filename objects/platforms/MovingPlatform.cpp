@@ -6,7 +6,7 @@
 #include "media/sound/SoundIds.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/ObjectType.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyProperties.h"
 
 #include <box2d/b2_body.h>

@@ -6,7 +6,7 @@
 #include "media/vibration/ControllerVibration.h"
 #include "world/damage/DamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <map>

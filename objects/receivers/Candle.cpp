@@ -6,7 +6,7 @@
 #include "view/lights/LightSource.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/IAction.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 #include "objects/receivers/SacuraLook.h"
 
 /// The blossoming sakura tree: it glows while it holds the player's item and goes out when the

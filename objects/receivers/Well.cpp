@@ -5,7 +5,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 class b2Body;
 

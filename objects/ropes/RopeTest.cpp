@@ -1,6 +1,6 @@
 #include "objects/ropes/RopeTest.h"
 
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 int RopeTest::getType()

@@ -1,12 +1,12 @@
 #include "objects/ruins/Act2Bones.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "app/services/Logger.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
 

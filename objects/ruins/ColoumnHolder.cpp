@@ -1,7 +1,7 @@
 #include "objects/ruins/ColoumnHolder.h"
 
 #include "app/services/Logger.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

@@ -1,6 +1,6 @@
 #include "objects/scenery/Coffin.h"
 
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 namespace
 {

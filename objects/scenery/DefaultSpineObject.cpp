@@ -5,7 +5,7 @@
 #include "platform/skeleton/Animation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool DefaultSpineObject::createView()

@@ -8,7 +8,7 @@
 #include "level/world/effects/ContentLayer.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "engine/nodes/Sprite.h"
 #include "view/effects/EffectStarsBack.h"
 #include "world/display/SpriteBodyImage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 namespace
 {

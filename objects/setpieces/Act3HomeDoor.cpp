@@ -4,7 +4,7 @@
 #include "media/sound/BaseSound.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 namespace
 {

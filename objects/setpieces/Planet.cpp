@@ -5,7 +5,7 @@
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "level/world/BaseLevelWorld.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

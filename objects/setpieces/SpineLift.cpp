@@ -5,7 +5,7 @@
 #include "media/sound/SoundIds.h"
 #include "platform/skeleton/Event.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
 

@@ -1,6 +1,6 @@
 #include "objects/setpieces/TreeLightBossMoon.h"
 
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 int TreeLightBossMoon::getType()

@@ -11,7 +11,7 @@
 #include "objects/spikes/SpikeDamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include "platform/skeleton/TrackEntry.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/SpeedIncreaser.h"
 #include "objects/spikes/Spike.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "objects/spikes/Spike.h"
 #include "objects/spikes/SpikePositionValueProvider.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

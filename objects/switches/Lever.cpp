@@ -4,7 +4,7 @@
 #include "media/sound/SoundIds.h"
 #include "media/vibration/ControllerVibration.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool Lever::init()

@@ -5,7 +5,7 @@
 #include "media/vibration/ControllerVibration.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool PowerSwitcher::createView()

@@ -2,7 +2,7 @@
 
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionActionObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 #include <functional>
 

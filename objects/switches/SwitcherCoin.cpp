@@ -3,9 +3,9 @@
 #include "app/services/Logger.h"
 #include "player/InventoryItemType.h"
 #include "player/InventoryObject.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool SwitcherCoin::createView()

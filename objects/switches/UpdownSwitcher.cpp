@@ -7,7 +7,7 @@
 #include "player/InventoryObject.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/box2d.h>

@@ -5,7 +5,7 @@
 #include "media/sound/BaseSound.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>

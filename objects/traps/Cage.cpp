@@ -9,7 +9,7 @@
 #include "world/damage/DamageFixtureItem.h"
 #include "world/display/ParticlesBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
 

@@ -2,7 +2,7 @@
 
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionActionObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 /// A spot where the player acts or uses an item; the level script decides what happens there.
 class ActionEventBody final : public DefaultWorldObject, public InteractionInventoryObject, public InteractionActionObject

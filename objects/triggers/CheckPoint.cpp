@@ -7,7 +7,7 @@
 #include "world/contacts/AfterStepCallMessage.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 bool CheckPoint::createView()

@@ -1,6 +1,6 @@
 #include "objects/triggers/DialogEventBody.h"
 
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <map>

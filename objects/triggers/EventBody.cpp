@@ -1,7 +1,7 @@
 #include "objects/triggers/EventBody.h"
 
 #include "world/contacts/AfterStepCallMessage.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 int EventBody::getType()

@@ -4,7 +4,7 @@
 #include "media/sound/BaseSound.h"
 #include "player/damage/CaveBigSawDamageInfo.h"
 #include "player/Player.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"

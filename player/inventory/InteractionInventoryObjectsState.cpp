@@ -1,7 +1,7 @@
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 
 #include "player/InventoryObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 InteractionInventoryObjectsState::InteractionInventoryObjectsState(const std::string& guid, bool used, int action,
                                                                    const std::string& owner)

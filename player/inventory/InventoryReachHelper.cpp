@@ -1,14 +1,14 @@
 #include "player/inventory/InventoryReachHelper.h"
 
-#include "player/InteractionObjectConfig.h"
+#include "world/properties/InteractionObjectConfig.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "player/inventory/ActionReachHelper.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/inventory/PlayerInventory.h"
 #include "view/lights/BodyOverlap.h"
 #include "world/objects/BaseWorldObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "player/sound/FootstepSoundHelper.h"
 
-#include "app/startup/SurfaceInfo.h"
+#include "world/movement/SurfaceInfo.h"
 #include "media/sound/BaseSound.h"
 #include "world/movement/SurfaceInfoContent.h"
 #include "world/objects/BaseWorldObject.h"

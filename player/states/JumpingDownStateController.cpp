@@ -5,7 +5,7 @@
 #include "platform/skeleton/Event.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/contacts/OneSidePlatformInfo.h"
-#include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
+#include "world/contacts/OneSidePlatformObjectContactManager.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/BaseWorldObject.h"

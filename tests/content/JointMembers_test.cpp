@@ -1,7 +1,7 @@
-#include "app/state/PhysicsStateRecords.h"
-#include "content/b2dJson.h"
+#include "world/objects/PhysicsStateRecords.h"
+#include "content/format/b2dJson.h"
 #include "support/SceneBuilder.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

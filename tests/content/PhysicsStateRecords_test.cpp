@@ -1,10 +1,10 @@
 #include "app/services/Logger.h"
-#include "app/state/PhysicsStateRecords.h"
-#include "content/b2dJson.h"
+#include "world/objects/PhysicsStateRecords.h"
+#include "content/format/b2dJson.h"
 #include "content/PropertyReaders.h"
 #include "support/SceneBuilder.h"
 #include "world/objects/BaseWorldObject.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/WorldObjectProperties.h"
 

@@ -1,8 +1,8 @@
-#include "content/b2dJson.h"
-#include "content/b2dJsonImage.h"
-#include "content/b2dJsonNamedBody.h"
+#include "content/format/b2dJson.h"
+#include "content/format/b2dJsonImage.h"
+#include "content/format/b2dJsonNamedBody.h"
 #include "support/SceneBuilder.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

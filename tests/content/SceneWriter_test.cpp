@@ -1,6 +1,6 @@
-#include "content/b2dJson.h"
+#include "content/format/b2dJson.h"
 #include "support/SceneBuilder.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

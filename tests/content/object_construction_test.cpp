@@ -6,7 +6,7 @@
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionActionObject.h"
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "support/SceneBuilder.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

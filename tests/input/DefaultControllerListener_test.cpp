@@ -7,7 +7,7 @@
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "player/states/CustomStateController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

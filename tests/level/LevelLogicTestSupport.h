@@ -6,8 +6,8 @@
 #include "level/world/BaseLevelWorld.h"
 #include "world/entities/LogicHandler.h"
 #include "world/objects/BaseWorldObject.h"
-#include "world/objects/ObjectState.h"
-#include "world/physics/PhysicsWorld.h"
+#include "app/state/ObjectState.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/WorldObjectProperties.h"
 
 #include <json/value.h>

@@ -12,10 +12,10 @@
 #include "support/SkeletonBuilder.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/objects/GravityPointApplicableObject.h"
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 
 #include <cstdio>
 #include <cstdlib>

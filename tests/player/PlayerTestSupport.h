@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/SurfaceInfo.h"
+#include "world/movement/SurfaceInfo.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "level/world/BaseLevelWorld.h"

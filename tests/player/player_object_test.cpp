@@ -8,7 +8,7 @@
 #include "view/viewpoints/RadialPlayerViewPoint.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <cmath>
 #include <vector>

@@ -17,8 +17,8 @@
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 #include "support/RecordingSoundEngine.h"
-#include "ui/dialogs/DialogLayer.h"
-#include "ui/text/DialogResource.h"
+#include "level/dialogs/DialogLayer.h"
+#include "text/DialogResource.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

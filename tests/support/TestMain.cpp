@@ -6,7 +6,7 @@
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "level/scenes/LevelsInfo.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamStatRecord.h"
 #include "app/store/SteamStatsManager.h"
-#include "ui/statistics/GameStatistics.h"
-#include "world/objects/ObjectState.h"
+#include "content/statistics/GameStatistics.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -1,13 +1,13 @@
 #include "UiTestSupport.h"
 
 #include "app/state/GameSettings.h"
-#include "ui/text/CommonTextContent.h"
-#include "ui/text/DeathTextContent.h"
-#include "ui/text/DialogFileReader.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/PauseTextContent.h"
-#include "ui/text/ResourceItemText.h"
-#include "ui/text/TextKeys.h"
+#include "text/CommonTextContent.h"
+#include "text/DeathTextContent.h"
+#include "text/DialogFileReader.h"
+#include "text/DialogResource.h"
+#include "text/PauseTextContent.h"
+#include "text/ResourceItemText.h"
+#include "text/TextKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/FixtureProperties.h"
 

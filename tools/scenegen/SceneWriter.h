@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/b2dJson.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/b2dJson.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 

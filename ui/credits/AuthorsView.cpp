@@ -5,8 +5,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
-#include "ui/text/AuthorsPageResource.h"
-#include "ui/text/ResourceItem.h"
+#include "text/AuthorsPageResource.h"
+#include "text/ResourceItem.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,6 +1,6 @@
 #include "ui/debug/DebugMenuInfo.h"
 
-#include "app/resources/DefaultLevelResourceManager.h"
+#include "content/DefaultLevelResourceManager.h"
 
 DebugMenuInfo::DebugMenuInfo()
 	: _sceneFactory("DebugMenu")

@@ -1,4 +1,4 @@
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 
 #include "app/services/Logger.h"
 #include "engine/actions/ActionInterval.h"
@@ -10,12 +10,12 @@
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
 #include "player/Player.h"
-#include "ui/dialogs/DialogLayerElement.h"
-#include "ui/dialogs/DialogLayerLabelElement.h"
-#include "ui/dialogs/DialogLayerListener.h"
-#include "ui/dialogs/DialogLayerResourceManager.h"
-#include "ui/dialogs/DialogSwitchValues.h"
-#include "ui/text/ResourceItemText.h"
+#include "level/dialogs/DialogLayerElement.h"
+#include "level/dialogs/DialogLayerLabelElement.h"
+#include "level/dialogs/DialogLayerListener.h"
+#include "level/dialogs/DialogLayerResourceManager.h"
+#include "level/dialogs/DialogSwitchValues.h"
+#include "text/ResourceItemText.h"
 
 #include <algorithm>
 

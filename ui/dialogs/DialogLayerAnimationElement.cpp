@@ -1,6 +1,6 @@
-#include "ui/dialogs/DialogLayerAnimationElement.h"
+#include "level/dialogs/DialogLayerAnimationElement.h"
 
-#include "ui/text/ResourceItem.h"
+#include "text/ResourceItem.h"
 
 void DialogLayerAnimationElement::start()
 {

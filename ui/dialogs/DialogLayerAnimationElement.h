@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/DialogLayerElement.h"
+#include "level/dialogs/DialogLayerElement.h"
 
 // A skeleton animation on the dialog layer; done as soon as it has been shown.
 class DialogLayerAnimationElement final : public DialogLayerElement

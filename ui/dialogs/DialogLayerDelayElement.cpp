@@ -1,6 +1,6 @@
-#include "ui/dialogs/DialogLayerDelayElement.h"
+#include "level/dialogs/DialogLayerDelayElement.h"
 
-#include "ui/text/items/ResourceItemDelay.h"
+#include "text/items/ResourceItemDelay.h"
 
 DialogLayerDelayElement::DialogLayerDelayElement(ResourceItemDelay* delay)
 	: DialogLayerElement(delay)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/DialogLayerElement.h"
+#include "level/dialogs/DialogLayerElement.h"
 
 class ResourceItemDelay;
 

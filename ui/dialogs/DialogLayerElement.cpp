@@ -1,6 +1,6 @@
-#include "ui/dialogs/DialogLayerElement.h"
+#include "level/dialogs/DialogLayerElement.h"
 
-#include "ui/text/ResourceItem.h"
+#include "text/ResourceItem.h"
 
 DialogLayerElement::DialogLayerElement(ResourceItem* item)
 	: _item(item)

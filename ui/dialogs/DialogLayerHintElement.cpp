@@ -1,6 +1,6 @@
-#include "ui/dialogs/DialogLayerHintElement.h"
+#include "level/dialogs/DialogLayerHintElement.h"
 
-#include "ui/text/items/ResourceItemHintAnimation.h"
+#include "text/items/ResourceItemHintAnimation.h"
 
 DialogLayerHintElement::DialogLayerHintElement(ResourceItemHintAnimation* hint, engine::Node* layerNode)
 	: DialogLayerElement(hint)

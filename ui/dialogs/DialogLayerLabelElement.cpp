@@ -1,7 +1,7 @@
-#include "ui/dialogs/DialogLayerLabelElement.h"
+#include "level/dialogs/DialogLayerLabelElement.h"
 
 #include "engine/nodes/Label.h"
-#include "ui/text/ResourceItemText.h"
+#include "text/ResourceItemText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
-#include "ui/dialogs/DialogLayerElement.h"
+#include "level/dialogs/DialogLayerElement.h"
 
 #include <cstddef>
 

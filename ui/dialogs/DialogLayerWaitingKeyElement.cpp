@@ -1,8 +1,8 @@
-#include "ui/dialogs/DialogLayerWaitingKeyElement.h"
+#include "level/dialogs/DialogLayerWaitingKeyElement.h"
 
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
-#include "ui/text/items/ResourceItemWaitingKey.h"
+#include "text/items/ResourceItemWaitingKey.h"
 
 #include <algorithm>
 

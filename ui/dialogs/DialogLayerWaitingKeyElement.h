@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/ControllerKeyEventListener.h"
-#include "ui/dialogs/DialogLayerElement.h"
+#include "level/dialogs/DialogLayerElement.h"
 
 class ResourceItemWaitingKey;
 

@@ -1,7 +1,7 @@
-#include "ui/dialogs/DialogSwitchValues.h"
+#include "level/dialogs/DialogSwitchValues.h"
 
 #include "app/state/GameSettings.h"
-#include "ui/text/items/ResourceItemSwitch.h"
+#include "text/items/ResourceItemSwitch.h"
 
 DialogSwitchValues::DialogSwitchValues()
 {

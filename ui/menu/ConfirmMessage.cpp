@@ -8,9 +8,9 @@
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/menu/GameMenuItem.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItemText.h"
-#include "ui/text/items/ResourceItemStyledText.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItemText.h"
+#include "text/items/ResourceItemStyledText.h"
 
 namespace
 {

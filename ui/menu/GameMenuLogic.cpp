@@ -31,14 +31,14 @@
 #include "ui/menu/MainMenuControlListener.h"
 #include "ui/menu/MainMenuItem.h"
 #include "ui/options/OptionsView.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "ui/statistics/StatisticsView.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/items/ResourceItemStyledText.h"
+#include "text/DialogResource.h"
+#include "text/items/ResourceItemStyledText.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/state/GameSettings.h"
 #include "engine/nodes/Label.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItemText.h"
-#include "ui/text/items/ResourceItemStyledText.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItemText.h"
+#include "text/items/ResourceItemStyledText.h"
 
 CaptionStyle captionStyleOf(DialogResource* dialog, int index)
 {

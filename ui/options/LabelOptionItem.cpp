@@ -2,8 +2,8 @@
 
 #include "app/state/GameSettings.h"
 #include "engine/nodes/Label.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItemText.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItemText.h"
 
 #include <utility>
 

@@ -17,7 +17,7 @@
 #include "ui/menu/SpineAnimationMenuSection.h"
 #include "ui/options/DigitOptionItem.h"
 #include "ui/options/LabelOptionItem.h"
-#include "ui/text/DialogResourcesManager.h"
+#include "text/DialogResourcesManager.h"
 #include "level/world/effects/ShaderLayer.h"
 
 namespace

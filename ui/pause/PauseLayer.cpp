@@ -10,8 +10,8 @@
 #include "ui/menu/AnimationMenuItem.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/pause/CircleTextLayer.h"
-#include "ui/text/CommonTextContent.h"
-#include "ui/text/PauseTextContent.h"
+#include "text/CommonTextContent.h"
+#include "text/PauseTextContent.h"
 
 namespace
 {

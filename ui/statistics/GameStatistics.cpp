@@ -1,10 +1,10 @@
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include "app/services/Logger.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamStatsManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

@@ -4,9 +4,9 @@
 #include "engine/nodes/Sprite.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "ui/statistics/StatisticsRow.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 namespace
 {

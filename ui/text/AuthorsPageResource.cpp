@@ -1,9 +1,9 @@
-#include "ui/text/AuthorsPageResource.h"
+#include "text/AuthorsPageResource.h"
 
 #include "app/state/GameSettings.h"
-#include "ui/text/DialogFileReader.h"
-#include "ui/text/ResourceItem.h"
-#include "ui/text/XmlDocumentLoader.h"
+#include "text/DialogFileReader.h"
+#include "text/ResourceItem.h"
+#include "text/XmlDocumentLoader.h"
 
 #include <tinyxml2.h>
 

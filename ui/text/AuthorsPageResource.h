@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/ResourceItemContainer.h"
+#include "text/ResourceItemContainer.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 #include "app/state/GameSettings.h"
-#include "ui/text/XmlDocumentLoader.h"
+#include "text/XmlDocumentLoader.h"
 
 #include <tinyxml2.h>
 

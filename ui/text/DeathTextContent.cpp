@@ -1,4 +1,4 @@
-#include "ui/text/DeathTextContent.h"
+#include "text/DeathTextContent.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/DialogTextContent.h"
+#include "text/DialogTextContent.h"
 
 // The texts of the player's deaths ("death_texts.xml").
 class DeathTextContent final : public DialogTextContent

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/ResourceItemContainer.h"
+#include "text/ResourceItemContainer.h"
 
 // One dialog of a dialog file: its name and its items in file order.
 class DialogResource final : public ResourceItemContainer

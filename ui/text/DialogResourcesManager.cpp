@@ -1,9 +1,9 @@
-#include "ui/text/DialogResourcesManager.h"
+#include "text/DialogResourcesManager.h"
 
 #include "app/services/Logger.h"
-#include "ui/text/DialogFileReader.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItem.h"
+#include "text/DialogFileReader.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItem.h"
 
 DialogResourcesManager::DialogResourcesManager(const std::string& fileName)
 	: _fileName(fileName)

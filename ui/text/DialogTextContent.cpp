@@ -1,7 +1,7 @@
-#include "ui/text/DialogTextContent.h"
+#include "text/DialogTextContent.h"
 
-#include "ui/text/DialogFileReader.h"
-#include "ui/text/DialogResource.h"
+#include "text/DialogFileReader.h"
+#include "text/DialogResource.h"
 
 std::map<std::string, DialogResource*> DialogTextContent::load(const std::string& fileName)
 {

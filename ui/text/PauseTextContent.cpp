@@ -1,7 +1,7 @@
-#include "ui/text/PauseTextContent.h"
+#include "text/PauseTextContent.h"
 
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItemText.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItemText.h"
 
 #include <cstdlib>
 #include <iterator>

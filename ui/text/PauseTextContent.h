@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/DialogTextContent.h"
+#include "text/DialogTextContent.h"
 
 #include <string>
 

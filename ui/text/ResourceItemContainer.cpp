@@ -1,6 +1,6 @@
-#include "ui/text/ResourceItemContainer.h"
+#include "text/ResourceItemContainer.h"
 
-#include "ui/text/ResourceItem.h"
+#include "text/ResourceItem.h"
 
 #include <algorithm>
 

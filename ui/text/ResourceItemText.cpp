@@ -1,4 +1,4 @@
-#include "ui/text/ResourceItemText.h"
+#include "text/ResourceItemText.h"
 
 #include "app/state/GameSettings.h"
 #include "engine/nodes/Label.h"

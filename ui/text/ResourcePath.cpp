@@ -1,4 +1,4 @@
-#include "ui/text/ResourcePath.h"
+#include "text/ResourcePath.h"
 
 #include "app/services/Logger.h"
 

@@ -1,4 +1,4 @@
-#include "ui/text/TextKeys.h"
+#include "text/TextKeys.h"
 
 namespace TextKeys
 {

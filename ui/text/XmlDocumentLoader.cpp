@@ -1,4 +1,4 @@
-#include "ui/text/XmlDocumentLoader.h"
+#include "text/XmlDocumentLoader.h"
 
 #include "app/services/Logger.h"
 #include "engine/files/Data.h"

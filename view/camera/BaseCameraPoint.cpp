@@ -6,7 +6,7 @@
 #include "engine/nodes/Node.h"
 #include "view/viewpoints/ViewPointHelpers.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 

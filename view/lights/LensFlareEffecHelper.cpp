@@ -10,7 +10,7 @@
 #include "view/lights/LensFlareOverlapObject.h"
 #include "view/lights/LensFlareSettings.h"
 #include "view/lights/LightSource.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/world/EffectHelper.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <box2d/b2_math.h>
 

@@ -1,6 +1,6 @@
 #include "view/parallax/ParallaxLayersBuilder.h"
 
-#include "content/b2dJsonItemProperties.h"
+#include "content/format/b2dJsonItemProperties.h"
 #include "content/WorldContent.h"
 #include "level/world/BaseLevelWorld.h"
 #include "view/parallax/ParallaxJson.h"

@@ -1,6 +1,6 @@
 #include "view/particles/PhysicsParticle.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "world/display/ParticlesBody.h"

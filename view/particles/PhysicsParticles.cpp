@@ -1,6 +1,6 @@
 #include "view/particles/PhysicsParticles.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "app/services/Logger.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "engine/base/RandomHelper.h"

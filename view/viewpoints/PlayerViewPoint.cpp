@@ -5,7 +5,7 @@
 #include "engine/nodes/Node.h"
 #include "level/world/BaseLevelWorld.h"
 #include "view/viewpoints/ViewPointHelpers.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "engine/nodes/Node.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/BodyUserData.h"
 
 #include <json/value.h>

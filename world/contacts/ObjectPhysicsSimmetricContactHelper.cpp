@@ -1,6 +1,6 @@
 #include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 
-#include "world/contacts/ContactManagerTable.h"
+#include "contacts/ContactManagerTable.h"
 #include "world/contacts/DefaultPreContactSimmetricManager.h"
 #include "world/objects/BaseWorldObject.h"
 

@@ -1,6 +1,6 @@
 #include "world/display/ParticlesBody.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "app/state/GameSettings.h"
 #include "engine/base/Director.h"

@@ -1,6 +1,6 @@
 #include "world/display/RenderTextureBody.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"

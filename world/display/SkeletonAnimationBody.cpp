@@ -1,6 +1,6 @@
 #include "world/display/SkeletonAnimationBody.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "engine/math/Color3B.h"
 #include "platform/skeleton/Animation.h"
 #include "platform/skeleton/Bone.h"

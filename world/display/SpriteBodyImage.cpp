@@ -1,6 +1,6 @@
 #include "world/display/SpriteBodyImage.h"
 
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 #include "app/state/GameSettings.h"
 #include "engine/math/Color3B.h"
 #include "engine/renderer/Texture2D.h"

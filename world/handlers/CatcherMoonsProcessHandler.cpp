@@ -1,8 +1,8 @@
-#include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 
 #include "objects/moons/Catcher.h"
 #include "world/objects/BaseMoonObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

@@ -1,4 +1,4 @@
-#include "world/handlers/LightAuraHandler.h"
+#include "level/handlers/LightAuraHandler.h"
 
 #include "player/PlayerLightAura.h"
 #include "world/objects/RepairableObject.h"

@@ -1,4 +1,4 @@
-#include "world/handlers/PlayerViewPointsHandler.h"
+#include "level/handlers/PlayerViewPointsHandler.h"
 
 #include "app/helpers/GeometryHelpers.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "world/handlers/SoundPlacesHandler.h"
+#include "level/handlers/SoundPlacesHandler.h"
 
 #include "engine/nodes/Node.h"
 #include "media/soundplaces/AreaSoundPlace.h"

@@ -1,7 +1,7 @@
 #include "world/movement/BodyMovementHelper.h"
 
 #include "world/movement/GroundContactInfo.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

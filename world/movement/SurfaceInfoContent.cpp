@@ -1,7 +1,7 @@
 #include "world/movement/SurfaceInfoContent.h"
 
-#include "app/startup/SurfaceInfo.h"
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfaceInfo.h"
+#include "world/movement/SurfacesListLoader.h"
 
 namespace
 {

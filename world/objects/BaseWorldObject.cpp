@@ -2,7 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
-#include "app/state/PhysicsStateRecords.h"
+#include "world/objects/PhysicsStateRecords.h"
 #include "app/state/StateFileStorage.h"
 #include "engine/nodes/Node.h"
 #include "level/acts/ActsHandler.h"
@@ -16,7 +16,7 @@
 #include "media/vibration/VibrationHelper.h"
 #include "media/vibration/VibrationSource.h"
 #include "objects/triggers/FallBody.h"
-#include "player/InteractionObjectConfig.h"
+#include "world/properties/InteractionObjectConfig.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/damage/DamageQueueMessage.h"

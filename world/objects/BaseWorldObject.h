@@ -2,7 +2,7 @@
 
 #include "world/entities/ProcessingSwitchable.h"
 #include "world/entities/QueueEntity.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 #include "world/objects/SoundObject.h"
 #include "world/objects/WorldObject.h"
 

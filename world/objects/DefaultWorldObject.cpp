@@ -1,7 +1,7 @@
 #include "world/objects/DefaultWorldObject.h"
 
 #include "app/services/Logger.h"
-#include "content/b2dJsonImage.h"
+#include "content/format/b2dJsonImage.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Node.h"
 #include "engine/renderer/Texture2D.h"
@@ -14,7 +14,7 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/AnimationParams.h"
 #include "world/properties/ImageProperties.h"

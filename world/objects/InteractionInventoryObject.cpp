@@ -1,10 +1,10 @@
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
-#include "player/InteractionObjectConfig.h"
+#include "world/properties/InteractionObjectConfig.h"
 #include "player/InventoryObject.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
+#include "player/inventory/InteractionInventoryObjectBehavior.h"
 
 #include <algorithm>
 

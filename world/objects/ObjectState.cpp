@@ -1,4 +1,4 @@
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 ObjectState::ObjectState(const Json::Value& state, const std::string* key)
     : _state(state)

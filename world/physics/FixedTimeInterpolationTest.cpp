@@ -2,7 +2,7 @@
 
 #include "app/state/GameSettings.h"
 #include "world/entities/EntityManager.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/physics/WorldPhysicsManager.h"
 #include "world/properties/BodyUserData.h"
 

@@ -1,4 +1,4 @@
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 
 #include "objects/GravityPoint.h"
 #include "world/objects/GravityPointApplicableObject.h"

@@ -3,7 +3,7 @@
 #include "world/contacts/ObjectPhysicsSimmetricContactHelper.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/physics/DestroyedFixtureListener.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/physics/WorldSimplePhysicsManager.h"
 #include "world/properties/BodyUserData.h"
 

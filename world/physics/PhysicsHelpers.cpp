@@ -1,7 +1,7 @@
 #include "world/physics/PhysicsHelpers.h"
 
 #include "app/helpers/GeometryHelpers.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>

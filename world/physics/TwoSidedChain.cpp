@@ -1,4 +1,4 @@
-#include "world/physics/TwoSidedChain.h"
+#include "content/format/TwoSidedChain.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_edge_shape.h>

@@ -1,6 +1,6 @@
 #include "world/physics/WorldPhysicsManager.h"
 
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 void WorldPhysicsManager::clearForces()
 {

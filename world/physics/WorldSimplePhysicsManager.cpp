@@ -1,6 +1,6 @@
 #include "world/physics/WorldSimplePhysicsManager.h"
 
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 void WorldSimplePhysicsManager::step(float dt)
 {

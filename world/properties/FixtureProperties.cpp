@@ -1,6 +1,6 @@
 #include "world/properties/FixtureProperties.h"
 
-#include "player/InteractionObjectConfig.h"
+#include "world/properties/InteractionObjectConfig.h"
 
 FixtureProperties::FixtureProperties(const std::string& name, const std::string& baseTypeName,
                                      const std::string& typeName, const std::string& customProperty, int objectId_,

@@ -1,6 +1,6 @@
 #include "world/properties/SpriteParams.h"
 
-#include "content/b2dJsonImage.h"
+#include "content/format/b2dJsonImage.h"
 #include "world/properties/AnimationParams.h"
 
 void fillSpriteParams(SpriteParams& params, const b2dJsonImage* image)

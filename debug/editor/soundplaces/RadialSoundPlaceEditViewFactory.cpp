@@ -1,6 +1,6 @@
 #include "debug/editor/soundplaces/RadialSoundPlaceEditViewFactory.h"
 
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 #include "debug/editor/soundplaces/RadialSoundPlaceEditView.h"
 #include "debug/editor/soundplaces/RadialSoundPlaceEditing.h"
 #include "debug/editor/soundplaces/RadialSoundPlaceExport.h"

@@ -18,7 +18,7 @@
 #include "player/Player.h"
 #include "player/states/scripted/PlayerHospitalFallStateController.h"
 #include "player/states/scripted/PlayerHospitalWakeUpStateController.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "world/movement/BodyMovementController.h"
 

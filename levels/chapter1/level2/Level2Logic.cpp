@@ -31,12 +31,12 @@
 #include "player/Player.h"
 #include "player/InventoryObject.h"
 #include "player/PlayerCommandId.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/states/light/PlayerLightEnterStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/lights/BodyOverlap.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
@@ -45,7 +45,7 @@
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/IAction.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

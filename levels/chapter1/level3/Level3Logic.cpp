@@ -25,7 +25,7 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/IAction.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

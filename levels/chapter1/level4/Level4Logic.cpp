@@ -40,17 +40,17 @@
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/lights/BodyOverlap.h"
 #include "view/particles/PhysicsParticles.h"
 #include "view/viewpoints/PlayerViewPoint.h"
 #include "world/entities/EntityManager.h"
-#include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_revolute_joint.h>

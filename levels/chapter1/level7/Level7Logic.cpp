@@ -45,7 +45,7 @@
 #include "player/states/StandingStateController.h"
 #include "player/states/climbing/CrawlingRightStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PlayerCameraHandler.h"
@@ -57,8 +57,8 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
-#include "world/physics/PhysicsWorld.h"
+#include "app/state/ObjectState.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/WorldObjectProperties.h"
 
 #include <box2d/b2_body.h>

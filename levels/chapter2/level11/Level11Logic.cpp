@@ -30,10 +30,10 @@
 #include "objects/triggers/ActionEventBody.h"
 #include "player/Player.h"
 #include "player/states/PlayerFallingHardStateController.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 
 #include <box2d/box2d.h>

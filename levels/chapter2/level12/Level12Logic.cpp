@@ -41,10 +41,10 @@
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
 #include "player/states/PlayerFallingHardStateController.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_prismatic_joint.h>
 #include <json/value.h>

@@ -34,7 +34,7 @@
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/json.h>
 

@@ -38,7 +38,7 @@
 #include "objects/switches/PrismaticButton.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/PlayerCameraHandler.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
@@ -47,7 +47,7 @@
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
 
 #include <box2d/box2d.h>

@@ -35,10 +35,10 @@
 #include "objects/traps/Guillotine.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/particles/PhysicsParticles.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>
 #include <json/json.h>

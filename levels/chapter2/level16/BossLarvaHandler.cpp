@@ -13,8 +13,8 @@
 #include "view/camera/PerlinShakeAction.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/movement/BodyMovementHelper.h"
-#include "world/objects/ObjectState.h"
-#include "world/physics/PhysicsWorld.h"
+#include "app/state/ObjectState.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

@@ -6,7 +6,7 @@
 #include "creatures/larvasmall/LarvaSmallEvent.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 

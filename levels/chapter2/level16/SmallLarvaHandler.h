@@ -1,7 +1,7 @@
 #pragma once
 
 #include "world/entities/LogicHandler.h"
-#include "world/objects/IStateble.h"
+#include "app/state/IStateble.h"
 
 #include <string>
 

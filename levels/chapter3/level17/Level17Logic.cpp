@@ -39,7 +39,7 @@
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
 #include "world/objects/IAction.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>

@@ -38,8 +38,8 @@
 #include "player/inventory/PlayerInventory.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/particles/PhysicsParticles.h"
-#include "world/objects/ObjectState.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "app/state/ObjectState.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 
 #include <box2d/b2_body.h>

@@ -25,7 +25,7 @@
 #include "objects/triggers/CustomEventBody.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "world/damage/DamageInfo.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

@@ -62,15 +62,15 @@
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 #include "player/inventory/PlayerInventory.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/damage/DamageInfo.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "app/state/ObjectState.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

@@ -32,14 +32,14 @@
 #include "objects/triggers/EventBody.h"
 #include "platform/skeleton/AnimationState.h"
 #include "player/Player.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 

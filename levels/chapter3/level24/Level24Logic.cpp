@@ -39,7 +39,7 @@
 #include "player/states/StandingStateController.h"
 #include "player/states/attacks/PlayerKnifeStrongAttackStateController.h"
 #include "player/states/scripted/PlayerHospitalFallStateController.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/camera/PlayerCameraHandler.h"

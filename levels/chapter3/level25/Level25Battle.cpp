@@ -35,7 +35,7 @@
 #include "player/states/StandingStateController.h"
 #include "player/states/deaths/PlayerBossPrincessGrabStateController.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
@@ -46,7 +46,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityQueueManager.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>

@@ -31,8 +31,8 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/movement/BodyMovementController.h"
-#include "world/objects/ObjectState.h"
-#include "world/physics/PhysicsWorld.h"
+#include "app/state/ObjectState.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
 

@@ -44,7 +44,7 @@
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "player/states/scripted/PlayerToPrincessStateController.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "view/camera/WorldCamera.h"

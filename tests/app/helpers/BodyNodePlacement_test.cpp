@@ -1,4 +1,4 @@
-#include "app/helpers/BodyNodePlacement.h"
+#include "world/display/BodyNodePlacement.h"
 
 #include "engine/nodes/Node.h"
 #include "world/properties/BodyUserData.h"

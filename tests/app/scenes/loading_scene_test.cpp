@@ -1,4 +1,4 @@
-#include "app/resources/ResourceUnloadManager.h"
+#include "content/ResourceUnloadManager.h"
 #include "app/scenes/LoadingSceneBlackToWhite.h"
 #include "app/scenes/LoadingSceneManager.h"
 #include "content/ResourceContent.h"

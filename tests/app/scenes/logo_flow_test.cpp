@@ -8,7 +8,7 @@
 #include "level/scenes/LevelsInfo.h"
 #include "support/FrameStepper.h"
 #include "ui/debug/DebugMenuList.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/resources/ResourceUnloadManager.h"
+#include "content/ResourceUnloadManager.h"
 #include "app/scenes/LoadingSceneBlackToWhite.h"
 #include "app/scenes/LoadingSceneFromLevelsMenu.h"
 #include "app/scenes/LoadingSceneRetryLevel.h"

@@ -96,8 +96,8 @@ TEST(VersionInfo, NumbersAndMessage)
     EXPECT_EQ(shipped.version, "1.0.0");
 }
 
-#include "app/startup/SurfaceInfo.h"
-#include "app/startup/SurfacesListLoader.h"
+#include "world/movement/SurfaceInfo.h"
+#include "world/movement/SurfacesListLoader.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #include "app/AppDelegate.h"
-#include "app/resources/SoundResourceList.h"
+#include "media/sound/SoundResourceList.h"
 #include "app/services/Logger.h"
 #include "app/state/StateFileStorage.h"
 #include "app/state/GameSettings.h"
@@ -19,8 +19,8 @@
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
 #include "ui/debug/DebugMenuList.h"
-#include "ui/statistics/GameStatistics.h"
-#include "ui/text/CommonTextContent.h"
+#include "content/statistics/GameStatistics.h"
+#include "text/CommonTextContent.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "engine/renderer/Image.h"
 #include "platform/steam/LocalStoreClient.h"
 #include "platform/steam/SteamInput.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "player/states/light/LightAuraStateController.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityQueueManager.h"
-#include "world/contacts/managers/PlayerBossOtherContactManager.h"
+#include "contacts/bosses/PlayerBossOtherContactManager.h"
 #include "world/damage/DamageType.h"
 #include "world/movement/BodyMovementHelper.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>

@@ -8,7 +8,7 @@
 #include "creatures/dog/DogStandingStateController.h"
 #include "creatures/dog/DogTakeDamageStateController.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
-#include "world/contacts/managers/DogObjectContactManager.h"
+#include "contacts/creatures/DogObjectContactManager.h"
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/entities/EntityManager.h"

@@ -6,7 +6,7 @@
 #include "creatures/spider/SpiderMovementGroup.h"
 #include "creatures/spider/SpiderStateController.h"
 #include "player/states/deaths/PlayerDeathStateController.h"
-#include "world/contacts/managers/SpiderSpiderBarrierContactManager.h"
+#include "contacts/creatures/SpiderSpiderBarrierContactManager.h"
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/movement/BodyMovementController.h"

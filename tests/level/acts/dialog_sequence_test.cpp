@@ -12,7 +12,7 @@
 #include "objects/triggers/DialogEventBody.h"
 #include "support/FrameStepper.h"
 #include "ui/UiTestSupport.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

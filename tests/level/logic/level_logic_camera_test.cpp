@@ -7,7 +7,7 @@
 #include "view/camera/PlayerCameraHandler.h"
 #include "view/camera/WorldCamera.h"
 #include "world/entities/EntityManager.h"
-#include "world/handlers/PlayerViewPointsHandler.h"
+#include "level/handlers/PlayerViewPointsHandler.h"
 #include "world/properties/BodyProperties.h"
 
 #include <box2d/box2d.h>

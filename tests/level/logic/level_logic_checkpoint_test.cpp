@@ -7,7 +7,7 @@
 #include "engine/nodes/Scene.h"
 #include "level/world/FrontLayer.h"
 #include "support/FrameStepper.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/PlayerCameraHandler.h"
 #include "world/entities/EntityManager.h"
 

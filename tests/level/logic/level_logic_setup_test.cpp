@@ -8,11 +8,11 @@
 #include "media/music/MusicFadersManager.h"
 #include "objects/GravityPoint.h"
 #include "support/FrameStepper.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/LogicEntity.h"
 #include "world/entities/ProcessingObjectsManager.h"
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 #include "world/physics/PhysicsHandler.h"
 #include "world/properties/BodyProperties.h"
 

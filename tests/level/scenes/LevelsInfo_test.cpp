@@ -6,7 +6,7 @@
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/reader.h>
 #include <json/value.h>

@@ -1,5 +1,5 @@
-#include "app/resources/DefaultLevelResourceManager.h"
-#include "app/resources/ResourceUnloadManager.h"
+#include "content/DefaultLevelResourceManager.h"
+#include "content/ResourceUnloadManager.h"
 #include "content/ResourceContent.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"

@@ -4,7 +4,7 @@
 #include "world/objects/WorldObject.h"
 #include "world/entities/EntityManager.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "support/FrameStepper.h"
 #include "support/RecordingSoundEngine.h"
 #include "support/SkeletonBuilder.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

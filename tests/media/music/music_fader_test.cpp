@@ -7,7 +7,7 @@
 #include "media/sound/SoundManager.h"
 #include "support/RecordingSoundEngine.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/WorldObjectProperties.h"
 
 #include <gtest/gtest.h>

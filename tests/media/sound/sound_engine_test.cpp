@@ -9,7 +9,7 @@
 #include "platform/audio/AudioBus.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavEncoder.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

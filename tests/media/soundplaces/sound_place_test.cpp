@@ -9,7 +9,7 @@
 #include "media/soundplaces/RadialSoundPlace.h"
 #include "media/soundplaces/SequenceSoundPlaceCommand.h"
 #include "support/RecordingSoundEngine.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/WorldObjectProperties.h"
 

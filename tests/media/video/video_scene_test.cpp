@@ -12,7 +12,7 @@
 #include "media/video/VideoPlayerHelper.h"
 #include "media/video/VideoScene.h"
 #include "support/FrameStepper.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "level/logic/PlatformerLevelLogic.h"
 #include "objects/lookouts/Telescope.h"
 #include "player/Player.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "view/camera/SmoothCameraPoint.h"
 #include "view/camera/TelescopeCameraHandler.h"
 #include "view/parallax/TelescopeLayerParameters.h"

@@ -4,7 +4,7 @@
 #include "objects/moons/Moon.h"
 #include "world/damage/DamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 
 #include <box2d/b2_revolute_joint.h>
 

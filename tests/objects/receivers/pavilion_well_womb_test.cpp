@@ -6,7 +6,7 @@
 #include "objects/receivers/Well.h"
 #include "objects/receivers/Womb.h"
 #include "player/InventoryObject.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/IAction.h"
 

@@ -7,7 +7,7 @@
 #include "player/Player.h"
 #include "player/inventory/PlayerInventory.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "player/InteractionObjectConfig.h"
+#include "world/properties/InteractionObjectConfig.h"
 #include "player/InventoryObject.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/inventory/PlayerInventory.h"
-#include "world/objects/IStateble.h"
-#include "world/objects/InteractionInventoryObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/IStateble.h"
+#include "player/inventory/InteractionInventoryObject.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 #include <json/reader.h>

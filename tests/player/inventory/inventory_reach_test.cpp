@@ -10,7 +10,7 @@
 #include "platform/skeleton/TrackEntry.h"
 #include "player/Player.h"
 #include "world/display/SkeletonAnimationBody.h"
-#include "player/inventory/InteractionInventoryObjectsState.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/inventory/PlayerInventory.h"
 
 using namespace objecttest;

@@ -8,12 +8,12 @@
 #include "player/states/StandingStateController.h"
 #include "player/states/deaths/PlayerBossPrincessGrabStateController.h"
 #include "player/states/deaths/PlayerDeathStateController.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 using namespace playertest;
 

@@ -2,7 +2,7 @@
 #include "player/states/PlayerGroundTests.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/BaseWorldObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
 

@@ -9,7 +9,7 @@
 #include "player/states/scripted/PlayerToPrincessStateController.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
-#include "world/physics/PhysicsWorld.h"
+#include "content/format/PhysicsWorld.h"
 #include "world/objects/DefaultWorldObject.h"
 
 using namespace playertest;

@@ -1,7 +1,7 @@
 #include "player/Player.h"
 #include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/StandingStateController.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 

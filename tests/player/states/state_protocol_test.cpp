@@ -6,7 +6,7 @@
 #include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/StandingRealStateController.h"
 #include "player/states/StandingStateController.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 

@@ -9,9 +9,9 @@
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
-#include "ui/dialogs/DialogLayer.h"
-#include "ui/dialogs/DialogLayerElement.h"
-#include "ui/text/DialogResourcesManager.h"
+#include "level/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayerElement.h"
+#include "text/DialogResourcesManager.h"
 #include "support/GlTestWindow.h"
 
 #include <gtest/gtest.h>

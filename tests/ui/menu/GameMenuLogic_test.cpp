@@ -17,10 +17,10 @@
 #include "ui/menu/LevelsMenuLayer.h"
 #include "ui/menu/MenuTestSupport.h"
 #include "ui/UiTestSupport.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "app/state/StateFileStorage.h"
 #include "view/camera/BaseCameraPoint.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,13 @@
 #include "ui/menu/ConfirmMessage.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/menu/MenuTestSupport.h"
-#include "ui/statistics/GameStatistics.h"
-#include "ui/text/AuthorsPageResource.h"
+#include "content/statistics/GameStatistics.h"
+#include "text/AuthorsPageResource.h"
 #include "ui/statistics/StatisticsRow.h"
 #include "ui/statistics/StatisticsView.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItemText.h"
-#include "ui/text/items/ResourceItemStyledText.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItemText.h"
+#include "text/items/ResourceItemStyledText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "ui/menu/MenuTestSupport.h"
 #include "ui/options/DigitOptionItem.h"
 #include "ui/options/LabelOptionItem.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/ResourceItemText.h"
+#include "text/DialogResource.h"
+#include "text/ResourceItemText.h"
 
 #include <gtest/gtest.h>
 

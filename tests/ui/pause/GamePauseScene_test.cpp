@@ -15,7 +15,7 @@
 #include "ui/pause/CircleTextLayer.h"
 #include "ui/pause/GamePauseScene.h"
 #include "ui/pause/PauseLayer.h"
-#include "ui/text/CommonTextContent.h"
+#include "text/CommonTextContent.h"
 #include "view/effects/BlurSprite.h"
 #include "view/effects/EffectBlur.h"
 #include "world/entities/EntityManager.h"

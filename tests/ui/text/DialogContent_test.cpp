@@ -1,10 +1,10 @@
 #include "ui/UiTestSupport.h"
 
 #include "app/state/GameSettings.h"
-#include "ui/text/AuthorsPageResource.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/DialogResourcesManager.h"
-#include "ui/text/ResourceItem.h"
+#include "text/AuthorsPageResource.h"
+#include "text/DialogResource.h"
+#include "text/DialogResourcesManager.h"
+#include "text/ResourceItem.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "app/state/GameSettings.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "ui/text/DialogResource.h"
-#include "ui/text/DialogResourcesManager.h"
-#include "ui/text/ResourceItemText.h"
-#include "ui/text/items/ResourceItemHintAnimation.h"
-#include "ui/text/items/ResourceItemSprite.h"
-#include "ui/text/items/ResourceItemStyledText.h"
-#include "ui/text/items/ResourceItemStyledTextLayer.h"
+#include "text/DialogResource.h"
+#include "text/DialogResourcesManager.h"
+#include "text/ResourceItemText.h"
+#include "text/items/ResourceItemHintAnimation.h"
+#include "text/items/ResourceItemSprite.h"
+#include "text/items/ResourceItemStyledText.h"
+#include "text/items/ResourceItemStyledTextLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "view/camera/SmoothCameraPoint.h"
 #include "view/viewpoints/RadialPlayerViewPoint.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "view/lights/LensFlareOverlapObject.h"
 #include "view/lights/LensFlareSettings.h"
 #include "view/lights/LightSource.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/BodyProperties.h"
 
 #include <box2d/box2d.h>

@@ -1,4 +1,4 @@
-#include "content/b2dJsonItemProperties.h"
+#include "content/format/b2dJsonItemProperties.h"
 #include "content/WorldContent.h"
 #include "engine/base/Director.h"
 #include "engine/math/Mat4.h"

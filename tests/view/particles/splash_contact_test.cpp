@@ -4,7 +4,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "view/particles/PhysicsParticle.h"
 #include "view/particles/PhysicsParticles.h"
-#include "world/contacts/managers/PhysicsParticleSplashableContactManager.h"
+#include "contacts/objects/PhysicsParticleSplashableContactManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityQueueManager.h"
 #include "world/properties/BodyProperties.h"

@@ -13,7 +13,7 @@
 #include "view/viewpoints/AreaPlayerViewPoint.h"
 #include "view/viewpoints/RadialPlayerViewPoint.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/properties/BodyUserData.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "../ContactTestSupport.h"
 
-#include "world/contacts/managers/DamageDamageableContactManager.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/damage/DamageEntity.h"
 #include "world/damage/DamageFixtureItem.h"

@@ -1,6 +1,6 @@
 #include "../ContactTestSupport.h"
 
-#include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
+#include "world/contacts/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/entities/EntityMessageKind.h"
 

@@ -1,6 +1,6 @@
 #include "../WorldTestSupport.h"
 
-#include "content/b2dJsonImage.h"
+#include "content/format/b2dJsonImage.h"
 #include "engine/files/FileUtils.h"
 #include "platform/skeleton/Bone.h"
 #include "platform/skeleton/Skeleton.h"
@@ -11,7 +11,7 @@
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/physics/FixedTimeInterpolationTest.h"
 #include "world/properties/AnimationParams.h"
 #include "world/properties/BodyProperties.h"

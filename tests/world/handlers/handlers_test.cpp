@@ -5,7 +5,7 @@
 #include "world/objects/BaseMoonObject.h"
 #include "world/objects/DefaultActionObject.h"
 #include "world/objects/GravityPointApplicableObject.h"
-#include "world/physics/GravityHandler.h"
+#include "level/handlers/GravityHandler.h"
 #include "world/properties/BodyProperties.h"
 
 #include <json/reader.h>

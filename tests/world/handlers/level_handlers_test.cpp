@@ -6,8 +6,8 @@
 #include "player/PlayerStateController.h"
 #include "player/SimplePlayerStateCommand.h"
 #include "view/viewpoints/PlayerViewPoint.h"
-#include "world/handlers/LightAuraHandler.h"
-#include "world/handlers/PlayerViewPointsHandler.h"
+#include "level/handlers/LightAuraHandler.h"
+#include "level/handlers/PlayerViewPointsHandler.h"
 #include "world/objects/RepairableObject.h"
 #include "world/properties/BodyProperties.h"
 

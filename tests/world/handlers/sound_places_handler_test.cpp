@@ -1,6 +1,6 @@
 #include "engine/nodes/Node.h"
 #include "media/soundplaces/SoundPlace.h"
-#include "world/handlers/SoundPlacesHandler.h"
+#include "level/handlers/SoundPlacesHandler.h"
 
 #include <gtest/gtest.h>
 

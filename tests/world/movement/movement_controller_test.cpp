@@ -1,7 +1,7 @@
 #include "../ContactTestSupport.h"
 
-#include "app/startup/SurfaceInfo.h"
-#include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
+#include "world/movement/SurfaceInfo.h"
+#include "world/contacts/OneSidePlatformObjectContactManager.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/movement/BodyMovementHelper.h"

@@ -1,6 +1,6 @@
 #include "../WorldTestSupport.h"
 
-#include "app/state/PhysicsStateRecords.h"
+#include "world/objects/PhysicsStateRecords.h"
 #include "app/state/StateFileStorage.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
@@ -9,7 +9,7 @@
 #include "support/RecordingSoundEngine.h"
 #include "world/contacts/OneSidePlatformInfo.h"
 #include "world/objects/DefaultWorldObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/SoundCommandInfo.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/BodyUserData.h"

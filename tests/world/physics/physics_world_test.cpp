@@ -1,6 +1,6 @@
 #include "../WorldTestSupport.h"
 
-#include "world/physics/TwoSidedChain.h"
+#include "content/format/TwoSidedChain.h"
 
 #include <gtest/gtest.h>
 

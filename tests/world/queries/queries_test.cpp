@@ -1,7 +1,7 @@
 #include "../WorldTestSupport.h"
 
 #include "world/physics/PhysicsHelpers.h"
-#include "world/physics/TwoSidedChain.h"
+#include "content/format/TwoSidedChain.h"
 #include "world/properties/BodyUserData.h"
 #include "world/queries/ExtendedWorldQuerier.h"
 #include "world/queries/QueryResult.h"

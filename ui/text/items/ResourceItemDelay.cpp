@@ -1,4 +1,4 @@
-#include "ui/text/items/ResourceItemDelay.h"
+#include "text/items/ResourceItemDelay.h"
 
 void ResourceItemDelay::updateFrom(const ResourceItem* other)
 {

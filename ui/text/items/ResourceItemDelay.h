@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/ResourceItem.h"
+#include "text/ResourceItem.h"
 
 // A pause between two dialog items.
 class ResourceItemDelay final : public ResourceItem

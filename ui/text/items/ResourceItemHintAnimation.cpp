@@ -1,4 +1,4 @@
-#include "ui/text/items/ResourceItemHintAnimation.h"
+#include "text/items/ResourceItemHintAnimation.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/state/GameSettings.h"

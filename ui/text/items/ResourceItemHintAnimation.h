@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/items/ResourceItemSkeletonAnimation.h"
+#include "text/items/ResourceItemSkeletonAnimation.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "ui/text/items/ResourceItemSkeletonAnimation.h"
+#include "text/items/ResourceItemSkeletonAnimation.h"
 
 #include "app/services/Logger.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
-#include "ui/text/ResourcePath.h"
+#include "text/ResourcePath.h"
 
 ResourceItemSkeletonAnimation::~ResourceItemSkeletonAnimation()
 {

@@ -1,8 +1,8 @@
-#include "ui/text/items/ResourceItemSprite.h"
+#include "text/items/ResourceItemSprite.h"
 
 #include "app/services/Logger.h"
 #include "engine/nodes/Sprite.h"
-#include "ui/text/ResourcePath.h"
+#include "text/ResourcePath.h"
 
 ResourceItemSprite::~ResourceItemSprite()
 {

@@ -1,4 +1,4 @@
-#include "ui/text/items/ResourceItemStyledText.h"
+#include "text/items/ResourceItemStyledText.h"
 
 #include "engine/nodes/Label.h"
 

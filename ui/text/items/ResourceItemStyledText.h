@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/items/ResourceItemStyledTextBase.h"
+#include "text/items/ResourceItemStyledTextBase.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
-#include "ui/text/ResourceItem.h"
+#include "text/ResourceItem.h"
 
 #include <string>
 

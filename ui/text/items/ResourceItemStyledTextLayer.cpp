@@ -1,4 +1,4 @@
-#include "ui/text/items/ResourceItemStyledTextLayer.h"
+#include "text/items/ResourceItemStyledTextLayer.h"
 
 #include "engine/nodes/Label.h"
 

@@ -1,6 +1,6 @@
-#include "ui/text/items/ResourceItemSwitch.h"
+#include "text/items/ResourceItemSwitch.h"
 
-#include "ui/text/items/ResourceItemSwitchBranch.h"
+#include "text/items/ResourceItemSwitchBranch.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ui/text/items/ResourceItemSwitchBranch.h"
+#include "text/items/ResourceItemSwitchBranch.h"
 
-#include "ui/text/ResourceItem.h"
+#include "text/ResourceItem.h"
 
 ResourceItemSwitchBranch::~ResourceItemSwitchBranch()
 {

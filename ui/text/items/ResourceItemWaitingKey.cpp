@@ -1,4 +1,4 @@
-#include "ui/text/items/ResourceItemWaitingKey.h"
+#include "text/items/ResourceItemWaitingKey.h"
 
 void ResourceItemWaitingKey::updateFrom(const ResourceItem* other)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/ResourceItem.h"
+#include "text/ResourceItem.h"
 
 #include <vector>
 

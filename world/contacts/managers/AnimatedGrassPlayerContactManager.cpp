@@ -1,4 +1,4 @@
-#include "world/contacts/managers/AnimatedGrassPlayerContactManager.h"
+#include "contacts/player/AnimatedGrassPlayerContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/CollidableObject.h"

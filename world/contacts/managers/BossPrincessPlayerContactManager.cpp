@@ -1,4 +1,4 @@
-#include "world/contacts/managers/BossPrincessPlayerContactManager.h"
+#include "contacts/bosses/BossPrincessPlayerContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

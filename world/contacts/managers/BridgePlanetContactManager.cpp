@@ -1,4 +1,4 @@
-#include "world/contacts/managers/BridgePlanetContactManager.h"
+#include "contacts/objects/BridgePlanetContactManager.h"
 
 #include "objects/bridges/Bridge.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/CustonEventBodyObjectContactManager.h"
+#include "contacts/objects/CustonEventBodyObjectContactManager.h"
 
 #include "objects/triggers/CustomEventBody.h"
 #include "world/objects/ObjectType.h"

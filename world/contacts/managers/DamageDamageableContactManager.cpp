@@ -1,4 +1,4 @@
-#include "world/contacts/managers/DamageDamageableContactManager.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 
 #include "world/contacts/ContactFixtures.h"
 #include "world/damage/DamageableEntity.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/DeadPlayerObjectContactManager.h"
+#include "contacts/player/DeadPlayerObjectContactManager.h"
 
 #include "player/Player.h"
 #include "world/objects/ObjectType.h"

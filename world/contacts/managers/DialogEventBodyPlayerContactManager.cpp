@@ -1,4 +1,4 @@
-#include "world/contacts/managers/DialogEventBodyPlayerContactManager.h"
+#include "contacts/player/DialogEventBodyPlayerContactManager.h"
 
 #include "objects/triggers/DialogEventBody.h"
 #include "world/contacts/ContactFixtures.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/DogObjectContactManager.h"
+#include "contacts/creatures/DogObjectContactManager.h"
 
 #include "objects/breakables/BreakableBarrier.h"
 #include "world/objects/BaseWorldObject.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/DraggableBoxGroundContactManager.h"
+#include "contacts/objects/DraggableBoxGroundContactManager.h"
 
 #include "objects/draggables/DraggableBox.h"
 #include "world/contacts/ContactFixtures.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/EventBodyPlayerContactManager.h"
+#include "contacts/player/EventBodyPlayerContactManager.h"
 
 #include "objects/triggers/EventBody.h"
 #include "world/contacts/AfterStepCallMessage.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/FallBodyObjectContactManager.h"
+#include "contacts/objects/FallBodyObjectContactManager.h"
 
 #include "objects/triggers/FallBody.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/HeadlessObjectsContactManager.h"
+#include "contacts/creatures/HeadlessObjectsContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/HeadlessPlayerPlatformContactManager.h"
+#include "contacts/creatures/HeadlessPlayerPlatformContactManager.h"
 
 #include "objects/mechanisms/PlayerPlatform.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/InventoryObjectContactManager.h"
+#include "contacts/player/InventoryObjectContactManager.h"
 
 #include "player/InventoryObject.h"
 #include "world/contacts/ContactFixtures.h"

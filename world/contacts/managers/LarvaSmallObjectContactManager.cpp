@@ -1,4 +1,4 @@
-#include "world/contacts/managers/LarvaSmallObjectContactManager.h"
+#include "contacts/creatures/LarvaSmallObjectContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

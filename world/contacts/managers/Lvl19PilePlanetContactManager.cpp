@@ -1,4 +1,4 @@
-#include "world/contacts/managers/Lvl19PilePlanetContactManager.h"
+#include "contacts/objects/Lvl19PilePlanetContactManager.h"
 
 #include "objects/platforms/Lvl19Pile.h"
 

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/MusicFaderPlayerContactManager.h"
+#include "contacts/player/MusicFaderPlayerContactManager.h"
 
 #include "media/music/MusicFader.h"
 #include "world/contacts/ContactFixtures.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/OneSidePlatformObjectContactManager.h"
+#include "world/contacts/OneSidePlatformObjectContactManager.h"
 
 #include "world/contacts/ContactFixtures.h"
 #include "world/contacts/OneSidePlatformContactMessage.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/OtherBroObjectContactManager.h"
+#include "contacts/creatures/OtherBroObjectContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PhysicsParticleSplashableContactManager.h"
+#include "contacts/objects/PhysicsParticleSplashableContactManager.h"
 
 #include "view/particles/PhysicsParticle.h"
 #include "view/particles/PhysicsParticles.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PhysicsParticlesPlanetContactManager.h"
+#include "contacts/objects/PhysicsParticlesPlanetContactManager.h"
 
 #include "world/contacts/ContactFixtures.h"
 #include "world/contacts/HitPhysicsParticleMessage.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PitDoorContactManager.h"
+#include "contacts/objects/PitDoorContactManager.h"
 
 #include <box2d/b2_contact.h>
 

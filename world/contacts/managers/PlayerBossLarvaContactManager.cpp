@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerBossLarvaContactManager.h"
+#include "contacts/bosses/PlayerBossLarvaContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerBossOtherContactManager.h"
+#include "contacts/bosses/PlayerBossOtherContactManager.h"
 
 #include "bosses/other/BossOther.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerCheckPointContactManager.h"
+#include "contacts/player/PlayerCheckPointContactManager.h"
 
 #include "objects/triggers/CheckPoint.h"
 #include "world/objects/ObjectType.h"

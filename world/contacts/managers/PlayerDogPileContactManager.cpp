@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerDogPileContactManager.h"
+#include "contacts/player/PlayerDogPileContactManager.h"
 
 #include "world/contacts/ContactFixtures.h"
 #include "world/contacts/PlayerDogPileContactMessage.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerHidingPlaceShadowContactManager.h"
+#include "contacts/player/PlayerHidingPlaceShadowContactManager.h"
 
 #include "player/Player.h"
 #include "world/objects/ObjectType.h"

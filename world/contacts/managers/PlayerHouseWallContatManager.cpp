@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerHouseWallContatManager.h"
+#include "contacts/player/PlayerHouseWallContatManager.h"
 
 #include "player/PlayerHouseWall.h"
 #include "world/objects/BaseWorldObject.h"

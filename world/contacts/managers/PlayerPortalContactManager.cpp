@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerPortalContactManager.h"
+#include "contacts/player/PlayerPortalContactManager.h"
 
 #include "objects/teleports/Portal.h"
 #include "world/contacts/ContactFixtures.h"

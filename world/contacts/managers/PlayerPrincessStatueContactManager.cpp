@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerPrincessStatueContactManager.h"
+#include "contacts/player/PlayerPrincessStatueContactManager.h"
 
 #include "objects/lights/PrincessStatue.h"
 #include "world/contacts/ContactFixtures.h"

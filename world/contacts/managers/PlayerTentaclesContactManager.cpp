@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PlayerTentaclesContactManager.h"
+#include "contacts/player/PlayerTentaclesContactManager.h"
 
 #include "objects/damagers/Tentacles.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PriestObjectContactManager.h"
+#include "contacts/creatures/PriestObjectContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/PrismaticMotorsPlatformContactManager.h"
+#include "contacts/objects/PrismaticMotorsPlatformContactManager.h"
 
 #include "objects/mechanisms/PrismaticMotorsPlatform.h"
 #include "world/objects/ObjectType.h"

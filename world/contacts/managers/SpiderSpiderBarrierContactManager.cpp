@@ -1,4 +1,4 @@
-#include "world/contacts/managers/SpiderSpiderBarrierContactManager.h"
+#include "contacts/creatures/SpiderSpiderBarrierContactManager.h"
 
 #include "creatures/spider/Spider.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/SpriteInventoryObjectPlanetContactManager.h"
+#include "contacts/objects/SpriteInventoryObjectPlanetContactManager.h"
 
 #include "objects/items/SpriteInventoryObject.h"
 #include "world/contacts/ContactFixtures.h"

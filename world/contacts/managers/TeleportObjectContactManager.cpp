@@ -1,4 +1,4 @@
-#include "world/contacts/managers/TeleportObjectContactManager.h"
+#include "contacts/objects/TeleportObjectContactManager.h"
 
 #include "objects/teleports/Teleport.h"
 #include "world/objects/ObjectType.h"

@@ -1,4 +1,4 @@
-#include "world/contacts/managers/UnbornPlayerContactManager.h"
+#include "contacts/creatures/UnbornPlayerContactManager.h"
 
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"

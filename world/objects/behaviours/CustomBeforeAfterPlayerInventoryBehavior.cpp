@@ -1,6 +1,6 @@
-#include "world/objects/behaviours/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
+#include "player/inventory/InteractionInventoryObjectBehavior.h"
 
 #include <functional>
 #include <memory>

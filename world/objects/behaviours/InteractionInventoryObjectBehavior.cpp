@@ -1,6 +1,6 @@
-#include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
+#include "player/inventory/InteractionInventoryObjectBehavior.h"
 
-#include "world/objects/InteractionInventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 
 std::set<InventoryObject*> InteractionInventoryObjectBehavior::onGive(InteractionInventoryObject* object)

@@ -17,12 +17,12 @@
 #include "player/states/CustomStateController.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "support/SceneBuilder.h"
-#include "ui/dialogs/DialogLayer.h"
-#include "ui/text/DialogResource.h"
-#include "ui/statistics/GameStatistics.h"
+#include "level/dialogs/DialogLayer.h"
+#include "text/DialogResource.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/reader.h>

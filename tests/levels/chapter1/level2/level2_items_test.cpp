@@ -10,7 +10,7 @@
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "view/viewpoints/PlayerViewPoint.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_prismatic_joint.h>
 #include <json/value.h>

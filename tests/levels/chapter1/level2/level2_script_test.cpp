@@ -18,7 +18,7 @@
 #include "view/lights/BodyOverlap.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

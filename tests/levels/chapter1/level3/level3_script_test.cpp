@@ -10,7 +10,7 @@
 #include "objects/setpieces/Lighthouse.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

@@ -9,12 +9,12 @@
 #include "objects/moons/Moon.h"
 #include "objects/switches/ButtonCatcher.h"
 #include "player/Player.h"
-#include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 #include "app/state/StateFileStorage.h"
 #include "world/entities/EntityManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
+#include "player/inventory/InteractionInventoryObjectBehavior.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

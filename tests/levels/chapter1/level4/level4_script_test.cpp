@@ -12,10 +12,10 @@
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "view/camera/PlayerCameraHandler.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <json/value.h>

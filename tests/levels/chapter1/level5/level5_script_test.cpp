@@ -21,11 +21,11 @@
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
-#include "world/handlers/CatcherMoonsProcessHandler.h"
+#include "content/statistics/GameStatistics.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>

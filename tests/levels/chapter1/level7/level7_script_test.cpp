@@ -19,7 +19,7 @@
 #include "player/PlayerStateTypeId.h"
 #include "player/states/ShakeStateController.h"
 #include "support/FakeStoreClient.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

@@ -20,7 +20,7 @@
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 
 #include <box2d/box2d.h>
 

@@ -25,9 +25,9 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "world/objects/behaviours/InteractionActionState.h"
-#include "world/objects/behaviours/InteractionInventoryObjectBehavior.h"
+#include "player/inventory/InteractionInventoryObjectBehavior.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "app/store/SteamManager.h"
 #include "levels/chapter2/level12/Level12Logic.h"
 #include "objects/triggers/EventBody.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "objects/doors/Gate.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"

@@ -23,8 +23,8 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
-#include "world/objects/ObjectState.h"
+#include "content/statistics/GameStatistics.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>

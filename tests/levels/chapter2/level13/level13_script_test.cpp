@@ -24,7 +24,7 @@
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
 #include "support/FakeStoreClient.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <algorithm>
 #include <map>

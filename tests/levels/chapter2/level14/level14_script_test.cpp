@@ -27,8 +27,8 @@
 #include "objects/triggers/EventBody.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "ui/statistics/GameStatistics.h"
-#include "world/objects/ObjectState.h"
+#include "content/statistics/GameStatistics.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/box2d.h>
 

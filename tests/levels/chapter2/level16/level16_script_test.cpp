@@ -18,7 +18,7 @@
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>

@@ -2,7 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "levels/chapter3/level18/Level18Logic.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 #include "world/objects/behaviours/InteractionActionState.h"
 
 #include <memory>

@@ -20,7 +20,7 @@
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "world/damage/DamageInfo.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

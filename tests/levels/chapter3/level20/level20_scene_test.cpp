@@ -26,7 +26,7 @@
 #include "player/Player.h"
 #include "player/states/deaths/LieDeathStateController.h"
 #include "player/InventoryObject.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

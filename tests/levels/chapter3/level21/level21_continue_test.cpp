@@ -1,7 +1,7 @@
 #include "../../../objects/ObjectTestSupport.h"
 
 #include "levels/chapter3/level21/Level21Logic.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

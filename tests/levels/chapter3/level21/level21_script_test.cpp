@@ -8,7 +8,7 @@
 #include "media/video/VideoScene.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <json/value.h>
 

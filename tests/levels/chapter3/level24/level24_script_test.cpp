@@ -13,7 +13,7 @@
 #include "player/Player.h"
 #include "player/PlayerSkinMode.h"
 #include "player/PlayerStateTypeId.h"
-#include "ui/dialogs/DialogLayer.h"
+#include "level/dialogs/DialogLayer.h"
 #include "world/damage/DamageInfo.h"
 
 using namespace scriptedlevel;

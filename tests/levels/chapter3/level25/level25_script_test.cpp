@@ -25,13 +25,13 @@
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
-#include "ui/statistics/GameStatistics.h"
+#include "content/statistics/GameStatistics.h"
 #include "player/PlayerStateTypeId.h"
 #include "player/states/StandingStateController.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityQueueManager.h"
-#include "world/objects/ObjectState.h"
+#include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
 
