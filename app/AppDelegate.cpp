@@ -2,6 +2,7 @@
 
 #include "media/sound/SoundResourceList.h"
 #include "app/scenes/LogoScene.h"
+#include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
 #include "app/startup/StartupResources.h"
 #include "app/state/GameSettings.h"
@@ -9,6 +10,7 @@
 #include "app/store/SteamManager.h"
 #include "content/WorldObjectFactories.h"
 #include "debug/automation/AutomationHooks.h"
+#include "debug/draw/DebugLayer.h"
 #include "debug/views/GameDebugViewManager.h"
 #include "debug/imgui/ImguiManager.h"
 #include "engine/base/Director.h"
@@ -23,6 +25,7 @@
 #include "level/scenes/LevelsInfo.h"
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundManager.h"
+#include "media/video/VideoScene.h"
 #include "media/vibration/VibrationList.h"
 #include "objects/triggers/FallBodyList.h"
 #include "platform/os/AltTabMinimizer.h"
@@ -323,6 +326,28 @@ bool AppDelegate::createWindow()
     return true;
 }
 
+void AppDelegate::installLayerHooks()
+{
+    DebugLayer::installInLevelWorlds();
+    VideoScene::fadeTransition = runFadeTransition;
+    VideoScene::finishRoute = [](VideoFinishMode mode) {
+        switch (mode)
+        {
+        case VideoFinishMode::MainMenu:
+            goToMainMenu();
+            break;
+        case VideoFinishMode::NextLevel:
+            loadNextLevel();
+            break;
+        case VideoFinishMode::Ending:
+            goToAuthorsLevel();
+            break;
+        default:
+            break;
+        }
+    };
+}
+
 void AppDelegate::initServices()
 {
     installWorldHooks();
@@ -336,6 +361,7 @@ void AppDelegate::initServices()
     addGameDebugViewManager();
     // Level scenes have their own debug view kind; menus and loading scenes have none.
     GameDebugViewManager::setSceneKindResolver(&BaseGameScene::debugViewKindOf);
+    installLayerHooks();
     if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
         storage->load();
 }

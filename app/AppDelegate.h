@@ -60,6 +60,9 @@ public:
     static void releaseServices();
     /// The names of the services releaseServices freed, in order (cleared at each run).
     static const std::vector<std::string>& getReleaseTrace();
+    /// Installs the answers that lower layers ask of the ones above them (the level world's
+    /// developer overlay, where a video goes when it ends). Start-up; tests call it too.
+    static void installLayerHooks();
 
     GameControllerListener* getGameControllerListener() const { return _gameControllerListener; }
 

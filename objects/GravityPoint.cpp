@@ -3,6 +3,7 @@
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "media/sound/BaseSound.h"
+#include "player/contracts/PlayerObjectHooks.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/objects/GravityPointApplicableObject.h"
@@ -59,6 +60,15 @@ bool GravityPoint::createView()
 			_hum->start();
 	}
 	return true;
+}
+
+GravityPoint::GravityPoint()
+{
+	PlayerObjectHooks::installGravityPoints(
+	    [](GravityPoint* point, const b2Vec2& position) {
+		    return (point->getPosition() - position).Length() <= point->getRadius();
+	    },
+	    [](GravityPoint* point) -> BaseWorldObject* { return point; });
 }
 
 int GravityPoint::getType()

@@ -14,7 +14,8 @@ class SpriteBodyImage;
 class GravityPoint : public DefaultWorldObject
 {
 public:
-	GravityPoint() = default;
+	/// Shows the player how to read gravity points.
+	GravityPoint();
 	~GravityPoint() override = default;
 	GravityPoint(const GravityPoint&) = delete;
 	GravityPoint& operator=(const GravityPoint&) = delete;

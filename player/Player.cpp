@@ -10,8 +10,6 @@
 #include "level/acts/SimpleAct.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
-#include "objects/GravityPoint.h"
-#include "objects/triggers/FallBody.h"
 #include "platform/skeleton/Bone.h"
 #include "platform/skeleton/BoneData.h"
 #include "platform/skeleton/Skeleton.h"
@@ -24,6 +22,7 @@
 #include "player/SimplePlayerStateCommand.h"
 #include "player/animation/PlayerAnimationMixes.h"
 #include "player/animation/PlayerAnimationNames.h"
+#include "player/contracts/PlayerObjectHooks.h"
 #include "player/sound/FootstepSoundHelper.h"
 #include "player/states/ActionStateController.h"
 #include "player/states/FallStateController.h"
@@ -212,7 +211,7 @@ bool Player::createView()
 	}
 	createNamedSounds();
 	if (_mainBody)
-		FallBody::captureOverlappingFixtures(_mainBody, _mainBody->GetTransform());
+		PlayerObjectHooks::captureFallZones(_mainBody, _mainBody->GetTransform());
 	return true;
 }
 
@@ -328,7 +327,7 @@ bool Player::load(ObjectState* state)
 	if (_mainBody)
 	{
 		_mainBody->SetEnabled(enabled);
-		FallBody::captureOverlappingFixtures(_mainBody, _mainBody->GetTransform());
+		PlayerObjectHooks::captureFallZones(_mainBody, _mainBody->GetTransform());
 	}
 	// The hit bodies come back a moment later, so nothing hits them at the restored place at once.
 	if (_damageableUpBody || _damageableDownBody)
@@ -453,10 +452,7 @@ void Player::onEnterGravityPoint(GravityPoint* point)
 
 bool Player::isInGravityPoint(GravityPoint* point)
 {
-	if (!point)
-		return false;
-	const b2Vec2 d = point->getPosition() - getPosition();
-	return d.Length() <= point->getRadius();
+	return PlayerObjectHooks::gravityPointReaches(point, getPosition());
 }
 
 void Player::onExitGravityPoint(GravityPoint*)
@@ -465,6 +461,16 @@ void Player::onExitGravityPoint(GravityPoint*)
 	gravityPointJumpPending = 0;
 	applyJumpParameters(*_jumpParameters);
 	inGravityPoint = false;
+}
+
+CameraFollowed::Look Player::getCameraLook() const
+{
+	const PlayerStateTypeId state = getStateType();
+	if (state == PlayerStateTypeId::LookingDown)
+		return Look::Down;
+	if (state == PlayerStateTypeId::LookingUp)
+		return Look::Up;
+	return Look::Ahead;
 }
 
 b2Vec2 Player::getPosition()

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "player/PlayerStateTypeId.h"
-#include "player/damage/PlayerDeathKind.h"
-#include "world/damage/DamageEntity.h"
 #include "player/contracts/StimulusObject.h"
+#include "player/damage/PlayerDeathKind.h"
+#include "view/camera/CameraFollowed.h"
 #include "view/lights/LensFlareOverlapObject.h"
+#include "world/damage/DamageEntity.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
@@ -54,6 +55,7 @@ class Player final : public DefaultWorldObject,
                      public MouseDragObject,
                      public GravityPointApplicableObject,
                      public StimulusObject,
+                     public CameraFollowed,
                      public LensFlareOverlapObject
 {
 public:
@@ -124,6 +126,8 @@ public:
 	void sendCommand(int id, void* argument);
 	PlayerStateTypeId getStateType() const;
 	bool isDead() const { return getStateType() == PlayerStateTypeId::Dead; }
+	// CameraFollowed: looking up or down shifts the camera.
+	Look getCameraLook() const override;
 	bool isLying() const;
 	bool isFalling() const;
 
@@ -269,14 +273,14 @@ public:
 	void updateHeadLook();
 	/// The head's look point in the skeleton's space.
 	b2Vec2 getLookPoint() const { return _lookPoint; }
-	PlayerViewPoint* getLookTarget() const { return _lookTarget; }
+	PlayerViewPoint* getLookTarget() const override { return _lookTarget; }
 
 	/// A movement controller borrowed in place of the player's own (tests and doubles); null
 	/// goes back to the own one.
 	void setMovementController(BodyMovementController* movement);
 	BodyMovementController* getMovementController() const { return _movement; }
 	/// The movement controller's facing: 1 left, 2 right; 1 without a controller.
-	int getFacing() const;
+	int getFacing() const override;
 	/// Copies the record into the movement controller and derives its jump arc.
 	void applyJumpParameters(const PlayerJumpParameters& parameters);
 

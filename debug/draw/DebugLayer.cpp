@@ -44,6 +44,11 @@ MouseManager* mouseManager()
 }
 } // namespace
 
+void DebugLayer::installInLevelWorlds()
+{
+    BaseLevelWorld::debugLayerFactory = [](BaseLevelWorld* world) -> engine::Node* { return create(world); };
+}
+
 DebugLayer* DebugLayer::create(BaseLevelWorld* world)
 {
     auto* layer = new DebugLayer(world);

@@ -28,6 +28,8 @@ class DebugLayer final : public engine::Layer, public ControllerKeyEventListener
 public:
     /// Null when the layer cannot start.
     static DebugLayer* create(BaseLevelWorld* world);
+    /// Every level world made in debug mode from now on gets this overlay (start-up).
+    static void installInLevelWorlds();
 
     ~DebugLayer() override;
     DebugLayer(const DebugLayer&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nodes/Node.h"
+#include "objects/lookouts/TelescopeHost.h"
 #include "world/entities/LogicHandlerRunner.h"
 #include "app/state/IStateble.h"
 
@@ -37,7 +38,7 @@ class TimeIncreaser;
 
 /// The root of every level script: owns the level's running logic handlers and acts, its
 /// checkpoint file and the level-wide state that pausing, death and slow motion work on.
-class BaseLevelLogic : public engine::Node, public IStateble, public LogicHandlerRunner
+class BaseLevelLogic : public engine::Node, public IStateble, public LogicHandlerRunner, public TelescopeHost
 {
 public:
 	explicit BaseLevelLogic(BaseLevelWorld* world);
@@ -117,7 +118,7 @@ public:
 	virtual void createDefaultControllerListener();
 	DefaultControllerListener* getDefaultControllerListener() const { return _defaultControllerListener.get(); }
 	/// The handler that moves the camera from now on (null: none).
-	void setCameraHandler(LogicHandler* handler);
+	void setCameraHandler(LogicHandler* handler) override;
 	/// The level's checkpoint storage with every object that saves; once.
 	void createStateStorage();
 	/// Whether the level's checkpoint file exists.
@@ -173,14 +174,14 @@ public:
 	void setLevelInfo(LevelInfo* info) { _levelInfo = info; }
 	StateFileStorage* getStateStorage() const { return _stateStorage.get(); }
 	PhysicsHandler* getPhysicsStepper() const { return _physicsStepper.get(); }
-	LogicHandler* getCameraHandler() const { return _cameraHandler; }
+	LogicHandler* getCameraHandler() const override { return _cameraHandler; }
 	engine::Node* getCameraNode() const { return _cameraNode; }
 	WorldCamera* getWorldCamera() const { return _worldCamera.get(); }
 	PlayerCameraHandler* getPlayerCameraHandler() const { return _playerCameraHandler; }
 	BaseCameraHandler* getBaseCameraHandler() const { return _baseCameraHandler; }
 	SoundPlacesHandler* getSoundPlacesHandler() const { return _soundPlacesHandler; }
 	PlayerViewPointsHandler* getViewPointsHandler() const { return _viewPointsHandler; }
-	ProcessingObjectsManager* getProcessingManager() const { return _processingManager; }
+	ProcessingObjectsManager* getProcessingManager() const override { return _processingManager; }
 	ControllerKeyEventListener* getControllerListener() const { return _controllerListener; }
 	MusicFadersManager* getMusicFaders() const { return _musicFaders; }
 	const std::vector<LogicHandler*>& getRunningHandlers() const { return _runningHandlers; }

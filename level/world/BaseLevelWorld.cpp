@@ -2,7 +2,6 @@
 
 #include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
-#include "debug/draw/DebugLayer.h"
 #include "engine/base/Director.h"
 #include "level/world/EffectsLayer.h"
 #include "level/world/LayerNames.h"
@@ -13,6 +12,8 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "level/world/effects/ContentLayer.h"
 #include "world/objects/BaseWorldObject.h"
+
+std::function<engine::Node*(BaseLevelWorld* world)> BaseLevelWorld::debugLayerFactory;
 
 BaseLevelWorld::BaseLevelWorld(WorldContent* content)
 	: _worldContent(content)
@@ -67,7 +68,7 @@ bool BaseLevelWorld::init()
 
 	addObjectsToWorld();
 	// The developer overlay ("-dl"), hidden until the debug views show it.
-	if (GameSettings::getInstance()->isDebugMode() && (_debugLayer = DebugLayer::create(this)) != nullptr)
+	if (GameSettings::getInstance()->isDebugMode() && debugLayerFactory && (_debugLayer = debugLayerFactory(this)) != nullptr)
 	{
 		getLayer(LayerNames::kHud)->addChild(_debugLayer, 1000);
 		_debugLayer->setVisible(false);

@@ -2,7 +2,9 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Layer.h"
+#include "media/sound/WorldLayers.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@ class WorldSoundHelper;
 
 /// The display root of a running level: owns the level's loaded content, holds the named layers
 /// its objects, effects and HUD go into, and places the layer tree from the camera every frame.
-class BaseLevelWorld : public engine::Layer
+class BaseLevelWorld : public engine::Layer, public WorldLayers
 {
 public:
 	/// Takes the content over (null for a world with nothing loaded).
@@ -40,7 +42,7 @@ public:
 	virtual engine::Node* getNode() { return this; }
 	/// The layer registered under the name, or null; an unknown name stays in the map, empty,
 	/// until a layer of that name is registered.
-	virtual engine::Node* getLayer(const std::string& name);
+	engine::Node* getLayer(const std::string& name) override;
 	virtual void setDebugLayerVisible(bool visible);
 	virtual void toggleDebugLayer();
 	/// The content layer's full-screen common effect, drawn when the graphics preset asks for it.
@@ -83,6 +85,10 @@ public:
 
 	/// The blur of the content layer's common effect in this level.
 	float defaultBlur = 3.0f;
+
+	/// Makes the developer overlay of a world in debug mode. The overlay belongs to the debug
+	/// tools above the level, so the game installs this at start-up; empty: no overlay.
+	static std::function<engine::Node*(BaseLevelWorld* world)> debugLayerFactory;
 
 protected:
 	engine::Node* _debugLayer = nullptr;

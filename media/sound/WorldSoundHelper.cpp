@@ -1,12 +1,12 @@
 #include "media/sound/WorldSoundHelper.h"
 
-#include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/Body2dSoundSource.h"
 #include "media/sound/EmptySound.h"
 #include "media/sound/Node2dSoundSource.h"
 #include "media/sound/Simple2dSoundSource.h"
 #include "media/sound/SoundManager.h"
+#include "media/sound/WorldLayers.h"
 #include "media/sound/WorldObject2dSoundSource.h"
 #include "media/soundplaces/SoundCommand.h"
 
@@ -29,7 +29,7 @@ BaseSound* newGameSound(const std::string& id)
 
 } // namespace
 
-WorldSoundHelper::WorldSoundHelper(BaseLevelWorld* world) : _world(world)
+WorldSoundHelper::WorldSoundHelper(WorldLayers* world) : _world(world)
 {
 }
 

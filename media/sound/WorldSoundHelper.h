@@ -11,11 +11,11 @@ class Node;
 }
 
 class b2Body;
-class BaseLevelWorld;
 class BaseSound;
 class BaseWorldObject;
 class SoundCommand;
 class SoundSource;
+class WorldLayers;
 
 // The level world's positional sounds: makes each sound with a source that follows an object,
 // node, body or point, places them every frame, and owns and deletes both.
@@ -25,7 +25,7 @@ public:
     /// The main layer's name, in whose space bodies are laid out.
     static const char* const kMainLayerName;
 
-    explicit WorldSoundHelper(BaseLevelWorld* world);
+    explicit WorldSoundHelper(WorldLayers* world);
     ~WorldSoundHelper();
     WorldSoundHelper(const WorldSoundHelper&) = delete;
     WorldSoundHelper& operator=(const WorldSoundHelper&) = delete;
@@ -62,7 +62,7 @@ private:
     engine::Node* mainLayer() const;
 
     std::map<BaseSound*, SoundSource*> _sources;
-    BaseLevelWorld* _world;
+    WorldLayers* _world;
     engine::Node* _listener = nullptr;
     std::vector<SoundCommand*> _soundCommands;
 };

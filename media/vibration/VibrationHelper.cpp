@@ -1,6 +1,6 @@
 #include "media/vibration/VibrationHelper.h"
 
-#include "level/world/BaseLevelWorld.h"
+#include "media/sound/WorldLayers.h"
 #include "media/sound/WorldSoundHelper.h"
 #include "media/vibration/Body2dVibrationSource.h"
 #include "media/vibration/ControllerVibration.h"
@@ -22,7 +22,7 @@ ControllerVibration* newVibration(float duration)
 }
 } // namespace
 
-VibrationHelper::VibrationHelper(BaseLevelWorld* world) : _world(world) {}
+VibrationHelper::VibrationHelper(WorldLayers* world) : _world(world) {}
 
 // Motors are left alone: leaving a level stops them before the world goes.
 VibrationHelper::~VibrationHelper()

@@ -12,10 +12,10 @@ class Node;
 }
 
 class b2Body;
-class BaseLevelWorld;
 class BaseVibration;
 class BaseWorldObject;
 class VibrationSource;
+class WorldLayers;
 
 // The level world's pad vibrations: makes each with a source that follows a point, node, object
 // or body, drives them every frame, and owns and deletes both. Every vibration it holds is also
@@ -23,7 +23,7 @@ class VibrationSource;
 class VibrationHelper final
 {
 public:
-    explicit VibrationHelper(BaseLevelWorld* world);
+    explicit VibrationHelper(WorldLayers* world);
     ~VibrationHelper();
     VibrationHelper(const VibrationHelper&) = delete;
     VibrationHelper& operator=(const VibrationHelper&) = delete;
@@ -54,6 +54,6 @@ private:
     static void unlist(BaseVibration* vibration);
 
     std::map<BaseVibration*, VibrationSource*> _sources;
-    BaseLevelWorld* _world;
+    WorldLayers* _world;
     engine::Node* _listener = nullptr;
 };

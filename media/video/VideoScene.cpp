@@ -1,6 +1,5 @@
 #include "media/video/VideoScene.h"
 
-#include "app/scenes/SceneChanges.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/math/Color3B.h"
@@ -9,6 +8,18 @@
 #include "media/video/VideoLayer.h"
 #include "media/video/VideoPlayerHelper.h"
 #include "content/statistics/GameStatistics.h"
+
+std::function<void(engine::Scene* next, float duration, const engine::Color3B& color)> VideoScene::fadeTransition;
+std::function<void(VideoFinishMode mode)> VideoScene::finishRoute;
+
+namespace
+{
+void routeVideoEnd(VideoFinishMode mode)
+{
+    if (VideoScene::finishRoute)
+        VideoScene::finishRoute(mode);
+}
+} // namespace
 
 VideoScene* VideoScene::create(BaseLevelLogic* owner)
 {
@@ -52,7 +63,8 @@ void VideoScene::showVideo(int videoId, int finishMode)
     setVisible(true);
     _videoId = videoId;
     _finishMode = finishMode;
-    runFadeTransition(this, 3.5f, engine::Color3B::BLACK);
+    if (fadeTransition)
+        fadeTransition(this, 3.5f, engine::Color3B::BLACK);
 }
 
 void VideoScene::onEnterTransitionDidFinish()
@@ -110,17 +122,17 @@ void VideoScene::onVideoEnd()
     {
     case VideoFinishMode::MainMenu:
         runAction(engine::Sequence::create(engine::DelayTime::create(0.01f),
-                                           engine::CallFunc::create([]() { goToMainMenu(); }), nullptr));
+                                           engine::CallFunc::create([]() { routeVideoEnd(VideoFinishMode::MainMenu); }), nullptr));
         break;
     case VideoFinishMode::NextLevel:
         runAction(engine::Sequence::create(engine::DelayTime::create(0.01f),
-                                           engine::CallFunc::create([]() { loadNextLevel(); }), nullptr));
+                                           engine::CallFunc::create([]() { routeVideoEnd(VideoFinishMode::NextLevel); }), nullptr));
         break;
     case VideoFinishMode::Ending:
         GameStatistics::getInstance()->unlockEndingAchievements();
         _finished = true;
         runAction(engine::Sequence::create(engine::DelayTime::create(0.01f),
-                                           engine::CallFunc::create([]() { goToAuthorsLevel(); }), nullptr));
+                                           engine::CallFunc::create([]() { routeVideoEnd(VideoFinishMode::Ending); }), nullptr));
         break;
     default:
         break;

@@ -2,6 +2,12 @@
 
 #include "engine/nodes/Scene.h"
 
+#include <functional>
+
+namespace engine {
+struct Color3B;
+}
+
 class BaseLevelLogic;
 class ControllerKeyEvent;
 class VideoLayer;
@@ -41,6 +47,12 @@ public:
     int getVideoId() const { return _videoId; }
     int getFinishMode() const { return _finishMode; }
     bool isFinished() const { return _finished; }
+
+    // The scene changes sit above the media, so the game installs these at start-up.
+    /// Puts the scene on screen behind a colour fade; empty: the scene is not shown.
+    static std::function<void(engine::Scene* next, float duration, const engine::Color3B& color)> fadeTransition;
+    /// Where the game goes once a video has ended; empty: the scene only ends.
+    static std::function<void(VideoFinishMode mode)> finishRoute;
 
 protected:
     explicit VideoScene(BaseLevelLogic* owner);

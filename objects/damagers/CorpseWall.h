@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/contracts/PlayerEater.h"
 #include "world/damage/DamageEntity.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/entities/LogicEntity.h"
@@ -20,7 +21,11 @@ class Bone;
 
 /// A wall of corpses: a touch wakes it, a touch while it attacks pulls the player in; dynamite
 /// kills it.
-class CorpseWall final : public DefaultWorldObject, public LogicEntity, public DamageEntity, public DamageableEntity
+class CorpseWall final : public DefaultWorldObject,
+                         public LogicEntity,
+                         public DamageEntity,
+                         public DamageableEntity,
+                         public PlayerEater
 {
 public:
 	CorpseWall() = default;
@@ -34,9 +39,9 @@ public:
 	void setDeathPriest();
 	void setWaitPassive();
 	/// The player's corpse-wall death begins: the wall eats the caught player.
-	void startEatingPlayer(Player* player);
+	void startEatingPlayer(Player* player) override;
 	/// Where the caught player is pulled (metres, radians); the identity without the bone.
-	b2Transform getPlayerBoneTransform() const;
+	b2Transform getPlayerBoneTransform() const override;
 
 	// LogicEntity
 	void fixedUpdate(float step) override;

@@ -2,7 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "content/WorldContent.h"
-#include "level/logic/BaseLevelLogic.h"
+#include "objects/lookouts/TelescopeHost.h"
 #include "level/world/BaseLevelWorld.h"
 #include "player/Player.h"
 #include "player/states/StandingStateController.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/contracts/PlayerLookout.h"
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
 #include "world/objects/InteractionActionObject.h"
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class BaseLevelLogic;
+class TelescopeHost;
 class LogicHandler;
 class Player;
 class PlayerStateController;
@@ -19,7 +20,10 @@ class TelescopeLayerParameters;
 
 /// A telescope on a stand: the player looks through it and the camera flies out to the level's
 /// telescope camera point while the far scenery comes closer.
-class Telescope final : public DefaultWorldObject, public InteractionActionObject, public LogicEntity
+class Telescope final : public DefaultWorldObject,
+                        public InteractionActionObject,
+                        public LogicEntity,
+                        public PlayerLookout
 {
 public:
 	Telescope();
@@ -33,8 +37,8 @@ public:
 
 	/// Starts looking unless it already looks or the camera has not come back yet.
 	void onPlayerAction() override;
-	void startLooking();
-	void stopLooking();
+	void startLooking() override;
+	void stopLooking() override;
 	/// The telescope's camera handler becomes the level's current one, remembering the old one.
 	void switchCameraHandler();
 	/// Each layer record drives the platformer layer of its name.
@@ -50,17 +54,17 @@ public:
 	/// Whether the camera is back from a look (its zoom at least 0.95).
 	bool isCameraBack() const;
 	/// The zoom the level's camera last captured.
-	float getViewZoom() const;
+	float getViewZoom() const override;
 	/// The camera point's "PositionTime": how long the view flies out.
-	float getZoomTime() const;
+	float getZoomTime() const override;
 
-	void setLevelLogic(BaseLevelLogic* logic) { _levelLogic = logic; }
-	BaseLevelLogic* getLevelLogic() const { return _levelLogic; }
+	void setLevelLogic(TelescopeHost* logic) { _levelLogic = logic; }
+	TelescopeHost* getLevelLogic() const { return _levelLogic; }
 	void setPlayer(Player* player) { _player = player; }
 	TelescopeCameraHandler* getCameraHandler() const { return _cameraHandler; }
 	SmoothCameraPoint* getCameraPoint() const { return _cameraPoint; }
-	bool isLooking() const { return _looking; }
-	float getLookTime() const { return _lookTime; }
+	bool isLooking() const override { return _looking; }
+	float getLookTime() const override { return _lookTime; }
 	bool isRestorePending() const { return _restorePending; }
 	float getPulseTime() const { return _pulseTime; }
 	float getPulseDelta() const { return _pulseDelta; }
@@ -75,7 +79,7 @@ public:
 	static std::function<PlayerStateController*(Telescope*)> lookingStateFactory;
 
 private:
-	BaseLevelLogic* _levelLogic = nullptr;
+	TelescopeHost* _levelLogic = nullptr;
 	TelescopeCameraHandler* _cameraHandler = nullptr;
 	LogicHandler* _previousHandler = nullptr;
 	SmoothCameraPoint* _cameraPoint = nullptr;

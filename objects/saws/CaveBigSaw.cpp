@@ -47,5 +47,5 @@ int CaveBigSaw::getType()
 
 DamageInfo* CaveBigSaw::getDamageInfo(DamageItem*)
 {
-	return new CaveBigSawDamageInfo(this);
+	return new CaveBigSawDamageInfo(this, _startSound);
 }

@@ -1,6 +1,7 @@
 #include "objects/triggers/FallBody.h"
 
 #include "objects/triggers/FallBodyList.h"
+#include "player/contracts/PlayerObjectHooks.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/ObjectType.h"
 
@@ -11,6 +12,8 @@
 
 FallBody::FallBody()
 {
+	// The player sits below the zones: it learns to be captured once a zone exists.
+	PlayerObjectHooks::installFallZones(&FallBody::captureOverlappingFixtures);
 	startListening();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "media/sound/BaseSound.h"
-#include "objects/saws/CaveBigSaw.h"
 #include "player/damage/CaveBigSawDamageInfo.h"
 #include "player/Player.h"
 #include "content/statistics/GameStatistics.h"
@@ -114,7 +113,7 @@ void PlayerDamageDispatch::apply(Player& player, DamageInfo* info)
 	case DamageType::CaveBigSawDamageInfo:
 	{
 		auto* sawHit = dynamic_cast<CaveBigSawDamageInfo*>(info);
-		if (BaseSound* nag = sawHit && sawHit->saw ? sawHit->saw->getStartSound() : nullptr)
+		if (BaseSound* nag = sawHit ? sawHit->startSound : nullptr)
 			nag->start();
 		player.dieSimple();
 		break;

@@ -1,7 +1,7 @@
 #include "player/states/JumpingStateController.h"
 
 #include "media/sound/BaseSound.h"
-#include "objects/GravityPoint.h"
+#include "player/contracts/PlayerObjectHooks.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
@@ -120,8 +120,9 @@ void JumpingStateController::update(float dt)
 {
 	alignToGravity(dt);
 	// A moving gravity point takes the player along while it jumps inside it.
-	if (_player && _movement && _player->inGravityPoint && _player->gravityPoint)
-		_movement->carriers.push_back(_player->gravityPoint);
+	if (_player && _movement && _player->inGravityPoint)
+		if (BaseWorldObject* carrier = PlayerObjectHooks::gravityPointCarrier(_player->gravityPoint))
+			_movement->carriers.push_back(carrier);
 	_airDrive.apply(_movement);
 	updateMovement(dt);
 	if (!_player || !_movement)

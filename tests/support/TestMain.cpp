@@ -2,6 +2,7 @@
 // program) in its own process, often several at once, so each process gets a temporary folder and
 // writable home of its own: tests that use fixed names under ::testing::TempDir() or the writable
 // path never see each other's files.
+#include "app/AppDelegate.h"
 #include "app/services/Logger.h"
 #include "app/startup/ShellHooks.h"
 #include "app/state/GameSettings.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     // layers reach the shell and the menus, through these.
     installWorldHooks();
     installShellHooks();
+    AppDelegate::installLayerHooks();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 

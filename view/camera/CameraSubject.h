@@ -2,7 +2,7 @@
 
 #include "engine/math/Vec2.h"
 
-class Player;
+class CameraFollowed;
 
 /// What the camera is about this step, handed to the camera points with the view.
 struct CameraSubject
@@ -12,5 +12,5 @@ struct CameraSubject
 	/// Main-layer engine points.
 	engine::Vec2 position;
 	/// May be null (the menu planet, the telescope).
-	Player* player = nullptr;
+	CameraFollowed* player = nullptr;
 };

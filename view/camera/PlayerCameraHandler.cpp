@@ -1,12 +1,12 @@
 #include "view/camera/PlayerCameraHandler.h"
 
 #include "app/helpers/GeometryHelpers.h"
-#include "player/Player.h"
+#include "view/camera/CameraFollowed.h"
 #include "view/camera/WorldCamera.h"
 
 #include <box2d/b2_body.h>
 
-PlayerCameraHandler::PlayerCameraHandler(WorldCamera* worldCamera, engine::Node* cameraNode, Player* player)
+PlayerCameraHandler::PlayerCameraHandler(WorldCamera* worldCamera, engine::Node* cameraNode, CameraFollowed* player)
 	: CameraPointsHandler(worldCamera, cameraNode)
 	, _player(player)
 {

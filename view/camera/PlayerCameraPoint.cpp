@@ -2,7 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/state/GameSettings.h"
-#include "player/Player.h"
+#include "view/camera/CameraFollowed.h"
 #include "view/viewpoints/PlayerViewPoint.h"
 
 #include <box2d/b2_body.h>
@@ -43,14 +43,14 @@ CameraView PlayerCameraPoint::apply(const CameraSubject& subject, const CameraVi
 
 b2Vec2 PlayerCameraPoint::lookOffset(const CameraSubject& subject) const
 {
-	Player* player = subject.player;
+	CameraFollowed* player = subject.player;
 	if (!player)
 		return b2Vec2(0.0f, 0.0f);
 	// Looking down brings the focus halfway to the body, looking up lifts it by half as much again.
-	const PlayerStateTypeId state = player->getStateType();
-	if (state == PlayerStateTypeId::LookingDown)
+	const CameraFollowed::Look look = player->getCameraLook();
+	if (look == CameraFollowed::Look::Down)
 		return b2Vec2(0.0f, -0.5f * _displacement.y);
-	if (state == PlayerStateTypeId::LookingUp)
+	if (look == CameraFollowed::Look::Up)
 		return b2Vec2(0.0f, 0.5f * _displacement.y);
 	PlayerViewPoint* viewPoint = player->getLookTarget();
 	b2Body* viewBody = viewPoint ? viewPoint->getMainBody() : nullptr;

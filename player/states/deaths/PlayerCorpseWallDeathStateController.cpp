@@ -1,9 +1,9 @@
 #include "player/states/deaths/PlayerCorpseWallDeathStateController.h"
 
 #include "engine/actions/ActionInterval.h"
-#include "objects/damagers/CorpseWall.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerStateCommand.h"
+#include "player/contracts/PlayerEater.h"
 #include "player/animation/PlayerAnimationNames.h"
 #include "world/display/SkeletonAnimationBody.h"
 
@@ -17,7 +17,7 @@ PlayerCorpseWallDeathStateController::PlayerCorpseWallDeathStateController(World
 void PlayerCorpseWallDeathStateController::enter()
 {
 	play(PlayerAnimation::Grabbed, true);
-	if (auto* wall = dynamic_cast<CorpseWall*>(_wall))
+	if (auto* wall = dynamic_cast<PlayerEater*>(_wall))
 		wall->startEatingPlayer(_player);
 }
 
@@ -40,7 +40,7 @@ void PlayerCorpseWallDeathStateController::handleCommand(PlayerStateCommand* com
 
 void PlayerCorpseWallDeathStateController::step(float)
 {
-	auto* wall = dynamic_cast<CorpseWall*>(_wall);
+	auto* wall = dynamic_cast<PlayerEater*>(_wall);
 	if (!wall)
 		return;
 	const b2Transform target = wall->getPlayerBoneTransform();

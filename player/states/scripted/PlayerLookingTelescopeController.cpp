@@ -1,6 +1,6 @@
 #include "player/states/scripted/PlayerLookingTelescopeController.h"
 
-#include "objects/lookouts/Telescope.h"
+#include "player/contracts/PlayerLookout.h"
 #include "player/PlayerCommandId.h"
 #include "player/PlayerStateCommand.h"
 #include "player/animation/PlayerAnimationNames.h"

@@ -2,13 +2,13 @@
 
 #include "player/PlayerStateController.h"
 
-class Telescope;
+class PlayerLookout;
 
 /// The player looking through a telescope; Action ends the view once it has flown out.
 class PlayerLookingTelescopeController final : public PlayerStateController
 {
 public:
-	explicit PlayerLookingTelescopeController(Telescope* telescope) : _telescope(telescope) {}
+	explicit PlayerLookingTelescopeController(PlayerLookout* telescope) : _telescope(telescope) {}
 
 	void enter() override;
 	void exit() override;
@@ -16,8 +16,8 @@ public:
 	void handleCommand(PlayerStateCommand* command) override;
 	PlayerStateTypeId getStateType() override { return PlayerStateTypeId::LookingThroughTelescope; }
 
-	Telescope* getTelescope() const { return _telescope; }
+	PlayerLookout* getTelescope() const { return _telescope; }
 
 private:
-	Telescope* _telescope;
+	PlayerLookout* _telescope;
 };

@@ -178,7 +178,9 @@ TEST(BigSawTest, HoldsItsPlatformStillAndLivesWithoutParts)
 	std::unique_ptr<DamageInfo> hit(caveSaw->getDamageInfo(nullptr));
 	EXPECT_EQ(hit->getType(), 39);
 	EXPECT_FLOAT_EQ(hit->damage, 1.0f);
-	EXPECT_EQ(static_cast<CaveBigSawDamageInfo*>(hit.get())->saw, caveSaw);
+	EXPECT_EQ(static_cast<CaveBigSawDamageInfo*>(hit.get())->saw, static_cast<WorldObject*>(caveSaw));
+	// The player's death starts this sound without reaching back into the saw.
+	EXPECT_EQ(static_cast<CaveBigSawDamageInfo*>(hit.get())->startSound, caveSaw->getStartSound());
 }
 
 TEST(BigSawTest, CaveSawRoarsFromTheStart)
