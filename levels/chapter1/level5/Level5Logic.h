@@ -11,7 +11,7 @@ class Catapult;
 class Catcher;
 class CatcherMoonsProcessHandler;
 class EventBody;
-class InteractionActionState;
+struct InteractionActionState;
 class InventoryObject;
 class JumpMushroom;
 class KeyPlace;

@@ -33,7 +33,7 @@ class HeadlessFast;
 class HeadlessFastHandler;
 class HeadlessHandler;
 class HousePiles;
-class InteractionActionState;
+struct InteractionActionState;
 class InventoryObject;
 class LanternLightAction;
 class Lever;

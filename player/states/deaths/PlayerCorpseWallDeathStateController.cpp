@@ -6,6 +6,7 @@
 #include "player/contracts/PlayerEater.h"
 #include "player/animation/PlayerAnimationNames.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/objects/WorldObject.h"
 
 #include <cmath>
 
