@@ -8,6 +8,14 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+bool SpiderSpiderBarrierContactManager::mayActOn(int typeA, int typeB) const
+{
+	const auto spiderWith = [](int spider, int other) {
+		return spider == ObjectType::Spider && (other == ObjectType::Spider || other == ObjectType::Player);
+	};
+	return spiderWith(typeA, typeB) || spiderWith(typeB, typeA);
+}
+
 void SpiderSpiderBarrierContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
                                                  const b2Manifold*)
 {

@@ -8,4 +8,6 @@ class SpiderSpiderBarrierContactManager final : public ObjectSimmetricContactMan
 {
 public:
 	void preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact, const b2Manifold* oldManifold) override;
+	/// Only a spider with a spider or with the player.
+	bool mayActOn(int typeA, int typeB) const override;
 };

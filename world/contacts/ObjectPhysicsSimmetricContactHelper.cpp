@@ -32,6 +32,7 @@ void ObjectPhysicsSimmetricContactHelper::registerManager(int typeA, int typeB, 
 	_managers[pairKey(typeA, typeB)] = manager;
 	_owned.insert(manager);
 	_routes.clear();
+	_recent.fill(RecentRoute());
 }
 
 const ObjectPhysicsSimmetricContactHelper::Route& ObjectPhysicsSimmetricContactHelper::routeFor(int typeA, int typeB)
@@ -39,19 +40,32 @@ const ObjectPhysicsSimmetricContactHelper::Route& ObjectPhysicsSimmetricContactH
 	if (_routesRevision != _defaultManager->getRevision())
 	{
 		_routes.clear();
+		_recent.fill(RecentRoute());
 		_routesRevision = _defaultManager->getRevision();
 	}
 	const int key = pairKey(typeA, typeB);
+	RecentRoute& recent = _recent[static_cast<unsigned>(key) % _recent.size()];
+	if (recent.route && recent.key == key)
+		return *recent.route;
 	auto found = _routes.find(key);
-	if (found != _routes.end())
-		return found->second;
+	if (found == _routes.end())
+		found = _routes.emplace(key, makeRoute(typeA, typeB, key)).first;
+	// Map nodes stay where they are when the map grows, so the pointer holds until a clear.
+	recent.key = key;
+	recent.route = &found->second;
+	return found->second;
+}
+
+ObjectPhysicsSimmetricContactHelper::Route ObjectPhysicsSimmetricContactHelper::makeRoute(int typeA, int typeB,
+                                                                                          int key) const
+{
 	Route route;
 	auto own = _managers.find(key);
 	if (own != _managers.end())
 		route.own = own->second;
 	else
 		route.general = _defaultManager->managersFor(typeA, typeB);
-	return _routes.emplace(key, std::move(route)).first->second;
+	return route;
 }
 
 namespace
@@ -79,8 +93,8 @@ void ObjectPhysicsSimmetricContactHelper::dispatch(WorldObject* a, WorldObject* 
                                                    ContactEventKind kind, const b2Manifold* oldManifold,
                                                    const b2ContactImpulse* impulse)
 {
-	auto* objectA = dynamic_cast<BaseWorldObject*>(a);
-	auto* objectB = dynamic_cast<BaseWorldObject*>(b);
+	BaseWorldObject* objectA = a->asLevelObject();
+	BaseWorldObject* objectB = b->asLevelObject();
 	if (!objectA || !objectB)
 		return;
 	const Route& route = routeFor(objectA->getType(), objectB->getType());

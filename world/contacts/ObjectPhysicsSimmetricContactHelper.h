@@ -2,6 +2,7 @@
 
 #include "world/contacts/ContactEventKind.h"
 
+#include <array>
 #include <functional>
 #include <set>
 #include <unordered_map>
@@ -54,9 +55,18 @@ private:
 		std::vector<ObjectSimmetricContactManager*> general;
 	};
 	const Route& routeFor(int typeA, int typeB);
+	Route makeRoute(int typeA, int typeB, int key) const;
 
 	std::unordered_map<int, ObjectSimmetricContactManager*> _managers;
 	std::unordered_map<int, Route> _routes;
+	/// The routes last used, by key modulo its size: most contacts of a step repeat a few pairs,
+	/// and this spares them the map's hashing.
+	struct RecentRoute
+	{
+		int key = 0;
+		const Route* route = nullptr;
+	};
+	std::array<RecentRoute, 64> _recent{};
 	/// The general chain's revision the routes were taken from.
 	unsigned _routesRevision = 0;
 	std::set<ObjectSimmetricContactManager*> _owned;

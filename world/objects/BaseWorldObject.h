@@ -40,6 +40,7 @@ public:
 	~BaseWorldObject() override;
 
 	bool init() override;
+	BaseWorldObject* asLevelObject() final { return this; }
 
 	virtual engine::Node* getMainNode() = 0;
 	virtual bool createView() = 0;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class BaseWorldObject;
 class BodyProperties;
 struct BodyUserData;
 class FixtureProperties;
@@ -38,6 +39,9 @@ public:
 
 	/// Runs once after the loader registered every part; hangs a `BodyUserData` on each body.
 	virtual bool init();
+	/// The level object behind this one, if it is one. Every contact asks, so it is a virtual
+	/// call rather than a dynamic_cast.
+	virtual BaseWorldObject* asLevelObject() { return nullptr; }
 	/// Whether any fixture of this object overlaps any fixture of the other.
 	virtual bool overlaps(WorldObject* other);
 	virtual std::vector<b2Fixture*> getAllFixtures();

@@ -229,6 +229,28 @@ TEST(ContactRouter, GeneralManagersRunOnlyOnPairsTheyMayActOn)
 	EXPECT_EQ(log, (std::vector<std::string>{"all begin", "last begin", "added begin", "pair begin"}));
 }
 
+// Pairs whose keys share a slot of the recent-routes cache still reach their own managers, however
+// they alternate.
+TEST(ContactRouter, PairsSharingACacheSlotKeepTheirOwnRoutes)
+{
+	Touch touch(ObjectType::DefaultObject, ObjectType::DefaultObject);
+	ASSERT_NE(touch.contact, nullptr);
+	std::vector<std::string> log;
+	ObjectPhysicsSimmetricContactHelper helper;
+	helper.getDefaultManager()->addGeneralManager(new Recorder(&log, "general"));
+	// Type 1 with 10 and type 2 with 124: keys 67 and 8003, both 3 modulo 64.
+	ASSERT_EQ(ObjectPhysicsSimmetricContactHelper::pairKey(1, 10) % 64,
+	          ObjectPhysicsSimmetricContactHelper::pairKey(2, 124) % 64);
+	helper.registerManager(1, 10, new Recorder(&log, "first"));
+	Thing one(1), ten(10), two(2), other(124);
+	for (int i = 0; i < 2; ++i)
+	{
+		helper.dispatch(&one, &ten, touch.contact, ContactEventPreSolve, nullptr, nullptr);
+		helper.dispatch(&two, &other, touch.contact, ContactEventPreSolve, nullptr, nullptr);
+	}
+	EXPECT_EQ(log, (std::vector<std::string>{"first pre", "general pre", "first pre", "general pre"}));
+}
+
 // The game's own table: for pairs without a manager of their own, the precomputed route leaves the
 // contact and the message queue exactly as the whole chain of general managers does.
 TEST(ContactRouter, RoutesOfTheGameTableMatchTheWholeChain)
@@ -262,6 +284,9 @@ TEST(ContactRouter, RoutesOfTheGameTableMatchTheWholeChain)
 		{ObjectType::Player, ObjectType::JumpMushroom},
 		{ObjectType::Tentacles, ObjectType::Player},
 		{ObjectType::Planet, ObjectType::Player},
+		{ObjectType::Spider, ObjectType::Spider},
+		{ObjectType::Player, ObjectType::Spider},
+		{ObjectType::Spider, ObjectType::DraggableBox},
 	};
 	EntityQueueManager* queue = nullptr;
 	auto run = [&queue](int a, int b, bool routed) {
