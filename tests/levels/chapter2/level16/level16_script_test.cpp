@@ -2,6 +2,7 @@
 
 #include "app/state/StateFileStorage.h"
 #include "bosses/larva/BossLarva.h"
+#include "bosses/larva/states/BossLarvaDeadStateController.h"
 #include "bosses/larva/states/BossLarvaDiveDownStateController.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "creatures/larvafly/LarvaFly.h"
@@ -299,6 +300,8 @@ TEST_F(Level16Script, TheBossDeathSlowsTimeThenOtherBroComesAndTheLevelLeadsOn)
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	logic->startBossFight();
+	// The larva lies dead as a heart blow leaves it: a living one would surface under the idle hero and bite.
+	logic->getBoss()->setState(new BossLarvaDeadStateController());
 	logic->onBossKilled();
 	_frames.step(3);
 	EXPECT_LT(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
