@@ -196,8 +196,12 @@ void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(main, 0.4f, 0.2f, false);
 		for (const char* part : kLevel16Larvae)
 		{
-			const int body = scene.part(main, part, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-			b2Fixture* fixture = scene.box(body, 0.1f, 0.1f, true);
+			// Dynamic, weightless and never asleep, like the boss's heart: the hero's kinematic blade
+			// never meets a kinematic body. Tall enough to reach up into the blade's low swing.
+			const int body = scene.part(main, part, b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+			scene.body(body)->SetGravityScale(0.0f);
+			scene.body(body)->SetSleepingAllowed(false);
+			b2Fixture* fixture = scene.box(body, 0.15f, 0.35f, true);
 			level16Lit(fixture);
 			scene.flag(fixture, "Damageable");
 			scene.flag(fixture, "DamageFixture");

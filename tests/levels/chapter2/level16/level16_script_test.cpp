@@ -20,6 +20,7 @@
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/movement/BodyMovementController.h"
 #include "world/properties/FixtureProperties.h"
 #include "app/state/ObjectState.h"
 
@@ -588,5 +589,43 @@ TEST_F(Level16Script, TheHeroStandsUnhurtInTheLitBeamsAndBesideTheStunnedBodyAnd
 		EXPECT_FALSE(player->isDead()) << "standing at " << polar << " deg";
 	}
 	EXPECT_EQ(boss->getStateId(), 11);
+}
+} // namespace level16test
+namespace level16test
+{
+// The small larvae bite the hero, so his blows must be able to meet them too: their low bodies
+// must be ones his blade touches (a kinematic body never touches his kinematic blade) and reach
+// up to where it swings.
+TEST_F(Level16Script, WeakBlowsFromJustOutsideItsBiteHurtASmallLarva)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->getBossHandler()->spawnSmallLarvae();
+	LarvaSmall* larva = logic->getSmallLarvae().front();
+	ASSERT_TRUE(larva->isEnabled());
+	larva->setLieState();
+	_frames.stepSeconds(0.5f);
+	const float life = larva->getLife();
+	Player* player = logic->getPlayer();
+	const float r = player->getMainBody()->GetPosition().Length();
+	bool hurt = false;
+	for (int blow = 0; blow < 4 && !hurt; ++blow)
+	{
+		// A metre before the larva, facing it (the larger angle lies to the hero's left).
+		const b2Vec2 at = larva->getMainBody()->GetPosition();
+		const float a = std::atan2(at.y, at.x) - 1.0f * 0.017453292f;
+		player->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		player->getMovementController()->facing = 1;
+		player->weakAttack();
+		for (int i = 0; i < 40 && !hurt; ++i)
+		{
+			_frames.step();
+			const int id = larva->getStateId();
+			hurt = larva->getLife() < life || id == 6 || id == 7 || id == 8;
+		}
+		player->stopWeakAttack();
+		_frames.stepSeconds(0.3f);
+	}
+	EXPECT_TRUE(hurt);
 }
 } // namespace level16test
