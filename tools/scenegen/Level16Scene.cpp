@@ -25,6 +25,24 @@ const char* const kLevel16BossParts[] = {"LarvaHead",  "TopMaxilla", "BottomMaxi
                                          "LarvaBody2", "LarvaBody3", "LarvaBody4",    "LarvaBody5", "LarvaTail1",
                                          "LarvaTail2", "LarvaTail3", "LarvaTail4",    "LarvaHeart"};
 
+/// The group bit of the light of the crossing rays. Fixtures meet only when their groups share
+/// a bit: the larvae's fixtures carry it besides the ground group, the hero's do not.
+constexpr int16 kLevel16LightGroup = 2;
+
+/// A fixture of the boss or of a small larva: the light meets it as well as the ground group does.
+void level16Lit(b2Fixture* fixture)
+{
+	b2Filter filter = fixture->GetFilterData();
+	filter.groupIndex = static_cast<int16>(SceneWriter::kGroundGroup | kLevel16LightGroup);
+	fixture->SetFilterData(filter);
+}
+
+/// The larva's parts that hurt the hero by touch: its head and its two jaws.
+bool level16Biting(const std::string& part)
+{
+	return part == "LarvaHead" || part == "TopMaxilla" || part == "BottomMaxilla";
+}
+
 /// Puts a body upright at the polar angle, lift metres above the ground.
 void level16Stand(SceneWriter& scene, int body, float polar, float lift)
 {
@@ -89,9 +107,10 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (const char* side : {"Left", "Right"})
 		for (const char* part : kLevel16BossParts)
 		{
-			// Each part takes blows and light, and bites and smashes with the larva's own rule. The
-			// heart is dynamic, without gravity and never asleep, so that the hero's kinematic blade
-			// meets it while the bones carry it about.
+			// Each part takes blows and light; only the head and the jaws bite and smash, so that a
+			// hero who strikes the heart from beside the soft body is not hurt by the body itself.
+			// The heart is dynamic, without gravity and never asleep, so that the hero's kinematic
+			// blade meets it while the bones carry it about.
 			const bool heart = std::string(part) == "LarvaHeart";
 			const int body = scene.part(main, std::string(part) + side, b2Vec2(0.0f, 1.0f),
 			                            heart ? b2_dynamicBody : b2_kinematicBody);
@@ -101,8 +120,10 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 				scene.body(body)->SetSleepingAllowed(false);
 			}
 			b2Fixture* fixture = scene.box(body, 0.5f, 0.5f, true);
+			level16Lit(fixture);
 			scene.flag(fixture, "Damageable");
-			scene.flag(fixture, "DamageFixture");
+			if (level16Biting(part))
+				scene.flag(fixture, "DamageFixture");
 		}
 	// Surfacing places round the arena, in the order the boss searches them.
 	for (float polar : {50.0f, 25.0f, 0.0f, -25.0f, -50.0f, -75.0f})
@@ -139,11 +160,19 @@ void floodlightPair(SceneWriter& scene, PlanetLevelBuilder& level, int pair, flo
 		lever(scene, level, std::string("Lever") + n + sides[i], polars[i] + (i == 0 ? 4.0f : -4.0f));
 	}
 	const float middle = 0.5f * (leftPolar + rightPolar);
-	// Dynamic (with no gravity of its own), so that its sensor meets the boss's kinematic parts.
+	// Dynamic, so that its sensor meets the boss's kinematic parts; without gravity, or the planet
+	// pulls it down through the ground, and never asleep, so that a head moved into it is felt.
 	const int rays = scene.onSurface("CrossingRays" + n, "CrossingRays", level.next("CrossingRays"), middle, 1.2f,
 	                                 std::string(), b2_dynamicBody);
+	scene.body(rays)->SetGravityScale(0.0f);
+	scene.body(rays)->SetSleepingAllowed(false);
 	const float halfLength = 0.5f * (leftPolar - rightPolar) * kLevel16ToRadians * kLevel16Radius - 1.0f;
-	scene.flag(scene.box(rays, halfLength, 0.6f, true, "DamageFixture"), "DamageFixture");
+	b2Fixture* light = scene.box(rays, halfLength, 0.6f, true, "DamageFixture");
+	// The light meets only the larvae: the hero crosses the lit beams to reach the stunned boss.
+	b2Filter filter = light->GetFilterData();
+	filter.groupIndex = kLevel16LightGroup;
+	light->SetFilterData(filter);
+	scene.flag(light, "DamageFixture");
 }
 
 void floodlights(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -167,8 +196,13 @@ void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(main, 0.4f, 0.2f, false);
 		for (const char* part : kLevel16Larvae)
 		{
-			const int body = scene.part(main, part, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-			b2Fixture* fixture = scene.box(body, 0.1f, 0.1f, true);
+			// Dynamic, weightless and never asleep, like the boss's heart: the hero's kinematic blade
+			// never meets a kinematic body. Tall enough to reach up into the blade's low swing.
+			const int body = scene.part(main, part, b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+			scene.body(body)->SetGravityScale(0.0f);
+			scene.body(body)->SetSleepingAllowed(false);
+			b2Fixture* fixture = scene.box(body, 0.15f, 0.35f, true);
+			level16Lit(fixture);
 			scene.flag(fixture, "Damageable");
 			scene.flag(fixture, "DamageFixture");
 		}

@@ -280,6 +280,25 @@ void SceneWriter::playerParts(int index, const std::string& name, int id)
 	_bodies.push_back(shovel);
 	_bodyTypes.emplace_back(id, "Player");
 
+	// Where creatures' blows land: the trunk and the legs, pinned every step to bones that both start at the
+	// hip. The bones run along each box's long side and point up or down with the facing, so each box is
+	// centred on the hip and stays inside the hero's outline. Dynamic, weightless and never asleep: the
+	// creatures' weapons are kinematic, and a contact is only updated while one of its bodies is awake.
+	const struct
+	{
+		const char* typeName;
+		float halfAlong;
+		float halfAcross;
+	} hitBodies[] = {{"DamageableUpBody", 0.6f, 0.3f}, {"DamageableDownBody", 0.45f, 0.25f}};
+	for (const auto& hit : hitBodies)
+	{
+		const int part = this->part(index, hit.typeName, b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+		this->body(part)->SetGravityScale(0.0f);
+		this->body(part)->SetFixedRotation(true);
+		this->body(part)->SetSleepingAllowed(false);
+		flag(box(part, hit.halfAlong, hit.halfAcross, true, hit.typeName), "Damageable");
+	}
+
 	ScenePicture skeleton(index, "", "Player/skeleton", 1.0f, 5.0f, "Player");
 	skeleton.typeName = "Player";
 	skeleton.objectId = id;

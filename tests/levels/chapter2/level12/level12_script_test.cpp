@@ -25,8 +25,11 @@
 #include "support/FakeStoreClient.h"
 #include "content/statistics/GameStatistics.h"
 #include "app/state/ObjectState.h"
+#include "world/contacts/ContactFixtures.h"
+#include "world/properties/FixtureProperties.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_prismatic_joint.h>
 #include <json/value.h>
 
@@ -483,4 +486,37 @@ TEST_F(Level12Script, TheChurchRingsGreetsDarkensAndTheRideOpensLevel13)
 	ASSERT_NE(next, nullptr);
 	EXPECT_EQ(next->getLevelInfo()->getName(), "level13");
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+}
+
+TEST_F(Level12Script, AHeadlessBlowLandsOnTheHerosHitBodiesAndKillsHim)
+{
+	ASSERT_NE(buildPastOpening(), nullptr);
+	auto* player = find<Player>("Player");
+	auto* headless = find<Headless>("Headless1");
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(headless, nullptr);
+	for (const char* typeName : {"DamageableUpBody", "DamageableDownBody"})
+	{
+		b2Body* hit = player->getBodyByTypeName(typeName);
+		ASSERT_NE(hit, nullptr) << typeName;
+		// Kinematic weapons only ever touch dynamic bodies.
+		EXPECT_EQ(hit->GetType(), b2_dynamicBody) << typeName;
+		ASSERT_NE(hit->GetFixtureList(), nullptr) << typeName;
+		EXPECT_TRUE(hit->GetFixtureList()->IsSensor()) << typeName;
+		const FixtureProperties* properties = ContactFixtures::propertiesOf(player, hit->GetFixtureList());
+		ASSERT_NE(properties, nullptr) << typeName;
+		EXPECT_TRUE(properties->damageable) << typeName;
+	}
+	_frames.step(2);
+	// Pinned to the trunk: both stay within the hero's height of his centre.
+	b2Body* main = player->getMainBody();
+	for (const char* typeName : {"DamageableUpBody", "DamageableDownBody"})
+		EXPECT_LT((player->getBodyByTypeName(typeName)->GetPosition() - main->GetPosition()).Length(), 1.0f)
+		    << typeName;
+
+	// The headless stands close beside the hero and swings both arms.
+	headless->getMainBody()->SetTransform(main->GetWorldPoint(b2Vec2(0.9f, 0.1f)), main->GetAngle());
+	headless->setAttackState();
+	ASSERT_TRUE(stepUntil([this] { return started("PLAYER_HEADLESS_TAKE_DAMAGE") > 0; }, 180));
+	EXPECT_NE(player->getStateType(), PlayerStateTypeId::Standing) << "the blow starts a death";
 }

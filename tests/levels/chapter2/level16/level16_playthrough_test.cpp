@@ -58,10 +58,11 @@ protected:
 // The recorded keys take the hero to the event body after the opening; the larva rises, growls,
 // crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
 // checkpoint. Then the hero throws a pair's levers, the larva surfaces with its head in the crossed
-// beams and is stunned, and strong blows land on its heart; each rage breaks only the pair near its
-// head, so the next pair is used, until the boss dies, OtherBro appears and the level ends with
-// the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to print the fight while re-recording
-// level16_playthrough.txt.
+// beams and is stunned, and strong blows land on its heart from its tail's side; he dodges its
+// bursts and jaws and strikes down the small larvae, and never dies. Each rage breaks only the
+// pair near its head, so the next pair is used, until the boss dies, OtherBro appears and the
+// level ends with the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to print the fight while
+// re-recording level16_playthrough.txt.
 TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatTheBoss)
 {
 	// The shovel's first swing of each attack comes from the C library's generator; the fight was
@@ -81,6 +82,8 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 	bool holderBrokenAtFight = false;
 	bool stunned = false;
 	bool savedInFight = false;
+	int deaths = 0;
+	bool wasDead = false;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level16/level16_playthrough.txt",
 	                   [&]() {
 		                   traceFight(logic, frame);
@@ -98,6 +101,9 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 		                   }
 		                   ++frame;
 		                   stunned = stunned || logic->getBoss()->getStateId() == 11;
+		                   const bool dead = logic->getPlayer()->isDead();
+		                   deaths += dead && !wasDead ? 1 : 0;
+		                   wasDead = dead;
 		                   return _row->getLevelInfo()->isCompleted();
 	                   },
 	                   60 * 10, &error))
@@ -107,6 +113,7 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 	EXPECT_TRUE(holderBrokenAtFight) << "the smash broke the column holders";
 	EXPECT_TRUE(savedInFight) << "the fight's start is saved";
 	EXPECT_TRUE(stunned) << "the crossed beams never stunned the boss";
+	EXPECT_EQ(deaths, 0) << "the hero, who can be hurt, kept clear of the larvae's jaws";
 	EXPECT_LE(logic->getBoss()->getLife(), 0.0f) << "the heart blows did not kill the boss";
 	EXPECT_EQ(logic->getBossHandler()->getPhase(), 2) << "each third of its life lost brings a phase";
 	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";

@@ -2,6 +2,7 @@
 
 #include "app/state/StateFileStorage.h"
 #include "bosses/larva/BossLarva.h"
+#include "bosses/larva/states/BossLarvaDeadStateController.h"
 #include "bosses/larva/states/BossLarvaDiveDownStateController.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "creatures/larvafly/LarvaFly.h"
@@ -18,6 +19,9 @@
 #include "objects/switches/Lever.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
+#include "world/contacts/ContactFixtures.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/properties/FixtureProperties.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
@@ -299,6 +303,8 @@ TEST_F(Level16Script, TheBossDeathSlowsTimeThenOtherBroComesAndTheLevelLeadsOn)
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	logic->startBossFight();
+	// The larva lies dead as a heart blow leaves it: a living one would surface under the idle hero and bite.
+	logic->getBoss()->setState(new BossLarvaDeadStateController());
 	logic->onBossKilled();
 	_frames.step(3);
 	EXPECT_LT(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
@@ -524,5 +530,102 @@ TEST_F(Level16Script, TheHerosBladeTouchesTheLarvasHeart)
 	}
 	EXPECT_TRUE(heart->IsEnabled());
 	EXPECT_TRUE(touching);
+}
+} // namespace level16test
+namespace level16test
+{
+// The hero can be hurt: the lit beams must stay where the floodlights cross and light only the
+// larvae, and only the larva's head and jaws may bite, so that he can stand beside the stunned
+// boss's body and heart. The old scene let the beams fall through the planet and made every part
+// of the larva, the heart included, deal damage by touch.
+TEST_F(Level16Script, TheHeroStandsUnhurtInTheLitBeamsAndBesideTheStunnedBodyAndOnlyItsJawsBite)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	Player* player = logic->getPlayer();
+	const Level16Logic::FloodlightGroup& pair = logic->getFloodlightGroups()[0];
+	b2Body* rays = pair.crossingRays->getMainBody();
+	ASSERT_NE(rays, nullptr);
+	const b2Vec2 raysAt = rays->GetPosition();
+	const float r = player->getMainBody()->GetPosition().Length();
+	auto standAt = [&](float polar) {
+		const float a = polar * 0.017453292f;
+		player->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		player->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	};
+	auto polarOf = [](b2Body* body) {
+		return std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f;
+	};
+
+	for (int part = 0; part < BossLarva::PartCount; ++part)
+	{
+		b2Body* body = boss->getPart(1, static_cast<BossLarva::Part>(part));
+		ASSERT_NE(body, nullptr);
+		const FixtureProperties* properties = ContactFixtures::propertiesOf(boss, body->GetFixtureList());
+		ASSERT_NE(properties, nullptr);
+		EXPECT_TRUE(properties->damageable) << "part " << part;
+		const bool jaws = part == BossLarva::Head || part == BossLarva::TopMaxilla || part == BossLarva::BottomMaxilla;
+		EXPECT_EQ(properties->damageFixture, jaws) << "part " << part;
+	}
+
+	pair.leftFloodlight->setState(7);
+	pair.rightFloodlight->setState(6);
+	logic->startBossFight();
+	_frames.stepSeconds(1.5f);
+	ASSERT_EQ(boss->getStateId(), 11) << "the beams meet on its head";
+	EXPECT_LT((rays->GetPosition() - raysAt).Length(), 0.05f) << "the beams stay between their floodlights";
+	ASSERT_TRUE(pair.crossingRays->isEnabled());
+
+	// In the middle of the lit beams, then beside the heart on the tail's side.
+	const float headSide = polarOf(boss->getHeadBody()) > polarOf(boss->getMainBody()) ? 1.0f : -1.0f;
+	for (float polar : {polarOf(rays), polarOf(boss->getPart(1, BossLarva::Heart)) - headSide * 1.2f})
+	{
+		for (int i = 0; i < 30; ++i)
+		{
+			standAt(polar);
+			_frames.step();
+		}
+		EXPECT_FALSE(player->isDead()) << "standing at " << polar << " deg";
+	}
+	EXPECT_EQ(boss->getStateId(), 11);
+}
+} // namespace level16test
+namespace level16test
+{
+// The small larvae bite the hero, so his blows must be able to meet them too: their low bodies
+// must be ones his blade touches (a kinematic body never touches his kinematic blade) and reach
+// up to where it swings.
+TEST_F(Level16Script, WeakBlowsFromJustOutsideItsBiteHurtASmallLarva)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->getBossHandler()->spawnSmallLarvae();
+	LarvaSmall* larva = logic->getSmallLarvae().front();
+	ASSERT_TRUE(larva->isEnabled());
+	larva->setLieState();
+	_frames.stepSeconds(0.5f);
+	const float life = larva->getLife();
+	Player* player = logic->getPlayer();
+	const float r = player->getMainBody()->GetPosition().Length();
+	bool hurt = false;
+	for (int blow = 0; blow < 4 && !hurt; ++blow)
+	{
+		// A metre before the larva, facing it (the larger angle lies to the hero's left).
+		const b2Vec2 at = larva->getMainBody()->GetPosition();
+		const float a = std::atan2(at.y, at.x) - 1.0f * 0.017453292f;
+		player->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		player->getMovementController()->facing = 1;
+		player->weakAttack();
+		for (int i = 0; i < 40 && !hurt; ++i)
+		{
+			_frames.step();
+			const int id = larva->getStateId();
+			hurt = larva->getLife() < life || id == 6 || id == 7 || id == 8;
+		}
+		player->stopWeakAttack();
+		_frames.stepSeconds(0.3f);
+	}
+	EXPECT_TRUE(hurt);
 }
 } // namespace level16test
