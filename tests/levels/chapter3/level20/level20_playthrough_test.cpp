@@ -2,6 +2,7 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/spider/Spider.h"
 #include "levels/chapter3/level20/Level20Logic.h"
 #include "objects/doors/Door.h"
@@ -48,10 +49,12 @@ using level20playthrough::Level20PlayThrough;
 // the key it lays out frees the light core from the valves, the core powers the house, whose piles,
 // mended with the wrench, lift it off the way at the lever. The armour monster, roused as the hero
 // comes near, smashes about and rings the spider bell: the spider wakes on its ledge and its bite
-// opens the eye lock and the gate. The gear mends the gear door, the cave lever lifts the cave door,
-// and the Home ends the level and opens level 21. When the scene changes, edit or re-record
-// level20_playthrough.txt beside this file; QM_LEVEL20_TRACE=<frames> prints the route's state
-// every that many frames (and every blow on the spider bell) to re-record by.
+// opens the eye lock and the gate. The hero can be hurt all the way: he fights the waves without a
+// blow landing on him and runs past the monster's back under its raised arms. The gear mends the
+// gear door, the cave lever lifts the cave door, and the Home ends the level and opens level 21.
+// When the scene changes, edit or re-record level20_playthrough.txt beside this file;
+// QM_LEVEL20_TRACE=<frames> prints the route's state and the monster's every that many frames (and
+// every blow on the spider bell and every deadly blow on the hero) to re-record by.
 TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 {
 	FakeStoreClient store;
@@ -72,7 +75,8 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	auto* gate = find<Gate>("SpiderGate");
 	auto* gears = find<GearDoor>("GearDoor");
 	auto* caveDoor = find<Door>("CaveDoor");
-	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor);
+	auto* monster = find<ArmorMonster>("ArmorMonster1");
+	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor && monster);
 	const char* trace = std::getenv("QM_LEVEL20_TRACE");
 	const int every = trace ? std::max(1, std::atoi(trace)) : 0;
 	int frame = 0;
@@ -85,12 +89,23 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 				struck(damage);
 		};
 	}
+	// Every blow that reaches the hero kills him: the recording must keep him clear of them all.
+	int deadlyBlows = 0;
+	auto& hurt = player->hooks[Player::onDeadlyDamage];
+	hurt = [before = hurt, &frame, &deadlyBlows, every]() {
+		++deadlyBlows;
+		if (every)
+			std::printf("%d the hero takes a deadly blow\n", frame);
+		if (before)
+			before();
+	};
 	std::string error;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level20/level20_playthrough.txt",
 	                   [&]() {
 		                   if (every && ++frame % every == 0)
 			                   std::printf("%d polar %.2f st %d dead %d wave %d held %d core %d valves %d house %d "
-			                               "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f\n",
+			                               "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f "
+			                               "monster %.2f/%d/%.0f/%.0f arms %.2f %.2f\n",
 			                               frame, polarOf(player->getMainBody()),
 			                               static_cast<int>(player->getStateType()), player->isDead() ? 1 : 0,
 			                               logic->currentWave(),
@@ -100,11 +115,14 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 			                               piles->getJoint()->GetJointTranslation(), polarOf(spider->getMainBody()),
 			                               spider->getStateId(), bell->getState(), eye->getState(), gate->getState(),
 			                               gears->getState(), caveDoor->getState(),
-			                               caveDoor->getJoint()->GetJointTranslation());
+			                               caveDoor->getJoint()->GetJointTranslation(), polarOf(monster->getMainBody()),
+			                               monster->getStateId(), monster->getBarrierLife(), monster->getLife(),
+			                               polarOf(monster->getArmBody(0)), polarOf(monster->getArmBody(1)));
 		                   return level->isCompleted();
 	                   },
 	                   60 * 20, &error))
 	    << error;
+	EXPECT_EQ(deadlyBlows, 0) << "the hero was hurt on the way";
 	EXPECT_EQ(logic->currentWave(), 0) << "the arena's waves are over";
 	EXPECT_TRUE(piles->powered) << "the light core powers the house";
 	EXPECT_EQ(piles->getState(), 3) << "the piles lifted the house";
