@@ -202,6 +202,17 @@ void level20Cage(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	scene.prismatic(frame, bars, b2Vec2(0.0f, 1.0f), "Joint", -3.2f, 0.0f, -2.0f, 1.0e5f);
 }
 
+/// An arena creature's picture, standing on the floor under its body as the scene places it.
+void level20CreatureSkeleton(PlanetLevelBuilder& level, int body, const std::string& type)
+{
+	if (type == "Dog")
+		level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.2f, 1.6f, "Sit");
+	else if (type == "Headless")
+		level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 1.6f, "Sit");
+	else
+		level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 1.6f, "Sit");
+}
+
 void level20Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
                      int id, float polar, float lift)
 {
@@ -217,23 +228,28 @@ void level20Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
 	scene.flag(main, "Damageable");
 	scene.flag(body, "IsGravityApplicable");
+	// The skeleton stands on the floor under the body, and the weapons follow its bones: a creature
+	// waiting on a pen gets the skeleton of one on the arena floor it is brought down to, or its
+	// blows would land a pen's height under it.
+	b2Body* placed = scene.body(body);
+	const b2Vec2 start = placed->GetPosition();
+	placed->SetTransform(level20Point(polar, 0.9f), placed->GetAngle());
+	level20CreatureSkeleton(level, body, type);
+	placed->SetTransform(start, placed->GetAngle());
 	if (type == "Dog")
 	{
-		level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.2f, 1.6f, "Sit");
 		for (const char* jaw : {"LeftMaxilla", "RightMaxilla"})
 			scene.flag(scene.box(scene.part(body, jaw, b2Vec2(0.6f, 0.2f), b2_kinematicBody), 0.2f, 0.15f, true),
 			           "DamageFixture");
 	}
 	else if (type == "Headless")
 	{
-		level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 1.6f, "Sit");
 		for (const char* arm : {"LeftDamageBody", "RightDamageBody"})
 			scene.flag(scene.box(scene.part(body, arm, b2Vec2(0.0f, 0.5f), b2_kinematicBody), 0.2f, 0.2f, true),
 			           "DamageFixture");
 	}
 	else
 	{
-		level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 1.6f, "Sit");
 		scene.flag(scene.box(scene.part(body, "DamageBody", b2Vec2(0.0f, 0.5f), b2_kinematicBody), 0.3f, 0.3f, true),
 		           "DamageFixture");
 	}

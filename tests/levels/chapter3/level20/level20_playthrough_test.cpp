@@ -2,6 +2,10 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "creatures/armormonster/ArmorMonster.h"
+#include "creatures/dog/Dog.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/spider/Spider.h"
 #include "levels/chapter3/level20/Level20Logic.h"
 #include "objects/doors/Door.h"
@@ -25,11 +29,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace scriptedlevel;
 
 namespace level20playthrough
 {
+/// Between these distances from the planet's centre an arena creature stands on the floor: above,
+/// it waits on its pen; below, its corpse falls through the ground.
+constexpr float kLevel20TraceFloorLow = 30.0f;
+constexpr float kLevel20TraceFloorHigh = 33.0f;
+
 class Level20PlayThrough : public ScriptedLevelFixture<Level20Logic>
 {
 protected:
@@ -38,6 +48,27 @@ protected:
 	static float polarOf(b2Body* body)
 	{
 		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+	}
+
+	/// The arena's creatures on its floor: polar angle and state.
+	void traceArena(int frame) const
+	{
+		for (const char* kind : {"Dog", "Headless", "HeadlessFast"})
+			for (int n = 1; n <= 3; ++n)
+			{
+				auto* foe = find<BaseWorldObject>(kind + std::to_string(n));
+				const float r = foe ? foe->getMainBody()->GetPosition().Length() : 0.0f;
+				if (r < kLevel20TraceFloorLow || r > kLevel20TraceFloorHigh)
+					continue;
+				int state = -1;
+				if (auto* dog = dynamic_cast<Dog*>(foe))
+					state = dog->getStateId();
+				else if (auto* headless = dynamic_cast<Headless*>(foe))
+					state = headless->getStateId();
+				else if (auto* fast = dynamic_cast<HeadlessFast*>(foe))
+					state = fast->getStateId();
+				std::printf("%d   %s%d %.2f/%d\n", frame, kind, n, polarOf(foe->getMainBody()), state);
+			}
 	}
 };
 } // namespace level20playthrough
@@ -48,10 +79,13 @@ using level20playthrough::Level20PlayThrough;
 // the key it lays out frees the light core from the valves, the core powers the house, whose piles,
 // mended with the wrench, lift it off the way at the lever. The armour monster, roused as the hero
 // comes near, smashes about and rings the spider bell: the spider wakes on its ledge and its bite
-// opens the eye lock and the gate. The gear mends the gear door, the cave lever lifts the cave door,
-// and the Home ends the level and opens level 21. When the scene changes, edit or re-record
-// level20_playthrough.txt beside this file; QM_LEVEL20_TRACE=<frames> prints the route's state
-// every that many frames (and every blow on the spider bell) to re-record by.
+// opens the eye lock and the gate. The hero can be hurt all the way: he fells the waves' creatures
+// before their blows land and runs past the monster's back under its raised arms. The gear mends the
+// gear door, the cave lever lifts the cave door, and the Home ends the level and opens level 21.
+// When the scene changes, edit or re-record level20_playthrough.txt beside this file;
+// QM_LEVEL20_TRACE=<frames> prints the route's state and the monster's every that many frames, the
+// arena's creatures while a wave runs, every blow on the spider bell and every deadly blow on the
+// hero, to re-record by.
 TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 {
 	FakeStoreClient store;
@@ -72,7 +106,8 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	auto* gate = find<Gate>("SpiderGate");
 	auto* gears = find<GearDoor>("GearDoor");
 	auto* caveDoor = find<Door>("CaveDoor");
-	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor);
+	auto* monster = find<ArmorMonster>("ArmorMonster1");
+	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor && monster);
 	const char* trace = std::getenv("QM_LEVEL20_TRACE");
 	const int every = trace ? std::max(1, std::atoi(trace)) : 0;
 	int frame = 0;
@@ -85,12 +120,23 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 				struck(damage);
 		};
 	}
+	// Every blow that reaches the hero kills him: the recording must keep him clear of them all.
+	int deadlyBlows = 0;
+	auto& hurt = player->hooks[Player::onDeadlyDamage];
+	hurt = [before = hurt, &frame, &deadlyBlows, every]() {
+		++deadlyBlows;
+		if (every)
+			std::printf("%d the hero takes a deadly blow\n", frame);
+		if (before)
+			before();
+	};
 	std::string error;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level20/level20_playthrough.txt",
 	                   [&]() {
 		                   if (every && ++frame % every == 0)
 			                   std::printf("%d polar %.2f st %d dead %d wave %d held %d core %d valves %d house %d "
-			                               "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f\n",
+			                               "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f "
+			                               "monster %.2f/%d/%.0f/%.0f arms %.2f %.2f\n",
 			                               frame, polarOf(player->getMainBody()),
 			                               static_cast<int>(player->getStateType()), player->isDead() ? 1 : 0,
 			                               logic->currentWave(),
@@ -100,11 +146,16 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 			                               piles->getJoint()->GetJointTranslation(), polarOf(spider->getMainBody()),
 			                               spider->getStateId(), bell->getState(), eye->getState(), gate->getState(),
 			                               gears->getState(), caveDoor->getState(),
-			                               caveDoor->getJoint()->GetJointTranslation());
+			                               caveDoor->getJoint()->GetJointTranslation(), polarOf(monster->getMainBody()),
+			                               monster->getStateId(), monster->getBarrierLife(), monster->getLife(),
+			                               polarOf(monster->getArmBody(0)), polarOf(monster->getArmBody(1)));
+		                   if (every && frame % every == 0 && logic->currentWave() != 0)
+			                   traceArena(frame);
 		                   return level->isCompleted();
 	                   },
 	                   60 * 20, &error))
 	    << error;
+	EXPECT_EQ(deadlyBlows, 0) << "the hero was hurt on the way";
 	EXPECT_EQ(logic->currentWave(), 0) << "the arena's waves are over";
 	EXPECT_TRUE(piles->powered) << "the light core powers the house";
 	EXPECT_EQ(piles->getState(), 3) << "the piles lifted the house";

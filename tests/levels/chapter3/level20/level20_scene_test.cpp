@@ -5,7 +5,9 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 
+#include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/dog/Dog.h"
+#include "creatures/dog/DogBiteStateController.h"
 #include "creatures/dog/DogSimpleDeathStateController.h"
 #include "creatures/headless/Headless.h"
 #include "creatures/headlessfast/HeadlessFast.h"
@@ -18,6 +20,7 @@
 #include "objects/receivers/Bell.h"
 #include "creatures/spider/Spider.h"
 #include "world/damage/DamageInfo.h"
+#include "world/movement/BodyMovementController.h"
 #include "objects/doors/ArenaDoor.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "objects/items/SpriteInventoryObject.h"
@@ -336,3 +339,68 @@ TEST_F(Level20Scene, ABlowOnABellWakesTheSpiderAndOnlyItsBiteOnTheSpiderBellOpen
 		EXPECT_LT(((i ? boxBell : spiderBell)->getMainBody()->GetPosition() - anchored[i]).Length(), 0.05f)
 		    << "the bell stays on its anchor";
 }
+
+namespace level20scene
+{
+/// A foe of the level, put beside the hero facing him, where its attack swings its weapon into him
+/// (a weapon already touching him when the attack starts deals no blow).
+struct Level20Foe
+{
+	const char* name;
+	float away;
+	float lift;
+};
+
+class Level20FoeBlow : public Level20Scene, public ::testing::WithParamInterface<Level20Foe>
+{
+protected:
+	/// Starts the attack that carries the creature's weapon; false for an unknown kind.
+	bool attack(BaseWorldObject* foe)
+	{
+		if (auto* dog = dynamic_cast<Dog*>(foe))
+			dog->setState(new DogBiteStateController());
+		else if (auto* headless = dynamic_cast<Headless*>(foe))
+			headless->setAttackState();
+		else if (auto* fast = dynamic_cast<HeadlessFast*>(foe))
+			fast->setAttackState();
+		else if (auto* monster = dynamic_cast<ArmorMonster*>(foe))
+		{
+			monster->getMovement()->facing = 1;
+			monster->setAttackState();
+		}
+		else
+			return false;
+		return true;
+	}
+};
+} // namespace level20scene
+
+// The hero can be hurt in this level: each kind of foe the way home sets against him lands its blow
+// on his hit bodies and kills him. The arena's creatures wait on pens high over the floor; their
+// weapons follow the bones of a skeleton that must stand on the floor they are brought down to.
+TEST_P(Level20FoeBlow, TheFoesBlowLandsOnTheHeroAndKillsHim)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* player = find<Player>("Player");
+	auto* foe = find<BaseWorldObject>(GetParam().name);
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(foe, nullptr);
+	int deadlyBlows = 0;
+	player->hooks[Player::onDeadlyDamage] = [&deadlyBlows]() { ++deadlyBlows; };
+	_frames.step(2);
+	b2Body* main = player->getMainBody();
+	// Close on the hero's right, facing left toward him.
+	foe->getMainBody()->SetTransform(main->GetWorldPoint(b2Vec2(GetParam().away, GetParam().lift)), main->GetAngle());
+	ASSERT_TRUE(attack(foe));
+	for (int frame = 0; frame < 180 && deadlyBlows == 0; ++frame)
+		_frames.step();
+	EXPECT_GT(deadlyBlows, 0);
+	EXPECT_NE(player->getStateType(), PlayerStateTypeId::Standing) << "the blow starts a death";
+}
+
+INSTANTIATE_TEST_SUITE_P(ArenaAndWayHome, Level20FoeBlow,
+                         ::testing::Values(Level20Foe{"Dog1", 1.5f, 0.1f}, Level20Foe{"Headless1", 0.9f, 0.1f},
+                                           Level20Foe{"HeadlessFast1", 0.6f, 0.1f},
+                                           Level20Foe{"HeadlessFast4", 0.6f, 0.1f},
+                                           Level20Foe{"ArmorMonster1", 1.5f, 0.4f}),
+                         [](const ::testing::TestParamInfo<Level20Foe>& info) { return std::string(info.param.name); });
