@@ -64,10 +64,11 @@ using namespace level21playthrough;
 
 // The recorded keys walk the hero onto the meeting zone; the Other comes up, threatens him, takes
 // the knife and threatens again, and the fight starts saved with the first music. The hero's
-// strong blows carry the Other through both phase changes (the music follows) while he runs from
-// the dark waves; a last blow on the fallen Other runs the finale, which unlocks the achievement,
-// shows the third vision and, once it is skipped, opens the next level. When the scene or the
-// fight changes, re-record level21_playthrough.txt (QM_TRACE_PLAYTHROUGH prints the fight).
+// strong blows carry the Other through both phase changes (the music follows) while he steps back
+// from the Other's swings, which would kill him; a last blow on the fallen Other runs the finale,
+// which unlocks the achievement, shows the third vision and, once it is skipped, opens the next
+// level. When the scene or the fight changes, re-record level21_playthrough.txt
+// (QM_TRACE_PLAYTHROUGH prints the fight).
 TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKeys)
 {
 	FakeStoreClient store;

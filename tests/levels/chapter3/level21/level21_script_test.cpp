@@ -4,10 +4,13 @@
 #include "app/store/SteamManager.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
+#include "bosses/otherbro/OtherBroCodes.h"
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
 #include "platform/steam/SteamInputLocal.h"
+#include "player/Player.h"
+#include "player/PlayerStateTypeId.h"
 #include "support/FakeStoreClient.h"
 #include "app/state/ObjectState.h"
 #include "world/contacts/ContactFixtures.h"
@@ -153,4 +156,34 @@ TEST_F(Level21Script, TheOthersBodyTakesBlowsAndHisSwordIsAWeapon)
 	};
 	EXPECT_TRUE(anyFixture(other->getMainBody(), &FixtureProperties::damageable));
 	EXPECT_TRUE(anyFixture(other->getSwordBody(), &FixtureProperties::damageFixture));
+}
+
+// The Other's sword reaches the hero's hit bodies, so his swing is what the fight has to keep
+// clear of: the same swing misses the hero from a few steps off and kills him from beside him.
+TEST_F(Level21Script, TheOthersSwingMissesTheHeroAFewStepsOffAndKillsHimBesideHim)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* player = find<Player>("Player");
+	auto* other = find<OtherBro>("OtherBro");
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(other, nullptr);
+	// He steps out of the home door first.
+	for (int frame = 0; frame < 600 && player->getStateType() != PlayerStateTypeId::Standing; ++frame)
+		_frames.step();
+	ASSERT_EQ(player->getStateType(), PlayerStateTypeId::Standing);
+	b2Body* hero = player->getMainBody();
+	for (const float gap : {4.0f, 1.0f})
+	{
+		SCOPED_TRACE("gap " + std::to_string(gap));
+		// On the side he faces the hero from.
+		const float side = other->getFacing() == 2 ? -1.0f : 1.0f;
+		other->getMainBody()->SetTransform(hero->GetWorldPoint(b2Vec2(side * gap, 0.0f)), hero->GetAngle());
+		other->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		other->setAttackState(0);
+		ASSERT_EQ(other->getStateId(), OtherBroStateId::Attack);
+		// Through the swing and a second after it, long enough for a death to play out.
+		for (int frame = 0; frame < 300 && !player->isDead(); ++frame)
+			_frames.step();
+		EXPECT_EQ(player->isDead(), gap < 2.0f);
+	}
 }
