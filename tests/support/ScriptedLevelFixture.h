@@ -2,6 +2,7 @@
 
 #include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
+#include "content/statistics/GameStatistics.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "engine/base/RandomHelper.h"
@@ -48,6 +49,9 @@ protected:
 	void SetUp() override
 	{
 		EntityManager::destroyInstance();
+		// Each level starts from a new player's history: karma and deaths an earlier test earned
+		// would otherwise decide which rewards this one may give.
+		GameStatistics::destroyInstance();
 		// Replays and fights see the same chances every run.
 		engine::RandomHelper::getEngine().seed(kSeed);
 		// The shovel's first swing and a few props still draw from the C library's generator:
@@ -79,6 +83,7 @@ protected:
 		EntityManager::destroyInstance();
 		SoundManager::destroyInstance();
 		LevelsInfo::destroyInstance();
+		GameStatistics::destroyInstance();
 	}
 
 	/// Loads and builds the level; the script's set-up has run when it returns.
