@@ -79,5 +79,3 @@ BENCHMARK(BM_ArchiveRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LooseRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveEnciphered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LooseText)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -75,5 +75,3 @@ void BM_Mix64Instances(benchmark::State& state)
 BENCHMARK(BM_Mix64Instances)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

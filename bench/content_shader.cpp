@@ -112,5 +112,3 @@ void BM_ContentThroughCommonShader(benchmark::State& state)
 }
 BENCHMARK(BM_ContentThroughCommonShader)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

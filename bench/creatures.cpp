@@ -3,15 +3,10 @@
 // the ratio of the two is what a crowd of the dead costs.
 #include "creatures/headless/HeadlessTestSupport.h"
 
-#include "content/WorldObjectFactories.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
-
-// The world runs with the game's services and contact rules, as in the game.
-static const bool s_worldHooks = (installWorldHooks(), true);
 
 namespace
 {
@@ -88,5 +83,3 @@ void BM_LevelStepWithoutHeadless(benchmark::State& state)
 }
 BENCHMARK(BM_LevelStepWithoutHeadless);
 } // namespace
-
-BENCHMARK_MAIN();

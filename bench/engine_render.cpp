@@ -120,5 +120,3 @@ void BM_Particles(benchmark::State& state)
 BENCHMARK(BM_Particles)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // visit) against a bare b2World::Step of the same level's world; and, with a window (run under
 // xvfb-run: Mesa's software rasteriser), the frame drawn at 1280x720 with the shader effects on and
 // off. Ends with one table row per level.
+#include "app/startup/GameHooks.h"
 #include "app/state/GameSettings.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
@@ -247,6 +248,7 @@ void printTable()
 
 int main(int argc, char** argv)
 {
+	installGameHooks();
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 		return 1;

@@ -147,5 +147,3 @@ void BM_DriverOverBareRatio(benchmark::State& state)
 BENCHMARK(BM_DriverOverBareRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-BENCHMARK_MAIN();

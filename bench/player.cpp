@@ -3,13 +3,9 @@
 // difference is what the player costs.
 #include "player/PlayerTestSupport.h"
 
-#include "content/WorldObjectFactories.h"
 #include "content/format/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
-
-// The world runs with the game's services and contact rules, as in the game.
-static const bool s_worldHooks = (installWorldHooks(), true);
 
 namespace
 {
@@ -52,5 +48,3 @@ void BM_BareWorldStep(benchmark::State& state)
 }
 BENCHMARK(BM_BareWorldStep);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
 // Level loading against a bare JSON parse of the same scene file: 2,000 bodies, 4,000 fixtures.
+#include "app/startup/GameHooks.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 
@@ -161,6 +162,7 @@ double bestOf(int runs, F&& f)
 
 int main(int argc, char** argv)
 {
+	installGameHooks();
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();
 	const double parse = bestOf(5, bareParse);

@@ -114,5 +114,3 @@ void BM_SkeletonFrame(benchmark::State& state)
 BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

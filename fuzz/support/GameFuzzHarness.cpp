@@ -1,6 +1,7 @@
 #include "fuzz/support/GameFuzzHarness.h"
 
 #include "app/services/Logger.h"
+#include "app/startup/GameHooks.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
 #include "fuzz/support/FuzzHarness.h"
@@ -11,6 +12,8 @@
 void GameFuzzHarness::setUp()
 {
     FuzzHarness::setUp();
+    // The game's seams, as its start-up fills them: a finished level finds its route.
+    installGameHooks();
     GameSettings::getInstance()->init();
     endInput();
 }

@@ -5,6 +5,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -68,15 +69,14 @@ void ArenaDoor::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
 	// The hook runs first, so it still sees the moving state.
-	if (_state == State::Closing && _joint->GetLowerLimit() >= translation)
+	if (_state == State::Closing && atLowerLimit(*_joint))
 	{
 		if (onLowerLimitReached)
 			onLowerLimitReached();
 		setMotion(State::Closed, 0.0f);
 	}
-	else if (_state == State::Rising && translation >= _joint->GetUpperLimit())
+	else if (_state == State::Rising && atUpperLimit(*_joint))
 	{
 		if (onUpperLimitReached)
 			onUpperLimitReached();

@@ -7,6 +7,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -68,7 +69,7 @@ void SlowGates::moveToUpperLimit()
 	_state = State::MovingUp;
 	setSpeed(_upSpeed);
 	// Already there: no screech, the next step stops it.
-	if (_joint && _joint->GetJointTranslation() < _joint->GetUpperLimit())
+	if (_joint && !atUpperLimit(*_joint))
 		screech(0.0f, true);
 }
 
@@ -76,7 +77,7 @@ void SlowGates::moveToLowerLimit()
 {
 	_state = State::MovingDown;
 	setSpeed(_downSpeed);
-	if (_joint && _joint->GetJointTranslation() > _joint->GetLowerLimit())
+	if (_joint && !atLowerLimit(*_joint))
 		screech(0.0f, true);
 }
 
@@ -98,10 +99,9 @@ void SlowGates::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
-	if (_state == State::MovingDown && translation <= _joint->GetLowerLimit())
+	if (_state == State::MovingDown && atLowerLimit(*_joint))
 		stopAtLowerLimit();
-	else if (_state == State::MovingUp && translation >= _joint->GetUpperLimit())
+	else if (_state == State::MovingUp && atUpperLimit(*_joint))
 		stopAtUpperLimit();
 }
 

@@ -4,6 +4,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -58,13 +59,12 @@ void ChestPile::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
-	if (_state == State::Rising && translation >= _joint->GetUpperLimit())
+	if (_state == State::Rising && atUpperLimit(*_joint))
 	{
 		setMotorSpeed(0.0f);
 		_state = State::AtUpper;
 	}
-	else if (_state == State::Sinking && translation <= _joint->GetLowerLimit())
+	else if (_state == State::Sinking && atLowerLimit(*_joint))
 	{
 		setMotorSpeed(0.0f);
 		_state = State::AtLower;

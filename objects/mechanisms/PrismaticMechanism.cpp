@@ -4,6 +4,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -15,9 +16,6 @@ float readFloat(const Json::Value& properties, const char* key, float fallback)
 }
 
 constexpr float kFastRestoreSpeed = 5.0f;
-// A body pressed on a limit against its weight rests a rounding error short of it: within this
-// it has arrived.
-constexpr float kLimitReach = 0.001f;
 } // namespace
 
 bool PrismaticMechanism::init()
@@ -78,14 +76,13 @@ void PrismaticMechanism::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
-	if (_state == State::MovingDown && _joint->GetLowerLimit() + kLimitReach >= translation)
+	if (_state == State::MovingDown && atLowerLimit(*_joint))
 	{
 		if (lowerLimitCallback)
 			lowerLimitCallback();
 		onLowerLimitReached();
 	}
-	else if (_state == State::MovingUp && translation + kLimitReach >= _joint->GetUpperLimit())
+	else if (_state == State::MovingUp && atUpperLimit(*_joint))
 	{
 		onUpperLimitReached();
 	}

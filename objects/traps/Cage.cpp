@@ -12,6 +12,7 @@
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -118,8 +119,7 @@ void Cage::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
-	if (_state == State::Falling && translation <= _joint->GetLowerLimit())
+	if (_state == State::Falling && atLowerLimit(*_joint))
 	{
 		if (onFallen)
 			onFallen();
@@ -132,7 +132,7 @@ void Cage::fixedUpdate(float)
 		_state = State::Down;
 		setMotorSpeed(0.0f);
 	}
-	else if (_state == State::Rising && translation >= _joint->GetUpperLimit())
+	else if (_state == State::Rising && atUpperLimit(*_joint))
 	{
 		if (_curtainDust)
 			_curtainDust->resetSystem();

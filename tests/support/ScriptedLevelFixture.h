@@ -2,6 +2,9 @@
 
 #include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
+#include "app/store/SteamAchievementsManager.h"
+#include "app/store/SteamManager.h"
+#include "content/statistics/GameStatistics.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "engine/base/RandomHelper.h"
@@ -14,6 +17,8 @@
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/SoundManager.h"
+#include "platform/steam/SteamInputLocal.h"
+#include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 #include "support/RecordingSoundEngine.h"
@@ -28,6 +33,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +55,9 @@ protected:
 	void SetUp() override
 	{
 		EntityManager::destroyInstance();
+		// Each level starts from a new player's history: karma and deaths an earlier test earned
+		// would otherwise decide which rewards this one may give.
+		GameStatistics::destroyInstance();
 		// Replays and fights see the same chances every run.
 		engine::RandomHelper::getEngine().seed(kSeed);
 		// The shovel's first swing and a few props still draw from the C library's generator:
@@ -72,6 +82,13 @@ protected:
 	{
 		_frames.runScene(); // the level goes before the registries do
 		_frames.step(2);
+		if (_store)
+		{
+			SteamManager::destroyInstance();
+			SteamAchievementsManager::destroyInstance();
+			steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+			_store.reset();
+		}
 		if (_scene)
 			_scene->release();
 		_scene = nullptr;
@@ -79,6 +96,41 @@ protected:
 		EntityManager::destroyInstance();
 		SoundManager::destroyInstance();
 		LevelsInfo::destroyInstance();
+		GameStatistics::destroyInstance();
+	}
+
+	/// Plays against a fake store from here on, holding the given achievements: the store managers
+	/// start on it and what they unlock is recorded in it. The tear-down shuts them down again.
+	FakeStoreClient& openStore(const std::map<std::string, bool>& achievements = {})
+	{
+		_store = std::make_unique<FakeStoreClient>();
+		_store->achievements = achievements;
+		SteamManager::getInstance()->init();
+		SteamManager::getInstance()->update(0.0f);
+		return *_store;
+	}
+
+	/// How a play-through ends: the level completed (`ending` says what should have ended it), the
+	/// achievements of `unlocked` set in the store and those of `locked` not, nothing bad logged
+	/// since the build, and the next row, `nextLevel`, opened.
+	void expectLevelEnd(const std::string& nextLevel, const std::string& ending,
+	                    const std::vector<std::string>& unlocked = {}, const std::vector<std::string>& locked = {})
+	{
+		EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << ending;
+		if (!unlocked.empty() || !locked.empty())
+		{
+			ASSERT_NE(_store, nullptr) << "achievements are read from the store openStore() set up";
+			const std::vector<std::string>& calls = _store->setAchievementCalls;
+			for (const std::string& name : unlocked)
+				EXPECT_NE(std::find(calls.begin(), calls.end(), name), calls.end()) << name << " was not unlocked";
+			for (const std::string& name : locked)
+				EXPECT_EQ(std::find(calls.begin(), calls.end(), name), calls.end()) << name << " was unlocked";
+		}
+		EXPECT_EQ(badLines(), std::vector<std::string>());
+		LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
+		ASSERT_NE(next, nullptr);
+		EXPECT_EQ(next->getLevelInfo()->getName(), nextLevel);
+		EXPECT_TRUE(next->getLevelInfo()->isOpened());
 	}
 
 	/// Loads and builds the level; the script's set-up has run when it returns.
@@ -185,5 +237,6 @@ protected:
 	engine::Scene* _scene = nullptr;
 	BaseLevelWorld* _world = nullptr;
 	size_t _logStart = 0;
+	std::unique_ptr<FakeStoreClient> _store;
 };
 } // namespace scriptedlevel

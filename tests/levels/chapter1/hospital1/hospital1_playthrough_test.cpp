@@ -35,10 +35,5 @@ TEST_F(Hospital1PlayThrough, FromTheBedToTheVision)
 	EXPECT_TRUE(logic->hasFallStarted());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), 0);
-	EXPECT_TRUE(level->isCompleted()) << "the vision did not end the level";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "leve10");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectLevelEnd("leve10", "the vision did not end the level");
 }

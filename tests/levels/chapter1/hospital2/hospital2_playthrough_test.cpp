@@ -35,10 +35,5 @@ TEST_F(Hospital2PlayThrough, FromTheBedToTheVision)
 	EXPECT_TRUE(logic->hasFallStarted());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), 1);
-	EXPECT_TRUE(level->isCompleted()) << "the vision did not end the level";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level17");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectLevelEnd("level17", "the vision did not end the level");
 }

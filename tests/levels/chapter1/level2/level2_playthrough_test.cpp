@@ -40,14 +40,12 @@ TEST_F(Level2PlayThrough, FromTheLightToTheLighthouse)
 	                                                                           : b2Vec2(0.0f, 0.0f);
 	EXPECT_TRUE(logic->isCheckpointReached());
 	EXPECT_TRUE(logic->isOtherRemoved()) << "the Other came, pulled the lever and vanished";
-	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come; the hero stands at "
-	                                  << std::atan2(at.y, at.x) * 180.0f / 3.14159265f << " degrees, input " << logic->getDefaultControllerListener()->mode << ", other gone " << logic->isOtherRemoved() << ", dialog " << currentDialog(logic);
 	EXPECT_TRUE(level->isLevelWithoutDeath());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level3");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	std::ostringstream where;
+	where << "the lighthouse ending did not come; the hero stands at " << std::atan2(at.y, at.x) * 180.0f / 3.14159265f
+	      << " degrees, input " << logic->getDefaultControllerListener()->mode << ", other gone "
+	      << logic->isOtherRemoved() << ", dialog " << currentDialog(logic);
+	expectLevelEnd("level3", where.str());
 }
 
 // The recorded keys pick up the battery and the dynamite, put the battery into the dynamite's

@@ -27,11 +27,6 @@ TEST_F(Level3PlayThrough, FromTheLightToTheLighthouse)
 	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
 	    << error;
 	EXPECT_TRUE(logic->isStartDialogShown());
-	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
 	EXPECT_TRUE(level->isLevelWithoutDeath());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level4");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectLevelEnd("level4", "the lighthouse ending did not come");
 }

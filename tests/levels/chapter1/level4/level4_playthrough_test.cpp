@@ -1,11 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "levels/chapter1/level4/Level4Logic.h"
 #include "objects/breakables/WoodBarrier.h"
-#include "platform/steam/SteamInputLocal.h"
-#include "support/FakeStoreClient.h"
 
 #include <algorithm>
 
@@ -27,9 +23,7 @@ protected:
 // changes, edit or re-record level4_playthrough.txt beside this file.
 TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level4Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -40,19 +34,7 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 	EXPECT_EQ(logic->getCurrentLeverIndex(), 3);
 	EXPECT_TRUE(logic->isMechanicWayTaken());
 	EXPECT_TRUE(logic->hasOtherFadedOut()) << "the Other went ahead into the lighthouse";
-	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL4_RIGHT_WAY_MECHANIC"), calls.end());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level5");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level5", "the lighthouse ending did not come", {"LVL4_RIGHT_WAY_MECHANIC"});
 }
 
 // The recorded keys bring the hero right from the light: the battery and the catcher key picked
@@ -62,9 +44,7 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 // moon way's achievement. When the scene changes, edit or re-record level4_moon_playthrough.txt.
 TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level4Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -78,15 +58,6 @@ TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 	EXPECT_TRUE(logic->isMoonWayTaken());
 	EXPECT_FALSE(logic->isMechanicWayTaken());
 	EXPECT_FALSE(logic->isBatteryDialogShown()) << "the catcher was never acted on without its key";
-	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL4_LEFT_WAY_MOON"), calls.end());
-	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL4_RIGHT_WAY_MECHANIC"), calls.end());
-	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL4_LIGHTNING_DEATH"), calls.end());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level5", "the lighthouse ending did not come", {"LVL4_LEFT_WAY_MOON"},
+	               {"LVL4_RIGHT_WAY_MECHANIC", "LVL4_LIGHTNING_DEATH"});
 }

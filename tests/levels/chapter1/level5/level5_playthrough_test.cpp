@@ -1,10 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "levels/chapter1/level5/Level5Logic.h"
-#include "platform/steam/SteamInputLocal.h"
-#include "support/FakeStoreClient.h"
 
 using namespace scriptedlevel;
 
@@ -25,9 +21,7 @@ using namespace level5playthrough;
 // scene changes, edit or re-record level5_playthrough.txt beside this file.
 TEST_F(Level5PlayThrough, FromTheLightToTheLighthouse)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level5Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -39,16 +33,6 @@ TEST_F(Level5PlayThrough, FromTheLightToTheLighthouse)
 	EXPECT_TRUE(logic->isOtherDialogDone());
 	EXPECT_TRUE(logic->hasOtherGone()) << "the Other put the battery in and vanished";
 	EXPECT_EQ(started("LVL5"), 1);
-	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
 	EXPECT_TRUE(level->isLevelWithoutDeath());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level6");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level6", "the lighthouse ending did not come");
 }

@@ -1,10 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "levels/chapter1/level6/Level6Logic.h"
-#include "platform/steam/SteamInputLocal.h"
-#include "support/FakeStoreClient.h"
 
 using namespace scriptedlevel;
 
@@ -24,9 +20,7 @@ using namespace level6playthrough;
 // level 7. When the scene changes, edit or re-record level6_playthrough.txt beside this file.
 TEST_F(Level6PlayThrough, FromTheLightToTheLighthouse)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level6Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -37,16 +31,6 @@ TEST_F(Level6PlayThrough, FromTheLightToTheLighthouse)
 	    << error;
 	ASSERT_NE(logic->getMusic(), nullptr);
 	EXPECT_EQ(started("LVL6"), 1);
-	EXPECT_TRUE(level->isCompleted()) << "the lighthouse ending did not come";
 	EXPECT_TRUE(level->isLevelWithoutDeath());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level7");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level7", "the lighthouse ending did not come");
 }

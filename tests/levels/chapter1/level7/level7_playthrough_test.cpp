@@ -1,16 +1,12 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "bosses/moon/BossMoon.h"
 #include "levels/chapter1/level7/Level7Logic.h"
 #include "objects/batteries/BatteryFactoryObject.h"
 #include "objects/moons/Catcher.h"
 #include "objects/switches/ButtonCatcher.h"
-#include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
-#include "support/FakeStoreClient.h"
 
 #include <box2d/b2_body.h>
 
@@ -43,9 +39,7 @@ using namespace level7playthrough;
 // into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
 TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level7Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -75,18 +69,6 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 	                   },
 	                   60 * 30, &error))
 	    << error;
-	EXPECT_TRUE(level->isCompleted()) << "the Other's shovel did not end the level";
 	EXPECT_EQ(boss->getLife(), 0);
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL7_BOOS_MOON_KILLER"), calls.end());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "Hospital 1");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("Hospital 1", "the Other's shovel did not end the level", {"LVL7_BOOS_MOON_KILLER"});
 }

@@ -98,10 +98,5 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 	EXPECT_NE(find<Bell>("FourthBell")->getState(), 2) << "the bell item mended the fourth bell";
 	for (const char* gate : {"GateExit", "SecondGate", "ThirdGate", "FourthGate"})
 		EXPECT_GE(find<Gate>(gate)->getState(), 4) << gate << " opened";
-	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level11");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectLevelEnd("level11", "the spine lift did not carry the hero out");
 }

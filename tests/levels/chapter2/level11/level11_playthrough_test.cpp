@@ -1,7 +1,5 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "levels/chapter2/level11/Level11Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/doors/EyeLock.h"
@@ -16,11 +14,8 @@
 #include "objects/setpieces/SpineLift.h"
 #include "objects/switches/Lever.h"
 #include "objects/switches/PrismaticButton.h"
-#include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
-#include "support/FakeStoreClient.h"
-#include "content/statistics/GameStatistics.h"
 
 #include <box2d/box2d.h>
 
@@ -90,9 +85,7 @@ using level11playthrough::Level11PlayThrough;
 // beside this file.
 TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	// The shovel picks a fresh attack's first swing with the C library's generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
 	std::srand(kSeed);
@@ -133,18 +126,5 @@ TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
 	EXPECT_EQ(find<Lever>("Lever")->getState(), 3) << "the lever sprang back";
 	EXPECT_EQ(find<Chain>("ChainToCut")->getJointInfo("CutChainJoint").first, nullptr) << "the chain was cut";
 	EXPECT_EQ(find<FloverGrave>("FloverGrave")->getState(), 2) << "flowers on the grave";
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL11_GRAVE_FLOWERS"), calls.end());
-	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level12");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	GameStatistics::destroyInstance();
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level12", "the spine lift did not carry the hero out", {"LVL11_GRAVE_FLOWERS"});
 }

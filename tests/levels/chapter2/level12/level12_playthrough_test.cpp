@@ -1,14 +1,10 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "levels/chapter2/level12/Level12Logic.h"
 #include "objects/triggers/EventBody.h"
 #include "content/statistics/GameStatistics.h"
 #include "objects/doors/Gate.h"
-#include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
-#include "support/FakeStoreClient.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,25 +23,6 @@ protected:
 		return replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level12/" + file,
 		              [level]() { return level->isCompleted(); }, 60 * 20, error);
 	}
-
-	void expectNextLevelOpened()
-	{
-		EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the spine lift's ride did not come";
-		LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-		ASSERT_NE(next, nullptr);
-		EXPECT_EQ(next->getLevelInfo()->getName(), "level13");
-		EXPECT_TRUE(next->getLevelInfo()->isOpened());
-		EXPECT_EQ(badLines(), std::vector<std::string>());
-	}
-
-	void closeStore()
-	{
-		_frames.runScene();
-		_frames.step(2);
-		SteamManager::destroyInstance();
-		SteamAchievementsManager::destroyInstance();
-		steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
-	}
 };
 } // namespace level12playthrough
 
@@ -58,9 +35,7 @@ using namespace level12playthrough;
 // file. The left way is covered by the script tests of the way rewards.
 TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level12Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	std::string error;
@@ -72,11 +47,7 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	EXPECT_TRUE(logic->isTrapsWayDone());
 	EXPECT_FALSE(logic->isMonstersWayDone());
 	EXPECT_EQ(logic->getMusicConfig(), 4) << "out of the cave by the church";
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL12_RIGHT_WAY_TRAPS"), calls.end());
-	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL12_LEFT_WAY_MONSTERS"), calls.end());
-	expectNextLevelOpened();
-	closeStore();
+	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_RIGHT_WAY_TRAPS"}, {"LVL12_LEFT_WAY_MONSTERS"});
 }
 
 // The other way, fought through: the recorded keys take the hero left, kill the two dogs and three
@@ -84,9 +55,7 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 // rewards it once, and go round to the church. Recording: level12_monsters_way.txt beside this file.
 TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	GameStatistics::getInstance()->reset();
 	Level12Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -101,11 +70,7 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 	EXPECT_TRUE(logic->isMonstersWayDone());
 	EXPECT_FALSE(logic->isTrapsWayDone());
 	EXPECT_FALSE(find<EventBody>("MonstersAchiEventBody")->isActive());
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL12_LEFT_WAY_MONSTERS"), calls.end());
-	EXPECT_EQ(std::find(calls.begin(), calls.end(), "LVL12_RIGHT_WAY_TRAPS"), calls.end());
 	const auto& tags = GameStatistics::getInstance()->getKarmaTags();
 	EXPECT_EQ(std::count(tags.begin(), tags.end(), "MonstersSide"), 1);
-	expectNextLevelOpened();
-	closeStore();
+	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_LEFT_WAY_MONSTERS"}, {"LVL12_RIGHT_WAY_TRAPS"});
 }

@@ -88,10 +88,5 @@ TEST_F(Level13PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLift)
 	EXPECT_GT(greenSeen, 0) << "the painter turned green on the way";
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
 	EXPECT_EQ(grabs, 1) << "the lift took the hero once";
-	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level14");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectLevelEnd("level14", "the spine lift did not carry the hero out");
 }

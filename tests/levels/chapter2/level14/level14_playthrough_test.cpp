@@ -1,7 +1,5 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "levels/chapter2/level14/Level14Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/lights/LightWall.h"
@@ -10,8 +8,6 @@
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
-#include "platform/steam/SteamInputLocal.h"
-#include "support/FakeStoreClient.h"
 
 #include <box2d/box2d.h>
 
@@ -61,11 +57,7 @@ using level14playthrough::Level14PlayThrough;
 // level14_playthrough.txt beside this file.
 TEST_F(Level14PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLiftSparingTheZombie)
 {
-	FakeStoreClient store;
-	store.achievements["LVL14_KILL_ZOMBIE"] = false;
-	store.achievements["LVL14_NOT_KILL_ZOMBIE"] = false;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	FakeStoreClient& store = openStore({{"LVL14_KILL_ZOMBIE", false}, {"LVL14_NOT_KILL_ZOMBIE", false}});
 	std::srand(kSeed);
 	Level14Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -99,19 +91,8 @@ TEST_F(Level14PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLiftSparingT
 	EXPECT_GT(greenSeen, 0) << "the painter turned green on the way";
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
 	EXPECT_EQ(grabs, 1) << "the lift took the hero once";
-	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level15");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
 	EXPECT_TRUE(logic->isLarvaDivedDown()) << "the larva showed itself on the way";
 	const auto& calls = store.setAchievementCalls;
 	EXPECT_EQ(std::count(calls.begin(), calls.end(), "LVL14_NOT_KILL_ZOMBIE"), 1) << "the zombie was spared";
-	EXPECT_EQ(std::count(calls.begin(), calls.end(), "LVL14_KILL_ZOMBIE"), 0);
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level15", "the spine lift did not carry the hero out", {}, {"LVL14_KILL_ZOMBIE"});
 }

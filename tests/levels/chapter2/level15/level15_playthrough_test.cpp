@@ -75,10 +75,5 @@ TEST_F(Level15PlayThrough, FromTheBonesToTheChurchAndTheSpineLift)
 	}
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
 	EXPECT_EQ(grabs, 1) << "the lift took the hero once";
-	EXPECT_TRUE(level->isCompleted()) << "the spine lift did not carry the hero out";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level16");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectLevelEnd("level16", "the spine lift did not carry the hero out");
 }

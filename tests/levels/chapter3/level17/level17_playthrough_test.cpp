@@ -44,10 +44,5 @@ TEST_F(Level17PlayThrough, FromTheFallenChurchUpTheCartLiftToTheHome)
 	auto* lift = find<CartLift>("CartLift");
 	ASSERT_NE(lift, nullptr);
 	EXPECT_EQ(lift->getState(), 2) << "the button sent the cart up";
-	EXPECT_TRUE(level->isCompleted()) << "the Home ending did not come; the hero stands at " << heroPolar(logic);
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level18");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectLevelEnd("level18", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)));
 }

@@ -1,10 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter3/level18/Level18Logic.h"
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
-#include "platform/steam/SteamInputLocal.h"
-#include "support/FakeStoreClient.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
@@ -38,9 +34,7 @@ using namespace level18playthrough;
 // When the scene changes, edit or re-record level18_playthrough.txt beside this file.
 TEST_F(Level18PlayThrough, FromTheHomeDoorByTheDarkTrailToTheHome)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level18Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -49,17 +43,6 @@ TEST_F(Level18PlayThrough, FromTheHomeDoorByTheDarkTrailToTheHome)
 	                   [level]() { return level->isCompleted(); }, 60 * 15, &error))
 	    << error;
 	EXPECT_TRUE(logic->isDarkTrailTaken());
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL18_LEFT_WAY_DARK_TRAIL"), calls.end());
-	EXPECT_TRUE(level->isCompleted()) << "the Home ending did not come; the hero stands at " << heroPolar(logic);
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level19");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
+	               {"LVL18_LEFT_WAY_DARK_TRAIL"});
 }

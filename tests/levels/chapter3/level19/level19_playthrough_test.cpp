@@ -1,12 +1,8 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "levels/chapter3/level19/Level19Logic.h"
 #include "objects/doors/Gate.h"
-#include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
-#include "support/FakeStoreClient.h"
 
 #include <box2d/b2_body.h>
 
@@ -35,9 +31,7 @@ using level19playthrough::Level19PlayThrough;
 // level and opens level 20. When the scene changes, edit or re-record level19_playthrough.txt.
 TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level19Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -63,17 +57,5 @@ TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 	EXPECT_TRUE(logic->isSpiderBellAchieved()) << "the spider's bite on the bell";
 	EXPECT_NE(find<Gate>("SpiderGate")->getState(), 0) << "the spider gate opened";
 	EXPECT_TRUE(logic->isLevelEndRunning());
-	EXPECT_TRUE(level->isCompleted()) << "the Home door's ending did not come";
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL19_SPIDER_BELL"), calls.end());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level20");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectLevelEnd("level20", "the Home door's ending did not come", {"LVL19_SPIDER_BELL"});
 }

@@ -55,13 +55,6 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
 	EXPECT_TRUE(logic->isPortalExitRunning());
 	EXPECT_EQ(logic->getPortal()->getState(), 3) << "the portal blew up";
-	EXPECT_TRUE(level->isCompleted()) << "the portal's exit did not end the level";
 	EXPECT_EQ(logic->getDeathCount(), 0);
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level23");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
+	expectLevelEnd("level23", "the portal's exit did not end the level");
 }
