@@ -131,9 +131,10 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 // planet and back so that the boss, who cannot climb the heaps, is left behind one, and on to
 // the Other. With her close he hands the core over: the Other's wave lays her down and the
 // hero's light holds her; he steps into her and strikes with the knife: she loses a life and
-// turns into the human princess. Strong blows kill the unborns of her phase until the monster
-// comes back; the core, now in a womb, is fetched and handed over again, and a second blow takes
-// her second life (all by recorded keys).
+// turns into the human princess. Keeping a few steps ahead of her burning touch, he turns to
+// each unborn of her phase (their fists only come at his back) and strong blows kill them until
+// the monster comes back; the core, now in a womb, is fetched and handed over again, and a
+// second blow takes her second life (all by recorded keys).
 TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 {
 	Level25Logic* logic = build();
@@ -185,16 +186,18 @@ TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 	EXPECT_TRUE(knifeOut) << "the hero swung the knife";
 	EXPECT_EQ(boss->getStateId(), 3) << "a stunned hit turns her back into the princess";
 	EXPECT_FLOAT_EQ(boss->getLife(), 2.0f);
-	for (int i = 0; i < 60 * 3 && !logic->isPrincessMode(); ++i)
-		_frames.step();
-	EXPECT_TRUE(logic->isPrincessMode()) << "the princess shown where the monster stood";
 
-	// The princess phase: strong knife blows kill each pair of unborns the meat sends; after the
-	// third pair the princess turns back and the monster comes out where she stands.
+	// The princess phase: the hero keeps ahead of her burning touch, and strong knife blows kill
+	// each pair of unborns the meat sends; after the third pair the princess turns back and the
+	// monster comes out where she stands.
 	int pairs = 0;
 	int lastStage = 0;
+	int humanFrame = 0;
+	bool princessShown = false;
 	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_human_playthrough.txt",
 	                   [&]() {
+		                   princessShown = princessShown || (humanFrame < 60 * 3 && logic->isPrincessMode());
+		                   ++humanFrame;
 		                   const int stage = logic->getPrincessHandler()->getPhase();
 		                   if (stage != lastStage)
 			                   ++pairs;
@@ -203,6 +206,7 @@ TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 	                   },
 	                   60, &error))
 	    << error;
+	EXPECT_TRUE(princessShown) << "the princess shown where the monster stood";
 	EXPECT_EQ(pairs, 3) << "three pairs of unborns sent";
 	EXPECT_EQ(boss->getStateId(), 23) << "the monster came back";
 	EXPECT_FALSE(player->isDead());

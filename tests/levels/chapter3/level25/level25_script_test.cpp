@@ -16,6 +16,7 @@
 #include "bosses/princess/BossPrincessSpikes.h"
 #include "creatures/princess/Princess.h"
 #include "creatures/unborn/Unborn.h"
+#include "creatures/unborn/UnbornEvent.h"
 #include "creatures/unborn/UnbornHandler.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -593,4 +594,45 @@ TEST_F(Level25Script, StrikingThePrincessKillsThePlayerATenthOfASecondLater)
 	EXPECT_EQ(queue->getPendingCount(), 0u);
 	runActs(logic, 0.1f);
 	EXPECT_EQ(queue->getPendingCount(), 1u) << "burnt to ashes by the princess";
+}
+
+// The unborns' fists reach the hero's hit bodies: a punch from just behind him starts a death,
+// the same punch a few steps off misses.
+TEST_F(Level25Script, AnUnbornsPunchFromJustBehindKillsTheHeroAndMissesAFewStepsOff)
+{
+	const struct
+	{
+		float distance;
+		bool dies;
+	} cases[] = {{3.5f, false}, {0.5f, true}};
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(0.1f);
+	Player* player = logic->getPlayer();
+	Unborn* unborn = logic->getUnborns().front();
+	for (const auto& c : cases)
+	{
+		player->setState(new StandingStateController());
+		_frames.step(2);
+		b2Body* main = player->getMainBody();
+		// Behind the hero's back, facing him.
+		const float behind = player->getFacing() == 1 ? c.distance : -c.distance;
+		const b2Vec2 at = main->GetWorldPoint(b2Vec2(behind, 0.0f));
+		unborn->setInPlay(true);
+		unborn->setTransform(at.x, at.y, main->GetAngle());
+		unborn->setStandingState();
+		// A step toward him turns it to him, then the punch.
+		float pace = 0.5f;
+		unborn->sendEvent(behind > 0.0f ? UnbornEvent::MoveLeft : UnbornEvent::MoveRight, &pace);
+		_frames.step();
+		unborn->sendEvent(UnbornEvent::SimpleAttack);
+		ASSERT_EQ(unborn->getStateId(), UnbornStateId::AttackSimple) << c.distance << " m";
+		bool hurt = false;
+		for (int i = 0; i < 120 && !hurt; ++i)
+		{
+			_frames.step();
+			hurt = player->getStateType() != PlayerStateTypeId::Standing;
+		}
+		EXPECT_EQ(hurt, c.dies) << c.distance << " m, hero state " << static_cast<int>(player->getStateType());
+	}
 }
