@@ -6,6 +6,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -63,7 +64,7 @@ void HouseDoor::setProgression(float value)
 void HouseDoor::moveToUpperLimit()
 {
 	_state = State::MovingUp;
-	if (!_joint || _joint->GetJointTranslation() >= _joint->GetUpperLimit())
+	if (!_joint || atUpperLimit(*_joint))
 		return;
 	setMotorSpeed(_speed);
 	setProgression(0.0f);
@@ -74,7 +75,7 @@ void HouseDoor::moveToUpperLimit()
 void HouseDoor::moveToLowerLimit()
 {
 	_state = State::MovingDown;
-	if (!_joint || _joint->GetLowerLimit() >= _joint->GetJointTranslation())
+	if (!_joint || atLowerLimit(*_joint))
 		return;
 	setMotorSpeed(-_speed);
 	setProgression(0.0f);
@@ -100,14 +101,13 @@ void HouseDoor::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
-	if (_state == State::MovingUp && translation >= _joint->GetUpperLimit())
+	if (_state == State::MovingUp && atUpperLimit(*_joint))
 	{
 		stopAtUpperLimit();
 		if (onUpperLimitReached)
 			onUpperLimitReached();
 	}
-	else if (_state == State::MovingDown && _joint->GetLowerLimit() >= translation)
+	else if (_state == State::MovingDown && atLowerLimit(*_joint))
 	{
 		stopAtLowerLimit();
 		if (onLowerLimitReached)

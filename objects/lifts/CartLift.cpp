@@ -11,6 +11,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 #include "world/physics/PhysicsHelpers.h"
 #include "world/properties/BodyUserData.h"
 
@@ -80,7 +81,7 @@ void CartLift::moveToUpperLimit()
 	if (!_joint)
 		return;
 	_joint->SetMotorSpeed(_speed);
-	if (_joint->GetJointTranslation() < _joint->GetUpperLimit())
+	if (!atUpperLimit(*_joint))
 		startEngine();
 }
 
@@ -90,7 +91,7 @@ void CartLift::moveToLowerLimit()
 	if (!_joint)
 		return;
 	_joint->SetMotorSpeed(-_speed);
-	if (_joint->GetJointTranslation() > _joint->GetLowerLimit())
+	if (!atLowerLimit(*_joint))
 		startEngine();
 }
 
@@ -98,11 +99,10 @@ void CartLift::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
 	switch (_state)
 	{
 	case State::MovingUp:
-		if (translation >= _joint->GetUpperLimit())
+		if (atUpperLimit(*_joint))
 		{
 			if (onUpperLimitReached)
 				onUpperLimitReached();
@@ -112,7 +112,7 @@ void CartLift::fixedUpdate(float)
 		}
 		break;
 	case State::MovingDown:
-		if (translation <= _joint->GetLowerLimit())
+		if (atLowerLimit(*_joint))
 		{
 			if (onLowerLimitReached)
 				onLowerLimitReached();

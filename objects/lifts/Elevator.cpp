@@ -6,6 +6,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -60,7 +61,7 @@ void Elevator::moveToUpperLimit()
 	drive(kUpSpeed);
 	if (platformPosition == HeldByScript || !_joint)
 		return;
-	if (_joint->GetJointTranslation() < _joint->GetUpperLimit())
+	if (!atUpperLimit(*_joint))
 	{
 		if (_engineSound)
 		{
@@ -82,7 +83,7 @@ void Elevator::moveToLowerLimit()
 			_moveSound->start();
 		return;
 	}
-	if (_joint && _joint->GetJointTranslation() > _joint->GetLowerLimit())
+	if (_joint && !atLowerLimit(*_joint))
 	{
 		if (_engineSound)
 		{
@@ -114,10 +115,9 @@ void Elevator::fixedUpdate(float)
 {
 	if (!_joint)
 		return;
-	const float translation = _joint->GetJointTranslation();
-	if (_driveState == DriveState::Up && translation >= _joint->GetUpperLimit())
+	if (_driveState == DriveState::Up && atUpperLimit(*_joint))
 		endReached(AtUpper);
-	else if (_driveState == DriveState::Down && translation <= _joint->GetLowerLimit())
+	else if (_driveState == DriveState::Down && atLowerLimit(*_joint))
 		endReached(AtLower);
 }
 

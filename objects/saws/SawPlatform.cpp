@@ -3,6 +3,7 @@
 #include "objects/saws/SawMotors.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -25,13 +26,13 @@ void SawPlatform::fixedUpdate(float)
 	b2PrismaticJoint* slide = _motors->getSlideJoint();
 	if (!slide)
 		return;
-	if (_motors->getState() == 1 && slide->GetLowerLimit() >= slide->GetJointTranslation())
+	if (_motors->getState() == 1 && atLowerLimit(*slide))
 	{
 		_motors->setState(2);
 		_motors->setStateBeforeStop(2);
 		slide->SetMotorSpeed(_motors->getSlideSpeed());
 	}
-	if (_motors->getState() == 2 && slide->GetJointTranslation() >= slide->GetUpperLimit())
+	if (_motors->getState() == 2 && atUpperLimit(*slide))
 	{
 		_motors->setState(1);
 		_motors->setStateBeforeStop(1);

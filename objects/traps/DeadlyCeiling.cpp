@@ -4,6 +4,7 @@
 #include "media/sound/SoundIds.h"
 #include "objects/traps/DeadlyCeilingDamageInfo.h"
 #include "world/objects/ObjectType.h"
+#include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
@@ -30,7 +31,7 @@ void DeadlyCeiling::moveToUpperLimit()
 	PrismaticMechanism::moveToUpperLimit();
 	if (!_movingSound)
 		return;
-	if (_joint && _joint->GetJointTranslation() < _joint->GetUpperLimit())
+	if (_joint && !atUpperLimit(*_joint))
 	{
 		setProgression(0.0f);
 		_movingSound->start();

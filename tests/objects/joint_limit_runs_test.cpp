@@ -1,11 +1,20 @@
 #include "MachineTestSupport.h"
 
 #include "objects/doors/ArenaDoor.h"
+#include "objects/doors/HouseDoor.h"
 #include "objects/doors/SlowGates.h"
+#include "objects/lifts/CartLift.h"
+#include "objects/lifts/Elevator.h"
 #include "objects/machines/Boat.h"
 #include "objects/machines/Catapult.h"
 #include "objects/machines/ChestPile.h"
+#include "objects/platforms/BigMovingBlock.h"
+#include "objects/saws/SawMotors.h"
+#include "objects/saws/SawPlatform.h"
 #include "objects/traps/Cage.h"
+#include "objects/traps/DeadlyCeiling.h"
+
+#include <box2d/b2_prismatic_joint.h>
 
 #include <cmath>
 #include <functional>
@@ -51,6 +60,8 @@ struct Machine
 	std::string jointName;
 	bool revolute = false;
 	float motorSpeed = 0.0f;
+	/// The frame's own object when it is not the moving part's (empty: the same).
+	std::string frameBaseType;
 
 	/// Answers the frame's index; a part without a frame name of its own hangs on the given frame.
 	int addTo(SceneBuilder& scene, const Spot& spot, float lower, float upper, int sharedFrame = -1) const
@@ -58,7 +69,8 @@ struct Machine
 		int frame = sharedFrame;
 		if (!frameName.empty())
 		{
-			frame = addTurned(scene, spot, 0, baseType, id, frameName, frameType);
+			frame = addTurned(scene, spot, 0, frameBaseType.empty() ? baseType : frameBaseType, id, frameName,
+			                  frameType);
 			scene.addBox(frame, 0.2f, 0.2f)["filter-groupIndex"] = -id;
 		}
 		const int moving = addTurned(scene, spot, 2, baseType, id, movingName, movingType);
@@ -118,6 +130,66 @@ std::vector<Kind> kinds()
 		     up ? gate->moveToUpperLimit() : gate->moveToLowerLimit();
 	     },
 	     [](const Level& level, bool up) { return level.find<SlowGates>("Gate")->getState() == (up ? 2 : 3); }},
+	    {"HouseDoor",
+	     {{"HouseDoor", 37, "HouseDoor", "MainBody", "HouseDoorLeaf", "Door", "HouseDoorJoint", false, 1.5f}},
+	     [](const Level& level, bool up) {
+		     auto* door = level.find<HouseDoor>("HouseDoor");
+		     up ? door->moveToUpperLimit() : door->moveToLowerLimit();
+	     },
+	     [](const Level& level, bool up) { return level.find<HouseDoor>("HouseDoor")->getState() == (up ? 2 : 3); }},
+	    {"Elevator",
+	     {{"Elevator", 38, "Elevator", "MainBody", "ElevatorCabin", "ElevatorPlatform", "ElevatorPlatformJoint", false,
+	       0.0f}},
+	     [](const Level& level, bool up) {
+		     auto* lift = level.find<Elevator>("Elevator");
+		     lift->platformPosition = Elevator::Travelling;
+		     up ? lift->moveToUpperLimit() : lift->moveToLowerLimit();
+	     },
+	     [](const Level& level, bool up) {
+		     return level.find<Elevator>("Elevator")->platformPosition == (up ? Elevator::AtUpper : Elevator::AtLower);
+	     }},
+	    {"CartLift",
+	     {{"CartLift", 39, "CartLift", "MainBody", "CartCabin", "CabinBody", "CartLiftJoint", false, 1.5f}},
+	     [](const Level& level, bool up) {
+		     auto* lift = level.find<CartLift>("CartLift");
+		     up ? lift->moveToUpperLimit() : lift->moveToLowerLimit();
+	     },
+	     [](const Level& level, bool up) { return level.find<CartLift>("CartLift")->getState() == (up ? 2 : 3); }},
+	    // The saw runs to and fro: reaching a limit turns it round.
+	    {"SawPlatform",
+	     {{"SawMotor", 40, "SawPlatform", "MainBody", "SawMotor", "MainBody", "SawJoint", false, 0.0f, "SawPlatform"}},
+	     [](const Level& level, bool up) {
+		     auto* saw = level.find<SawMotors>("SawMotor");
+		     level.find<SawPlatform>("SawPlatform")->setMotors(saw);
+		     saw->start();
+		     if (up)
+		     {
+			     saw->setState(2);
+			     saw->getSlideJoint()->SetMotorSpeed(saw->getSlideSpeed());
+		     }
+	     },
+	     [](const Level& level, bool up) { return level.find<SawMotors>("SawMotor")->getState() == (up ? 1 : 2); }},
+	    // These two already end their runs short of the limit (the block within the library's
+	    // slop, the ceiling through its mechanism); they stand in the table so that stays so.
+	    {"BigMovingBlock",
+	     {{"BigMovingBlock", 41, "BigBlock", "MainBody", "BigBlockMoving", "Block", "BigMovingBlockJoint", false,
+	       1.5f}},
+	     [](const Level& level, bool up) {
+		     auto* block = level.find<BigMovingBlock>("BigBlock");
+		     up ? block->moveToUpperLimit() : block->moveToLowerLimit();
+	     },
+	     [](const Level& level, bool up) {
+		     return level.find<BigMovingBlock>("BigBlock")->state ==
+		            (up ? BigMovingBlock::AtUpper : BigMovingBlock::AtLower);
+	     }},
+	    {"DeadlyCeiling",
+	     {{"DeadlyCeiling", 42, "CeilingFrame", "Frame", "Ceiling", "MainBody", "PrismaticMechanismJoint", false,
+	       0.0f}},
+	     [](const Level& level, bool up) {
+		     auto* ceiling = level.find<DeadlyCeiling>("Ceiling");
+		     up ? ceiling->moveToUpperLimit() : ceiling->moveToLowerLimit();
+	     },
+	     [](const Level& level, bool up) { return level.find<DeadlyCeiling>("Ceiling")->getState() == (up ? 2 : 3); }},
 	    {"Catapult",
 	     {{"Catapult", 35, "Catapult", "MainBody", "CatapultArm", "Arm", "JointCatapult", true, 2.0f}},
 	     [](const Level& level, bool up) {

@@ -20,6 +20,8 @@ constexpr float kLevel19Degrees = 3.14159265f / 180.0f;
 // bell's solid part, which nothing else meets (the hero walks through the bell).
 constexpr int16 kLevel19BellGroup = 2;
 constexpr int16 kLevel19BiteGroup = 3;
+// A spider's body centre over the ground it walks on.
+constexpr float kLevel19SpiderLift = 0.32f;
 
 b2Vec2 level19Point(float polar, float lift)
 {
@@ -98,7 +100,7 @@ void level19Marker(SceneWriter& scene, int spider, const std::string& typeName, 
 
 /// A spider on the ground with its jaws on its back.
 int level19Spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
-                  const std::string& custom, float lift = 0.32f)
+                  const std::string& custom, float lift = kLevel19SpiderLift)
 {
 	const int body = scene.onSurface(name, "Spider", level.next("Spider"), polar, lift, custom, b2_dynamicBody);
 	scene.body(body)->SetFixedRotation(true);
@@ -114,7 +116,13 @@ int level19Spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::stri
 	b2Filter filter = bite->GetFilterData();
 	filter.groupIndex = kLevel19BiteGroup;
 	bite->SetFilterData(filter);
+	// Its skeleton stands on the ground under the body; one asleep on a ledge gets the skeleton of
+	// one on the way, so the picture sits on the body up there and once it has come down.
+	b2Body* placed = scene.body(body);
+	const b2Vec2 start = placed->GetPosition();
+	placed->SetTransform(level19Point(polar, kLevel19SpiderLift), placed->GetAngle());
 	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
+	placed->SetTransform(start, placed->GetAngle());
 	return body;
 }
 
@@ -181,7 +189,7 @@ void level19BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
 	                                 "\"StartGroupName\": \"One\", \"MovementGroups\": ["
 	                                 "{\"Name\": \"One\", \"BarriersId\": [1, 2]}]}",
-	                                 3.4f + 0.32f);
+	                                 3.4f + kLevel19SpiderLift);
 	// Once it has come down to the bell it keeps watch before it.
 	level19Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier1", 1, 39.0f);
 	level19Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier2", 2, 36.8f);

@@ -414,7 +414,13 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	b2Filter filter = bite->GetFilterData();
 	filter.groupIndex = kLevel20BiteGroup;
 	bite->SetFilterData(filter);
+	// Its skeleton stands on the floor under the body; placed as if it stood on the way, the
+	// picture sits on the body on the ledge and once it has come down.
+	b2Body* placed = scene.body(spider);
+	const b2Vec2 onLedge = placed->GetPosition();
+	placed->SetTransform(level20Point(205.0f, 0.32f), placed->GetAngle());
 	level.skeleton(spider, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
+	placed->SetTransform(onLedge, placed->GetAngle());
 	// Once down it keeps watch under its ledge, behind the hero.
 	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier1", 1, 206.5f);
 	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier2", 2, 204.5f);

@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/helpers/SpineBoneHelpers.h"
+
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
@@ -27,6 +29,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace scriptedlevel;
 
@@ -256,6 +259,40 @@ TEST_F(Level19Script, TheSleepingSpiderAnswersTheBellAndItsRealBiteOpensTheGate)
 	EXPECT_EQ(gate->getState(), kGateOpening) << "spider at (" << at.x << ", " << at.y << ") state "
 	                                          << guard->getStateId();
 	EXPECT_TRUE(logic->isSpiderBellAchieved());
+}
+
+// Each spider's picture is drawn where its body is: the one on the way, and the one asleep on the
+// ledge both up there and once the bell has brought it down.
+TEST_F(Level19Script, TheSpidersSkeletonsSitOnTheirBodiesOnTheLedgeAndOnTheWay)
+{
+	ASSERT_NE(build(), nullptr);
+	_frames.stepSeconds(1.0f);
+	auto* guard = find<Spider>("SpiderBellGuard");
+	auto* bell = find<Bell>("SpiderBell");
+	ASSERT_TRUE(guard && guard->getSkeleton() && spiderPile() && spiderPile()->getSkeleton() && bell);
+	const auto lift = [](Spider* spider) { return spider->getMainBody()->GetPosition().Length() - 18.0f; };
+	const auto expectOnBody = [&](Spider* spider, const char* where) {
+		// Drawn standing under its body: the root lies a metre below it at most, the body bone a
+		// metre and a half off (raised while it sleeps). Drawn on the ground under a ledge, both sit metres off.
+		for (const auto& bone : {std::make_pair("root", 1.1f), std::make_pair("body", 1.6f)})
+		{
+			const engine::Vec2 at =
+			    spineBonePositionByName(spider->getSkeleton(), bone.first, _world->getLayer("MAIN_LAYER"));
+			EXPECT_LT((b2Vec2(at.x, at.y) - spider->getMainBody()->GetPosition()).Length(), bone.second)
+			    << spider->getName() << " " << bone.first << " " << where;
+		}
+	};
+	expectOnBody(spiderPile(), "on the way");
+	EXPECT_GT(lift(guard), 3.0f) << "asleep on the ledge";
+	expectOnBody(guard, "on the ledge");
+	DamageInfo blow;
+	blow.damage = 1.0f;
+	bell->onStruck(&blow);
+	for (int frame = 0; frame < 60 * 10 && lift(guard) > 1.0f; ++frame)
+		_frames.step();
+	_frames.stepSeconds(0.5f);
+	EXPECT_LT(lift(guard), 1.0f) << "come down on the way";
+	expectOnBody(guard, "on the way");
 }
 
 TEST_F(Level19Script, AContinueKeepsTheOpenedGateAndTheSpidersRouteChange)

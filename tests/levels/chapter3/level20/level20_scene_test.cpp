@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/helpers/SpineBoneHelpers.h"
+
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "platform/steam/SteamInputLocal.h"
@@ -43,6 +45,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace scriptedlevel;
 
@@ -338,6 +341,40 @@ TEST_F(Level20Scene, ABlowOnABellWakesTheSpiderAndOnlyItsBiteOnTheSpiderBellOpen
 	for (int i = 0; i < 2; ++i)
 		EXPECT_LT(((i ? boxBell : spiderBell)->getMainBody()->GetPosition() - anchored[i]).Length(), 0.05f)
 		    << "the bell stays on its anchor";
+}
+
+// The spider sleeps on its ledge over the way and comes down when a bell calls it; its picture
+// must be drawn where its body is, up there and down on the way.
+TEST_F(Level20Scene, TheSpidersSkeletonSitsOnItsBodyOnTheLedgeAndOnceItHasComeDown)
+{
+	ASSERT_NE(build(), nullptr);
+	_frames.stepSeconds(1.0f);
+	auto* spider = find<Spider>("Spider");
+	auto* bell = find<Bell>("BellOnBox");
+	ASSERT_TRUE(spider && spider->getSkeleton() && bell && bell->onStruck);
+	b2Body* body = spider->getMainBody();
+	const auto lift = [body]() { return body->GetPosition().Length() - 30.0f; };
+	const auto expectOnBody = [&](const char* where) {
+		// Drawn standing under its body: the root lies a metre below it at most, the body bone a
+		// metre and a half off (raised while it sleeps). Drawn on the ground under a ledge, both sit metres off.
+		for (const auto& bone : {std::make_pair("root", 1.1f), std::make_pair("body", 1.6f)})
+		{
+			const engine::Vec2 at =
+			    spineBonePositionByName(spider->getSkeleton(), bone.first, _world->getLayer("MAIN_LAYER"));
+			EXPECT_LT((b2Vec2(at.x, at.y) - body->GetPosition()).Length(), bone.second)
+			    << bone.first << " " << where;
+		}
+	};
+	EXPECT_GT(lift(), 3.0f) << "asleep on the ledge";
+	expectOnBody("on the ledge");
+	DamageInfo blow;
+	blow.damage = 1.0f;
+	bell->onStruck(&blow);
+	for (int frame = 0; frame < 60 * 10 && lift() > 1.0f; ++frame)
+		_frames.step();
+	_frames.stepSeconds(0.5f);
+	EXPECT_LT(lift(), 1.0f) << "come down on the way";
+	expectOnBody("on the way");
 }
 
 namespace level20scene
