@@ -22,21 +22,25 @@ function(quillmoor_test_needs_content target)
   endif()
 endfunction()
 
-# Normally CTest runs each test in a process of its own. Under the sanitizers a process start
-# costs seconds, and a thousand of them would not fit in CI: there each program runs in a few
-# shards of whole-program runs instead (GoogleTest's sharding), which also shows tests that lean
-# on what an earlier test in the same process left behind.
-set(QUILLMOOR_TEST_SHARDS 3 CACHE STRING "Shards per headless test program in sanitizer builds")
+# Each headless program runs as a few shards of whole-program runs (GoogleTest's sharding): a
+# process start costs a fifth of a second here and seconds under the sanitizers, more than most
+# tests, and a shard also shows tests that lean on what an earlier test in the same process left
+# behind. With QUILLMOOR_TEST_SHARDS=0 every GoogleTest case is a CTest test of its own instead
+# (handy with ctest -R while working on one test).
+set(QUILLMOOR_TEST_SHARDS 4 CACHE STRING "Shards per headless test program (0: one CTest test per case)")
 function(quillmoor_register_tests target label)
   set(properties LABELS ${label})
   set(shards ${QUILLMOOR_TEST_SHARDS})
+  if(shards EQUAL 0)
+    if(label STREQUAL "gl")
+      list(APPEND properties RUN_SERIAL TRUE)
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    return()
+  endif()
   if(label STREQUAL "gl")
     list(APPEND properties RUN_SERIAL TRUE)
     set(shards 1)
-  endif()
-  if(NOT QUILLMOOR_SANITIZE)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
-    return()
   endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
@@ -46,10 +50,9 @@ function(quillmoor_register_tests target label)
   endforeach()
 endfunction()
 
-# Recorded play-throughs read their recordings from the source tree.
-file(GLOB_RECURSE qm_recorded_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_playthrough_test.cpp)
-set_source_files_properties(${qm_recorded_tests} PROPERTIES
-  COMPILE_DEFINITIONS QM_RECORDINGS_DIR="${CMAKE_SOURCE_DIR}/tests")
+# Recorded play-throughs read their recordings from the source tree (a definition of every test
+# program, so that they compile in the test folders' unity batches).
+target_compile_definitions(quillmoor_test_support PUBLIC QM_RECORDINGS_DIR="${CMAKE_SOURCE_DIR}/tests")
 
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
