@@ -1,5 +1,7 @@
 # One test program per folder of tests/. Files named *_test.cpp run headless; files named
 # *_gltest.cpp need a window and GL and carry the CTest label "gl" (run under xvfb-run).
+# Window tests and the end-to-end scripts share one virtual display and read pixels back, so they
+# take turns on it (the "x_display" lock); headless tests run beside them.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -33,13 +35,13 @@ function(quillmoor_register_tests target label)
   set(shards ${QUILLMOOR_TEST_SHARDS})
   if(shards EQUAL 0)
     if(label STREQUAL "gl")
-      list(APPEND properties RUN_SERIAL TRUE)
+      list(APPEND properties RESOURCE_LOCK x_display)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     return()
   endif()
   if(label STREQUAL "gl")
-    list(APPEND properties RUN_SERIAL TRUE)
+    list(APPEND properties RESOURCE_LOCK x_display)
     set(shards 1)
   endif()
   math(EXPR last "${shards} - 1")
@@ -88,7 +90,7 @@ file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:Quillmoor>)
-  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RUN_SERIAL TRUE TIMEOUT 300)
+  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RESOURCE_LOCK x_display TIMEOUT 300)
 endforeach()
 
 # Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.
