@@ -1,5 +1,7 @@
 # One test program per folder of tests/. Files named *_test.cpp run headless; files named
 # *_gltest.cpp need a window and GL and carry the CTest label "gl" (run under xvfb-run).
+# Window tests and the end-to-end scripts share one virtual display and read pixels back, so they
+# take turns on it (the "x_display" lock); headless tests run beside them.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -22,21 +24,25 @@ function(quillmoor_test_needs_content target)
   endif()
 endfunction()
 
-# Normally CTest runs each test in a process of its own. Under the sanitizers a process start
-# costs seconds, and a thousand of them would not fit in CI: there each program runs in a few
-# shards of whole-program runs instead (GoogleTest's sharding), which also shows tests that lean
-# on what an earlier test in the same process left behind.
-set(QUILLMOOR_TEST_SHARDS 3 CACHE STRING "Shards per headless test program in sanitizer builds")
+# Each headless program runs as a few shards of whole-program runs (GoogleTest's sharding): a
+# process start costs a fifth of a second here and seconds under the sanitizers, more than most
+# tests, and a shard also shows tests that lean on what an earlier test in the same process left
+# behind. With QUILLMOOR_TEST_SHARDS=0 every GoogleTest case is a CTest test of its own instead
+# (handy with ctest -R while working on one test).
+set(QUILLMOOR_TEST_SHARDS 4 CACHE STRING "Shards per headless test program (0: one CTest test per case)")
 function(quillmoor_register_tests target label)
   set(properties LABELS ${label})
   set(shards ${QUILLMOOR_TEST_SHARDS})
-  if(label STREQUAL "gl")
-    list(APPEND properties RUN_SERIAL TRUE)
-    set(shards 1)
-  endif()
-  if(NOT QUILLMOOR_SANITIZE)
+  if(shards EQUAL 0)
+    if(label STREQUAL "gl")
+      list(APPEND properties RESOURCE_LOCK x_display)
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     return()
+  endif()
+  if(label STREQUAL "gl")
+    list(APPEND properties RESOURCE_LOCK x_display)
+    set(shards 1)
   endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
@@ -46,10 +52,9 @@ function(quillmoor_register_tests target label)
   endforeach()
 endfunction()
 
-# Recorded play-throughs read their recordings from the source tree.
-file(GLOB_RECURSE qm_recorded_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_playthrough_test.cpp)
-set_source_files_properties(${qm_recorded_tests} PROPERTIES
-  COMPILE_DEFINITIONS QM_RECORDINGS_DIR="${CMAKE_SOURCE_DIR}/tests")
+# Recorded play-throughs read their recordings from the source tree (a definition of every test
+# program, so that they compile in the test folders' unity batches).
+target_compile_definitions(quillmoor_test_support PUBLIC QM_RECORDINGS_DIR="${CMAKE_SOURCE_DIR}/tests")
 
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
@@ -85,7 +90,7 @@ file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:Quillmoor>)
-  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RUN_SERIAL TRUE TIMEOUT 300)
+  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RESOURCE_LOCK x_display TIMEOUT 300)
 endforeach()
 
 # Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.

@@ -29,12 +29,12 @@ copy() {
 
 copy archive "$content"/*.pak
 copy scene "$src"/resources/level_data/*.json
-copy skeleton $(find "$content/generated" -name '*.json')
-copy atlas $(find "$content/generated" -name '*.atlas')
+copy skeleton $(find -L "$content/generated" -name '*.json')
+copy atlas $(find -L "$content/generated" -name '*.atlas')
 copy particles "$src"/fuzz/seeds/particles/*
 copy sound_bank "$src"/resources/sounds/*.bank
 copy audio_sample "$content"/generated/sounds/*.wav
-copy picture $(find "$content/generated" -name '*.png')
+copy picture $(find -L "$content/generated" -name '*.png')
 copy startup_lists "$src"/resources/sounds/*.xml "$src"/resources/level_data/*.xml "$src"/resources/version/*.xml
 copy dialogs "$src"/resources/dialogs/*/*.xml
 

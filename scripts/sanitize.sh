@@ -24,12 +24,19 @@ if command -v clang > /dev/null 2>&1 && command -v clang++ > /dev/null 2>&1; the
   fuzz=ON
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
+# The generated content does not depend on the compiler: with a plain build at hand (scripts/test.sh
+# made one), bring its content up to date and read it from there rather than building the
+# generators under the sanitizers and running them again.
+content_from=""
+if [ -f build/build.ninja ] && cmake --build build --target quillmoor_content -j "$jobs" > /dev/null; then
+  content_from="$root/build"
+fi
 # -O1 and line tables: the usual trade between speed and readable reports.
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   -DQUILLMOOR_BUILD_TESTS=ON -DQUILLMOOR_BUILD_BENCH=OFF -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_FUZZ=$fuzz \
-  -DQUILLMOOR_INCLUDE_CHECK=ON
+  -DQUILLMOOR_INCLUDE_CHECK=ON "-DQUILLMOOR_CONTENT_FROM=$content_from"
 source scripts/sanitizers/env.bash
 cmake --build build-san -j "$jobs"
 [ "$build_only" = 1 ] && exit 0
