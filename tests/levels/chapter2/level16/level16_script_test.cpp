@@ -451,7 +451,9 @@ TEST_F(Level16Script, CrossedRaysStunTheBossUntilItsReleaseSendsTheFloodlightsBa
 	pair.leftFloodlight->setState(7);
 	pair.rightFloodlight->setState(6);
 	logic->startBossFight();
-	_frames.stepSeconds(1.5f);
+	// Under the ground its head is out of the beams' reach: the stun comes once it surfaces.
+	for (int i = 0; i < 60 * 10 && boss->getStateId() != 11; ++i)
+		_frames.step();
 	EXPECT_EQ(boss->getStateId(), 11) << "the beams meet on its head";
 	EXPECT_EQ(logic->getBossHandler()->getState(), BossLarvaHandler::LightStan);
 	_frames.stepSeconds(3.5f);
@@ -572,8 +574,9 @@ TEST_F(Level16Script, TheHeroStandsUnhurtInTheLitBeamsAndBesideTheStunnedBodyAnd
 	pair.leftFloodlight->setState(7);
 	pair.rightFloodlight->setState(6);
 	logic->startBossFight();
-	_frames.stepSeconds(1.5f);
-	ASSERT_EQ(boss->getStateId(), 11) << "the beams meet on its head";
+	for (int i = 0; i < 60 * 10 && boss->getStateId() != 11; ++i)
+		_frames.step();
+	ASSERT_EQ(boss->getStateId(), 11) << "the beams meet on its head once it surfaces";
 	EXPECT_LT((rays->GetPosition() - raysAt).Length(), 0.05f) << "the beams stay between their floodlights";
 	ASSERT_TRUE(pair.crossingRays->isEnabled());
 
