@@ -159,6 +159,13 @@ bool BossLarva::createView()
 	if (_mainBody)
 		_movement = std::make_unique<BodyMovementController>(_mainBody);
 	_skeleton = findSkeletonAnimation("Larva");
+	if (_skeleton)
+	{
+		// The dives move the root bone into the ground and out of it: that move must show (and
+		// carry the parts), so the node follows the main body without cancelling it.
+		_skeleton->setFollowsBody(false);
+		_skeleton->followOverride = [skeleton = _skeleton](float) { skeleton->updateRootMotion(); };
+	}
 	for (int i = 0; i < 12; ++i)
 		_effects[i] = findParticles(kEffectNames[i]);
 	if (_skeleton)

@@ -3,15 +3,14 @@
 #include "player/Player.h"
 #include "player/PlayerStateCommand.h"
 #include "player/animation/PlayerAnimationNames.h"
-
-#include <cstdlib>
+#include "engine/base/RandomHelper.h"
 
 void PlayerShovelAttackStateController::begin()
 {
 	_damageOpen = false;
 	_mayMove = false;
 	_comboOpen = false;
-	startSwing(std::rand() % 2);
+	startSwing(engine::RandomHelper::random_int(0, 1));
 }
 
 void PlayerShovelAttackStateController::onSwingEvent(const std::string& name)

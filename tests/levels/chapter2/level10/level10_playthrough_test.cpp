@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/base/RandomHelper.h"
+
 #include "levels/chapter2/level10/Level10Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/doors/Doors.h"
@@ -73,9 +75,9 @@ using level10playthrough::Level10PlayThrough;
 // 11. When the scene changes, edit or re-record level10_playthrough.txt beside this file.
 TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 {
-	// The shovel picks a fresh attack's first swing with the C library's generator: the same
+	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
-	std::srand(kSeed);
+	engine::RandomHelper::getEngine().seed(kSeed);
 	Level10Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();

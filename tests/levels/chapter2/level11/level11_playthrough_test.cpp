@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/base/RandomHelper.h"
+
 #include "levels/chapter2/level11/Level11Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/doors/EyeLock.h"
@@ -86,9 +88,9 @@ using level11playthrough::Level11PlayThrough;
 TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
 {
 	openStore();
-	// The shovel picks a fresh attack's first swing with the C library's generator: the same
+	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
-	std::srand(kSeed);
+	engine::RandomHelper::getEngine().seed(kSeed);
 	Level11Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();

@@ -59,9 +59,8 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 	GameStatistics::getInstance()->reset();
 	Level12Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	// The shovel's first swing of each attack comes from the C library's generator; the fight was
-	// recorded from its start state.
-	std::srand(1);
+	// The shovel's first swing of each attack comes from the game's shared generator, which the
+	// fixture seeds before the build; the fight was recorded from that state.
 	std::string error;
 	ASSERT_TRUE(replayRecording("level12_monsters_way.txt", &error)) << error;
 	EXPECT_TRUE(logic->isMonstersWayCleared());

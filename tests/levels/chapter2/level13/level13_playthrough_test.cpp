@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/base/RandomHelper.h"
+
 #include "levels/chapter2/level13/Level13Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/lights/LightWall.h"
@@ -55,7 +57,9 @@ using level13playthrough::Level13PlayThrough;
 // level13_playthrough.txt beside this file.
 TEST_F(Level13PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLift)
 {
-	std::srand(kSeed);
+	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
+	// seed gives the same swings whichever tests ran before in this process.
+	engine::RandomHelper::getEngine().seed(kSeed);
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();

@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/base/RandomHelper.h"
+
 #include "levels/chapter2/level14/Level14Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/lights/LightWall.h"
@@ -58,7 +60,9 @@ using level14playthrough::Level14PlayThrough;
 TEST_F(Level14PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLiftSparingTheZombie)
 {
 	FakeStoreClient& store = openStore({{"LVL14_KILL_ZOMBIE", false}, {"LVL14_NOT_KILL_ZOMBIE", false}});
-	std::srand(kSeed);
+	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
+	// seed gives the same swings whichever tests ran before in this process.
+	engine::RandomHelper::getEngine().seed(kSeed);
 	Level14Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();

@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/base/RandomHelper.h"
+
 #include "levels/chapter2/level15/Level15Logic.h"
 #include "objects/cowardly/Church.h"
 #include "objects/setpieces/SpineLift.h"
@@ -48,7 +50,9 @@ using level15playthrough::Level15PlayThrough;
 // scene changes, edit or re-record level15_playthrough.txt beside this file.
 TEST_F(Level15PlayThrough, FromTheBonesToTheChurchAndTheSpineLift)
 {
-	std::srand(kSeed);
+	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
+	// seed gives the same swings whichever tests ran before in this process.
+	engine::RandomHelper::getEngine().seed(kSeed);
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();

@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/base/RandomHelper.h"
+
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "bosses/larva/BossLarva.h"
@@ -65,9 +67,9 @@ protected:
 // re-recording level16_playthrough.txt.
 TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatTheBoss)
 {
-	// The shovel's first swing of each attack comes from the C library's generator; the fight was
+	// The shovel's first swing of each attack comes from the game's shared generator; the fight was
 	// recorded from its start state.
-	std::srand(1);
+	engine::RandomHelper::getEngine().seed(1);
 	FakeStoreClient store;
 	SteamManager::getInstance()->init();
 	SteamManager::getInstance()->update(0.0f);

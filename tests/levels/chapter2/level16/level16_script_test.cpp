@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace scriptedlevel;
 
@@ -451,7 +452,9 @@ TEST_F(Level16Script, CrossedRaysStunTheBossUntilItsReleaseSendsTheFloodlightsBa
 	pair.leftFloodlight->setState(7);
 	pair.rightFloodlight->setState(6);
 	logic->startBossFight();
-	_frames.stepSeconds(1.5f);
+	// Under the ground its head is out of the beams' reach: the stun comes once it surfaces.
+	for (int i = 0; i < 60 * 10 && boss->getStateId() != 11; ++i)
+		_frames.step();
 	EXPECT_EQ(boss->getStateId(), 11) << "the beams meet on its head";
 	EXPECT_EQ(logic->getBossHandler()->getState(), BossLarvaHandler::LightStan);
 	_frames.stepSeconds(3.5f);
@@ -572,8 +575,9 @@ TEST_F(Level16Script, TheHeroStandsUnhurtInTheLitBeamsAndBesideTheStunnedBodyAnd
 	pair.leftFloodlight->setState(7);
 	pair.rightFloodlight->setState(6);
 	logic->startBossFight();
-	_frames.stepSeconds(1.5f);
-	ASSERT_EQ(boss->getStateId(), 11) << "the beams meet on its head";
+	for (int i = 0; i < 60 * 10 && boss->getStateId() != 11; ++i)
+		_frames.step();
+	ASSERT_EQ(boss->getStateId(), 11) << "the beams meet on its head once it surfaces";
 	EXPECT_LT((rays->GetPosition() - raysAt).Length(), 0.05f) << "the beams stay between their floodlights";
 	ASSERT_TRUE(pair.crossingRays->isEnabled());
 
@@ -627,5 +631,70 @@ TEST_F(Level16Script, WeakBlowsFromJustOutsideItsBiteHurtASmallLarva)
 		_frames.stepSeconds(0.3f);
 	}
 	EXPECT_TRUE(hurt);
+}
+} // namespace level16test
+namespace level16test
+{
+// Below the ground the larva's parts must lie hidden in it, where the first frame of its surfacing
+// puts them: a head left standing above the ground there would feel lit beams, and on the first
+// step of a surfacing the parts would pop up at the new place and kill a hero standing close by.
+// The hero keeps 1.5 deg ahead of the head, on the side away from the body, until the head has
+// risen ten steps into the surfacing; then the larva rises on, into the beams when they are lit.
+void level16RiseBesideTheHero(Level16Logic* logic, FrameStepper& frames, bool lit)
+{
+	BossLarva* boss = logic->getBoss();
+	Player* player = logic->getPlayer();
+	ASSERT_FALSE(boss->getPlaceBodies().empty());
+	const float ground = boss->getPlaceBodies().front()->GetPosition().Length();
+	const float r = player->getMainBody()->GetPosition().Length();
+	auto polarOf = [](b2Body* body) { return std::atan2(body->GetPosition().y, body->GetPosition().x); };
+	if (lit)
+	{
+		logic->getFloodlightGroups()[0].leftFloodlight->setState(7);
+		logic->getFloodlightGroups()[0].rightFloodlight->setState(6);
+	}
+	logic->startBossFight();
+	ASSERT_EQ(boss->getStateId(), 4);
+	int surfacingSteps = 0;
+	std::string above;
+	for (int i = 0; i < 60 * 10 && surfacingSteps < 10; ++i)
+	{
+		b2Body* head = boss->getHeadBody();
+		ASSERT_NE(head, nullptr);
+		const float side = polarOf(head) > polarOf(boss->getMainBody()) ? 1.0f : -1.0f;
+		const float a = polarOf(head) + side * 1.5f * 0.017453292f;
+		player->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		player->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		frames.step();
+		const int state = boss->getStateId();
+		ASSERT_TRUE(state == 4 || state == 3) << "under the ground the lit beams reach nothing: state " << state;
+		for (BossLarva::Part part : {BossLarva::Head, BossLarva::TopMaxilla, BossLarva::BottomMaxilla})
+			if (above.empty() && boss->getPart(boss->getFacing(), part)->GetPosition().Length() > ground - 0.5f)
+				above = "part " + std::to_string(part) + " at step " + std::to_string(i) + " in state " +
+				        std::to_string(state);
+		surfacingSteps += state == 3 ? 1 : 0;
+	}
+	EXPECT_EQ(above, "") << "the head and jaws stay hidden in the ground";
+	EXPECT_EQ(surfacingSteps, 10) << "the handler surfaces it";
+	EXPECT_FALSE(player->isDead()) << "nothing popped up out of the ground at him";
+	if (!lit)
+		return;
+	for (int i = 0; i < 60 * 5 && boss->getStateId() != 11; ++i)
+		frames.step();
+	EXPECT_EQ(boss->getStateId(), 11) << "risen, the head meets the beams";
+}
+
+TEST_F(Level16Script, UnderTheGroundItsPartsLieHiddenAndItRisesWithoutAPop)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	level16RiseBesideTheHero(logic, _frames, false);
+}
+
+TEST_F(Level16Script, UnderTheGroundTheLitBeamsMissItsHeadUntilItRises)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	level16RiseBesideTheHero(logic, _frames, true);
 }
 } // namespace level16test
