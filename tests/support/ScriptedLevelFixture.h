@@ -60,8 +60,8 @@ protected:
 		GameStatistics::destroyInstance();
 		// Replays and fights see the same chances every run.
 		engine::RandomHelper::getEngine().seed(kSeed);
-		// The shovel's first swing and a few props still draw from the C library's generator:
-		// without this a recording's fight depends on which tests ran before it.
+		// A few props and the larva's choice of side still draw from the C library's generator:
+		// without this a recording depends on which tests ran before it.
 		std::srand(kSeed);
 		ControllersManager::init();
 		_sounds = new RecordingSoundEngine();
