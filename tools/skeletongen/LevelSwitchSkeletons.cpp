@@ -324,7 +324,8 @@ Canvas drawClapper()
     return c;
 }
 
-/// A bell on a yoke that swings and chimes; the broken one hangs still and cracked.
+/// A bell on a yoke that swings and chimes; the broken one hangs still and cracked; the one the
+/// player carries lies on the ground ("Lie") and goes into the ring ("Inventory").
 bool writeBell(const std::string& root)
 {
     SkeletonFile file;
@@ -347,6 +348,18 @@ bool writeBell(const std::string& root)
     file.event("Ring", "ding", 0.05f);
     file.rotate("Broken", "bell", {{0.0f, 6.0f}});
     file.color("Broken", "cracked", {{0.0f, kShown}});
+    // Picked up as an item: the bell lies on its side on the ground, rocking a little, and
+    // shrinks into the ring; neither rings nor carries the ding.
+    file.rotate("Lie", "bell", {{0.0f, 90.0f}, {1.0f, 86.0f}, {2.0f, 90.0f}});
+    file.translate("Lie", "bell", {{0.0f, -32.0f, -32.0f}});
+    file.rotate("Lie", "clapper", {{0.0f, 0.0f}});
+    file.scale("Lie", "bell", {{0.0f, 1.0f}});
+    file.color("Lie", "cracked", {{0.0f, kHidden}});
+    file.rotate("Inventory", "bell", {{0.0f, 90.0f}});
+    file.translate("Inventory", "bell", {{0.0f, -32.0f, -32.0f}});
+    file.rotate("Inventory", "clapper", {{0.0f, 0.0f}});
+    file.scale("Inventory", "bell", {{0.0f, 1.0f}, {0.3f, 0.6f}});
+    file.color("Inventory", "cracked", {{0.0f, kHidden}});
     return file.write(root + "/world/animations/Bell");
 }
 
