@@ -96,7 +96,8 @@ BaseGameScene* runningLevelScene()
 
 bool AutomationInputScript::isWait(const std::string& action)
 {
-    return action == "waitlog" || action == "waitscene" || action == "waitlevel" || action == "waitmenu";
+    return action == "waitlog" || action == "waitscene" || action == "waitlevel" || action == "waitmenu" ||
+           action == "waitmoved";
 }
 
 bool AutomationInputScript::parseStep(std::istream& words, Step& step)
@@ -116,6 +117,8 @@ bool AutomationInputScript::parseStep(std::istream& words, Step& step)
             return static_cast<bool>(words >> step.a >> step.b);
         return false;
     }
+    if (step.action == "waitmoved")
+        return static_cast<bool>(words >> step.name >> step.a) && step.a > 0.0f;
     if (step.action == "waitlog" || step.action == "shot")
     {
         std::getline(words >> std::ws, step.name);
@@ -256,6 +259,15 @@ bool AutomationInputScript::objectWindowPosition(const std::string& name, float*
     return true;
 }
 
+b2Body* AutomationInputScript::objectBody(const std::string& name)
+{
+    BaseGameScene* scene = runningLevelScene();
+    BaseLevelWorld* world = scene != nullptr ? scene->getWorld() : nullptr;
+    WorldContent* content = world != nullptr ? world->getWorldContent() : nullptr;
+    auto* object = content != nullptr ? dynamic_cast<BaseWorldObject*>(content->findObjectByName(name)) : nullptr;
+    return object != nullptr ? object->getMainBody() : nullptr;
+}
+
 void AutomationInputScript::logObject(const std::string& name)
 {
     BaseGameScene* scene = runningLevelScene();
@@ -289,6 +301,21 @@ bool AutomationInputScript::waitOver(const Step& step)
     }
     if (step.action == "waitlevel")
         return runningLevelScene() != nullptr && runningLevelScene()->isRunning();
+    if (step.action == "waitmoved")
+    {
+        // Game time, not wall time: on a loaded machine a frame runs fewer fixed steps than its
+        // length asks for, so a fixed wait may end before a creature has stirred.
+        b2Body* body = objectBody(step.name);
+        if (body == nullptr)
+            return false;
+        if (!_movedFromSet)
+        {
+            _movedFrom = body->GetPosition();
+            _movedFromSet = true;
+            return false;
+        }
+        return (body->GetPosition() - _movedFrom).Length() >= step.a;
+    }
     if (step.action == "waitscene")
         return sceneShows(step.name);
     // waitmenu: the menu's own gate (on, not busy focusing, 0.2 s since the last action) open.
@@ -401,6 +428,7 @@ bool AutomationInputScript::update(float dt)
         ++_next;
         _waited = 0.0f;
         _sincePress = 0.0f;
+        _movedFromSet = false;
         return _next >= _steps.size();
     }
     if (waits && step.action != "repeat")

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <box2d/b2_math.h>
+
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
 class GameMenu;
+class b2Body;
 
 // Recorded developer input for end-to-end checks: a plain-text list of steps, one a line, run one
 // step a frame through the window's own event queue (so the game sees real SDL events). Steps that
@@ -15,6 +18,8 @@ class GameMenu;
 //   waitscene <class>                      waits until the running scene, or a layer right in it,
 //                                          is of that class
 //   waitlevel                              waits until a level scene runs
+//   waitmoved <name> <metres>              waits until the named object's main body is that far
+//                                          from where it stood when the wait began
 //   waitmenu [item]                        waits until the running scene's menu takes a key, its
 //                                          focused item that index (0 first) or caption
 //   wait <seconds>                         waits that long
@@ -34,6 +39,7 @@ class GameMenu;
 //                                          "AutomationInputScript - shot <path>" (or "shot failed")
 //   close                                  closes the window as its close button does
 // Lines starting with # are comments.
+
 class AutomationInputScript final
 {
 public:
@@ -73,6 +79,8 @@ private:
     /// Runs one step; false while it is not done (a wait, a held key).
     bool runStep(const Step& step, float dt);
     static void logObject(const std::string& name);
+    /// The main body of the running level's object of that name, if any.
+    static b2Body* objectBody(const std::string& name);
 
     std::vector<Step> _steps;
     size_t _next = 0;
@@ -84,4 +92,7 @@ private:
     size_t _logFrom = 0;
     float _pressX = 0.0f;
     float _pressY = 0.0f;
+    /// Where the object of a running waitmoved stood when the wait began.
+    b2Vec2 _movedFrom{0.0f, 0.0f};
+    bool _movedFromSet = false;
 };

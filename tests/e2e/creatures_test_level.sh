@@ -1,7 +1,7 @@
 #!/bin/bash
 # "-lr -dl" on the developers' test level: F4 takes the player beside each creature in turn (the
 # headless, the dog, the armour monster, the fly monster). Each one, still until then, wakes and
-# moves: its position a moment after the player arrives differs from where it waited, and the
+# moves: the script waits (in game time, however loaded the machine) until it has moved, and the
 # level's pictures before and after differ. The log shows no error and no missing part.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
@@ -19,7 +19,7 @@ STEPS
 logobject $creature
 press F4
 waitlog TestLevelLogic - the player goes beside $creature
-wait 2.5
+waitmoved $creature 0.3
 logobject $creature
 STEPS
   done

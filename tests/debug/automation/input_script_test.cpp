@@ -17,6 +17,7 @@ TEST(AutomationInputScript, ReadsEveryStepAndRefusesBadLines)
 	                         "waitlog GameMenuLogic - the main menu is up\n"
 	                         "waitscene GamePauseScene\n"
 	                         "waitlevel\n"
+	                         "waitmoved Dog1 0.3\n"
 	                         "waitmenu\n"
 	                         "waitmenu Menu Level\n"
 	                         "press Return\n"
@@ -30,7 +31,7 @@ TEST(AutomationInputScript, ReadsEveryStepAndRefusesBadLines)
 	                         "logobject Player\n"
 	                         "shot /tmp/level.ppm\n"
 	                         "close\n"));
-	EXPECT_EQ(script.getStepCount(), 18u);
+	EXPECT_EQ(script.getStepCount(), 19u);
 
 	const char* bad[] = {
 		"wait",
@@ -38,6 +39,8 @@ TEST(AutomationInputScript, ReadsEveryStepAndRefusesBadLines)
 		"timeout -1",
 		"press",
 		"waitlog",
+		"waitmoved Dog1",
+		"waitmoved Dog1 0",
 		"shot",
 		"mousedown nowhere 1 2",
 		"repeat Left every 0.5 until wait 1",
@@ -67,6 +70,7 @@ TEST(AutomationInputScript, WaitlogLooksOnlyPastTheLineItLastWaitedFor)
 	EXPECT_TRUE(script.update(0.1f));
 }
 
+
 // A wait that never ends gives up after the timeout, says so in the log and ends the script.
 TEST(AutomationInputScript, AWaitGivesUpAfterItsTimeout)
 {
@@ -79,4 +83,17 @@ TEST(AutomationInputScript, AWaitGivesUpAfterItsTimeout)
 	              "AutomationInputScript - gave up waiting at: waitlog InputScriptTest - never logged"),
 	          std::string::npos);
 	EXPECT_TRUE(script.update(0.1f));
+}
+
+// An object that is not there never moves: the wait runs into its timeout like any other.
+TEST(AutomationInputScript, WaitmovedWithoutTheObjectGivesUp)
+{
+	AutomationInputScript script;
+	ASSERT_TRUE(script.parse("timeout 1\nwaitmoved NoSuchObject 0.3\n"));
+	EXPECT_FALSE(script.update(0.0f));
+	EXPECT_FALSE(script.update(0.6f));
+	EXPECT_TRUE(script.update(0.6f));
+	EXPECT_NE(Logger::getInstance()->getText().find(
+	              "AutomationInputScript - gave up waiting at: waitmoved NoSuchObject 0.3"),
+	          std::string::npos);
 }
