@@ -16,6 +16,7 @@ target_link_libraries(quillmoor_test_support PUBLIC quillmoor_game GTest::gtest 
 set(QM_TEST_COMPILE_OPTIONS -O0)
 target_compile_options(quillmoor_test_support PRIVATE ${QM_TEST_COMPILE_OPTIONS})
 quillmoor_unity(quillmoor_test_support)
+quillmoor_pch(quillmoor_test_support ${QM_PCH_TESTS})
 
 # Tests read the generated content and archives beside them, so building one test builds those too.
 function(quillmoor_test_needs_content target)
@@ -23,6 +24,12 @@ function(quillmoor_test_needs_content target)
     add_dependencies(${target} quillmoor_content)
   endif()
 endfunction()
+
+# Tests on the display take turns, so they go first (CTest starts the costliest first when it has
+# no times of its own yet): the display's queue then runs beside the headless tests instead of
+# alone after them. End-to-end scripts, the longest, go before the window tests.
+set(QM_DISPLAY_TEST_COST 100)
+set(QM_E2E_TEST_COST 1000)
 
 # Each headless program runs as a few shards of whole-program runs (GoogleTest's sharding): a
 # process start costs a fifth of a second here and seconds under the sanitizers, more than most
@@ -35,13 +42,13 @@ function(quillmoor_register_tests target label)
   set(shards ${QUILLMOOR_TEST_SHARDS})
   if(shards EQUAL 0)
     if(label STREQUAL "gl")
-      list(APPEND properties RESOURCE_LOCK x_display)
+      list(APPEND properties RESOURCE_LOCK x_display COST ${QM_DISPLAY_TEST_COST})
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     return()
   endif()
   if(label STREQUAL "gl")
-    list(APPEND properties RESOURCE_LOCK x_display)
+    list(APPEND properties RESOURCE_LOCK x_display COST ${QM_DISPLAY_TEST_COST})
     set(shards 1)
   endif()
   math(EXPR last "${shards} - 1")
@@ -73,6 +80,7 @@ foreach(dir IN LISTS test_dirs)
     target_compile_options(test_${name} PRIVATE ${QM_TEST_COMPILE_OPTIONS})
     quillmoor_test_needs_content(test_${name})
     quillmoor_unity(test_${name})
+    quillmoor_pch_reuse(test_${name} quillmoor_test_support)
     quillmoor_register_tests(test_${name} headless)
   endif()
   if(windowed)
@@ -81,6 +89,7 @@ foreach(dir IN LISTS test_dirs)
     target_compile_options(gltest_${name} PRIVATE ${QM_TEST_COMPILE_OPTIONS})
     quillmoor_test_needs_content(gltest_${name})
     quillmoor_unity(gltest_${name})
+    quillmoor_pch_reuse(gltest_${name} quillmoor_test_support)
     quillmoor_register_tests(gltest_${name} gl)
   endif()
 endforeach()
@@ -90,7 +99,8 @@ file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:Quillmoor>)
-  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RESOURCE_LOCK x_display TIMEOUT 300)
+  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RESOURCE_LOCK x_display TIMEOUT 300
+                   COST ${QM_E2E_TEST_COST})
 endforeach()
 
 # Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.

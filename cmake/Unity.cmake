@@ -31,8 +31,8 @@ function(quillmoor_unity target)
     # The property is per source file; a file in several targets (TestMain.cpp) gets the same
     # group name in each, which still batches it only with its own target's sources.
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
-    # The first file of a batch sees nothing of its batch-mates, so the batch itself proves its
-    # includes; the include check below leaves it out.
+    # The first file of a batch sees nothing of its batch-mates, so without a precompiled header
+    # the batch itself proves its includes and the include check below leaves it out.
     math(EXPR place "(${count_${key}} - 1) % ${QUILLMOOR_UNITY_BATCH}")
     if(place EQUAL 0)
       set_source_files_properties(${source} PROPERTIES QM_FIRST_IN_BATCH ON)
@@ -43,9 +43,11 @@ function(quillmoor_unity target)
 endfunction()
 
 # A unity batch can hide a missing include: a file may use what an earlier file of its batch
-# included. With the check on (scripts/sanitize.sh turns it on), the build also compiles every
-# source of the unity targets that follows another in its batch on its own, syntax only, in the
-# object library quillmoor_include_check; it fails where a source does not compile by itself.
+# included, and a precompiled header (cmake/Pch.cmake) what it holds. With the check on
+# (scripts/sanitize.sh turns it on), the build also compiles every source of the unity targets
+# that follows another in its batch (with precompiled headers, every source) on its own, syntax
+# only and without precompiled headers, in the object library quillmoor_include_check; it fails
+# where a source does not compile by itself.
 option(QUILLMOOR_INCLUDE_CHECK "With unity batches, also compile every source alone, syntax only" OFF)
 
 function(quillmoor_add_include_check)
@@ -61,7 +63,7 @@ function(quillmoor_add_include_check)
         continue()
       endif()
       get_source_file_property(first ${source} QM_FIRST_IN_BATCH)
-      if(NOT first)
+      if(NOT first OR QUILLMOOR_PCH)
         list(APPEND all_sources ${source})
       endif()
     endforeach()
