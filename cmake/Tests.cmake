@@ -1,7 +1,6 @@
 # One test program per folder of tests/. Files named *_test.cpp run headless; files named
-# *_gltest.cpp need a window and GL and carry the CTest label "gl" (run under xvfb-run).
-# Window tests and the end-to-end scripts share one virtual display and read pixels back, so they
-# take turns on it (the "x_display" lock); headless tests run beside them.
+# *_gltest.cpp need a window and GL and carry the CTest label "gl"; each runs on a virtual X server
+# of its own (tests/support/with_display.sh).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -25,9 +24,10 @@ function(quillmoor_test_needs_content target)
   endif()
 endfunction()
 
-# Tests on the display take turns, so they go first (CTest starts the costliest first when it has
-# no times of its own yet): the display's queue then runs beside the headless tests instead of
-# alone after them. End-to-end scripts, the longest, go before the window tests.
+# Window tests and end-to-end scripts each run on a virtual X server of their own, so they run side
+# by side and beside the headless tests. They go first (CTest starts the costliest first when it has
+# no times of its own yet), the end-to-end scripts, the longest, before the window tests.
+set(QM_WITH_DISPLAY bash ${CMAKE_SOURCE_DIR}/tests/support/with_display.sh)
 set(QM_DISPLAY_TEST_COST 100)
 set(QM_E2E_TEST_COST 1000)
 
@@ -41,19 +41,22 @@ function(quillmoor_register_tests target label)
   set(properties LABELS ${label})
   set(shards ${QUILLMOOR_TEST_SHARDS})
   if(shards EQUAL 0)
+    # One CTest test per case runs on the display test.sh starts, so window tests take turns there.
     if(label STREQUAL "gl")
       list(APPEND properties RESOURCE_LOCK x_display COST ${QM_DISPLAY_TEST_COST})
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     return()
   endif()
+  set(command $<TARGET_FILE:${target}>)
   if(label STREQUAL "gl")
-    list(APPEND properties RESOURCE_LOCK x_display COST ${QM_DISPLAY_TEST_COST})
+    list(APPEND properties COST ${QM_DISPLAY_TEST_COST})
+    set(command ${QM_WITH_DISPLAY} ${command})
     set(shards 1)
   endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
-    add_test(NAME ${target}_shard${index} COMMAND ${target})
+    add_test(NAME ${target}_shard${index} COMMAND ${command})
     set_tests_properties(${target}_shard${index} PROPERTIES ${properties}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
@@ -98,9 +101,8 @@ endforeach()
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(name ${script} NAME_WE)
-  add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:Quillmoor>)
-  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" RESOURCE_LOCK x_display TIMEOUT 300
-                   COST ${QM_E2E_TEST_COST})
+  add_test(NAME e2e_${name} COMMAND ${QM_WITH_DISPLAY} bash ${script} $<TARGET_FILE:Quillmoor>)
+  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" TIMEOUT 300 COST ${QM_E2E_TEST_COST})
 endforeach()
 
 # Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.

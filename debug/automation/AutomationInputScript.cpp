@@ -304,15 +304,18 @@ bool AutomationInputScript::waitOver(const Step& step)
     if (step.action == "waitmoved")
     {
         // Game time, not wall time: on a loaded machine a frame runs fewer fixed steps than its
-        // length asks for, so a fixed wait may end before a creature has stirred.
+        // length asks for, so a fixed wait may end before a creature has stirred. Measured from the
+        // last logged place: on a loaded machine the move may be over before the wait begins.
         b2Body* body = objectBody(step.name);
         if (body == nullptr)
             return false;
         if (!_movedFromSet)
         {
-            _movedFrom = body->GetPosition();
+            const auto logged = _loggedAt.find(step.name);
+            _movedFrom = logged != _loggedAt.end() ? logged->second : body->GetPosition();
             _movedFromSet = true;
-            return false;
+            if (logged == _loggedAt.end())
+                return false;
         }
         return (body->GetPosition() - _movedFrom).Length() >= step.a;
     }
@@ -380,6 +383,8 @@ bool AutomationInputScript::runStep(const Step& step, float dt)
     if (step.action == "logobject")
     {
         logObject(step.name);
+        if (b2Body* body = objectBody(step.name))
+            _loggedAt[step.name] = body->GetPosition();
         return true;
     }
     if (step.action == "shot")

@@ -3,6 +3,7 @@
 #include <box2d/b2_math.h>
 
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ class b2Body;
 //                                          is of that class
 //   waitlevel                              waits until a level scene runs
 //   waitmoved <name> <metres>              waits until the named object's main body is that far
-//                                          from where it stood when the wait began
+//                                          from where the last "logobject <name>" found it (else
+//                                          from where it stood when the wait began)
 //   waitmenu [item]                        waits until the running scene's menu takes a key, its
 //                                          focused item that index (0 first) or caption
 //   wait <seconds>                         waits that long
@@ -94,5 +96,7 @@ private:
     float _pressY = 0.0f;
     /// Where the object of a running waitmoved stood when the wait began.
     b2Vec2 _movedFrom{0.0f, 0.0f};
+    /// Where each object stood when the script last logged it.
+    std::map<std::string, b2Vec2> _loggedAt;
     bool _movedFromSet = false;
 };
