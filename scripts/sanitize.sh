@@ -2,9 +2,10 @@
 # The sanitizer pass: builds the game and its tests with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer into build-san/ and runs the headless and GL tests there. With clang
 # present the same build also holds the libFuzzer targets (scripts/fuzz.sh runs them).
-# The sources compile in unity batches, and each also on its own, syntax only, so that a batch
-# never hides a missing include (cmake/Unity.cmake). No precompiled headers here: with them the
-# check would have to parse the first source of every batch too, which costs more than they save.
+# Here every source compiles on its own, with no unity batches and no precompiled headers, so this
+# build proves each file's includes (the plain build's batches could hide a missing one). That costs
+# less than batches plus a syntax-only pass over every batched file (cmake/Unity.cmake's include
+# check): a file's own compile parses only what it includes.
 # Any report fails the run. Leaks of system libraries only are suppressed (scripts/sanitizers/).
 #   scripts/sanitize.sh [--build-only] [ctest arguments...]
 set -euo pipefail
@@ -37,7 +38,7 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   -DQUILLMOOR_BUILD_TESTS=ON -DQUILLMOOR_BUILD_BENCH=OFF -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_FUZZ=$fuzz \
-  -DQUILLMOOR_INCLUDE_CHECK=ON -DQUILLMOOR_PCH=OFF "-DQUILLMOOR_CONTENT_FROM=$content_from"
+  -DQUILLMOOR_UNITY=OFF -DQUILLMOOR_PCH=OFF "-DQUILLMOOR_CONTENT_FROM=$content_from"
 source scripts/sanitizers/env.bash
 cmake --build build-san -j "$jobs"
 [ "$build_only" = 1 ] && exit 0

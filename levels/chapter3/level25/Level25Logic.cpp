@@ -70,8 +70,7 @@ Level25Logic::~Level25Logic()
 	level25DropSound(_transformationSound);
 }
 
-template <typename T>
-T* Level25Logic::findNamed(const char* name)
+WorldObject* Level25Logic::findObject(const char* name)
 {
 	// Looked up once: a missing object is named once, however many steps use it.
 	auto known = _named.find(name);
@@ -83,7 +82,7 @@ T* Level25Logic::findNamed(const char* name)
 			Logger::getInstance()->log(std::string("Level25Logic - no \"") + name + "\": its step is left out");
 		known = _named.emplace(name, found).first;
 	}
-	return dynamic_cast<T*>(known->second);
+	return known->second;
 }
 
 void Level25Logic::setupLevel()

@@ -135,8 +135,13 @@ public:
 	bool isGameFinished() const { return _gameFinished; }
 
 private:
+	/// The named object of the level as a T, or null (the lookup is in findObject).
 	template <typename T>
-	T* findNamed(const char* name);
+	T* findNamed(const char* name)
+	{
+		return dynamic_cast<T*>(findObject(name));
+	}
+	WorldObject* findObject(const char* name);
 	void setupMusic();
 	void setupPrincessHuman();
 	void setupUnborns();

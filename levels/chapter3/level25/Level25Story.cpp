@@ -31,6 +31,7 @@
 #include "level/acts/SpawnAct.h"
 #include "level/logic/LevelScriptWords.h"
 #include "level/world/BaseLevelWorld.h"
+#include "view/particles/PhysicsParticles.h"
 #include "level/world/FrontLayer.h"
 #include "media/sound/BaseSound.h"
 #include "objects/receivers/Womb.h"
