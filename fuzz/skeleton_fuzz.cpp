@@ -5,6 +5,8 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonJson.h"
 
+#include <json/value.h>
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzHarness::setUp();

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <json/value.h>
-
 #include <string>
 
+namespace Json
+{
+class Value;
+}
 class ObjectState;
 
 // Anything whose state the game keeps in a state file: settings, log, level table,
@@ -23,9 +25,9 @@ public:
     virtual bool isStateSaved() = 0;
 
     /// The physics state ("Box2dJson"); null by default.
-    virtual Json::Value savePhysicsState() { return Json::Value(); }
+    virtual Json::Value savePhysicsState();
     /// Restores the physics state; nothing by default.
-    virtual void loadPhysicsState(Json::Value state) { (void)state; }
+    virtual void loadPhysicsState(Json::Value state);
     /// Whether the storage saves and restores the physics state beside the logical one.
     virtual bool hasPhysicsState() { return true; }
 };

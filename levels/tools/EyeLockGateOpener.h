@@ -4,6 +4,7 @@
 #include "app/state/IStateble.h"
 
 #include <functional>
+#include <json/value.h>
 #include <set>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <json/value.h>
 
 bool RadialSoundPlace::createView()
 {

@@ -9,6 +9,7 @@
 #include <box2d/b2_body.h>
 
 #include <algorithm>
+#include <json/value.h>
 
 namespace
 {

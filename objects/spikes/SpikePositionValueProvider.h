@@ -3,6 +3,7 @@
 #include "app/helpers/ValueProvider.h"
 #include "app/state/IStateble.h"
 
+#include <json/value.h>
 #include <memory>
 #include <string>
 

@@ -3,6 +3,8 @@
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyProperties.h"
 
+#include <json/value.h>
+
 bool CustomEventBody::init()
 {
 	if (!DefaultWorldObject::init())

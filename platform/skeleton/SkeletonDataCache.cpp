@@ -6,6 +6,8 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonJson.h"
 
+#include <json/value.h>
+
 namespace skeleton {
 namespace {
 

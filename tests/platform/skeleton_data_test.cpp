@@ -14,6 +14,7 @@
 #include "platform/skeleton/Timeline.h"
 
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 using namespace skeleton;
 

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <json/value.h>
 #include <string>
 
 using namespace skeleton;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <json/value.h>
 #include <string>
 #include <vector>
 

@@ -25,6 +25,9 @@ if ! read -r -t 60 number < "$dir/display"; then
   exit 1
 fi
 export DISPLAY=":$number"
+# The software renderer draws on the caller's thread: these tests run side by side, one a core, and
+# its own rasterizer threads would only hand tiles back and forth (a quarter more processor time).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 "$@" &
 child=$!
 trap 'kill "$child" 2> /dev/null; wait "$child" 2> /dev/null; stop_server; exit 143' TERM INT

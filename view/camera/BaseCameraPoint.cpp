@@ -25,7 +25,7 @@ bool BaseCameraPoint::init()
 	BaseWorldObject::init();
 	_mainBody = getMainBody();
 
-	const Json::Value& properties = _customProperties;
+	const Json::Value& properties = getCustomProperties();
 	if (!properties.isObject())
 		return true;
 	_order = readInt(properties, "Order", _order);

@@ -16,7 +16,7 @@ PlayerCameraPoint::~PlayerCameraPoint() = default;
 bool PlayerCameraPoint::init()
 {
 	BaseCameraPoint::init();
-	const Json::Value& p = _customProperties;
+	const Json::Value& p = getCustomProperties();
 	if (!p.isObject())
 		return true;
 	_targetScale = readFloat(p, "Scale", _targetScale);

@@ -10,7 +10,7 @@ bool RadialCameraPoint::init()
 {
 	SmoothCameraPoint::init();
 	const float pixelsPerMeter = static_cast<float>(GameSettings::getInstance()->getPixelsPerMeter());
-	_radius = readFloat(_customProperties, "Radius", 0.0f) * pixelsPerMeter;
+	_radius = readFloat(getCustomProperties(), "Radius", 0.0f) * pixelsPerMeter;
 	return true;
 }
 

@@ -28,7 +28,7 @@ SmoothCameraPoint::~SmoothCameraPoint() = default;
 bool SmoothCameraPoint::init()
 {
 	BaseCameraPoint::init();
-	const Json::Value& p = _customProperties;
+	const Json::Value& p = getCustomProperties();
 	if (!p.isObject())
 		return true;
 

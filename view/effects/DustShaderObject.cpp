@@ -42,7 +42,7 @@ bool DustShaderObject::init()
 	_useShader = GameSettings::getInstance()->getGraphicsPreset() == 2;
 	if (!_useShader)
 		return ok;
-	const Json::Value& p = _customProperties;
+	const Json::Value& p = getCustomProperties();
 	_noise1Path = stringOr(p, "Noise1Path");
 	_noise2Path = stringOr(p, "Noise2Path");
 	_cloud1SpeedX = floatOr(p, "Cloud1SpeedX", 0.0f);

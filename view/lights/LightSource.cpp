@@ -49,7 +49,7 @@ bool LightSource::init()
 
 void LightSource::readLensFlare()
 {
-	const Json::Value& properties = _customProperties;
+	const Json::Value& properties = getCustomProperties();
 	if (!properties.isObject() || !properties.isMember("LensFlare") || !properties["LensFlare"].isObject())
 		return;
 	const Json::Value& flare = properties["LensFlare"];

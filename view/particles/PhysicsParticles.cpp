@@ -87,7 +87,7 @@ bool PhysicsParticles::init()
 
 void PhysicsParticles::readSettings()
 {
-	const Json::Value& p = _customProperties;
+	const Json::Value& p = getCustomProperties();
 	if (!p.isObject())
 		return;
 	if (p.isMember("Positioning") && p["Positioning"].isObject())

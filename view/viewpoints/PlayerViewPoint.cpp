@@ -36,7 +36,7 @@ bool PlayerViewPoint::init()
 {
 	BaseWorldObject::init();
 	_mainBody = BaseWorldObject::getMainBody();
-	const Json::Value& p = _customProperties;
+	const Json::Value& p = getCustomProperties();
 	if (!p.isObject())
 		return true;
 	if (p["Active"].isBool())

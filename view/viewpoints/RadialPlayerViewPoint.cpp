@@ -3,6 +3,8 @@
 #include "app/state/GameSettings.h"
 #include "engine/nodes/Node.h"
 
+#include <json/value.h>
+
 RadialPlayerViewPoint::RadialPlayerViewPoint() = default;
 
 RadialPlayerViewPoint::~RadialPlayerViewPoint() = default;
@@ -10,7 +12,7 @@ RadialPlayerViewPoint::~RadialPlayerViewPoint() = default;
 bool RadialPlayerViewPoint::init()
 {
 	PlayerViewPoint::init();
-	const Json::Value& properties = _customProperties;
+	const Json::Value& properties = getCustomProperties();
 	const Json::Value& radius = properties.isObject() ? properties["Radius"] : Json::Value::nullSingleton();
 	if (radius.isNumeric())
 		_radius = radius.asFloat() * static_cast<float>(GameSettings::getInstance()->getPixelsPerMeter());

@@ -92,7 +92,7 @@ std::vector<Json::Value> elementsOf(const Json::Value& value)
 }
 } // namespace
 
-BaseWorldObject::BaseWorldObject() = default;
+BaseWorldObject::BaseWorldObject() : _customProperties(std::make_unique<Json::Value>()) {}
 
 BaseWorldObject::~BaseWorldObject()
 {
@@ -148,8 +148,8 @@ bool BaseWorldObject::init()
 
 	if (_mainProperties)
 	{
-		_customProperties = Json::Value();
-		_customPropertiesParsed = parseJson(_mainProperties->getCustomProperty(), _customProperties);
+		*_customProperties = Json::Value();
+		_customPropertiesParsed = parseJson(_mainProperties->getCustomProperty(), *_customProperties);
 		_stateKey = makeGuid(getBaseTypeName(), _mainProperties->baseObjectId);
 	}
 

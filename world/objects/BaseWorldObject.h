@@ -6,13 +6,17 @@
 #include "world/objects/SoundObject.h"
 #include "world/objects/WorldObject.h"
 
-#include <json/value.h>
-
 #include <box2d/b2_math.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Json
+{
+class Value;
+}
 
 class ActsHandler;
 class BaseAct;
@@ -113,7 +117,7 @@ public:
 	void forgetDestroyedBody(b2Body* body);
 
 	BaseLevelWorld* getWorld() const { return _world; }
-	const Json::Value& getCustomProperties() const { return _customProperties; }
+	const Json::Value& getCustomProperties() const { return *_customProperties; }
 	bool isCustomPropertiesParsed() const { return _customPropertiesParsed; }
 	bool isInventoryObject() const { return _inventoryObject; }
 	bool isInteractionObject() const { return _interactionObject; }
@@ -132,7 +136,8 @@ protected:
 	std::map<int, OneSidePlatformInfo*> _platformByPartId;
 	BaseLevelWorld* _world = nullptr;
 	ActsHandler* _actsHandler = nullptr;
-	Json::Value _customProperties;
+	/// Behind a pointer so that the many headers deriving from this one need no JSON headers.
+	std::unique_ptr<Json::Value> _customProperties;
 	bool _gravityApplicable = false;
 	bool _inventoryObject = false;
 	bool _interactionObject = false;

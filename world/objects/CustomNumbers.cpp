@@ -3,6 +3,8 @@
 #include "app/services/Logger.h"
 #include "world/objects/BaseWorldObject.h"
 
+#include <json/value.h>
+
 namespace
 {
 const Json::Value* numberOf(const BaseWorldObject& object, const std::string& key)

@@ -2,6 +2,8 @@
 
 #include "world/objects/LevelObjectServices.h"
 
+#include <json/value.h>
+
 namespace
 {
 WorldObject* findObjectByStateKey(const std::vector<WorldObject*>& objects, const std::string& key)
@@ -45,7 +47,7 @@ bool DefaultActionObject::createView()
 	const std::vector<WorldObject*>* objects = services && _world ? services->objectsOf(_world) : nullptr;
 	if (objects)
 	{
-		std::vector<WorldObject*> found = resolveTargets(_customProperties, *objects);
+		std::vector<WorldObject*> found = resolveTargets(getCustomProperties(), *objects);
 		_targets.insert(_targets.end(), found.begin(), found.end());
 	}
 	return true;
