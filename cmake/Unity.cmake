@@ -48,7 +48,7 @@ endfunction()
 # build also compiles every source of the unity targets that follows another in its batch (with
 # precompiled headers, every source) on its own, syntax only and without precompiled headers, in
 # the object library quillmoor_include_check; it fails where a source does not compile by itself.
-# (The sanitizer build proves the same by compiling file by file, which costs less.)
+# (The sanitizer build proves the same, and that the programs link, by compiling file by file.)
 option(QUILLMOOR_INCLUDE_CHECK "With unity batches, also compile every source alone, syntax only" OFF)
 
 function(quillmoor_add_include_check)

@@ -3,9 +3,9 @@
 # UndefinedBehaviorSanitizer into build-san/ and runs the headless and GL tests there. With clang
 # present the same build also holds the libFuzzer targets (scripts/fuzz.sh runs them).
 # Here every source compiles on its own, with no unity batches and no precompiled headers, so this
-# build proves each file's includes (the plain build's batches could hide a missing one). That costs
-# less than batches plus a syntax-only pass over every batched file (cmake/Unity.cmake's include
-# check): a file's own compile parses only what it includes.
+# build proves each file's includes and that every program links without batches (the plain
+# build's batches could hide either). It costs about what batches plus a syntax-only pass over
+# every batched file (cmake/Unity.cmake's include check) did, and proves more.
 # Any report fails the run. Leaks of system libraries only are suppressed (scripts/sanitizers/).
 #   scripts/sanitize.sh [--build-only] [ctest arguments...]
 set -euo pipefail
