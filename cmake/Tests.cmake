@@ -13,6 +13,11 @@ target_link_libraries(quillmoor_test_support PUBLIC quillmoor_game GTest::gtest 
 # Test code is built unoptimised: the game it drives keeps its optimisation, and test files, heavy
 # with GoogleTest's templates, compile in about half the time (the last -O given wins).
 set(QM_TEST_COMPILE_OPTIONS -O0)
+# No fuzzer links test code, so it goes without the fuzzers' coverage counters (about a tenth of a
+# test file's compile in the sanitizer build).
+if(QUILLMOOR_FUZZ)
+  list(APPEND QM_TEST_COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+endif()
 target_compile_options(quillmoor_test_support PRIVATE ${QM_TEST_COMPILE_OPTIONS})
 quillmoor_unity(quillmoor_test_support)
 quillmoor_pch(quillmoor_test_support ${QM_PCH_TESTS})

@@ -11,7 +11,15 @@ out=$build/fuzz-seeds
 rm -rf "$out"
 mkdir -p "$out"
 
-# copy <target> <files...>: the files of at most 64 KiB, each under a name of its own.
+# seed_name <file>: a name of its own for a file under the source or content folder.
+seed_name() {
+  local name=${1#"$src"/}
+  name=${name#"$content"/}
+  case "$name" in /*) name=$(basename "$name") ;; esac
+  echo "$name" | tr '/' '_'
+}
+
+# copy <target> <files...>: the files of at most 64 KiB (the size of what a link points at).
 copy() {
   local target=$1
   shift
@@ -19,16 +27,19 @@ copy() {
   local f
   for f in "$@"; do
     [ -f "$f" ] || continue
-    [ "$(stat -c %s "$f")" -le 65536 ] || continue
-    local name=${f#"$src"/}
-    name=${name#"$content"/}
-    case "$name" in /*) name=$(basename "$name") ;; esac
-    cp "$f" "$out/$target/$(echo "$name" | tr '/' '_')"
+    [ "$(stat -L -c %s "$f")" -le 65536 ] || continue
+    cp "$f" "$out/$target/$(seed_name "$f")"
   done
 }
 
-copy archive "$content"/*.pak
-copy scene "$src"/resources/level_data/*.json
+# Every archive is larger than that: its first 64 KiB (its header and first entries) is what the
+# fuzzer would read of it anyway.
+mkdir -p "$out/archive"
+for f in "$content"/*.pak; do
+  [ -f "$f" ] && head -c 65536 "$f" > "$out/archive/$(seed_name "$f")"
+done
+# Level scenes are generated; the small ones (the hospital wards, the acts) fit.
+copy scene "$src"/resources/level_data/*.json "$content"/generated/level_data/*.json
 copy skeleton $(find -L "$content/generated" -name '*.json')
 copy atlas $(find -L "$content/generated" -name '*.atlas')
 copy particles "$src"/fuzz/seeds/particles/*

@@ -25,6 +25,16 @@ if [ ${#targets[@]} -eq 0 ]; then
     [ -x "$t" ] && [ -f "$t" ] && targets+=("$(basename "$t" | sed 's/^fuzz_//')")
   done
 fi
+# A target without seeds would spend its short run guessing its format from nothing (the scene
+# target did so for a while after the scenes moved into the generated content).
+unseeded=()
+for name in "${targets[@]}"; do
+  [ -n "$(ls -A "$build/fuzz-seeds/$name" 2> /dev/null)" ] || unseeded+=("$name")
+done
+if [ ${#unseeded[@]} -gt 0 ]; then
+  echo "fuzz: no seeds for ${unseeded[*]} (delete $build/fuzz-seeds to gather them again)"
+  exit 1
+fi
 mkdir -p "$build/fuzz-logs" "$build/fuzz-findings" "$build/fuzz-corpus"
 export QUILLMOOR_HOME="${QUILLMOOR_HOME:-$(mktemp -d)}"
 
