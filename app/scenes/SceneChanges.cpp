@@ -5,6 +5,7 @@
 #include "app/scenes/LoadingSceneFromLevelsMenu.h"
 #include "app/scenes/LoadingSceneRetryLevel.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
 #include "engine/actions/ActionInstant.h"
@@ -26,6 +27,14 @@
 namespace
 {
 BaseSceneInfo* s_currentSceneInfo = nullptr;
+
+// What the play report and content misses file under from here on: the level's name, or the
+// scene's kind for the menus and videos between levels.
+void beginReportedScene(BaseSceneInfo* info)
+{
+    LevelInfo* level = info != nullptr ? info->getLevelInfo() : nullptr;
+    PlayReport::get().beginLevel(level != nullptr ? level->getName() : std::string("menu"));
+}
 }
 
 BaseSceneInfo* getCurrentSceneInfo()
@@ -36,6 +45,7 @@ BaseSceneInfo* getCurrentSceneInfo()
 void setCurrentSceneInfo(BaseSceneInfo* info)
 {
     s_currentSceneInfo = info;
+    beginReportedScene(info);
 }
 
 engine::Scene* switchScene(BaseSceneInfo* leaving, BaseSceneInfo* target, SceneTransition transition)
@@ -94,6 +104,7 @@ engine::Scene* switchScene(BaseSceneInfo* leaving, BaseSceneInfo* target, SceneT
         break;
     }
     s_currentSceneInfo = target;
+    beginReportedScene(target);
     return scene;
 }
 

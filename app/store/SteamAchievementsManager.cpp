@@ -1,5 +1,7 @@
 #include "app/store/SteamAchievementsManager.h"
 
+#include "app/services/PlayReport.h"
+
 #include "app/store/CSteamAchievements.h"
 #include "app/store/SteamManager.h"
 #include "platform/steam/StoreClient.h"
@@ -64,6 +66,8 @@ SteamAchievementsManager::~SteamAchievementsManager() = default;
 
 void SteamAchievementsManager::unlock(int index)
 {
+    // Earned in play whether or not the store is there to keep it.
+    PlayReport::get().noteAchievement(getApiName(index));
     if (_steamObject && !isAchieved(index))
         _steamObject->setAchievement(getApiName(index).c_str());
 }

@@ -3,6 +3,7 @@
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/TimeIncreaser.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
 #include "world/objects/PhysicsStateRecords.h"
 #include "app/state/StateFileStorage.h"
@@ -512,6 +513,7 @@ bool BaseLevelLogic::completeLevel()
 	}
 	if (_levelInfo)
 		_levelInfo->setPassedWithoutDeath(_deathCount == 0);
+	PlayReport::get().noteFinished();
 	stopLevel();
 	SceneNavigation::loadNextLevel();
 	return true;

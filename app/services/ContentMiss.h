@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+// Every lookup into what a level ships (an object, joint, named fixture or fixture flag, particle
+// set, skeleton part, sound, dialog, item type, texture) that finds nothing reports here, so a
+// miss reads the same wherever it happens:
+//   content miss: <level> <owner> <kind> <name>
+// Each miss is logged once per level and recorded in the play report.
+class ContentMiss final
+{
+public:
+	/// The kinds of content a lookup asks for, as they appear in the line.
+	static constexpr const char* kObject = "object";
+	static constexpr const char* kJoint = "joint";
+	static constexpr const char* kFixture = "fixture";
+	static constexpr const char* kFixtureFlag = "fixture-flag";
+	static constexpr const char* kBody = "body";
+	static constexpr const char* kParticles = "particles";
+	static constexpr const char* kAnimation = "animation";
+	static constexpr const char* kSkin = "skin";
+	static constexpr const char* kBone = "bone";
+	static constexpr const char* kSlot = "slot";
+	static constexpr const char* kSound = "sound";
+	static constexpr const char* kDialog = "dialog";
+	static constexpr const char* kItem = "item";
+	static constexpr const char* kTexture = "texture";
+
+	/// Logs the miss (the first time this level meets it) and records it in the play report.
+	static void report(const std::string& owner, const std::string& kind, const std::string& name);
+	/// The line report() writes, without logging it.
+	static std::string format(const std::string& owner, const std::string& kind, const std::string& name);
+	/// True when the log line is a content miss.
+	static bool isMissLine(const std::string& line);
+};
