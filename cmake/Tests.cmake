@@ -70,6 +70,10 @@ endfunction()
 # Recorded play-throughs read their recordings from the source tree (a definition of every test
 # program, so that they compile in the test folders' unity batches).
 target_compile_definitions(quillmoor_test_support PUBLIC QM_RECORDINGS_DIR="${CMAKE_SOURCE_DIR}/tests")
+# Each play-through writes the report of its run here; the coverage test reads them all.
+set(QM_REPORTS_DIR ${CMAKE_BINARY_DIR}/playthrough-reports)
+file(MAKE_DIRECTORY ${QM_REPORTS_DIR})
+target_compile_definitions(quillmoor_test_support PUBLIC QM_REPORTS_DIR="${QM_REPORTS_DIR}")
 
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
