@@ -10,7 +10,7 @@ const std::map<std::string, int> kTypes = {
 	{"CATCHER_BATTERY", 5}, {"CATCHER_KEY", 6}, {"BUCKET", 8}, {"BELL", 9}, {"KEY", 10}, {"ROCKET", 11},
 	{"SCREWDRIVER", 12}, {"SHOVEL", 13}, {"SCISSORS", 14}, {"LIGHTER", 15}, {"GAS_WHEEL", 16},
 	{"UPDOWN_SWITCHER_COMPONENT", 17}, {"WRENCH", 18}, {"COIN", 19}, {"ELECTRO_BATTERY", 7},
-	{"HOUSE_WHEEL", 20}, {"DARK_CORE", 21},
+	{"HOUSE_WHEEL", 20}, {"DARK_CORE", 21}, {"BATTERY", 22}, {"GEAR", 23}, {"LIGHT_CORE", 24},
 };
 } // namespace
 

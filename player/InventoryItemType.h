@@ -27,6 +27,9 @@ constexpr int WRENCH = 18;
 constexpr int COIN = 19;
 constexpr int HOUSE_WHEEL = 20;
 constexpr int DARK_CORE = 21;
+constexpr int BATTERY = 22;
+constexpr int GEAR = 23;
+constexpr int LIGHT_CORE = 24;
 
 /// The id of a scene's type name; false (and None) for a name the table lacks.
 bool find(const std::string& name, int& type);

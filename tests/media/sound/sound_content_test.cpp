@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -57,12 +58,23 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "larva_fly_birth.wav", "larva_fly_buzz.wav", "larva_fly_dive.wav", "larva_fly_die.wav", "small_larva_scream.wav", "small_larva_death.wav",
         "small_larva_fry.wav", "small_larva_hit.wav", "princess_music_box.wav", "princess_sigh.wav", "light_enter.wav", "princess_fall_start.wav",
         "armor_aura_break.wav", "armor_aura_strike.wav", "armor_chase.wav", "armor_die.wav", "armor_ground_hit.wav", "armor_hurt.wav", "armor_scratch.wav",
-        "armor_standby.wav", "flier_die.wav", "flier_hum.wav", "flier_hurt.wav", "flier_wake.wav", "flier_wings.wav"};
+        "armor_standby.wav", "flier_die.wav", "flier_hum.wav", "flier_hurt.wav", "flier_wake.wav", "flier_wings.wav",
+        "lvl1_little_house.wav", "lvl1_little_house_loop.wav", "lvl1_dry_tree.wav", "lvl4_music.wav",
+        "lvl4_other_music.wav", "lvl5_music.wav", "lvl6_music.wav", "rock_fall.wav", "ceiling_trap_fall.wav",
+        "column_break.wav", "chain_hang.wav", "horn.wav", "larva_appearing.wav", "larva_dead_idle.wav",
+        "princess_intro_falling.wav", "princess_transformation.wav", "flash.wav", "karma_bell.wav",
+        "knife_scratch.wav", "armored_punch.wav"};
+    // Where the build runs the tests, the generator's output lies beside the resources.
+    const bool built = std::filesystem::is_directory("generated/sounds");
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);
         for (const std::string& file : event.files)
+        {
             EXPECT_EQ(generated.count(file.substr(file.rfind('/') + 1)), 1u) << event.path << ": " << file;
+            if (built)
+                EXPECT_TRUE(std::filesystem::is_regular_file("generated/" + file)) << event.path << ": " << file;
+        }
     }
 
     const std::set<std::string> ids(SoundId::kAll, SoundId::kAll + SoundId::kCount);
