@@ -67,9 +67,11 @@ function(quillmoor_register_tests target label)
     if(label STREQUAL "gl")
       list(APPEND properties RESOURCE_LOCK x_display COST ${QM_DISPLAY_TEST_COST})
     endif()
-    # Discovery cannot pass a list on, so these tests carry the label of their kind alone.
+    # Discovery cannot pass a list on, so these tests carry one label: the program's own when it
+    # has one (a pass can still leave them out), else their kind.
+    list(GET labels -1 only_label)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${label} ${properties})
+      PROPERTIES LABELS ${only_label} ${properties})
     return()
   endif()
   if(DEFINED QM_TEST_SHARDS_${target})
