@@ -15,8 +15,10 @@ class ShippedContent final
 {
 public:
 	/// The achievements, and the usable objects and placed creatures of every row of the level
-	/// table with a scene. sourceDir is the source tree, where the creature classes are found.
-	/// A scene that does not load is a fault.
+	/// table with a scene (the menu planet and the developers' playground are no rows: no report
+	/// plays them). Objects are told apart by level and name, so objects sharing a name count as
+	/// one. sourceDir is the source tree, where the creature classes are found. A scene that does
+	/// not load is a fault.
 	static PlayCoverage::Offer read(const std::string& sourceDir, std::vector<std::string>* faults);
 
 	/// Whether the player can act on the object, use an item on it, take an item from it, pick it
