@@ -1,9 +1,12 @@
 // The coverage of the play-throughs and walks together, judged over every report they wrote.
 // CTest runs this after all of them (cmake/Tests.cmake). After the reports change,
 // tests/coverage/refresh_gaps.py rewrites known_gaps.json's lists from the summary written here.
+#include "objects/ObjectTestSupport.h"
 #include "support/KnownGaps.h"
 #include "support/PlayCoverage.h"
 #include "support/ShippedContent.h"
+
+#include "content/WorldContent.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -74,6 +77,48 @@ TEST(PlayThroughCoverage, CreatureClassesAreTheCreatureAndBossFolders)
 		EXPECT_EQ(classes.count(name), 1u) << name;
 	for (const char* name : {"CreatureDamage", "BossStateMachine", "Player", "DraggableBox"})
 		EXPECT_EQ(classes.count(name), 0u) << name;
+}
+
+// What the player's code can use, read from a small scene the way the game reads a level's.
+TEST(PlayThroughCoverage, UsableObjectsAreWhatThePlayersCodeCanUse)
+{
+	SceneBuilder scene;
+	int id = 1;
+	// An object of the given type with one fixture; `zone` adds an applicable interaction zone.
+	auto object = [&](const std::string& type, const std::string& name, const std::string& zone) {
+		const int body = objecttest::addObjectBody(scene, 0, b2Vec2(3.0f * id, 1.0f), type, id, name);
+		objecttest::setFixturePart(scene.addBox(body, 0.5f, 0.5f), type, id, "MainBody");
+		if (!zone.empty())
+			objecttest::addInteractionZone(scene, body, type, id, zone);
+		++id;
+		return body;
+	};
+	object("Lever", "LeverWithAction", R"({"Type": "Action"})");
+	object("Lever", "LeverWithoutSetUp", "");
+	const int unmarked = object("Lever", "LeverZoneNotApplicable", "");
+	Json::Value& zone = scene.addBox(unmarked, 1.5f, 1.0f, 0.0f);
+	objecttest::setFixturePart(zone, "Lever", id - 1, "Zone");
+	SceneBuilder::setStringProperty(zone, "CustomProperty", R"({"InteractionObject": {"Type": "Action"}})");
+	object("Bench", "BenchWithAction", R"({"Type": "Action"})");
+	object("DraggableBox", "Box", "");
+	const int platform = object("Object", "Platform", "");
+	SceneBuilder::setBoolProperty(scene.fixture(platform, 0), "MovingPlatform", true);
+	object("Object", "Stone", "");
+	objecttest::addPickUpItem(scene, 40, "ItemInWorld", b2Vec2(40.0f, 1.0f), "InWorld", "CRANE_BATTERY");
+	objecttest::addPickUpItem(scene, 41, "ItemHidden", b2Vec2(43.0f, 1.0f), "Hidden", "CRANE_BATTERY");
+
+	objecttest::Level level(scene);
+	const std::vector<std::pair<const char*, bool>> expected = {
+	    {"LeverWithAction", true},  {"LeverWithoutSetUp", false}, {"LeverZoneNotApplicable", false},
+	    {"BenchWithAction", false}, {"Box", true},                {"Platform", true},
+	    {"Stone", false},           {"ItemInWorld", true},        {"ItemHidden", false},
+	};
+	for (const auto& entry : expected)
+	{
+		WorldObject* found = level.content->findObjectByName(entry.first);
+		ASSERT_NE(found, nullptr) << entry.first;
+		EXPECT_EQ(ShippedContent::isUsable(found), entry.second) << entry.first;
+	}
 }
 
 // The judge on tiny hand-made reports.
