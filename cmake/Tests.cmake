@@ -42,16 +42,40 @@ set(QM_E2E_TEST_COST 1000)
 # behind. With QUILLMOOR_TEST_SHARDS=0 every GoogleTest case is a CTest test of its own instead
 # (handy with ctest -R while working on one test).
 set(QUILLMOOR_TEST_SHARDS 4 CACHE STRING "Shards per headless test program (0: one CTest test per case)")
+
+# What a program asks beyond its kind: QM_TEST_SHARDS_<program> (shards of its own), QM_TEST_LABELS_<program>
+# (labels besides its kind, so that a pass can leave it out) and QM_TEST_PROPERTIES_<program> (more CTest
+# properties of every test of it, none of them a list).
+# The walker's long walks spread over more shards; the sanitizer pass leaves them and the coverage test
+# out (scripts/sanitize.sh), as they prove nothing the play-throughs do not.
+set(QM_TEST_SHARDS_test_walker 8)
+set(QM_TEST_LABELS_test_walker walker)
+# The coverage test reads the reports that every play-through and walk writes, so it runs after all of
+# them: asking for it alone runs them first. One shard, as it judges all reports at once.
+set(QM_TEST_SHARDS_test_coverage 1)
+set(QM_TEST_LABELS_test_coverage coverage)
+set(QM_TEST_PROPERTIES_test_levels FIXTURES_SETUP playthrough_reports)
+set(QM_TEST_PROPERTIES_test_walker FIXTURES_SETUP playthrough_reports)
+set(QM_TEST_PROPERTIES_test_coverage FIXTURES_REQUIRED playthrough_reports)
+
 function(quillmoor_register_tests target label)
-  set(properties LABELS ${label})
+  set(labels ${label} ${QM_TEST_LABELS_${target}})
+  set(properties ${QM_TEST_PROPERTIES_${target}})
   set(shards ${QUILLMOOR_TEST_SHARDS})
   if(shards EQUAL 0)
     # One CTest test per case runs on the display test.sh starts, so window tests take turns there.
     if(label STREQUAL "gl")
       list(APPEND properties RESOURCE_LOCK x_display COST ${QM_DISPLAY_TEST_COST})
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    # Discovery cannot pass a list on, so these tests carry one label: the program's own when it
+    # has one (a pass can still leave them out), else their kind.
+    list(GET labels -1 only_label)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${only_label} ${properties})
     return()
+  endif()
+  if(DEFINED QM_TEST_SHARDS_${target})
+    set(shards ${QM_TEST_SHARDS_${target}})
   endif()
   set(command $<TARGET_FILE:${target}>)
   if(label STREQUAL "gl")
@@ -62,8 +86,8 @@ function(quillmoor_register_tests target label)
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${target}_shard${index} COMMAND ${command})
-    set_tests_properties(${target}_shard${index} PROPERTIES ${properties}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    set_tests_properties(${target}_shard${index} PROPERTIES LABELS "${labels}"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}" ${properties})
   endforeach()
 endfunction()
 
@@ -74,6 +98,8 @@ target_compile_definitions(quillmoor_test_support PUBLIC QM_RECORDINGS_DIR="${CM
 set(QM_REPORTS_DIR ${CMAKE_BINARY_DIR}/playthrough-reports)
 file(MAKE_DIRECTORY ${QM_REPORTS_DIR})
 target_compile_definitions(quillmoor_test_support PUBLIC QM_REPORTS_DIR="${QM_REPORTS_DIR}")
+# The coverage test's summary of all reports, beside the reports' folder.
+set(QM_COVERAGE_SUMMARY ${CMAKE_BINARY_DIR}/playthrough-coverage.json)
 
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
@@ -105,6 +131,12 @@ foreach(dir IN LISTS test_dirs)
     quillmoor_register_tests(gltest_${name} gl)
   endif()
 endforeach()
+# The coverage test writes its summary to the build folder and finds the creature and boss classes
+# by their folders in the sources.
+if(TARGET test_coverage)
+  target_compile_definitions(test_coverage PRIVATE QM_COVERAGE_SUMMARY="${QM_COVERAGE_SUMMARY}"
+    QM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
 
 # Whole-program checks: shell scripts under tests/e2e/ named *.sh, run against the built game.
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)

@@ -50,5 +50,8 @@ cd build-san
 # A sanitized game runs several times slower, and on a loaded machine an end-to-end script's
 # timing can miss a key; such a test gets one more try. A sanitizer report does not hang on timing
 # and fails the retry as well.
+# The naive walker's five-minute walks and the coverage test over the play-through reports stay
+# out: the walks, several times slower here, meet no code the play-throughs do not, and the
+# coverage test judges reports, not memory.
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 900 -j "$jobs" \
-  --repeat until-pass:2 "$@"
+  --repeat until-pass:2 -LE '^(walker|coverage)$' "$@"

@@ -22,7 +22,9 @@ void send(int key, int state)
 }
 } // namespace
 
-int InputRecording::keyOf(const std::string& name)
+namespace
+{
+const std::map<std::string, int>& inputRecordingKeys()
 {
 	static const std::map<std::string, int> keys = {
 	    {"Left", GK_LEFT_ARROW}, {"Right", GK_RIGHT_ARROW}, {"Up", GK_UP_ARROW},     {"Down", GK_DOWN_ARROW},
@@ -33,8 +35,22 @@ int InputRecording::keyOf(const std::string& name)
 	    // The light of the second keyboard scheme.
 	    {"V", GK_V},
 	};
-	auto found = keys.find(name);
-	return found == keys.end() ? -1 : found->second;
+	return keys;
+}
+} // namespace
+
+int InputRecording::keyOf(const std::string& name)
+{
+	auto found = inputRecordingKeys().find(name);
+	return found == inputRecordingKeys().end() ? -1 : found->second;
+}
+
+std::string InputRecording::nameOf(int key)
+{
+	for (const auto& entry : inputRecordingKeys())
+		if (entry.second == key)
+			return entry.first;
+	return std::string();
 }
 
 bool InputRecording::parse(const std::string& text, std::string* error)

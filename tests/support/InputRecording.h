@@ -26,6 +26,9 @@ public:
 	/// The last frame that changes anything.
 	int getLastFrame() const { return _lastFrame; }
 
+	/// The recording's name of a key code; empty for a key recordings cannot name.
+	static std::string nameOf(int key);
+
 private:
 	struct Change
 	{

@@ -1,0 +1,147 @@
+// The naive walker: a player who holds one direction and keeps pressing jump and action must not
+// finish a level. A level such a walk finishes has a way through that needs no puzzle at all.
+#include "support/ScriptedLevelFixture.h"
+
+#include "app/services/PlayReport.h"
+#include "input/ControlAction.h"
+#include "level/logic/BaseLevelLogic.h"
+#include "support/KnownGaps.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace levelwalker
+{
+using namespace scriptedlevel;
+
+struct WalkCase
+{
+	int id = 0;
+	std::string level;
+	std::string dialogFile;
+	std::string sceneFile;
+	bool right = true;
+};
+
+// Five minutes of game time at the fixed 60 Hz step; a tap of jump and of action every 0.8 s,
+// half a beat apart so that neither swallows the other.
+constexpr int kLevelWalkerFrames = 5 * 60 * 60;
+constexpr int kLevelWalkerBeat = 48;
+
+// The level's name as a word for test and file names ("Hospital 1" becomes "Hospital_1").
+std::string walkWord(const std::string& name)
+{
+	std::string word = name;
+	for (char& c : word)
+		if (!std::isalnum(static_cast<unsigned char>(c)))
+			c = '_';
+	return word;
+}
+
+// Every row of the level table whose scene the build made, walked right and walked left.
+std::vector<WalkCase> walkCases()
+{
+	std::vector<WalkCase> cases;
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		LevelInfo* info = row->getLevelInfo();
+		if (!info || !engine::FileUtils::getInstance()->isFileExist(info->getWorldPath()))
+			continue;
+		const std::string& folder = info->getLevelDataFolder();
+		std::string scene = info->getWorldPath();
+		if (scene.compare(0, folder.size(), folder) == 0)
+			scene = scene.substr(folder.size());
+		for (bool right : {true, false})
+			cases.push_back({info->getId(), info->getName(), info->getDialogXml(), scene, right});
+	}
+	// Each walk builds its own table.
+	LevelsInfo::destroyInstance();
+	return cases;
+}
+
+// Named in test output by its level and direction rather than its bytes.
+void PrintTo(const WalkCase& walk, std::ostream* out)
+{
+	*out << walk.level << (walk.right ? " right" : " left");
+}
+
+std::string walkCaseName(const ::testing::TestParamInfo<WalkCase>& info)
+{
+	return walkWord(info.param.level) + (info.param.right ? "_right" : "_left");
+}
+
+// The first key of the action in the current keyboard scheme that a recording can press.
+std::string schemeKey(ControlAction action)
+{
+	for (GameKeyCode key : actionKeySets[static_cast<size_t>(action)])
+	{
+		const std::string name = InputRecording::nameOf(key);
+		if (!name.empty())
+			return name;
+	}
+	return std::string();
+}
+
+class LevelWalk : public ScriptedLevelFixture<BaseLevelLogic>, public ::testing::WithParamInterface<WalkCase>
+{
+protected:
+	LevelWalk() : ScriptedLevelFixture(GetParam().id, GetParam().dialogFile, GetParam().sceneFile) {}
+
+	void SetUp() override
+	{
+		// The report holds this walk alone.
+		PlayReport::get().clear();
+		ScriptedLevelFixture::SetUp();
+	}
+
+	/// The walk as a person's keys: the direction held throughout, jump and action tapped.
+	static std::string recordingText(bool right)
+	{
+		const std::string move = schemeKey(right ? ControlAction::MoveRight : ControlAction::MoveLeft);
+		const std::string jump = schemeKey(ControlAction::Jump);
+		const std::string action = schemeKey(ControlAction::Action);
+		if (move.empty() || jump.empty() || action.empty())
+			return std::string();
+		std::ostringstream text;
+		text << "0 down " << move << "\n"
+		     << kLevelWalkerBeat / 2 << " tap " << jump << " every " << kLevelWalkerBeat << " until "
+		     << kLevelWalkerFrames << "\n"
+		     << kLevelWalkerBeat << " tap " << action << " every " << kLevelWalkerBeat << " until "
+		     << kLevelWalkerFrames << "\n";
+		return text.str();
+	}
+};
+
+TEST_P(LevelWalk, DoesNotFinishTheLevel)
+{
+	const WalkCase& walk = GetParam();
+	BaseLevelLogic* logic = build();
+	ASSERT_NE(logic, nullptr) << walk.level << " did not build";
+
+	const std::string text = recordingText(walk.right);
+	ASSERT_FALSE(text.empty()) << "the keyboard scheme has no key a recording can press for a move, jump or action";
+	InputRecording recording;
+	std::string error;
+	ASSERT_TRUE(recording.parse(text, &error)) << error;
+
+	LevelInfo* level = _row->getLevelInfo();
+	auto finished = [&]() { return PlayReport::get().isFinished(walk.level) || level->isCompleted(); };
+	while (recording.getFrame() < kLevelWalkerFrames && !finished())
+	{
+		recording.step();
+		_frames.step();
+	}
+
+	const std::string report = std::string(QM_REPORTS_DIR) + "/walker-" + walkWord(walk.level) + "-" +
+	                           (walk.right ? "right" : "left") + ".json";
+	EXPECT_TRUE(PlayReport::get().write(report)) << "cannot write " << report;
+	if (!KnownGaps::get().find("walker", walk.level, walk.level))
+	{
+		EXPECT_FALSE(finished()) << "walking " << (walk.right ? "right" : "left") << " finished " << walk.level
+		                         << " after " << recording.getFrame() / 60
+		                         << " s; a walk by design or a known fault goes into known_gaps.json's \"walker\"";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelWalk, ::testing::ValuesIn(walkCases()), walkCaseName);
+} // namespace levelwalker
