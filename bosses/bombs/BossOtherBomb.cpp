@@ -10,6 +10,7 @@
 #include "bosses/bombs/BossOtherBombNoneStateController.h"
 #include "bosses/bombs/BossOtherBombStandStateController.h"
 #include "level/world/BaseLevelWorld.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -67,6 +68,7 @@ bool BossOtherBomb::init()
 {
 	const bool done = DefaultWorldObject::init();
 	_mainBody = BaseWorldObject::getMainBody();
+	AttackFixtureCheck::check(*this);
 	return done;
 }
 

@@ -1,5 +1,6 @@
 #include "bosses/larva/BossLarva.h"
 
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/BodyNodePlacement.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/SpineBoneHelpers.h"
@@ -126,6 +127,7 @@ bool BossLarva::init()
 	}
 	for (const BodyInfo& place : getBodyInfos("Place"))
 		_placeBodies.push_back(place.first);
+	AttackFixtureCheck::check(*this);
 	return ok;
 }
 

@@ -14,6 +14,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
 #include "platform/skeleton/Bone.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
@@ -58,6 +59,7 @@ bool BossMoon::init()
 		_orbitJoint = nullptr;
 	_flySpeed = _orbitJoint ? std::fabs(_orbitJoint->GetMotorSpeed()) : 0.0f;
 	_direction = BossRandom::between(0, 1) == 1 ? 1 : 2;
+	AttackFixtureCheck::check(*this, {"ArmLeft", "ArmRight"});
 	return ok;
 }
 

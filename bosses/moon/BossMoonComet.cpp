@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "media/sound/SoundIds.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageInfo.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
@@ -29,6 +30,7 @@ bool BossMoonComet::init()
 	const bool ok = DefaultWorldObject::init();
 	_mainBody = getBodyInfo("MainBody").first;
 	_mainFixture = getFixtureByName("MainFixture");
+	AttackFixtureCheck::check(*this, {}, {"MainFixture"});
 	return ok;
 }
 

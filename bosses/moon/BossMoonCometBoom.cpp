@@ -2,6 +2,7 @@
 
 #include "bosses/moon/BossMoonCometBoomDamageInfo.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyUserData.h"
 
@@ -16,6 +17,7 @@ bool BossMoonCometBoom::init()
 {
 	const bool ok = DefaultWorldObject::init();
 	_mainBody = getBodyInfo("MainBody").first;
+	AttackFixtureCheck::check(*this);
 	return ok;
 }
 

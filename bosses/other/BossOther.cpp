@@ -17,6 +17,7 @@
 #include "player/sound/FootstepSoundHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageQueueMessage.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -135,6 +136,7 @@ bool BossOther::init()
 	_groundFixture = getFixtureByName("GroundFixture");
 	if (_mainBody)
 		_movement = std::make_unique<BodyMovementHelper>(_mainBody, _groundFixture);
+	AttackFixtureCheck::check(*this, {"SwordBody"}, {"GroundFixture"});
 	return done;
 }
 

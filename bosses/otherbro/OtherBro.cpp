@@ -22,6 +22,7 @@
 #include "player/sound/FootstepSoundHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -86,6 +87,7 @@ bool OtherBro::init()
 	const bool done = DefaultWorldObject::init();
 	_mainBody = BaseWorldObject::getMainBody();
 	_swordBody = getBodyInfo("SwordBody").first;
+	AttackFixtureCheck::check(*this, {"SwordBody"});
 	return done;
 }
 

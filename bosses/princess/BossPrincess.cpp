@@ -31,6 +31,7 @@
 #include "level/world/LayerNames.h"
 #include "media/sound/BaseSound.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -108,6 +109,7 @@ bool BossPrincess::init()
 	_arm2BodyLeft = getBodyInfo("Arm2BodyLeft").first;
 	_arm1BodyRight = getBodyInfo("Arm1BodyRight").first;
 	_arm2BodyRight = getBodyInfo("Arm2BodyRight").first;
+	AttackFixtureCheck::check(*this, {"Mouth1", "Mouth2", "Mouth3", "Mouth4", "Arm1BodyLeft", "Arm2BodyLeft", "Arm1BodyRight", "Arm2BodyRight"});
 	return ok;
 }
 

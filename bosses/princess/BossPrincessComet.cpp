@@ -6,6 +6,7 @@
 #include "media/sound/BaseSound.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SpriteBodyImage.h"
@@ -47,6 +48,7 @@ bool BossPrincessComet::init()
 	_boomFixture = getFixtureByName("BoomFixture");
 	_mainFixture = getFixtureByName("MainFixture");
 	_mainBody = getBodyInfo("MainBody").first;
+	AttackFixtureCheck::check(*this, {"DamageFixture"}, {"DamageFixture", "BoomFixture", "MainFixture"});
 	return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "media/sound/BaseSound.h"
 #include "platform/skeleton/Event.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -50,6 +51,7 @@ bool BossPrincessSpikes::init()
 		std::snprintf(bone, sizeof(bone), "spike%02d", info.second->objectId);
 		_spikes.emplace_back(info.first, bone);
 	}
+	AttackFixtureCheck::check(*this, {"Spike"});
 	return ok;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/skeleton/Bone.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "view/parallax/ParallaxJson.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -86,6 +87,7 @@ bool ArmorMonster::init()
 	maxFollowTime = parallaxjson::readFloat(p, "MaxFollowTime", maxFollowTime);
 	_life = _maxLife;
 	_barrierLife = _maxBarrierLife;
+	AttackFixtureCheck::check(*this, {"DamageArm1", "DamageArm2"});
 	return true;
 }
 

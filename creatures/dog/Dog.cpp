@@ -3,6 +3,7 @@
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/services/Logger.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/objects/PhysicsStateRecords.h"
 #include "creatures/common/CreatureLog.h"
 #include "creatures/common/CreatureStateKeys.h"
@@ -102,6 +103,7 @@ bool Dog::init()
 	_minDistanceToBite = CustomNumbers::read(*this, "MinDistanceToBite", 0.0f);
 	_minGrowlNumber = CustomNumbers::readInt(*this, "MinGrowlNumber", 3);
 	_maxGrowlNumber = CustomNumbers::readInt(*this, "MaxGrowlNumber", 5);
+	AttackFixtureCheck::check(*this, {"LeftMaxilla", "RightMaxilla"});
 	return true;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/skeleton/Bone.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "view/parallax/ParallaxJson.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -75,6 +76,7 @@ bool FlyMonster::init()
 	restTime = parallaxjson::readFloat(p, "RestTime", restTime);
 	maxFollowTime = parallaxjson::readFloat(p, "MaxFollowTime", maxFollowTime);
 	_life = _maxLife;
+	AttackFixtureCheck::check(*this, {"DamageBody1", "DamageBody2"});
 	return true;
 }
 

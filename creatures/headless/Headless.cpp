@@ -21,6 +21,7 @@
 #include "view/parallax/ParallaxJson.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
@@ -89,6 +90,7 @@ bool Headless::init()
 	minDistanceToStand = parallaxjson::readFloat(properties, "MinDistanceToStand", 1.0f);
 	minDistanceToFollowPlayer = parallaxjson::readFloat(properties, "MinDistanceToFollowPlayer", 1.0f);
 	minDistanceToAttack = parallaxjson::readFloat(properties, "MinDistanceToAttack", 1.0f);
+	AttackFixtureCheck::check(*this, {"LeftDamageBody", "RightDamageBody"});
 	return true;
 }
 

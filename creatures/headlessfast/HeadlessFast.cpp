@@ -13,6 +13,7 @@
 #include "creatures/headlessfast/HeadlessFastStandingStateController.h"
 #include "creatures/headlessfast/HeadlessFastTakeDamageStateController.h"
 #include "level/world/BaseLevelWorld.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
@@ -87,6 +88,7 @@ bool HeadlessFast::init()
 	minDistanceToDash = parallaxjson::readFloat(properties, "MinDistanceToDash", 7.0f);
 	minDistanceToAttack = parallaxjson::readFloat(properties, "MinDistanceToAttack", 1.0f);
 	_dashSpeed = parallaxjson::readFloat(properties, "DashSpeed", 9.5f);
+	AttackFixtureCheck::check(*this, {"DamageBody"});
 	return true;
 }
 

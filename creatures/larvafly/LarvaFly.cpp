@@ -13,6 +13,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "view/parallax/ParallaxJson.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
@@ -65,6 +66,7 @@ bool LarvaFly::init()
 	if (!_mainBody)
 		CreatureLog::missingPart(kName, getName(), "MainBody");
 	readProperties();
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -16,6 +16,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "platform/skeleton/Bone.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -71,6 +72,7 @@ bool LarvaSmall::init()
 		if (!_rightBodies[i])
 			CreatureLog::missingPart(kName, getName(), kRightParts[i]);
 	}
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -17,6 +17,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
@@ -68,6 +69,7 @@ bool Priest::init()
 	                         std::make_pair(_armBody, "ArmBody")})
 		if (!part.first)
 			CreatureLog::missingPart(kName, getName(), part.second);
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

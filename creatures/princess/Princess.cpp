@@ -11,6 +11,7 @@
 #include "creatures/princess/PrincessWalkStateController.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -48,6 +49,7 @@ bool Princess::init()
 	_mainBody = getMainBody();
 	if (!_mainBody)
 		CreatureLog::missingPart(kName, getName(), "MainBody");
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -14,6 +14,7 @@
 #include "creatures/spider/SpiderTurnStateController.h"
 #include "creatures/spider/SpiderWaitingStateController.h"
 #include "view/lights/BodyOverlap.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
@@ -63,6 +64,7 @@ bool Spider::init()
 		_startState = stateIdFromAnimationName(properties["State"].asString());
 	_alarmRadius = CustomNumbers::read(*this, "AlarmRadius", _alarmRadius);
 	readRoute();
+	AttackFixtureCheck::check(*this, {"AttackBody"});
 	return true;
 }
 

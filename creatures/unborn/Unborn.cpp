@@ -21,6 +21,7 @@
 #include "media/sound/SoundIds.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "view/parallax/ParallaxJson.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -89,6 +90,7 @@ bool Unborn::init()
 			Logger::getInstance()->log("Unborn " + getName() + " has no usable \"Life\"; it keeps 3");
 	}
 	_life = _maxLife;
+	AttackFixtureCheck::check(*this, {"Fist1Left", "Fist2Left", "Fist1Right", "Fist2Right"});
 	return true;
 }
 

@@ -5,6 +5,7 @@
 #include "media/sound/SoundIds.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/entities/EntityManager.h"
@@ -22,8 +23,9 @@ bool BrickTrap::init()
 	for (const auto& entry : getFixtureMap())
 		if (entry.second && entry.second->getName() == "MainFixture")
 			_mainFixture = entry.first;
-	if (!_mainBody || !_mainFixture)
-		Logger::getInstance()->log("BrickTrap " + getName() + " lacks its MainBody or MainFixture");
+	if (!_mainBody)
+		Logger::getInstance()->log("BrickTrap " + getName() + " lacks its MainBody");
+	AttackFixtureCheck::check(*this, {}, {"MainFixture"});
 	return true;
 }
 

@@ -1,10 +1,19 @@
 #include "objects/damagers/CommonDamager.h"
 
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageInfo.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_body.h>
+
+bool CommonDamager::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	AttackFixtureCheck::check(*this);
+	return true;
+}
 
 int CommonDamager::getType()
 {

@@ -7,6 +7,8 @@
 class CommonDamager final : public DefaultWorldObject, public DamageEntity
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	CommonDamager() = default;
 	~CommonDamager() override = default;
 	CommonDamager(const CommonDamager&) = delete;

@@ -9,6 +9,7 @@
 #include "player/PlayerCommandId.h"
 #include "level/world/effects/ContentLayer.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -28,6 +29,14 @@ constexpr Look kLooks[] = {{"Attack", true},     {"Dead", true},          {"Deat
                            {"WaitActive", true}, {"WaitPassive", true},   {"EatingPlayer", false},
                            {"WaitAfterEating", true}};
 } // namespace
+
+bool CorpseWall::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	AttackFixtureCheck::check(*this);
+	return true;
+}
 
 bool CorpseWall::createView()
 {

@@ -28,6 +28,8 @@ class CorpseWall final : public DefaultWorldObject,
                          public PlayerEater
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	CorpseWall() = default;
 	~CorpseWall() override = default;
 	CorpseWall(const CorpseWall&) = delete;

@@ -1,10 +1,19 @@
 #include "objects/damagers/CrossingRays.h"
 
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/ParticlesBody.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+
+bool CrossingRays::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	AttackFixtureCheck::check(*this);
+	return true;
+}
 
 bool CrossingRays::createView()
 {

@@ -9,6 +9,8 @@ class ParticlesBody;
 class CrossingRays final : public DefaultWorldObject, public DamageEntity
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	CrossingRays() = default;
 	~CrossingRays() override = default;
 	CrossingRays(const CrossingRays&) = delete;

@@ -4,10 +4,19 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "objects/damagers/LightningDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+
+bool Lightning::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	AttackFixtureCheck::check(*this);
+	return true;
+}
 
 bool Lightning::createView()
 {

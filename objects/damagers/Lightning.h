@@ -12,6 +12,8 @@ class SkeletonAnimationBody;
 class Lightning final : public DefaultWorldObject, public LogicEntity, public DamageEntity
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	Lightning() = default;
 	~Lightning() override = default;
 	Lightning(const Lightning&) = delete;

@@ -6,6 +6,7 @@
 #include "objects/damagers/ShockerDamageInfo.h"
 #include "platform/skeleton/Event.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -15,6 +16,7 @@ bool Shocker::init()
 	if (!DefaultWorldObject::init())
 		return false;
 	_mainBody = getMainBody();
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/services/Logger.h"
 #include "objects/damagers/TentaclesDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -13,6 +14,14 @@ namespace
 // The scene names the idle pose on the image; without one the first idle pose stands in.
 const char* const kDefaultIdle = "Wait";
 } // namespace
+
+bool Tentacles::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	AttackFixtureCheck::check(*this);
+	return true;
+}
 
 bool Tentacles::createView()
 {

@@ -13,6 +13,8 @@ class SkeletonAnimationBody;
 class Tentacles final : public DefaultWorldObject, public DamageEntity, public DamageableEntity
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	Tentacles() = default;
 	~Tentacles() override = default;
 	Tentacles(const Tentacles&) = delete;

@@ -4,6 +4,7 @@
 #include "objects/damagers/TrapDamageInfo.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -18,6 +19,7 @@ bool Trap::init()
 	_mainFixture = getFixtureByName("MainFixture");
 	if (!_mainBody || !_mainFixture)
 		Logger::getInstance()->log("Trap " + getName() + " lacks its MainBody or MainFixture");
+	AttackFixtureCheck::check(*this, {}, {"MainFixture"});
 	return true;
 }
 

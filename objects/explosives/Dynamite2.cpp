@@ -3,6 +3,7 @@
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "player/InventoryItemType.h"
 #include "player/InventoryObject.h"
@@ -19,6 +20,7 @@ bool Dynamite2::init()
 		return false;
 	_mainBody = getBodyInfo("MainBody").first;
 	_explosionBody = getBodyInfo("ExplosionBody").first;
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -3,12 +3,21 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "media/vibration/ControllerVibration.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/ParticlesBody.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+
+bool ExplosionPlace::init()
+{
+	if (!DefaultWorldObject::init())
+		return false;
+	AttackFixtureCheck::check(*this);
+	return true;
+}
 
 bool ExplosionPlace::createView()
 {

@@ -19,6 +19,8 @@ class ExplosionPlace final : public DefaultWorldObject,
                              public InteractionInventoryObject
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	ExplosionPlace() = default;
 	~ExplosionPlace() override = default;
 	ExplosionPlace(const ExplosionPlace&) = delete;

@@ -5,6 +5,7 @@
 #include "objects/moons/CatcherBoomDamageInfo.h"
 #include "platform/skeleton/Event.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "app/state/ObjectState.h"
 
@@ -21,6 +22,7 @@ bool Catcher::init()
 {
 	const bool ok = DefaultWorldObject::init();
 	_mainBody = getBodyInfo("MainBody").first;
+	AttackFixtureCheck::check(*this);
 	return ok;
 }
 

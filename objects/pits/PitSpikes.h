@@ -7,6 +7,8 @@
 class PitSpikes final : public DefaultWorldObject, public DamageEntity
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	PitSpikes() = default;
 	~PitSpikes() override = default;
 	PitSpikes(const PitSpikes&) = delete;

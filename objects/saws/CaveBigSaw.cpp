@@ -4,6 +4,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "player/damage/CaveBigSawDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_revolute_joint.h>
@@ -25,6 +26,7 @@ bool CaveBigSaw::init()
 	_joint = revolute(getJointByName<b2Joint>("Joint"));
 	if (!_mainBody)
 		Logger::getInstance()->log("CaveBigSaw " + getName() + " has no main body; it stays silent");
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageInfo.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -35,6 +36,7 @@ bool SawMotors::init()
 	_bladeJoint = blade && blade->GetType() == e_revoluteJoint ? static_cast<b2RevoluteJoint*>(blade) : nullptr;
 	if (!_slideJoint || !_bladeJoint)
 		Logger::getInstance()->log("SawMotor " + getName() + " lacks its SawJoint or SawMotorJoint");
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

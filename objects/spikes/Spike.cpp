@@ -9,6 +9,7 @@
 #include "objects/spikes/CommandsSpikePositionValueProvider.h"
 #include "objects/spikes/SpikeCommand.h"
 #include "objects/spikes/SpikeDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
@@ -50,6 +51,7 @@ bool Spike::init()
 		const std::string text = initState.asString();
 		_initState = text == "On" ? 0 : text == "Command" ? 2 : 1;
 	}
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -6,6 +6,7 @@
 #include "objects/machines/PlayerFooting.h"
 #include "objects/traps/CageCurtainDamageInfo.h"
 #include "objects/traps/CageFallDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/display/ParticlesBody.h"
 #include "world/entities/EntityManager.h"
@@ -44,6 +45,7 @@ bool Cage::init()
 	}
 	if (!_mainBody)
 		Logger::getInstance()->log("Cage " + getName() + " has no MainBody");
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

@@ -3,10 +3,19 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "objects/traps/DeadlyCeilingDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/objects/ObjectType.h"
 #include "world/physics/JointLimits.h"
 
 #include <box2d/b2_prismatic_joint.h>
+
+bool DeadlyCeiling::init()
+{
+	if (!PrismaticMechanism::init())
+		return false;
+	AttackFixtureCheck::check(*this);
+	return true;
+}
 
 bool DeadlyCeiling::createView()
 {

@@ -10,6 +10,8 @@ class BaseSound;
 class DeadlyCeiling final : public PrismaticMechanism, public DamageEntity
 {
 public:
+	/// Checks that its scene gave it a fixture that hurts.
+	bool init() override;
 	DeadlyCeiling() = default;
 	~DeadlyCeiling() override = default;
 	DeadlyCeiling(const DeadlyCeiling&) = delete;
