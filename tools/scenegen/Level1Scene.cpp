@@ -151,6 +151,18 @@ int keyAndCrow(SceneWriter& scene, PlanetLevelBuilder& level)
 	return keyId;
 }
 
+/// A particle emitter on the body, lifted over its centre; "Off" ones wait for their object to start them.
+void particlesOn(SceneWriter& scene, int body, const std::string& file, float height, float lift, const std::string& name,
+                 const std::string& typeName, bool off)
+{
+	ScenePicture particles(body, "", file, height, 2.5f, name);
+	particles.typeName = typeName;
+	particles.centre = b2Vec2(0.0f, lift);
+	if (off)
+		particles.startAnimation = "Off";
+	scene.picture(particles);
+}
+
 void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("GrayScaleStart", "EventBody", 30.0f);
@@ -158,6 +170,10 @@ void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(gun, "setpieces/Cannon/skeleton", "Cannon", 1.6f, 2.0f, "Wait");
 	// The rocket rides the barrel's firework bone until it flies.
 	scene.box(scene.part(gun, "RocketBody", b2Vec2(0.0f, 0.8f), b2_kinematicBody), 0.1f, 0.3f, true);
+	// One burst for the bang and one for each of the up to five that follow it.
+	for (int i = 0; i < 6; ++i)
+		particlesOn(scene, gun, "fire_burst.plist", 1.5f, 3.0f, "CannonFirework" + std::to_string(i),
+		            "CannonFireworkPartickesImage", true);
 	const int rocketId = level.next("SpineInventoryObject");
 	const std::string rocketKey = "SpineInventoryObject_" + std::to_string(rocketId);
 	// The rocket from the ring lights the fuse beside the cannon...
@@ -175,16 +191,6 @@ void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("GrayScaleEnd", "EventBody", 14.0f);
 }
 
-/// A particle emitter of the lighthouse, looked up by name.
-void lighthouseParticles(SceneWriter& scene, int body, const std::string& file, float height, float lift,
-                         const std::string& name)
-{
-	ScenePicture particles(body, "", file, height, 2.5f, name);
-	particles.typeName = "Particles";
-	particles.centre = b2Vec2(0.0f, lift);
-	scene.picture(particles);
-}
-
 void dryTree(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("NearDryTreeEventBody", "EventBody", kLighthousePolar + 15.0f);
@@ -193,13 +199,14 @@ void dryTree(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("DryTreeViewPoint", "RadialPlayerViewPoint", kLighthousePolar, 0.2f, 0.2f, true, kViewPoint);
 	const int lighthouse = level.thing("Lighthouse", "Lighthouse", kLighthousePolar, 1.0f, 3.2f, true);
 	level.skeleton(lighthouse, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Tree");
-	// The body stands 3.2 m up: dust at its foot, the aura and the beam at the lamp.
-	lighthouseParticles(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "Dust");
-	lighthouseParticles(scene, lighthouse, "ground_dust.plist", 0.6f, -3.0f, "DustIdle");
-	lighthouseParticles(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustLeft");
-	lighthouseParticles(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustRight");
-	lighthouseParticles(scene, lighthouse, "broken_lighthouse_aura.plist", 3.0f, 2.8f, "Aura");
-	lighthouseParticles(scene, lighthouse, "broken_lighthouse_light.plist", 3.0f, 2.8f, "Light");
+	// The body's centre stands 3.2 m up: dust at its foot, which settles once it has risen; the
+	// aura and the beam at the lamp, dark until the tree falls and the light comes.
+	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "Dust", "Particles", false);
+	particlesOn(scene, lighthouse, "ground_dust.plist", 0.6f, -3.0f, "DustIdle", "Particles", false);
+	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustLeft", "Particles", false);
+	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustRight", "Particles", false);
+	particlesOn(scene, lighthouse, "broken_lighthouse_aura.plist", 3.0f, 2.8f, "Aura", "Particles", true);
+	particlesOn(scene, lighthouse, "broken_lighthouse_light.plist", 3.0f, 2.8f, "Light", "Particles", true);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", kLighthousePolar, 0.2f, 0.2f, true, cameraPoint(3));
 	level.thing("CryLoopAmbSoundPlace", "RadialSoundPlace", kLighthousePolar + 7.0f, 0.2f, 0.2f, true,
 	            "{\"Radius\": 12, \"Active\": true}");

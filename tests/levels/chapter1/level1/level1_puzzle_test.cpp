@@ -3,10 +3,12 @@
 #include "app/services/PlayReport.h"
 #include "app/state/ObjectState.h"
 #include "objects/doors/Gate.h"
+#include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/PowerSwitcher.h"
 #include "player/InventoryObject.h"
 #include "player/inventory/InteractionInventoryObject.h"
 #include "support/InputRecording.h"
+#include "world/display/ParticlesBody.h"
 #include "world/properties/InteractionInventoryObjectsState.h"
 
 #include <json/value.h>
@@ -29,7 +31,7 @@ Json::Value savedBy(IStateble* object)
 // The play-through's keys solve every puzzle of the level on the way: the house's lights, the
 // rose, the gate and the cannon. Read from what the run reports and what the objects would save,
 // so that a step the recording misses (a switch flipped twice, a rocket dropped beside the fuse)
-// shows here even when the level still ends.
+// shows here even when the level still ends. The tree's fall lights the lighthouse's aura.
 TEST_F(Level1Puzzle, ThePlayThroughEarnsTheLevelsAchievementsAndLeavesEveryPuzzleSolved)
 {
 	InputRecording recording;
@@ -43,13 +45,18 @@ TEST_F(Level1Puzzle, ThePlayThroughEarnsTheLevelsAchievementsAndLeavesEveryPuzzl
 	auto* gate = find<Gate>("GateExit");
 	auto* rocket = find<InventoryObject>("Rocket");
 	auto* barrel = find<InteractionInventoryObject>("RocketActionEventBody");
-	ASSERT_TRUE(power && gate && rocket && barrel);
+	auto* lighthouse = find<Lighthouse>("Lighthouse");
+	ASSERT_TRUE(power && gate && rocket && barrel && lighthouse);
+	ParticlesBody* aura = lighthouse->findParticles("Aura");
+	ASSERT_NE(aura, nullptr);
+	EXPECT_FALSE(aura->isActive()) << "the aura waits for the lighthouse";
 
 	LevelInfo* level = _row->getLevelInfo();
 	const int limit = recording.getLastFrame() + 60 * 30;
 	// The level leaves its objects behind when it ends: they are read the frame before.
 	Json::Value powerState, gateState;
 	bool rocketInBarrel = false;
+	bool auraLit = false;
 	while (!level->isCompleted() && recording.getFrame() < limit)
 	{
 		powerState = savedBy(power);
@@ -57,6 +64,7 @@ TEST_F(Level1Puzzle, ThePlayThroughEarnsTheLevelsAchievementsAndLeavesEveryPuzzl
 		rocketInBarrel = false;
 		for (InteractionInventoryObjectsState* record : barrel->getRecords())
 			rocketInBarrel = rocketInBarrel || (record->item == rocket && savedBy(record)["IsUsed"].asBool());
+		auraLit = aura->isActive();
 		recording.step();
 		_frames.step();
 	}
@@ -68,5 +76,6 @@ TEST_F(Level1Puzzle, ThePlayThroughEarnsTheLevelsAchievementsAndLeavesEveryPuzzl
 	EXPECT_EQ(powerState["State"].asInt(), 0) << "the house's lights are left on";
 	EXPECT_EQ(gateState["GateState"].asInt(), 5) << "the park's gate stands open";
 	EXPECT_TRUE(rocketInBarrel) << "the firing put the rocket into the barrel";
+	EXPECT_TRUE(auraLit) << "the tree's fall lit the lighthouse's aura";
 }
 } // namespace level1puzzle
