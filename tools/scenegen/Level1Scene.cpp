@@ -16,10 +16,10 @@ namespace
 {
 constexpr float kRadius = 16.0f;
 
-/// What the player's Action reaches.
 /// Where the lighthouse rises, past the park's gate.
 constexpr float kLighthousePolar = -48.0f;
 
+/// What the player's Action reaches.
 const char* const kActedOn = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 std::string cameraPoint(int order)
