@@ -1,8 +1,9 @@
 // Level 1 ("lvl1.json"), described in metres and degrees round its planet. The player wakes in
-// the armchair at the top and walks right (clockwise): the house with its lanterns, the bucket,
-// the dry rose, the checkpoint, the key, the crow and its candle, the telescope, the cannon, and
-// at last the dry tree out of which the lighthouse rises. Left of the armchair lies the park,
-// closed at its far end by the exit gate that the key opens; a cliff closes the way round.
+// the armchair at the top and walks right (clockwise): the power switch and the house's lanterns,
+// the bucket, the dry rose, the checkpoint, the key, the crow and its candle, the telescope, the
+// cannon, then the park, closed at its far end by the exit gate that only the key opens, and past
+// it the dry tree out of which the lighthouse rises. Left of the armchair the house stands against
+// a cliff, and another cliff past the lighthouse closes the way round: the gate is the only way on.
 #include "Level1Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -14,6 +15,12 @@
 namespace
 {
 constexpr float kRadius = 16.0f;
+
+/// Where the lighthouse rises, past the park's gate.
+constexpr float kLighthousePolar = -48.0f;
+
+/// What the player's Action reaches.
+const char* const kActedOn = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 std::string cameraPoint(int order)
 {
@@ -74,9 +81,13 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.dialogZone("HouseDialogEventBody", 86.0f, "HOUSE_DIALOG");
 	const int powerSwitch = level.thing("PowerSwitcher", "PlayerHousePowerSwitcher", 84.0f, 0.3f, 0.5f, true);
 	level.skeleton(powerSwitch, "PowerSwitcher/skeleton", "PowerSwitcher", 0.9f, 1.5f, "Off");
+	scene.applicable(scene.box(powerSwitch, 0.6f, 0.8f, true), kActedOn);
 	// Two cables from the switch to the house's lanterns, each drawn through its three bodies.
 	wire(scene, level, "Wire", 84.0f, 78.5f, 2.6f);
 	wire(scene, level, "Wire2", 84.0f, 73.5f, 2.4f);
+	// Behind the house the way left ends.
+	const int cliff = level.thing("HouseCliff", "Object", 112.0f, 0.8f, 4.0f, false);
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HouseCliffImage");
 }
 
 /// Twelve lanterns along the way: 1 to 4 by the house on its switch, 5 to 12 lit from the start.
@@ -91,7 +102,7 @@ void lanterns(SceneWriter& scene, PlanetLevelBuilder& level)
 		level.skeleton(body, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
 	}
 	// The lighthouse's own lamp, high on its tower, dark until the ending lights it.
-	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, -9.0f, 6.0f);
+	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, kLighthousePolar, 6.0f);
 	scene.box(lamp, 0.2f, 0.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "Off", std::string(), false);
 }
@@ -132,11 +143,24 @@ int keyAndCrow(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.dialogZone("TelescopeDialogEventBody", 38.0f, "TELESCOPE_DIALOG");
 	const int telescope = level.thing("Telescope", "Telescope", 36.0f, 0.3f, 0.7f, true);
 	level.image(telescope, "textures/objects/telescope.png", 1.4f, 1.5f, "TelescopeImage");
+	scene.applicable(scene.box(telescope, 0.6f, 0.8f, true), kActedOn);
 	// Where the view flies while the player looks through it: up and out over the planet.
 	scene.onSurface("TelescopeCameraPoint", "SmoothCameraPoint", level.next("SmoothCameraPoint"), 36.0f, 9.0f,
 	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.7, "
 	                "\"ScaleTime\": 3.0}");
 	return keyId;
+}
+
+/// A particle emitter on the body, lifted over its centre; "Off" ones wait for their object to start them.
+void particlesOn(SceneWriter& scene, int body, const std::string& file, float height, float lift, const std::string& name,
+                 const std::string& typeName, bool off)
+{
+	ScenePicture particles(body, "", file, height, 2.5f, name);
+	particles.typeName = typeName;
+	particles.centre = b2Vec2(0.0f, lift);
+	if (off)
+		particles.startAnimation = "Off";
+	scene.picture(particles);
 }
 
 void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -146,9 +170,20 @@ void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(gun, "setpieces/Cannon/skeleton", "Cannon", 1.6f, 2.0f, "Wait");
 	// The rocket rides the barrel's firework bone until it flies.
 	scene.box(scene.part(gun, "RocketBody", b2Vec2(0.0f, 0.8f), b2_kinematicBody), 0.1f, 0.3f, true);
-	level.thing("CannonActionEventBody", "ActionEventBody", 27.0f, 1.0f, 1.0f, true);
-	level.thing("RocketActionEventBody", "ActionEventBody", 25.0f, 0.5f, 0.5f, true);
-	const int rocket = scene.onSurface("Rocket", "SpineInventoryObject", level.next("SpineInventoryObject"), 29.0f, 0.3f,
+	// One burst for the bang and one for each of the up to five that follow it.
+	for (int i = 0; i < 6; ++i)
+		particlesOn(scene, gun, "fire_burst.plist", 1.5f, 3.0f, "CannonFirework" + std::to_string(i),
+		            "CannonFireworkPartickesImage", true);
+	const int rocketId = level.next("SpineInventoryObject");
+	const std::string rocketKey = "SpineInventoryObject_" + std::to_string(rocketId);
+	// The rocket from the ring lights the fuse beside the cannon...
+	const int fuse = level.thing("CannonActionEventBody", "ActionEventBody", 27.0f, 1.0f, 1.0f, true);
+	scene.applicable(scene.box(fuse, 1.0f, 1.0f, true), takesItem(rocketKey));
+	// ...and goes into the barrel high above the player's head, where only the firing puts it.
+	const int barrel = level.thing("RocketActionEventBody", "ActionEventBody", 25.0f, 0.5f, 0.5f, true);
+	scene.applicable(scene.box(barrel, 0.3f, 0.3f, true, std::string(), std::string(), b2Vec2(0.0f, 5.0f)),
+	                 takesItem(rocketKey));
+	const int rocket = scene.onSurface("Rocket", "SpineInventoryObject", rocketId, 29.0f, 0.3f,
 	                                   "{\"InventoryObject\": {\"TypeName\": \"ROCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(rocket, 0.3f, 0.3f, true);
 	level.skeleton(rocket, "items/Rocket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
@@ -158,19 +193,28 @@ void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
 
 void dryTree(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("NearDryTreeEventBody", "EventBody", 6.0f);
-	level.thing("TreeViewPosition", "Object", 1.0f, 0.3f, 1.0f, true);
-	level.zone("DryTreeEventBody", "EventBody", -4.0f);
-	level.thing("DryTreeViewPoint", "RadialPlayerViewPoint", -9.0f, 0.2f, 0.2f, true, kViewPoint);
-	const int lighthouse = level.thing("Lighthouse", "Lighthouse", -9.0f, 1.0f, 3.2f, true);
+	level.zone("NearDryTreeEventBody", "EventBody", kLighthousePolar + 15.0f);
+	level.thing("TreeViewPosition", "Object", kLighthousePolar + 10.0f, 0.3f, 1.0f, true);
+	level.zone("DryTreeEventBody", "EventBody", kLighthousePolar + 5.0f);
+	level.thing("DryTreeViewPoint", "RadialPlayerViewPoint", kLighthousePolar, 0.2f, 0.2f, true, kViewPoint);
+	const int lighthouse = level.thing("Lighthouse", "Lighthouse", kLighthousePolar, 1.0f, 3.2f, true);
 	level.skeleton(lighthouse, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Tree");
-	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", -9.0f, 0.2f, 0.2f, true, cameraPoint(3));
-	level.thing("CryLoopAmbSoundPlace", "RadialSoundPlace", -2.0f, 0.2f, 0.2f, true, "{\"Radius\": 12, \"Active\": true}");
-	level.thing("FlySoundPlaceTree", "RadialSoundPlace", -9.0f, 0.2f, 0.2f, true, "{\"Radius\": 8, \"Active\": true}");
-	// A cliff past the lighthouse: the planet is walked round one way only.
-	const int cliff = level.thing("Cliff", "Object", -24.0f, 0.8f, 4.0f, false);
+	// The body's centre stands 3.2 m up: dust at its foot, which settles once it has risen; the
+	// aura and the beam at the lamp, dark until the tree falls and the light comes.
+	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "Dust", "Particles", false);
+	particlesOn(scene, lighthouse, "ground_dust.plist", 0.6f, -3.0f, "DustIdle", "Particles", false);
+	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustLeft", "Particles", false);
+	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustRight", "Particles", false);
+	particlesOn(scene, lighthouse, "broken_lighthouse_aura.plist", 3.0f, 2.8f, "Aura", "Particles", true);
+	particlesOn(scene, lighthouse, "broken_lighthouse_light.plist", 3.0f, 2.8f, "Light", "Particles", true);
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", kLighthousePolar, 0.2f, 0.2f, true, cameraPoint(3));
+	level.thing("CryLoopAmbSoundPlace", "RadialSoundPlace", kLighthousePolar + 7.0f, 0.2f, 0.2f, true,
+	            "{\"Radius\": 12, \"Active\": true}");
+	level.thing("FlySoundPlaceTree", "RadialSoundPlace", kLighthousePolar, 0.2f, 0.2f, true,
+	            "{\"Radius\": 8, \"Active\": true}");
+	// A cliff past the lighthouse: the planet is not walked round.
+	const int cliff = level.thing("Cliff", "Object", kLighthousePolar - 15.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "CliffImage");
-	(void)scene;
 }
 
 /// The night sky round the planet, behind everything.
@@ -184,7 +228,7 @@ void sky(SceneWriter& scene, PlanetLevelBuilder& level)
 /// the player stands on it.
 void parkButton(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int frame = scene.onSurface("ParkPlatformButton", "PrismaticButton", level.next("PrismaticButton"), 114.0f, 0.0f);
+	const int frame = scene.onSurface("ParkPlatformButton", "PrismaticButton", level.next("PrismaticButton"), 4.0f, 0.0f);
 	scene.box(frame, 0.6f, 0.05f, true);
 	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
 	scene.box(plate, 0.5f, 0.06f, false);
@@ -198,7 +242,7 @@ void ferrisWheel(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const float hubLift = 4.6f;
 	const float rimRadius = 3.2f;
-	const int hub = scene.onSurface("FerrisWhellPlatform", "FerrisWheel", level.next("FerrisWheel"), 128.0f, hubLift);
+	const int hub = scene.onSurface("FerrisWhellPlatform", "FerrisWheel", level.next("FerrisWheel"), -10.0f, hubLift);
 	scene.circle(hub, 0.3f, true);
 	const int rim = scene.part(hub, "Rim", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.circle(rim, rimRadius, true);
@@ -222,27 +266,27 @@ void ferrisWheel(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 }
 
+/// The park lies between the cannon and the dry tree; its exit gate stands across the way and
+/// opens only to the key used on it from the ring.
 void park(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 {
-	level.dialogZone("EnterParkDialogEventBody", 108.0f, "ENTER_PARK_DIALOG");
+	level.dialogZone("EnterParkDialogEventBody", 10.0f, "ENTER_PARK_DIALOG");
 	parkButton(scene, level);
-	const int arrow = level.thing("ParkArrow", "DefaultSpineObject", 117.0f, 0.3f, 1.0f, true);
+	const int arrow = level.thing("ParkArrow", "DefaultSpineObject", 1.0f, 0.3f, 1.0f, true);
 	level.skeleton(arrow, "ParkArrow/skeleton", "DefaultSpineObjectSpine", 2.2f, 0.8f, "Off");
-	const int machine = level.thing("MusicMachine", "MusicMachine", 121.0f, 0.6f, 0.8f, true);
+	const int machine = level.thing("MusicMachine", "MusicMachine", -3.0f, 0.6f, 0.8f, true);
 	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
 	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
 	ferrisWheel(scene, level);
-	level.dialogZone("BenchDialogEventBody", 133.0f, "BENCH_DIALOG");
-	level.dialogZone("ExitParkDialogEventBody", 137.0f, "EXIT_PARK_DIALOG");
-	level.dialogZone("GatesDialogEventBody", 139.0f, "GATES_DIALOG");
-	const int gates = level.thing("GatesActionEventBody", "ActionEventBody", 141.0f, 1.0f, 1.0f, true);
+	level.dialogZone("BenchDialogEventBody", -15.0f, "BENCH_DIALOG");
+	level.dialogZone("ExitParkDialogEventBody", -19.0f, "EXIT_PARK_DIALOG");
+	level.dialogZone("GatesDialogEventBody", -21.0f, "GATES_DIALOG");
+	const int gates = level.thing("GatesActionEventBody", "ActionEventBody", -23.0f, 1.0f, 1.0f, true);
 	scene.applicable(scene.box(gates, 1.0f, 1.0f, true), takesItem("SpineInventoryObject_" + std::to_string(keyId)));
-	const int gate = level.thing("GateExit", "Gate", 143.0f, 0.3f, 1.6f, false);
+	// Taller than a jump: closed, it is the end of the way.
+	const int gate = level.thing("GateExit", "Gate", -25.0f, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
-	// Beyond the gate only the view over the planet; a cliff closes the way round.
-	const int cliff = level.thing("ParkCliff", "Object", 170.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "ParkCliffImage");
 }
 
 void scenery(SceneWriter&, PlanetLevelBuilder& level)
@@ -253,8 +297,8 @@ void scenery(SceneWriter&, PlanetLevelBuilder& level)
 		float polar;
 		float height;
 	} props[] = {{"textures/menu/tree.png", 58.0f, 3.0f}, {"textures/menu/tree.png", 46.0f, 2.6f},
-	             {"textures/menu/rock.png", 34.0f, 1.0f}, {"textures/menu/tree.png", 125.0f, 3.4f},
-	             {"textures/menu/tree.png", 135.0f, 2.8f}, {"textures/menu/rock.png", 20.0f, 0.9f}};
+	             {"textures/menu/rock.png", 34.0f, 1.0f}, {"textures/menu/tree.png", -7.0f, 3.4f},
+	             {"textures/menu/tree.png", -17.0f, 2.8f}, {"textures/menu/rock.png", 20.0f, 0.9f}};
 	int index = 0;
 	for (const auto& prop : props)
 	{

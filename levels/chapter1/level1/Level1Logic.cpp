@@ -50,6 +50,7 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/lights/BodyOverlap.h"
 #include "view/viewpoints/PlayerViewPoint.h"
+#include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
 #include "world/objects/IAction.h"
@@ -765,6 +766,8 @@ void Level1Logic::runTreeFall()
 			    return;
 		    _lighthouse->onTreeFall = [this]() { onTreeFall(); };
 		    _lighthouse->onHorn = [this]() { onLighthouseHorn(); };
+		    if (ParticlesBody* aura = _lighthouse->findParticles("Aura"))
+			    aura->resetSystem();
 		    _lighthouse->setBirth();
 	    }),
 	    // Without the lighthouse nothing rises: the scene goes straight on.
