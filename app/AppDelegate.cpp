@@ -4,6 +4,7 @@
 #include "app/scenes/LogoScene.h"
 #include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/startup/StartupResources.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
@@ -124,6 +125,7 @@ AppDelegate::~AppDelegate()
 {
     if (os::TerminationSignals::requested())
         Logger::getInstance()->log("App - closing on a termination signal");
+    writePlayReport();
     AutomationHooks::uninstall();
     if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
         scheduler->unscheduleUpdate(this);
@@ -160,6 +162,17 @@ AppDelegate::~AppDelegate()
         s_releaseTrace.push_back("GameControllerListener");
     }
     releaseServices();
+}
+
+bool AppDelegate::writePlayReport()
+{
+    const char* path = std::getenv("QUILLMOOR_PLAY_REPORT");
+    if (path == nullptr || *path == '\0')
+        return true;
+    if (PlayReport::get().write(path))
+        return true;
+    Logger::getInstance()->log(std::string("App - the play report cannot be written to ") + path);
+    return false;
 }
 
 void AppDelegate::releaseServices()

@@ -58,6 +58,10 @@ public:
     /// Frees the process-wide services in shut-down order, the log last; each one only when it
     /// exists. The destructor runs it; tests call it too.
     static void releaseServices();
+    /// When QUILLMOOR_PLAY_REPORT names a file, the run's play report is written there (the
+    /// destructor does it before the services go). False only when it names one that cannot be
+    /// written.
+    static bool writePlayReport();
     /// The names of the services releaseServices freed, in order (cleared at each run).
     static const std::vector<std::string>& getReleaseTrace();
     /// Installs the answers that lower layers ask of the ones above them (the level world's

@@ -3,6 +3,7 @@
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/helpers/TimeIncreaser.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "world/objects/PhysicsStateRecords.h"
 #include "engine/actions/ActionInterval.h"
 #include "level/acts/DelayAct.h"
@@ -355,6 +356,7 @@ void Player::fixedUpdate(float dt)
 	if (_currentState)
 		_currentState->update(dt);
 	deleteReplacedStates();
+	noteCarrier();
 	if (_shovelBody)
 		pinBodyToBone(_shovelBody, _weaponBone);
 	else if (_knifeBody)
@@ -366,6 +368,23 @@ void Player::fixedUpdate(float dt)
 		stopBody(body);
 		pinBodyToBone(body, bone);
 	}
+}
+
+void Player::noteCarrier()
+{
+	// Slower than this under the feet is a sway, not a ride.
+	constexpr float kCarriedSpeed = 0.3f;
+	b2Fixture* ground = _movement && _movement->hitBelow ? _movement->groundFixture : nullptr;
+	b2Body* body = ground ? ground->GetBody() : nullptr;
+	WorldObject* carrier = nullptr;
+	if (body && _mainBody && body->GetType() != b2_staticBody &&
+	    body->GetLinearVelocityFromWorldPoint(_mainBody->GetPosition()).LengthSquared() >= kCarriedSpeed * kCarriedSpeed)
+		carrier = ContactFixtures::ownerOf(ground);
+	if (carrier == this)
+		carrier = nullptr;
+	if (carrier && carrier != _carrier)
+		PlayReport::get().noteUsed(carrier->getName(), PlayReport::kRode);
+	_carrier = carrier;
 }
 
 void Player::pinBodyToBone(b2Body* body, skeleton::Bone* bone)
@@ -496,6 +515,10 @@ b2Vec2 Player::getLightBonePosition() const
 
 void Player::setState(PlayerStateController* state)
 {
+	// A death taking over another one (a blast on a corpse) is still the same death.
+	if (auto* death = dynamic_cast<PlayerDeathStateController*>(state))
+		if (!isDead())
+			PlayReport::get().noteDeath(PlayerDeathStateController::kindName(death->getKind()));
 	if (_currentState)
 	{
 		_currentState->exit();
@@ -737,9 +760,9 @@ void Player::startPulling(b2Fixture* objectFixture)
 	setState(new PullingStateController(objectFixture));
 }
 
-void Player::startClimbing()
+void Player::startClimbing(b2Fixture* objectFixture)
 {
-	setState(new ClimbMoveStateController());
+	setState(new ClimbMoveStateController(objectFixture));
 }
 
 void Player::raiseLight()

@@ -191,8 +191,9 @@ public:
 	/// Leaning into (pushing) or walking away from (pulling) the draggable object owning the fixture.
 	void startPushing(b2Fixture* objectFixture);
 	void startPulling(b2Fixture* objectFixture);
-	/// Up onto the object ahead, carried by the climbing animation.
-	void startClimbing();
+	/// Up onto the object ahead (the part found, null when unknown), carried by the climbing
+	/// animation.
+	void startClimbing(b2Fixture* objectFixture = nullptr);
 	void raiseLight();
 	/// A statue's light reaches the player: the light-given state, only for a player without light.
 	void receiveLight();
@@ -353,6 +354,9 @@ public:
 private:
 	void deleteReplacedStates();
 	void updateGroundContacts();
+	/// Standing on something that moves carries the player (a lift, a platform, a cart, a boat):
+	/// the play report hears of each carrier when it starts carrying.
+	void noteCarrier();
 	void pinBodyToBone(b2Body* body, skeleton::Bone* bone);
 	void createNamedSounds();
 	/// The emitter at a point of the main body's axes, turned by the angle, fired once.
@@ -376,6 +380,8 @@ private:
 	b2Vec2 _writtenLocal{0.0f, 0.0f};
 	bool _lookWritten = false;
 	WorldObject* _disappearing = nullptr;
+	/// What carried the player at the last step, so that a long ride is noted once.
+	WorldObject* _carrier = nullptr;
 	std::array<ParticlesBody*, 3> _appearingParts{};
 	std::array<ParticlesBody*, 3> _disappearingParts{};
 	SkeletonAnimationBody* _skeleton = nullptr;

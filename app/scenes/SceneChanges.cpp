@@ -166,6 +166,9 @@ void loadNextLevel()
         return;
     if (LevelInfo* info = current->getLevelInfo())
     {
+        // Every way on to the next level passes here (a video's end among them), whether or not
+        // the level's own completion ran.
+        PlayReport::get().noteFinished();
         info->setCompleted(true);
         info->deleteSaveFile();
     }

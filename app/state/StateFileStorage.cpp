@@ -246,6 +246,8 @@ void StateFileStorage::save()
         list.append(element);
         delete record;
     }
+    if (savedHook)
+        savedHook();
 
     std::shared_ptr<PendingWrite> pending = _pending;
     {

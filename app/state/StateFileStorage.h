@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
 
     /// Collects the states now and queues the write; returns at once.
     void save();
+    /// Runs on the saving thread after each save that had states to write (a level notes its
+    /// checkpoints by it).
+    std::function<void()> savedHook;
     /// Records of every object that saves (the caller owns them).
     std::vector<ObjectState*> collectStates();
     /// Restores every registered object from the file; false when there is no file.

@@ -2,6 +2,7 @@
 
 #include "bosses/bombs/BossOtherBomb.h"
 #include "bosses/bombs/BossOtherBombCodes.h"
+#include "creatures/common/CreatureDamage.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -64,6 +65,8 @@ void BossOtherBombStateController::takeHit(void* argument)
 	const auto* info = static_cast<DamageInfo*>(argument);
 	if (!info || info->getDamage() <= 0.0f || !_owner)
 		return;
+	// Either way the bomb is gone: put out by the light or set off.
+	CreatureDamage::reportPlayerHit(_owner, info, true);
 	if (info->getType() == DamageType::PlayerLightAuraDamageInfo)
 		_owner->switchToDeath();
 	else

@@ -6,6 +6,7 @@
 #include "bosses/larva/BossLarvaSmashDamageInfo.h"
 #include "bosses/larva/states/BossLarvaLightStanEnterStateController.h"
 #include "bosses/larva/states/BossLarvaTakeDamageStateController.h"
+#include "creatures/common/CreatureDamage.h"
 #include "platform/skeleton/Event.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "world/damage/DamageFixtureItem.h"
@@ -185,6 +186,7 @@ void BossLarvaStateController::strike(DamageInfo* info)
 		const float life = larva->getLife();
 		const float newLife = life - amount;
 		const float max = larva->getMaxLife();
+		CreatureDamage::reportPlayerHit(larva, info, newLife <= 0.0f);
 		const float twoThirds = max * 2.0f / 3.0f;
 		const float oneThird = max / 3.0f;
 		if ((life > twoThirds && newLife <= twoThirds) || (life > oneThird && newLife <= oneThird))

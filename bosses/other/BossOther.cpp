@@ -2,10 +2,12 @@
 
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "bosses/common/BossRandom.h"
 #include "bosses/other/BossOtherDamageInfo.h"
 #include "bosses/other/BossOtherMixTable.h"
 #include "content/WorldContent.h"
+#include "creatures/common/CreatureDamage.h"
 #include "level/acts/ActsHandler.h"
 #include "level/acts/DelayAct.h"
 #include "level/acts/RandomDelayAct.h"
@@ -320,6 +322,7 @@ void BossOther::takeDamage(DamageInfo* info)
 		return;
 	if (!(info->getDamage() > 0.0f))
 		return;
+	CreatureDamage::reportPlayerHit(this, info);
 	if (_hitParticles && !_hitParticlesShown)
 	{
 		_hitParticlesShown = true;
@@ -736,7 +739,11 @@ bool BossOther::countHit()
 	else if (_phase == 1)
 		enter(Transform);
 	else if (_phase == 2)
+	{
+		// Only blows reach the count: the last one of the last phase kills.
+		PlayReport::get().noteHurt(PlayReport::kPlayer, getBaseTypeName(), true);
 		startFinalDeath();
+	}
 	return true;
 }
 

@@ -5,6 +5,7 @@
 #include "bosses/otherbro/states/OtherBroTakeDamageHardStateController.h"
 #include "bosses/otherbro/states/OtherBroTakeDamageStateController.h"
 #include "bosses/otherbro/states/OtherBroTransformStateController.h"
+#include "creatures/common/CreatureDamage.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "platform/skeleton/Event.h"
 #include "world/damage/DamageInfo.h"
@@ -38,6 +39,7 @@ bool OtherBroStateController::handleCommonEvent(int event, void* argument)
 	const float twoThirds = maximum * 2.0f / 3.0f;
 	const float oneThird = maximum / 3.0f;
 	_owner->setTimeSinceHit(0.0f);
+	CreatureDamage::reportPlayerHit(_owner, info, old <= 0.0f);
 	OtherBro::startSound(_owner->getBossSound("BOSS_OTHER_TAKE_DAMAGE"));
 	_owner->emitHitBlood();
 	const float life = old - info->getDamage();
@@ -183,7 +185,10 @@ void OtherBroStateController::followScriptedStanding(int event, void* argument)
 	{
 		const auto* attack = dynamic_cast<PlayerAttackDamageInfo*>(static_cast<DamageInfo*>(argument));
 		if (attack && attack->getType() == DamageType::PlayerAttackDamageInfo && attack->isStrongAttack())
+		{
+			CreatureDamage::reportPlayerHit(_owner, attack);
 			_owner->setDeathEmptyState();
+		}
 	}
 	else if ((event == OtherBroEvent::Left || event == OtherBroEvent::Right) && argument)
 		_owner->setMovingState(event, *static_cast<int*>(argument));

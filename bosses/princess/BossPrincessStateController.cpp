@@ -4,6 +4,7 @@
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessDamageInfo.h"
 #include "bosses/princess/BossPrincessEvent.h"
+#include "creatures/common/CreatureDamage.h"
 #include "platform/skeleton/Event.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/damage/DamageInfo.h"
@@ -87,6 +88,7 @@ void BossPrincessStateController::handleDamage(DamageInfo* info)
 		const int id = getStateId();
 		if (id == kScreamSimple || id == kScreamSummon || id == kGetUpOrCry || id == kHidingFromLight)
 			return;
+		CreatureDamage::reportPlayerHit(_owner, info);
 		// Two times in three she hides, else she cries.
 		if (BossRandom::between(0, 2) != 0)
 			_owner->setHidingFromLightState();

@@ -280,6 +280,8 @@ void ArmorMonster::barrierHit(DamageInfo* info)
 	const bool heavy = CreatureDamage::isStrongAttack(*blow);
 	const bool knife = CreatureDamage::isKnifeAttack(*blow);
 	const bool recovering = getStateId() == ArmorMonsterStateId::StanOut;
+	// A blow on the barrier wears it down; the monster itself lives on.
+	CreatureDamage::reportPlayerHit(this, info);
 	if (damage >= _barrierLife)
 	{
 		_barrierLife = 0.0f;
@@ -321,6 +323,7 @@ void ArmorMonster::stunnedHit(DamageInfo* info)
 	if (!blow || !_hitGuard.accept(blow->attackSerial))
 		return;
 	const float damage = blow->getDamage();
+	CreatureDamage::reportPlayerHit(this, info, damage >= _life);
 	startSound(TakeDamageSound);
 	CreatureEffects::emitAtBodyUnfiltered(hitParticles, _mainBody, 1.0f);
 	if (hitWhileStunnedCallback)

@@ -1,7 +1,9 @@
 #include "creatures/common/CreatureDamage.h"
 
+#include "app/services/PlayReport.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "world/damage/DamageType.h"
+#include "world/objects/WorldObject.h"
 
 namespace CreatureDamage
 {
@@ -39,5 +41,26 @@ bool isStrongAttack(const PlayerAttackDamageInfo& blow)
 bool isKnifeAttack(const PlayerAttackDamageInfo& blow)
 {
 	return blow.isKnifeAttack();
+}
+
+bool isPlayers(const DamageInfo* info)
+{
+	if (!info)
+		return false;
+	switch (info->getType())
+	{
+	case DamageType::PlayerAttackDamageInfo:
+	case DamageType::PlayerLightAuraDamageInfo:
+	case DamageType::PlayerExplosionDamageInfo:
+		return true;
+	default:
+		return false;
+	}
+}
+
+void reportPlayerHit(const WorldObject* creature, const DamageInfo* info, bool killed)
+{
+	if (creature && isPlayers(info))
+		PlayReport::get().noteHurt(PlayReport::kPlayer, creature->getBaseTypeName(), killed);
 }
 } // namespace CreatureDamage

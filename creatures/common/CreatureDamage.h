@@ -2,6 +2,7 @@
 
 class DamageInfo;
 class PlayerAttackDamageInfo;
+class WorldObject;
 
 // How a creature reads the hits that reach it.
 namespace CreatureDamage
@@ -16,4 +17,9 @@ bool isWeakAttack(const PlayerAttackDamageInfo& blow);
 bool isStrongAttack(const PlayerAttackDamageInfo& blow);
 /// Every knife swing (kinds 4, 5, 6).
 bool isKnifeAttack(const PlayerAttackDamageInfo& blow);
+/// The player's own hit: a blow, its light aura or its explosion.
+bool isPlayers(const DamageInfo* info);
+/// The play report hears that the player's hit reached the creature or boss (killed: it died of
+/// it). Hits of anything else are not the player's doing and stay out of it.
+void reportPlayerHit(const WorldObject* creature, const DamageInfo* info, bool killed = false);
 } // namespace CreatureDamage

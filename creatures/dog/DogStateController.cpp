@@ -53,6 +53,7 @@ bool DogStateController::handleCommonEvent(int event, void* argument)
 	const PlayerAttackDamageInfo* blow = CreatureDamage::playerBlow(info);
 	if (!blow || !owner->getHitGuard().accept())
 		return true;
+	CreatureDamage::reportPlayerHit(owner, info, damage >= owner->getLife());
 	if (BaseSound* sound = owner->getShovelDamageSound())
 		sound->start();
 	if (damage < owner->getLife())

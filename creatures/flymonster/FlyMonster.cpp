@@ -260,6 +260,7 @@ void FlyMonster::hit(DamageInfo* info)
 	if (!blow || !_hitGuard.accept(blow->attackSerial))
 		return;
 	const float damage = blow->getDamage();
+	CreatureDamage::reportPlayerHit(this, info, damage >= _life);
 	const bool strong = CreatureDamage::isStrongAttack(*blow);
 	const bool knife = CreatureDamage::isKnifeAttack(*blow);
 	startSound(TakeDamageSound);

@@ -34,6 +34,7 @@ bool HeadlessStateController::handleCommonEvent(int event, void* argument)
 	const PlayerAttackDamageInfo* blow = CreatureDamage::playerBlow(info);
 	if (!blow || !owner->hitGuard().accept(blow->attackSerial))
 		return true;
+	CreatureDamage::reportPlayerHit(owner, info, info->getDamage() >= owner->getLife());
 	owner->startSound(CreatureDamage::isWeakAttack(*blow) ? SoundId::HEADLESS_TAKE_SHOVEL_DAMAGE_SOFT
 	                                                      : SoundId::HEADLESS_TAKE_SHOVEL_DAMAGE_HARD);
 	Headless* headless = owner;

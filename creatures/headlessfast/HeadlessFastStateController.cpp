@@ -33,6 +33,7 @@ bool HeadlessFastStateController::handleCommonEvent(int event, void* argument)
 	const PlayerAttackDamageInfo* blow = CreatureDamage::playerBlow(info);
 	if (!blow || !headless->hitGuard().accept(blow->attackSerial))
 		return true;
+	CreatureDamage::reportPlayerHit(headless, info, info->getDamage() >= headless->getLife());
 	headless->startSound(CreatureDamage::isWeakAttack(*blow) ? SoundId::HEADLESS_FAST_TAKE_SHOVEL_DAMAGE_SOFT
 	                                                         : SoundId::HEADLESS_FAST_TAKE_SHOVEL_DAMAGE_HARD);
 	if (info->getDamage() >= headless->getLife())

@@ -1,6 +1,7 @@
 #include "creatures/larvasmall/LarvaSmall.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
+#include "creatures/common/CreatureDamage.h"
 #include "creatures/common/CreatureEffects.h"
 #include "creatures/common/CreatureLog.h"
 #include "creatures/common/CreatureStateKeys.h"
@@ -294,6 +295,7 @@ void LarvaSmall::takeHit(DamageInfo* info)
 	if (_hitTimer < hitCooldown)
 		return;
 	_hitTimer = 0.0f;
+	CreatureDamage::reportPlayerHit(this, info, damage >= _life);
 	if (damage >= _life)
 	{
 		_life = 0.0f;

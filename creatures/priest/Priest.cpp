@@ -204,6 +204,7 @@ void Priest::handleDamage(DamageInfo* info)
 	const PlayerAttackDamageInfo* blow = CreatureDamage::playerBlow(info);
 	if (!blow || !_hitGuard.accept())
 		return;
+	CreatureDamage::reportPlayerHit(this, info, info->getDamage() >= _life);
 	startSound(CreatureDamage::isWeakAttack(*blow) ? SoundId::PRIEST_TAKE_SHOVEL_DAMAGE_SOFT
 	                                               : SoundId::PRIEST_TAKE_SHOVEL_DAMAGE_HARD);
 	if (info->getDamage() >= _life)

@@ -1,5 +1,6 @@
 #include "creatures/princess/PrincessStateController.h"
 
+#include "creatures/common/CreatureDamage.h"
 #include "creatures/princess/Princess.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
@@ -18,6 +19,8 @@ bool PrincessStateController::handleDamage(int event, void* argument)
 	const DamageInfo* info = static_cast<DamageInfo*>(argument);
 	if (!info || info->getDamage() <= 0.0f || info->getType() != DamageType::PlayerAttackDamageInfo)
 		return true;
+	// The princess is only ever hurt, never killed by a blow.
+	CreatureDamage::reportPlayerHit(owner, info);
 	if (owner->damagedCallback)
 		owner->damagedCallback();
 	owner->setTakeDamageState();

@@ -285,6 +285,7 @@ void Unborn::handleDamage(DamageInfo* info)
 	const PlayerAttackDamageInfo* blow = CreatureDamage::playerBlow(info);
 	if (!blow || !_hitGuard.accept(blow->attackSerial))
 		return;
+	CreatureDamage::reportPlayerHit(this, info, _life <= 1.0f);
 	CreatureEffects::emitAtBodyUnfiltered(hitParticles, _mainBody, 1.0f);
 	const bool strong = CreatureDamage::isStrongAttack(*blow);
 	if (_life <= 1.0f)

@@ -341,6 +341,11 @@ void BaseLevelLogic::createStateStorage()
 		return;
 	_stateStorage = std::make_unique<StateFileStorage>(this);
 	_stateStorage->setExtension(levelStateFileExtension);
+	// Only a level with a player has checkpoints; the menu planet saves its own look.
+	_stateStorage->savedHook = [this]() {
+		if (_player)
+			PlayReport::get().noteCheckpoint(_savingCheckpoint.empty() ? std::string("scripted") : _savingCheckpoint);
+	};
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (content)
 	{
@@ -354,6 +359,15 @@ void BaseLevelLogic::createStateStorage()
 		}
 	}
 	_storageReady = true;
+}
+
+void BaseLevelLogic::saveCheckpointAs(const std::string& id)
+{
+	if (!_stateStorage)
+		return;
+	_savingCheckpoint = id;
+	_stateStorage->save();
+	_savingCheckpoint.clear();
 }
 
 bool BaseLevelLogic::hasCheckpointSave()
@@ -418,7 +432,7 @@ bool BaseLevelLogic::onLevelKey(ControllerKeyEvent* event)
 	if (key == kKeyF6)
 		loadCheckpoint();
 	else if (key == kKeyF7 && _stateStorage)
-		_stateStorage->save();
+		saveCheckpointAs("debug");
 	else if (key == kKeyF11 && _player)
 	{
 		// Hurt the player through the ordinary damage path, after the next physics step.
@@ -676,7 +690,7 @@ bool BaseLevelLogic::setupCheckpoints()
 	createStateStorage();
 	for (WorldObject* object : content->findObjectsByType("CheckPoint"))
 		if (auto* checkpoint = dynamic_cast<CheckPoint*>(object))
-			checkpoint->reachedHook = [this](CheckPoint*) { _stateStorage->save(); };
+			checkpoint->reachedHook = [this](CheckPoint* reached) { saveCheckpointAs(reached->getName()); };
 	return true;
 }
 

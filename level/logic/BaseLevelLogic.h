@@ -123,6 +123,9 @@ public:
 	void createStateStorage();
 	/// Whether the level's checkpoint file exists.
 	bool hasCheckpointSave();
+	/// Saves the checkpoint file; the play report files it under the id (a checkpoint's name).
+	/// Other saves of the file are filed as "scripted".
+	void saveCheckpointAs(const std::string& id);
 	/// Tags every object with the sector groups it lies in, so far sectors can be switched off.
 	void setupProcessingGroups();
 	/// Each candle gets the light of its id, switched on or off by the candle's state.
@@ -255,4 +258,6 @@ protected:
 
 private:
 	std::string _noStateKey;
+	/// The id of the save under way, for the play report.
+	std::string _savingCheckpoint;
 };

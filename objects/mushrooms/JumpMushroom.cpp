@@ -1,6 +1,7 @@
 #include "objects/mushrooms/JumpMushroom.h"
 
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "media/sound/BaseSound.h"
 #include "objects/moons/Moon.h"
 #include "objects/moons/MoonRainDamageInfo.h"
@@ -9,6 +10,7 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityMessageKind.h"
 #include "app/state/ObjectState.h"
+#include "world/objects/ObjectType.h"
 #include "world/objects/TossableObject.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/BodyUserData.h"
@@ -127,8 +129,14 @@ void JumpMushroom::throwObjects()
 	const float vx = std::cos(angle) * kThrowSpeed;
 	const float vy = std::sin(angle) * kThrowSpeed;
 	for (TossableObject* object : _toThrow)
-		if (object->canBeTossed())
-			object->toss(vx, vy);
+	{
+		if (!object->canBeTossed())
+			continue;
+		auto* thrown = dynamic_cast<BaseWorldObject*>(object);
+		if (thrown && thrown->getType() == ObjectType::Player)
+			PlayReport::get().noteUsed(getName(), PlayReport::kRode);
+		object->toss(vx, vy);
+	}
 	_toThrow.clear();
 }
 

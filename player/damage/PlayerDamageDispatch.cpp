@@ -1,5 +1,6 @@
 #include "player/damage/PlayerDamageDispatch.h"
 
+#include "app/services/PlayReport.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "media/sound/BaseSound.h"
 #include "player/damage/CaveBigSawDamageInfo.h"
@@ -25,7 +26,7 @@ b2Body* bodyOf(b2Fixture* fixture)
 	return fixture ? fixture->GetBody() : nullptr;
 }
 
-WorldObject* sourceOf(DamageInfo* info)
+WorldObject* sourceOf(const DamageInfo* info)
 {
 	return info->damagingFixture ? ContactFixtures::ownerOf(info->damagingFixture) : nullptr;
 }
@@ -38,6 +39,7 @@ void PlayerDamageDispatch::apply(Player& player, DamageInfo* info)
 	const int type = info->getType();
 	if (info->getDamage() <= 0.0f)
 		return;
+	reportHit(info);
 	player.fireHook(Player::onDeadlyDamage);
 	switch (type)
 	{
@@ -151,6 +153,17 @@ void PlayerDamageDispatch::apply(Player& player, DamageInfo* info)
 		break;
 	}
 	GameStatistics::getInstance()->addDeath(type);
+}
+
+void PlayerDamageDispatch::reportHit(const DamageInfo* info)
+{
+	if (!info)
+		return;
+	const WorldObject* source = sourceOf(info);
+	std::string attacker = source ? source->getBaseTypeName() : std::string();
+	if (attacker.empty())
+		attacker = DamageType::nameOf(info->getType());
+	PlayReport::get().noteHurt(attacker, PlayReport::kPlayer, true);
 }
 
 void PlayerDamageDispatch::spikeHit(Player& player, DamageInfo* info)

@@ -1,5 +1,6 @@
 #include "player/inventory/InventoryReachHelper.h"
 
+#include "app/services/PlayReport.h"
 #include "world/properties/InteractionObjectConfig.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
@@ -41,13 +42,23 @@ InventoryReachHelper::InventoryReachHelper(Player* player, PlayerInventory* inve
 void InventoryReachHelper::offerInventoryItemsInReach()
 {
 	std::vector<InventoryObject*> items;
-	std::vector<std::pair<InventoryObject*, InteractionInventoryObject*>> givers;
+	std::vector<InventoryObject*> lying;
+	struct Given
+	{
+		InventoryObject* item;
+		InteractionInventoryObject* giver;
+		BaseWorldObject* world;
+	};
+	std::vector<Given> givers;
 	for (InventoryObject* item : _items)
 	{
 		auto* world = dynamic_cast<BaseWorldObject*>(item);
 		if (world && item->getState() == InWorld && _player &&
 		    bodiesOverlap(world->getMainBody(), _player->getMainBody()))
+		{
 			addOnce(items, item);
+			lying.push_back(item);
+		}
 	}
 	for (InteractionInventoryObject* object : _objects)
 	{
@@ -62,7 +73,7 @@ void InventoryReachHelper::offerInventoryItemsInReach()
 			for (InventoryObject* given : object->collectItemsToGive(config))
 			{
 				addOnce(items, given);
-				givers.emplace_back(given, object);
+				givers.push_back(Given{given, object, world});
 			}
 		}
 	}
@@ -70,10 +81,21 @@ void InventoryReachHelper::offerInventoryItemsInReach()
 		return;
 	std::vector<InventoryObject*> notTaken;
 	_inventory->offerItems(items, &notTaken);
-	// What the ring could not hold stays with its giver rather than vanishing.
-	for (const auto& given : givers)
-		if (std::find(notTaken.begin(), notTaken.end(), given.first) != notTaken.end())
-			given.second->keepGivenItem(given.first);
+	auto taken = [&notTaken](InventoryObject* item) {
+		return std::find(notTaken.begin(), notTaken.end(), item) == notTaken.end();
+	};
+	for (InventoryObject* item : lying)
+		if (taken(item))
+			if (auto* world = dynamic_cast<WorldObject*>(item))
+				PlayReport::get().noteUsed(world->getName(), PlayReport::kPickedUp);
+	for (const Given& given : givers)
+	{
+		if (taken(given.item))
+			PlayReport::get().noteUsed(given.world->getName(), PlayReport::kItemTaken);
+		else
+			// What the ring could not hold stays with its giver rather than vanishing.
+			given.giver->keepGivenItem(given.item);
+	}
 }
 
 void InventoryReachHelper::useItemOnApplicableObjects(InventoryObject* item)
@@ -93,6 +115,7 @@ void InventoryReachHelper::useItemOnApplicableObjects(InventoryObject* item)
 				continue;
 			if (object->useItem(item))
 			{
+				PlayReport::get().noteUsed(world->getName(), PlayReport::kItemUsed);
 				if (_inventory)
 					_inventory->playSound("ITEM_USE", true);
 				return;

@@ -106,8 +106,8 @@ void BarrierStandingStateController::handleCommand(PlayerStateCommand* command)
 			_player->doAction();
 		break;
 	case PlayerCommandId::Jump:
-		if (searchAhead(true))
-			_player->startClimbing();
+		if (b2Fixture* climbable = searchAhead(true))
+			_player->startClimbing(climbable);
 		else if (!_movement || PlayerGroundTests::jumpHeadroom(*_movement))
 			_player->startJump();
 		break;

@@ -1,5 +1,6 @@
 #include "player/states/JumpingStateController.h"
 
+#include "app/services/PlayReport.h"
 #include "media/sound/BaseSound.h"
 #include "player/contracts/PlayerObjectHooks.h"
 #include "player/Player.h"
@@ -122,7 +123,10 @@ void JumpingStateController::update(float dt)
 	// A moving gravity point takes the player along while it jumps inside it.
 	if (_player && _movement && _player->inGravityPoint)
 		if (BaseWorldObject* carrier = PlayerObjectHooks::gravityPointCarrier(_player->gravityPoint))
+		{
 			_movement->carriers.push_back(carrier);
+			PlayReport::get().noteUsed(carrier->getName(), PlayReport::kRode);
+		}
 	_airDrive.apply(_movement);
 	updateMovement(dt);
 	if (!_player || !_movement)

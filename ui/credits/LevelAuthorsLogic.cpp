@@ -2,6 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "content/WorldContent.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Node.h"
@@ -151,6 +152,7 @@ void LevelAuthorsLogic::onCreditsFinished()
 	if (_finished)
 		return;
 	_finished = true;
+	PlayReport::get().noteFinished();
 	if (_frontLayer)
 		_frontLayer->fadeBlackTo(2.0f, 4.0f, 4.0f, 255.0f);
 	if (_authorsSound)

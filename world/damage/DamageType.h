@@ -62,4 +62,8 @@ constexpr int BossPrincessCometBoomDamageInfo = 54;
 constexpr int BossPrincessGroundHitDamageInfo = 55;
 constexpr int PrincessTouchDamageInfo = 56;
 constexpr int ShockerDamageInfo = 57;
+
+/// The info class the type id names ("HeadlessDamageInfo" for both headless kinds); "DamageInfo"
+/// for an id no class answers.
+const char* nameOf(int type);
 } // namespace DamageType

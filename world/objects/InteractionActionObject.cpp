@@ -1,5 +1,7 @@
 #include "world/objects/InteractionActionObject.h"
 
+#include "app/services/PlayReport.h"
+#include "world/objects/WorldObject.h"
 #include "world/objects/behaviours/InteractionActionObjectBehavior.h"
 
 InteractionActionObject::InteractionActionObject() = default;
@@ -17,5 +19,12 @@ void InteractionActionObject::performAction()
 	if (behaviour)
 		behaviour->onAction(this);
 	else
-		onPlayerAction();
+		runOwnAction();
+}
+
+void InteractionActionObject::runOwnAction()
+{
+	if (const auto* object = dynamic_cast<const WorldObject*>(this))
+		PlayReport::get().noteUsed(object->getName(), PlayReport::kActed);
+	onPlayerAction();
 }

@@ -19,6 +19,9 @@ public:
 	/// What the player's Action does: through the script's behaviour when there is one, else
 	/// the object's own action.
 	void performAction();
+	/// The object's own action as the player's Action runs it (a behaviour that lets it act
+	/// calls this): the play report notes the object as acted on, then onPlayerAction runs.
+	void runOwnAction();
 
 	/// A level script's wrap around the action (owned).
 	std::unique_ptr<InteractionActionObjectBehavior> behaviour;

@@ -2,6 +2,7 @@
 
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
+#include "creatures/common/CreatureDamage.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 
@@ -25,7 +26,10 @@ void OtherBroDeadEmptyStateController::handleEvent(int event, void* argument)
 		return;
 	OtherBro::fire(_owner->onDeadEmptyHit);
 	if (_owner->getState() == this)
+	{
+		CreatureDamage::reportPlayerHit(_owner, info, true);
 		_owner->setFinalDeathState();
+	}
 }
 
 int OtherBroDeadEmptyStateController::getStateId() const

@@ -2,6 +2,7 @@
 
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
+#include "creatures/common/CreatureDamage.h"
 #include "world/damage/DamageInfo.h"
 
 void OtherBroDeadStateController::enter()
@@ -24,6 +25,7 @@ void OtherBroDeadStateController::handleEvent(int event, void* argument)
 	if (event != OtherBroEvent::Damage || _hit || !info || info->getDamage() <= 0.0f)
 		return;
 	_owner->emitHitBlood();
+	CreatureDamage::reportPlayerHit(_owner, info);
 	OtherBro::startSound(_owner->getBossSound("BOSS_OTHER_TAKE_DAMAGE"));
 	OtherBro::fire(_owner->onDeadHit);
 	_hit = true;

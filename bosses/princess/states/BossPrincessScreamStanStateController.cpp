@@ -2,6 +2,7 @@
 
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessEvent.h"
+#include "creatures/common/CreatureDamage.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -20,6 +21,7 @@ void BossPrincessScreamStanStateController::handleEvent(int event, void* argumen
 		const auto* info = static_cast<DamageInfo*>(argument);
 		if (info && info->getType() == DamageType::PlayerLightAuraDamageInfo)
 		{
+			CreatureDamage::reportPlayerHit(_owner, info);
 			fire(_owner->onLightStun);
 			_owner->setStanLightState();
 		}

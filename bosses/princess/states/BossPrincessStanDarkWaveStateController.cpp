@@ -2,6 +2,7 @@
 
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessEvent.h"
+#include "creatures/common/CreatureDamage.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -18,6 +19,7 @@ void BossPrincessStanDarkWaveStateController::handleEvent(int event, void* argum
 		const auto* info = static_cast<DamageInfo*>(argument);
 		if (info && info->getType() == DamageType::PlayerLightAuraDamageInfo)
 		{
+			CreatureDamage::reportPlayerHit(_owner, info);
 			fire(_owner->onLightStun);
 			_owner->setStanLightState();
 		}

@@ -2,6 +2,7 @@
 
 #include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessEvent.h"
+#include "creatures/common/CreatureDamage.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -38,6 +39,7 @@ void BossPrincessStanLightStateController::knifeHit(DamageInfo* info)
 		return;
 	const float life = _owner->getLife();
 	const float max = _owner->getMaxLife();
+	CreatureDamage::reportPlayerHit(_owner, info, life <= 1.0f);
 	_owner->emitHitParticles();
 	_owner->startSound(BossPrincess::Sound::KnifeDamage);
 	const float twoThirds = (max * 2.0f) / 3.0f;

@@ -1,6 +1,7 @@
 #include "levels/chapter1/hospital1/Hospital1LevelLogic.h"
 
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "content/WorldContent.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Label.h"
@@ -92,6 +93,8 @@ void Hospital1LevelLogic::startPlayerFall()
 
 void Hospital1LevelLogic::onFallFinished()
 {
+	// The ward ends in its fall; the video after it leads on to the next level.
+	PlayReport::get().noteFinished();
 	stopLevel();
 	if (_videoScene)
 		_videoScene->play(kVisionVideo, kNextLevelAfterVideo);

@@ -1,5 +1,6 @@
 #include "levels/chapter1/hospital2/Hospital2Logic.h"
 
+#include "app/services/PlayReport.h"
 #include "level/acts/DelayAct.h"
 #include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
@@ -71,6 +72,7 @@ void Hospital2Logic::startPlayerFall()
 
 void Hospital2Logic::onFallFinished()
 {
+	PlayReport::get().noteFinished();
 	stopLevel();
 	if (_videoScene)
 		_videoScene->play(kVisionVideo, kNextLevelAfterVideo);

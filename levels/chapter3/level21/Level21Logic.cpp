@@ -2,6 +2,7 @@
 
 #include "app/helpers/TimeIncreaser.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "bosses/bombs/BossOtherBomb.h"
@@ -499,6 +500,8 @@ void Level21Logic::endLevel()
 {
 	if (SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance())
 		achievements->unlock(kAchievementOtherKiller);
+	// The vision video after the fight leads on to the next level.
+	PlayReport::get().noteFinished();
 	stopLevel();
 	if (VideoScene* video = getVideoScene())
 		video->showVideo(kVisionVideo, 1);

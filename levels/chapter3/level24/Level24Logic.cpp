@@ -2,6 +2,7 @@
 
 #include "app/helpers/TimeIncreaser.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/StateFileStorage.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/scripted/OtherBroDeathEmptyStateController.h"
@@ -372,6 +373,8 @@ void Level24Logic::startEnding()
 	    }),
 	    new DelayAct(3.0f),
 	    new SimpleAct([this]() {
+		    // The vision video leads on to the next level.
+		    PlayReport::get().noteFinished();
 		    stopLevel();
 		    if (VideoScene* video = getVideoScene())
 			    video->play(kLevel24VisionVideo, kLevel24VideoThenNextLevel);

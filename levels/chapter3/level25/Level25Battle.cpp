@@ -3,6 +3,7 @@
 #include "levels/chapter3/level25/Level25Logic.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
+#include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
 #include "bosses/otherbro/OtherBro.h"
@@ -631,6 +632,8 @@ void Level25Logic::finishGame()
 	if (_gameFinished)
 		return;
 	_gameFinished = true;
+	// The battle won is the last level: no completeLevel follows, the ending video does.
+	PlayReport::get().noteFinished();
 	engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
 	unlockEndAchievements();
 	if (GameSettings* settings = GameSettings::getInstance())

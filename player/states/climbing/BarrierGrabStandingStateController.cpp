@@ -80,7 +80,7 @@ void BarrierGrabStandingStateController::handleCommand(PlayerStateCommand* comma
 		if (_object && _object->canClimb(_objectFixture))
 		{
 			_left = true;
-			_player->startClimbing();
+			_player->startClimbing(_objectFixture);
 		}
 		break;
 	default:

@@ -1,13 +1,16 @@
 #include "player/states/climbing/ClimbMoveStateController.h"
 
 #include "app/helpers/GeometryHelpers.h"
+#include "app/services/PlayReport.h"
 #include "engine/math/Vec2.h"
 #include "platform/skeleton/Bone.h"
 #include "platform/skeleton/Event.h"
 #include "platform/skeleton/Skeleton.h"
 #include "player/Player.h"
 #include "player/animation/PlayerAnimationNames.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/objects/WorldObject.h"
 #include "world/properties/AnimationParams.h"
 
 #include <box2d/b2_body.h>
@@ -17,6 +20,8 @@
 
 void ClimbMoveStateController::enter()
 {
+	if (WorldObject* climbed = ContactFixtures::ownerOf(_objectFixture))
+		PlayReport::get().noteUsed(climbed->getName(), PlayReport::kClimbed);
 	play(PlayerAnimation::ClimbMove, false);
 	if (!_skeleton)
 		return;

@@ -4,13 +4,17 @@
 
 #include <string>
 
+class b2Fixture;
+
 /// The player climbing up onto a box: the climbing animation's root bone carries the body, which
 /// passes through the box until it stands on top.
 class ClimbMoveStateController final : public PlayerStateController
 {
 public:
-	ClimbMoveStateController() = default;
+	/// objectFixture: the part of what the player climbs (null when unknown).
+	explicit ClimbMoveStateController(b2Fixture* objectFixture = nullptr) : _objectFixture(objectFixture) {}
 
+	/// The play report hears what is climbed.
 	void enter() override;
 	/// Root motion and a solid body again, listeners removed.
 	void exit() override;
@@ -27,6 +31,7 @@ private:
 	void setPassing(bool passing);
 	void finish();
 
+	b2Fixture* _objectFixture;
 	bool _carried = false;
 	bool _finished = false;
 };

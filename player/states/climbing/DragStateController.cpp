@@ -1,7 +1,9 @@
 #include "player/states/climbing/DragStateController.h"
 
+#include "app/services/PlayReport.h"
 #include "player/contracts/DraggableObject.h"
 #include "player/Player.h"
+#include "world/objects/WorldObject.h"
 #include "world/movement/BodyMovementController.h"
 
 DragStateController::DragStateController(b2Fixture* objectFixture) : _objectFixture(objectFixture) {}
@@ -41,4 +43,13 @@ void DragStateController::leave(PlayerStateController* next)
 	}
 	_left = true;
 	_player->setState(next);
+}
+
+void DragStateController::noteDragged(const char* how)
+{
+	if (_noted || !_object)
+		return;
+	_noted = true;
+	if (auto* object = dynamic_cast<WorldObject*>(_object))
+		PlayReport::get().noteUsed(object->getName(), how);
 }

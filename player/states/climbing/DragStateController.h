@@ -26,10 +26,16 @@ protected:
 	void followObject(float paceFactor, const char* smallPose, const char* tallPose);
 	/// Leaves for another state once; later switches in the same step are dropped.
 	void leave(PlayerStateController* next);
+	/// The object moved for the player: the play report hears of it once per state (how: pushed
+	/// or pulled).
+	void noteDragged(const char* how);
 
 	b2Fixture* _objectFixture;
 	DraggableObject* _object = nullptr;
 	ObjectSideProbe _sideProbe;
 	int _pose = 0;
 	bool _left = false;
+
+private:
+	bool _noted = false;
 };

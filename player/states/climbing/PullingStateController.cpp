@@ -1,5 +1,6 @@
 #include "player/states/climbing/PullingStateController.h"
 
+#include "app/services/PlayReport.h"
 #include "player/contracts/DraggableObject.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
@@ -66,6 +67,7 @@ void PullingStateController::update(float dt)
 		leave(new BarrierStandingStateController());
 		return;
 	}
+	noteDragged(PlayReport::kPulled);
 	updateMovement(dt);
 	probe();
 }
@@ -112,7 +114,7 @@ void PullingStateController::handleCommand(PlayerStateCommand* command)
 		if (_object && _object->canClimb(_objectFixture))
 		{
 			_left = true;
-			_player->startClimbing();
+			_player->startClimbing(_objectFixture);
 		}
 		break;
 	default:

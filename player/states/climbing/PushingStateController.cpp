@@ -1,5 +1,6 @@
 #include "player/states/climbing/PushingStateController.h"
 
+#include "app/services/PlayReport.h"
 #include "player/contracts/DraggableObject.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
@@ -60,6 +61,7 @@ void PushingStateController::update(float dt)
 			_object->moveLeft();
 		else
 			_object->moveRight();
+		noteDragged(PlayReport::kPushed);
 	}
 	updateMovement(dt);
 	probe();
@@ -102,7 +104,7 @@ void PushingStateController::handleCommand(PlayerStateCommand* command)
 		if (_object && _object->canClimb(_objectFixture) && _player)
 		{
 			_left = true;
-			_player->startClimbing();
+			_player->startClimbing(_objectFixture);
 		}
 		break;
 	default:

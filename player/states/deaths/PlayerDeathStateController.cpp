@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
 #include "player/SimplePlayerStateCommand.h"
+#include "player/damage/PlayerDamageDispatch.h"
 #include "player/states/deaths/BossMoonEatDeathStateController.h"
 #include "player/states/deaths/BoomDeathStateController.h"
 #include "player/states/deaths/LieDeathStateController.h"
@@ -88,6 +89,30 @@ PlayerDeathStateController* PlayerDeathStateController::create(PlayerDeathKind k
 	}
 }
 
+const char* PlayerDeathStateController::kindName(PlayerDeathKind kind)
+{
+	switch (kind)
+	{
+	case PlayerDeathKind::Simple: return "Simple";
+	case PlayerDeathKind::Squashed: return "Squashed";
+	case PlayerDeathKind::Boom: return "Boom";
+	case PlayerDeathKind::LyingBackward: return "LyingBackward";
+	case PlayerDeathKind::LyingForward: return "LyingForward";
+	case PlayerDeathKind::Spikes: return "Spikes";
+	case PlayerDeathKind::EatenByMoon: return "EatenByMoon";
+	case PlayerDeathKind::CorpseWall: return "CorpseWall";
+	case PlayerDeathKind::DarkWaveAshes: return "DarkWaveAshes";
+	case PlayerDeathKind::LarvaBite: return "LarvaBite";
+	case PlayerDeathKind::Thrown: return "Thrown";
+	case PlayerDeathKind::TouchingPrincess: return "TouchingPrincess";
+	case PlayerDeathKind::DogDash: return "DogDash";
+	case PlayerDeathKind::DeadlyCeiling: return "DeadlyCeiling";
+	case PlayerDeathKind::LandingHard: return "LandingHard";
+	case PlayerDeathKind::BossPrincessGrab: return "BossPrincessGrab";
+	}
+	return "Simple";
+}
+
 PlayerDeathKind PlayerDeathStateController::secondDeathOf(PlayerDeathKind kind, int type)
 {
 	auto among = [type](std::initializer_list<int> types) {
@@ -168,6 +193,7 @@ bool PlayerDeathStateController::takeSecondDeath(PlayerStateCommand* command)
 	const PlayerDeathKind next = secondDeathOf(_kind, info->getType());
 	if (next == PlayerDeathKind::Simple)
 		return false;
+	PlayerDamageDispatch::reportHit(info);
 	_player->setState(create(next));
 	return true;
 }

@@ -35,6 +35,8 @@ public:
 	                                          float speed = 0.0f, b2Body* body = nullptr);
 	/// The death a damage arriving during this one turns it into; Simple when it stays.
 	static PlayerDeathKind secondDeathOf(PlayerDeathKind kind, int damageType);
+	/// The kind's name as the play report files deaths ("Simple", "Squashed", ...).
+	static const char* kindName(PlayerDeathKind kind);
 
 protected:
 	explicit PlayerDeathStateController(PlayerDeathKind kind);

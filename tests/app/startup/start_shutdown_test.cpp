@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
+#include "../AppTestHome.h"
 #include "media/sound/SoundResourceList.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/StateFileStorage.h"
 #include "app/state/GameSettings.h"
 #include "app/store/SteamManager.h"
@@ -24,6 +26,8 @@
 #include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
+#include <json/value.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,6 +118,33 @@ TEST(StartShutdown, FocusLossStopsDrawingVibrationsAndStoreCallbacks)
         EXPECT_EQ(vibration.resumed, 1);
         vibrationList().clear();
     }
+}
+
+TEST(StartShutdown, TheGameWritesItsPlayReportOnExitWhenTheEnvironmentNamesAFile)
+{
+    const std::string path = appTestHome() + "play-report.json";
+    std::remove(path.c_str());
+    PlayReport::get().clear();
+    PlayReport::get().beginLevel("level1");
+    PlayReport::get().noteUsed("Lever", PlayReport::kActed);
+
+    ::unsetenv("QUILLMOOR_PLAY_REPORT");
+    EXPECT_TRUE(AppDelegate::writePlayReport()) << "no file asked for, nothing to fail";
+    ::setenv("QUILLMOOR_PLAY_REPORT", (appTestHome() + "no-such-folder/report.json").c_str(), 1);
+    EXPECT_FALSE(AppDelegate::writePlayReport());
+
+    ::setenv("QUILLMOOR_PLAY_REPORT", path.c_str(), 1);
+    {
+        FrameStepper stepper;
+        AppDelegate app;
+    }
+    ::unsetenv("QUILLMOOR_PLAY_REPORT");
+    Json::Value report;
+    ASSERT_TRUE(Json::Reader().parse(readFileBytes(path), report)) << "written at the shut-down";
+    ASSERT_EQ(report["used"].size(), 1u);
+    EXPECT_EQ(report["used"][0]["name"].asString(), "Lever");
+    EXPECT_EQ(report["used"][0]["level"].asString(), "level1");
+    PlayReport::get().clear();
 }
 
 } // namespace

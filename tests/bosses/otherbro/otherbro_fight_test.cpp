@@ -7,6 +7,7 @@
 #include "engine/base/RandomHelper.h"
 #include "player/PlayerSkinMode.h"
 #include "player/PlayerStateTypeId.h"
+#include "support/PlayReportProbe.h"
 #include "world/movement/BodyMovementController.h"
 
 #include <cmath>
@@ -148,6 +149,7 @@ private:
 TEST(OtherBroFightTest, ThePlayerBeatsHimThroughAllThreePhases)
 {
 	engine::RandomHelper::getEngine().seed(21);
+	PlayReportProbe report;
 	Level level(fightScene());
 	auto* bro = level.find<OtherBro>("OtherBro");
 	auto* player = level.find<Player>("Player");
@@ -211,4 +213,8 @@ TEST(OtherBroFightTest, ThePlayerBeatsHimThroughAllThreePhases)
 		EXPECT_NE(BossOtherBombStateId::Fly, bomb->getStateId()) << "his death leaves no bomb flying";
 	play(bro->getSkeleton(), 2.0f);
 	EXPECT_EQ(OtherBroStateId::Dead, bro->getStateId());
+	// The shovel's blows reached him through its contacts, the last one killing.
+	EXPECT_TRUE(report.hurt("OtherBro", false));
+	EXPECT_TRUE(report.hurt("OtherBro", true));
+	EXPECT_TRUE(report.hurtBy().empty()) << "the player fought invulnerable";
 }

@@ -1,6 +1,7 @@
 #include "HeadlessTestSupport.h"
 
 #include "creatures/headless/HeadlessEvent.h"
+#include "support/PlayReportProbe.h"
 
 #include <box2d/b2_body.h>
 
@@ -72,6 +73,7 @@ struct Fight
 
 TEST(HeadlessBehaviour, WakesWalksUpSwingsAndStandsDownOverTheDeadPlayer)
 {
+	PlayReportProbe report;
 	Level level(planetScene());
 	Fight fight(level);
 	ASSERT_NE(fight.headless, nullptr);
@@ -95,6 +97,9 @@ TEST(HeadlessBehaviour, WakesWalksUpSwingsAndStandsDownOverTheDeadPlayer)
 
 	// The swing reaches the player, who dies; the headless stands down.
 	EXPECT_TRUE(fight.until(120, [&] { return fight.player->isDead(); }));
+	// Filed under the class of the object whose weapon dealt the blow.
+	EXPECT_EQ(report.hurtBy(), std::vector<std::string>{"Headless"});
+	EXPECT_EQ(report.deaths().size(), 1u);
 	EXPECT_TRUE(fight.until(120, [&] { return fight.handler->getAiState() == HeadlessHandler::Alert; }));
 	fight.frames(120);
 	EXPECT_NE(fight.headless->getStateId(), HeadlessStateId::Attack);

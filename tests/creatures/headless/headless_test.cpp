@@ -5,6 +5,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
 #include "media/sound/SoundIds.h"
+#include "support/PlayReportProbe.h"
 #include "world/damage/DamageType.h"
 #include "world/movement/BodyMovementController.h"
 
@@ -41,6 +42,7 @@ void hit(Headless* headless, int kind, int serial, float damage)
 
 TEST(HeadlessDamage, OneSwingCountsOnceStrongBlowsFlinchAndAKillLaysItDown)
 {
+	PlayReportProbe report;
 	Level level(flatScene());
 	auto* headless = level.find<Headless>("Headless1");
 	ASSERT_NE(headless, nullptr);
@@ -58,12 +60,15 @@ TEST(HeadlessDamage, OneSwingCountsOnceStrongBlowsFlinchAndAKillLaysItDown)
 	hit(headless, 2, 8, 0.25f); // a strong swing that does not kill
 	EXPECT_EQ(headless->getStateId(), HeadlessStateId::TakeDamage);
 	EXPECT_FLOAT_EQ(headless->getLife(), 0.25f);
+	EXPECT_TRUE(report.hurt("Headless", false));
+	EXPECT_FALSE(report.hurt("Headless", true));
 	EXPECT_EQ(level.started(SoundId::HEADLESS_TAKE_SHOVEL_DAMAGE_HARD), 1);
 
 	hit(headless, 0, 9, 1.0f); // damage at least the life left kills; the life stays
 	EXPECT_EQ(headless->getStateId(), HeadlessStateId::Dead);
 	EXPECT_EQ(deaths, 1);
 	EXPECT_FLOAT_EQ(headless->getLife(), 0.25f);
+	EXPECT_TRUE(report.hurt("Headless", true));
 	EXPECT_EQ(level.started(SoundId::HEADLESS_DIE), 1);
 
 	hit(headless, 6, 10, 1.0f); // the dead ignore every blow
@@ -75,6 +80,7 @@ TEST(HeadlessDamage, OneSwingCountsOnceStrongBlowsFlinchAndAKillLaysItDown)
 
 TEST(HeadlessDamage, NothingButBlowsAndFallingCagesCounts)
 {
+	PlayReportProbe report;
 	Level level(flatScene());
 	auto* headless = level.find<Headless>("Headless1");
 	ASSERT_NE(headless, nullptr);
@@ -89,6 +95,7 @@ TEST(HeadlessDamage, NothingButBlowsAndFallingCagesCounts)
 	Hit cage(DamageType::CageFallDamageInfo, 1.0f);
 	headless->takeDamage(&cage);
 	EXPECT_EQ(headless->getStateId(), HeadlessStateId::Dead);
+	EXPECT_EQ(report.hurtCount(), 0) << "a falling cage is not the player's hit";
 	EXPECT_FALSE(headless->isEnabled());
 	EXPECT_FALSE(headless->getMainBody()->IsEnabled());
 	// Flattened over 0.3 s, then out of play (the node's actions run as on a running scene).

@@ -17,6 +17,7 @@
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
+#include "support/PlayReportProbe.h"
 #include "support/RecordingSoundEngine.h"
 #include "view/lights/LightSource.h"
 #include "world/entities/EntityManager.h"
@@ -120,6 +121,7 @@ struct LevelDeath : ::testing::Test
 
 TEST_F(LevelDeath, ReachingACheckpointSavesTheLevelAndADeathReloadsIt)
 {
+	PlayReportProbe report;
 	CheckPoint* checkpoint = addCheckPoint();
 	start();
 	ASSERT_TRUE(static_cast<bool>(checkpoint->reachedHook)) << "the checkpoint got its save";
@@ -127,6 +129,9 @@ TEST_F(LevelDeath, ReachingACheckpointSavesTheLevelAndADeathReloadsIt)
 	checkpoint->reachedHook(checkpoint);
 	logic->getStateStorage()->waitForWrites();
 	EXPECT_TRUE(logic->hasCheckpointSave());
+	// A script saving the same file is a checkpoint too, without a name of its own.
+	logic->getStateStorage()->save();
+	EXPECT_EQ(report.checkpoints(), (std::vector<std::string>{"Checkpoint", "scripted"}));
 
 	crate->value = 50;
 	player->hooks[0]();

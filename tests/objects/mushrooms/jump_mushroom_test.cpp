@@ -3,6 +3,7 @@
 #include "objects/moons/Moon.h"
 #include "objects/moons/MoonRainDamageInfo.h"
 #include "objects/mushrooms/JumpMushroom.h"
+#include "support/PlayReportProbe.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/TossableObject.h"
 #include "world/properties/BodyProperties.h"
@@ -20,6 +21,8 @@ class Jumper final : public DefaultWorldObject, public TossableObject
 {
 public:
 	bool alive = true;
+	/// Stands in for the player (its type), whom the play report follows.
+	bool player = false;
 	int tosses = 0;
 	b2Vec2 velocity{0.0f, 0.0f};
 	void toss(float vx, float vy) override
@@ -29,6 +32,7 @@ public:
 	}
 	bool canBeTossed() override { return alive; }
 	bool isStateSaved() override { return false; }
+	int getType() override { return player ? ObjectType::Player : DefaultWorldObject::getType(); }
 };
 
 /// A mushroom at the origin turned by the angle (radians), with its cap platform.
@@ -108,6 +112,9 @@ TEST(JumpMushroomTest, ThrowsTheLanderAlongItsOwnUpAxisAndIgnoresLateLanders)
 	auto* late = level.find<Jumper>("Jumper1");
 	auto* dead = level.find<Jumper>("Jumper2");
 	ASSERT_TRUE(mushroom && first && late && dead);
+	first->player = true;
+	dead->player = true;
+	PlayReportProbe report;
 	EXPECT_EQ(mushroom->getType(), 49);
 	EXPECT_EQ(mushroom->getState(), 0);
 	int pushes = 0;
@@ -124,6 +131,7 @@ TEST(JumpMushroomTest, ThrowsTheLanderAlongItsOwnUpAxisAndIgnoresLateLanders)
 	play(mushroom, 0.4f);
 	EXPECT_EQ(first->tosses, 1);
 	EXPECT_EQ(late->tosses, 0);
+	EXPECT_TRUE(report.used("Mushroom", PlayReport::kRode)) << "the player thrown rode it";
 	// Turned a quarter left, its up is the world's left.
 	EXPECT_NEAR(first->velocity.x, -25.0f, 1e-4f);
 	EXPECT_NEAR(first->velocity.y, 0.0f, 1e-4f);
@@ -132,10 +140,12 @@ TEST(JumpMushroomTest, ThrowsTheLanderAlongItsOwnUpAxisAndIgnoresLateLanders)
 	EXPECT_EQ(mushroom->getState(), 0);
 
 	// One that can no longer be thrown stays, and is forgotten with the rest.
+	PlayReportProbe afterwards;
 	mushroom->onPlatformContact(mushroom->getPlatform(), fixtureOf(dead, true));
 	dead->alive = false;
 	play(mushroom, 0.4f);
 	EXPECT_EQ(dead->tosses, 0);
+	EXPECT_EQ(afterwards.usedCount(), 0) << "a dead player is not thrown, so rides nothing";
 	EXPECT_EQ(mushroom->getWaitingCount(), 0u);
 	EXPECT_EQ(savedState(mushroom), member("State", 1));
 }

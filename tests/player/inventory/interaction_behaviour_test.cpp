@@ -8,6 +8,7 @@
 #include "player/inventory/PlayerInventory.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
 #include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
+#include "support/PlayReportProbe.h"
 
 #include <memory>
 #include <string>
@@ -103,6 +104,7 @@ TEST(InteractionBehaviourTest, ActionBehaviourRunsAroundTheObjectsActionOrVetoes
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.name);
+		PlayReportProbe report;
 		SpotLevel scene;
 		ASSERT_NE(scene.spot, nullptr);
 		std::string& log = scene.log;
@@ -125,6 +127,9 @@ TEST(InteractionBehaviourTest, ActionBehaviourRunsAroundTheObjectsActionOrVetoes
 		}
 		scene.act();
 		EXPECT_EQ(log, c.expected);
+		// Only an action the object really ran counts as the player's use of it.
+		const bool acted = std::string(c.expected).find("action") != std::string::npos;
+		EXPECT_EQ(report.used("Spot", PlayReport::kActed), acted);
 	}
 }
 
@@ -170,6 +175,7 @@ TEST(InteractionBehaviourTest, UseHooksDecideWhetherTheChosenItemIsTaken)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.name);
+		PlayReportProbe report;
 		SpotLevel scene;
 		std::string& log = scene.log;
 		InventoryObject* key = scene.key;
@@ -198,6 +204,8 @@ TEST(InteractionBehaviourTest, UseHooksDecideWhetherTheChosenItemIsTaken)
 		// A refused key falls at the player's feet.
 		EXPECT_EQ(scene.key->getState(), c.applied ? Hidden : InWorld);
 		EXPECT_EQ(scene.level.started("ITEM_USE"), c.applied ? 1 : 0);
+		EXPECT_TRUE(report.used("Key", PlayReport::kPickedUp));
+		EXPECT_EQ(report.used("Spot", PlayReport::kItemUsed), c.applied) << "a refused item is no use";
 	}
 }
 
@@ -233,6 +241,7 @@ TEST(InteractionBehaviourTest, GiveHooksDecideWhatTheActionBringsBack)
 		SpotLevel scene;
 		scene.putKeyIntoSpot();
 		ASSERT_TRUE(scene.spot->isItemUsed(scene.key));
+		PlayReportProbe report;
 		std::string& log = scene.log;
 		InventoryObject* gift = scene.gift;
 		scene.spot->giveCondition = [&log, c]() {
@@ -255,6 +264,8 @@ TEST(InteractionBehaviourTest, GiveHooksDecideWhatTheActionBringsBack)
 		EXPECT_EQ(scene.key->getState(), c.keyBack ? InInventory : Hidden);
 		EXPECT_EQ(scene.spot->isItemUsed(scene.key), !c.keyBack);
 		EXPECT_EQ(scene.gift->getState(), c.giftBack ? InInventory : Hidden);
+		EXPECT_EQ(report.used("Spot", PlayReport::kItemTaken), c.keyBack || c.giftBack);
+		EXPECT_FALSE(report.used("Key", PlayReport::kPickedUp)) << "taken from the spot, not from the ground";
 	}
 }
 

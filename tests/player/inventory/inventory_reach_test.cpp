@@ -12,6 +12,7 @@
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/inventory/PlayerInventory.h"
+#include "support/PlayReportProbe.h"
 
 using namespace objecttest;
 
@@ -156,6 +157,40 @@ TEST(InventoryReachTest, ARefusedItemFallsAtThePlayerAndTheRingStaysAsItWas)
 	EXPECT_TRUE(scene.ring()->isOpen());
 	EXPECT_EQ(scene.level.started("ITEM_DROP"), 1);
 	EXPECT_EQ(scene.level.started("ITEM_USE"), 0);
+}
+
+TEST(InventoryReachTest, ThePlayersActionNotesWhatTheRingTookAndTheChestTheKeyItWasGiven)
+{
+	PlayReportProbe report;
+	// Four items at the player's feet and three slots: one stays on the ground.
+	ChestLevel scene(3);
+	ASSERT_NE(scene.ring(), nullptr);
+	// The action's gesture reaches out at its animation's event.
+	auto frames = [&scene](int count) {
+		for (int i = 0; i < count; ++i)
+		{
+			scene.level.steps(1);
+			if (SkeletonAnimationBody* skeleton = scene.player->getSkeleton())
+				skeleton->update(1.0f / 60.0f);
+		}
+	};
+	frames(20);
+	scene.player->action();
+	frames(90);
+	ASSERT_EQ(scene.key->getState(), InInventory);
+	int carried = 0;
+	for (const char* name : {"Key", "Stranger0", "Stranger1", "Stranger2"})
+	{
+		const bool inRing = scene.level.find<SpineInventoryObject>(name)->getState() == InInventory;
+		carried += inRing ? 1 : 0;
+		EXPECT_EQ(report.used(name, PlayReport::kPickedUp), inRing) << name;
+	}
+	EXPECT_EQ(carried, 3);
+
+	scene.ring()->open();
+	scene.ring()->chooseSlot(scene.ring()->slotOf(scene.key));
+	ASSERT_TRUE(scene.chest->isItemUsed(scene.key));
+	EXPECT_TRUE(report.used("Chest", PlayReport::kItemUsed));
 }
 
 TEST(InventoryReachTest, RingOpensHighlightsOnceAndForgetsTheHighlightOnlyWhenClosed)

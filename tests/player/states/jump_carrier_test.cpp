@@ -2,6 +2,7 @@
 #include "objects/ObjectTestSupport.h"
 #include "player/Player.h"
 #include "player/states/JumpingStateController.h"
+#include "support/PlayReportProbe.h"
 #include "world/movement/BodyMovementController.h"
 
 #include <box2d/box2d.h>
@@ -14,6 +15,7 @@ TEST(JumpCarrierTest, AJumpInsideAMovingGravityPointRidesAQuarterOfItsVelocity)
 {
 	for (const bool inside : {true, false})
 	{
+		PlayReportProbe report;
 		SceneBuilder scene;
 		scene.setGravity(b2Vec2(0.0f, 0.0f));
 		const int body = addObjectBody(scene, 1, b2Vec2(0.0f, 0.0f), "Gravity", 5, "Point");
@@ -36,5 +38,6 @@ TEST(JumpCarrierTest, AJumpInsideAMovingGravityPointRidesAQuarterOfItsVelocity)
 		const b2Vec2 velocity = player->getMainBody()->GetLinearVelocity();
 		EXPECT_NEAR(velocity.x, inside ? 1.0f : 0.0f, 0.05f) << (inside ? "inside" : "outside");
 		EXPECT_TRUE(player->getMovementController()->carriers.empty()) << "the move empties the list";
+		EXPECT_EQ(report.used("Point", PlayReport::kRode), inside);
 	}
 }

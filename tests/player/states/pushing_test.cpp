@@ -10,6 +10,7 @@
 #include "player/states/climbing/ClimbMoveStateController.h"
 #include "player/states/climbing/PullingStateController.h"
 #include "player/states/climbing/PushingStateController.h"
+#include "support/PlayReportProbe.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 #include "world/movement/BodyMovementController.h"
@@ -117,6 +118,7 @@ TEST(PushingTest, TheLeanFollowsTheHeightOfWhatIsAhead)
 
 TEST(PushingTest, AHeldBoxShrugsOffBlowsAndIsPulledAtItsOwnPace)
 {
+	PlayReportProbe report;
 	Level level(pushScene(0.45f, -0.9f), {}, "pull.json");
 	auto* player = level.find<Player>("Player");
 	auto* box = level.find<DraggableBox>("Box");
@@ -152,6 +154,8 @@ TEST(PushingTest, AHeldBoxShrugsOffBlowsAndIsPulledAtItsOwnPace)
 	EXPECT_EQ(player->getFacing(), 1) << "pulling walks away from the box";
 	EXPECT_LT(box->getMainBody()->GetPosition().x, start - 0.3f);
 	EXPECT_LT(worstPace, 0.05f);
+	EXPECT_TRUE(report.used("Box", PlayReport::kPulled));
+	EXPECT_FALSE(report.used("Box", PlayReport::kPushed));
 
 	player->stopAction();
 	EXPECT_TRUE(in<BarrierStandingStateController>(player));
@@ -186,6 +190,7 @@ TEST(PushingTest, APushEndsHoldingTheBoxOnlyWhileTheActionKeyIsHeld)
 
 TEST(PushingTest, ALipUnderTheLowestRayIsNeverHeld)
 {
+	PlayReportProbe report;
 	Level level(pushScene(0.08f, -0.9f), {}, "lip-grab.json");
 	auto* player = level.find<Player>("Player");
 	auto* box = level.find<DraggableBox>("Box");
@@ -202,6 +207,7 @@ TEST(PushingTest, ALipUnderTheLowestRayIsNeverHeld)
 	}
 	EXPECT_EQ(box->getDragMode(), 0);
 	EXPECT_NEAR(box->getMainBody()->GetPosition().x, start, 0.02f);
+	EXPECT_EQ(report.usedCount(), 0) << "a lip never held is never pulled";
 }
 
 TEST(PushingTest, JumpAtABoxClimbsItOnlyWhenItIsClimbable)
@@ -213,12 +219,14 @@ TEST(PushingTest, JumpAtABoxClimbsItOnlyWhenItIsClimbable)
 	} cases[] = {{"", true}, {", \"Climb\": false", false}};
 	for (const auto& c : cases)
 	{
+		PlayReportProbe report;
 		Level level(pushScene(0.45f, -0.9f, c.properties), {}, "climb.json");
 		auto* player = level.find<Player>("Player");
 		ASSERT_NE(player, nullptr);
 		faceTheBox(level, player);
 		player->jump();
 		EXPECT_EQ(in<ClimbMoveStateController>(player), c.climbs) << c.properties;
+		EXPECT_EQ(report.used("Box", PlayReport::kClimbed), c.climbs) << c.properties;
 		if (!c.climbs)
 		{
 			EXPECT_TRUE(in<JumpingStateController>(player)) << c.properties;
@@ -253,6 +261,7 @@ TEST(PushingTest, InTheWakingWorldTheBoxIsOnlyLeanedOn)
 
 TEST(PushingTest, WalkingIntoABoxPushesItAtTheBoxsOwnPace)
 {
+	PlayReportProbe report;
 	Level level(pushScene(0.45f), {}, "push.json");
 	auto* player = level.find<Player>("Player");
 	auto* box = level.find<DraggableBox>("Box");
@@ -276,6 +285,7 @@ TEST(PushingTest, WalkingIntoABoxPushesItAtTheBoxsOwnPace)
 	EXPECT_TRUE(pushed);
 	EXPECT_GT(box->getMainBody()->GetPosition().x, start + 0.3f);
 	EXPECT_LT(worstPace, 0.05f);
+	EXPECT_TRUE(report.used("Box", PlayReport::kPushed));
 	player->stopMoveRight();
 	level.steps(1);
 	EXPECT_NE(player->getStateType(), PlayerStateTypeId::Pushing);
@@ -283,10 +293,12 @@ TEST(PushingTest, WalkingIntoABoxPushesItAtTheBoxsOwnPace)
 
 TEST(PushingTest, ALipUnderTheLowestRayIsNeverPushed)
 {
+	PlayReportProbe report;
 	Level level(pushScene(0.08f), {}, "lip.json");
 	auto* player = level.find<Player>("Player");
 	ASSERT_NE(player, nullptr);
 	bool pushing = false;
 	walkRight(level, player, 120, [&]() { pushing = pushing || player->getStateType() == PlayerStateTypeId::Pushing; });
 	EXPECT_FALSE(pushing);
+	EXPECT_EQ(report.usedCount(), 0);
 }

@@ -2,6 +2,7 @@
 #include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/StandingStateController.h"
 #include "content/statistics/GameStatistics.h"
+#include "support/PlayReportProbe.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
 
@@ -69,6 +70,7 @@ TEST(SecondDeathTest, BlastsAndCrushesTakeOverOnlyTheDeathsThatAllowIt)
 
 TEST(SecondDeathTest, ABlastOnALyingPlayerReportsOnceAfterFourSecondsAndCountsOneDeath)
 {
+	PlayReportProbe report;
 	Player player;
 	int finished = 0;
 	int counted = 0;
@@ -82,6 +84,10 @@ TEST(SecondDeathTest, ABlastOnALyingPlayerReportsOnceAfterFourSecondsAndCountsOn
 	player.takeDamage(&blast);
 	ASSERT_EQ(kindOf(player), PlayerDeathKind::Boom);
 	EXPECT_EQ(counted, 1);
+	// Both hits reached the player (neither came from an object: filed under their classes); the
+	// blast only changed how the one death plays.
+	EXPECT_EQ(report.hurtBy(), (std::vector<std::string>{"CatcherBoomDamageInfo", "SpiderDamageInfo"}));
+	EXPECT_EQ(report.deaths(), std::vector<std::string>{"LyingBackward"});
 	runSecondDeath(player, 3.8f);
 	EXPECT_EQ(finished, 0);
 	runSecondDeath(player, 0.4f);

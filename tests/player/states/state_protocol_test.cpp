@@ -9,6 +9,7 @@
 #include "app/state/ObjectState.h"
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageType.h"
+#include "support/PlayReportProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,7 @@ TEST(PlayerStateProtocol, DamageTypePicksTheDeath)
 
 TEST(PlayerStateProtocol, HarmlessOrIgnoredDamageChangesNothing)
 {
+	PlayReportProbe report;
 	Player player;
 	int deadly = 0;
 	player.hooks[Player::onDeadlyDamage] = [&deadly]() { ++deadly; };
@@ -153,6 +155,8 @@ TEST(PlayerStateProtocol, HarmlessOrIgnoredDamageChangesNothing)
 	StateProtocolTypedDamage real(DamageType::TrapDamageInfo, 1.0f);
 	player.takeDamage(&real);
 	EXPECT_EQ(player.getStateType(), PlayerStateTypeId::Other);
+	EXPECT_TRUE(report.hurtBy().empty()) << "no hit that changed nothing is reported";
+	EXPECT_TRUE(report.deaths().empty());
 }
 
 TEST(PlayerStateProtocol, TheLevelHearsOfADeathOncePerLife)

@@ -9,7 +9,7 @@ void CustomBeforeAfterPlayerActionBehavior::onAction(InteractionActionObject* ob
 	if (condition && !condition())
 		return;
 	if (object)
-		object->onPlayerAction();
+		object->runOwnAction();
 	if (after)
 		after();
 }

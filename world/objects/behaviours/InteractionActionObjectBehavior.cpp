@@ -5,5 +5,5 @@
 void InteractionActionObjectBehavior::onAction(InteractionActionObject* object)
 {
 	if (object)
-		object->onPlayerAction();
+		object->runOwnAction();
 }

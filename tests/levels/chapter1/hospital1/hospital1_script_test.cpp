@@ -7,6 +7,7 @@
 #include "objects/triggers/ActionEventBody.h"
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
+#include "support/PlayReportProbe.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 
 using namespace scriptedlevel;
@@ -72,6 +73,7 @@ TEST_F(Hospital1Script, TheDoorTalksEveryTimeAndGivesTheInputBack)
 
 TEST_F(Hospital1Script, TheMedCartEndsTheLevelOnceWithTheFirstVision)
 {
+	PlayReportProbe report;
 	Hospital1LevelLogic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	_frames.stepSeconds(3.0f);
@@ -92,11 +94,13 @@ TEST_F(Hospital1Script, TheMedCartEndsTheLevelOnceWithTheFirstVision)
 	_frames.step(2);
 	EXPECT_EQ(logic->getPlayer()->getStateType(), PlayerStateTypeId::HospitalFalling);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0) << "the ending keeps the input";
+	EXPECT_FALSE(report.finished()) << "not while falling";
 	VideoScene* video = logic->getVideoScene();
 	ASSERT_NE(video, nullptr);
 	for (int frame = 0; frame < 60 * 5 && !video->isVisible(); ++frame)
 		_frames.step();
 	EXPECT_TRUE(video->isVisible()) << "the fall ended in the video";
+	EXPECT_TRUE(report.finished()) << "the ward ends in its fall, without the level's completion";
 	EXPECT_EQ(video->getVideoId(), 0);
 	EXPECT_EQ(video->getFinishMode(), 1);
 	cart->onPlayerAction();

@@ -6,6 +6,7 @@
 #include "app/store/SteamManager.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
+#include "support/PlayReportProbe.h"
 #include "app/helpers/SpineBoneHelpers.h"
 #include "bosses/common/PlayerLightAuraDamageInfo.h"
 #include "bosses/otherbro/OtherBro.h"
@@ -377,6 +378,7 @@ TEST_F(Level25Script, TheGameEndMarksTheGameCompleteAndUnlocksItsAchievements)
 		FakeStoreClient store;
 		SteamManager::getInstance()->init();
 		SteamManager::getInstance()->update(0.0f);
+		PlayReportProbe report;
 		Level25Logic* logic = build();
 		ASSERT_NE(logic, nullptr);
 		GameSettings::getInstance()->setGameComplite(false);
@@ -385,6 +387,7 @@ TEST_F(Level25Script, TheGameEndMarksTheGameCompleteAndUnlocksItsAchievements)
 		logic->finishGame();
 		EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
 		EXPECT_TRUE(logic->isGameFinished());
+		EXPECT_TRUE(report.finished()) << "the last level ends without the level's own completion";
 		EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
 		EXPECT_EQ(store.setAchievementCalls, c.unlocked) << (c.hardcore ? "hardcore" : "normal") << ", once";
 		GameSettings::getInstance()->setGameComplite(false);

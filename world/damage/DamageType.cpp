@@ -1,0 +1,123 @@
+#include "world/damage/DamageType.h"
+
+namespace DamageType
+{
+const char* nameOf(int type)
+{
+	switch (type)
+	{
+	case PlayerAttackDamageInfo:
+		return "PlayerAttackDamageInfo";
+	case CatcherBoomDamageInfo:
+		return "CatcherBoomDamageInfo";
+	case TrapDamageInfo:
+		return "TrapDamageInfo";
+	case GasTubeExplosionDamage:
+		return "GasTubeExplosionDamage";
+	case TentaclesDamageInfo:
+		return "TentaclesDamageInfo";
+	case LightningDamageInfo:
+		return "LightningDamageInfo";
+	case MoonRainDamageInfo:
+		return "MoonRainDamageInfo";
+	case BossMoonCometBoomDamageInfo:
+		return "BossMoonCometBoomDamageInfo";
+	case Dynamite2DamageInfo:
+		return "Dynamite2DamageInfo";
+	case CorpseWallDamageInfo:
+		return "CorpseWallDamageInfo";
+	case PitSpikesDamageInfo:
+		return "PitSpikesDamageInfo";
+	case BossLarvaDamageInfo:
+		return "BossLarvaDamageInfo";
+	case CrossingRaysDamageInfo:
+		return "CrossingRaysDamageInfo";
+	case LarvaSmallDamageInfo:
+		return "LarvaSmallDamageInfo";
+	case CartDamageInfo:
+		return "CartDamageInfo";
+	case SpiderDamageInfo:
+		return "SpiderDamageInfo";
+	case SpikeDamageInfo:
+		return "SpikeDamageInfo";
+	case SlowGatesDamageInfo:
+		return "SlowGatesDamageInfo";
+	case DeadlyCeilingDamageInfo:
+		return "DeadlyCeilingDamageInfo";
+	case BossOtherDamageInfo:
+		return "BossOtherDamageInfo";
+	case PlayerExplosionDamageInfo:
+		return "PlayerExplosionDamageInfo";
+	case BossMoonHitDamageInfo:
+		return "BossMoonHitDamageInfo";
+	case BossMoonEatDamageInfo:
+		return "BossMoonEatDamageInfo";
+	case DogDamageInfo:
+		return "DogDamageInfo";
+	case HeadlessDamageInfo:
+		return "HeadlessDamageInfo";
+	case DogDashDamageInfo:
+		return "DogDashDamageInfo";
+	case PriestDamageInfo:
+		return "PriestDamageInfo";
+	case BossOtherBombDamageInfo:
+		return "BossOtherBombDamageInfo";
+	case BossPrincessDamageInfo:
+		return "BossPrincessDamageInfo";
+	case BossPrincessGrabDamageInfo:
+		return "BossPrincessGrabDamageInfo";
+	case UnbornDamageInfo:
+		return "UnbornDamageInfo";
+	case UnbornJumpDamageInfo:
+		return "UnbornJumpDamageInfo";
+	case BossPrincessSpikesDamageInfo:
+		return "BossPrincessSpikesDamageInfo";
+	case PlayerLightAuraDamageInfo:
+		return "PlayerLightAuraDamageInfo";
+	case OtherBroDarkWaveDamageInfo:
+		return "OtherBroDarkWaveDamageInfo";
+	case ExplosionPlaceDamageInfo:
+		return "ExplosionPlaceDamageInfo";
+	case DraggableBoxDamageInfo:
+		return "DraggableBoxDamageInfo";
+	case OtherBroDamageInfo:
+		return "OtherBroDamageInfo";
+	case CaveBigSawDamageInfo:
+		return "CaveBigSawDamageInfo";
+	case FallingDamageInfo:
+		return "FallingDamageInfo";
+	case CageFallDamageInfo:
+		return "CageFallDamageInfo";
+	case CageCurtainDamageInfo:
+		return "CageCurtainDamageInfo";
+	case FlyMonsterDamageInfo:
+		return "FlyMonsterDamageInfo";
+	case ArmorMonsterThrowDamageInfo:
+		return "ArmorMonsterThrowDamageInfo";
+	case ArmorMonsterSmashDamageInfo:
+		return "ArmorMonsterSmashDamageInfo";
+	case BossLarvaSmashDamageInfo:
+		return "BossLarvaSmashDamageInfo";
+	case BossLarvaBiteDiveDamageInfo:
+		return "BossLarvaBiteDiveDamageInfo";
+	case LarvaFlyDamageInfo:
+		return "LarvaFlyDamageInfo";
+	case LiftPhantomDamageInfo:
+		return "LiftPhantomDamageInfo";
+	case CartLiftDamageInfo:
+		return "CartLiftDamageInfo";
+	case BrickTrapDamageInfo:
+		return "BrickTrapDamageInfo";
+	case BossPrincessCometBoomDamageInfo:
+		return "BossPrincessCometBoomDamageInfo";
+	case BossPrincessGroundHitDamageInfo:
+		return "BossPrincessGroundHitDamageInfo";
+	case PrincessTouchDamageInfo:
+		return "PrincessTouchDamageInfo";
+	case ShockerDamageInfo:
+		return "ShockerDamageInfo";
+	default:
+		return "DamageInfo";
+	}
+}
+} // namespace DamageType
