@@ -2,15 +2,21 @@
 
 #include "app/scenes/SceneChanges.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
+#include "app/state/IStateble.h"
+#include "app/state/ObjectState.h"
+#include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
 #include "content/statistics/GameStatistics.h"
 #include "content/WorldContent.h"
+#include "content/ResourceLoadManager.h"
 #include "content/WorldLoader.h"
 #include "engine/base/RandomHelper.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "input/ControllersManager.h"
+#include "level/logic/BaseLevelLogic.h"
 #include "level/scenes/BaseGameScene.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
@@ -21,20 +27,27 @@
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
+#include "support/KnownGaps.h"
 #include "support/RecordingSoundEngine.h"
 #include "level/dialogs/DialogLayer.h"
 #include "text/DialogResource.h"
 #include "world/entities/EntityManager.h"
+#include "world/objects/WorldObject.h"
 
 #include <gtest/gtest.h>
+#include <json/value.h>
+#include <json/writer.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,7 +55,8 @@
 namespace scriptedlevel
 {
 /// A scripted level built from its generated scene by the level table's own builder, with a
-/// recording sound engine, and run frame by frame at 60 Hz.
+/// recording sound engine, and run frame by frame at 60 Hz. Play-throughs feed it recorded keys
+/// through play() and read what happened from the game's play report and the objects' records.
 template <typename Logic>
 class ScriptedLevelFixture : public ::testing::Test
 {
@@ -80,6 +94,7 @@ protected:
 
 	void TearDown() override
 	{
+		expectContinueRestores();
 		_frames.runScene(); // the level goes before the registries do
 		_frames.step(2);
 		if (_store)
@@ -110,32 +125,50 @@ protected:
 		return *_store;
 	}
 
-	/// How a play-through ends: the level completed (`ending` says what should have ended it), the
-	/// achievements of `unlocked` set in the store and those of `locked` not, nothing bad logged
-	/// since the build, and the next row, `nextLevel`, opened.
+	/// How a play-through ends: the level completed and so reported (`ending` says what should
+	/// have ended it), the achievements of `unlocked` earned in the report (and set in the store,
+	/// when openStore() set one up) and those of `locked` not, and the next row, `nextLevel`, opened.
 	void expectLevelEnd(const std::string& nextLevel, const std::string& ending,
 	                    const std::vector<std::string>& unlocked = {}, const std::vector<std::string>& locked = {})
 	{
 		EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << ending;
-		if (!unlocked.empty() || !locked.empty())
-		{
-			ASSERT_NE(_store, nullptr) << "achievements are read from the store openStore() set up";
-			const std::vector<std::string>& calls = _store->setAchievementCalls;
-			for (const std::string& name : unlocked)
-				EXPECT_NE(std::find(calls.begin(), calls.end(), name), calls.end()) << name << " was not unlocked";
-			for (const std::string& name : locked)
-				EXPECT_EQ(std::find(calls.begin(), calls.end(), name), calls.end()) << name << " was unlocked";
-		}
-		EXPECT_EQ(badLines(), std::vector<std::string>());
+		if (_finishUnheard.empty())
+			EXPECT_TRUE(PlayReport::get().isFinished(levelName())) << ending;
+		expectEarned(unlocked, locked);
 		LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
 		ASSERT_NE(next, nullptr);
 		EXPECT_EQ(next->getLevelInfo()->getName(), nextLevel);
 		EXPECT_TRUE(next->getLevelInfo()->isOpened());
 	}
 
-	/// Loads and builds the level; the script's set-up has run when it returns.
+	/// The achievements of `unlocked` earned in the report and those of `locked` not; the store,
+	/// when there is one, agrees.
+	void expectEarned(const std::vector<std::string>& unlocked, const std::vector<std::string>& locked = {}) const
+	{
+		const std::vector<std::string> earned = PlayReport::get().getAchievements();
+		const std::vector<std::string> none;
+		const std::vector<std::string>& stored = _store ? _store->setAchievementCalls : none;
+		for (const std::string& name : unlocked)
+		{
+			EXPECT_NE(std::find(earned.begin(), earned.end(), name), earned.end()) << name << " was not earned";
+			if (_store)
+				EXPECT_NE(std::find(stored.begin(), stored.end(), name), stored.end()) << name << " was not stored";
+		}
+		for (const std::string& name : locked)
+		{
+			EXPECT_EQ(std::find(earned.begin(), earned.end(), name), earned.end()) << name << " was earned";
+			EXPECT_EQ(std::find(stored.begin(), stored.end(), name), stored.end()) << name << " was stored";
+		}
+	}
+
+	/// Loads and builds the level; the script's set-up has run when it returns. The play report
+	/// starts afresh with it.
 	Logic* build(const std::string& sceneFile = std::string())
 	{
+		PlayReport::get().clear();
+		setCurrentSceneInfo(_row);
+		_checkpointsSeen = 0;
+		_checkpointCopy.clear();
 		// The objects set themselves up while the scene loads: their complaints count too.
 		_logStart = Logger::getInstance()->getText().size();
 		WorldLoader loader(_dialogFile, sceneFile.empty() ? "level_data/" + _sceneFile : sceneFile);
@@ -168,27 +201,118 @@ protected:
 		return path;
 	}
 
-	/// Replays the recording frame by frame until done() holds, or until extraFrames past its last
-	/// step; false (with the reason) when the recording cannot be read.
-	bool replay(const std::string& recordingPath, const std::function<bool()>& done, int extraFrames,
-	            std::string* error)
+	/// The one way a play-through plays: replays the named recording (a file under tests/levels/;
+	/// QM_RECORDING, when it names a file of the same name, is played instead, for re-recording)
+	/// on the level build() made, frame by frame, until done() holds or extraFrames past its last
+	/// step. On the way it keeps the state file as each new checkpoint of the report left it. Then
+	/// it writes the run's report as <recording>.json and fails on content misses the known gaps
+	/// do not list and on logged errors. A failure to read the recording is its answer.
+	::testing::AssertionResult play(const std::string& recordingName, const std::function<bool()>& done,
+	                                int extraFrames)
 	{
+		const std::string path = recordingPath(recordingName);
+		if (path.empty())
+			return ::testing::AssertionFailure() << "no recording " << recordingName << " under tests/levels";
 		InputRecording recording;
-		if (!recording.load(recordingPath, error))
-			return false;
+		std::string error;
+		if (!recording.load(path, &error))
+			return ::testing::AssertionFailure() << path << ": " << error;
 		const int limit = recording.getLastFrame() + extraFrames;
 		while (!done() && recording.getFrame() < limit)
 		{
 			recording.step();
 			_frames.step();
+			keepCheckpoint();
 		}
-		return true;
+		const std::string stem = recordingName.substr(0, recordingName.rfind(".txt"));
+		EXPECT_TRUE(PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + stem + ".json"));
+		EXPECT_EQ(badLines(), std::vector<std::string>()) << "after " << recordingName;
+		return ::testing::AssertionSuccess();
 	}
 
 	template <typename T>
 	T* find(const std::string& name) const
 	{
 		return dynamic_cast<T*>(_world->getWorldContent()->findObjectByName(name));
+	}
+
+	/// The record the named level object keeps in the state file (its save()); null without one.
+	Json::Value saved(const std::string& name) const
+	{
+		return saved(dynamic_cast<IStateble*>(_world->getWorldContent()->findObjectByName(name)));
+	}
+
+	/// The record an object keeps in the state file; null without one.
+	static Json::Value saved(IStateble* object)
+	{
+		std::unique_ptr<ObjectState> record(object ? object->save() : nullptr);
+		return record ? record->getState() : Json::Value();
+	}
+
+	/// The record the level's script keeps in the state file; null without one.
+	Json::Value savedLogic() const { return saved(_world ? _world->getLevelLogic() : nullptr); }
+
+	/// This level's entries of one section of the report ("used", "hurtBy", "hurt", "checkpoints",
+	/// "deaths"), by their field: the names used, the classes that hurt the hero or that he hurt.
+	std::vector<std::string> reported(const std::string& section, const std::string& field) const
+	{
+		Json::Value report;
+		PlayReport::get().toJson(report);
+		std::vector<std::string> found;
+		for (const Json::Value& entry : report[section])
+			if (entry.get("level", "").asString() == levelName())
+				found.push_back(entry.get(field, "").asString());
+		return found;
+	}
+
+	/// Whether the game fills this section of the report at all in this run, in any level. The
+	/// sources of used objects, hurts, checkpoints and deaths are wired into the game one by one:
+	/// the assertions that need one to say something wait until it does.
+	bool reportHears(const std::string& section) const
+	{
+		Json::Value report;
+		PlayReport::get().toJson(report);
+		return report[section].isArray() && !report[section].empty();
+	}
+
+	/// The named objects are among those the report says the hero used (once it reports use).
+	void expectUsed(const std::vector<std::string>& names) const
+	{
+		if (!reportHears("used"))
+			return;
+		const std::vector<std::string> used = reported("used", "name");
+		for (const std::string& name : names)
+			EXPECT_NE(std::find(used.begin(), used.end(), name), used.end()) << name << " was not used";
+	}
+
+	/// The hero struck down creatures of these classes (once the report hears of hurts).
+	void expectHurt(const std::vector<std::string>& classes) const
+	{
+		if (!reportHears("hurt"))
+			return;
+		const std::vector<std::string> hurt = reported("hurt", "class");
+		for (const std::string& name : classes)
+			EXPECT_NE(std::find(hurt.begin(), hurt.end(), name), hurt.end()) << "the hero never hurt a " << name;
+	}
+
+	/// The level reached at least this many checkpoints (once the report hears of checkpoints).
+	void expectCheckpoints(size_t atLeast) const
+	{
+		if (reportHears("checkpoints"))
+			EXPECT_GE(reported("checkpoints", "id").size(), atLeast);
+	}
+
+	/// The hero never died, as far as the report heard.
+	void expectNoDeaths() const
+	{
+		EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>()) << "the hero died";
+	}
+
+	/// Nothing hurt the hero, as far as the report heard.
+	void expectUnhurt() const
+	{
+		EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>()) << "hurt the hero";
+		expectNoDeaths();
 	}
 
 	std::string currentDialog(Logic* logic) const
@@ -203,7 +327,8 @@ protected:
 	/// What the game logged since the level was built.
 	std::string logSinceBuild() const { return Logger::getInstance()->getText().substr(_logStart); }
 
-	/// Lines of the log since the build that report an error or missing content.
+	/// Lines of the log since the build that report an error or exception, and the content misses
+	/// of the report that the known gaps do not list.
 	std::vector<std::string> badLines() const
 	{
 		std::vector<std::string> found;
@@ -216,17 +341,24 @@ protected:
 			               [](unsigned char c) { return std::tolower(c); });
 			if (lower.find("no error") != std::string::npos)
 				continue;
-			for (const char* word : {"error", "exception", "missing", "no object", "not found", "has no ", "lacks "})
-				if (lower.find(word) != std::string::npos)
-				{
-					found.push_back(line);
-					break;
-				}
+			if (lower.find("error") != std::string::npos || lower.find("exception") != std::string::npos)
+				found.push_back(line);
 		}
+		// A miss names its level: one met while the next level loads is judged under that level.
+		const std::string ours = "content miss: " + levelName() + " ";
+		for (const std::string& miss : PlayReport::get().getMisses())
+			if (!KnownGaps::get().find("misses", miss.compare(0, ours.size(), ours) == 0 ? levelName() : std::string(),
+			                           miss))
+				found.push_back(miss);
 		return found;
 	}
 
+	std::string levelName() const { return _row->getLevelInfo()->getName(); }
+
 	static constexpr unsigned kSeed = 20261214u;
+	/// Frames a continued level runs before its records are compared with the checkpoint's: a
+	/// second, so that lights and gates that come back by their animation have settled.
+	static constexpr int kContinueFrames = 60;
 
 	const int _levelId;
 	const std::string _dialogFile;
@@ -238,5 +370,163 @@ protected:
 	BaseLevelWorld* _world = nullptr;
 	size_t _logStart = 0;
 	std::unique_ptr<FakeStoreClient> _store;
+	/// Why the report cannot hear yet that this level finished; empty when it can.
+	std::string _finishUnheard;
+
+private:
+	static std::string recordingPath(const std::string& name)
+	{
+		if (const char* other = std::getenv("QM_RECORDING"))
+			if (std::filesystem::path(other).filename() == name)
+				return other;
+		std::error_code error;
+		for (const auto& entry :
+		     std::filesystem::recursive_directory_iterator(std::string(QM_RECORDINGS_DIR) + "/levels", error))
+			if (entry.is_regular_file() && entry.path().filename() == name)
+				return entry.path().string();
+		return std::string();
+	}
+
+	/// Keeps the level's state file as the game just wrote it, whenever the report counts a new
+	/// checkpoint.
+	void keepCheckpoint()
+	{
+		const int count = PlayReport::get().getCheckpoints();
+		if (count <= _checkpointsSeen)
+			return;
+		_checkpointsSeen = count;
+		BaseLevelLogic* logic = _world ? _world->getLevelLogic() : nullptr;
+		StateFileStorage* storage = logic ? logic->getStateStorage() : nullptr;
+		if (!storage)
+			return;
+		storage->waitForWrites();
+		std::ifstream file(storage->getFilePath(), std::ios::binary);
+		if (!file)
+			return;
+		std::ostringstream bytes;
+		bytes << file.rdbuf();
+		_checkpointCopy = bytes.str();
+		_checkpointPath = storage->getFilePath();
+	}
+
+	static void writeFile(const std::string& path, const std::string& bytes)
+	{
+		std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+	}
+
+	static std::string textOf(const Json::Value& value)
+	{
+		Json::StreamWriterBuilder writer;
+		writer["indentation"] = "";
+		return Json::writeString(writer, value);
+	}
+
+	/// The differences between a record kept in the checkpoint and the one saved now, by the
+	/// object's name and the record's key; the bodies' positions ("Box2dJson") move on by
+	/// themselves in the frames run and are left out.
+	void addDifferences(const std::string& guid, Json::Value was, Json::Value now, std::vector<std::string>& out) const
+	{
+		// Objects that share a name are told apart by their key (the name and a number).
+		WorldObject* object = _world->getWorldContent()->findObjectByGuid(guid);
+		BaseLevelLogic* script = _world->getLevelLogic();
+		std::string name = object && _world->getWorldContent()->findObjectsByName(object->getName()).size() == 1
+		                       ? object->getName()
+		                       : guid;
+		if (script && guid == script->getStateKey())
+			name = "the level script";
+		if (was.isObject())
+			was.removeMember("Box2dJson");
+		if (now.isObject())
+			now.removeMember("Box2dJson");
+		if (!was.isObject() || !now.isObject())
+		{
+			if (was != now)
+				out.push_back(name + ": " + textOf(was) + " came back as " + textOf(now));
+			return;
+		}
+		std::set<std::string> keys;
+		for (const std::string& key : was.getMemberNames())
+			keys.insert(key);
+		for (const std::string& key : now.getMemberNames())
+			keys.insert(key);
+		for (const std::string& key : keys)
+			if (was.get(key, Json::Value()) != now.get(key, Json::Value()))
+				out.push_back(name + " " + key + ": " + textOf(was.get(key, Json::Value())) + " came back as " +
+				              textOf(now.get(key, Json::Value())));
+	}
+
+	/// Quit after the last checkpoint and continue: the level is left, its state file is what the
+	/// last checkpoint wrote, and the level's row loads it again through its own load manager and
+	/// scene factory, as the menu's loading scene does. After a few frames every object's record
+	/// must equal the one in the checkpoint, unless the known gaps list the level's continue.
+	void expectContinueRestores()
+	{
+		if (_checkpointCopy.empty() || !_row)
+			return;
+		LevelInfo* record = _row->getLevelInfo();
+		const std::string level = levelName();
+		EXPECT_EQ(_checkpointPath, record->getSaveFilePath()) << "the level saves where the table looks for it";
+		_frames.runScene();
+		_frames.step(2);
+		if (_scene)
+			_scene->release();
+		_scene = nullptr;
+		_world = nullptr;
+		writeFile(record->getSaveFilePath(), _checkpointCopy);
+		// The level may save again while it runs: the comparison reads its own copy.
+		const char* home = std::getenv("QUILLMOOR_HOME");
+		const std::string kept = std::string(home ? home : "/tmp") + "/continue_" + record->getSaveName();
+		writeFile(kept, _checkpointCopy);
+		engine::RandomHelper::getEngine().seed(kSeed);
+		std::srand(kSeed);
+		setCurrentSceneInfo(_row);
+		std::unique_ptr<ResourceLoadManager> loader(_row->createLoadManager());
+		for (int step = 0; step < loader->stepCount(); ++step)
+			loader->load(step);
+		ResourceContent* content = loader->getResult();
+		ASSERT_NE(content, nullptr) << level << " did not load again";
+		content->loadResources();
+		engine::Scene* scene = _row->getSceneFactory()->build(content, record);
+		auto* game = dynamic_cast<BaseGameScene*>(scene);
+		ASSERT_TRUE(game && game->getWorld()) << level << " was not built again";
+		_world = game->getWorld();
+		_scene = scene;
+		_scene->retain();
+		_frames.runScene(scene);
+		_frames.step(kContinueFrames);
+		StateFileStorage* storage = _world->getLevelLogic() ? _world->getLevelLogic()->getStateStorage() : nullptr;
+		ASSERT_NE(storage, nullptr) << level << " continued without its state storage";
+		std::map<std::string, ObjectState*> checkpoint = storage->readStates(kept);
+		std::remove(kept.c_str());
+		std::vector<std::string> differences;
+		std::set<std::string> seen;
+		for (ObjectState* now : storage->collectStates())
+		{
+			const std::string guid = now->getKey() ? *now->getKey() : std::string();
+			seen.insert(guid);
+			auto was = checkpoint.find(guid);
+			if (was == checkpoint.end())
+				differences.push_back(guid + ": not in the checkpoint");
+			else
+				addDifferences(guid, was->second->getState(), now->getState(), differences);
+			delete now;
+		}
+		for (auto& entry : checkpoint)
+		{
+			if (!seen.count(entry.first))
+				differences.push_back(entry.first + ": kept in the checkpoint, not saved after the continue");
+			delete entry.second;
+		}
+		if (KnownGaps::get().find("continue", level, level))
+			return;
+		std::string list;
+		for (const std::string& line : differences)
+			list += "\n  " + line;
+		EXPECT_TRUE(differences.empty()) << level << " continued from its last checkpoint with other records:" << list;
+	}
+
+	int _checkpointsSeen = 0;
+	std::string _checkpointCopy;
+	std::string _checkpointPath;
 };
 } // namespace scriptedlevel

@@ -5,14 +5,16 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace hospital1playthrough
 {
 class Hospital1PlayThrough : public ScriptedLevelFixture<Hospital1LevelLogic>
 {
 protected:
 	Hospital1PlayThrough() : ScriptedLevelFixture(25, "hospital1.xml", "hospital1.json") {}
 };
-} // namespace
+} // namespace hospital1playthrough
+
+using hospital1playthrough::Hospital1PlayThrough;
 
 // The recorded keys wake the hero, talk to the locked door, walk on to the med cart and read the
 // card: the fall, the first vision (skipped with Escape twice) and the next chapter's first row
@@ -22,18 +24,20 @@ TEST_F(Hospital1PlayThrough, FromTheBedToTheVision)
 	Hospital1LevelLogic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
 	bool doorTalked = false;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/hospital1/hospital1_playthrough.txt",
-	                   [&]() {
-		                   doorTalked = doorTalked || currentDialog(logic) == "DOOR_DIALOG";
-		                   return level->isCompleted();
-	                   },
-	                   60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(play("hospital1_playthrough.txt",
+	                 [&]() {
+		                 doorTalked = doorTalked || currentDialog(logic) == "DOOR_DIALOG";
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	// The ward's script keeps no record: its milestones are read from it.
 	EXPECT_TRUE(doorTalked) << "the door was talked to on the way";
 	EXPECT_TRUE(logic->hasFallStarted());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), 0);
+	// The vision's end loads the next level past the level's own completion, which is where the
+	// report hears of a finish.
+	_finishUnheard = "the vision finishes the level";
 	expectLevelEnd("leve10", "the vision did not end the level");
 }

@@ -5,14 +5,16 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace hospital2playthrough
 {
 class Hospital2PlayThrough : public ScriptedLevelFixture<Hospital2Logic>
 {
 protected:
 	Hospital2PlayThrough() : ScriptedLevelFixture(26, "hospital2.xml", "hospital2.json") {}
 };
-} // namespace
+} // namespace hospital2playthrough
+
+using hospital2playthrough::Hospital2PlayThrough;
 
 // The recorded keys wake the hero, talk to the locked door, walk on to the table and lean on
 // it: the fall, the second vision (skipped with Escape twice) and the next chapter's first row
@@ -22,18 +24,20 @@ TEST_F(Hospital2PlayThrough, FromTheBedToTheVision)
 	Hospital2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
 	bool doorTalked = false;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/hospital2/hospital2_playthrough.txt",
-	                   [&]() {
-		                   doorTalked = doorTalked || currentDialog(logic) == "DOOR_DIALOG";
-		                   return level->isCompleted();
-	                   },
-	                   60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(play("hospital2_playthrough.txt",
+	                 [&]() {
+		                 doorTalked = doorTalked || currentDialog(logic) == "DOOR_DIALOG";
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	// The ward's script keeps no record: its milestones are read from it.
 	EXPECT_TRUE(doorTalked) << "the door was talked to on the way";
 	EXPECT_TRUE(logic->hasFallStarted());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), 1);
+	// The vision's end loads the next level past the level's own completion, which is where the
+	// report hears of a finish.
+	_finishUnheard = "the vision finishes the level";
 	expectLevelEnd("level17", "the vision did not end the level");
 }

@@ -2,9 +2,7 @@
 
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "level/controls/DefaultControllerListener.h"
-#include "objects/batteries/BatteryPlace.h"
 #include "objects/draggables/DraggableBox.h"
-#include "objects/explosives/DynamitePlace.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 
@@ -14,14 +12,16 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace level2playthrough
 {
 class Level2PlayThrough : public ScriptedLevelFixture<Level2Logic>
 {
 protected:
 	Level2PlayThrough() : ScriptedLevelFixture(1, "level2.xml", "lvl2.json") {}
 };
-} // namespace
+} // namespace level2playthrough
+
+using level2playthrough::Level2PlayThrough;
 
 // The recorded keys bring the hero out of the light (the first idle moment talks), past the
 // checkpoint, the telescope and the broken crane to
@@ -32,15 +32,15 @@ TEST_F(Level2PlayThrough, FromTheLightToTheLighthouse)
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level2/level2_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(play("level2_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
 	const b2Vec2 at = logic->getPlayer() && logic->getPlayer()->getMainBody() ? logic->getPlayer()->getMainBody()->GetPosition()
 	                                                                           : b2Vec2(0.0f, 0.0f);
-	EXPECT_TRUE(logic->isCheckpointReached());
+	EXPECT_EQ(savedLogic()["_onCheckpointEvent"], true) << "the checkpoint was reached";
+	expectCheckpoints(1);
+	// The Other's visit is kept in no record.
 	EXPECT_TRUE(logic->isOtherRemoved()) << "the Other came, pulled the lever and vanished";
 	EXPECT_TRUE(level->isLevelWithoutDeath());
+	expectNoDeaths();
 	std::ostringstream where;
 	where << "the lighthouse ending did not come; the hero stands at " << std::atan2(at.y, at.x) * 180.0f / 3.14159265f
 	      << " degrees, input " << logic->getDefaultControllerListener()->mode << ", other gone "
@@ -59,16 +59,15 @@ TEST_F(Level2PlayThrough, TheDynamiteBlastByHand)
 	auto* box = find<DraggableBox>("PortalBox");
 	ASSERT_NE(box, nullptr);
 	const b2Vec2 boxAt = box->getMainBody()->GetPosition();
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level2/level2_blast_playthrough.txt",
-	                   []() { return false; }, 0, &error))
-	    << error;
-	EXPECT_TRUE(logic->hasBombExploded()) << "the plunger set the charge off";
-	EXPECT_FALSE(find<DynamitePlace>("DynamitePlace")->hasDynamite());
-	EXPECT_TRUE(find<BatteryPlace>("DynamiteBatteryPlace")->hasBattery());
-	EXPECT_EQ(find<InventoryObject>("Dynamite")->getState(), Hidden) << "the charge is spent in its place";
+	ASSERT_TRUE(play("level2_blast_playthrough.txt", []() { return false; }, 0));
+	EXPECT_EQ(savedLogic()["_bombExploded"], true) << "the plunger set the charge off";
+	EXPECT_EQ(saved("DynamitePlace")["HasDynamite"], false);
+	EXPECT_EQ(saved("DynamiteBatteryPlace")["IsHaveBattery"], true);
+	EXPECT_EQ(saved("Dynamite")["InventoryStatus"], Hidden) << "the charge is spent in its place";
 	EXPECT_GT(b2Distance(box->getMainBody()->GetPosition(), boxAt), 1.0f) << "the box was thrown";
 	EXPECT_FALSE(logic->getPlayer()->isDead());
+	expectUsed({"Dynamite", "DynamitePlace", "DynamiteBatteryPlace"});
+	expectNoDeaths();
+	// The input mode is no record.
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1) << "the input is back after the dialog";
-	EXPECT_EQ(badLines(), std::vector<std::string>());
 }

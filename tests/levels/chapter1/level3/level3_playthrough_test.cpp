@@ -4,14 +4,16 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace level3playthrough
 {
 class Level3PlayThrough : public ScriptedLevelFixture<Level3Logic>
 {
 protected:
 	Level3PlayThrough() : ScriptedLevelFixture(2, "level3.xml", "lvl3.json") {}
 };
-} // namespace
+} // namespace level3playthrough
+
+using level3playthrough::Level3PlayThrough;
 
 // The recorded keys bring the hero out of the light, through the moons' dialog and right round
 // the planet past the lantern (the box place stays empty without the cube) to the lighthouse,
@@ -22,11 +24,9 @@ TEST_F(Level3PlayThrough, FromTheLightToTheLighthouse)
 	Level3Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level3/level3_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
-	    << error;
-	EXPECT_TRUE(logic->isStartDialogShown());
+	ASSERT_TRUE(play("level3_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	EXPECT_EQ(savedLogic()["ShowStartDialog"], true) << "the moons' dialog was shown";
 	EXPECT_TRUE(level->isLevelWithoutDeath());
+	expectNoDeaths();
 	expectLevelEnd("level4", "the lighthouse ending did not come");
 }

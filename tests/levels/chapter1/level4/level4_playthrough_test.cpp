@@ -1,20 +1,19 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter1/level4/Level4Logic.h"
-#include "objects/breakables/WoodBarrier.h"
-
-#include <algorithm>
 
 using namespace scriptedlevel;
 
-namespace
+namespace level4playthrough
 {
 class Level4PlayThrough : public ScriptedLevelFixture<Level4Logic>
 {
 protected:
 	Level4PlayThrough() : ScriptedLevelFixture(3, "level4.xml", "lvl4.json") {}
 };
-} // namespace
+} // namespace level4playthrough
+
+using level4playthrough::Level4PlayThrough;
 
 // The recorded keys bring the hero out of the light, past the first mushroom's dialog, throw the
 // tree-house levers in their order and run through the doors they open; the Other walks ahead
@@ -27,13 +26,12 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 	Level4Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level4/level4_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
-	    << error;
-	EXPECT_EQ(logic->getCurrentLeverIndex(), 3);
+	ASSERT_TRUE(play("level4_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	const Json::Value script = savedLogic();
+	EXPECT_EQ(script["CurrentLeverIndex"], 3);
+	EXPECT_EQ(script["OtherFadeOut"], true) << "the Other went ahead into the lighthouse";
+	// The way taken is kept in no record.
 	EXPECT_TRUE(logic->isMechanicWayTaken());
-	EXPECT_TRUE(logic->hasOtherFadedOut()) << "the Other went ahead into the lighthouse";
 	expectLevelEnd("level5", "the lighthouse ending did not come", {"LVL4_RIGHT_WAY_MECHANIC"});
 }
 
@@ -48,16 +46,11 @@ TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 	Level4Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level4/level4_moon_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
-	    << error;
-	auto* barrier = find<WoodBarrier>("WoodBarrier");
-	ASSERT_NE(barrier, nullptr);
-	EXPECT_TRUE(barrier->isCrashed()) << "the lightning broke the barrier";
+	ASSERT_TRUE(play("level4_moon_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	EXPECT_EQ(saved("WoodBarrier")["Crashed"], true) << "the lightning broke the barrier";
 	EXPECT_TRUE(logic->isMoonWayTaken());
 	EXPECT_FALSE(logic->isMechanicWayTaken());
-	EXPECT_FALSE(logic->isBatteryDialogShown()) << "the catcher was never acted on without its key";
+	EXPECT_EQ(savedLogic()["StucBatteryDialog"], false) << "the catcher was never acted on without its key";
 	expectLevelEnd("level5", "the lighthouse ending did not come", {"LVL4_LEFT_WAY_MOON"},
 	               {"LVL4_RIGHT_WAY_MECHANIC", "LVL4_LIGHTNING_DEATH"});
 }

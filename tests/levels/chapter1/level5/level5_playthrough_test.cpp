@@ -26,13 +26,12 @@ TEST_F(Level5PlayThrough, FromTheLightToTheLighthouse)
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	ASSERT_FALSE(level->isCompleted()) << "the level must be played, not found done";
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level5/level5_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
-	    << error;
-	EXPECT_TRUE(logic->isOtherDialogDone());
+	ASSERT_TRUE(play("level5_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	EXPECT_EQ(savedLogic()["OtherDialog"], true);
+	// The Other's leaving is kept in no record.
 	EXPECT_TRUE(logic->hasOtherGone()) << "the Other put the battery in and vanished";
 	EXPECT_EQ(started("LVL5"), 1);
 	EXPECT_TRUE(level->isLevelWithoutDeath());
+	expectNoDeaths();
 	expectLevelEnd("level6", "the lighthouse ending did not come");
 }

@@ -25,12 +25,10 @@ TEST_F(Level6PlayThrough, FromTheLightToTheLighthouse)
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	ASSERT_FALSE(level->isCompleted()) << "the level must be played, not found done";
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level6/level6_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(play("level6_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
 	ASSERT_NE(logic->getMusic(), nullptr);
 	EXPECT_EQ(started("LVL6"), 1);
 	EXPECT_TRUE(level->isLevelWithoutDeath());
+	expectNoDeaths();
 	expectLevelEnd("level7", "the lighthouse ending did not come");
 }

@@ -46,29 +46,28 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 	BossMoon* boss = logic->getBoss();
 	Player* player = logic->getPlayer();
 	int frame = 0;
-	std::string error;
 	const bool trace = std::getenv("QM_LEVEL7_TRACE") != nullptr;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter1/level7/level7_playthrough.txt",
-	                   [&]() {
-		                   if (trace && frame % 30 == 0)
-		                   {
-			                   std::printf("f%d boss %d life %d at %.1f | player %.1f state %d | catchers", frame,
-			                               boss->getStateId(), boss->getLife(), polarOf(boss->getMainBody()),
-			                               polarOf(player->getMainBody()),
-			                               player->getCurrentState()
-			                                   ? static_cast<int>(player->getCurrentState()->getStateType())
-			                                   : -1);
-			                   for (Catcher* catcher : logic->getCatchers())
-				                   std::printf(" %d/%d", catcher->getState(), logic->getButtonOf(catcher)->getState());
-			                   std::printf(" | factory %d dialog %s\n",
-			                               find<BatteryFactoryObject>("BatteryFactory")->getState(),
-			                               currentDialog(logic).c_str());
-		                   }
-		                   ++frame;
-		                   return level->isCompleted();
-	                   },
-	                   60 * 30, &error))
-	    << error;
-	EXPECT_EQ(boss->getLife(), 0);
+	ASSERT_TRUE(play("level7_playthrough.txt",
+	                 [&]() {
+		                 if (trace && frame % 30 == 0)
+		                 {
+			                 std::printf("f%d boss %d life %d at %.1f | player %.1f state %d | catchers", frame,
+			                             boss->getStateId(), boss->getLife(), polarOf(boss->getMainBody()),
+			                             polarOf(player->getMainBody()),
+			                             player->getCurrentState()
+			                                 ? static_cast<int>(player->getCurrentState()->getStateType())
+			                                 : -1);
+			                 for (Catcher* catcher : logic->getCatchers())
+				                 std::printf(" %d/%d", catcher->getState(), logic->getButtonOf(catcher)->getState());
+			                 std::printf(" | factory %d dialog %s\n",
+			                             find<BatteryFactoryObject>("BatteryFactory")->getState(),
+			                             currentDialog(logic).c_str());
+		                 }
+		                 ++frame;
+		                 return level->isCompleted();
+	                 },
+	                 60 * 30));
+	EXPECT_EQ(saved(boss)["Life"], 0);
+	expectUsed({"BatteryFactory"});
 	expectLevelEnd("Hospital 1", "the Other's shovel did not end the level", {"LVL7_BOOS_MOON_KILLER"});
 }

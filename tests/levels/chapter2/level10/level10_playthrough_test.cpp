@@ -81,24 +81,18 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 	Level10Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	const char* other = std::getenv("QM_RECORDING");
-	InputRecording recording;
-	std::string error;
-	ASSERT_TRUE(recording.load(other ? std::string(other)
-	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level10/level10_playthrough.txt",
-	                           &error))
-	    << error;
-	const int limit = recording.getLastFrame() + 60 * 20;
-	while (!level->isCompleted() && recording.getFrame() < limit)
-	{
-		probe(logic, recording.getFrame());
-		recording.step();
-		_frames.step();
-	}
-	EXPECT_EQ(find<Doors>("Door")->getState(), 1) << "the levers opened the door";
-	EXPECT_EQ(find<KeyPlace>("KeyPlace")->getState(), 2) << "the chest was opened";
-	EXPECT_NE(find<Bell>("FourthBell")->getState(), 2) << "the bell item mended the fourth bell";
+	int frame = 0;
+	ASSERT_TRUE(play("level10_playthrough.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	EXPECT_EQ(saved("Door")["State"], 1) << "the levers opened the door";
+	EXPECT_EQ(saved("KeyPlace")["State"], 2) << "the chest was opened";
+	EXPECT_NE(saved("FourthBell")["State"], 2) << "the bell item mended the fourth bell";
 	for (const char* gate : {"GateExit", "SecondGate", "ThirdGate", "FourthGate"})
-		EXPECT_GE(find<Gate>(gate)->getState(), 4) << gate << " opened";
+		EXPECT_GE(saved(gate)["GateState"].asInt(), 4) << gate << " opened";
+	expectUsed({"ChestKey", "KeyPlace", "BellItem", "FourthBell", "Church"});
 	expectLevelEnd("level11", "the spine lift did not carry the hero out");
 }

@@ -94,39 +94,34 @@ TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
 	Level11Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	const char* other = std::getenv("QM_RECORDING");
-	InputRecording recording;
-	std::string error;
-	ASSERT_TRUE(recording.load(other ? std::string(other)
-	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level11/level11_playthrough.txt",
-	                           &error))
-	    << error;
-	const int limit = recording.getLastFrame() + 60 * 20;
-	// Counts the presses on the way, passing each on to the level's own hook.
-	std::map<std::string, int> presses;
-	for (const char* name : {"CoffinButton", "MovePlatformButton"})
-	{
-		auto* button = find<PrismaticButton>(name);
-		ASSERT_NE(button, nullptr);
-		button->onPushed = [&presses, name, hook = button->onPushed](PrismaticButton* pushed) {
-			++presses[name];
-			hook(pushed);
-		};
-	}
-	while (!level->isCompleted() && recording.getFrame() < limit)
-	{
-		probe(logic, recording.getFrame());
-		recording.step();
-		_frames.step();
-	}
-	EXPECT_GE(find<Gate>("FourthGate")->getState(), 4) << "both rows opened the gate";
+	int frame = 0;
+	// Counts the presses on the way, from the buttons' records (0 is down).
+	const std::vector<std::string> buttons = {"CoffinButton", "MovePlatformButton"};
+	std::map<std::string, int> presses, last;
+	for (const std::string& name : buttons)
+		last[name] = saved(name)["State"].asInt();
+	ASSERT_TRUE(play("level11_playthrough.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 for (const std::string& name : buttons)
+		                 {
+			                 const int state = saved(name)["State"].asInt();
+			                 presses[name] += state == 0 && last[name] != 0 ? 1 : 0;
+			                 last[name] = state;
+		                 }
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	EXPECT_GE(saved("FourthGate")["GateState"].asInt(), 4) << "both rows opened the gate";
 	EXPECT_EQ(presses["CoffinButton"], 1);
 	EXPECT_EQ(presses["MovePlatformButton"], 1);
-	EXPECT_GE(find<PrismaticCoffin>("Coffin")->getState(), 2) << "closed again behind the hero";
-	EXPECT_NE(find<HouseDoor>("HouseDoor")->getState(), 1) << "not held down any more";
+	expectUsed({"Lever", "Scissors", "FloverGrave", "Church"});
+	EXPECT_GE(saved("Coffin")["State"].asInt(), 2) << "closed again behind the hero";
+	EXPECT_NE(saved("HouseDoor")["State"], 1) << "not held down any more";
 	EXPECT_EQ(started("MOVABLE_PUSHER_PUSH"), 1) << "one pull, one push";
-	EXPECT_EQ(find<Lever>("Lever")->getState(), 3) << "the lever sprang back";
+	EXPECT_EQ(saved("Lever")["State"], 3) << "the lever sprang back";
+	// The chain's record is empty: its cut joint is read from it.
 	EXPECT_EQ(find<Chain>("ChainToCut")->getJointInfo("CutChainJoint").first, nullptr) << "the chain was cut";
-	EXPECT_EQ(find<FloverGrave>("FloverGrave")->getState(), 2) << "flowers on the grave";
+	EXPECT_EQ(saved("FloverGrave")["State"], 2) << "flowers on the grave";
 	expectLevelEnd("level12", "the spine lift did not carry the hero out", {"LVL11_GRAVE_FLOWERS"});
 }

@@ -16,12 +16,11 @@ class Level12PlayThrough : public scriptedlevel::ScriptedLevelFixture<Level12Log
 protected:
 	Level12PlayThrough() : ScriptedLevelFixture(11, "level12.xml", "lvl12.json") {}
 
-	/// Replays the recording beside this file until the level completes (or 20 s past its end).
-	bool replayRecording(const std::string& file, std::string* error)
+	/// Plays the recording until the level completes (or 20 s past its end).
+	::testing::AssertionResult playToTheEnd(const std::string& recording)
 	{
 		LevelInfo* level = _row->getLevelInfo();
-		return replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level12/" + file,
-		              [level]() { return level->isCompleted(); }, 60 * 20, error);
+		return play(recording, [level]() { return level->isCompleted(); }, 60 * 20);
 	}
 };
 } // namespace level12playthrough
@@ -38,15 +37,17 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	openStore();
 	Level12Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	std::string error;
-	ASSERT_TRUE(replayRecording("level12_playthrough.txt", &error)) << error;
+	ASSERT_TRUE(playToTheEnd("level12_playthrough.txt"));
+	// The bridge, the landing and the ways are kept in no record.
 	EXPECT_TRUE(logic->isBridgeBroken());
 	EXPECT_TRUE(logic->hasPlayerLandedInGrass());
 	EXPECT_FALSE(find<Player>("Player")->isDead());
-	EXPECT_GE(find<Gate>("GateExit")->getState(), 4) << "the fallen trap holds the button down";
+	expectNoDeaths();
+	EXPECT_GE(saved("GateExit")["GateState"].asInt(), 4) << "the fallen trap holds the button down";
 	EXPECT_TRUE(logic->isTrapsWayDone());
 	EXPECT_FALSE(logic->isMonstersWayDone());
-	EXPECT_EQ(logic->getMusicConfig(), 4) << "out of the cave by the church";
+	EXPECT_EQ(savedLogic()["MusicConfig"], 4) << "out of the cave by the church";
+	expectUsed({"Church"});
 	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_RIGHT_WAY_TRAPS"}, {"LVL12_LEFT_WAY_MONSTERS"});
 }
 
@@ -61,14 +62,15 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 	ASSERT_NE(logic, nullptr);
 	// The shovel's first swing of each attack comes from the game's shared generator, which the
 	// fixture seeds before the build; the fight was recorded from that state.
-	std::string error;
-	ASSERT_TRUE(replayRecording("level12_monsters_way.txt", &error)) << error;
+	ASSERT_TRUE(playToTheEnd("level12_monsters_way.txt"));
 	EXPECT_TRUE(logic->isMonstersWayCleared());
 	EXPECT_TRUE(logic->areFirstMonstersDead());
+	expectHurt({"Dog", "Headless", "HeadlessFast"});
 	EXPECT_FALSE(find<Player>("Player")->isDead());
+	expectNoDeaths();
 	EXPECT_TRUE(logic->isMonstersWayDone());
 	EXPECT_FALSE(logic->isTrapsWayDone());
-	EXPECT_FALSE(find<EventBody>("MonstersAchiEventBody")->isActive());
+	EXPECT_EQ(saved("MonstersAchiEventBody")["IsActiv"], false);
 	const auto& tags = GameStatistics::getInstance()->getKarmaTags();
 	EXPECT_EQ(std::count(tags.begin(), tags.end(), "MonstersSide"), 1);
 	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_LEFT_WAY_MONSTERS"}, {"LVL12_RIGHT_WAY_TRAPS"});

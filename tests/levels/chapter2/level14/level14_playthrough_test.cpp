@@ -66,37 +66,31 @@ TEST_F(Level14PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLiftSparingT
 	Level14Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	const char* other = std::getenv("QM_RECORDING");
-	InputRecording recording;
-	std::string error;
-	ASSERT_TRUE(recording.load(other ? std::string(other)
-	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level14/level14_playthrough.txt",
-	                           &error))
-	    << error;
-	const int limit = recording.getLastFrame() + 60 * 20;
-	int greenSeen = 0;
-	int grabs = 0;
 	auto* lift = find<SpineLift>("SpineLift");
 	ASSERT_NE(lift, nullptr);
-	lift->grabCallback = [&grabs, hook = lift->grabCallback]() {
-		++grabs;
-		hook();
-	};
-	while (!level->isCompleted() && recording.getFrame() < limit)
-	{
-		probe(logic, recording.getFrame());
-		if (find<Painter>("Painter")->getPainterState() == 2)
-			++greenSeen;
-		recording.step();
-		_frames.step();
-	}
-	EXPECT_EQ(logic->getMusicConfig(), 1) << "the music trigger was passed";
-	EXPECT_FALSE(find<EventBody>("MusicEvent")->isActive());
+	int frame = 0;
+	int greenSeen = 0;
+	// The lift's record is empty: its rides are counted from it.
+	int rides = 0;
+	bool riding = false;
+	ASSERT_TRUE(play("level14_playthrough.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 greenSeen += saved("Painter")["State"] == 2 ? 1 : 0;
+		                 rides += lift->isActive() && !riding ? 1 : 0;
+		                 riding = lift->isActive();
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	EXPECT_EQ(savedLogic()["MusicConfig"], 1) << "the music trigger was passed";
+	EXPECT_EQ(saved("MusicEvent")["IsActiv"], false);
 	EXPECT_GT(greenSeen, 0) << "the painter turned green on the way";
+	// The church keeps no record.
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
-	EXPECT_EQ(grabs, 1) << "the lift took the hero once";
-	EXPECT_TRUE(logic->isLarvaDivedDown()) << "the larva showed itself on the way";
+	EXPECT_EQ(rides, 1) << "the lift took the hero once";
+	expectUsed({"Church", "SpineLift"});
+	EXPECT_EQ(savedLogic()["_larvaDiveDown"], true) << "the larva showed itself on the way";
 	const auto& calls = store.setAchievementCalls;
 	EXPECT_EQ(std::count(calls.begin(), calls.end(), "LVL14_NOT_KILL_ZOMBIE"), 1) << "the zombie was spared";
-	expectLevelEnd("level15", "the spine lift did not carry the hero out", {}, {"LVL14_KILL_ZOMBIE"});
+	expectLevelEnd("level15", "the spine lift did not carry the hero out", {"LVL14_NOT_KILL_ZOMBIE"}, {"LVL14_KILL_ZOMBIE"});
 }

@@ -56,28 +56,23 @@ TEST_F(Level15PlayThrough, FromTheBonesToTheChurchAndTheSpineLift)
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	const char* other = std::getenv("QM_RECORDING");
-	InputRecording recording;
-	std::string error;
-	ASSERT_TRUE(recording.load(other ? std::string(other)
-	                                 : std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level15/level15_playthrough.txt",
-	                           &error))
-	    << error;
-	const int limit = recording.getLastFrame() + 60 * 20;
-	int grabs = 0;
 	auto* lift = find<SpineLift>("SpineLift");
 	ASSERT_NE(lift, nullptr);
-	lift->grabCallback = [&grabs, hook = lift->grabCallback]() {
-		++grabs;
-		hook();
-	};
-	while (!level->isCompleted() && recording.getFrame() < limit)
-	{
-		probe(logic, recording.getFrame());
-		recording.step();
-		_frames.step();
-	}
+	int frame = 0;
+	// The lift's record is empty: its rides are counted from it.
+	int rides = 0;
+	bool riding = false;
+	ASSERT_TRUE(play("level15_playthrough.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 rides += lift->isActive() && !riding ? 1 : 0;
+		                 riding = lift->isActive();
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	// The church keeps no record.
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
-	EXPECT_EQ(grabs, 1) << "the lift took the hero once";
+	EXPECT_EQ(rides, 1) << "the lift took the hero once";
+	expectUsed({"Church", "SpineLift"});
 	expectLevelEnd("level16", "the spine lift did not carry the hero out");
 }

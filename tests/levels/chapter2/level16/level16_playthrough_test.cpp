@@ -2,18 +2,13 @@
 
 #include "engine/base/RandomHelper.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "bosses/larva/BossLarva.h"
 #include "levels/chapter2/level16/BossLarvaHandler.h"
 #include "levels/chapter2/level16/Level16Logic.h"
 #include "app/state/StateFileStorage.h"
 #include "objects/damagers/CrossingRays.h"
-#include "objects/ruins/ColoumnHolder.h"
 #include "objects/scenery/Floodlight.h"
-#include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
-#include "support/FakeStoreClient.h"
 
 #include <box2d/b2_body.h>
 
@@ -70,65 +65,53 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 	// The shovel's first swing of each attack comes from the game's shared generator; the fight was
 	// recorded from its start state.
 	engine::RandomHelper::getEngine().seed(1);
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	auto* holder = find<ColoumnHolder>("RightColoumnHolder");
-	ASSERT_NE(holder, nullptr);
-	std::string error;
 	int frame = 0;
 	int fightFrame = -1;
-	int musicAtFight = -1;
+	Json::Value scriptAtFight;
 	bool holderBrokenAtFight = false;
 	bool stunned = false;
 	bool savedInFight = false;
 	int deaths = 0;
 	bool wasDead = false;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter2/level16/level16_playthrough.txt",
-	                   [&]() {
-		                   traceFight(logic, frame);
-		                   if (fightFrame < 0 && logic->isIntroFinished())
-		                   {
-			                   fightFrame = frame;
-			                   musicAtFight = logic->getMusicConfig();
-			                   holderBrokenAtFight = holder->isContactDisabled();
-		                   }
-		                   if (fightFrame >= 0 && frame == fightFrame + 60)
-		                   {
-			                   // The fight's start is saved; the finished level clears it again.
-			                   logic->getStateStorage()->waitForWrites();
-			                   savedInFight = logic->getStateStorage()->fileExists();
-		                   }
-		                   ++frame;
-		                   stunned = stunned || logic->getBoss()->getStateId() == 11;
-		                   const bool dead = logic->getPlayer()->isDead();
-		                   deaths += dead && !wasDead ? 1 : 0;
-		                   wasDead = dead;
-		                   return _row->getLevelInfo()->isCompleted();
-	                   },
-	                   60 * 10, &error))
-	    << error;
+	ASSERT_TRUE(play("level16_playthrough.txt",
+	                 [&]() {
+		                 traceFight(logic, frame);
+		                 if (fightFrame < 0 && savedLogic()["_introFinished"] == true)
+		                 {
+			                 fightFrame = frame;
+			                 scriptAtFight = savedLogic();
+			                 holderBrokenAtFight = saved("RightColoumnHolder")["_disableContact"] == true;
+		                 }
+		                 if (fightFrame >= 0 && frame == fightFrame + 60)
+		                 {
+			                 // The fight's start is saved; the finished level clears it again.
+			                 logic->getStateStorage()->waitForWrites();
+			                 savedInFight = logic->getStateStorage()->fileExists();
+		                 }
+		                 ++frame;
+		                 // The boss's stun and the hero's deaths are read as they happen.
+		                 stunned = stunned || logic->getBoss()->getStateId() == 11;
+		                 const bool dead = logic->getPlayer()->isDead();
+		                 deaths += dead && !wasDead ? 1 : 0;
+		                 wasDead = dead;
+		                 return _row->getLevelInfo()->isCompleted();
+	                 },
+	                 60 * 10));
 	ASSERT_GE(fightFrame, 0) << "the arrival did not end in the fight";
-	EXPECT_EQ(musicAtFight, 1);
+	EXPECT_EQ(scriptAtFight["MusicConfig"], 1);
 	EXPECT_TRUE(holderBrokenAtFight) << "the smash broke the column holders";
 	EXPECT_TRUE(savedInFight) << "the fight's start is saved";
+	expectCheckpoints(1);
 	EXPECT_TRUE(stunned) << "the crossed beams never stunned the boss";
 	EXPECT_EQ(deaths, 0) << "the hero, who can be hurt, kept clear of the larvae's jaws";
-	EXPECT_LE(logic->getBoss()->getLife(), 0.0f) << "the heart blows did not kill the boss";
-	EXPECT_EQ(logic->getBossHandler()->getPhase(), 2) << "each third of its life lost brings a phase";
-	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "Hospital 2");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	expectNoDeaths();
+	EXPECT_LE(saved(logic->getBoss())["life"].asFloat(), 0.0f) << "the heart blows did not kill the boss";
+	EXPECT_EQ(saved(logic->getBossHandler())["Phase"], 2) << "each third of its life lost brings a phase";
+	expectHurt({"Larva", "LarvaSmall"});
+	expectLevelEnd("Hospital 2", "the level did not end");
 }
 
 } // namespace level16playthrough

@@ -1,7 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter3/level17/Level17Logic.h"
-#include "objects/lifts/CartLift.h"
 #include "objects/setpieces/Home.h"
 #include "player/Player.h"
 
@@ -37,12 +36,7 @@ TEST_F(Level17PlayThrough, FromTheFallenChurchUpTheCartLiftToTheHome)
 	Level17Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level17/level17_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 15, &error))
-	    << error;
-	auto* lift = find<CartLift>("CartLift");
-	ASSERT_NE(lift, nullptr);
-	EXPECT_EQ(lift->getState(), 2) << "the button sent the cart up";
+	ASSERT_TRUE(play("level17_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 15));
+	EXPECT_EQ(saved("CartLift")["State"], 2) << "the button sent the cart up";
 	expectLevelEnd("level18", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)));
 }

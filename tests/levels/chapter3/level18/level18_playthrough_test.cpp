@@ -38,10 +38,8 @@ TEST_F(Level18PlayThrough, FromTheHomeDoorByTheDarkTrailToTheHome)
 	Level18Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level18/level18_playthrough.txt",
-	                   [level]() { return level->isCompleted(); }, 60 * 15, &error))
-	    << error;
+	ASSERT_TRUE(play("level18_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 15));
+	// The trail taken is kept in no record.
 	EXPECT_TRUE(logic->isDarkTrailTaken());
 	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
 	               {"LVL18_LEFT_WAY_DARK_TRAIL"});

@@ -40,22 +40,21 @@ TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 	// QM_TRACE_PLAYTHROUGH=1 prints where the hero is twice a second, to re-record by.
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	int frame = 0;
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level19/level19_playthrough.txt",
-	                   [&]() {
-		                   if (trace && frame++ % 30 == 0 && player->getMainBody())
-		                   {
-			                   const b2Vec2 p = player->getMainBody()->GetPosition();
-			                   std::printf("frame %d polar %.1f state %d gate %d\n", frame - 1,
-			                               std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
-			                               find<Gate>("SpiderGate")->getState());
-		                   }
-		                   return level->isCompleted();
-	                   },
-	                   60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(play("level19_playthrough.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f state %d gate %d\n", frame - 1,
+			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                             find<Gate>("SpiderGate")->getState());
+		                 }
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	// The bell's bite and the ending are kept in no record.
 	EXPECT_TRUE(logic->isSpiderBellAchieved()) << "the spider's bite on the bell";
-	EXPECT_NE(find<Gate>("SpiderGate")->getState(), 0) << "the spider gate opened";
+	EXPECT_NE(saved("SpiderGate")["GateState"], 0) << "the spider gate opened";
 	EXPECT_TRUE(logic->isLevelEndRunning());
 	expectLevelEnd("level20", "the Home door's ending did not come", {"LVL19_SPIDER_BELL"});
 }

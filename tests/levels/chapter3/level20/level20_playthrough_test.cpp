@@ -1,7 +1,5 @@
 #include "support/ScriptedLevelFixture.h"
 
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/dog/Dog.h"
 #include "creatures/headless/Headless.h"
@@ -15,12 +13,9 @@
 #include "objects/mechanisms/HousePiles.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/PowerCage.h"
-#include "platform/steam/SteamInputLocal.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "player/inventory/PlayerInventory.h"
-#include "support/FakeStoreClient.h"
-#include "world/damage/DamageInfo.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>
@@ -84,13 +79,10 @@ using level20playthrough::Level20PlayThrough;
 // gear door, the cave lever lifts the cave door, and the Home ends the level and opens level 21.
 // When the scene changes, edit or re-record level20_playthrough.txt beside this file;
 // QM_LEVEL20_TRACE=<frames> prints the route's state and the monster's every that many frames, the
-// arena's creatures while a wave runs, every blow on the spider bell and every deadly blow on the
-// hero, to re-record by.
+// arena's creatures while a wave runs and the hero's deaths, to re-record by.
 TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
+	openStore();
 	Level20Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -111,69 +103,47 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	const char* trace = std::getenv("QM_LEVEL20_TRACE");
 	const int every = trace ? std::max(1, std::atoi(trace)) : 0;
 	int frame = 0;
-	if (every)
-	{
-		auto struck = bell->onStruck;
-		bell->onStruck = [struck, &frame](DamageInfo* damage) {
-			std::printf("%d bell struck by damage type %d\n", frame, damage ? damage->getType() : -1);
-			if (struck)
-				struck(damage);
-		};
-	}
 	// Every blow that reaches the hero kills him: the recording must keep him clear of them all.
-	int deadlyBlows = 0;
-	auto& hurt = player->hooks[Player::onDeadlyDamage];
-	hurt = [before = hurt, &frame, &deadlyBlows, every]() {
-		++deadlyBlows;
-		if (every)
-			std::printf("%d the hero takes a deadly blow\n", frame);
-		if (before)
-			before();
-	};
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level20/level20_playthrough.txt",
-	                   [&]() {
-		                   if (every && ++frame % every == 0)
-			                   std::printf("%d polar %.2f st %d dead %d wave %d held %d core %d valves %d house %d "
-			                               "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f "
-			                               "monster %.2f/%d/%.0f/%.0f arms %.2f %.2f\n",
-			                               frame, polarOf(player->getMainBody()),
-			                               static_cast<int>(player->getStateType()), player->isDead() ? 1 : 0,
-			                               logic->currentWave(),
-			                               player->inventory ? player->inventory->countHeldItems() : -1,
-			                               core->getState(), valves->getState(), houseCage->getState(),
-			                               piles->getAnimState(), piles->getState(),
-			                               piles->getJoint()->GetJointTranslation(), polarOf(spider->getMainBody()),
-			                               spider->getStateId(), bell->getState(), eye->getState(), gate->getState(),
-			                               gears->getState(), caveDoor->getState(),
-			                               caveDoor->getJoint()->GetJointTranslation(), polarOf(monster->getMainBody()),
-			                               monster->getStateId(), monster->getBarrierLife(), monster->getLife(),
-			                               polarOf(monster->getArmBody(0)), polarOf(monster->getArmBody(1)));
-		                   if (every && frame % every == 0 && logic->currentWave() != 0)
-			                   traceArena(frame);
-		                   return level->isCompleted();
-	                   },
-	                   60 * 20, &error))
-	    << error;
-	EXPECT_EQ(deadlyBlows, 0) << "the hero was hurt on the way";
+	int deaths = 0;
+	bool wasDead = false;
+	ASSERT_TRUE(play("level20_playthrough.txt",
+	                 [&]() {
+		                 const bool dead = player->isDead();
+		                 if (every && dead && !wasDead)
+			                 std::printf("%d the hero dies\n", frame);
+		                 deaths += dead && !wasDead ? 1 : 0;
+		                 wasDead = dead;
+		                 if (every && ++frame % every == 0)
+			                 std::printf("%d polar %.2f st %d dead %d wave %d held %d core %d valves %d house %d "
+			                             "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f "
+			                             "monster %.2f/%d/%.0f/%.0f arms %.2f %.2f\n",
+			                             frame, polarOf(player->getMainBody()),
+			                             static_cast<int>(player->getStateType()), player->isDead() ? 1 : 0,
+			                             logic->currentWave(),
+			                             player->inventory ? player->inventory->countHeldItems() : -1,
+			                             core->getState(), valves->getState(), houseCage->getState(),
+			                             piles->getAnimState(), piles->getState(),
+			                             piles->getJoint()->GetJointTranslation(), polarOf(spider->getMainBody()),
+			                             spider->getStateId(), bell->getState(), eye->getState(), gate->getState(),
+			                             gears->getState(), caveDoor->getState(),
+			                             caveDoor->getJoint()->GetJointTranslation(), polarOf(monster->getMainBody()),
+			                             monster->getStateId(), monster->getBarrierLife(), monster->getLife(),
+			                             polarOf(monster->getArmBody(0)), polarOf(monster->getArmBody(1)));
+		                 if (every && frame % every == 0 && logic->currentWave() != 0)
+			                 traceArena(frame);
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	EXPECT_EQ(deaths, 0) << "the hero was struck down on the way";
+	expectUnhurt();
+	expectHurt({"Dog", "Headless", "HeadlessFast"});
+	// The waves and the house's power are kept in no record.
 	EXPECT_EQ(logic->currentWave(), 0) << "the arena's waves are over";
 	EXPECT_TRUE(piles->powered) << "the light core powers the house";
-	EXPECT_EQ(piles->getState(), 3) << "the piles lifted the house";
-	EXPECT_TRUE(eye->isOpened()) << "the spider's bite on the bell";
-	EXPECT_NE(gate->getState(), 0) << "the spider gate opened";
-	EXPECT_EQ(gears->getState(), 2) << "the gear door mended and idle";
-	EXPECT_EQ(caveDoor->getState(), 3) << "the cave door lifted off the way";
-	EXPECT_TRUE(level->isCompleted()) << "the Home's ending did not come";
-	const auto& calls = store.setAchievementCalls;
-	EXPECT_NE(std::find(calls.begin(), calls.end(), "LVL20_ARENA_TRIP"), calls.end());
-	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
-	ASSERT_NE(next, nullptr);
-	EXPECT_EQ(next->getLevelInfo()->getName(), "level21");
-	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
-	SteamManager::destroyInstance();
-	SteamAchievementsManager::destroyInstance();
-	steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
+	EXPECT_EQ(saved("HousePiles")["PrismaticStateHouse"]["State"], 3) << "the piles lifted the house";
+	EXPECT_EQ(saved("SpiderEyeLock")["State"], 3) << "the spider's bite on the bell opened the eye lock";
+	EXPECT_NE(saved("SpiderGate")["GateState"], 0) << "the spider gate opened";
+	EXPECT_EQ(saved("GearDoor")["State"], 2) << "the gear door mended and idle";
+	EXPECT_EQ(saved("CaveDoor")["State"], 3) << "the cave door lifted off the way";
+	expectLevelEnd("level21", "the Home's ending did not come", {"LVL20_ARENA_TRIP"});
 }

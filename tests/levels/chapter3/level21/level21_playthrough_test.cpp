@@ -1,25 +1,18 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"
-#include "app/store/SteamAchievementsManager.h"
-#include "app/store/SteamManager.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
-#include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
-#include "support/FakeStoreClient.h"
 
 #include <box2d/b2_body.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <utility>
 
 using namespace scriptedlevel;
 
@@ -39,20 +32,6 @@ void traceLevel21(Level21Logic* logic, Player* player, OtherBro* other, int fram
 	            logic->getBattleHandler() ? logic->getBattleHandler()->getState() : -1, logic->getMusicConfig());
 }
 
-/// Runs the end of the play-through even when an assertion leaves it early: the level and the
-/// store's managers go while the fake store still lives.
-class Level21PlayThroughEnd final
-{
-public:
-	explicit Level21PlayThroughEnd(std::function<void()> end) : _end(std::move(end)) {}
-	~Level21PlayThroughEnd() { _end(); }
-	Level21PlayThroughEnd(const Level21PlayThroughEnd&) = delete;
-	Level21PlayThroughEnd& operator=(const Level21PlayThroughEnd&) = delete;
-
-private:
-	std::function<void()> _end;
-};
-
 class Level21PlayThrough : public ScriptedLevelFixture<Level21Logic>
 {
 protected:
@@ -71,16 +50,7 @@ using namespace level21playthrough;
 // (QM_TRACE_PLAYTHROUGH prints the fight).
 TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKeys)
 {
-	FakeStoreClient store;
-	SteamManager::getInstance()->init();
-	SteamManager::getInstance()->update(0.0f);
-	const Level21PlayThroughEnd end([this]() {
-		_frames.runScene();
-		_frames.step(2);
-		SteamManager::destroyInstance();
-		SteamAchievementsManager::destroyInstance();
-		steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
-	});
+	openStore();
 	Level21Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	Player* player = find<Player>("Player");
@@ -91,66 +61,69 @@ TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKe
 
 	int frame = 0;
 	int fightFrame = -1;
-	int musicAtFight = -1;
+	Json::Value scriptAtFight;
 	bool savedInFight = false;
 	bool heroDied = false;
 	bool otherLayDead = false;
 	std::vector<std::string> dialogs;
 	std::vector<int> musicConfigs;
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level21/level21_playthrough.txt",
-	                   [&]() {
-		                   // A dead hero reloads the checkpoint, which builds the hero and the Other
-		                   // anew: stop before the pointers above go stale.
-		                   if (player->isDead())
-		                   {
-			                   heroDied = true;
-			                   return true;
-		                   }
-		                   traceLevel21(logic, player, other, frame);
-		                   const std::string dialog = currentDialog(logic);
-		                   if (!dialog.empty() && (dialogs.empty() || dialogs.back() != dialog))
-			                   dialogs.push_back(dialog);
-		                   if (musicConfigs.empty() || musicConfigs.back() != logic->getMusicConfig())
-			                   musicConfigs.push_back(logic->getMusicConfig());
-		                   if (fightFrame < 0 && logic->getBattleHandler()->getState() != OtherBroBattleHandler::Idle)
-		                   {
-			                   fightFrame = frame;
-			                   musicAtFight = logic->getMusicConfig();
-		                   }
-		                   if (fightFrame >= 0 && frame == fightFrame + 60)
-		                   {
-			                   // The fight's start is saved; the finished level clears it again.
-			                   logic->getStateStorage()->waitForWrites();
-			                   savedInFight = logic->getStateStorage()->fileExists();
-		                   }
-		                   otherLayDead = otherLayDead || other->getStateId() == OtherBroStateId::Dead;
-		                   ++frame;
-		                   return _row->getLevelInfo()->isCompleted();
-	                   },
-	                   60 * 10, &error))
-	    << error;
+	ASSERT_TRUE(play("level21_playthrough.txt",
+	                 [&]() {
+		                 // A dead hero reloads the checkpoint, which builds the hero and the Other
+		                 // anew: stop before the pointers above go stale.
+		                 if (player->isDead())
+		                 {
+			                 heroDied = true;
+			                 return true;
+		                 }
+		                 traceLevel21(logic, player, other, frame);
+		                 const std::string dialog = currentDialog(logic);
+		                 if (!dialog.empty() && (dialogs.empty() || dialogs.back() != dialog))
+			                 dialogs.push_back(dialog);
+		                 const Json::Value script = savedLogic();
+		                 if (musicConfigs.empty() || musicConfigs.back() != script["MusicConfig"].asInt())
+			                 musicConfigs.push_back(script["MusicConfig"].asInt());
+		                 // The fight's run is kept in no record: its handler is read.
+		                 if (fightFrame < 0 && logic->getBattleHandler()->getState() != OtherBroBattleHandler::Idle)
+		                 {
+			                 fightFrame = frame;
+			                 scriptAtFight = script;
+		                 }
+		                 if (fightFrame >= 0 && frame == fightFrame + 60)
+		                 {
+			                 // The fight's start is saved; the finished level clears it again.
+			                 logic->getStateStorage()->waitForWrites();
+			                 savedInFight = logic->getStateStorage()->fileExists();
+		                 }
+		                 otherLayDead = otherLayDead || other->getStateId() == OtherBroStateId::Dead;
+		                 ++frame;
+		                 return _row->getLevelInfo()->isCompleted();
+	                 },
+	                 60 * 10));
 	ASSERT_FALSE(heroDied) << "the recording lost the hero at frame " << frame;
+	expectNoDeaths();
 
 	// The meeting and the threat.
 	EXPECT_TRUE(logic->isThreatStarted());
 	EXPECT_EQ(dialogs, (std::vector<std::string>{"OTHER_THREAT", "OTHER_THREAT_2"}));
 	// The fight, its phases and the hero's blows.
 	ASSERT_GE(fightFrame, 0) << "the threat did not end in the fight";
-	EXPECT_EQ(musicAtFight, 1);
+	EXPECT_EQ(scriptAtFight["MusicConfig"], 1);
 	EXPECT_TRUE(savedInFight) << "the fight's start is saved";
+	expectCheckpoints(1);
 	EXPECT_EQ(musicConfigs, (std::vector<int>{0, 1, 2, 3})) << "the music follows the phases in order";
-	EXPECT_LE(other->getLife(), 0.0f) << "the hero's blows did not bring the Other down";
+	EXPECT_LE(saved(other)["Life"].asFloat(), 0.0f) << "the hero's blows did not bring the Other down";
 	EXPECT_TRUE(otherLayDead);
+	expectHurt({"OtherBro"});
 	// The finale and the level's end.
-	const auto& unlocked = store.setAchievementCalls;
-	EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "LVL21_BOSS_OTHER_KILLER"), unlocked.end());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), Level21Logic::kVisionVideo);
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), 1);
 	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";
+	// The vision's end loads the next level past the level's own completion, where the report
+	// hears of a finish: that the level finished is read from the level table.
+	expectEarned({"LVL21_BOSS_OTHER_KILLER"});
 	LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
 	ASSERT_NE(next, nullptr);
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
-	EXPECT_EQ(badLines(), std::vector<std::string>());
 }

@@ -38,23 +38,23 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 	ASSERT_NE(player, nullptr);
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	int frame = 0;
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level22/level22_playthrough.txt",
-	                   [&]() {
-		                   if (trace && frame++ % 30 == 0 && player->getMainBody())
-		                   {
-			                   const b2Vec2 p = player->getMainBody()->GetPosition();
-			                   std::printf("frame %d polar %.1f state %d portal %d\n", frame - 1,
-			                               std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
-			                               logic->getPortal()->getState());
-		                   }
-		                   return level->isCompleted();
-	                   },
-	                   60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(play("level22_playthrough.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f state %d portal %d\n", frame - 1,
+			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                             logic->getPortal()->getState());
+		                 }
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	// The Other's leap and the portal's state are kept in no record.
 	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
 	EXPECT_TRUE(logic->isPortalExitRunning());
 	EXPECT_EQ(logic->getPortal()->getState(), 3) << "the portal blew up";
 	EXPECT_EQ(logic->getDeathCount(), 0);
+	expectNoDeaths();
 	expectLevelEnd("level23", "the portal's exit did not end the level");
 }

@@ -37,25 +37,21 @@ TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 	ASSERT_NE(player, nullptr);
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	int frame = 0;
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level24/level24_playthrough.txt",
-	                   [&]() {
-		                   if (trace && frame++ % 30 == 0 && player->getMainBody())
-		                   {
-			                   const b2Vec2 p = player->getMainBody()->GetPosition();
-			                   std::printf("frame %d polar %.1f state %d other %d dialog '%s'\n", frame - 1,
-			                               std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
-			                               logic->getOther()->getStateId(), currentDialog(logic).c_str());
-		                   }
-		                   return logic->getVideoScene() &&
-		                          logic->getVideoScene()->getVideoId() == level24playthrough::kLevel24VisionVideo;
-	                   },
-	                   60 * 20, &error))
-	    << error;
+	ASSERT_TRUE(play("level24_playthrough.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f state %d other %d dialog '%s'\n", frame - 1,
+			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                             logic->getOther()->getStateId(), currentDialog(logic).c_str());
+		                 }
+		                 return logic->getVideoScene() &&
+		                        logic->getVideoScene()->getVideoId() == level24playthrough::kLevel24VisionVideo;
+	                 },
+	                 60 * 20));
+	// The ending and the vision are kept in no record.
 	EXPECT_TRUE(logic->isEndingRunning()) << "the Other's death did not start the ending";
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), level24playthrough::kLevel24VisionVideo);
-	EXPECT_EQ(badLines(), std::vector<std::string>());
-	_frames.runScene();
-	_frames.step(2);
 }

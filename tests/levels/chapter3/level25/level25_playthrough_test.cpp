@@ -62,27 +62,26 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 	Player* player = logic->getPlayer();
 	OtherBro* other = logic->getOther();
 	int frame = 0;
-	std::string error;
 	const bool trace = std::getenv("QM_LEVEL25_TRACE") != nullptr;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_playthrough.txt",
-	                   [&]() {
-		                   if (trace && frame % 30 == 0)
-			                   std::printf("f%d player %.1f state %d input %d | other %.1f state %d | holders %d | "
-			                               "princess %d boss %d music %d | dialog %s\n",
-			                               frame, level25PolarOf(player->getMainBody()),
-			                               static_cast<int>(player->getStateType()),
-			                               logic->isPlayerControlEnabled() ? 1 : 0,
-			                               level25PolarOf(other->getMainBody()), other->getStateId(),
-			                               level25CategoryOf(find<WorldObject>("LeftColoumnHolder")),
-			                               find<PrincessHuman>("PrincessHuman")->getState(),
-			                               logic->getBossPrincess()->getStateId(), logic->getMusicConfig(),
-			                               currentDialog(logic).c_str());
-		                   ++frame;
-		                   return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled();
-	                   },
-	                   60 * 20, &error))
-	    << error;
-	ASSERT_EQ(logic->getMusicConfig(), 1) << "the battle did not start";
+	ASSERT_TRUE(play("level25_playthrough.txt",
+	                 [&]() {
+		                 if (trace && frame % 30 == 0)
+			                 std::printf("f%d player %.1f state %d input %d | other %.1f state %d | holders %d | "
+			                             "princess %d boss %d music %d | dialog %s\n",
+			                             frame, level25PolarOf(player->getMainBody()),
+			                             static_cast<int>(player->getStateType()),
+			                             logic->isPlayerControlEnabled() ? 1 : 0,
+			                             level25PolarOf(other->getMainBody()), other->getStateId(),
+			                             level25CategoryOf(find<WorldObject>("LeftColoumnHolder")),
+			                             find<PrincessHuman>("PrincessHuman")->getState(),
+			                             logic->getBossPrincess()->getStateId(), logic->getMusicConfig(),
+			                             currentDialog(logic).c_str());
+		                 ++frame;
+		                 return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled();
+	                 },
+	                 60 * 20));
+	ASSERT_EQ(savedLogic()["MusicConfig"], 1) << "the battle did not start";
+	// The holders' collision is kept in no record.
 	EXPECT_EQ(level25CategoryOf(find<WorldObject>("LeftColoumnHolder")), 0) << "the wave broke the holders";
 
 	// The battle, by the recorded keys of each stretch: three times the core to the Other with
@@ -102,18 +101,19 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 	};
 	for (const auto& stretch : stretches)
 	{
-		ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/" + stretch.recording,
-		                   stretch.done, 60, &error))
-		    << error;
+		ASSERT_TRUE(play(stretch.recording, stretch.done, 60));
 		ASSERT_TRUE(stretch.done()) << stretch.recording << ": boss " << boss->getStateId() << ", player at "
 		                            << level25PolarOf(player->getMainBody()) << " state "
 		                            << static_cast<int>(player->getStateType());
 	}
-	EXPECT_EQ(boss->getStateId(), 22) << "her last life taken";
+	EXPECT_EQ(saved(boss)["State"], 22) << "her last life taken";
+	expectNoDeaths();
 	for (int i = 0; i < 60 * 20 && !logic->isGameFinished(); ++i)
 		_frames.step();
 	EXPECT_TRUE(logic->isGameFinished());
 	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	// The battle's end completes the level itself, past the level's own completion where the
+	// report hears of a finish: that the level finished is read from the level table.
 	EXPECT_TRUE(_row->getLevelInfo()->isCompleted());
 	EXPECT_FALSE(_row->getLevelInfo()->hasSaveFile()) << "no checkpoint back into the won battle";
 	const std::vector<std::string> menu = GameMenuLogic::mainEntryKeys();
@@ -122,7 +122,6 @@ TEST_F(Level25PlayThrough, TheBattleWonAndTheGameComplete)
 	EXPECT_EQ(std::find(menu.begin(), menu.end(), "CONTINUES"), menu.end());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), Level25Logic::kEndingFinishMode);
-	EXPECT_EQ(badLines(), std::vector<std::string>());
 	GameSettings::getInstance()->setGameComplite(false);
 }
 
@@ -139,33 +138,29 @@ TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 {
 	Level25Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	std::string error;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_playthrough.txt",
-	                   [&]() { return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled(); }, 60 * 20,
-	                   &error))
-	    << error;
-	ASSERT_EQ(logic->getMusicConfig(), 1) << "the battle did not start";
+	ASSERT_TRUE(play("level25_playthrough.txt",
+	                 [&]() { return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled(); }, 60 * 20));
+	ASSERT_EQ(savedLogic()["MusicConfig"], 1) << "the battle did not start";
 	auto* core = find<InventoryObject>("DarkCore");
 	ASSERT_NE(core, nullptr);
-	EXPECT_EQ(core->getState(), InWorld) << "the core waits by a womb";
+	EXPECT_EQ(saved("DarkCore")["InventoryStatus"], InWorld) << "the core waits by a womb";
 	Player* player = logic->getPlayer();
 	BossPrincess* boss = logic->getBossPrincess();
 	bool picked = false, waved = false, laidDown = false, lit = false;
 	float pickedAt = 0.0f;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_battle_playthrough.txt",
-	                   [&]() {
-		                   if (!picked && core->getState() == InInventory)
-		                   {
-			                   picked = true;
-			                   pickedAt = level25PolarOf(player->getMainBody());
-		                   }
-		                   waved = waved || logic->getOther()->getStateId() == 3;
-		                   laidDown = laidDown || boss->getStateId() == 15;
-		                   lit = lit || logic->getLightAura()->getAuraState() == PlayerLightAura::Lighting;
-		                   return boss->getStateId() == 16;
-	                   },
-	                   120, &error))
-	    << error;
+	ASSERT_TRUE(play("level25_battle_playthrough.txt",
+	                 [&]() {
+		                 if (!picked && core->getState() == InInventory)
+		                 {
+			                 picked = true;
+			                 pickedAt = level25PolarOf(player->getMainBody());
+		                 }
+		                 waved = waved || logic->getOther()->getStateId() == 3;
+		                 laidDown = laidDown || boss->getStateId() == 15;
+		                 lit = lit || logic->getLightAura()->getAuraState() == PlayerLightAura::Lighting;
+		                 return boss->getStateId() == 16;
+	                 },
+	                 120));
 	EXPECT_TRUE(picked) << "the hero reached the womb";
 	EXPECT_LT(pickedAt, -40.0f) << "beyond the right heap";
 	EXPECT_TRUE(waved) << "the Other took the core";
@@ -175,17 +170,16 @@ TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 
 	// The blade already rests in her when the swing starts: the blow counts all the same.
 	bool knifeOut = false;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_blow_playthrough.txt",
-	                   [&]() {
-		                   const auto state = player->getStateType();
-		                   knifeOut = knifeOut || state == PlayerStateTypeId::KnifeWeakAttack;
-		                   return boss->getStateId() != 16;
-	                   },
-	                   60, &error))
-	    << error;
+	ASSERT_TRUE(play("level25_blow_playthrough.txt",
+	                 [&]() {
+		                 const auto state = player->getStateType();
+		                 knifeOut = knifeOut || state == PlayerStateTypeId::KnifeWeakAttack;
+		                 return boss->getStateId() != 16;
+	                 },
+	                 60));
 	EXPECT_TRUE(knifeOut) << "the hero swung the knife";
-	EXPECT_EQ(boss->getStateId(), 3) << "a stunned hit turns her back into the princess";
-	EXPECT_FLOAT_EQ(boss->getLife(), 2.0f);
+	EXPECT_EQ(saved(boss)["State"], 3) << "a stunned hit turns her back into the princess";
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f);
 
 	// The princess phase: the hero keeps ahead of her burning touch, and strong knife blows kill
 	// each pair of unborns the meat sends; after the third pair the princess turns back and the
@@ -194,42 +188,38 @@ TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 	int lastStage = 0;
 	int humanFrame = 0;
 	bool princessShown = false;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_human_playthrough.txt",
-	                   [&]() {
-		                   princessShown = princessShown || (humanFrame < 60 * 3 && logic->isPrincessMode());
-		                   ++humanFrame;
-		                   const int stage = logic->getPrincessHandler()->getPhase();
-		                   if (stage != lastStage)
-			                   ++pairs;
-		                   lastStage = stage;
-		                   return boss->getStateId() == 23;
-	                   },
-	                   60, &error))
-	    << error;
+	ASSERT_TRUE(play("level25_human_playthrough.txt",
+	                 [&]() {
+		                 princessShown = princessShown || (humanFrame < 60 * 3 && logic->isPrincessMode());
+		                 ++humanFrame;
+		                 const int stage = logic->getPrincessHandler()->getPhase();
+		                 if (stage != lastStage)
+			                 ++pairs;
+		                 lastStage = stage;
+		                 return boss->getStateId() == 23;
+	                 },
+	                 60));
 	EXPECT_TRUE(princessShown) << "the princess shown where the monster stood";
 	EXPECT_EQ(pairs, 3) << "three pairs of unborns sent";
-	EXPECT_EQ(boss->getStateId(), 23) << "the monster came back";
+	EXPECT_EQ(saved(boss)["State"], 23) << "the monster came back";
 	EXPECT_FALSE(player->isDead());
-	EXPECT_FLOAT_EQ(boss->getLife(), 2.0f);
+	expectNoDeaths();
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f);
 
 	// The second blow: the core fetched from the womb it went into, handed to the Other (who came
 	// back at the hero's other position) with her close, the light, the knife.
 	bool fetchedAgain = false;
 	laidDown = false;
-	ASSERT_TRUE(replay(std::string(QM_RECORDINGS_DIR) + "/levels/chapter3/level25/level25_second_blow_playthrough.txt",
-	                   [&]() {
-		                   fetchedAgain = fetchedAgain || core->getState() == InInventory;
-		                   laidDown = laidDown || boss->getStateId() == 15;
-		                   return boss->getLife() < 2.0f;
-	                   },
-	                   60, &error))
-	    << error;
+	ASSERT_TRUE(play("level25_second_blow_playthrough.txt",
+	                 [&]() {
+		                 fetchedAgain = fetchedAgain || core->getState() == InInventory;
+		                 laidDown = laidDown || boss->getStateId() == 15;
+		                 return boss->getLife() < 2.0f;
+	                 },
+	                 60));
 	EXPECT_TRUE(fetchedAgain) << "the core fetched again";
 	EXPECT_TRUE(laidDown) << "the Other's wave laid her down again";
-	EXPECT_FLOAT_EQ(boss->getLife(), 1.0f);
-	EXPECT_EQ(logic->getBossPrincessHandler()->getPhase(), 2);
-	EXPECT_EQ(badLines(), std::vector<std::string>());
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 1.0f);
+	EXPECT_EQ(saved(logic->getBossPrincessHandler())["Phase"], 2);
+	expectUsed({"DarkCore"});
 }
-
-
-
