@@ -304,8 +304,17 @@ bool StateFileStorage::load()
         return false;
 
     std::map<std::string, ObjectState*> records = readStates(path);
-    for (IStateble* object : _objects)
+    applyStates(records);
+    for (auto& entry : records)
+        delete entry.second;
+    return true;
+}
+
+void StateFileStorage::applyStates(const std::map<std::string, ObjectState*>& records, size_t first)
+{
+    for (size_t i = first; i < _objects.size(); ++i)
     {
+        IStateble* object = _objects[i];
         auto found = records.find(object->getStateKey());
         if (found == records.end())
             continue;
@@ -317,9 +326,6 @@ bool StateFileStorage::load()
         }
         object->load(record);
     }
-    for (auto& entry : records)
-        delete entry.second;
-    return true;
 }
 
 std::map<std::string, ObjectState*> StateFileStorage::readStates(const std::string& path)

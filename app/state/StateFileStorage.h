@@ -56,6 +56,11 @@ public:
     bool load();
     /// Reads a file into records by key (the caller owns them).
     std::map<std::string, ObjectState*> readStates(const std::string& path);
+    /// Gives every registered object from the first-th on its record of the map, when there is
+    /// one: the physics state first, then the logical state. The records stay the caller's.
+    void applyStates(const std::map<std::string, ObjectState*>& records, size_t first = 0);
+    /// How many objects are registered, the owner included.
+    size_t getObjectCount() const { return _objects.size(); }
     bool removeFile();
     bool fileExists();
     /// Blocks until every write queued so far is on disk.

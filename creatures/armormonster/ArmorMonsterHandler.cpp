@@ -27,11 +27,16 @@ ArmorMonsterHandler::~ArmorMonsterHandler()
 	removeCallbacks();
 }
 
-bool ArmorMonsterHandler::start()
+void ArmorMonsterHandler::putCreatureInPlay()
+{
+	if (_monster)
+		_behaviourState = _monster->getStartState() == 1 ? Idle : Inactive;
+}
+
+void ArmorMonsterHandler::wireCreature()
 {
 	if (!_monster)
-		return true;
-	_behaviourState = _monster->getStartState() == 1 ? Idle : Inactive;
+		return;
 	_monster->stunStartedCallback = [this] {
 		_recoverTime = 0.0f;
 		_behaviourState = Recover;
@@ -39,7 +44,6 @@ bool ArmorMonsterHandler::start()
 	_monster->damageTakenCallback = [this] { _behaviourState = Follow; };
 	_monster->hitBlockedCallback = [this] { knockPlayerBack(); };
 	_monster->hitWhileStunnedCallback = [this] { knockPlayerBack(); };
-	return true;
 }
 
 bool ArmorMonsterHandler::stop()

@@ -23,7 +23,6 @@ public:
 	ArmorMonsterHandler(ArmorMonster* monster, Player* player);
 	~ArmorMonsterHandler() override;
 
-	bool start() override;
 	/// Takes its callbacks back off the monster.
 	bool stop() override;
 	void update(float dt) override;
@@ -33,6 +32,11 @@ public:
 	void setState(int state) { _behaviourState = state; }
 
 private:
+	/// Its stun, damage and blocked-hit callbacks ours.
+	void wireCreature() override;
+	/// Idle or out of play, as its scene starts it.
+	void putCreatureInPlay() override;
+
 	void order(int event);
 	void removeCallbacks();
 

@@ -8,6 +8,14 @@ CreatureBehaviourHandler::CreatureBehaviourHandler(const std::string& prefix, co
 {
 }
 
+bool CreatureBehaviourHandler::start()
+{
+	wireCreature();
+	if (!isCreatureDead())
+		putCreatureInPlay();
+	return true;
+}
+
 ObjectState* CreatureBehaviourHandler::save()
 {
 	Json::Value state(Json::objectValue);

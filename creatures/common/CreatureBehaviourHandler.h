@@ -17,6 +17,10 @@ public:
 	CreatureBehaviourHandler(const CreatureBehaviourHandler&) = delete;
 	CreatureBehaviourHandler& operator=(const CreatureBehaviourHandler&) = delete;
 
+	/// The level adds the handler: it takes its creature's callbacks, and puts the creature into
+	/// its scene's start state unless a blow or a load has killed it already. Restored state wins:
+	/// a dead creature keeps lying dead, and the handler keeps the behaviour it has.
+	bool start() final;
 	bool stop() override { return true; }
 
 	// IStateble
@@ -29,6 +33,13 @@ public:
 	void setBehaviourState(int state) { _behaviourState = state; }
 
 protected:
+	/// The creature's callbacks the handler takes over; at every start.
+	virtual void wireCreature() {}
+	/// The creature's start state from its scene and the behaviour that goes with it.
+	virtual void putCreatureInPlay() {}
+	/// Whether the creature is dead or dying already.
+	virtual bool isCreatureDead() const { return false; }
+
 	int _behaviourState = 0;
 
 private:

@@ -26,10 +26,15 @@ DogBreakableDoorHandler::DogBreakableDoorHandler(Dog* dog, Player* player, Break
 	_behaviourState = Idle;
 }
 
-bool DogBreakableDoorHandler::start()
+bool DogBreakableDoorHandler::isCreatureDead() const
+{
+	return _dog && _dog->isDying();
+}
+
+void DogBreakableDoorHandler::putCreatureInPlay()
 {
 	if (!_dog)
-		return true;
+		return;
 	switch (_dog->getInitialState())
 	{
 	case Dog::kInitialStand:
@@ -45,7 +50,6 @@ bool DogBreakableDoorHandler::start()
 		_behaviourState = SitAndWait;
 		break;
 	}
-	return true;
 }
 
 void DogBreakableDoorHandler::update(float dt)

@@ -32,13 +32,15 @@ public:
 	DogBreakableDoorHandler(const DogBreakableDoorHandler&) = delete;
 	DogBreakableDoorHandler& operator=(const DogBreakableDoorHandler&) = delete;
 
-	bool start() override;
 	void update(float dt) override;
 	bool hasPhysicsState() override { return false; }
 
 	int getState() const { return _behaviourState; }
 
 private:
+	void putCreatureInPlay() override;
+	bool isCreatureDead() const override;
+
 	void closeInOnDoor();
 
 	float _timer = 0.0f;

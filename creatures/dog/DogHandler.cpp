@@ -20,10 +20,15 @@ DogHandler::DogHandler(Dog* dog, Player* player) :
 {
 }
 
-bool DogHandler::start()
+bool DogHandler::isCreatureDead() const
+{
+	return _dog && _dog->isDying();
+}
+
+void DogHandler::putCreatureInPlay()
 {
 	if (!_dog)
-		return true;
+		return;
 	switch (_dog->getInitialState())
 	{
 	case Dog::kInitialStand:
@@ -39,7 +44,6 @@ bool DogHandler::start()
 		_behaviourState = SitAndWait;
 		break;
 	}
-	return true;
 }
 
 void DogHandler::update(float dt)

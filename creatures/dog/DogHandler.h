@@ -27,7 +27,6 @@ public:
 	DogHandler(const DogHandler&) = delete;
 	DogHandler& operator=(const DogHandler&) = delete;
 
-	bool start() override;
 	void update(float dt) override;
 	bool hasPhysicsState() override { return false; }
 
@@ -35,6 +34,10 @@ public:
 	float getTimer() const { return _timer; }
 
 private:
+	/// Into its scene's start state: sitting, standing or out of sight.
+	void putCreatureInPlay() override;
+	bool isCreatureDead() const override;
+
 	float _timer = 0.0f;
 	Dog* _dog;
 	Player* _player;

@@ -26,10 +26,16 @@ FlyMonsterHandler::~FlyMonsterHandler()
 	removeCallbacks();
 }
 
-bool FlyMonsterHandler::start()
+bool FlyMonsterHandler::isCreatureDead() const
+{
+	const int state = _monster ? _monster->getStateId() : FlyMonsterStateId::None;
+	return state == FlyMonsterStateId::Death || state == FlyMonsterStateId::Dead;
+}
+
+void FlyMonsterHandler::putCreatureInPlay()
 {
 	if (!_monster)
-		return true;
+		return;
 	if (_monster->getStartState() == FlyMonsterStateId::Sit)
 	{
 		_monster->setSitState();
@@ -37,6 +43,12 @@ bool FlyMonsterHandler::start()
 	}
 	else
 		_behaviourState = Inactive;
+}
+
+void FlyMonsterHandler::wireCreature()
+{
+	if (!_monster)
+		return;
 	_monster->attackFinishedCallback = [this] {
 		if (_behaviourState == Attack)
 		{
@@ -46,7 +58,6 @@ bool FlyMonsterHandler::start()
 	};
 	_monster->damageTakenCallback = [this] { _behaviourState = Chase; };
 	_monster->lightHitCallback = [this] { _behaviourState = Chase; };
-	return true;
 }
 
 bool FlyMonsterHandler::stop()

@@ -25,7 +25,6 @@ public:
 	FlyMonsterHandler(FlyMonster* monster, Player* player);
 	~FlyMonsterHandler() override;
 
-	bool start() override;
 	/// Takes its callbacks back off the monster.
 	bool stop() override;
 	void update(float dt) override;
@@ -34,6 +33,12 @@ public:
 	void setState(int state) { _behaviourState = state; }
 
 private:
+	/// Its attack, damage and light callbacks ours.
+	void wireCreature() override;
+	/// Asleep on its perch when its scene sits it, otherwise out of play.
+	void putCreatureInPlay() override;
+	bool isCreatureDead() const override;
+
 	void order(int event);
 	void removeCallbacks();
 

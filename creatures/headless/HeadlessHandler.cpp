@@ -23,10 +23,15 @@ HeadlessHandler::HeadlessHandler(Headless* headless, Player* player)
 {
 }
 
-bool HeadlessHandler::start()
+bool HeadlessHandler::isCreatureDead() const
+{
+	return _headless && _headless->getStateId() == HeadlessStateId::Dead;
+}
+
+void HeadlessHandler::putCreatureInPlay()
 {
 	if (!_headless)
-		return true;
+		return;
 	_headless->initialiseState();
 	switch (_headless->getInitialState())
 	{
@@ -40,7 +45,6 @@ bool HeadlessHandler::start()
 		_behaviourState = Asleep;
 		break;
 	}
-	return true;
 }
 
 bool HeadlessHandler::look(Sight& sight) const

@@ -21,8 +21,6 @@ public:
 
 	HeadlessHandler(Headless* headless, Player* player);
 
-	/// The headless into its start state; the behaviour state from its "InitialState".
-	bool start() override;
 	void update(float dt) override;
 
 	int getAiState() const { return _behaviourState; }
@@ -30,6 +28,10 @@ public:
 	float getLostTimer() const { return _lostTimer; }
 
 private:
+	/// The headless into its start state; the behaviour state from its "InitialState".
+	void putCreatureInPlay() override;
+	bool isCreatureDead() const override;
+
 	/// The player seen from the headless: distance, position in its own frame, side (0, 1, 2).
 	struct Sight
 	{

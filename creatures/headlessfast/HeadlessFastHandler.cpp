@@ -22,10 +22,15 @@ HeadlessFastHandler::HeadlessFastHandler(HeadlessFast* headless, Player* player)
 {
 }
 
-bool HeadlessFastHandler::start()
+bool HeadlessFastHandler::isCreatureDead() const
+{
+	return _headless && _headless->getStateId() == HeadlessFastStateId::Dead;
+}
+
+void HeadlessFastHandler::putCreatureInPlay()
 {
 	if (!_headless)
-		return true;
+		return;
 	_headless->initialiseState();
 	switch (_headless->getInitialState())
 	{
@@ -39,6 +44,12 @@ bool HeadlessFastHandler::start()
 		_behaviourState = Asleep;
 		break;
 	}
+}
+
+void HeadlessFastHandler::wireCreature()
+{
+	if (!_headless)
+		return;
 	std::shared_ptr<bool> alive = _alive;
 	_headless->onDashFinished = [this, alive] {
 		if (*alive)
@@ -48,7 +59,6 @@ bool HeadlessFastHandler::start()
 		if (*alive && _behaviourState == Attack)
 			_behaviourState = Dash;
 	};
-	return true;
 }
 
 HeadlessFastHandler::~HeadlessFastHandler()

@@ -27,8 +27,6 @@ public:
 	/// The callbacks it gave the creature go quiet (the creature may be gone already).
 	~HeadlessFastHandler() override;
 
-	/// The creature into its start state, its dash and flinch callbacks ours.
-	bool start() override;
 	/// Takes its callbacks back from the creature.
 	bool stop() override;
 	void update(float dt) override;
@@ -36,6 +34,12 @@ public:
 	int getAiState() const { return _behaviourState; }
 
 private:
+	/// Its dash and flinch callbacks ours.
+	void wireCreature() override;
+	/// The creature into its start state; the behaviour state from its "InitialState".
+	void putCreatureInPlay() override;
+	bool isCreatureDead() const override;
+
 	struct Sight
 	{
 		float distance = 0.0f;

@@ -11,10 +11,9 @@ LarvaFlyHandler::LarvaFlyHandler(LarvaFly* larva, Player* player)
 {
 }
 
-bool LarvaFlyHandler::start()
+void LarvaFlyHandler::putCreatureInPlay()
 {
 	_behaviourState = Approach;
-	return true;
 }
 
 void LarvaFlyHandler::update(float dt)

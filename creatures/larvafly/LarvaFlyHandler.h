@@ -19,13 +19,14 @@ public:
 
 	LarvaFlyHandler(LarvaFly* larva, Player* player);
 
-	bool start() override;
 	void update(float dt) override;
 
 	int getState() const { return _behaviourState; }
 	float getPrepareTime() const { return _prepareTime; }
 
 private:
+	void putCreatureInPlay() override;
+
 	LarvaFly* _larva;
 	Player* _player;
 	float _prepareTime = 0.0f;

@@ -14,10 +14,9 @@ PriestHandler::PriestHandler(Priest* priest, BaseWorldObject* target)
 {
 }
 
-bool PriestHandler::start()
+void PriestHandler::putCreatureInPlay()
 {
 	_behaviourState = Approach;
-	return true;
 }
 
 void PriestHandler::update(float)

@@ -19,7 +19,6 @@ public:
 
 	PriestHandler(Priest* priest, BaseWorldObject* target);
 
-	bool start() override;
 	void update(float dt) override;
 	bool hasPhysicsState() override { return false; }
 
@@ -29,6 +28,8 @@ public:
 	float attackRange = 7.6f;
 
 private:
+	void putCreatureInPlay() override;
+
 	Priest* _priest;
 	BaseWorldObject* _target;
 };

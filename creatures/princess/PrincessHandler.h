@@ -27,7 +27,6 @@ public:
 
 	PrincessHandler(Princess* princess, Player* player);
 
-	bool start() override { return true; }
 	void update(float dt) override;
 
 	/// The final scene's progress, 0 to 3; entering 3 restarts its timeout.

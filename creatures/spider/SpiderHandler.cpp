@@ -17,10 +17,10 @@ SpiderHandler::SpiderHandler(Spider* spider) :
 {
 }
 
-bool SpiderHandler::start()
+void SpiderHandler::wireCreature()
 {
 	if (!_spider)
-		return true;
+		return;
 	_hooks = std::make_shared<SpiderHandler*>(this);
 	std::weak_ptr<SpiderHandler*> hooks = _hooks;
 	_spider->alarmCallback = [hooks](const b2Vec2& point) {
@@ -35,8 +35,12 @@ bool SpiderHandler::start()
 		if (auto handler = hooks.lock())
 			(*handler)->onWaitCycle();
 	};
-	_behaviourState = Patrol;
-	return true;
+}
+
+void SpiderHandler::putCreatureInPlay()
+{
+	if (_spider)
+		_behaviourState = Patrol;
 }
 
 SpiderHandler::~SpiderHandler() = default;

@@ -29,8 +29,6 @@ public:
 	SpiderHandler(const SpiderHandler&) = delete;
 	SpiderHandler& operator=(const SpiderHandler&) = delete;
 
-	/// Installs the spider's callbacks and starts the patrol.
-	bool start() override;
 	/// The callbacks it installed go quiet (another handler's are left alone).
 	bool stop() override;
 	void update(float dt) override;
@@ -49,6 +47,11 @@ public:
 	int getCurrentActionsCount() const { return _currentActionsCount; }
 
 private:
+	/// The spider's alarm, attack and wait callbacks ours.
+	void wireCreature() override;
+	/// On patrol.
+	void putCreatureInPlay() override;
+
 	/// Move events toward the barrier at the speed kind.
 	void headFor(const SpiderBarrierInfo* barrier, int speedKind);
 	/// Dispatches the current action; true when every action of the barrier is done.

@@ -22,11 +22,15 @@ UnbornHandler::~UnbornHandler()
 	*_alive = false;
 }
 
-bool UnbornHandler::start()
+void UnbornHandler::putCreatureInPlay()
 {
 	_behaviourState = Idle;
+}
+
+void UnbornHandler::wireCreature()
+{
 	if (!_unborn)
-		return true;
+		return;
 	std::shared_ptr<bool> alive = _alive;
 	auto to = [this, alive](int state) {
 		return [this, alive, state] {
@@ -37,7 +41,6 @@ bool UnbornHandler::start()
 	_unborn->deadCallback = to(Idle);
 	_unborn->bornCallback = to(Chase);
 	_unborn->appearedCallback = to(Chase);
-	return true;
 }
 
 bool UnbornHandler::stop()

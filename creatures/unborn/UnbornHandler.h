@@ -26,9 +26,7 @@ public:
 	/// The callbacks it gave the unborn go quiet (the unborn may be gone already).
 	~UnbornHandler() override;
 
-	/// Takes over the unborn's dead, born and appeared callbacks.
-	bool start() override;
-	/// Takes them back.
+	/// Takes its callbacks back.
 	bool stop() override;
 	void update(float dt) override;
 
@@ -40,6 +38,10 @@ public:
 	int side = 0;
 
 private:
+	/// Takes over the unborn's dead, born and appeared callbacks.
+	void wireCreature() override;
+	void putCreatureInPlay() override;
+
 	void spawn();
 	void chase();
 	void attack();

@@ -6,6 +6,7 @@
 #include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
 #include "world/objects/PhysicsStateRecords.h"
+#include "app/state/ObjectState.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
@@ -119,6 +120,7 @@ BaseLevelLogic::BaseLevelLogic(BaseLevelWorld* world)
 
 BaseLevelLogic::~BaseLevelLogic()
 {
+	dropSetupRecords();
 	// A slow motion or a pause never outlives its level.
 	setTimeScale(1.0f);
 	// A level torn down without stopping must not leave its keys calling into freed memory.
@@ -373,6 +375,34 @@ void BaseLevelLogic::saveCheckpointAs(const std::string& id)
 bool BaseLevelLogic::hasCheckpointSave()
 {
 	return _stateStorage && _stateStorage->fileExists();
+}
+
+bool BaseLevelLogic::loadCheckpointAtSetup()
+{
+	dropSetupRecords();
+	if (!hasCheckpointSave())
+		return false;
+	_setupRecords = _stateStorage->readStates(_stateStorage->getFilePath());
+	_stateStorage->applyStates(_setupRecords);
+	_registeredAtLoad = _stateStorage->getObjectCount();
+	_continued = true;
+	return true;
+}
+
+void BaseLevelLogic::buildLevel()
+{
+	setupLevel();
+	// The records read at the load, not the file again: a set-up may already have saved over it.
+	if (_stateStorage && !_setupRecords.empty())
+		_stateStorage->applyStates(_setupRecords, _registeredAtLoad);
+	dropSetupRecords();
+}
+
+void BaseLevelLogic::dropSetupRecords()
+{
+	for (auto& entry : _setupRecords)
+		delete entry.second;
+	_setupRecords.clear();
 }
 
 void BaseLevelLogic::setupPlayer()

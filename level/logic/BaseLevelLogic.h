@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class DialogResource;
 class LevelInfo;
 class LogicHandler;
 class MusicFadersManager;
+class ObjectState;
 class PhysicsHandler;
 class Player;
 class PlayerViewPointsHandler;
@@ -51,6 +53,12 @@ public:
 
 	/// Wires the level once its world is built.
 	virtual void setupLevel() = 0;
+	/// What the scene builder calls: the set-up, then, when the set-up restored the checkpoint
+	/// file (a continue), the same records for every state registered after that load (creature
+	/// and level handlers, musics), so that they come back as saved and not as their starts left them.
+	void buildLevel();
+	/// Whether the set-up restored the checkpoint file: a set-up then keeps what was loaded.
+	bool isContinued() const { return _continued; }
 	/// The pause scene closed: time scale and music volume as they were.
 	virtual void resumeFromPause();
 	virtual void reservedHook() {}
@@ -126,6 +134,9 @@ public:
 	/// Saves the checkpoint file; the play report files it under the id (a checkpoint's name).
 	/// Other saves of the file are filed as "scripted".
 	void saveCheckpointAs(const std::string& id);
+	/// The set-up's load: restores every state registered so far from the checkpoint file and
+	/// keeps the records for buildLevel. False (nothing restored) without a file.
+	bool loadCheckpointAtSetup();
 	/// Tags every object with the sector groups it lies in, so far sectors can be switched off.
 	void setupProcessingGroups();
 	/// Each candle gets the light of its id, switched on or off by the candle's state.
@@ -257,7 +268,14 @@ protected:
 	std::vector<LogicHandler*> _ownedHandlers;
 
 private:
+	void dropSetupRecords();
+
 	std::string _noStateKey;
 	/// The id of the save under way, for the play report.
 	std::string _savingCheckpoint;
+	/// The records the set-up restored, owned until buildLevel has applied them to the late states.
+	std::map<std::string, ObjectState*> _setupRecords;
+	/// How many states were registered when the set-up restored them.
+	size_t _registeredAtLoad = 0;
+	bool _continued = false;
 };

@@ -112,9 +112,10 @@ void LevelLogic::setupLevel()
 			return ring && ring->isOpen();
 		};
 	setupMusicFaders();
-	// Restores what is registered by now; later registrations wait for the next reload.
-	if (setupCheckpoints() && hasCheckpointSave())
-		_stateStorage->load();
+	// Restores what is registered by now, so the script's set-up finds it; buildLevel gives the
+	// states registered later their records once the whole set-up has run.
+	if (setupCheckpoints())
+		loadCheckpointAtSetup();
 	setupProcessingGroups();
 	setupTelescopes();
 	setupLanternLights();

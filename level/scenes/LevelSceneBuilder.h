@@ -45,7 +45,10 @@ public:
 		world->setContentUser(logic);
 		world->addChild(logic);
 		logic->release();
-		logic->setupLevel();
+		if constexpr (std::is_convertible_v<Logic*, BaseLevelLogic*>)
+			logic->buildLevel();
+		else
+			logic->setupLevel();
 		return scene;
 	}
 };

@@ -440,8 +440,8 @@ void GameMenuLogic::continueGame()
 	LevelSceneInfo* row = LevelsInfo::getInstance()->getContinueLevel();
 	if (!row)
 		return;
-	if (LevelInfo* record = row->getLevelInfo())
-		record->deleteSaveFile();
+	// The checkpoint file stays: the level comes back as it was at its last checkpoint. Choosing
+	// the level in the level select is what starts it afresh.
 	startLevel(row);
 }
 

@@ -199,7 +199,9 @@ void Level6Logic::setupSaws()
 	for (size_t i = 0; i < _sawMotors.size(); ++i)
 	{
 		_sawPlatforms[i]->setMotors(_sawMotors[i]);
-		_sawMotors[i]->start();
+		// A continue keeps the saws running or stopped as they were saved.
+		if (!isContinued())
+			_sawMotors[i]->start();
 	}
 	setSawSpeed(0, kLevel6FastSaw);
 
@@ -207,7 +209,8 @@ void Level6Logic::setupSaws()
 	if (_sawBatteryPlace)
 	{
 		_sawBatteryPlace->setSlot(findNamed<SlotBattery>("SawSlotBattery"));
-		_sawBatteryPlace->setHasBattery(true);
+		// A continue keeps the battery where the player left it.
+		_sawBatteryPlace->setHasBattery(!isContinued() || _sawBatteryPlace->hasBattery());
 		_sawBatteryPlace->onInserted = [this]() { startSaws(); };
 		_sawBatteryPlace->onRemoved = [this]() { stopSaws(); };
 	}
@@ -286,12 +289,19 @@ void Level6Logic::setupMountain()
 		for (WorldObject* object : content->findObjectsByName("LanternLight"))
 			if (auto* lantern = dynamic_cast<LanternLight*>(object))
 				_lanterns.push_back(lantern);
-	lightMountain();
 	_caveBatteryPlace = findNamed<BatteryPlace>("CaveBatteryPlace");
 	if (!_caveBatteryPlace)
+	{
+		lightMountain();
 		return;
+	}
 	_caveBatteryPlace->setSlot(findNamed<SlotBattery>("CaveSlotBattery"));
-	_caveBatteryPlace->setHasBattery(true);
+	// A continue keeps the battery where the player left it, and the mountain lit or dark with it.
+	_caveBatteryPlace->setHasBattery(!isContinued() || _caveBatteryPlace->hasBattery());
+	if (_caveBatteryPlace->hasBattery())
+		lightMountain();
+	else
+		darkenMountain();
 	_caveBatteryPlace->onInserted = [this]() { lightMountain(); };
 	_caveBatteryPlace->onRemoved = [this]() { darkenMountain(); };
 }

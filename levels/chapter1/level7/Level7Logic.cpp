@@ -288,6 +288,9 @@ void Level7Logic::setupCatcherButtons()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content)
 		return;
+	// A continue keeps the buttons, like the factory and the catchers, as they were saved.
+	if (isContinued())
+		return;
 	for (WorldObject* object : content->findObjectsByType("ButtonCatcher"))
 		if (auto* button = dynamic_cast<ButtonCatcher*>(object))
 			button->setOff();
@@ -296,7 +299,7 @@ void Level7Logic::setupCatcherButtons()
 void Level7Logic::setupBatteryFactory()
 {
 	_batteryFactory = findNamed<BatteryFactoryObject>("BatteryFactory");
-	if (_batteryFactory)
+	if (_batteryFactory && !isContinued())
 		_batteryFactory->setClosed();
 }
 
@@ -316,7 +319,8 @@ void Level7Logic::setupCatchers()
 	for (Catcher* catcher : _catchers)
 	{
 		catcher->setExplosionParticles(particles);
-		catcher->switchOff();
+		if (!isContinued())
+			catcher->switchOff();
 		const WorldObjectProperties* properties = catcher->getMainProperties();
 		const int id = properties ? properties->baseObjectId : -1;
 		auto* button = dynamic_cast<ButtonCatcher*>(content->findObjectByTypeAndId(id, "ButtonCatcher"));

@@ -159,7 +159,8 @@ void Level11Logic::setupEyeLockGate()
 	_gates = std::make_unique<EyeLockGates>(this);
 	auto* bell = findNamed<Bell>("Bell");
 	_fourthGate = findNamed<Gate>("FourthGate");
-	if (_fourthGate)
+	// A continue keeps the gate as it was saved; its openers' records come back after the set-up.
+	if (_fourthGate && !isContinued())
 		_fourthGate->close();
 	_weakOpener = _gates->createAttackOpener("FourthEyeLock");
 	_strongOpener = _gates->createAttackOpener("FourthEyeLockStrong");

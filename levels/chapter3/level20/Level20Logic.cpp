@@ -304,7 +304,15 @@ void Level20Logic::setupBatteryPlace()
 	if (!_batteryPlace)
 		return;
 	_batteryPlace->setSlot(findNamed<SlotBattery>("BatteryPlaceSlot"));
-	_batteryPlace->setHasBattery(false);
+	// A continue keeps the battery where the player left it, and the panels aim at the code the
+	// restored garland shows.
+	const bool kept = isContinued() && _batteryPlace->hasBattery();
+	_batteryPlace->setHasBattery(kept);
+	const int shown = kept && _garland ? _garland->getPattern() : -1;
+	if (shown >= 0 && shown <= 2)
+		for (int i = 0; i < 3; ++i)
+			if (_numberPannels[i])
+				_numberPannels[i]->targetNumber = kLevel20Codes[shown][i];
 	for (WorldObject* lantern : _lanternLights)
 		if (auto* light = dynamic_cast<LanternLight*>(lantern))
 			_lanternLightAction->addLantern(light);
@@ -875,7 +883,8 @@ void Level20Logic::setupSpiderGate()
 				locks.push_back(lock);
 	_spiderBell = findNamed<Bell>("SpiderBell");
 	auto* gate = findNamed<Gate>("SpiderGate");
-	if (gate)
+	// A continue keeps the gate as it was saved; its opener's record comes back after the set-up.
+	if (gate && !isContinued())
 		gate->close();
 	auto* opener = new EyeLockGateOpener<float>(locks, 0);
 	addLogicHandler(opener);
@@ -926,7 +935,8 @@ void Level20Logic::setupPowerCages()
 	_lightCore = findNamed<SpineInventoryObject>("LightCore");
 	if ((_powerCageValves = findNamed<PowerCage>("PowerCageValves")))
 	{
-		_powerCageValves->setLocked();
+		if (!isContinued())
+			_powerCageValves->setLocked();
 		auto behaviour = std::make_unique<CustomBeforeAfterPlayerInventoryBehavior>();
 		behaviour->beforeUse = []() { return new InteractionActionState(InteractionActionState::kGoOn); };
 		behaviour->use = [this](InventoryObject* item) { return onValvesItem(item); };

@@ -271,6 +271,24 @@ TEST_F(GameMenuLogicTest, ChoosingALevelWithProgressDropsItsCheckpointAndStartsI
 	EXPECT_EQ(started[0], row);
 }
 
+// Continue and the level select differ only in the checkpoint: Continue comes back to it.
+TEST_F(GameMenuLogicTest, ContinueKeepsTheCheckpointAndStartsTheContinueRow)
+{
+	completeLevels(3);
+	GameMenuLogic* logic = buildMenu();
+	ASSERT_NE(logic, nullptr);
+	LevelSceneInfo* row = LevelsInfo::getInstance()->getContinueLevel();
+	ASSERT_NE(row, nullptr);
+	const std::string checkpoint = row->getLevelInfo()->getSaveFilePath();
+	std::ofstream(checkpoint) << "x";
+	logic->continueGame();
+	stepper.stepSeconds(0.15f);
+	EXPECT_TRUE(fileExists(checkpoint));
+	ASSERT_EQ(started.size(), 1u);
+	EXPECT_EQ(started[0], row);
+	row->getLevelInfo()->deleteSaveFile();
+}
+
 TEST_F(GameMenuLogicTest, ExitAsksAndYesQuits)
 {
 	GameMenuLogic* logic = buildMenu();

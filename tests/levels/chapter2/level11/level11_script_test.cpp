@@ -337,7 +337,7 @@ TEST_F(Level11Script, MissingPuzzleObjectsSkipTheirStepsWithOneLineEach)
 	EXPECT_EQ(logic->getWeakOpener()->getHitCount(), 1u) << "the rows still count without their gate";
 }
 
-TEST_F(Level11Script, AContinueKeepsTheFlowersAndTheItemsButRunsTheOpeningAndClosesTheGateAgain)
+TEST_F(Level11Script, AContinueKeepsTheFlowersTheItemsAndTheOpenGateButRunsTheOpeningAgain)
 {
 	FakeStoreClient store;
 	SteamManager::getInstance()->init();
@@ -362,9 +362,9 @@ TEST_F(Level11Script, AContinueKeepsTheFlowersAndTheItemsButRunsTheOpeningAndClo
 	EXPECT_EQ(find<FloverGrave>("FloverGrave")->getState(), 2) << "the flowers stay on the grave";
 	EXPECT_EQ(store.setAchievementCalls.size(), unlocks) << "restored without the flowers' reward";
 	EXPECT_EQ(again->getDefaultControllerListener()->mode, 0) << "the opening runs again";
-	EXPECT_FALSE(again->getWeakOpener()->isOpened());
+	EXPECT_TRUE(again->getWeakOpener()->isOpened()) << "the opener comes back as it was saved";
 	_frames.stepSeconds(2.0f);
-	EXPECT_LT(find<Gate>("FourthGate")->getState(), 4) << "the set-up shuts the gate";
+	EXPECT_GE(find<Gate>("FourthGate")->getState(), 4) << "the gate stays open";
 	_frames.stepSeconds(4.0f);
 	EXPECT_EQ(again->getDefaultControllerListener()->mode, 1);
 
