@@ -238,8 +238,7 @@ void Level11Logic::setupHouseDoorButton()
 void Level11Logic::setupFlowerGrave()
 {
 	// The grave is optional: no line when it is missing.
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_floverGrave = dynamic_cast<FloverGrave*>(content ? content->findObjectByName("FloverGrave") : nullptr);
+	_floverGrave = dynamic_cast<FloverGrave*>(findNamedObjectOptional("FloverGrave"));
 	if (_floverGrave)
 		_floverGrave->onFlovers = [this]() { onGraveFlowers(); };
 }
