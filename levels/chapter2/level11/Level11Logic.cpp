@@ -99,7 +99,7 @@ void Level11Logic::setupLevel()
 	// The box hurts what it falls on.
 	if (_testBox)
 		_testBox->doDamage = true;
-	_act2Crash = findNamed<PhysicsParticles>("Act2Crash");
+	_act2Crash = findNamedParticles("Act2Crash");
 	_act2Bones = findNamed<Act2Bones>("Act2Bones");
 	runOpening();
 }
