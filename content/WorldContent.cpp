@@ -1,5 +1,6 @@
 #include "content/WorldContent.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "content/format/b2dJson.h"
 #include "content/format/LegacyJointValues.h"
@@ -42,14 +43,6 @@ void WorldContent::setSceneReader(b2dJson* reader)
 	_sceneReader.reset(reader);
 }
 
-WorldObject* WorldContent::getObjectByName(const std::string& name) const
-{
-	for (WorldObject* object : _objects)
-		if (object->getName() == name)
-			return object;
-	return nullptr;
-}
-
 WorldObject* WorldContent::findObjectByGuid(const std::string& guid) const
 {
 	for (WorldObject* object : _objects)
@@ -70,12 +63,20 @@ std::vector<WorldObject*> WorldContent::getObjectsByTypeName(const std::string& 
 	return found;
 }
 
-WorldObject* WorldContent::findObjectByName(std::string name) const
+WorldObject* WorldContent::findObjectByNameOptional(const std::string& name) const
 {
-	for (size_t i = 0; i < _objects.size(); ++i)
-		if (_objects[i]->getName() == name)
-			return _objects[i];
+	for (WorldObject* object : _objects)
+		if (object->getName() == name)
+			return object;
 	return nullptr;
+}
+
+WorldObject* WorldContent::findObjectByName(const std::string& name, const std::string& owner) const
+{
+	WorldObject* object = findObjectByNameOptional(name);
+	if (!object)
+		ContentMiss::report(owner, ContentMiss::kObject, name);
+	return object;
 }
 
 std::vector<WorldObject*> WorldContent::findObjectsByName(std::string name) const

@@ -51,7 +51,6 @@ public:
 
 	// The level's dialogs: DialogResourcesManager's table of the level's dialog file.
 
-	WorldObject* getObjectByName(const std::string& name) const;
 	/// The first object, in list order, whose state key is exactly the GUID; null when none is.
 	WorldObject* findObjectByGuid(const std::string& guid) const;
 	std::vector<WorldObject*> getObjectsByTypeName(const std::string& typeName) const;
@@ -59,8 +58,13 @@ public:
 	// Lookups of the level scripts: one pass in load order, names and types compared exactly.
 	/// A copy of the whole object list.
 	std::vector<WorldObject*> getObjectsCopy() const { return _objects; }
-	/// The first object of the name, or null.
-	WorldObject* findObjectByName(std::string name) const;
+	/// The first object of the name, or null; a missing one reports a content miss in the
+	/// owner's name (the asking class).
+	WorldObject* findObjectByName(const std::string& name, const std::string& owner) const;
+	/// The same, silent: for an object the level may or may not ship.
+	WorldObject* findObjectByNameOptional(const std::string& name) const;
+	/// The silent probe of tests and tools; game code names its owner or says it is optional.
+	WorldObject* findObjectByName(const std::string& name) const { return findObjectByNameOptional(name); }
 	std::vector<WorldObject*> findObjectsByName(std::string name) const;
 	/// Objects whose "BaseTypeName" is the type name.
 	std::vector<WorldObject*> findObjectsByType(std::string typeName) const;

@@ -1,10 +1,21 @@
 #include "player/InventoryObject.h"
 
-#include "app/services/Logger.h"
+#include "app/services/ContentMiss.h"
 #include "player/InventoryItemType.h"
 #include "world/objects/BaseWorldObject.h"
+#include "world/objects/WorldObject.h"
 
 #include <box2d/b2_body.h>
+
+namespace
+{
+// The item's scene type when it is a level object, as every miss names its owner.
+std::string inventoryObjectMissOwner(const InventoryObject* item)
+{
+	const auto* object = dynamic_cast<const WorldObject*>(item);
+	return object ? object->getBaseTypeName() : std::string("InventoryObject");
+}
+} // namespace
 
 void InventoryObject::setState(int state)
 {
@@ -53,19 +64,16 @@ void InventoryObject::readItemState(const Json::Value& properties)
 	{
 		_typeName = item["TypeName"].asString();
 		if (!InventoryItemType::find(_typeName, _itemType))
-			Logger::getInstance()->log("Can't find inventory item type - " + _typeName);
+			ContentMiss::report(inventoryObjectMissOwner(this), ContentMiss::kItem, _typeName);
 	}
 }
 
 int InventoryObject::getItemType() const
 {
+	// Asked on every use of the item; the report names a miss once per level.
 	int type = InventoryItemType::None;
-	if (!InventoryItemType::find(_typeName, type) && !_unknownTypeLogged)
-	{
-		// Asked on every use of the item: once is enough to point at the scene.
-		_unknownTypeLogged = true;
-		Logger::getInstance()->log("Inventory item type \"" + _typeName + "\" is unknown; it counts as none");
-	}
+	if (!InventoryItemType::find(_typeName, type))
+		ContentMiss::report(inventoryObjectMissOwner(this), ContentMiss::kItem, _typeName);
 	return type;
 }
 

@@ -38,7 +38,8 @@ public:
 	/// not applied.
 	void readItemState(const Json::Value& properties);
 	std::string getTypeName() const { return _typeName; }
-	/// The kind looked up by the type name each time; None for a name the table lacks.
+	/// The kind looked up by the type name each time; None (and a content miss) for a name the
+	/// table lacks.
 	int getItemType() const;
 
 	/// Shown in the world again; its main body takes part in the simulation.
@@ -64,7 +65,4 @@ protected:
 	int _state = InWorld;
 	std::string _typeName;
 	int _itemType = 0;
-
-private:
-	mutable bool _unknownTypeLogged = false;
 };

@@ -1,5 +1,6 @@
 #include "text/DialogFileReader.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/state/GameSettings.h"
 #include "text/DialogResource.h"
 #include "text/KeyTextHooks.h"
@@ -213,6 +214,8 @@ ResourceItem* readResourceItem(const tinyxml2::XMLElement* element)
 	ResourceItem* item = readByName(element);
 	if (item)
 		applyCommonAttributes(element, item);
+	else
+		ContentMiss::report("DialogFileReader", ContentMiss::kItem, element->Name());
 	return item;
 }
 

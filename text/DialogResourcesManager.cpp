@@ -1,5 +1,6 @@
 #include "text/DialogResourcesManager.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "text/DialogFileReader.h"
 #include "text/DialogResource.h"
@@ -52,6 +53,14 @@ DialogResource* DialogResourcesManager::getDialog(const std::string& name) const
 {
 	const auto found = _dialogs.find(name);
 	return found == _dialogs.end() ? nullptr : found->second;
+}
+
+DialogResource* DialogResourcesManager::findDialog(const std::string& name, const std::string& owner) const
+{
+	DialogResource* dialog = getDialog(name);
+	if (!dialog)
+		ContentMiss::report(owner, ContentMiss::kDialog, name);
+	return dialog;
 }
 
 void DialogResourcesManager::clear()

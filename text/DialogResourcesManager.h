@@ -27,8 +27,11 @@ public:
 	void refreshLanguage();
 	/// The options' name for refreshLanguage.
 	void reloadForLanguage() { refreshLanguage(); }
-	/// Null for a name the file lacks.
+	/// Null for a name the file lacks; silent, for a dialog that may be absent.
 	DialogResource* getDialog(const std::string& name) const;
+	/// The same, for a dialog the owner (the asking class) needs: a name the file lacks reports a
+	/// content miss.
+	DialogResource* findDialog(const std::string& name, const std::string& owner) const;
 	/// Deletes every dialog.
 	void clear();
 

@@ -3,6 +3,10 @@
 #include "app/services/Logger.h"
 #include "app/services/PlayReport.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 namespace
 {
 const std::string kContentMissPrefix = "content miss: ";
@@ -31,4 +35,13 @@ void ContentMiss::report(const std::string& owner, const std::string& kind, cons
 bool ContentMiss::isMissLine(const std::string& line)
 {
 	return line.find(kContentMissPrefix) != std::string::npos;
+}
+
+std::string ContentMiss::ownerName(const std::type_info& type)
+{
+	int status = 0;
+	char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+	std::string name = status == 0 && demangled ? demangled : type.name();
+	std::free(demangled);
+	return name;
 }

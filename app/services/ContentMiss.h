@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 // Every lookup into what a level ships (an object, joint, named fixture or fixture flag, particle
 // set, skeleton part, sound, dialog, item type, texture) that finds nothing reports here, so a
@@ -30,6 +31,9 @@ public:
 	static void report(const std::string& owner, const std::string& kind, const std::string& name);
 	/// The line report() writes, without logging it.
 	static std::string format(const std::string& owner, const std::string& kind, const std::string& name);
+	/// The readable class name of a type, for an owner that asks from a base class (a level
+	/// logic's shared helpers name the level's own class).
+	static std::string ownerName(const std::type_info& type);
 	/// True when the log line is a content miss.
 	static bool isMissLine(const std::string& line);
 };

@@ -6,10 +6,18 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
 TextureCache* s_textureCache = nullptr;
+std::function<void(const std::string&)> s_textureCacheMissHook;
+}
+
+void TextureCache::setMissHook(std::function<void(const std::string& path)> hook)
+{
+    s_textureCacheMissHook = std::move(hook);
 }
 
 TextureCache* Director::getTextureCache() const
@@ -54,6 +62,14 @@ Texture2D* TextureCache::addImage(const std::string& path)
     auto it = _textures.find(key);
     if (it != _textures.end()) {
         return it->second;
+    }
+    if (!FileUtils::getInstance()->isFileExist(path)) {
+        if (s_textureCacheMissHook) {
+            s_textureCacheMissHook(path);
+        } else {
+            log("TextureCache: no picture '%s'", path.c_str());
+        }
+        return nullptr;
     }
     Image* image = new Image();
     Texture2D* texture = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -22,9 +23,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// The texture of a picture file, loaded on first use; null (one log line) when it is missing
-    /// or corrupt.
+    /// The texture of a picture file, loaded on first use; null when it is missing (to the miss
+    /// hook) or corrupt (one log line).
     Texture2D* addImage(const std::string& path);
+    /// Receives the path of every picture asked for that no file holds. The game installs it at
+    /// start-up; without one the miss is logged here.
+    static void setMissHook(std::function<void(const std::string& path)> hook);
     /// A texture made from a decoded picture, kept under key (an existing key returns its texture).
     Texture2D* addImage(Image* image, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;

@@ -11,13 +11,14 @@ void bindArmorMonsterEffects(ArmorMonster* monster, WorldContent* content)
 	if (!monster)
 		return;
 	const std::string name = monster->getName();
-	monster->hitParticles = CreatureHookUp::findParticles(content, name + "HitParticles");
-	monster->auraDamageParticles = CreatureHookUp::findParticles(content, name + "AuraDamageParticles");
-	monster->partsParticles = CreatureHookUp::findParticles(content, name + "Parts");
-	monster->groundScratchLeftParticles = CreatureHookUp::findParticles(content, name + "GroundScratchLeft");
-	monster->groundScratchRightParticles = CreatureHookUp::findParticles(content, name + "GroundScratchRight");
-	monster->strongGroundHitParticles = CreatureHookUp::findParticles(content, name + "StrongGroundHit");
-	monster->weakGroundHitParticles = CreatureHookUp::findParticles(content, name + "WeakGroundHit");
+	const std::string owner = monster->getBaseTypeName();
+	monster->hitParticles = CreatureHookUp::findParticles(content, name + "HitParticles", owner);
+	monster->auraDamageParticles = CreatureHookUp::findParticles(content, name + "AuraDamageParticles", owner);
+	monster->partsParticles = CreatureHookUp::findParticles(content, name + "Parts", owner);
+	monster->groundScratchLeftParticles = CreatureHookUp::findParticles(content, name + "GroundScratchLeft", owner);
+	monster->groundScratchRightParticles = CreatureHookUp::findParticles(content, name + "GroundScratchRight", owner);
+	monster->strongGroundHitParticles = CreatureHookUp::findParticles(content, name + "StrongGroundHit", owner);
+	monster->weakGroundHitParticles = CreatureHookUp::findParticles(content, name + "WeakGroundHit", owner);
 }
 
 std::vector<ArmorMonsterHandler*> setupArmorMonsters(BaseLevelLogic* logic)

@@ -6,9 +6,9 @@
 
 namespace CreatureHookUp
 {
-PhysicsParticles* findParticles(WorldContent* content, const std::string& name)
+PhysicsParticles* findParticles(WorldContent* content, const std::string& name, const std::string& owner)
 {
-	return content ? dynamic_cast<PhysicsParticles*>(content->findObjectByName(name)) : nullptr;
+	return PhysicsParticles::findNamed(content, name, owner);
 }
 
 WorldContent* contentOf(BaseLevelLogic* logic)

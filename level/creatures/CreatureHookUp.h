@@ -14,8 +14,9 @@ class PhysicsParticles;
 // How a level hands its creatures their companions and starts their handlers.
 namespace CreatureHookUp
 {
-/// The level's particle emitter of that name; null (silently) when missing or of another kind.
-PhysicsParticles* findParticles(WorldContent* content, const std::string& name);
+/// The level's particle emitter of that name, a companion of the owner (the creature's class);
+/// null, with a particles miss, when missing or of another kind.
+PhysicsParticles* findParticles(WorldContent* content, const std::string& name, const std::string& owner);
 /// The handler's state joins the level's checkpoint file (when the level keeps one) and the
 /// level logic takes the handler, which starts it and runs it every fixed step.
 void startHandler(BaseLevelLogic* logic, LogicHandler* handler, IStateble* state);

@@ -9,8 +9,9 @@ namespace
 void bind(Dog* dog, WorldContent* content)
 {
 	const std::string name = dog->getName();
-	dog->bloodHitParticles = CreatureHookUp::findParticles(content, name + "BloodHit");
-	dog->partsParticles = CreatureHookUp::findParticles(content, name + "Parts");
+	const std::string owner = dog->getBaseTypeName();
+	dog->bloodHitParticles = CreatureHookUp::findParticles(content, name + "BloodHit", owner);
+	dog->partsParticles = CreatureHookUp::findParticles(content, name + "Parts", owner);
 }
 } // namespace
 

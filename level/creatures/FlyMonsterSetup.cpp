@@ -11,8 +11,9 @@ void bindFlyMonsterEffects(FlyMonster* monster, WorldContent* content)
 	if (!monster)
 		return;
 	const std::string name = monster->getName();
-	monster->hitParticles = CreatureHookUp::findParticles(content, name + "HitParticles");
-	monster->partsParticles = CreatureHookUp::findParticles(content, name + "Parts");
+	const std::string owner = monster->getBaseTypeName();
+	monster->hitParticles = CreatureHookUp::findParticles(content, name + "HitParticles", owner);
+	monster->partsParticles = CreatureHookUp::findParticles(content, name + "Parts", owner);
 }
 
 std::vector<FlyMonsterHandler*> setupFlyMonsters(BaseLevelLogic* logic)

@@ -11,9 +11,10 @@ void bindHeadlessFastEffects(HeadlessFast* headless, WorldContent* content)
 	if (!headless)
 		return;
 	const std::string name = headless->getName();
-	headless->bloodHitParticles = CreatureHookUp::findParticles(content, name + "BloodHit");
-	headless->bloodDeadParticles = CreatureHookUp::findParticles(content, name + "BloodDead");
-	headless->partsParticles = CreatureHookUp::findParticles(content, name + "Parts");
+	const std::string owner = headless->getBaseTypeName();
+	headless->bloodHitParticles = CreatureHookUp::findParticles(content, name + "BloodHit", owner);
+	headless->bloodDeadParticles = CreatureHookUp::findParticles(content, name + "BloodDead", owner);
+	headless->partsParticles = CreatureHookUp::findParticles(content, name + "Parts", owner);
 }
 
 std::vector<HeadlessFastHandler*> setupHeadlessFastEnemies(BaseLevelLogic* logic)

@@ -9,8 +9,9 @@ void bindPriestEffects(Priest* priest, WorldContent* content)
 {
 	if (!priest)
 		return;
-	priest->groundHitParticles = CreatureHookUp::findParticles(content, "PriestHitGroundParticles");
-	priest->bloodHitParticles = CreatureHookUp::findParticles(content, "PriestBloodHit");
-	priest->bloodDeadParticles = CreatureHookUp::findParticles(content, "PriestBloodDead");
+	const std::string owner = priest->getBaseTypeName();
+	priest->groundHitParticles = CreatureHookUp::findParticles(content, "PriestHitGroundParticles", owner);
+	priest->bloodHitParticles = CreatureHookUp::findParticles(content, "PriestBloodHit", owner);
+	priest->bloodDeadParticles = CreatureHookUp::findParticles(content, "PriestBloodDead", owner);
 }
 } // namespace PriestSetup

@@ -2,6 +2,7 @@
 
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/TimeIncreaser.h"
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
@@ -77,6 +78,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace
 {
@@ -258,7 +260,34 @@ void BaseLevelLogic::createDialogLayer()
 DialogResource* BaseLevelLogic::getDialog(const std::string& dialogId) const
 {
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	return content ? content->getDialog(dialogId) : nullptr;
+	return content ? content->findDialog(dialogId, getMissOwner()) : nullptr;
+}
+
+std::string BaseLevelLogic::getMissOwner() const
+{
+	return ContentMiss::ownerName(typeid(*this));
+}
+
+WorldObject* BaseLevelLogic::findNamedObject(const std::string& name) const
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	return content ? content->findObjectByName(name, getMissOwner()) : nullptr;
+}
+
+WorldObject* BaseLevelLogic::findNamedObjectOptional(const std::string& name) const
+{
+	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
+	return content ? content->findObjectByNameOptional(name) : nullptr;
+}
+
+PhysicsParticles* BaseLevelLogic::findNamedParticles(const std::string& name) const
+{
+	return PhysicsParticles::findNamed(_world ? _world->getWorldContent() : nullptr, name, getMissOwner());
+}
+
+PhysicsParticles* BaseLevelLogic::findNamedParticlesOptional(const std::string& name) const
+{
+	return PhysicsParticles::findNamedOptional(_world ? _world->getWorldContent() : nullptr, name);
 }
 
 void BaseLevelLogic::runDialogSequence(const std::string& dialogId, std::function<void()> after)
@@ -410,14 +439,14 @@ void BaseLevelLogic::setupPlayer()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content)
 		return;
-	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
+	_player = dynamic_cast<Player*>(content->findObjectByName("Player", getMissOwner()));
 	if (!_player)
 		return;
 	_player->setWorld(_world);
 	_player->hooks[0] = [this]() { onPlayerDeath(); };
 	_player->hooks[19] = [this]() { onDeadlyDamage(); };
 	// The emitters the player fires; a level without one of them leaves it null.
-	auto emitter = [content](const char* name) { return dynamic_cast<PhysicsParticles*>(content->findObjectByName(name)); };
+	auto emitter = [this](const char* name) { return findNamedParticlesOptional(name); };
 	_player->blood = emitter("PlayerBlood");
 	_player->parts = emitter("PlayerParts");
 	_player->knifeGroundHit = emitter("PlayerKnifeGroundHit");
@@ -432,10 +461,11 @@ void BaseLevelLogic::setupPlayerAppearance()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content || !_player)
 		return;
-	_player->appearing = content->findObjectByName("PlayerAppearing");
+	// Only the levels that open or close on the player's light ship these.
+	_player->appearing = content->findObjectByNameOptional("PlayerAppearing");
 	if (_player->appearing)
 		_player->initAppearing();
-	_player->setDisappearing(content->findObjectByName("PlayerDisappearing"));
+	_player->setDisappearing(content->findObjectByNameOptional("PlayerDisappearing"));
 }
 
 void BaseLevelLogic::registerLevelKeys()

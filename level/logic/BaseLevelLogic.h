@@ -32,11 +32,13 @@ class LogicHandler;
 class MusicFadersManager;
 class ObjectState;
 class PhysicsHandler;
+class PhysicsParticles;
 class Player;
 class PlayerViewPointsHandler;
 class SoundPlacesHandler;
 class StateFileStorage;
 class TimeIncreaser;
+class WorldObject;
 
 /// The root of every level script: owns the level's running logic handlers and acts, its
 /// checkpoint file and the level-wide state that pausing, death and slow motion work on.
@@ -109,8 +111,20 @@ public:
 	void runAct(BaseAct* act);
 	/// The level's dialog layer, on the HUD, with the player's jump lock; once.
 	virtual void createDialogLayer();
-	/// The dialog of the level's dialog file, or null when the file has none of that name.
+	/// The dialog of the level's dialog file, or null (a content miss) when the file has none of
+	/// that name.
 	DialogResource* getDialog(const std::string& dialogId) const;
+	/// The level script's own class, the owner its content misses carry.
+	std::string getMissOwner() const;
+	/// The level's object of that name; a missing one reports a content miss and gives null, so
+	/// the steps that need it are skipped.
+	WorldObject* findNamedObject(const std::string& name) const;
+	/// The same, silent: for an object the level may or may not ship.
+	WorldObject* findNamedObjectOptional(const std::string& name) const;
+	/// The level's particle set of that name; a missing one reports a particles miss.
+	PhysicsParticles* findNamedParticles(const std::string& name) const;
+	/// The same, silent: for an emitter the level may or may not ship.
+	PhysicsParticles* findNamedParticlesOptional(const std::string& name) const;
 	/// Stops the player, takes its input while the dialog shows, gives it back, then runs after
 	/// (may be empty). A missing dialog gives the input back at once.
 	void runDialogSequence(const std::string& dialogId, std::function<void()> after);

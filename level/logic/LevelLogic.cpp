@@ -74,8 +74,8 @@ void LevelLogic::setupPlayer()
 
 void LevelLogic::bindPlayerBlood()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_playerBlood = content ? content->findObjectByName("PlayerBlood") : nullptr;
+	// One of the player's emitters: optional like the others.
+	_playerBlood = findNamedParticlesOptional("PlayerBlood");
 	// Every drop thrown counts; the statistics are saved with the game, not per drop.
 	if (auto* blood = dynamic_cast<PhysicsParticles*>(_playerBlood))
 		blood->emitCallback = []() { GameStatistics::getInstance()->addBloodDrop(); };
@@ -246,8 +246,9 @@ void LevelLogic::setupTeleports()
 void LevelLogic::setupChurchCrows()
 {
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	auto* church = dynamic_cast<Church*>(content ? content->findObjectByName("Church") : nullptr);
-	if (!church)
+	// Every chapter-2 level asks; only those with a church have crows on it.
+	auto* church = dynamic_cast<Church*>(findNamedObjectOptional("Church"));
+	if (!church || !content)
 		return;
 	std::vector<Crow*> crows;
 	for (WorldObject* object : content->findObjectsByType("Crow"))

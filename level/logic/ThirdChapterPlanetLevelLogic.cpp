@@ -41,13 +41,10 @@ void ThirdChapterPlanetLevelLogic::setupLevel()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content)
 		return;
-	_lightAura = dynamic_cast<PlayerLightAura*>(content->findObjectByName("PlayerLightAura"));
+	_lightAura = dynamic_cast<PlayerLightAura*>(findNamedObject("PlayerLightAura"));
+	// Without the aura neither the flash nor the repair handler has anything to work on.
 	if (!_lightAura)
-	{
-		// Without the aura neither the flash nor the repair handler has anything to work on.
-		Logger::getInstance()->log("ThirdChapterPlanetLevelLogic - no PlayerLightAura: the light aura is left out");
 		return;
-	}
 	if (_player)
 		_player->lightFlashCallback = [this]() { onLightFlash(); };
 	std::vector<RepairableObject*> repairables;
@@ -122,9 +119,9 @@ void ThirdChapterPlanetLevelLogic::setupHome()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content)
 		return;
-	_home = content->findObjectByName("Home");
-	_homeCameraPoint = content->findObjectByName("HomeCameraPoint");
-	_homeLanternLight = content->findObjectByName("HomeLanternLight");
+	_home = findNamedObject("Home");
+	_homeCameraPoint = findNamedObject("HomeCameraPoint");
+	_homeLanternLight = findNamedObject("HomeLanternLight");
 	if (auto* lantern = dynamic_cast<IAction*>(_homeLanternLight))
 		lantern->stop();
 	Home* home = getHome();
@@ -194,10 +191,8 @@ void ThirdChapterPlanetLevelLogic::runLevelEndSequence(const std::string& dialog
 
 void ThirdChapterPlanetLevelLogic::setupAct3HomeDoor(const std::string& dialogName)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_act3HomeDoor = content ? content->findObjectByName("Act3HomeDoor") : nullptr;
-	if (!getAct3HomeDoor())
-		Logger::getInstance()->log("ThirdChapterPlanetLevelLogic - no Act3HomeDoor: the player arrives without it");
+	// Without the door the player arrives all the same.
+	_act3HomeDoor = findNamedObject("Act3HomeDoor");
 	BaseAct* speech = dialogName.empty() ? static_cast<BaseAct*>(new DelayAct(0.3f))
 	                                     : new DialogAct(_dialogLayer, getDialog(dialogName));
 	runAct(new SequenceAct({

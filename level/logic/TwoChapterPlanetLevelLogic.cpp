@@ -47,15 +47,6 @@ TwoChapterPlanetLevelLogic::TwoChapterPlanetLevelLogic(BaseLevelWorld* world) : 
 
 TwoChapterPlanetLevelLogic::~TwoChapterPlanetLevelLogic() = default;
 
-WorldObject* TwoChapterPlanetLevelLogic::findNamedObject(const std::string& name)
-{
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
-	if (!object)
-		logSkipped("no object " + name);
-	return object;
-}
-
 void TwoChapterPlanetLevelLogic::logSkipped(const std::string& what)
 {
 	Logger::getInstance()->log("Level script - " + what + ": its steps are skipped");
@@ -116,9 +107,8 @@ void TwoChapterPlanetLevelLogic::placeOnPlayer(PhysicsParticles* emitter)
 
 void TwoChapterPlanetLevelLogic::setupAct2Props()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_act2Crash = dynamic_cast<PhysicsParticles*>(content ? content->findObjectByName("Act2Crash") : nullptr);
-	_act2Bones = dynamic_cast<Act2Bones*>(content ? content->findObjectByName("Act2Bones") : nullptr);
+	_act2Crash = findNamedParticles("Act2Crash");
+	_act2Bones = dynamic_cast<Act2Bones*>(findNamedObject("Act2Bones"));
 	runAct(new SequenceAct({
 	    new SimpleAct([this]() { act2GrabPlayer(); }),
 	    new DelayAct(2.0f),
@@ -214,14 +204,14 @@ void TwoChapterPlanetLevelLogic::setupSpineLift()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content)
 		return;
-	auto* groundHit = dynamic_cast<PhysicsParticles*>(content->findObjectByName("SpineLiftGroundHit"));
-	_spineLift = dynamic_cast<SpineLift*>(content->findObjectByName("SpineLift"));
+	PhysicsParticles* groundHit = findNamedParticles("SpineLiftGroundHit");
+	_spineLift = dynamic_cast<SpineLift*>(findNamedObject("SpineLift"));
 	if (_spineLift)
 	{
 		_spineLift->groundHitParticles = groundHit;
 		_spineLift->grabCallback = [this]() { onSpineLiftGrab(); };
 	}
-	_church = dynamic_cast<Church*>(content->findObjectByName("Church"));
+	_church = dynamic_cast<Church*>(findNamedObject("Church"));
 	if (!_church)
 		return;
 	_church->action = [this]() {

@@ -65,8 +65,6 @@ protected:
 			logSkipped(name + " is not of the kind the script needs");
 		return found;
 	}
-	/// Logs one line when there is no such object.
-	WorldObject* findNamedObject(const std::string& name);
 	void logSkipped(const std::string& what);
 
 	/// Ramps a shader value when the world has shader effects.

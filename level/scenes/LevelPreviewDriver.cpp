@@ -209,7 +209,8 @@ void LevelPreviewDriver::placeBodyShapes()
 void LevelPreviewDriver::setupPlayer()
 {
 	WorldContent* content = _world->getWorldContent();
-	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
+	// A preview shows any scene, with or without a player.
+	_player = dynamic_cast<Player*>(content->findObjectByNameOptional("Player"));
 	if (!_player)
 		return;
 	_player->setWorld(_world);

@@ -129,18 +129,18 @@ void TestLevelLogic::frameWholeLevel()
 
 bool TestLevelLogic::placePlayerBeside(const std::string& name)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	auto* object = content ? dynamic_cast<BaseWorldObject*>(content->findObjectByName(name)) : nullptr;
+	auto* object = dynamic_cast<BaseWorldObject*>(findNamedObject(name));
 	b2Body* target = object ? object->getMainBody() : nullptr;
 	b2Body* body = _player ? _player->getMainBody() : nullptr;
 	if (!target || !body)
 	{
-		testLevelLog(target ? "no player to place" : "no object " + name + " to place the player beside");
+		if (object)
+			testLevelLog(target ? "no player to place" : name + " has no main body to place the player beside");
 		return false;
 	}
 	const b2Vec2 at = target->GetPosition();
 	float ground = std::max(at.Length() - 1.0f, 1.0f);
-	auto* planet = content ? dynamic_cast<BaseWorldObject*>(content->findObjectByName("Planet")) : nullptr;
+	auto* planet = dynamic_cast<BaseWorldObject*>(findNamedObject("Planet"));
 	if (b2Body* planetBody = planet ? planet->getMainBody() : nullptr)
 		if (b2Fixture* circle = planetBody->GetFixtureList())
 			if (circle->GetShape()->GetType() == b2Shape::e_circle)

@@ -1,6 +1,6 @@
 #include "levels/tools/EyeLockGates.h"
 
-#include "app/services/Logger.h"
+#include "app/services/ContentMiss.h"
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
 #include "level/logic/BaseLevelLogic.h"
@@ -26,8 +26,9 @@ EyeLockGateOpener<Key>* EyeLockGates::createOpener(const std::string& eyeLockNam
 		for (WorldObject* object : content->findObjectsByName(eyeLockName))
 			if (auto* eye = dynamic_cast<EyeLock*>(object))
 				eyes.push_back(eye);
+	// Without them their gate never opens.
 	if (eyes.empty())
-		Logger::getInstance()->log("no eye locks " + eyeLockName + ": their gate never opens");
+		ContentMiss::report(_logic ? _logic->getMissOwner() : std::string(), ContentMiss::kObject, eyeLockName);
 	auto* opener = new EyeLockGateOpener<Key>(std::move(eyes), counter++);
 	if (_logic)
 	{

@@ -1,6 +1,7 @@
 #include "media/sound/SoundManager.h"
 
 #include "app/helpers/TimeIncreaser.h"
+#include "app/services/ContentMiss.h"
 #include "app/state/GameSettings.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -8,6 +9,7 @@
 #include "media/sound/EmptySound.h"
 #include "media/sound/GameSoundEngine.h"
 #include "media/sound/SoundBusName.h"
+#include "media/sound/SoundResourceList.h"
 
 #include <algorithm>
 
@@ -88,6 +90,10 @@ void SoundManager::applySettingsVolumes()
 
 BaseSound* SoundManager::createSound(std::string id, SoundGroup group)
 {
+    // An id the loaded list lacks plays nothing; an empty id asks for no sound at all, and
+    // before a list is loaded there is nothing to judge by.
+    if (!id.empty() && hasSoundResourceList() && !soundResourceList().empty() && soundResourceList().count(id) == 0)
+        ContentMiss::report("SoundManager", ContentMiss::kSound, id);
     // Without an engine every sound is silent, but still registered like any other.
     BaseSound* sound = _engine ? _engine->createSound(id) : new EmptySound();
     sound->setName(id);

@@ -29,7 +29,8 @@ public:
 
     ~SoundManager() override;
 
-    /// A new registered sound, not started; never null.
+    /// A new registered sound, not started; never null. An id the loaded sound list lacks is a
+    /// content miss (the sound stays silent).
     BaseSound* createSound(std::string id, SoundGroup group);
     BaseSound* playSoundInGroup(std::string id, SoundGroup group);
     BaseSound* playSound(std::string id);

@@ -24,8 +24,6 @@ bool BigCrane::init()
 		return false;
 	_left = asRevolute(getJointByName<b2Joint>("LeftWheelMotor"));
 	_right = asRevolute(getJointByName<b2Joint>("RightWheelMotor"));
-	if (!_left || !_right)
-		Logger::getInstance()->log("BigCrane " + getName() + " lacks LeftWheelMotor or RightWheelMotor");
 	return true;
 }
 

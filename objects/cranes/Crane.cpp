@@ -46,8 +46,9 @@ bool Crane::init()
 	_block = getBodyInfo("Block").first;
 	b2Joint* joint = getJointByName<b2Joint>("PrismaticJoint");
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
-	if (!_batteryPlace || !_block || !_joint)
-		Logger::getInstance()->log("Crane " + getName() + " lacks its BatteryPlace, Block or PrismaticJoint");
+	if (!_batteryPlace || !_block || (joint && !_joint))
+		Logger::getInstance()->log("Crane " + getName() +
+		                           " has no BatteryPlace or Block, or a PrismaticJoint that is not prismatic");
 	const Json::Value& properties = getCustomProperties();
 	const Json::Value& state = properties.isObject() ? properties["State"] : Json::Value::null;
 	_initialState = stateForName(state.isString() ? state.asString() : "WAIT");

@@ -14,8 +14,8 @@ bool TentaclePiston::init()
 		_joint = static_cast<b2PrismaticJoint*>(joint);
 	if (_joint)
 		_motorSpeed = _joint->GetMotorSpeed();
-	else
-		Logger::getInstance()->log("TentaclePiston " + getName() + " has no prismatic joint TentaclePistonJoint");
+	else if (joint)
+		Logger::getInstance()->log("TentaclePiston " + getName() + ": TentaclePistonJoint is not prismatic");
 	return true;
 }
 

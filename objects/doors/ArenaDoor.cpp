@@ -21,8 +21,8 @@ bool ArenaDoor::init()
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
 	if (_joint)
 		_speed = std::fabs(_joint->GetMotorSpeed());
-	else
-		Logger::getInstance()->log("ArenaDoor " + getName() + " has no prismatic joint Joint; it stays still");
+	else if (joint)
+		Logger::getInstance()->log("ArenaDoor " + getName() + ": Joint is not prismatic; it stays still");
 	return true;
 }
 

@@ -30,8 +30,8 @@ bool HouseDoor::init()
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
 	if (_joint)
 		_speed = _joint->GetMotorSpeed();
-	else
-		Logger::getInstance()->log("HouseDoor " + getName() + " has no prismatic joint HouseDoorJoint");
+	else if (joint)
+		Logger::getInstance()->log("HouseDoor " + getName() + ": HouseDoorJoint is not prismatic");
 	return true;
 }
 

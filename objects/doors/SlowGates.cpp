@@ -27,8 +27,8 @@ bool SlowGates::init()
 		return false;
 	b2Joint* joint = getJointByName<b2Joint>("SlowGatesJoint");
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
-	if (!_joint)
-		Logger::getInstance()->log("SlowGates " + getName() + " has no prismatic joint SlowGatesJoint; it stays still");
+	if (joint && !_joint)
+		Logger::getInstance()->log("SlowGates " + getName() + ": SlowGatesJoint is not prismatic; it stays still");
 	const Json::Value& properties = getCustomProperties();
 	_downSpeed = readFloat(properties, "DownSpeed", -2.7f);
 	_upSpeed = readFloat(properties, "UpSpeed", 0.7f);

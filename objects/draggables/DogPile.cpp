@@ -35,8 +35,8 @@ bool DogPile::init()
 	_mainBody = getBodyInfo("MainBody").first;
 	_fallSpeed = -10.0f;
 	_rampDuration = 10.0f;
-	if (!_hinge || !_mainBody)
-		Logger::getInstance()->log("DogPile " + getName() + " lacks its DogPileJoint or MainBody");
+	if ((joint && !_hinge) || !_mainBody)
+		Logger::getInstance()->log("DogPile " + getName() + " has no MainBody or a DogPileJoint that is not revolute");
 	return true;
 }
 

@@ -55,7 +55,10 @@ bool DraggableCart::init()
 	_draggableFixture = getFixtureByName("DraggableFixture");
 	if (!isComplete())
 	{
-		Logger::getInstance()->log("DraggableCart " + getName() + " lacks a body, wheel or wheel joint");
+		// A missing wheel or joint was reported by name; this covers the rest.
+		if (_leftWheel && _rightWheel && _leftJoint && _rightJoint)
+			Logger::getInstance()->log("DraggableCart " + getName() +
+			                           " has no main or DraggableBody body, or a wheel joint that is not revolute");
 		return true;
 	}
 	_wheelSpeed = std::fabs(_leftJoint->GetMotorSpeed());

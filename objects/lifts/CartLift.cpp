@@ -39,9 +39,9 @@ bool CartLift::init()
 	_mainBody = getMainBody();
 	_cabin = getBodyInfo("CabinBody").first;
 	_wheelSensor = getFixtureByName("WheelSensor");
-	if (!_joint || !_mainBody || !_cabin || !_wheelSensor)
+	if ((joint && !_joint) || !_mainBody || !_cabin)
 		Logger::getInstance()->log("CartLift " + getName() +
-		                           " lacks its CartLiftJoint, MainBody, CabinBody or WheelSensor");
+		                           " has no MainBody or CabinBody, or a CartLiftJoint that is not prismatic");
 	return true;
 }
 

@@ -24,8 +24,9 @@ bool Elevator::init()
 	_platform = getBodyInfo("ElevatorPlatform").first;
 	b2Joint* joint = getJointByName<b2Joint>("ElevatorPlatformJoint");
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
-	if (!_platform || !_joint)
-		Logger::getInstance()->log("Elevator " + getName() + " lacks its ElevatorPlatform or ElevatorPlatformJoint");
+	if (!_platform || (joint && !_joint))
+		Logger::getInstance()->log("Elevator " + getName() +
+		                           " has no ElevatorPlatform or an ElevatorPlatformJoint that is not prismatic");
 	return true;
 }
 

@@ -1,7 +1,5 @@
 #include "objects/lights/LightWall.h"
 
-#include "app/services/Logger.h"
-
 namespace
 {
 constexpr int kLightWallType = 136;
@@ -13,8 +11,6 @@ bool LightWall::init()
 	_wall = getFixtureByName("WallFixture");
 	if (_wall)
 		_solidFilter = _wall->GetFilterData();
-	else
-		Logger::getInstance()->log("LightWall " + getName() + " has no WallFixture; it stays as it is");
 	_passableFilter.categoryBits = 0;
 	_passableFilter.maskBits = 0;
 	_passableFilter.groupIndex = 0;

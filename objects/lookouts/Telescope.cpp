@@ -73,11 +73,11 @@ bool Telescope::createView()
 		_cameraHandler = new TelescopeCameraHandler(this);
 	_cameraHandler->setPulse(_pulseTime, _pulseDelta);
 	WorldContent* content = getWorld() ? getWorld()->getWorldContent() : nullptr;
-	_cameraPoint = dynamic_cast<SmoothCameraPoint*>(content ? content->findObjectByName("TelescopeCameraPoint") : nullptr);
+	// Without it nobody can look through the telescope.
+	_cameraPoint = dynamic_cast<SmoothCameraPoint*>(
+		content ? content->findObjectByName("TelescopeCameraPoint", getBaseTypeName()) : nullptr);
 	if (_cameraPoint)
 		_cameraPoint->setRadialPositioning(false);
-	else
-		Logger::getInstance()->log("Telescope " + getName() + " has no TelescopeCameraPoint; nobody can look through it");
 	EntityManager::getInstance()->add(this);
 	return true;
 }

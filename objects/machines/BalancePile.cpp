@@ -51,7 +51,10 @@ bool BalancePile::init()
 	_joint = joint && joint->GetType() == e_revoluteJoint ? static_cast<b2RevoluteJoint*>(joint) : nullptr;
 	if (!_mainBody || !_beam || !_joint)
 	{
-		Logger::getInstance()->log("BalancePile " + getName() + " lacks its MainBody, BalanceBody or JointBalancePile");
+		// A missing joint was reported by its lookup.
+		if (!_mainBody || !_beam || joint)
+			Logger::getInstance()->log("BalancePile " + getName() +
+			                           " has no MainBody or BalanceBody, or a JointBalancePile that is not revolute");
 		_joint = nullptr;
 		return true;
 	}

@@ -1,6 +1,5 @@
 #include "objects/machines/Boat.h"
 
-#include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "world/entities/EntityManager.h"
@@ -23,8 +22,6 @@ bool Boat::init()
 		return false;
 	_left = asRevolute(getJointByName<b2Joint>("BoatJointTopLeft"));
 	_right = asRevolute(getJointByName<b2Joint>("BoatJointTopRight"));
-	if (!_left || !_right)
-		Logger::getInstance()->log("Boat " + getName() + " lacks BoatJointTopLeft or BoatJointTopRight");
 	return true;
 }
 

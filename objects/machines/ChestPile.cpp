@@ -18,8 +18,8 @@ bool ChestPile::init()
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
 	if (_joint)
 		_speed = std::fabs(_joint->GetMotorSpeed());
-	else
-		Logger::getInstance()->log("ChestPile " + getName() + " has no prismatic joint ChestPileJoint");
+	else if (joint)
+		Logger::getInstance()->log("ChestPile " + getName() + ": ChestPileJoint is not prismatic");
 	return true;
 }
 

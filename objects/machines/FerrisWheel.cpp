@@ -51,8 +51,8 @@ bool FerrisWheel::createView()
 	_joint = joint && joint->GetType() == e_revoluteJoint ? static_cast<b2RevoluteJoint*>(joint) : nullptr;
 	if (_joint)
 		_speed = _joint->GetMotorSpeed();
-	else
-		Logger::getInstance()->log("FerrisWheel " + getName() + " has no revolute joint FerrisWhellRevolut");
+	else if (joint)
+		Logger::getInstance()->log("FerrisWheel " + getName() + ": FerrisWhellRevolut is not revolute");
 	_ramp = std::make_unique<TimeIncreaser>(_stopTime, _stopTime, _stopTime);
 	if (_mainBody)
 	{

@@ -21,8 +21,8 @@ bool PlayerPlatform::init()
 	_mainBody = getBodyInfo("MainBody").first;
 	b2Joint* joint = getJointInfo("JointPlatform").first;
 	_joint = joint && joint->GetType() == e_revoluteJoint ? static_cast<b2RevoluteJoint*>(joint) : nullptr;
-	if (!_joint)
-		Logger::getInstance()->log("Platform " + getName() + " has no revolute joint JointPlatform; it stays still");
+	if (joint && !_joint)
+		Logger::getInstance()->log("Platform " + getName() + ": JointPlatform is not revolute; it stays still");
 	return true;
 }
 

@@ -30,8 +30,9 @@ bool PrismaticCoffin::init()
 	_mainBody = getBodyInfo("MainBody").first;
 	b2Joint* joint = getJointInfo("JointCoffin").first;
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
-	if (!_mainBody || !_joint)
-		Logger::getInstance()->log("PrismaticCoffin " + getName() + " lacks its lid body or JointCoffin; it stays shut");
+	if (!_mainBody || (joint && !_joint))
+		Logger::getInstance()->log("PrismaticCoffin " + getName() +
+		                           " has no lid body or a JointCoffin that is not prismatic; it stays shut");
 	const Json::Value& properties = getCustomProperties();
 	if (properties.isObject())
 	{

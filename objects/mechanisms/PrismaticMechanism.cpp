@@ -24,9 +24,9 @@ bool PrismaticMechanism::init()
 		return false;
 	b2Joint* joint = getJointByName<b2Joint>("PrismaticMechanismJoint");
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
-	if (!_joint)
+	if (joint && !_joint)
 		Logger::getInstance()->log("PrismaticMechanism " + getName() +
-		                           " has no prismatic joint PrismaticMechanismJoint; it stays still");
+		                           ": PrismaticMechanismJoint is not prismatic; it stays still");
 	const Json::Value& properties = getCustomProperties();
 	_downSpeed = readFloat(properties, "DownSpeed", -2.7f);
 	_upSpeed = readFloat(properties, "UpSpeed", 0.7f);

@@ -33,9 +33,9 @@ bool PrismaticMotorsPlatform::init()
 	}
 	for (const BodyInfo& column : getBodyInfos("ColonBody"))
 		_columnBodies.push_back(column.first);
-	if (!_joint || !_platformBody)
+	if ((joint && !_joint) || !_platformBody)
 		Logger::getInstance()->log("PrismaticMotorsPlatform " + getName() +
-		                           " lacks its PrismaticMotor joint or PlatformBody; it stays still");
+		                           " has no PlatformBody or a PrismaticMotor that is not prismatic; it stays still");
 	return true;
 }
 

@@ -31,9 +31,9 @@ bool Pusher::init()
 		_pistonJoint->EnableMotor(true);
 		_pistonJoint->SetMotorSpeed(0.0f);
 	}
-	else
+	else if (joint)
 	{
-		Logger::getInstance()->log("Pusher " + getName() + " has no prismatic joint PistonJoint; it stays still");
+		Logger::getInstance()->log("Pusher " + getName() + ": PistonJoint is not prismatic; it stays still");
 	}
 	return true;
 }

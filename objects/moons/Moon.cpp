@@ -21,8 +21,8 @@ bool Moon::init()
 	b2Joint* joint = getJointInfo("JointMoon").first;
 	_moonJoint = joint && joint->GetType() == e_revoluteJoint ? static_cast<b2RevoluteJoint*>(joint) : nullptr;
 	_mainBody = getBodyInfo("MainBody").first;
-	if (!_moonJoint)
-		Logger::getInstance()->log("Moon " + getName() + " has no revolute JointMoon; it never turns");
+	if (joint && !_moonJoint)
+		Logger::getInstance()->log("Moon " + getName() + ": JointMoon is not revolute; it never turns");
 	return ok;
 }
 

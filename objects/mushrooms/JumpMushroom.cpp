@@ -41,10 +41,9 @@ bool JumpMushroom::init()
 	const bool ok = DefaultWorldObject::init();
 	_mainBody = getMainBody();
 	_platform = getFixtureByName("Platform");
+	// Without the platform nothing can land on it.
 	if (_platform)
 		_awakeFilter = _platform->GetFilterData();
-	else
-		Logger::getInstance()->log("JumpMushroom " + getName() + " has no Platform fixture; nothing can land on it");
 	_asleepFilter.categoryBits = 0;
 	_asleepFilter.maskBits = 0;
 	_asleepFilter.groupIndex = 0;

@@ -17,8 +17,8 @@ bool PitBridge::init()
 	_joint = joint && joint->GetType() == e_revoluteJoint ? static_cast<b2RevoluteJoint*>(joint) : nullptr;
 	if (_joint)
 		_speed = _joint->GetMotorSpeed();
-	else
-		Logger::getInstance()->log("PitBridge " + getName() + " has no revolute joint PitBridgeJoint; it stays still");
+	else if (joint)
+		Logger::getInstance()->log("PitBridge " + getName() + ": PitBridgeJoint is not revolute; it stays still");
 	return true;
 }
 

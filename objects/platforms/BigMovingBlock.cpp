@@ -22,8 +22,8 @@ bool BigMovingBlock::init()
 	if (_joint)
 		_speed = _joint->GetMotorSpeed();
 	_block = getBodyInfo("Block").first;
-	if (!_joint || !_block)
-		Logger::getInstance()->log("BigMovingBlock " + getName() + " lacks its BigMovingBlockJoint or Block");
+	if ((joint && !_joint) || !_block)
+		Logger::getInstance()->log("BigMovingBlock " + getName() + " has no Block or a BigMovingBlockJoint that is not prismatic");
 	return true;
 }
 

@@ -1,6 +1,5 @@
 #include "objects/platforms/Lvl19Pile.h"
 
-#include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "world/contacts/AfterStepCallMessage.h"
@@ -21,10 +20,7 @@ bool Lvl19Pile::init()
 	_brokenFilter.groupIndex = 0;
 	_supportFixture = getFixtureByName("SupportFixture");
 	if (!_supportFixture)
-	{
-		Logger::getInstance()->log("Lvl19Pile " + getName() + " has no SupportFixture");
 		return true;
-	}
 	_sceneFilter = _supportFixture->GetFilterData();
 	_supportFixture->SetFilterData(_brokenFilter);
 	return true;

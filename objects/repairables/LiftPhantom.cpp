@@ -32,8 +32,9 @@ bool LiftPhantom::init()
 	_cabinBody = getBodyInfo("LiftCabinBody").first;
 	b2Joint* joint = getJointByName<b2Joint>("LiftPileJoint");
 	_pileJoint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
-	if (!_pileJoint || !_cabinBody)
-		Logger::getInstance()->log("LiftPhantom " + getName() + " lacks its LiftPileJoint or LiftCabinBody; the cabin stays as it is");
+	if ((joint && !_pileJoint) || !_cabinBody)
+		Logger::getInstance()->log("LiftPhantom " + getName() +
+		                           " has no LiftCabinBody or a LiftPileJoint that is not prismatic; the cabin stays as it is");
 	return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "objects/repairables/RepairableStructure.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "platform/skeleton/Event.h"
@@ -34,8 +35,8 @@ bool RepairableStructure::init()
 	if (source.empty())
 	{
 		_inert = true;
-		Logger::getInstance()->log(std::string(_design.className) + " " + getName() + " has no fixture " +
-		                           _design.filterPart + "; it cannot be repaired");
+		// It cannot be repaired.
+		ContentMiss::report(getBaseTypeName(), ContentMiss::kFixture, _design.filterPart);
 	}
 	else
 	{

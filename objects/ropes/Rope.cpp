@@ -23,10 +23,6 @@ bool Rope::init()
 	_ropeFixture = getFixtureByName(kFixtureName);
 	if (_ropeFixture)
 		_initialFilter = _ropeFixture->GetFilterData();
-	if (!_topJoint)
-		Logger::getInstance()->log("Rope " + getName() + " has no joint " + kTopJointName + "; it cannot be cut");
-	if (!_ropeFixture)
-		Logger::getInstance()->log("Rope " + getName() + " has no fixture " + kFixtureName);
 	return ok;
 }
 

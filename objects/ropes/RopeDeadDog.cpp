@@ -1,6 +1,5 @@
 #include "objects/ropes/RopeDeadDog.h"
 
-#include "app/services/Logger.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
@@ -15,8 +14,6 @@ bool RopeDeadDog::init()
 {
 	const bool ok = DefaultWorldObject::init();
 	_cutJoint = getJointByName<b2Joint>(kCutJointName);
-	if (!_cutJoint)
-		Logger::getInstance()->log("RopeDeadDog " + getName() + " has no joint " + kCutJointName);
 	return ok;
 }
 

@@ -43,8 +43,6 @@ bool BigSaw::init()
 	_sawBody = getBodyByName("BigSaw");
 	for (b2Fixture* fixture : getFixtures("SpikeFixture"))
 		_spikeFixtures.insert(fixture);
-	if (!_platformBody)
-		Logger::getInstance()->log("BigSaw " + getName() + " has no body BigSawPlatform; nothing is held");
 	return true;
 }
 

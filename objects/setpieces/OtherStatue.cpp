@@ -29,9 +29,8 @@ bool OtherStatue::init()
 	_holderFixture = getFixtureByName("LeftHolderFixture");
 	if (_holderFixture)
 		_holderFilter = _holderFixture->GetFilterData();
-	if (!_holderBody || !_holderFixture)
-		Logger::getInstance()->log("OtherStatue " + getName() +
-		                           " has no LeftHolderBody or LeftHolderFixture; carts pass it by");
+	if (!_holderBody)
+		Logger::getInstance()->log("OtherStatue " + getName() + " has no LeftHolderBody; carts pass it by");
 	return true;
 }
 

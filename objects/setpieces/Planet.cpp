@@ -28,8 +28,6 @@ bool Planet::init()
 		return false;
 	_planetBody = getBodyByName("Planet");
 	_planetFixture = getFixtureByName("fixturePlanet");
-	if (!_planetBody)
-		Logger::getInstance()->log("Planet " + getName() + " has no body Planet");
 	return true;
 }
 

@@ -25,8 +25,8 @@ bool PrismaticButton::init()
 	_joint = joint && joint->GetType() == e_prismaticJoint ? static_cast<b2PrismaticJoint*>(joint) : nullptr;
 	if (_joint)
 		_state = stateForTranslation(_joint->GetJointTranslation());
-	else
-		Logger::getInstance()->log("PrismaticButton " + getName() + " has no prismatic joint ButtonJoint; it stays still");
+	else if (joint)
+		Logger::getInstance()->log("PrismaticButton " + getName() + ": ButtonJoint is not prismatic; it stays still");
 	return true;
 }
 

@@ -39,9 +39,9 @@ bool Cage::init()
 		_fallSpeed = _joint->GetMotorSpeed();
 		_riseSpeed = _fallSpeed * -0.3f;
 	}
-	else
+	else if (joint)
 	{
-		Logger::getInstance()->log("Cage " + getName() + " has no prismatic joint Joint; it stays still");
+		Logger::getInstance()->log("Cage " + getName() + ": Joint is not prismatic; it stays still");
 	}
 	if (!_mainBody)
 		Logger::getInstance()->log("Cage " + getName() + " has no MainBody");

@@ -31,7 +31,7 @@ const Animation* AnimationState::findAnimation(const std::string& name) const
 {
     const Animation* animation = _skeletonData->findAnimation(name);
     if (!animation) {
-        _skeletonData->logOnce("no animation \"" + name + "\"");
+        _skeletonData->reportMissing("animation", name);
     }
     return animation;
 }

@@ -10,8 +10,13 @@ bool AnimationStateData::setMix(const std::string& fromName, const std::string& 
 {
     const Animation* from = _data->findAnimation(fromName);
     const Animation* to = _data->findAnimation(toName);
+    if (!from) {
+        _data->reportMissing("animation", fromName);
+    }
+    if (!to) {
+        _data->reportMissing("animation", toName);
+    }
     if (!from || !to) {
-        _data->logOnce("no animation \"" + (from ? toName : fromName) + "\" for a mix");
         return false;
     }
     setMix(from, to, duration);

@@ -149,7 +149,7 @@ bool Skeleton::setSkin(const std::string& name)
     }
     Skin* skin = _data->findSkin(name);
     if (!skin) {
-        _data->logOnce("no skin \"" + name + "\"");
+        _data->reportMissing("skin", name);
         return false;
     }
     setSkin(skin);
@@ -205,7 +205,7 @@ bool Skeleton::setAttachment(const std::string& slotName, const std::string& att
 {
     const int index = findSlotIndex(slotName);
     if (index < 0 || index >= static_cast<int>(_slots.size())) {
-        _data->logOnce("no slot \"" + slotName + "\"");
+        _data->reportMissing("slot", slotName);
         return false;
     }
     if (attachmentName.empty()) {

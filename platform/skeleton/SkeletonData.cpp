@@ -10,6 +10,8 @@
 #include "platform/skeleton/SlotData.h"
 #include "platform/skeleton/Timeline.h"
 
+#include <utility>
+
 namespace skeleton {
 
 SkeletonData::SkeletonData() :
@@ -94,6 +96,24 @@ const Animation* SkeletonData::findAnimation(const std::string& name) const
         }
     }
     return nullptr;
+}
+
+namespace {
+SkeletonData::MissHook s_skeletonDataMissHook;
+}
+
+void SkeletonData::setMissHook(MissHook hook)
+{
+    s_skeletonDataMissHook = std::move(hook);
+}
+
+void SkeletonData::reportMissing(const char* kind, const std::string& name) const
+{
+    if (s_skeletonDataMissHook) {
+        s_skeletonDataMissHook(_name, kind, name);
+    } else {
+        logOnce(std::string("no ") + kind + " \"" + name + "\"");
+    }
 }
 
 void SkeletonData::logOnce(const std::string& what) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,14 @@ public:
 
     /// Logs "what" once per skeleton data, so a wrong name in per-frame code does not flood the log.
     void logOnce(const std::string& what) const;
+
+    /// Receives every part a caller asked for by name that this skeleton lacks: the skeleton's
+    /// name, the kind ("animation", "skin", "bone", "slot") and the name asked for. The game
+    /// installs it at start-up; without one the miss is logged here, once.
+    using MissHook = std::function<void(const std::string& skeleton, const std::string& kind, const std::string& name)>;
+    static void setMissHook(MissHook hook);
+    /// A part asked for by name and missing: to the miss hook.
+    void reportMissing(const char* kind, const std::string& name) const;
 
     std::vector<std::unique_ptr<BoneData>>& getBones() { return _bones; }
     const std::vector<std::unique_ptr<BoneData>>& getBones() const { return _bones; }

@@ -71,8 +71,9 @@ void LevelAuthorsLogic::setupLevel()
 	}
 	lookThroughTelescope();
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_tardis = dynamic_cast<Tardis*>(content ? content->findObjectByName("Tardis") : nullptr);
-	_painter = dynamic_cast<Painter*>(content ? content->findObjectByName("Painter") : nullptr);
+	// The tardis is a rare guest, not a part of the credits.
+	_tardis = dynamic_cast<Tardis*>(findNamedObjectOptional("Tardis"));
+	_painter = dynamic_cast<Painter*>(findNamedObject("Painter"));
 	if (_painter)
 		startPainting(content);
 	else
@@ -100,7 +101,7 @@ void LevelAuthorsLogic::setupLevel()
 void LevelAuthorsLogic::startPainting(WorldContent* content)
 {
 	_painter->setWhite();
-	auto* skyBody = dynamic_cast<DefaultWorldObject*>(content->findObjectByName("SkyBody"));
+	auto* skyBody = dynamic_cast<DefaultWorldObject*>(content->findObjectByName("SkyBody", getMissOwner()));
 	if (SpriteBodyImage* sky = skyBody ? skyBody->findSprite("Sky1") : nullptr)
 		_painter->onColor = [sky](int red, int green, int blue) {
 			sky->runAction(engine::TintTo::create(0.3f, static_cast<GLubyte>(red), static_cast<GLubyte>(green),
@@ -120,8 +121,7 @@ void LevelAuthorsLogic::startPainting(WorldContent* content)
 
 void LevelAuthorsLogic::lookThroughTelescope()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	auto* telescope = dynamic_cast<BaseWorldObject*>(content ? content->findObjectByName("Telecope13") : nullptr);
+	auto* telescope = dynamic_cast<BaseWorldObject*>(findNamedObject("Telecope13"));
 	// A real telescope with its camera point flies the view out; otherwise the camera rests on it.
 	auto* lookout = dynamic_cast<Telescope*>(telescope);
 	if (lookout && lookout->getCameraPoint())

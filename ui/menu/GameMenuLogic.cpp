@@ -166,13 +166,7 @@ engine::Node* GameMenuLogic::hudLayer() const
 DialogResource* GameMenuLogic::menuDialog(const std::string& name)
 {
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	DialogResource* dialog = content ? content->getDialog(name) : nullptr;
-	if (!dialog && std::find(_missingDialogs.begin(), _missingDialogs.end(), name) == _missingDialogs.end())
-	{
-		_missingDialogs.push_back(name);
-		Logger::getInstance()->log("GameMenuLogic - the menu dialogs have no \"" + name + "\"; left out");
-	}
-	return dialog;
+	return content ? content->findDialog(name, getMissOwner()) : nullptr;
 }
 
 BaseCameraPoint* GameMenuLogic::getChapterPoint(int chapter) const
@@ -188,14 +182,13 @@ void GameMenuLogic::setupLevel()
 	if (hasCheckpointSave() && _stateStorage)
 		_stateStorage->load();
 	setupLighthouse();
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	for (int i = 0; i < 4; ++i)
 	{
-		WorldObject* object = content ? content->findObjectByName(kChapterPoints[i]) : nullptr;
+		WorldObject* object = findNamedObject(kChapterPoints[i]);
 		_chapterPoints[static_cast<size_t>(i)] = dynamic_cast<BaseCameraPoint*>(object);
-		if (!_chapterPoints[static_cast<size_t>(i)])
-			Logger::getInstance()->log(std::string("GameMenuLogic - no camera point ") + kChapterPoints[i] +
-				"; that chapter keeps the camera where it is");
+		if (object && !_chapterPoints[static_cast<size_t>(i)])
+			Logger::getInstance()->log(std::string("GameMenuLogic - ") + kChapterPoints[i] +
+				" is no camera point; that chapter keeps the camera where it is");
 	}
 	placeCamera();
 	createCameraPointMenu(std::vector<BaseCameraPoint*>(_chapterPoints.begin(), _chapterPoints.end()));
@@ -273,8 +266,7 @@ void GameMenuLogic::setupLevel()
 
 void GameMenuLogic::setupLighthouse()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_lighthouse = content ? content->findObjectByName("Lighthouse") : nullptr;
+	_lighthouse = findNamedObject("Lighthouse");
 	auto* object = dynamic_cast<DefaultWorldObject*>(_lighthouse);
 	std::vector<SkeletonAnimationBody*> skeletons;
 	if (object)

@@ -158,7 +158,6 @@ private:
 	/// Pictures of levels not yet opened: shown, never selectable, so no menu owns them.
 	std::vector<std::unique_ptr<LevelsMenuItem>> _lockedLevelItems;
 	std::vector<std::string> _mainEntryKeys;
-	std::vector<std::string> _missingDialogs;
 	MenuState _menuState = MenuState::Main;
 	bool _leaving = false;
 };

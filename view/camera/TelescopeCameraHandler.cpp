@@ -38,16 +38,12 @@ bool TelescopeCameraHandler::start()
 {
 	attach();
 	WorldContent* content = contentOf(_worldCamera);
-	WorldObject* point = content ? content->findObjectByName("TelescopeCameraPoint") : nullptr;
+	// The telescope asked for the point first and reported it when missing.
+	WorldObject* point = content ? content->findObjectByNameOptional("TelescopeCameraPoint") : nullptr;
 	_cameraPoint = dynamic_cast<BaseCameraPoint*>(point);
 	// A level without a planet looks about the origin, where planets sit.
-	auto* planet = content ? dynamic_cast<BaseWorldObject*>(content->findObjectByName("Planet")) : nullptr;
+	auto* planet = content ? dynamic_cast<BaseWorldObject*>(content->findObjectByNameOptional("Planet")) : nullptr;
 	_planetNode = planet ? planet->getMainNode() : nullptr;
-	if (!_planetNode && !_missingPlanetLogged)
-	{
-		_missingPlanetLogged = true;
-		Logger::getInstance()->log("TelescopeCameraHandler - no Planet: the view turns about the origin");
-	}
 	if (!_cameraPoint)
 		return false;
 	_cameraPoint->setActive(true);

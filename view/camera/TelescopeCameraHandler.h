@@ -34,7 +34,6 @@ private:
 	BaseCameraPoint* _cameraPoint = nullptr;
 	/// The display node of the level's "Planet", found at start; the view is about it.
 	engine::Node* _planetNode = nullptr;
-	bool _missingPlanetLogged = false;
 	bool _pulseStarted = false;
 	float _pulseTime = 0.0f;
 	float _pulseDelta = 0.0f;

@@ -1,7 +1,9 @@
 #include "view/particles/PhysicsParticles.h"
 
 #include "world/display/BodyNodePlacement.h"
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
+#include "content/WorldContent.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "engine/base/RandomHelper.h"
 #include "engine/nodes/Sprite.h"
@@ -53,6 +55,20 @@ b2Vec2 pairOr(const Json::Value& value, const b2Vec2& fallback)
 	return b2Vec2(value[0].asFloat(), value[1].asFloat());
 }
 } // namespace
+
+PhysicsParticles* PhysicsParticles::findNamed(const WorldContent* content, const std::string& name,
+                                              const std::string& owner)
+{
+	PhysicsParticles* particles = findNamedOptional(content, name);
+	if (!particles && content)
+		ContentMiss::report(owner, ContentMiss::kParticles, name);
+	return particles;
+}
+
+PhysicsParticles* PhysicsParticles::findNamedOptional(const WorldContent* content, const std::string& name)
+{
+	return content ? dynamic_cast<PhysicsParticles*>(content->findObjectByNameOptional(name)) : nullptr;
+}
 
 PhysicsParticles::PhysicsParticles() = default;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class PhysicsParticle;
+class WorldContent;
 struct b2Filter;
 
 namespace engine
@@ -31,6 +32,12 @@ public:
 		Radial = 0,
 		Rect = 1,
 	};
+
+	/// The level's particle set of that name; a missing one, or an object of another class,
+	/// reports a particles miss in the owner's name.
+	static PhysicsParticles* findNamed(const WorldContent* content, const std::string& name, const std::string& owner);
+	/// The same, silent: for an emitter the level may or may not ship.
+	static PhysicsParticles* findNamedOptional(const WorldContent* content, const std::string& name);
 
 	PhysicsParticles();
 	/// Leaves the entity manager, so a level that goes on stepping never reaches it.

@@ -1,5 +1,6 @@
 #include "world/objects/DefaultWorldObject.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "content/format/b2dJsonImage.h"
 #include "engine/files/FileUtils.h"
@@ -73,6 +74,15 @@ void setRepeatParameters(engine::Texture2D* texture)
 {
 	if (texture)
 		texture->setTexParameters(engine::Texture2D::TexParams{kGlLinear, kGlLinear, kGlRepeat, kGlRepeat});
+}
+
+// A file of nothing but white space holds nothing to read either.
+bool defaultWorldObjectFileIsEmptyOrAbsent(const std::string& path)
+{
+	engine::FileUtils* files = engine::FileUtils::getInstance();
+	if (!files->isFileExist(path))
+		return true;
+	return files->getStringFromFile(path).find_first_not_of(" \t\r\n") == std::string::npos;
 }
 } // namespace
 
@@ -467,12 +477,18 @@ ParticlesBody* DefaultWorldObject::createParticles(ImageProperties* properties, 
 		params->followRotation = rotation.isBool() ? rotation.asBool() : true;
 		params->properties = custom;
 	}
+	// An emitter file that is absent or empty is a miss of the scene; one that does not read is
+	// the file's own fault, which the engine logs.
+	if (defaultWorldObjectFileIsEmptyOrAbsent(params->animationFile))
+	{
+		ContentMiss::report(getBaseTypeName(), ContentMiss::kParticles, params->animationFile);
+		delete params;
+		return nullptr;
+	}
 	engine::Node* layer = worldLayer();
 	auto* node = new ParticlesBody(image->body, params, layer);
 	if (!node->init())
 	{
-		Logger::getInstance()->log("Image " + image->name + " of " + getName() + " has no particles " +
-		                           params->animationFile);
 		node->release();
 		return nullptr;
 	}

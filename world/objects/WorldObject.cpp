@@ -1,5 +1,6 @@
 #include "world/objects/WorldObject.h"
 
+#include "app/services/ContentMiss.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/ObjectType.h"
 #include "world/properties/BodyProperties.h"
@@ -160,6 +161,14 @@ b2Body* WorldObject::getBodyByTypeName(const std::string& typeName) const
 
 b2Body* WorldObject::getBodyByName(const std::string& name) const
 {
+	b2Body* body = getBodyByNameOptional(name);
+	if (!body)
+		reportMissingPart(ContentMiss::kBody, name);
+	return body;
+}
+
+b2Body* WorldObject::getBodyByNameOptional(const std::string& name) const
+{
 	for (const auto& entry : _bodies)
 		if (nameIs(entry, name))
 			return entry.first;
@@ -205,6 +214,14 @@ std::vector<b2Fixture*> WorldObject::getFixturesOfPart(const std::string& typeNa
 
 b2Fixture* WorldObject::getFixtureByName(const std::string& name) const
 {
+	b2Fixture* fixture = getFixtureByNameOptional(name);
+	if (!fixture)
+		reportMissingPart(ContentMiss::kFixture, name);
+	return fixture;
+}
+
+b2Fixture* WorldObject::getFixtureByNameOptional(const std::string& name) const
+{
 	for (const auto& entry : _fixtures)
 		if (nameIs(entry, name))
 			return entry.first;
@@ -213,18 +230,35 @@ b2Fixture* WorldObject::getFixtureByName(const std::string& name) const
 
 WorldObject::JointInfo WorldObject::getJointInfo(const std::string& typeName) const
 {
+	// Every caller needs its joint; one destroyed in play keeps its entry and is not missing.
 	for (const auto& entry : _joints)
 		if (typeNameIs(entry, typeName))
 			return entry;
+	reportMissingPart(ContentMiss::kJoint, typeName);
 	return JointInfo(nullptr, nullptr);
 }
 
 b2Joint* WorldObject::findJointByName(const std::string& name) const
 {
+	// A joint destroyed in play keeps its entry: gone, but not missing from the scene.
+	for (const auto& entry : _joints)
+		if (nameIs(entry, name))
+			return entry.first;
+	reportMissingPart(ContentMiss::kJoint, name);
+	return nullptr;
+}
+
+b2Joint* WorldObject::findJointByNameOptional(const std::string& name) const
+{
 	for (const auto& entry : _joints)
 		if (nameIs(entry, name))
 			return entry.first;
 	return nullptr;
+}
+
+void WorldObject::reportMissingPart(const char* kind, const std::string& name) const
+{
+	ContentMiss::report(getBaseTypeName(), kind, name);
 }
 
 WorldObject::ImageInfo WorldObject::getImageInfo(const std::string& typeName) const

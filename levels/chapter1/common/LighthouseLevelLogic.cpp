@@ -35,17 +35,10 @@ LighthouseLevelLogic::LighthouseLevelLogic(BaseLevelWorld* world, std::string en
 
 void LighthouseLevelLogic::setupLighthouse()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_lighthouseCameraPoint =
-	    content ? dynamic_cast<BaseCameraPoint*>(content->findObjectByName("LighthouseLightCameraPoint")) : nullptr;
-	_lighthouse = content ? dynamic_cast<Lighthouse*>(content->findObjectByName("Lighthouse")) : nullptr;
-	if (!_lighthouseCameraPoint)
-		Logger::getInstance()->log("LighthouseLevelLogic - no object LighthouseLightCameraPoint: its steps are skipped");
+	_lighthouseCameraPoint = dynamic_cast<BaseCameraPoint*>(findNamedObject("LighthouseLightCameraPoint"));
+	_lighthouse = dynamic_cast<Lighthouse*>(findNamedObject("Lighthouse"));
 	if (!_lighthouse)
-	{
-		Logger::getInstance()->log("LighthouseLevelLogic - no object Lighthouse: its steps are skipped");
 		return;
-	}
 	_lighthouse->setWorking();
 	_lighthouse->action = [this]() { startLighthouseEnding(); };
 }

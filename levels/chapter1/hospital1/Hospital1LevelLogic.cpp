@@ -104,14 +104,10 @@ void Hospital1LevelLogic::onFallFinished()
 
 ActionEventBody* Hospital1LevelLogic::findActionBody(PlatformerLevelLogic* level, const std::string& name)
 {
-	BaseLevelWorld* world = level ? level->getWorld() : nullptr;
-	WorldContent* content = world ? world->getWorldContent() : nullptr;
-	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	WorldObject* object = level ? level->findNamedObject(name) : nullptr;
 	auto* found = dynamic_cast<ActionEventBody*>(object);
-	if (!found)
-		Logger::getInstance()->log("HospitalLevel - " +
-		                           (object ? name + " is not an action spot" : "no object " + name) +
-		                           ": its steps are skipped");
+	if (object && !found)
+		Logger::getInstance()->log("HospitalLevel - " + name + " is not an action spot: its steps are skipped");
 	return found;
 }
 

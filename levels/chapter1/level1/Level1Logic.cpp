@@ -109,12 +109,10 @@ Level1Logic::~Level1Logic()
 template <typename T>
 T* Level1Logic::findNamed(const std::string& name)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	WorldObject* object = findNamedObject(name);
 	T* found = dynamic_cast<T*>(object);
-	if (!found)
-		log(object ? name + " is not of the kind the script needs: its steps are skipped"
-		           : "no object " + name + ": its steps are skipped");
+	if (object && !found)
+		log(name + " is not of the kind the script needs: its steps are skipped");
 	return found;
 }
 

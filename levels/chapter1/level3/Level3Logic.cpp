@@ -61,12 +61,10 @@ Level3Logic::~Level3Logic()
 template <typename T>
 T* Level3Logic::findNamed(const std::string& name)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	WorldObject* object = findNamedObject(name);
 	T* found = dynamic_cast<T*>(object);
-	if (!found)
-		log(object ? name + " is not of the kind the script needs: its steps are skipped"
-		           : "no object " + name + ": its steps are skipped");
+	if (object && !found)
+		log(name + " is not of the kind the script needs: its steps are skipped");
 	return found;
 }
 
@@ -125,9 +123,8 @@ void Level3Logic::setupLevel()
 
 void Level3Logic::setupPortalBox()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	// The box is only there for those who brought it from the previous level: optional.
-	_portalBox = content ? dynamic_cast<DraggableBox*>(content->findObjectByName("PortalBox")) : nullptr;
+	_portalBox = dynamic_cast<DraggableBox*>(findNamedObjectOptional("PortalBox"));
 	const bool earned = SteamAchievementsManager::getInstance()->isAchieved(kAchievementCube);
 	if (!_portalBox)
 		return;

@@ -89,12 +89,10 @@ Level5Logic::~Level5Logic()
 template <typename T>
 T* Level5Logic::findNamed(const std::string& name)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	WorldObject* object = findNamedObject(name);
 	T* found = dynamic_cast<T*>(object);
-	if (!found)
-		level5Log(object ? name + " is not of the kind the script needs: its steps are skipped"
-		                 : "no object " + name + ": its steps are skipped");
+	if (object && !found)
+		level5Log(name + " is not of the kind the script needs: its steps are skipped");
 	return found;
 }
 

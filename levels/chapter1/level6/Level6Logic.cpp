@@ -67,12 +67,10 @@ Level6Logic::~Level6Logic()
 template <typename T>
 T* Level6Logic::findNamed(const std::string& name)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	WorldObject* object = findNamedObject(name);
 	T* found = dynamic_cast<T*>(object);
-	if (!found)
-		level6Log(object ? name + " is not of the kind the script needs: its steps are skipped"
-		                 : "no object " + name + ": its steps are skipped");
+	if (object && !found)
+		level6Log(name + " is not of the kind the script needs: its steps are skipped");
 	return found;
 }
 
@@ -332,10 +330,8 @@ void Level6Logic::darkenMountain()
 
 void Level6Logic::setupBox()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	WorldObject* testBox = content ? content->findObjectByName("TestBox") : nullptr;
-	if (!testBox)
-		level6Log("no object TestBox: the breakable box switches nothing off");
+	// Without it the breakable box switches nothing off.
+	WorldObject* testBox = findNamedObject("TestBox");
 	auto* box = findNamed<BreakableBox>("BreacableBox");
 	if (box)
 		box->onBroken = [this, testBox](BreakableBox*) { onBoxBroken(testBox); };

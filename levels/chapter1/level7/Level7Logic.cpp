@@ -1,6 +1,7 @@
 #include "levels/chapter1/level7/Level7Logic.h"
 
 #include "app/helpers/GeometryHelpers.h"
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
@@ -125,12 +126,10 @@ void Level7Logic::freeSound(BaseSound*& sound)
 template <typename T>
 T* Level7Logic::findNamed(const std::string& name)
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	WorldObject* object = content ? content->findObjectByName(name) : nullptr;
+	WorldObject* object = findNamedObject(name);
 	T* found = dynamic_cast<T*>(object);
-	if (!found)
-		level7Log(object ? name + " is not of the kind the script needs: its steps are skipped"
-		                 : "no object " + name + ": its steps are skipped");
+	if (object && !found)
+		level7Log(name + " is not of the kind the script needs: its steps are skipped");
 	return found;
 }
 
@@ -312,8 +311,9 @@ void Level7Logic::setupCatchers()
 	for (WorldObject* object : content->findObjectsByName("Catcher"))
 		if (auto* catcher = dynamic_cast<Catcher*>(object))
 			_catchers.push_back(catcher);
+	// Without one the moon cannot be caught.
 	if (_catchers.empty())
-		level7Log("no object Catcher: the moon cannot be caught");
+		ContentMiss::report(getMissOwner(), ContentMiss::kObject, "Catcher");
 	_battery = findNamed<InventoryObject>("Battery");
 	auto* particles = findNamed<PhysicsParticles>("CatcherParticles");
 	for (Catcher* catcher : _catchers)

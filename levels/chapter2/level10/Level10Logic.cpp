@@ -155,10 +155,6 @@ void Level10Logic::setupSpineLiftAndChurch()
 {
 	setupSpineLift();
 	_churchCameraPoint = findNamed<BaseCameraPoint>("ChurchCameraPoint");
-	if (!_spineLift)
-		logSkipped("no object SpineLift");
-	if (!_church)
-		logSkipped("no object Church");
 }
 
 void Level10Logic::finishLevel()

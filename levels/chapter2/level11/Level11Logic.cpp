@@ -99,7 +99,7 @@ void Level11Logic::setupLevel()
 	// The box hurts what it falls on.
 	if (_testBox)
 		_testBox->doDamage = true;
-	_act2Crash = findNamed<PhysicsParticles>("Act2Crash");
+	_act2Crash = findNamedParticles("Act2Crash");
 	_act2Bones = findNamed<Act2Bones>("Act2Bones");
 	runOpening();
 }
@@ -239,8 +239,7 @@ void Level11Logic::setupHouseDoorButton()
 void Level11Logic::setupFlowerGrave()
 {
 	// The grave is optional: no line when it is missing.
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_floverGrave = dynamic_cast<FloverGrave*>(content ? content->findObjectByName("FloverGrave") : nullptr);
+	_floverGrave = dynamic_cast<FloverGrave*>(findNamedObjectOptional("FloverGrave"));
 	if (_floverGrave)
 		_floverGrave->onFlovers = [this]() { onGraveFlowers(); };
 }

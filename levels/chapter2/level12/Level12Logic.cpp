@@ -152,8 +152,7 @@ void Level12Logic::setupLevel()
 	setupSaws();
 	setupWayAchievements();
 	// The tardis is a rare guest, not a part of the level: its absence is not worth a line.
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	_tardis = dynamic_cast<Tardis*>(content ? content->findObjectByName("Tardis") : nullptr);
+	_tardis = dynamic_cast<Tardis*>(findNamedObjectOptional("Tardis"));
 	if (_tardis)
 		_tardis->tryAppear();
 	// A continue starts where the state file was written, long past the crash out of the bones.
@@ -450,8 +449,6 @@ void Level12Logic::dropCeilingTrap()
 		{
 			if (b2Joint* chain = _trap->getJointByName<b2Joint>(name))
 				_trap->destroyJoint(chain);
-			else
-				logSkipped(std::string("Trap has no joint ") + name);
 		}
 		_trap->playSound("CEILING_TRAP_FALL", true);
 	}

@@ -100,10 +100,7 @@ T* Level18Logic::findNamed(const char* name)
 	auto known = _named.find(name);
 	if (known == _named.end())
 	{
-		WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-		WorldObject* found = content ? content->findObjectByName(name) : nullptr;
-		if (!found)
-			Logger::getInstance()->log(std::string("Level18Logic - no \"") + name + "\": its step is left out");
+		WorldObject* found = findNamedObject(name);
 		known = _named.emplace(name, found).first;
 	}
 	return dynamic_cast<T*>(known->second);

@@ -77,11 +77,8 @@ T* Level19Logic::findNamed(const char* name)
 	auto known = _named.find(name);
 	if (known == _named.end())
 	{
-		WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-		WorldObject* found = content ? content->findObjectByName(name) : nullptr;
-		if (!found)
-			Logger::getInstance()->log(std::string("Level19Logic - no object ") + name + ": its steps are skipped");
-		else if (!dynamic_cast<T*>(found))
+		WorldObject* found = findNamedObject(name);
+		if (found && !dynamic_cast<T*>(found))
 			Logger::getInstance()->log(std::string("Level19Logic - ") + name +
 			                           " is not of the kind the script needs: its steps are skipped");
 		known = _named.emplace(name, found).first;

@@ -140,10 +140,7 @@ T* Level20Logic::findNamed(const std::string& name)
 	auto known = _named.find(name);
 	if (known == _named.end())
 	{
-		WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-		WorldObject* found = content ? content->findObjectByName(name) : nullptr;
-		if (!found)
-			Logger::getInstance()->log("Level20Logic - no \"" + name + "\": its step is left out");
+		WorldObject* found = findNamedObject(name);
 		known = _named.emplace(name, found).first;
 	}
 	return dynamic_cast<T*>(known->second);

@@ -86,10 +86,7 @@ T* Level23Logic::findNamed(const std::string& name)
 	auto known = _named.find(name);
 	if (known == _named.end())
 	{
-		WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-		WorldObject* found = content ? content->findObjectByName(name) : nullptr;
-		if (!found)
-			Logger::getInstance()->log("Level23Logic - no \"" + name + "\": its step is left out");
+		WorldObject* found = findNamedObject(name);
 		known = _named.emplace(name, found).first;
 	}
 	return dynamic_cast<T*>(known->second);
@@ -210,11 +207,8 @@ void Level23Logic::onDogPileFallen()
 
 void Level23Logic::setupPriest()
 {
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	auto* priest = findNamed<Priest>("Priest");
-	auto particles = [content](const char* name) {
-		return content ? dynamic_cast<PhysicsParticles*>(content->findObjectByName(name)) : nullptr;
-	};
+	auto particles = [this](const char* name) { return findNamedParticles(name); };
 	if (priest)
 	{
 		priest->groundHitParticles = particles("PriestHitGroundParticles");

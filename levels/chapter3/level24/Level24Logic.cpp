@@ -102,10 +102,7 @@ T* Level24Logic::findNamed(const std::string& name)
 	auto known = _named.find(name);
 	if (known == _named.end())
 	{
-		WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-		WorldObject* found = content ? content->findObjectByName(name) : nullptr;
-		if (!found)
-			Logger::getInstance()->log("Level24Logic - no \"" + name + "\": its step is left out");
+		WorldObject* found = findNamedObject(name);
 		known = _named.emplace(name, found).first;
 	}
 	return dynamic_cast<T*>(known->second);
@@ -212,7 +209,7 @@ void Level24Logic::setupCreatures()
 	if (content)
 	{
 		if (_player)
-			_player->parts = dynamic_cast<PhysicsParticles*>(content->findObjectByName("PlayerParts"));
+			_player->parts = findNamedParticles("PlayerParts");
 		_headlessFastEnemies = content->findObjectsByType("HeadlessFast");
 		_flyMonsters = content->findObjectsByType("FlyMonster");
 		_armorMonsters = content->findObjectsByType("ArmorMonster");
@@ -255,8 +252,7 @@ void Level24Logic::setupOther()
 		if (BodyMovementController* movement = _other->getMovementController())
 			movement->facing = kLevel24FacingLeft;
 		_other->setState(new OtherBroStandingEmptyStateController());
-		if (WorldContent* content = _world ? _world->getWorldContent() : nullptr)
-			_other->setBloodParticles(dynamic_cast<PhysicsParticles*>(content->findObjectByName("OtherBlood")));
+		_other->setBloodParticles(findNamedParticles("OtherBlood"));
 	}
 	if ((_otherEvent = findNamed<EventBody>("OtherEvent")))
 		_otherEvent->enterHook = [this]() { onOtherEvent(); };

@@ -112,9 +112,8 @@ void Level25Logic::setupBossBattle()
 			if (auto* comet = dynamic_cast<BossPrincessComet*>(object))
 			{
 				const std::string name = comet->getName();
-				comet->boomParticles = dynamic_cast<PhysicsParticles*>(content->findObjectByName(name + "BoomParticles"));
-				comet->targetParticles =
-				    dynamic_cast<PhysicsParticles*>(content->findObjectByName(name + "TargetParticles"));
+				comet->boomParticles = findNamedParticles(name + "BoomParticles");
+				comet->targetParticles = findNamedParticles(name + "TargetParticles");
 				comet->onGroundHit = [this]() { onCometLanded(); };
 				comet->targetFixtures.insert(ground.begin(), ground.end());
 				_comets.push_back(comet);

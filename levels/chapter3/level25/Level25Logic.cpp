@@ -76,10 +76,7 @@ WorldObject* Level25Logic::findObject(const char* name)
 	auto known = _named.find(name);
 	if (known == _named.end())
 	{
-		WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-		WorldObject* found = content ? content->findObjectByName(name) : nullptr;
-		if (!found)
-			Logger::getInstance()->log(std::string("Level25Logic - no \"") + name + "\": its step is left out");
+		WorldObject* found = findNamedObject(name);
 		known = _named.emplace(name, found).first;
 	}
 	return known->second;

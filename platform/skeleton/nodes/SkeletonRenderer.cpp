@@ -99,10 +99,10 @@ bool SkeletonRenderer::initWithData(std::shared_ptr<const SkeletonData> data)
     return true;
 }
 
-void SkeletonRenderer::logMissing(const std::string& what) const
+void SkeletonRenderer::reportMissing(const char* kind, const std::string& name) const
 {
     if (_data) {
-        _data->logOnce(what);
+        _data->reportMissing(kind, name);
     }
 }
 
@@ -138,7 +138,7 @@ Bone* SkeletonRenderer::findBone(const std::string& name) const
 {
     Bone* bone = _skeleton ? _skeleton->findBone(name) : nullptr;
     if (!bone) {
-        logMissing("no bone \"" + name + "\"");
+        reportMissing("bone", name);
     }
     return bone;
 }
@@ -147,7 +147,7 @@ Slot* SkeletonRenderer::findSlot(const std::string& name) const
 {
     Slot* slot = _skeleton ? _skeleton->findSlot(name) : nullptr;
     if (!slot) {
-        logMissing("no slot \"" + name + "\"");
+        reportMissing("slot", name);
     }
     return slot;
 }

@@ -78,8 +78,8 @@ protected:
     SkeletonRenderer();
     ~SkeletonRenderer() override;
 
-    /// Logs a message once per node's data (a name the game asked for that the skeleton lacks).
-    void logMissing(const std::string& what) const;
+    /// A part the game asked for by name that the skeleton lacks: to the data's miss hook.
+    void reportMissing(const char* kind, const std::string& name) const;
 
     std::shared_ptr<const SkeletonData> _data;
     std::unique_ptr<Skeleton> _skeleton;

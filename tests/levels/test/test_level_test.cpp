@@ -115,5 +115,5 @@ TEST_F(TestLevelScript, EachCreatureHasRoomBesideItAndAnUnknownNameIsRefused)
 					<< other;
 	}
 	EXPECT_FALSE(logic->placePlayerBeside("NoSuchCreature"));
-	EXPECT_NE(logSinceBuild().find("no object NoSuchCreature"), std::string::npos);
+	EXPECT_NE(logSinceBuild().find("TestLevelLogic object NoSuchCreature"), std::string::npos);
 }

@@ -379,7 +379,7 @@ TEST(ButtonCatcherTest, PushTellsTheLevelAtOnceWithTheButtonAndSettlesBack)
 TEST(ItemTypeTest, AnUnknownItemNameCountsAsNoneWithOneLogLine)
 {
 	ItemDouble odd("NOT_AN_ITEM");
-	const std::string line = "Inventory item type \"NOT_AN_ITEM\" is unknown";
+	const std::string line = "InventoryObject item NOT_AN_ITEM-->";
 	auto count = [&] {
 		const std::string text = Logger::getInstance()->getText();
 		int found = 0;

@@ -173,8 +173,10 @@ TEST_F(GameMenuLogicTest, WithoutItsDialogsTheMenuComesUpEmptyAndLogsEachMissing
 	EXPECT_TRUE(logic->getMainMenu()->items.empty());
 	EXPECT_EQ(logic->getMainMenu()->getCurrentItem(), nullptr);
 	int logoLines = 0;
+	const std::string logoMiss = " GameMenuLogic dialog LOGO";
 	for (const std::string& line : lines)
-		logoLines += line.find("\"LOGO\"") != std::string::npos ? 1 : 0;
+		logoLines += line.size() >= logoMiss.size() &&
+		             line.compare(line.size() - logoMiss.size(), logoMiss.size(), logoMiss) == 0;
 	EXPECT_EQ(logoLines, 1);
 	// Keys reach an empty menu harmlessly; the level select still works.
 	press(GK_DOWN_ARROW);

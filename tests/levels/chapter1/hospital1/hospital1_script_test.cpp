@@ -113,7 +113,7 @@ TEST_F(Hospital1Script, WithoutItsNamedObjectsTheWardStillWakesAndLogsEachOnce)
 	Hospital1LevelLogic* logic = build(path);
 	ASSERT_NE(logic, nullptr);
 	const std::string log = logSinceBuild();
-	const std::string line = "no object MedCartActionEventBody";
+	const std::string line = "Hospital1LevelLogic object MedCartActionEventBody";
 	ASSERT_NE(log.find(line), std::string::npos);
 	EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "one line";
 	_frames.stepSeconds(2.0f);

@@ -70,7 +70,7 @@ TEST_F(Hospital2Script, WithoutTheTableOrDoorTheWardWakesAndLogsEachOnce)
 	Hospital2Logic* logic = build(sceneRenaming("ActionEventBody\"", "Spot\""));
 	ASSERT_NE(logic, nullptr);
 	const std::string log = logSinceBuild();
-	for (const std::string line : {"no object TableActionEventBody", "no object DoorActionEventBody"})
+	for (const std::string line : {"Hospital2Logic object TableActionEventBody", "Hospital2Logic object DoorActionEventBody"})
 	{
 		ASSERT_NE(log.find(line), std::string::npos) << line;
 		EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << line;

@@ -201,8 +201,8 @@ TEST_F(Level1Script, PlanetWithoutTheScriptsObjectsSkipsTheirStepsAndStillOpens)
 	Level1Logic* logic = build(path);
 	ASSERT_NE(logic, nullptr);
 	const std::string log = logSinceBuild();
-	EXPECT_NE(log.find("Level1Logic - no object Chair"), std::string::npos);
-	EXPECT_NE(log.find("Level1Logic - no object Lighthouse"), std::string::npos);
+	EXPECT_NE(log.find("Level1Logic object Chair"), std::string::npos);
+	EXPECT_NE(log.find("Level1Logic object Lighthouse"), std::string::npos);
 
 	// The opening plays through without its chair, and the ending's steps have nothing to crash on.
 	_frames.stepSeconds(11.5f);

@@ -356,7 +356,7 @@ TEST_F(Level5Script, MissingObjectsSkipTheirStepsWithALogLine)
 	std::string path = sceneRenaming("\"Catcher\"", "\"Gone\"");
 	Level5Logic* logic = build(path);
 	ASSERT_NE(logic, nullptr);
-	EXPECT_NE(logSinceBuild().find("no object Catcher"), std::string::npos);
+	EXPECT_NE(logSinceBuild().find("Level5Logic object Catcher"), std::string::npos);
 	playIntro(logic);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1) << "the Other's visit ends without a catcher";
 	std::unique_ptr<InteractionActionState> action(logic->beforeCatcherAction());

@@ -178,7 +178,7 @@ TEST_F(Level6Script, MissingMotorsAndObjectsAreSkippedWithALogLine)
 	EntityManager::destroyInstance();
 	Level6Logic* without = build(sceneRenaming("\"ElectroStation\"", "\"Gone\""));
 	ASSERT_NE(without, nullptr);
-	EXPECT_NE(logSinceBuild().find("no object ElectroStation"), std::string::npos);
+	EXPECT_NE(logSinceBuild().find("Level6Logic object ElectroStation"), std::string::npos);
 	without->onStationFull();
 	EXPECT_EQ(find<Elevator>("Elevator")->getDriveState(), kLevel6DriveDown) << "no station, no power";
 }

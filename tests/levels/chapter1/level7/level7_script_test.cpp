@@ -317,7 +317,8 @@ TEST_F(Level7Script, AMissingOtherIsReportedOnceAndTheRestStillSetsUp)
 	EXPECT_EQ(logic->getOther(), nullptr);
 	const std::string log = logSinceBuild();
 	size_t count = 0;
-	for (size_t at = log.find("no object Other"); at != std::string::npos; at = log.find("no object Other", at + 1))
+	const std::string line = "Level7Logic object Other";
+	for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
 		++count;
 	EXPECT_EQ(count, 1u);
 	EXPECT_EQ(logic->getCatchers().size(), 4u);

@@ -318,7 +318,9 @@ TEST_F(Level11Script, MissingPuzzleObjectsSkipTheirStepsWithOneLineEach)
 	const std::string log = logSinceBuild();
 	for (const char* name : {"ChainActionEventBody", "CoffinButton", "FourthGate", "TestBox", "Act2Crash"})
 	{
-		const std::string line = std::string("no object ") + name;
+		// The crash is a particle set; the rest are plain objects.
+		const std::string line =
+			std::string("Level11Logic ") + (std::string(name) == "Act2Crash" ? "particles " : "object ") + name;
 		ASSERT_NE(log.find(line), std::string::npos) << name;
 		EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << name << ": one line";
 	}

@@ -451,7 +451,7 @@ TEST_F(Level12Script, AMissingNamedObjectSkipsItsStepWithOneLine)
 		ASSERT_NE(logic, nullptr);
 		_frames.stepSeconds(4.0f);
 		const std::string log = logSinceBuild();
-		const std::string line = std::string("no object ") + name;
+		const std::string line = std::string("Level12Logic object ") + name;
 		size_t count = 0;
 		for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
 			++count;

@@ -55,7 +55,7 @@ TEST(Level17ScriptTest, TheChurchIntroKeepsTheControlsForTwelveAndAHalfSeconds)
 	EXPECT_TRUE(logic->isPlayerControlEnabled()) << "the controls are back by 12.8 s";
 	// A missing object is named once, though two steps use it, and its steps are left out.
 	const std::string log = Logger::getInstance()->getText().substr(logStart);
-	const std::string line = "no \"ChurchCameraPoint\"";
+	const std::string line = "Level17Logic object ChurchCameraPoint-->";
 	const size_t first = log.find(line);
 	EXPECT_NE(first, std::string::npos);
 	EXPECT_EQ(log.find(line, first + 1), std::string::npos);

@@ -52,7 +52,7 @@ TEST(Level18MissingTest, AnEmptyTownSetsUpWithOneLinePerMissingObject)
 	const std::string log = Logger::getInstance()->getText().substr(logStart);
 	for (const char* name : {"Bell", "SpiderPazzle", "HouseDoor", "LeftUpdownSwitcher", "Wrench", "DarkAchiEventBody",
 	                         "ArmorMonster1", "SpiderDialogEventBody", "SpiderAlarm2"})
-		EXPECT_EQ(countOf(log, std::string("no \"") + name + "\""), 1u) << name;
+		EXPECT_EQ(countOf(log, std::string("Level18Logic object ") + name + "-->"), 1u) << name;
 	logic->release();
 }
 

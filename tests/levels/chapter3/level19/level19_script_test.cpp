@@ -232,7 +232,7 @@ TEST_F(Level19Script, MissingObjectsAreNamedOnceAndTheirStepsSkipped)
 	Level19Logic* logic = build(sceneRenaming("\"TrapButton\"", "\"TrapButtonGone\""));
 	ASSERT_NE(logic, nullptr);
 	const std::string log = logSinceBuild();
-	const std::string line = "Level19Logic - no object TrapButton";
+	const std::string line = "Level19Logic object TrapButton";
 	const size_t first = log.find(line);
 	ASSERT_NE(first, std::string::npos);
 	EXPECT_EQ(log.find(line, first + 1), std::string::npos);

@@ -194,7 +194,8 @@ TEST_F(Level22Script, AMissingIslandIsNamedOnceAndTheButtonStillWorks)
 	ASSERT_NE(logic, nullptr);
 	const std::string log = logSinceBuild();
 	size_t count = 0;
-	for (size_t at = log.find("no \"IslandPrismatic\""); at != std::string::npos; at = log.find("no \"IslandPrismatic\"", at + 1))
+	const std::string line = "Level22Logic object IslandPrismatic";
+	for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
 		++count;
 	EXPECT_EQ(count, 1u);
 	find<Catcher>("Catcher")->setWait();

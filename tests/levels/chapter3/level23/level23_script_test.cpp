@@ -134,7 +134,7 @@ TEST_F(Level23Script, OnlyTheThirteenNamedCreaturesSlowTheirKills)
 	auto* stranger = find<Dog>("Dog9");
 	ASSERT_NE(stranger, nullptr);
 	EXPECT_FALSE(stranger->onDeath) << "a dog not among the named keeps a plain death";
-	EXPECT_NE(logSinceBuild().find("no \"Dog6\""), std::string::npos);
+	EXPECT_NE(logSinceBuild().find("Level23Logic object Dog6"), std::string::npos);
 	EXPECT_FALSE(logic->isSlowMotionRunning());
 	find<Headless>("Headless1")->onDeath();
 	EXPECT_TRUE(logic->isSlowMotionRunning());

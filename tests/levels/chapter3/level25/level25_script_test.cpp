@@ -408,7 +408,7 @@ TEST_F(Level25Script, AMissingObjectSkipsItsStepWithOneLine)
 	Level25Logic* logic = build(sceneRenaming("\"MainColoumn\"", "\"MainColumnGone\""));
 	ASSERT_NE(logic, nullptr);
 	const std::string log = logSinceBuild();
-	const std::string line = "no \"MainColoumn\"";
+	const std::string line = "Level25Logic object MainColoumn";
 	const size_t first = log.find(line);
 	EXPECT_NE(first, std::string::npos);
 	EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "named once";
