@@ -1,5 +1,6 @@
 #include "objects/setpieces/SpineLift.h"
 
+#include "app/services/PlayReport.h"
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
@@ -75,6 +76,8 @@ void SpineLift::onSpineEvent(const std::string& name)
 {
 	if (name == "grab")
 	{
+		// The spine takes the hero up: he rides it out of the level.
+		PlayReport::get().noteUsed(getName(), PlayReport::kRode);
 		if (grabCallback)
 			grabCallback();
 	}

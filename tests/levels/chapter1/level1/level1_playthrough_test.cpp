@@ -35,6 +35,7 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	EXPECT_EQ(saved("DryRose")["State"], 1) << "the rose is in flower";
 	EXPECT_EQ(saved("Key")["InventoryStatus"], Hidden) << "the key stays in the gate";
 	EXPECT_EQ(saved("GateExit")["GateState"], 5) << "the park's gate stands open";
-	expectUsed({"Bucket", "DryRose", "Key", "GateExit", "Lighthouse"});
+	expectUsed({"Bucket", "DryRose", "Key", "GatesActionEventBody", "PowerSwitcher", "Telescope", "Rocket",
+	            "CannonActionEventBody"});
 	expectLevelEnd("level2", "the lighthouse ending did not come");
 }

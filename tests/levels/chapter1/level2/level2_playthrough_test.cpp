@@ -66,7 +66,7 @@ TEST_F(Level2PlayThrough, TheDynamiteBlastByHand)
 	EXPECT_EQ(saved("Dynamite")["InventoryStatus"], Hidden) << "the charge is spent in its place";
 	EXPECT_GT(b2Distance(box->getMainBody()->GetPosition(), boxAt), 1.0f) << "the box was thrown";
 	EXPECT_FALSE(logic->getPlayer()->isDead());
-	expectUsed({"Dynamite", "DynamitePlace", "DynamiteBatteryPlace"});
+	expectUsed({"Dynamite", "DynamitePlaceActionEventBody", "DynamiteBatteryPlace"});
 	expectNoDeaths();
 	// The input mode is no record.
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1) << "the input is back after the dialog";
