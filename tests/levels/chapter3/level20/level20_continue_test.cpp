@@ -11,6 +11,9 @@
 #include "player/InventoryObject.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "world/damage/TypedDamageInfo.h"
+#include "world/objects/behaviours/InteractionActionState.h"
+
+#include <memory>
 
 namespace level20continue
 {
@@ -66,7 +69,8 @@ TEST_F(Level20Continue, AContinueBringsTheLevelBackAsItWasSaved)
 	auto* valves = find<PowerCage>("PowerCageValves");
 	ASSERT_NE(valves, nullptr);
 	const int lockedValves = valves->getState();
-	logic->onValvesItem(find<InventoryObject>("PowerCageKey"));
+	// The answer is the caller's to free.
+	std::unique_ptr<InteractionActionState> answer(logic->onValvesItem(find<InventoryObject>("PowerCageKey")));
 	EXPECT_NE(valves->getState(), lockedValves) << "the key opens the valve cage";
 
 	auto* dog = find<Dog>("Dog1");
