@@ -1,5 +1,6 @@
 #include "app/startup/ShellHooks.h"
 
+#include "app/resources/GameFonts.h"
 #include "app/scenes/SceneChanges.h"
 #include "engine/math/Color3B.h"
 #include "input/hints/KeyTextHookInstaller.h"
@@ -12,6 +13,7 @@
 void installShellHooks()
 {
     installKeyTextHooks();
+    GameFonts::install();
 
     SceneNavigation::Routes routes;
     routes.loadNextLevel = &loadNextLevel;

@@ -2,5 +2,6 @@
 
 // Connects the lower layers to what the program shell and the menus above them provide: scene
 // changes for levels and menus, the level's pause screen, key names and captions for dialog
-// texts. Called once at launch, before the first scene; the test programs call it too.
+// texts, and the font files behind the game's font names. Called once at launch, before the
+// first scene; the test programs call it too.
 void installShellHooks();
