@@ -38,6 +38,7 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   -DQUILLMOOR_BUILD_TESTS=ON -DQUILLMOOR_BUILD_BENCH=OFF -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_FUZZ=$fuzz \
+  -DQUILLMOOR_WERROR=ON \
   -DQUILLMOOR_UNITY=OFF -DQUILLMOOR_PCH=OFF "-DQUILLMOOR_CONTENT_FROM=$content_from"
 source scripts/sanitizers/env.bash
 cmake --build build-san -j "$jobs"

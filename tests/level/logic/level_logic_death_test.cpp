@@ -31,7 +31,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogicdeathtest
 {
 struct Candle final : NamedObject, CandleLightTarget
 {
@@ -116,7 +116,6 @@ struct LevelDeath : ::testing::Test
 		frames.step(1);
 	}
 };
-} // namespace
 
 TEST_F(LevelDeath, ReachingACheckpointSavesTheLevelAndADeathReloadsIt)
 {
@@ -246,3 +245,4 @@ TEST_F(LevelDeath, EveryLanternAndLightGetsOneFlareSavedAtCheckpoints)
 	}
 	EXPECT_EQ(flares, 2);
 }
+} // namespace levellogicdeathtest
