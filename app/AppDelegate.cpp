@@ -40,7 +40,6 @@
 #include "world/entities/EntityManager.h"
 #include "world/movement/SurfaceInfoContent.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 const std::string kWindowTitle = "Quillmoor";
@@ -64,8 +63,6 @@ bool parseCustomResolution(const std::string& text, float* width, float* height)
             break;
         start = colon + 1;
     }
-    for (const std::string& token : tokens)
-        std::printf("%s\n", token.c_str());
     if (tokens.size() != 2)
         return false;
     for (const std::string& token : tokens)

@@ -12,5 +12,6 @@ find_library(IMGUI_LIBRARY imgui REQUIRED)
 
 add_library(qm_deps INTERFACE)
 target_link_libraries(qm_deps INTERFACE PkgConfig::QM_PKGS OpenGL::GL ${IMGUI_LIBRARY} Threads::Threads dl)
-target_include_directories(qm_deps INTERFACE ${IMGUI_INCLUDE_DIR})
+# A system folder, as the packages' own: warnings in the library's headers are not ours to mend.
+target_include_directories(qm_deps SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR})
 add_library(qm::deps ALIAS qm_deps)

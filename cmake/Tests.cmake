@@ -101,6 +101,14 @@ target_compile_definitions(quillmoor_test_support PUBLIC QM_REPORTS_DIR="${QM_RE
 # The coverage test's summary of all reports, beside the reports' folder.
 set(QM_COVERAGE_SUMMARY ${CMAKE_BINARY_DIR}/playthrough-coverage.json)
 
+# These play-throughs still keep their fixtures in anonymous namespaces, which a unity batch's
+# -Wsubobject-linkage reports (and QUILLMOOR_WERROR fails on); compiled alone, as their own
+# translation units, they are sound. Drop the list once their fixtures move to named namespaces.
+foreach(playthrough hospital1/hospital1 hospital2/hospital2 level2/level2 level3/level3 level4/level4)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/levels/chapter1/${playthrough}_playthrough_test.cpp
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endforeach()
+
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
   if(NOT IS_DIRECTORY ${dir})

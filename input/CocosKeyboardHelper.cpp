@@ -8,6 +8,15 @@
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/platform/GLView.h"
 
+namespace
+{
+std::set<int>& keysHeldBySoftware()
+{
+    static std::set<int> keys;
+    return keys;
+}
+} // namespace
+
 CocosKeyboardHelper::CocosKeyboardHelper() : _poller(&CocosKeyboardHelper::isSystemKeyDown)
 {
     _events.reserve(16);
@@ -29,6 +38,19 @@ bool CocosKeyboardHelper::isSystemKeyDown(int sdlKey)
     if (!state || scancode <= SDL_SCANCODE_UNKNOWN || scancode >= count)
         return true;
     return state[scancode] != 0;
+}
+
+void CocosKeyboardHelper::setKeyHeldBySoftware(int sdlKey, bool held)
+{
+    if (held)
+        keysHeldBySoftware().insert(sdlKey);
+    else
+        keysHeldBySoftware().erase(sdlKey);
+}
+
+bool CocosKeyboardHelper::isKeyHeldBySoftware(int sdlKey)
+{
+    return keysHeldBySoftware().count(sdlKey) > 0;
 }
 
 void CocosKeyboardHelper::start()
@@ -98,7 +120,8 @@ void CocosKeyboardHelper::update(float)
         }
         const GameKeyCode gameKey = lookupGameKey(cocosKeyToGameKey, engineKey);
         auto virtualKey = _gameKeyToVirtualKey.find(gameKey);
-        if (virtualKey == _gameKeyToVirtualKey.end() || !_poller || _poller(virtualKey->second))
+        if (virtualKey == _gameKeyToVirtualKey.end() || !_poller || isKeyHeldBySoftware(virtualKey->second) ||
+            _poller(virtualKey->second))
         {
             _events.emplace_back(CONTROLLER_TYPE_KEYBOARD, gameKey, KEY_STATE_HELD, 1.0f);
         }

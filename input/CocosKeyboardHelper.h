@@ -39,6 +39,12 @@ public:
     void setKeyStatePoller(KeyStatePoller poller) { _poller = std::move(poller); }
     /// The default query: SDL's keyboard state while SDL's video runs; without it keys count as down.
     static bool isSystemKeyDown(int sdlKey);
+    /// Holds a key down, or lets it go, for software that types as a person would (the automation
+    /// script): SDL's keyboard state holds only what the window system reported, so a key whose
+    /// events were queued by software would come up the frame after it went down. A held key
+    /// counts as down whatever the query answers.
+    static void setKeyHeldBySoftware(int sdlKey, bool held);
+    static bool isKeyHeldBySoftware(int sdlKey);
 
 private:
     engine::EventDispatcher* _dispatcher = nullptr;

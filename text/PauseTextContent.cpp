@@ -2,8 +2,8 @@
 
 #include "text/DialogResource.h"
 #include "text/ResourceItemText.h"
+#include "engine/base/RandomHelper.h"
 
-#include <cstdlib>
 #include <iterator>
 
 namespace
@@ -34,7 +34,7 @@ DialogResource* PauseTextContent::getRandomText() const
 {
 	if (_dialogs.empty())
 		return nullptr;
-	const unsigned index = static_cast<unsigned>(std::rand()) % static_cast<unsigned>(_dialogs.size());
+	const size_t index = engine::RandomHelper::random_int<size_t>(0, _dialogs.size() - 1);
 	return std::next(_dialogs.begin(), index)->second;
 }
 
@@ -43,7 +43,7 @@ std::string PauseTextContent::getRandomQuote() const
 	const DialogResource* dialog = getRandomText();
 	if (!dialog || dialog->getCount() <= 0)
 		return std::string();
-	const int index = static_cast<int>(static_cast<unsigned>(std::rand()) % static_cast<unsigned>(dialog->getCount()));
+	const int index = engine::RandomHelper::random_int(0, dialog->getCount() - 1);
 	const auto* text = dialog->getItemAs<ResourceItemText>(index);
 	return text ? text->getText() : std::string();
 }

@@ -14,7 +14,7 @@ public:
 	PauseTextContent() = default;
 	~PauseTextContent() override;
 
-	/// One of the dialogs, picked by rand() in name order; null when there are none.
+	/// One of the dialogs, picked at random (the game's seeded engine) in name order; null when there are none.
 	DialogResource* getRandomText() const;
 	/// The text of a random item of a random dialog; "" when there are no dialogs, the dialog has
 	/// no items or the picked item is not a text.

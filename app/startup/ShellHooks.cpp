@@ -1,5 +1,6 @@
 #include "app/startup/ShellHooks.h"
 
+#include "app/resources/GameFonts.h"
 #include "app/scenes/SceneChanges.h"
 #include "app/services/ContentMiss.h"
 #include "engine/math/Color3B.h"
@@ -29,6 +30,7 @@ void installShellHooks()
 {
     installKeyTextHooks();
     installContentMissHooks();
+    GameFonts::install();
 
     SceneNavigation::Routes routes;
     routes.loadNextLevel = &loadNextLevel;

@@ -36,7 +36,6 @@
 namespace
 {
 const char* const kName = "HeadlessFast";
-constexpr float kPi = 3.14159265f;
 
 const std::string* const kSounds[] = {&SoundId::HEADLESS_FAST_TAKE_SHOVEL_DAMAGE_SOFT,
                                       &SoundId::HEADLESS_FAST_TAKE_SHOVEL_DAMAGE_HARD,

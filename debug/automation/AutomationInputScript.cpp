@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/GLViewImpl.h"
+#include "input/CocosKeyboardHelper.h"
 #include "level/scenes/BaseGameScene.h"
 #include "level/world/BaseLevelWorld.h"
 #include "player/Player.h"
@@ -36,6 +37,8 @@ Uint32 windowId()
     return view != nullptr && view->getWindow() != nullptr ? SDL_GetWindowID(view->getWindow()) : 0;
 }
 
+// As a keyboard does: the key's event in the queue, and the key down in the state the keyboard
+// manager polls every frame while it is held.
 void pushKey(const std::string& name, bool down)
 {
     SDL_Event event;
@@ -45,6 +48,7 @@ void pushKey(const std::string& name, bool down)
     event.key.windowID = windowId();
     event.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
     event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    CocosKeyboardHelper::setKeyHeldBySoftware(event.key.keysym.sym, down);
     SDL_PushEvent(&event);
 }
 

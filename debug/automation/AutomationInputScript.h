@@ -30,7 +30,8 @@ class b2Body;
 //   press <key>                            an SDL key name ("Up", "Return", "F1"): down, then up
 //                                          the next frame
 //   repeat <key> every <seconds> until <wait step>   presses the key until the wait is over
-//   keydown <key> / keyup <key>
+//   keydown <key> / keyup <key>            the key goes down and stays held, every frame
+//                                          as a person's would, until its keyup
 //   mousedown|mousemove|mouseup at <x> <y>             window pixels, y down
 //   mousedown|mousemove|mouseup object <name> <dx> <dy>  the named object's main body on screen
 //                                                         plus an offset in window pixels

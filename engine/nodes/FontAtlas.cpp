@@ -29,6 +29,12 @@ FT_Library library()
     return s_library;
 }
 
+std::map<std::string, std::string>& fontFiles()
+{
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
 // Owning, so that atlases still cached at exit are freed with the cache.
 std::map<std::pair<std::string, int>, std::unique_ptr<FontAtlas>>& atlases()
 {
@@ -62,6 +68,28 @@ void FontAtlas::purgeAll()
     atlases().clear();
 }
 
+void FontAtlas::setFontFiles(std::map<std::string, std::string> files)
+{
+    fontFiles() = std::move(files);
+}
+
+const std::map<std::string, std::string>& FontAtlas::getFontFiles()
+{
+    return fontFiles();
+}
+
+std::string FontAtlas::resolveFontFile(const std::string& fontFile)
+{
+    if (fontFile.empty()) {
+        return std::string();
+    }
+    const auto& files = fontFiles();
+    const auto found = files.find(fontFile);
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string full = fu->fullPathForFilename(found != files.end() ? found->second : fontFile);
+    return !full.empty() && fu->isFileExist(full) ? full : std::string();
+}
+
 FontAtlas::~FontAtlas()
 {
     if (_face != nullptr) {
@@ -90,7 +118,7 @@ bool FontAtlas::openFace(const unsigned char* bytes, long size)
 bool FontAtlas::open(const std::string& fontFile, float fontSize)
 {
     FileUtils* fu = FileUtils::getInstance();
-    std::string full = fontFile.empty() ? std::string() : fu->fullPathForFilename(fontFile);
+    const std::string full = resolveFontFile(fontFile);
     if (!full.empty()) {
         _fontData = fu->getDataFromFile(full);
     }

@@ -3,6 +3,7 @@
 #include "engine/files/Data.h"
 #include "engine/math/Rect.h"
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,12 @@ public:
     static FontAtlas* getOrCreate(const std::string& fontFile, float fontSize);
     /// Frees every atlas (shutdown, tests); labels must be gone.
     static void purgeAll();
+    /// The files that draw the font names the game asks for (a name to a path FileUtils finds or
+    /// an absolute one); names not in the table are looked up as they are. Replaces the table.
+    static void setFontFiles(std::map<std::string, std::string> files);
+    static const std::map<std::string, std::string>& getFontFiles();
+    /// The full path of the file a font name opens, through the table; "" when there is none.
+    static std::string resolveFontFile(const std::string& fontFile);
 
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;

@@ -340,18 +340,9 @@ void GLViewImpl::handleEvent(const SDL_Event& event)
         }
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        KeyCode code = translateKey(event.key.keysym.sym);
-        bool pressed = event.type == SDL_KEYDOWN;
-        if (pressed && code == KeyCode::KEY_BACKSPACE) {
-            IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
-        }
-        if (event.key.repeat == 0) {
-            EventKeyboard keyEvent(code, pressed);
-            dispatcher()->dispatchEvent(&keyEvent);
-        }
+    case SDL_KEYUP:
+        routeKeyEvent(event);
         break;
-    }
     case SDL_TEXTINPUT: {
         size_t len = SDL_strlen(event.text.text);
         if (len > 0) {
@@ -430,6 +421,22 @@ void GLViewImpl::handleEvent(const SDL_Event& event)
             }
         }
         break;
+    }
+}
+
+void GLViewImpl::routeKeyEvent(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
+        return;
+    }
+    KeyCode code = translateKey(event.key.keysym.sym);
+    bool pressed = event.type == SDL_KEYDOWN;
+    if (pressed && code == KeyCode::KEY_BACKSPACE) {
+        IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+    }
+    if (event.key.repeat == 0) {
+        EventKeyboard keyEvent(code, pressed);
+        dispatcher()->dispatchEvent(&keyEvent);
     }
 }
 

@@ -54,6 +54,9 @@ public:
     SDL_Window* getWindow() const { return _window; }
     /// Routes one event as pollEvents does (tests feed synthetic events through it).
     void handleEvent(const SDL_Event& event);
+    /// Routes one key event to the engine's key events as the window does; needs no window, so
+    /// windowless runs can drain SDL's queue through it.
+    static void routeKeyEvent(const SDL_Event& event);
 
 protected:
     Size getDrawableSize() const override;

@@ -2,13 +2,13 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomHelper.h"
 #include "engine/math/Mat4.h"
 #include "engine/renderer/GLStateCache.h"
 
 #include <GL/glew.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -336,9 +336,7 @@ void GLProgram::setUniformsForBuiltins(const Mat4& modelView)
         }
     }
     if (_builtInUniforms[UNIFORM_RANDOM01] != -1) {
-        setUniformLocationWith4f(_builtInUniforms[UNIFORM_RANDOM01], std::rand() / static_cast<float>(RAND_MAX),
-                                 std::rand() / static_cast<float>(RAND_MAX), std::rand() / static_cast<float>(RAND_MAX),
-                                 std::rand() / static_cast<float>(RAND_MAX));
+        setUniformLocationWith4f(_builtInUniforms[UNIFORM_RANDOM01], rand_0_1(), rand_0_1(), rand_0_1(), rand_0_1());
     }
 }
 

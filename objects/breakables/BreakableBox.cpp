@@ -4,15 +4,17 @@
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
+#include "engine/base/RandomHelper.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
 constexpr float kPush = 320.0f;
+constexpr float kBreakableBoxFullTurn = 6.2831853f;
 }
 
 int BreakableBox::getType()
@@ -39,15 +41,15 @@ void BreakableBox::breakApart()
 	{
 		if (!body.first)
 			continue;
-		// The integers are taken as angles: a spread of directions and strengths.
-		const int r1 = std::rand();
-		const int r2 = std::rand();
+		// The sines of two random angles: a spread of directions and strengths.
+		const float a1 = engine::RandomHelper::random_real(0.0f, kBreakableBoxFullTurn);
+		const float a2 = engine::RandomHelper::random_real(0.0f, kBreakableBoxFullTurn);
 		if (body.first->GetType() != b2_dynamicBody)
 			continue;
 		body.first->SetAwake(true);
 		body.first->SetLinearVelocity(body.first->GetLinearVelocity() +
-		                              b2Vec2(kPush * std::sin(static_cast<float>(r1)),
-		                                     kPush * std::sin(static_cast<float>(r2))));
+		                              b2Vec2(kPush * std::sin(a1),
+		                                     kPush * std::sin(a2)));
 	}
 	_broken = true;
 	if (onBroken)

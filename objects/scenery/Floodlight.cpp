@@ -9,10 +9,10 @@
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "app/state/ObjectState.h"
+#include "engine/base/RandomHelper.h"
 
 #include <box2d/box2d.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -142,7 +142,7 @@ void Floodlight::setRight()
 
 void Floodlight::chooseWait()
 {
-	show(std::rand() % 2 == 1 ? kWait2 : kWait1);
+	show(engine::RandomHelper::random_int(0, 1) == 1 ? kWait2 : kWait1);
 }
 
 void Floodlight::breakDown()

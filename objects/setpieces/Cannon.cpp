@@ -10,10 +10,10 @@
 #include "platform/skeleton/Event.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "engine/base/RandomHelper.h"
 
 #include <box2d/b2_body.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -117,8 +117,8 @@ void Cannon::startFireworks()
 		playSoundOnBody(_rocketBody, "FIREWORKS_BANG_1", true);
 	_fireworkCounter = 1;
 
-	const int bursts = std::rand() % 5 + 1;
-	const float pause = 0.9f / static_cast<float>(std::rand() % 3 + 1);
+	const int bursts = engine::RandomHelper::random_int(1, 5);
+	const float pause = 0.9f / static_cast<float>(engine::RandomHelper::random_int(1, 3));
 	std::vector<engine::FiniteTimeAction*> steps;
 	for (int i = 0; i < bursts; ++i)
 	{
@@ -137,7 +137,8 @@ void Cannon::launchNextFirework()
 {
 	if (_fireworkCounter < 0 || _fireworkCounter >= static_cast<int>(_fireworks.size()))
 		return;
-	const engine::Vec2 offset(static_cast<float>(std::rand() % 200 - 100), static_cast<float>(std::rand() % 200 - 100));
+	const engine::Vec2 offset(static_cast<float>(engine::RandomHelper::random_int(-100, 99)),
+	                          static_cast<float>(engine::RandomHelper::random_int(-100, 99)));
 	const engine::Vec2 point = _launchPoint + offset;
 	ParticlesBody* firework = _fireworks[static_cast<size_t>(_fireworkCounter)];
 	firework->setPosition(point);

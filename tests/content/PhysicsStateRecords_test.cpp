@@ -16,7 +16,7 @@
 #include <memory>
 #include <unistd.h>
 
-namespace
+namespace physicsstaterecordstest
 {
 class PhysicsStateTest : public testing::Test
 {
@@ -43,7 +43,6 @@ protected:
 	b2dJson _reader;
 	std::unique_ptr<PhysicsWorld> _world;
 };
-} // namespace
 
 TEST_F(PhysicsStateTest, BodyRecordEncoding)
 {
@@ -211,8 +210,6 @@ TEST_F(PhysicsStateTest, CheckpointRestore)
 	EXPECT_EQ(writeJointState(first), ropeOfAnchor);
 }
 
-namespace
-{
 // The smallest level object: parts and saved physics, no display.
 class CheckpointObject final : public BaseWorldObject
 {
@@ -235,7 +232,6 @@ std::unique_ptr<CheckpointObject> assemble(b2dJson& reader, b2Body* body)
 	buildBodyAndJointNameMaps(object.get());
 	return object;
 }
-} // namespace
 
 // The same checkpoint through the objects: both hold the rope, one of them cuts it.
 TEST_F(PhysicsStateTest, CheckpointRestoreThroughObjects)
@@ -281,3 +277,4 @@ TEST_F(PhysicsStateTest, CheckpointRestoreThroughObjects)
 	EXPECT_EQ(body(weight)->GetPosition(), b2Vec2(1.0f, 1.0f));
 	EXPECT_EQ(body(weight)->GetType(), b2_dynamicBody);
 }
+} // namespace physicsstaterecordstest

@@ -25,7 +25,7 @@
 #include <memory>
 #include <unistd.h>
 
-namespace
+namespace worldloadertest
 {
 class WorldLoaderTest : public testing::Test
 {
@@ -104,7 +104,6 @@ SceneBuilder leverScene(bool mainBodyFirst)
 	scene.addImage(base, "plain.png"); // no properties: no part of anything
 	return scene;
 }
-} // namespace
 
 TEST_F(WorldLoaderTest, RegistryKeys)
 {
@@ -350,3 +349,4 @@ TEST_F(WorldLoaderTest, DialogsOfTheLevelComeWithTheContent)
 	content->loadDialogResources();
 	EXPECT_TRUE(content->getDialogs().empty());
 }
+} // namespace worldloadertest

@@ -1,23 +1,10 @@
 #!/bin/bash
 # "-lr -dl", the developer level list, the test level: the player stands on the planet, D held
-# for a second walks it along the surface (the picture of the character moves) and the log
-# shows no error.
+# for a second (the input script's keydown) walks it along the surface (the picture of the
+# character moves) and the log shows no error.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
-command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
-command -v xwd >/dev/null || { echo "SKIP: no xwd"; exit 0; }
-
-# The window of the running game, for the key held through X below.
-find_window() {
-  window=""
-  for _ in $(seq 1 50); do
-    window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || e2e_fail "no window of the game"
-}
 
 # A first run writes the settings; the letter keys (A/D) and direct drawing are then chosen there,
 # as the options screen would, and the game starts again with them.
@@ -41,33 +28,35 @@ open(path, 'w').write(text)
 PY
 rm -f "$(e2e_log_file)"
 
-e2e_steps_to_test_level | e2e_input_script
+{
+  e2e_steps_to_test_level
+  cat <<'STEPS'
+waitlog TestLevelLogic - ready with the player
+# The player lands and the camera settles.
+wait 2
+shot __HOME__/before.ppm
+keydown D
+wait 1
+keyup D
+wait 0.3
+shot __HOME__/after.ppm
+STEPS
+} | sed "s|__HOME__|$E2E_HOME|g" | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "TestLevelLogic - ready with the player" 120
-find_window
-# The player lands and the camera settles.
-sleep 2
+e2e_wait_shot "$E2E_HOME/before.ppm" 60
+e2e_wait_shot "$E2E_HOME/after.ppm" 60
 
-shot() {
-  xwd -root -silent > "$1" || e2e_fail "cannot take a screenshot"
-}
-shot "$E2E_HOME/before.xwd"
-xdotool keydown --window "$window" d
-sleep 1
-xdotool keyup --window "$window" d
-sleep 0.3
-shot "$E2E_HOME/after.xwd"
-
-python3 - "$E2E_HOME/before.xwd" "$E2E_HOME/after.xwd" <<'PY' || e2e_fail "the character did not move along the planet"
-import struct, sys
+python3 - "$E2E_HOME/before.ppm" "$E2E_HOME/after.ppm" <<'PY' || e2e_fail "the character did not move along the planet"
+import sys
 
 def load(path):
     data = open(path, 'rb').read()
-    f = struct.unpack('>25I', data[:100])
-    header, width, height = f[0], f[4], f[5]
-    bpp, line, ncolors = f[11], f[12], f[19]
-    start = header + ncolors * 12
-    return width, height, bpp // 8, line, data[start:]
+    header, _, rest = data.partition(b'\n')
+    size, _, rest = rest.partition(b'\n')
+    _, _, pixels = rest.partition(b'\n')
+    w, h = map(int, size.split())
+    return w, h, 3, w * 3, pixels
 
 def skin(p):
     # The character's face and hands: a warm light tone nothing else in the level has.
@@ -81,7 +70,7 @@ def centre(path):
         row = y * line
         for x in range(w):
             i = row + x * step
-            b, g, r = px[i], px[i + 1], px[i + 2]
+            r, g, b = px[i], px[i + 1], px[i + 2]
             if skin((r, g, b)):
                 xs.append(x)
                 ys.append(y)

@@ -1,12 +1,10 @@
 #!/bin/bash
 # "-lr -dl" on the developers' test level: the box ahead of the player is pushed along the planet
 # while the right key walks the player into it (its position changes, and it stays on the ground).
-# The input script reaches the level and logs where the box is; the key is held through X, since
-# a held key is read from the keyboard's real state.
+# The input script reaches the level, logs where the box is and holds the right key.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
-command -v xdotool >/dev/null || { echo "SKIP: no xdotool"; exit 0; }
 
 {
   e2e_steps_to_test_level
@@ -16,8 +14,10 @@ waitlog TestLevelLogic - ready with the player
 wait 2
 logobject pushBox
 logobject Player
-# The right key is held meanwhile (below).
-wait 8
+keydown Right
+wait 3
+keyup Right
+wait 5
 logobject pushBox
 logobject Player
 STEPS
@@ -26,11 +26,6 @@ e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "DebugLevelsMenuScene - shown" 90
 e2e_wait_log "DebugLevelsMenuScene - start lvlTest" 30
 e2e_wait_log "AutomationInputScript - object Player" 60
-window=$(xdotool search --pid "$E2E_PID" 2>/dev/null | tail -1)
-[ -n "$window" ] || e2e_fail "no window of the game"
-xdotool keydown --window "$window" Right
-sleep 3
-xdotool keyup --window "$window" Right
 for _ in $(seq 1 150); do
   [ "$(grep -o "AutomationInputScript - object Player" "$(e2e_log_file)" | wc -l)" -ge 2 ] && break
   kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the box was looked at again"

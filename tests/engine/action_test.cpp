@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-namespace {
+namespace actiontest
+{
 
 // A running scene with one node in it.
 class ActionTest : public ::testing::Test {
@@ -29,8 +30,6 @@ protected:
     Scene* scene = nullptr;
     Node* node = nullptr;
 };
-
-} // namespace
 
 // runAction before frame 1; frame 1 takes the first step, which only starts the clock; frames
 // 2..61 add 60 x 1/60 s. The delay therefore ends, and the function runs, in frame 61.
@@ -180,3 +179,4 @@ TEST_F(ActionTest, ActionsOfNodesOutsideTheSceneWaitAndResume)
     EXPECT_FLOAT_EQ(node->getPositionX(), 10.0f);
     node->release();
 }
+} // namespace actiontest

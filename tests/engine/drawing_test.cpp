@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -453,6 +454,27 @@ TEST(LabelHeadless, MissingFontFallsBackToDejaVu)
     TTFConfig config("fonts/NoSuchFont.otf", 30.0f);
     EXPECT_TRUE(missing->setTTFConfig(config));
     EXPECT_GT(missing->getContentSize().height, dejavu->getContentSize().height);
+}
+
+// A name in the font table opens its stand-in; a stand-in that is not there falls back like a
+// missing font, and names outside the table are looked up as they are.
+TEST(LabelHeadless, FontTableNamesOpenTheirStandIns)
+{
+    const std::map<std::string, std::string> saved = FontAtlas::getFontFiles();
+    FontAtlas::setFontFiles({{"fonts/TableStandIn.otf", FontAtlas::FALLBACK_FONT},
+                             {"fonts/TableGone.otf", "/no/such/folder/Gone.ttf"}});
+    EXPECT_EQ(FontAtlas::resolveFontFile("fonts/TableStandIn.otf"), FontAtlas::FALLBACK_FONT);
+    EXPECT_EQ(FontAtlas::resolveFontFile("fonts/TableGone.otf"), "");
+    EXPECT_EQ(FontAtlas::resolveFontFile("fonts/NotInTheTable.otf"), "");
+    EXPECT_EQ(FontAtlas::resolveFontFile(FontAtlas::FALLBACK_FONT), FontAtlas::FALLBACK_FONT);
+
+    Label* standIn = Label::createWithTTF("Same", "fonts/TableStandIn.otf", 18.0f);
+    Label* gone = Label::createWithTTF("Same", "fonts/TableGone.otf", 18.0f);
+    FontAtlas::setFontFiles(saved);
+    ASSERT_NE(standIn, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_FALSE(standIn->isUsingFallbackFont());
+    EXPECT_TRUE(gone->isUsingFallbackFont());
 }
 
 // ---------------------------------------------------------------- particles

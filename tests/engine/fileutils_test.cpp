@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-namespace {
+namespace fileutilstest
+{
 
 // Points the writable folder at a fresh temporary folder for each test.
 class FileUtilsTest : public ::testing::Test {
@@ -47,8 +48,6 @@ public:
         return FileUtils::getDataFromFile(filename);
     }
 };
-
-} // namespace
 
 TEST_F(FileUtilsTest, WritesAndReadsBackBinaryData)
 {
@@ -141,3 +140,4 @@ TEST_F(FileUtilsTest, DelegateSwapKeepsAnotherThreadsReadValid)
     FileUtils::setDelegate(nullptr);
     stepper.step();
 }
+} // namespace fileutilstest

@@ -36,7 +36,8 @@
 
 using namespace engine;
 
-namespace {
+namespace rendergltest
+{
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
@@ -113,8 +114,6 @@ protected:
     GLViewImpl* _view = nullptr;
     Node* _root = nullptr;
 };
-
-} // namespace
 
 TEST_F(RenderGL, HalfTransparentSpriteOverRedLayerBlends)
 {
@@ -538,8 +537,6 @@ TEST_F(RenderGL, ParticleSystemDrawsInOneCall)
     EXPECT_GT(lit, 500);
 }
 
-namespace {
-
 // Clears the whole frame to blue when its turn comes.
 class ClearingNode final : public Node {
 public:
@@ -564,8 +561,6 @@ private:
     CustomCommand _command;
 };
 
-} // namespace
-
 TEST_F(RenderGL, CustomCommandRunsAtItsPlaceInTheOrder)
 {
     Texture2D* texture = solidTexture(40, 40, 255, 0, 0);
@@ -582,3 +577,4 @@ TEST_F(RenderGL, CustomCommandRunsAtItsPlaceInTheOrder)
     EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 2u);
     Director::getInstance()->getRenderer()->setClearColor(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
 }
+} // namespace rendergltest

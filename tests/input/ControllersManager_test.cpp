@@ -27,7 +27,7 @@
 #include "input/SDLControllerManager.h"
 #include "support/FakeSteamInput.h"
 
-namespace
+namespace controllersmanagertest
 {
 struct Recorder final : ControllerKeyEventListener
 {
@@ -127,7 +127,6 @@ protected:
     std::vector<int> indicatorCalls;
     std::vector<int> typesSeenByIndicator;
 };
-} // namespace
 
 TEST_F(ControllersManagerTest, ActiveTypeFollowsTheLastDeviceUsed)
 {
@@ -390,3 +389,4 @@ TEST_F(ControllersManagerTest, StartingInputAppliesTheSettingsKeyboardScheme)
     EXPECT_FALSE(isActionKey(ControlAction::MoveLeft, GK_A));
     settings->setKeyboardControlType(saved);
 }
+} // namespace controllersmanagertest

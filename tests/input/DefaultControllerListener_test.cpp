@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace defaultcontrollerlistenertest
 {
 /// A player whose state writes down every command it gets, with a float or int argument.
 struct CommandLog
@@ -83,7 +83,6 @@ struct ListenerFixture : ::testing::Test
 		return log.take();
 	}
 };
-} // namespace
 
 TEST_F(ListenerFixture, KeyboardMovesRunOrWalkWithShift)
 {
@@ -226,3 +225,4 @@ TEST_F(ListenerFixture, ModeIsSavedAndAnOffModeOnlyFollowsTheKeys)
 	EXPECT_EQ(step(), (Commands{{PlayerCommandId::MoveRight, 1.0f}})) << "a key held meanwhile acts at once";
 	EXPECT_EQ(listener.getStateKey(), "DefaultControllerListener");
 }
+} // namespace defaultcontrollerlistenertest

@@ -21,7 +21,7 @@
 #include "input/MouseKeyEvent.h"
 #include "input/MouseManager.h"
 
-namespace
+namespace keyboardmousetest
 {
 using KeyCode = engine::EventKeyboard::KeyCode;
 
@@ -113,7 +113,6 @@ protected:
     KeyboardMouseRecorder recorder;
     std::set<int> systemDown;
 };
-} // namespace
 
 TEST_F(KeyboardTest, SpaceHeldForThreeFrames)
 {
@@ -234,3 +233,4 @@ TEST(IMEControllerManagerTest, EachInsertionIsOneEvent)
     for (const Seen& seen : recorder.seen)
         EXPECT_EQ(seen, (Seen{CONTROLLER_TYPE_IME, GK_UNKNOWN, KEY_STATE_HELD}));
 }
+} // namespace keyboardmousetest

@@ -13,7 +13,7 @@
 #include "input/SDLController.h"
 #include "input/SDLControllerManager.h"
 
-namespace
+namespace sdlcontrollertest
 {
 struct SDLControllerSeen
 {
@@ -162,7 +162,6 @@ protected:
     std::unique_ptr<SDLControllerManager> manager;
     SDLControllerRecorder recorder;
 };
-} // namespace
 
 TEST_F(SDLControllerTest, ButtonPressedThenHeldThenReleased)
 {
@@ -330,3 +329,4 @@ TEST_F(SDLControllerTest, GameMappingsAreLoadedFromTheResources)
     EXPECT_NE(std::string(mapping).find(",Xbox 360 Controller,"), std::string::npos) << mapping;
     SDL_free(mapping);
 }
+} // namespace sdlcontrollertest

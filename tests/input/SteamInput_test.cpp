@@ -9,7 +9,7 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeSteamInput.h"
 
-namespace
+namespace steaminputtest
 {
 struct SteamInputSeen
 {
@@ -62,7 +62,6 @@ protected:
     std::unique_ptr<SteamControllerManager> manager;
     SteamInputRecorder recorder;
 };
-} // namespace
 
 TEST_F(SteamInputTest, DigitalActionPressedHeldReleased)
 {
@@ -136,3 +135,4 @@ TEST_F(SteamInputTest, ResetRestoresTheDefaultActionTable)
     EXPECT_EQ(steamActionKeys, defaultSteamActionKeys);
     EXPECT_EQ(frame().size(), 2u);
 }
+} // namespace steaminputtest

@@ -15,7 +15,7 @@
 
 using namespace objecttest;
 
-namespace
+namespace generatedeffectsgltest
 {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
@@ -60,7 +60,6 @@ int channel(const std::vector<uint8_t>& pixels, int x, int y, int c)
 {
 	return pixels[(static_cast<size_t>(y) * kWidth + x) * 4 + static_cast<size_t>(c)];
 }
-} // namespace
 
 TEST_F(EffectsGL, TheGravityAuraIsABubbleBrightestAtItsRim)
 {
@@ -122,3 +121,4 @@ TEST_F(EffectsGL, ThePortalSwirlAndItsHeartGlowViolet)
 	EXPECT_GT(lit, 100) << "the sparks are drawn";
 	EXPECT_LT(channel(glow, 2, 2, 2), 10) << "only round the middle";
 }
+} // namespace generatedeffectsgltest

@@ -61,7 +61,7 @@ struct Machine
 	bool revolute = false;
 	float motorSpeed = 0.0f;
 	/// The frame's own object when it is not the moving part's (empty: the same).
-	std::string frameBaseType;
+	std::string frameBaseType{};
 
 	/// Answers the frame's index; a part without a frame name of its own hangs on the given frame.
 	int addTo(SceneBuilder& scene, const Spot& spot, float lower, float upper, int sharedFrame = -1) const

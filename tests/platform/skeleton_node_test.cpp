@@ -20,7 +20,8 @@
 
 using namespace skeleton;
 
-namespace {
+namespace skeletonnodetest
+{
 
 class SkeletonNodeTest : public ::testing::Test {
 protected:
@@ -51,8 +52,6 @@ protected:
     std::string json;
     std::string atlas;
 };
-
-} // namespace
 
 TEST_F(SkeletonNodeTest, LoadsFilesSharesDataAndKnowsTextureSizes)
 {
@@ -150,3 +149,4 @@ TEST_F(SkeletonNodeTest, AtlasWithoutPageSizeTakesItFromThePicture)
     ASSERT_NE(nullptr, torso);
     EXPECT_FLOAT_EQ((torso->x + 16) / pageWidth, torso->u2);
 }
+} // namespace skeletonnodetest

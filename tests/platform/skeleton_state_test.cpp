@@ -17,7 +17,8 @@
 
 using namespace skeleton;
 
-namespace {
+namespace skeletonstatetest
+{
 
 std::shared_ptr<SkeletonData> loadStateSkeleton(const SkeletonBuilder& builder)
 {
@@ -85,8 +86,6 @@ protected:
     std::unique_ptr<AnimationState> state;
     Recorder recorder;
 };
-
-} // namespace
 
 TEST_F(SkeletonStateTest, EventsFireOnceEachInOrderAtFrameSteps)
 {
@@ -432,3 +431,4 @@ TEST_F(SkeletonStateTest, OutgoingAnimationEventsFollowTheEventThreshold)
         EXPECT_TRUE(recorder.only("complete Swing").empty());
     }
 }
+} // namespace skeletonstatetest

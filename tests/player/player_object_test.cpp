@@ -15,7 +15,7 @@
 
 using namespace playertest;
 
-namespace
+namespace playerobjecttest
 {
 class Hit final : public DamageInfo
 {
@@ -32,8 +32,6 @@ void framesWithActions(PlayerLevel& level, int count)
 	actions->resumeTarget(level.player->getSkeleton());
 	level.frames(count, [actions] { actions->update(kStep); });
 }
-
-} // namespace
 
 TEST(PlayerObject, TeleportFadesOutHoldsStillAndComesBackStanding)
 {
@@ -103,8 +101,6 @@ TEST(PlayerObject, SwingHooksGetTheSwingIndexOnlyForTheAttackHooks)
 	EXPECT_EQ(calls.size(), 4u);
 }
 
-namespace
-{
 /// The player on its planet and view points placed round its head in its own physics world.
 struct LookFixture : ::testing::Test
 {
@@ -137,7 +133,6 @@ struct LookFixture : ::testing::Test
 		return points.back().get();
 	}
 };
-} // namespace
 
 TEST_F(LookFixture, TheHeadTurnsOnlyWithinItsRange)
 {
@@ -257,3 +252,4 @@ TEST(PlayerObject, RestoredPlayerGetsItsHitBodiesBackAfterAMoment)
 	level.frames(5);
 	EXPECT_TRUE(hitBody->IsEnabled());
 }
+} // namespace playerobjecttest

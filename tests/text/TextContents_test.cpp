@@ -1,6 +1,7 @@
 #include "support/UiTestSupport.h"
 
 #include "app/state/GameSettings.h"
+#include "engine/base/RandomHelper.h"
 #include "text/CommonTextContent.h"
 #include "text/DeathTextContent.h"
 #include "text/DialogFileReader.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <string>
@@ -159,7 +159,7 @@ TEST_F(TextContentsTest, RussianTextsReadFasterByDefault)
 	deleteDialogs(dialogs);
 }
 
-TEST_F(TextContentsTest, PauseQuotePicksByRandInNameOrder)
+TEST_F(TextContentsTest, PauseQuotePicksByTheSeededEngineInNameOrder)
 {
 	writeFixture("dialogs/en/fixture_pause.xml", R"(<dialogs>
 		<dialog><name>C</name><items><text>c</text></items></dialog>
@@ -173,9 +173,9 @@ TEST_F(TextContentsTest, PauseQuotePicksByRandInNameOrder)
 
 	for (unsigned seed : {1u, 2u, 3u, 17u, 99u})
 	{
-		std::srand(seed);
-		const unsigned expected = static_cast<unsigned>(std::rand()) % 3u;
-		std::srand(seed);
+		engine::RandomHelper::getEngine().seed(seed);
+		const size_t expected = engine::RandomHelper::random_int<size_t>(0, 2);
+		engine::RandomHelper::getEngine().seed(seed);
 		EXPECT_EQ(pause->getRandomText(), std::next(pause->getDialogs().begin(), expected)->second);
 	}
 	pause->clear();

@@ -1,5 +1,6 @@
 #include "ui/options/OptionsItem.h"
 
+#include "app/state/GameSettings.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "ui/menu/MenuCaption.h"
@@ -18,7 +19,7 @@ OptionsItem::OptionsItem(DialogResource* caption) : _captionDialog(caption)
 	_entryLayer->setOpacity(kRestingOpacity);
 	const CaptionStyle style = captionStyleOf(caption);
 	_captionText = style.text;
-	_captionLabel = engine::Label::createWithTTF(style.text, style.font.empty() ? "fonts/Lumberjack.otf" : style.font,
+	_captionLabel = engine::Label::createWithTTF(style.text, style.font.empty() ? GameSettings::getDefaultFont() : style.font,
 	                                             style.size);
 	_captionLabel->retain();
 }

@@ -1,5 +1,6 @@
 #include "ui/options/OptionsValueItem.h"
 
+#include "app/state/GameSettings.h"
 #include "app/services/Logger.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Label.h"
@@ -53,7 +54,7 @@ OptionsValueItem::OptionsValueItem(DialogResource* caption, bool withValueLabel,
 	if (withValueLabel)
 	{
 		const CaptionStyle style = captionStyleOf(caption);
-		_valueLabel = engine::Label::createWithTTF("1", style.font.empty() ? "fonts/Lumberjack.otf" : style.font,
+		_valueLabel = engine::Label::createWithTTF("1", style.font.empty() ? GameSettings::getDefaultFont() : style.font,
 		                                           style.size);
 		_valueLabel->retain();
 		_valueLabel->setAnchorPoint(engine::Vec2(0.0f, 0.5f));

@@ -23,21 +23,13 @@
 #include <json/value.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
 constexpr float kDegreesToRadiansExact = 0.017453292f;
 constexpr float kPi = 3.14159265f;
 
-// The standard generator's draw as the pieces always used it: 15 bits over 32767, so the
-// value stays in [0, 1] whatever the library's own maximum is.
-float standardDraw()
-{
-	return static_cast<float>(std::rand() & 0x7fff) / 32767.0f;
-}
-
-// The engine's generator: a 32-bit value over 2^32.
+// The game's seeded generator: a 32-bit value over 2^32, in [0, 1).
 float engineDraw()
 {
 	return static_cast<float>(static_cast<double>(engine::RandomHelper::getEngine()()) / 4294967296.0);
@@ -234,8 +226,8 @@ void PhysicsParticles::launchParticle(PhysicsParticle* particle)
 	b2Vec2 position = e;
 	if (_positioning == Positioning::Radial)
 	{
-		const float r = _positionMaxDistance * standardDraw();
-		const float theta = standardDraw() * 2.0f * kPi - kPi;
+		const float r = _positionMaxDistance * engineDraw();
+		const float theta = engineDraw() * 2.0f * kPi - kPi;
 		position = e + b2Vec2(std::cos(theta) * r, std::sin(theta) * r);
 	}
 	else
@@ -244,10 +236,10 @@ void PhysicsParticles::launchParticle(PhysicsParticle* particle)
 		                                             engine::Vec2(_rectRightTop.x, _rectRightTop.y));
 		position = _emitterBody ? _emitterBody->GetWorldPoint(b2Vec2(local.x, local.y)) : b2Vec2(local.x, local.y);
 	}
-	const float speed = _velocityMinValue + (_velocityMaxValue - _velocityMinValue) * standardDraw();
+	const float speed = _velocityMinValue + (_velocityMaxValue - _velocityMinValue) * engineDraw();
 	const float lo = a + kPi / 2.0f + _velocityMinAngle;
 	const float hi = a + kPi / 2.0f + _velocityMaxAngle;
-	const float phi = lo + (hi - lo) * standardDraw();
+	const float phi = lo + (hi - lo) * engineDraw();
 	const b2Vec2 velocity(std::cos(phi) * speed, std::sin(phi) * speed);
 
 	const float lifeTime = _minLifeTime + (_maxLifeTime - _minLifeTime) * engineDraw();

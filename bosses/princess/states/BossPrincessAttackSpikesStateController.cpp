@@ -19,7 +19,7 @@ void BossPrincessAttackSpikesStateController::handleEvent(int event, void* argum
 		handleDamage(static_cast<DamageInfo*>(argument));
 }
 
-DamageInfo* BossPrincessAttackSpikesStateController::getDamageInfo(DamageItem* item)
+DamageInfo* BossPrincessAttackSpikesStateController::getDamageInfo(DamageItem*)
 {
 	return new BossPrincessDamageInfo();
 }

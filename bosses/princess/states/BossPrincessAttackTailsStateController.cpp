@@ -13,7 +13,7 @@ void BossPrincessAttackTailsStateController::enter()
 	listenToEvents();
 }
 
-DamageInfo* BossPrincessAttackTailsStateController::getDamageInfo(DamageItem* item)
+DamageInfo* BossPrincessAttackTailsStateController::getDamageInfo(DamageItem*)
 {
 	return new BossPrincessGroundHitDamageInfo();
 }

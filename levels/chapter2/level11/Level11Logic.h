@@ -11,7 +11,7 @@ class EyeLockGates;
 class FloverGrave;
 class Gate;
 class HouseDoor;
-class InteractionActionState;
+struct InteractionActionState;
 class InventoryObject;
 class Lever;
 class MovablePusher;

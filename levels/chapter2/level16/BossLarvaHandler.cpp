@@ -21,7 +21,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -456,7 +455,7 @@ void BossLarvaHandler::spawnSmallLarvae()
 	{
 		if (spawned >= count)
 			break;
-		const int dir = (std::rand() % 2 == 1) ? 1 : 2;
+		const int dir = engine::RandomHelper::random_int(1, 2);
 		const b2Vec2 g = world->getGravity();
 		const b2Vec2 q = bossBody->GetWorldCenter();
 		const float off = larvaFightUnit() * 21.0f - 10.5f;

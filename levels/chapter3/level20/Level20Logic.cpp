@@ -94,12 +94,6 @@ void level20Start(BaseSound* sound)
 		sound->start();
 }
 
-void level20Stop(BaseSound* sound)
-{
-	if (sound)
-		sound->stop();
-}
-
 void level20DropSound(BaseSound*& sound)
 {
 	if (!sound)

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <random>
 
-namespace
+namespace resourcearchivestest
 {
 namespace fs = std::filesystem;
 
@@ -65,7 +65,6 @@ protected:
 
     std::string _folder;
 };
-} // namespace
 
 TEST_F(ResourceArchivesTest, PackedFolderReadsBackByteForByte)
 {
@@ -287,3 +286,4 @@ TEST(BuiltArchives, HoldTheLooseResourcesByteForByte)
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.getBytes()), size_t(data.getSize())), loose) << name;
     }
 }
+} // namespace resourcearchivestest

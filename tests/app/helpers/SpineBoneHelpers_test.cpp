@@ -8,7 +8,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
-namespace
+namespace spinebonehelperstest
 {
 // A skeleton node at (100, 50) in a layer: root, "arm" 10 points out turned 90 degrees and
 // scaled (2, 3), "hand" 5 points along the arm (10 after the arm's scale).
@@ -48,7 +48,6 @@ protected:
     engine::Node* _space = nullptr;
     skeleton::SkeletonAnimation* _skeleton = nullptr;
 };
-} // namespace
 
 TEST_F(SpineBoneHelpersTest, PositionsAndRotations)
 {
@@ -119,3 +118,4 @@ TEST_F(SpineBoneHelpersTest, SlotAttachmentOffset)
     EXPECT_EQ(none.x, 0.0f);
     EXPECT_EQ(none.y, 0.0f);
 }
+} // namespace spinebonehelperstest

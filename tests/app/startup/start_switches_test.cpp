@@ -51,7 +51,10 @@ TEST_F(StartSwitchesTest, SwitchesApplyInOrderAndExactly)
     for (const SwitchCase& c : cases)
     {
         SetUp();
+        // The switches are read quietly: standard output is the player's terminal.
+        testing::internal::CaptureStdout();
         applyCommandLineSwitches(c.arguments);
+        const std::string printed = testing::internal::GetCapturedStdout();
         GameSettings* settings = GameSettings::getInstance();
         std::string line;
         for (const std::string& a : c.arguments)
@@ -59,6 +62,7 @@ TEST_F(StartSwitchesTest, SwitchesApplyInOrderAndExactly)
         EXPECT_EQ(settings->getResourceMode(), c.resourceMode) << line;
         EXPECT_EQ(settings->getResolutionMode(), c.resolutionMode) << line;
         EXPECT_EQ(settings->isDebugMode(), c.debug) << line;
+        EXPECT_EQ(printed, "") << line;
     }
 }
 

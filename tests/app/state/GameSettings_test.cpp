@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-namespace
+namespace gamesettingstest
 {
 class GameSettingsTest : public ::testing::Test
 {
@@ -45,7 +45,6 @@ protected:
         writeFileBytes(settingsPath(), encipherStateText(text, false));
     }
 };
-} // namespace
 
 TEST_F(GameSettingsTest, DefaultsOnAFreshFolder)
 {
@@ -301,7 +300,6 @@ TEST_F(GameSettingsTest, ControllerIndicatorCallback)
     parent->release();
 }
 
-
 TEST_F(GameSettingsTest, DefaultControllerIndicatorShowsTheIconOfTheType)
 {
     // Two small icons in a folder searched before the resources.
@@ -375,3 +373,4 @@ TEST_F(GameSettingsTest, WindowModeAndVSyncReachTheView)
 
     director->setOpenGLView(nullptr);
 }
+} // namespace gamesettingstest

@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #include <thread>
 
-namespace
+namespace statefilestoragetest
 {
 // A saved object with one number; physics state optional.
 class Counter final : public IStateble
@@ -88,7 +88,6 @@ protected:
         StateFileStorage::setWriteHookForTests(nullptr);
     }
 };
-} // namespace
 
 TEST_F(StateFileStorageTest, RoundTripIsEncipheredAndKeepsOrder)
 {
@@ -160,8 +159,6 @@ TEST_F(StateFileStorageTest, PlainStorageIsNotEnciphered)
     EXPECT_NE(readFileBytes(appTestHome() + "plain_case.qlxLog").find("ObjectStates"), std::string::npos);
 }
 
-namespace
-{
 std::mutex g_hookLock;
 std::condition_variable g_hookChanged;
 bool g_hookOpen = false;
@@ -205,7 +202,6 @@ bool crashingHook(const std::string& temporaryPath)
     writeFileBytes(temporaryPath, bytes.substr(0, bytes.size() / 2));
     return false;
 }
-} // namespace
 
 TEST_F(StateFileStorageTest, HundredSavesNeverWaitForTheDiskAndEndWithTheLast)
 {
@@ -373,3 +369,4 @@ TEST(StateKeys, GuidsAndPaths)
     EXPECT_EQ(makeStateKey("sta"), "sta");
     EXPECT_EQ(makeStateFilePath("Level_3", ".lv_cp"), appTestHome() + "Level_3.lv_cp");
 }
+} // namespace statefilestoragetest

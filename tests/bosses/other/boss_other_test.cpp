@@ -107,9 +107,13 @@ TEST(BossOtherTest, ContactStartsAStrikeOnlyFromTheStatesThatAllowIt)
 		                     state == bos::DashRoot || state == bos::WalkSlow || state == bos::SmallStep;
 		EXPECT_FALSE(contact->IsEnabled()) << state;
 		if (strikes)
+		{
 			EXPECT_TRUE(isStrike(fight.boss->getState())) << state;
+		}
 		else
+		{
 			EXPECT_EQ(fight.boss->getState(), state) << state;
+		}
 	}
 }
 

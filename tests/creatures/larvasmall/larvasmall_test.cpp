@@ -217,7 +217,9 @@ TEST(LarvaSmall, CheckpointLoadsFollowTheTable)
 		EXPECT_EQ(arena.larva->isEnabled(), c.enabled);
 		EXPECT_EQ(arena.larva->getMovement()->facing, 2);
 		if (c.expected != LarvaSmallStateId::Appearing)
+		{
 			EXPECT_FLOAT_EQ(arena.larva->getLife(), 0.5f);
+		}
 		arena.frames(2);
 	}
 

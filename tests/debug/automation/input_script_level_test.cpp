@@ -1,9 +1,14 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "debug/automation/AutomationInputScript.h"
+#include "engine/platform/GLViewImpl.h"
+#include "input/CocosKeyboardHelper.h"
+#include "input/ControllersManager.h"
+#include "input/KeyboardManager.h"
 #include "levels/test/TestLevelLogic.h"
 #include "world/objects/BaseWorldObject.h"
 
+#include <SDL2/SDL.h>
 #include <box2d/b2_body.h>
 
 using namespace scriptedlevel;
@@ -25,6 +30,17 @@ protected:
 	static void shove(b2Body* body, float metres)
 	{
 		body->SetTransform(body->GetPosition() + b2Vec2(metres, 0.0f), body->GetAngle());
+	}
+
+	// One frame as the game loop runs it: the window's queue drained into the engine's key
+	// events, the script's step, then the frame itself.
+	void playFrame(AutomationInputScript& script)
+	{
+		SDL_Event event;
+		while (SDL_PollEvent(&event))
+			engine::GLViewImpl::routeKeyEvent(event);
+		script.update(_frames.getDt());
+		_frames.step();
 	}
 };
 } // namespace inputscriptlevel
@@ -54,4 +70,36 @@ TEST_F(InputScriptOnALevel, AnObjectsMoveCountsFromWhereTheScriptLastLoggedIt)
 	shove(body, 0.5f);
 	EXPECT_TRUE(unlogged.update(1.0f / 60.0f));
 	EXPECT_EQ(logSinceBuild().find("gave up waiting"), std::string::npos);
+}
+
+// keydown holds a key as a person's keyboard does: the player walks for as long as it is held,
+// though the system's keyboard state, which software cannot set, shows nothing pressed; keyup
+// lets it go and the player comes to rest.
+TEST_F(InputScriptOnALevel, KeydownHoldsTheKeyAndWalksThePlayerUntilKeyup)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+	CocosKeyboardHelper* keyboard = ControllersManager::getInstance()->getKeyboardManager()->getHelper();
+	keyboard->setKeyStatePoller([](int) { return false; });
+	_frames.stepSeconds(2.0f); // the player lands
+	auto* player = find<BaseWorldObject>("Player");
+	ASSERT_NE(player, nullptr);
+	b2Body* body = player->getMainBody();
+	ASSERT_NE(body, nullptr);
+	const b2Vec2 start = body->GetPosition();
+
+	AutomationInputScript script;
+	ASSERT_TRUE(script.parse("keydown Right\nwait 1.5\nkeyup Right\n"));
+	for (int frame = 0; frame < 100; ++frame)
+		playFrame(script);
+	const b2Vec2 walked = body->GetPosition();
+	// A key that came up the frame after it went down would move the player a few centimetres.
+	EXPECT_GT((walked - start).Length(), 0.5f);
+	EXPECT_FALSE(CocosKeyboardHelper::isKeyHeldBySoftware(SDLK_RIGHT));
+	for (int frame = 0; frame < 60; ++frame)
+		playFrame(script);
+	EXPECT_LT(body->GetLinearVelocity().Length(), 0.5f);
+
+	keyboard->setKeyStatePoller(&CocosKeyboardHelper::isSystemKeyDown);
+	SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

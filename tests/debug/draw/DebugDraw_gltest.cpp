@@ -24,7 +24,7 @@
 
 using namespace engine;
 
-namespace
+namespace debugdrawgltest
 {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
@@ -84,7 +84,6 @@ protected:
     GLViewImpl* _view = nullptr;
     Node* _root = nullptr;
 };
-} // namespace
 
 TEST_F(DebugGL, ImguiWindowIsDrawnWhereItStands)
 {
@@ -186,3 +185,4 @@ TEST_F(DebugGL, ImguiFramePutsBackTheProgramBoundBeforeIt)
     glGetIntegerv(GL_CURRENT_PROGRAM, &bound);
     EXPECT_EQ(static_cast<GLuint>(bound), program->getProgram());
 }
+} // namespace debugdrawgltest

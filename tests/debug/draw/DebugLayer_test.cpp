@@ -17,7 +17,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace debuglayertest
 {
 // A box the developer can drag, counting what it is told.
 class DraggedBox final : public NamedObject, public MouseDragObject
@@ -83,7 +83,6 @@ struct DebugLayerFixture : ::testing::Test
 
     int jointCount() { return physics()->GetJointCount(); }
 };
-} // namespace
 
 TEST_F(DebugLayerFixture, EveryLevelWorldGetsAHiddenDebugLayerUnderTheSwitch)
 {
@@ -217,3 +216,4 @@ TEST_F(DebugLayerFixture, ABodyThatGoesAwayIsDroppedFromTheDrag)
     EXPECT_TRUE(layer->getCandidates().empty());
     layer->release();
 }
+} // namespace debuglayertest

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace
+namespace glesdebugdrawtest
 {
 struct Recorded
 {
@@ -79,7 +79,6 @@ protected:
     b2World _world{b2Vec2(0.0f, 0.0f)};
     std::vector<Recorded> _drawn;
 };
-} // namespace
 
 TEST_F(DebugDrawFixture, BoxBodyDrawsAsFilledAndOutlinedPolygonInPixels)
 {
@@ -174,3 +173,4 @@ TEST_F(DebugDrawFixture, LayerAppliesRememberedSwitchesFromTheStart)
     _world.DebugDraw();
     EXPECT_TRUE(_drawn.empty());
 }
+} // namespace glesdebugdrawtest

@@ -33,7 +33,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace editviewstest
 {
 struct PhysicsEditing : ::testing::Test
 {
@@ -56,7 +56,6 @@ struct PhysicsEditing : ::testing::Test
         fixture = body->CreateFixture(&shape, 1.0f);
     }
 };
-} // namespace
 
 TEST_F(PhysicsEditing, RegistryGivesBodyAndFixtureViewsAndNothingForJointsOrUnknownKinds)
 {
@@ -290,3 +289,4 @@ TEST(DustShaderEditing, TheViewOpensOnTheObjectsValuesAndSavesBlendFactorsByName
     EXPECT_EQ(blendFactorName(0x0303), "GL_ONE_MINUS_SRC_ALPHA");
     EXPECT_EQ(blendFactorName(0x1234), "");
 }
+} // namespace editviewstest

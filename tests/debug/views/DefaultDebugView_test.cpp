@@ -18,7 +18,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace defaultdebugviewtest
 {
 struct AttachedDebugView : ::testing::Test
 {
@@ -60,7 +60,6 @@ struct AttachedDebugView : ::testing::Test
         EntityManager::destroyInstance();
     }
 };
-} // namespace
 
 TEST_F(AttachedDebugView, AttachShowsTheLayerAndTheFreeCameraRestoresTheHandlerExactly)
 {
@@ -131,3 +130,4 @@ TEST_F(AttachedDebugView, KeysSwitchTheAttachedLayersDrawingAndTheSliderEditsThe
     EXPECT_FALSE(view.onKeyEvent(&aabbKey));
     EXPECT_TRUE(drawing->isShowAABBs()) << "no layer after detaching";
 }
+} // namespace defaultdebugviewtest

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace actssequencetest
 {
 constexpr float kStep = 1.0f / 60.0f;
 
@@ -62,7 +62,6 @@ struct ProbeAct final : BaseAct
 			finish();
 	}
 };
-} // namespace
 
 TEST(ActsSequence, DelaysAndCallsKeepFixedStepTiming)
 {
@@ -314,14 +313,11 @@ TEST(ActsRandomDelay, UnitFloatsStayInRange)
 	}
 }
 
-namespace
-{
 struct ActsHandlerFixture : ::testing::Test
 {
 	void SetUp() override { EntityManager::destroyInstance(); }
 	void TearDown() override { EntityManager::destroyInstance(); }
 };
-} // namespace
 
 TEST_F(ActsHandlerFixture, RegistersWhileActsRunAndOwnsThem)
 {
@@ -388,3 +384,4 @@ TEST_F(ActsHandlerFixture, ActsAddedOrRemovedDuringTheWalk)
 	second.fixedUpdate(kStep);
 	EXPECT_EQ(behind->updates, 1);
 }
+} // namespace actssequencetest

@@ -19,7 +19,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogiccameratest
 {
 struct LevelCamera : ::testing::Test
 {
@@ -45,7 +45,6 @@ struct LevelCamera : ::testing::Test
 		return level.add(player);
 	}
 };
-} // namespace
 
 TEST_F(LevelCamera, CameraStartsAboveThePlayersHeadWithNoBlend)
 {
@@ -116,3 +115,4 @@ TEST_F(LevelCamera, AreaSoundPlacesListenThroughThePlayer)
 	EXPECT_EQ(area->getListenerObject(), player);
 	logic->release();
 }
+} // namespace levellogiccameratest

@@ -17,7 +17,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogiccheckpointtest
 {
 /// A level running in a scene, with its HUD, so that delayed reloads and fades play out.
 struct LevelCheckpoint : ::testing::Test
@@ -54,7 +54,6 @@ struct LevelCheckpoint : ::testing::Test
 		logic->getStateStorage()->waitForWrites();
 	}
 };
-} // namespace
 
 TEST_F(LevelCheckpoint, DeathWithoutACheckpointFileDoesNothing)
 {
@@ -123,3 +122,4 @@ TEST_F(LevelCheckpoint, StoppedLevelTakesNoMoreSteps)
 	frames.step(5);
 	EXPECT_EQ(handler->updates, before) << "no fixed steps after the level stopped";
 }
+} // namespace levellogiccheckpointtest

@@ -32,7 +32,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogicdeathtest
 {
 struct Candle final : NamedObject, CandleLightTarget
 {
@@ -117,7 +117,6 @@ struct LevelDeath : ::testing::Test
 		frames.step(1);
 	}
 };
-} // namespace
 
 TEST_F(LevelDeath, ReachingACheckpointSavesTheLevelAndADeathReloadsIt)
 {
@@ -251,3 +250,4 @@ TEST_F(LevelDeath, EveryLanternAndLightGetsOneFlareSavedAtCheckpoints)
 	}
 	EXPECT_EQ(flares, 2);
 }
+} // namespace levellogicdeathtest

@@ -9,7 +9,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogicfinderstest
 {
 /// A class that gravity points can pull, whatever its bodies say.
 class Pullable final : public NamedObject, public GravityPointApplicableObject
@@ -42,7 +42,6 @@ struct Finders : ::testing::Test
 		all.push_back(object);
 	}
 };
-} // namespace
 
 TEST_F(Finders, ByNameFirstInLoadOrderAndCaseSensitive)
 {
@@ -81,8 +80,6 @@ TEST_F(Finders, ByInterfaceTestsTheClass)
 	EXPECT_TRUE(content.findInteractionObjects().empty());
 }
 
-namespace
-{
 /// Stands for the inventory item class in this test.
 struct Item final : NamedObject
 {
@@ -98,7 +95,6 @@ T* flagged(b2World& world, T* object, bool inventory)
 	object->init();
 	return object;
 }
-} // namespace
 
 TEST(InventoryFinder, FlaggedObjectsInOrderWithNullWhereTheClassIsNoItem)
 {
@@ -114,3 +110,4 @@ TEST(InventoryFinder, FlaggedObjectsInOrderWithNullWhereTheClassIsNoItem)
 	EXPECT_EQ(items, (std::vector<Item*>{key, nullptr, coin}));
 	EXPECT_EQ(content.findInteractionObjects().size(), 3u) << "inventory objects take part in interaction too";
 }
+} // namespace levellogicfinderstest

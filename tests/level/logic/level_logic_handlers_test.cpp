@@ -10,7 +10,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogichandlerstest
 {
 constexpr float kStep = 1.0f / 60.0f;
 
@@ -38,7 +38,6 @@ struct LevelLogicHandlers : ::testing::Test
 		logic = nullptr;
 	}
 };
-} // namespace
 
 TEST_F(LevelLogicHandlers, AHandlerAddedTwiceRunsTwiceAndIsDeletedOnce)
 {
@@ -183,3 +182,4 @@ TEST_F(LevelLogicHandlers, DisownedHandlersAreLeftToTheirOwner)
 	destroyLogic();
 	EXPECT_EQ(deleted, 0);
 }
+} // namespace levellogichandlerstest

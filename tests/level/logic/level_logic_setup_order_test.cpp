@@ -14,7 +14,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogicsetupordertest
 {
 struct Fader final : MusicFader
 {
@@ -90,7 +90,6 @@ struct LevelSetupOrder : ::testing::Test
 		return logic;
 	}
 };
-} // namespace
 
 TEST_F(LevelSetupOrder, StepsRunInTheirFixedOrder)
 {
@@ -139,3 +138,4 @@ TEST_F(LevelSetupOrder, OnlyStatesRegisteredByTheCheckpointStepLoadAtSetUp)
 	logic->getStateStorage()->removeFile();
 	logic->release();
 }
+} // namespace levellogicsetupordertest

@@ -24,7 +24,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogicsetuptest
 {
 constexpr float kLevelLogicSetupStep = 1.0f / 60.0f;
 
@@ -89,7 +89,6 @@ struct LevelLogicSetup : ::testing::Test
 	void SetUp() override { EntityManager::destroyInstance(); }
 	void TearDown() override { EntityManager::destroyInstance(); }
 };
-} // namespace
 
 TEST_F(LevelLogicSetup, RegistersSavedObjectsAndDrivesPhysics)
 {
@@ -317,3 +316,4 @@ TEST_F(LevelLogicSetup, ProcessingGroupsTagObjectsByWhereTheyLie)
 		EXPECT_TRUE(logic->getProcessingManager()->getAllGroups().count(group)) << group;
 	logic->release();
 }
+} // namespace levellogicsetuptest

@@ -18,7 +18,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levellogicslowmotest
 {
 constexpr float kLevelLogicSlowmoStep = 1.0f / 60.0f;
 
@@ -53,7 +53,6 @@ struct LevelSlowMotion : ::testing::Test
 		return steps;
 	}
 };
-} // namespace
 
 TEST_F(LevelSlowMotion, InstantRampsJumpStraightToTheScaleAndBack)
 {
@@ -205,3 +204,4 @@ TEST_F(LevelSlowMotion, ASceneOverTheLevelStopsTheLogicsActions)
 	EXPECT_TRUE(fired);
 	logic->removeFromParent();
 }
+} // namespace levellogicslowmotest

@@ -27,7 +27,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levelscenebuildertest
 {
 class LevelSceneBuilderTest : public ::testing::Test
 {
@@ -64,7 +64,6 @@ protected:
 
 	FrameStepper _frames;
 };
-} // namespace
 
 TEST_F(LevelSceneBuilderTest, FirstLevelBuildsSceneWorldAndLogicLinked)
 {
@@ -164,9 +163,13 @@ TEST_F(LevelSceneBuilderTest, EveryRowAndThePlaygroundBuildALevel)
 		ASSERT_NE(logic, nullptr) << name;
 		EXPECT_EQ(logic->getLevelInfo(), row->getLevelInfo()) << name;
 		if (flat)
+		{
 			EXPECT_NE(dynamic_cast<PlatformerLevelLogic*>(logic), nullptr) << name;
+		}
 		else
+		{
 			EXPECT_NE(dynamic_cast<PlanetLevelLogic*>(logic), nullptr) << name;
+		}
 	}
 	// The playground stays out of the table and its saves.
 	for (LevelSceneInfo* row : levels->getLevels())
@@ -203,3 +206,4 @@ TEST_F(LevelSceneBuilderTest, LeavingTheLevelStopsTheDriverBeforeTheContentGoes)
 	_frames.step(2);
 	SUCCEED();
 }
+} // namespace levelscenebuildertest

@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace
+namespace levelworldhudtest
 {
 using Call = RecordingSoundEngine::Call;
 
@@ -77,7 +77,6 @@ protected:
 	RecordingSoundEngine* _sounds = nullptr;
 	BasePlanetWorld* _world = nullptr;
 };
-} // namespace
 
 TEST(NumberTextTest, SignedAndUnsigned)
 {
@@ -234,8 +233,6 @@ TEST_F(HudTest, HardcoreNeverShowsTheCounter)
 	GameSettings::getInstance()->setShowDeathCount(false);
 }
 
-namespace
-{
 // Heart skeletons where the game looks for them, in a folder searched first.
 class HeartsTest : public HudTest
 {
@@ -272,7 +269,6 @@ protected:
 	std::string _folder;
 	std::vector<std::string> _searchPaths;
 };
-} // namespace
 
 TEST_F(HeartsTest, LivesLeftAreLitAndALostLifeIsStored)
 {
@@ -324,3 +320,4 @@ TEST_F(HeartsTest, SecondRowSitsUnderTheFirstAndStartsHidden)
 	}
 	EXPECT_LT(hearts.getSecondRowNode()->getPositionY(), hearts.getHeartsNode()->getPositionY());
 }
+} // namespace levelworldhudtest

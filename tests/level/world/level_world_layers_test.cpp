@@ -22,7 +22,7 @@
 
 using namespace leveltest;
 
-namespace
+namespace levelworldlayerstest
 {
 // An object whose deletion the test can see, and that records joining the world.
 class WatchedObject final : public DefaultWorldObject
@@ -61,7 +61,6 @@ std::vector<std::string> childNames(engine::Node* node)
 		names.push_back(child->getName());
 	return names;
 }
-} // namespace
 
 TEST_F(LevelWorldTest, EmptyLevelHasTheFixedLayerTree)
 {
@@ -255,3 +254,4 @@ TEST_F(LevelWorldTest, LevelStartsSilentAndPlacesItsSoundsEachFrame)
 	}
 	SoundManager::destroyInstance();
 }
+} // namespace levelworldlayerstest

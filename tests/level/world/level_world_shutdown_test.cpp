@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace levelworldshutdowntest
 {
 // What a child of the world saw of the world's helpers while it was destroyed.
 struct Sighting
@@ -63,7 +63,6 @@ protected:
 	FrameStepper _frames{0.05f};
 	BasePlanetWorld* _world = nullptr;
 };
-} // namespace
 
 TEST_F(LevelWorldShutdownTest, ChildrenGoWhileTheHelpersAreStillThere)
 {
@@ -96,3 +95,4 @@ TEST_F(LevelWorldShutdownTest, WorldDrivesAndReleasesItsVibrations)
 	EXPECT_EQ(vibrations->getVibrationCount(), 1u);
 	EXPECT_TRUE(vibrations->holds(kept->getVibration()));
 }
+} // namespace levelworldshutdowntest

@@ -108,11 +108,13 @@ TEST_F(TestLevelScript, EachCreatureHasRoomBesideItAndAnUnknownNameIsRefused)
 		// No other creature is within waking distance of that spot.
 		for (const std::string& other : TestLevelLogic::creatureNames())
 			if (other != name)
+			{
 				EXPECT_GT(distanceToPlayer(
 				              dynamic_cast<BaseWorldObject*>(_world->getWorldContent()->findObjectByName(other))
 				                  ->getMainBody()),
 				          7.5f)
 					<< other;
+			}
 	}
 	EXPECT_FALSE(logic->placePlayerBeside("NoSuchCreature"));
 	EXPECT_NE(logSinceBuild().find("TestLevelLogic object NoSuchCreature"), std::string::npos);

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace
+namespace musicfaderstest
 {
 constexpr float kMusicFadersStep = 1.0f / 60.0f;
 
@@ -90,7 +90,6 @@ protected:
 private:
     int _savedVolume = 50;
 };
-} // namespace
 
 TEST_F(MusicFadersTest, FactorScalesTheMusicVolume)
 {
@@ -173,3 +172,4 @@ TEST_F(MusicFadersTest, OneFaderRunsAtATime)
     EXPECT_EQ(first.finished, 1);
     EXPECT_EQ(runner.added, 0);
 }
+} // namespace musicfaderstest

@@ -137,9 +137,13 @@ TEST(SawMotorsTest, ReloadResumesSlidingDownAtTheSpeedOfItsStatus)
 		EXPECT_EQ(saw->getState(), c.expectedState);
 		EXPECT_FLOAT_EQ(saw->getSlideSpeed(), c.speed);
 		if (c.expectedState == 1)
+		{
 			EXPECT_FLOAT_EQ(saw->getSlideJoint()->GetMotorSpeed(), -c.speed);
+		}
 		else
+		{
 			EXPECT_EQ(saw->getStateBeforeStop(), 2);
+		}
 	}
 }
 

@@ -15,7 +15,7 @@
 
 using namespace objecttest;
 
-namespace
+namespace starsgltest
 {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
@@ -64,7 +64,6 @@ struct StarsGL : ::testing::Test
 	}
 	void TearDown() override { engine::PoolManager::getInstance()->pop(); }
 };
-} // namespace
 
 TEST_F(StarsGL, StarsShowOnlyInsideTheMask)
 {
@@ -111,3 +110,4 @@ TEST_F(StarsGL, WithoutItsMaskTheObjectStaysInert)
 	ASSERT_NE(stars, nullptr);
 	EXPECT_EQ(stars->getEffect(), nullptr);
 }
+} // namespace starsgltest

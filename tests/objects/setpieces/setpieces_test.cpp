@@ -1,6 +1,7 @@
 #include "../ObjectTestSupport.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/RandomHelper.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
@@ -168,7 +169,7 @@ TEST(SetPiecesTest, CannonShowFiresOneToFiveMoreBurstsAndItsHookOneSecondAfterTh
 {
 	for (unsigned seed : {1u, 7u, 42u, 1234u, 99u})
 	{
-		std::srand(seed);
+		engine::RandomHelper::getEngine().seed(seed);
 		Level level(cannonScene(6));
 		auto* cannon = level.find<Cannon>("Cannon");
 		ASSERT_NE(cannon, nullptr);

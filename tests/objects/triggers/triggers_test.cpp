@@ -14,7 +14,7 @@
 
 using namespace objecttest;
 
-namespace
+namespace triggerstest
 {
 /// A linked object that counts how it is switched.
 class SwitchDouble final : public DefaultWorldObject, public IAction
@@ -72,7 +72,6 @@ SceneBuilder zoneScene(const std::string& key, const std::string& fixtureType, b
 	addPlayer(scene, b2Vec2(0.0f, 3.0f));
 	return scene;
 }
-} // namespace
 
 TEST(EventBodyTest, HookRunsOncePerEntryWhileActiveAndThePlayerPassesThrough)
 {
@@ -178,8 +177,6 @@ TEST(CustomEventBodyTest, ReportsContactsWithItsTargetOnly)
 	EXPECT_EQ(ended[0]->GetBody(), target);
 }
 
-namespace
-{
 struct CheckPointTest : ::testing::Test
 {
 	static SceneBuilder scene()
@@ -212,7 +209,6 @@ struct CheckPointTest : ::testing::Test
 		return track ? track->getAnimationName() : std::string();
 	}
 };
-} // namespace
 
 TEST_F(CheckPointTest, TouchStartsTargetsSavesOnceAndReloadShowsActiveWithoutEffects)
 {
@@ -278,8 +274,6 @@ TEST_F(CheckPointTest, TouchStartsTargetsSavesOnceAndReloadShowsActiveWithoutEff
 	EXPECT_TRUE(post->isActive());
 }
 
-namespace
-{
 SceneBuilder dialogScene(const std::string& properties)
 {
 	SceneBuilder scene = zoneScene("DialogEventBody", "EventFixture", true);
@@ -310,7 +304,6 @@ struct DialogRun
 	std::vector<std::string> played;
 	int ended = 0;
 };
-} // namespace
 
 TEST(DialogEventBodyTest, OnceZonePlaysOnceAlsoAfterAReload)
 {
@@ -361,8 +354,6 @@ TEST(DialogEventBodyTest, RepeatConditionAndUnknownTexts)
 	EXPECT_TRUE(odd.zone->isActive());
 }
 
-namespace
-{
 /// A floor (group 1) with a fall zone over its middle that takes group 2; crates that
 /// gravity pulls.
 SceneBuilder fallScene()
@@ -392,7 +383,6 @@ int16 groupOf(b2Body* body)
 {
 	return body->GetFixtureList()->GetFilterData().groupIndex;
 }
-} // namespace
 
 TEST(FallBodyTest, CapturedFixtureTakesTheZoneGroupAndGetsItsOwnBack)
 {
@@ -467,3 +457,4 @@ TEST(FallBodyTest, HeldFixtureOfADestroyedBodyIsForgotten)
 	EXPECT_FALSE(FallBody::acceptsGroundHit(b2Vec2(0.0f, 0.5f), floor, walker));
 	EXPECT_TRUE(FallBody::acceptsGroundHit(b2Vec2(5.0f, 0.5f), floor, walker));
 }
+} // namespace triggerstest

@@ -210,9 +210,13 @@ TEST(PlayerStateProtocol, SavedStateRoundTripsAndRestoresTheStandOfTheSkin)
 		EXPECT_TRUE(restored.canHideInShadowPlace);
 		EXPECT_TRUE(restored.enabled);
 		if (skin == PlayerSkinMode::Real)
+		{
 			EXPECT_NE(dynamic_cast<StandingRealStateController*>(restored.getCurrentState()), nullptr);
+		}
 		else
+		{
 			EXPECT_NE(dynamic_cast<StandingStateController*>(restored.getCurrentState()), nullptr);
+		}
 	}
 
 	// A record of the wrong shape leaves the player as it was.

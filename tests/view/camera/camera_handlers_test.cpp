@@ -20,7 +20,7 @@
 
 using namespace cameratest;
 
-namespace
+namespace camerahandlerstest
 {
 ControllerKeyEvent held(int key)
 {
@@ -40,7 +40,6 @@ struct HandlersTest : ::testing::Test
 	}
 	void TearDown() override { EntityManager::destroyInstance(); }
 };
-} // namespace
 
 TEST_F(HandlersTest, KeyboardCameraMovesInItsOwnFrameTurnsAndZooms)
 {
@@ -170,3 +169,4 @@ TEST_F(HandlersTest, TelescopeFliesToItsPointThenPulses)
 	lonely.update(1.0f / 60.0f);
 	EXPECT_FALSE(lonely.stop());
 }
+} // namespace camerahandlerstest

@@ -19,7 +19,7 @@
 
 using namespace cameratest;
 
-namespace
+namespace camerapointstest
 {
 constexpr float kStep = 1.0f / 60.0f;
 
@@ -74,7 +74,6 @@ struct CameraPointsTest : ::testing::Test
 		return view;
 	}
 };
-} // namespace
 
 TEST_F(CameraPointsTest, DirectionsDecideWhetherThePointApplies)
 {
@@ -356,3 +355,4 @@ TEST_F(CameraPointsTest, HandlerRunsPointsInOrderEachOnThePreviousResult)
 	EXPECT_EQ(handler.getCameraPoints().size(), 3u);
 	node->release();
 }
+} // namespace camerapointstest

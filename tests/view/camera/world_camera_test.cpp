@@ -23,7 +23,7 @@
 
 using namespace cameratest;
 
-namespace
+namespace worldcameratest
 {
 constexpr float kPi = 3.14159265f;
 
@@ -65,7 +65,6 @@ struct WorldCameraTest : ::testing::Test
 		EntityManager::destroyInstance();
 	}
 };
-} // namespace
 
 TEST_F(WorldCameraTest, CaptureStoresTheNodesViewWithTheTurnNegated)
 {
@@ -201,3 +200,4 @@ TEST_F(WorldCameraTest, ViewPointWorldPositionGoesThroughTheMainLayer)
 	EXPECT_NEAR(point->getWorldPosition().x, expected.x, 1e-3f);
 	EXPECT_NEAR(point->getWorldPosition().y, expected.y, 1e-3f);
 }
+} // namespace worldcameratest

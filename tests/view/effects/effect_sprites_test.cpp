@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace
+namespace effectspritestest
 {
 engine::Texture2D* picture()
 {
@@ -33,7 +33,6 @@ struct EffectSprites : ::testing::Test
 		engine::Director::getInstance()->getScheduler()->runFunctionsToBePerformedInCocosThread();
 	}
 };
-} // namespace
 
 TEST_F(EffectSprites, BlurRampsFromWhereItIsAndCallsBackOncePerRamp)
 {
@@ -83,3 +82,4 @@ TEST_F(EffectSprites, FlickerRunsASawToothOfOneSecond)
 	sprite->update(0.1f);
 	EXPECT_FLOAT_EQ(flicker->getCTime(), 0.1f);
 }
+} // namespace effectspritestest

@@ -21,7 +21,7 @@
 
 using Parameter = CommonShaderEffectHelper::Parameter;
 
-namespace
+namespace shaderlayergltest
 {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
@@ -111,7 +111,6 @@ struct ShaderLayerGL : ::testing::Test
 	}
 	void TearDown() override { engine::PoolManager::getInstance()->pop(); }
 };
-} // namespace
 
 TEST_F(ShaderLayerGL, GreyScaleTurnsTheContentGrey)
 {
@@ -169,3 +168,4 @@ TEST_F(ShaderLayerGL, AShaderThatDoesNotBuildStaysOutOfTheCache)
 	shaders->loadProgram("MismatchForTest", "", path);
 	EXPECT_EQ(engine::GLProgramCache::getInstance()->getGLProgram("MismatchForTest"), nullptr);
 }
+} // namespace shaderlayergltest

@@ -18,7 +18,7 @@
 using namespace leveltest;
 using Parameter = CommonShaderEffectHelper::Parameter;
 
-namespace
+namespace shaderlayertest
 {
 constexpr float kStep = 1.0f / 60.0f;
 
@@ -52,7 +52,6 @@ struct ShaderEffects : ::testing::Test
 	}
 	void TearDown() override { GameSettings::getInstance()->setGraphicsPreset(presetBefore); }
 };
-} // namespace
 
 TEST_F(ShaderEffects, BlurRampFromTheRiseBackToTheDefault)
 {
@@ -191,3 +190,4 @@ TEST_F(ShaderEffects, LevelTweensMoveTheWorldsCommonEffect)
 	}
 	EntityManager::destroyInstance();
 }
+} // namespace shaderlayertest

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-namespace
+namespace lensflaretest
 {
 const char* const kRing = "lensflare_test/ring.png";
 
@@ -83,7 +83,6 @@ struct LensFlare : ::testing::Test
 
 const std::string kTwoRings = std::string(R"({"LensFlare": {"Lenses": [{"ImagePath": ")") + kRing +
                               R"("}, {"ImagePath": ")" + kRing + R"(", "Distance": 100, "Scale": 2}]}})";
-} // namespace
 
 TEST_F(LensFlare, SettingsAreReadWithTheirDefaults)
 {
@@ -197,3 +196,4 @@ TEST(BodyOverlap, FiltersAndShapesDecide)
 	EXPECT_FALSE(fixturesMatchAndOverlap(fa, fb));
 	EXPECT_FALSE(bodiesOverlap(a, b));
 }
+} // namespace lensflaretest

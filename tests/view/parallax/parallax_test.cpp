@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace
+namespace parallaxtest
 {
 constexpr float kDeg = 0.017453292f;
 
@@ -124,7 +124,6 @@ RadialLayerParameters ring(float startDegrees, float endDegrees, float distanceS
 	return RadialLayerParameters("ring", engine::Vec2(0.0f, 0.0f), polar(10.0f, startDegrees), polar(10.0f, endDegrees),
 	                             distanceStart, distanceEnd, k, 0.0f, kd, 0.0f, 0, 0.0f);
 }
-} // namespace
 
 TEST_F(ParallaxTest, PlatformerChildrenShiftAgainstTheClampedCamera)
 {
@@ -313,3 +312,4 @@ TEST_F(ParallaxTest, PlatformerWorldsTakeEveryRecordAndBadTextGivesNone)
 	}
 	EXPECT_TRUE(ParallaxLayersBuilder::readLayerParameters(nullptr).empty());
 }
+} // namespace parallaxtest

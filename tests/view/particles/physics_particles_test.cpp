@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace
+namespace physicsparticlestest
 {
 constexpr float kStep = 1.0f / 60.0f;
 
@@ -27,7 +27,6 @@ struct Particles : ::testing::Test
 	void SetUp() override { EntityManager::destroyInstance(); }
 	void TearDown() override { EntityManager::destroyInstance(); }
 };
-} // namespace
 
 TEST_F(Particles, EmitThrowsTheFractionOfFreePiecesCutToWholeOnes)
 {
@@ -143,3 +142,4 @@ TEST_F(Particles, ARelaunchedPieceSurvivesTheLateFadeOfItsEarlierDeath)
 		EXPECT_FALSE(body->IsEnabled());
 	}
 }
+} // namespace physicsparticlestest

@@ -24,14 +24,13 @@
 
 using namespace cameratest;
 
-namespace
+namespace viewpointstest
 {
 struct ViewPointsTest : ::testing::Test
 {
 	PhysicsWorld world{b2Vec2(0.0f, 0.0f), false, 0.0f};
 	void TearDown() override { EntityManager::destroyInstance(); }
 };
-} // namespace
 
 TEST_F(ViewPointsTest, RadialPointHoldsWithinItsRadiusOfTheNode)
 {
@@ -178,3 +177,4 @@ TEST_F(ViewPointsTest, LevelFilesMakeTheRealClassesByKey)
 	content.reset();
 	std::system((std::string("rm -rf '") + dir + "'").c_str());
 }
+} // namespace viewpointstest

@@ -179,9 +179,13 @@ TEST(ContactRouter, DeadPlayerLetsBoxesThrough)
 		level.steps(120);
 		const float y = boxBody->GetPosition().y;
 		if (c.through)
+		{
 			EXPECT_LT(y, -1.0f) << static_cast<int>(c.state) << " / " << c.otherType;
+		}
 		else
+		{
 			EXPECT_NEAR(y, 1.0f, 0.05f) << static_cast<int>(c.state) << " / " << c.otherType;
+		}
 	}
 }
 

@@ -34,7 +34,7 @@
 
 using namespace worldtest;
 
-namespace
+namespace displaybodytest
 {
 /// A picture of the given size in the test's temporary folder.
 std::string writePicture(int width, int height)
@@ -73,7 +73,6 @@ struct DisplayFixture : ::testing::Test
 		return new ImageProperties("picture", "Prop", typeName, custom, 0, 1, animation, "", 1.0f, editOnly);
 	}
 };
-} // namespace
 
 TEST_F(DisplayFixture, SpriteIsAsHighAsItsScaleInMetres)
 {
@@ -264,8 +263,6 @@ TEST_F(DisplayFixture, RenderTextureTakesThePicturesBox)
 	EXPECT_TRUE(EntityManager::getInstance()->contains(canvas));
 }
 
-namespace
-{
 /// A skeleton whose "walk" moves the root bone and whose "wave" does not, under a search path
 /// the way levels keep them ("world/animations/<name>/skeleton").
 std::string writeSkeleton()
@@ -281,7 +278,6 @@ std::string writeSkeleton()
 	engine::FileUtils::getInstance()->addSearchPath(root, true);
 	return root;
 }
-} // namespace
 
 TEST_F(DisplayFixture, SkeletonStaysOnItsBodyWhileTheRootMoves)
 {
@@ -338,8 +334,6 @@ TEST_F(DisplayFixture, AnimationWithoutRootMotionPlaysUnchanged)
 	EXPECT_NEAR(node->getSkeleton()->getRootBone()->getX(), 0.0f, 1e-5f);
 }
 
-namespace
-{
 /// A small emitter under "particles/" of a fresh search path.
 void writeParticles(const std::string& name)
 {
@@ -360,7 +354,6 @@ void writeParticles(const std::string& name)
 	std::fclose(file);
 	engine::FileUtils::getInstance()->addSearchPath(root, true);
 }
-} // namespace
 
 TEST_F(DisplayFixture, ParticlesTakeTheirSettingsFromTheImage)
 {
@@ -443,3 +436,4 @@ TEST_F(DisplayFixture, MalformedCullingRectDoesNotStopTheParticles)
 		EXPECT_FLOAT_EQ(node->getCullingRect().size.width, 0.0f);
 	}
 }
+} // namespace displaybodytest

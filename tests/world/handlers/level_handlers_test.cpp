@@ -19,7 +19,7 @@
 
 using namespace worldtest;
 
-namespace
+namespace levelhandlerstest
 {
 BodyProperties* mainBodyRecord()
 {
@@ -110,7 +110,6 @@ struct SizedAura final : PlayerLightAura
 	float radius = 0.0f;
 	float getRadius() override { return radius; }
 };
-} // namespace
 
 TEST_F(ViewPointsFixture, ContainedPointsAreOfferedEveryStepInListOrder)
 {
@@ -263,3 +262,4 @@ TEST(LightAuraHandler, MissingAuraOrBodyLightsNothing)
 	EXPECT_EQ(object.repairs, 0);
 	EXPECT_FLOAT_EQ(PlayerLightAura().getRadius(), 0.0f);
 }
+} // namespace levelhandlerstest

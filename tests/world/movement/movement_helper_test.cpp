@@ -9,7 +9,7 @@
 
 using namespace worldtest;
 
-namespace
+namespace movementhelpertest
 {
 struct HelperFixture : ::testing::Test
 {
@@ -32,7 +32,6 @@ struct HelperFixture : ::testing::Test
 };
 
 constexpr float kMovementHelperDt = 1.0f / 60.0f;
-} // namespace
 
 TEST_F(HelperFixture, WithoutContactsTheBodyFallsAndCannotJump)
 {
@@ -214,3 +213,4 @@ TEST(GravityPointPlacement, AroundThePoint)
 	EXPECT_NEAR(right.x, 5.0f, 0.01f);
 	EXPECT_NEAR(right.y, 0.0f, 0.01f);
 }
+} // namespace movementhelpertest

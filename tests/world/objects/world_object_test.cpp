@@ -25,7 +25,7 @@
 
 using namespace worldtest;
 
-namespace
+namespace worldobjecttest
 {
 BodyProperties* bodyRecord(const std::string& typeName, const std::string& globalId = "",
                            const std::string& layer = "", const std::string& sounds = "",
@@ -46,7 +46,6 @@ struct ObjectFixture : ::testing::Test
 {
 	std::unique_ptr<PhysicsWorld> world = makeWorld();
 };
-} // namespace
 
 TEST(PropertyRecords, FixtureFlagsLandInTheirOwnFields)
 {
@@ -195,8 +194,6 @@ TEST_F(ObjectFixture, DestroyBodiesForgetsTheBodies)
 	EXPECT_FALSE(partner.overlaps(&object));
 }
 
-namespace
-{
 /// A crate that saves, as level objects with checkpoints do.
 struct SavedCrate final : TestObject
 {
@@ -214,7 +211,6 @@ struct Owner final : IStateble
 	bool isStateSaved() override { return false; }
 	bool hasPhysicsState() override { return false; }
 };
-} // namespace
 
 TEST_F(ObjectFixture, PhysicsStateRoundTripsThroughAStateFile)
 {
@@ -376,8 +372,6 @@ TEST_F(ObjectFixture, ProcessingSwitchRestoresOnlyBodiesActiveAtInit)
 	EXPECT_FALSE(asleep->IsEnabled());
 }
 
-namespace
-{
 /// A level world with a sound helper, as levels make in their set-up.
 class SoundWorld final : public BaseLevelWorld
 {
@@ -385,7 +379,6 @@ public:
 	SoundWorld() { _worldSoundHelper = new WorldSoundHelper(this); }
 	~SoundWorld() override { delete _worldSoundHelper; }
 };
-} // namespace
 
 TEST_F(ObjectFixture, SoundsFollowTheObjectAndPauseWithIt)
 {
@@ -416,3 +409,4 @@ TEST_F(ObjectFixture, SoundsFollowTheObjectAndPauseWithIt)
 	level->release();
 	SoundManager::destroyInstance();
 }
+} // namespace worldobjecttest

@@ -17,7 +17,7 @@
 
 using namespace worldtest;
 
-namespace
+namespace drivertest
 {
 struct Recorder final : LogicEntity
 {
@@ -40,7 +40,6 @@ struct DriverFixture : ::testing::Test
 		return driver;
 	}
 };
-} // namespace
 
 TEST_F(DriverFixture, StepCountsAndAlphaAt60)
 {
@@ -203,8 +202,6 @@ TEST_F(DriverFixture, FilterDecidesContactsInTheWorld)
 	EXPECT_LT(passing->GetPosition().y, 4.0f);
 }
 
-namespace
-{
 int g_deleted = 0;
 
 struct TaggedMessage final : EntityQueueMessage
@@ -241,7 +238,6 @@ struct PushingManager final : ObjectSimmetricContactManager
 		entities->getQueueManager()->push(new TaggedMessage(b, a, next++));
 	}
 };
-} // namespace
 
 TEST_F(DriverFixture, MessagesQueuedDuringAStepArriveAfterItInPushOrder)
 {
@@ -318,3 +314,4 @@ TEST_F(DriverFixture, BodyDestroyedByHandLeavesItsOwnersLists)
 	EXPECT_NE(BodyUserData::of(kept), nullptr);
 	driver->update(1.0f / 60.0f, 0);
 }
+} // namespace drivertest

@@ -15,7 +15,7 @@
 
 using namespace worldtest;
 
-namespace
+namespace queriestest
 {
 struct QueryFixture : ::testing::Test
 {
@@ -27,7 +27,6 @@ struct QueryFixture : ::testing::Test
 	b2Body* middle = makeBox(world.get(), b2_staticBody, b2Vec2(5.5f, 0.0f), 0.5f);
 	b2Body* far = makeBox(world.get(), b2_staticBody, b2Vec2(8.5f, 0.0f), 0.5f);
 };
-} // namespace
 
 TEST_F(QueryFixture, WorldCastFindsTheNearestAcceptedFixture)
 {
@@ -183,3 +182,4 @@ TEST(AlignBodyToGravity, LocalUpPointsAwayFromThePoint)
 	EXPECT_NEAR(up.x, 1.0f, 0.01f);
 	EXPECT_NEAR(up.y, 0.0f, 0.01f);
 }
+} // namespace queriestest

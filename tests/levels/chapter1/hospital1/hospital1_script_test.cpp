@@ -12,7 +12,7 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace hospital1scripttest
 {
 class Hospital1Script : public ScriptedLevelFixture<Hospital1LevelLogic>
 {
@@ -25,7 +25,6 @@ float shaderValue(Hospital1LevelLogic* logic, CommonShaderEffectHelper::Paramete
 	CommonShaderEffectHelper* shader = logic->getWorld()->getShaderEffectHelper();
 	return shader ? shader->getValue(parameter) : -1.0f;
 }
-} // namespace
 
 TEST_F(Hospital1Script, WakesUpInTheWardWithEveryObjectAndNoDeathCounter)
 {
@@ -119,3 +118,4 @@ TEST_F(Hospital1Script, WithoutItsNamedObjectsTheWardStillWakesAndLogsEachOnce)
 	_frames.stepSeconds(2.0f);
 	EXPECT_FALSE(logic->hasFallStarted());
 }
+} // namespace hospital1scripttest

@@ -10,14 +10,13 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace hospital2scripttest
 {
 class Hospital2Script : public ScriptedLevelFixture<Hospital2Logic>
 {
 protected:
 	Hospital2Script() : ScriptedLevelFixture(26, "hospital2.xml", "hospital2.json") {}
 };
-} // namespace
 
 TEST_F(Hospital2Script, WakesUpWithEveryObjectAndTheDoorTalks)
 {
@@ -78,3 +77,4 @@ TEST_F(Hospital2Script, WithoutTheTableOrDoorTheWardWakesAndLogsEachOnce)
 	_frames.stepSeconds(2.0f);
 	EXPECT_FALSE(logic->hasFallStarted());
 }
+} // namespace hospital2scripttest

@@ -29,7 +29,7 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace level2scripttest
 {
 class Level2Script : public ScriptedLevelFixture<Level2Logic>
 {
@@ -86,7 +86,6 @@ protected:
 
 const char* const kFlags[] = {"_bombExploded", "_endDialog", "_canGetUp", "_isWallExplosionCandle",
                               "_onCheckpointEvent", "_telescopeDialog"};
-} // namespace
 
 TEST_F(Level2Script, TheCheckpointBodySavesOnceAndAllSixFlagsAreWritten)
 {
@@ -332,3 +331,4 @@ TEST_F(Level2Script, AContinueAfterTheBlastKeepsTheWallsOpen)
 	for (const char* wall : {"TowerWallLeft", "TowerWallRight"})
 		EXPECT_EQ(wallBits(wall), 0) << wall << " stays open after the blast";
 }
+} // namespace level2scripttest

@@ -20,7 +20,7 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace level3scripttest
 {
 class Level3Script : public ScriptedLevelFixture<Level3Logic>
 {
@@ -61,7 +61,6 @@ bool boxPresent(DraggableBox* box)
 {
 	return box->getMainNode()->isVisible() && box->getMainBody()->IsEnabled() && box->getGroundBody()->IsEnabled();
 }
-} // namespace
 
 TEST_F(Level3Script, ThePortalBoxIsThereOnlyWithTheCubeAchievement)
 {
@@ -157,3 +156,4 @@ TEST_F(Level3Script, TheLighthouseEndsTheLevelAndAwardsTheMoonwalkWithoutDeaths)
 	EXPECT_TRUE(_row->getLevelInfo()->isLevelWithoutDeath());
 	EXPECT_TRUE(LevelsInfo::getInstance()->getNextLevel(_row)->getLevelInfo()->isOpened());
 }
+} // namespace level3scripttest

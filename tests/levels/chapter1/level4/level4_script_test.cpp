@@ -25,7 +25,7 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace level4scripttest
 {
 constexpr int kLeverOn = 1;
 constexpr int kLeverOff = 3;
@@ -55,7 +55,6 @@ protected:
 		return dynamic_cast<Doors*>(_world->getWorldContent()->findObjectByTypeAndId(id, "Doors"));
 	}
 };
-} // namespace
 
 TEST_F(Level4Script, TheLevelLoadsWithEveryObjectAndTheIntroGivesTheInputBack)
 {
@@ -220,7 +219,9 @@ TEST_F(Level4Script, TheOtherWalksToTheLighthouseAndFadesWhileTheInputIsOff)
 		_frames.step();
 		++frames;
 		if (!logic->hasOtherFadedOut())
+		{
 			ASSERT_EQ(logic->getDefaultControllerListener()->mode, 0) << "no input while the Other walks";
+		}
 	}
 	EXPECT_TRUE(logic->hasOtherFadedOut());
 	EXPECT_FALSE(other->enabled);
@@ -228,3 +229,4 @@ TEST_F(Level4Script, TheOtherWalksToTheLighthouseAndFadesWhileTheInputIsOff)
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
 	EXPECT_TRUE(logic->getCameraHandler() == logic->getPlayerCameraHandler()) << "the camera is back on the hero";
 }
+} // namespace level4scripttest

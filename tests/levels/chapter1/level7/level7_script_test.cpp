@@ -305,7 +305,9 @@ TEST_F(Level7Script, TheCometImpactKnocksDownWithinTenMetresAndShakesWithinTwent
 		EXPECT_EQ(falls, std::string(c.reaction) == "falls");
 		EXPECT_EQ(shakes, std::string(c.reaction) == "shakes");
 		if (std::string(c.reaction) == "nothing")
+		{
 			EXPECT_EQ(player->getCurrentState(), before);
+		}
 	}
 }
 

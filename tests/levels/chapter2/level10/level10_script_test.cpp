@@ -14,7 +14,7 @@
 
 using namespace scriptedlevel;
 
-namespace
+namespace level10scripttest
 {
 class Level10Script : public ScriptedLevelFixture<Level10Logic>
 {
@@ -41,7 +41,6 @@ protected:
 		_frames.stepSeconds(2.0f);
 	}
 };
-} // namespace
 
 TEST_F(Level10Script, TheIntroHoldsThePlayerFor9Point3SecondsThenSaves)
 {
@@ -224,3 +223,4 @@ TEST_F(Level10Script, ASecondBuildInOneRunRestoresTheOpenedGateAndItsOpener)
 	EXPECT_TRUE(again->getFirstOpener()->isOpened()) << "restored under the same key";
 	EXPECT_GE(find<Gate>("GateExit")->getState(), 4);
 }
+} // namespace level10scripttest

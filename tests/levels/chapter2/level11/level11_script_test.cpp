@@ -126,7 +126,9 @@ TEST_F(Level11Script, TheGateOpensOnlyWhileBothRowsAreOpenTogether)
 		for (const auto& blow : c.blows)
 			strike(blow.first, blow.second);
 		if (c.blows.size() == 2 && c.blows[0].first == c.blows[1].first)
+		{
 			EXPECT_EQ(logic->getWeakOpener()->getHitCount(), 1u);
+		}
 		EXPECT_EQ(find<Gate>("FourthGate")->getState() >= 4, c.gateOpens);
 		EXPECT_EQ(logic->getWeakOpener()->isOpened() && logic->getStrongOpener()->isOpened(), c.gateOpens);
 		if (!c.gateOpens)
