@@ -33,15 +33,13 @@ content_from=""
 if [ -f build/build.ninja ] && cmake --build build --target quillmoor_content -j "$jobs" > /dev/null; then
   content_from="$root/build"
 fi
-# -O1 and line tables: the usual trade between speed and readable reports. Warnings do not fail
-# this build yet: clang still reports what the plain build does not see (unused private fields in
-# four bosses/princess and creatures/dog handlers, an unused constant in Level14Logic, a hidden
-# overload in Level16Logic); turn QUILLMOOR_WERROR on here once they go.
+# -O1 and line tables: the usual trade between speed and readable reports. A warning fails this
+# build as it fails the plain one: clang sees a few that gcc does not.
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   -DQUILLMOOR_BUILD_TESTS=ON -DQUILLMOOR_BUILD_BENCH=OFF -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_FUZZ=$fuzz \
-  -DQUILLMOOR_WERROR=OFF \
+  -DQUILLMOOR_WERROR=ON \
   -DQUILLMOOR_UNITY=OFF -DQUILLMOOR_PCH=OFF "-DQUILLMOOR_CONTENT_FROM=$content_from"
 source scripts/sanitizers/env.bash
 cmake --build build-san -j "$jobs"

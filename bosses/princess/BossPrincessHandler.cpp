@@ -27,10 +27,11 @@ constexpr float kFarDistance = 28.0f;
 constexpr float kScreamPause = 5.0f;
 } // namespace
 
-BossPrincessHandler::BossPrincessHandler(BossPrincess* boss, BossPrincessSpikes* spikes, Player* player,
+// The spikes answer the boss's own spike attack; the handler only asks her for it.
+BossPrincessHandler::BossPrincessHandler(BossPrincess* boss, BossPrincessSpikes* /*spikes*/, Player* player,
                                          Unborn* unborn1, Unborn* unborn2, Womb* womb1, Womb* womb2, float summonX,
                                          float summonY)
-	: _boss(boss), _spikes(spikes), _player(player), _unborn1(unborn1), _unborn2(unborn2), _womb1(womb1),
+	: _boss(boss), _player(player), _unborn1(unborn1), _unborn2(unborn2), _womb1(womb1),
 	  _womb2(womb2), _summonPoint(summonX, summonY),
 	  _stateKey(makeStateKey("Handler" + (boss ? boss->getStateKey() : std::string()))),
 	  _lifeOfBoss(boss ? boss->watchLife() : std::weak_ptr<void>())

@@ -109,7 +109,6 @@ private:
 	}
 
 	BossPrincess* _boss;
-	BossPrincessSpikes* _spikes;
 	Player* _player;
 	Unborn* _unborn1;
 	Unborn* _unborn2;

@@ -10,8 +10,9 @@ class PlayerLightAura;
 class BossPrincessPlayerLightHandler final : public LogicHandler
 {
 public:
-	BossPrincessPlayerLightHandler(Player* player, PlayerLightAura* lightAura, BossPrincess* boss)
-		: _player(player), _lightAura(lightAura), _boss(boss)
+	// The player is part of the handler's signature; the aura alone says where the light is.
+	BossPrincessPlayerLightHandler(Player* /*player*/, PlayerLightAura* lightAura, BossPrincess* boss)
+		: _lightAura(lightAura), _boss(boss)
 	{
 	}
 	BossPrincessPlayerLightHandler(const BossPrincessPlayerLightHandler&) = delete;
@@ -22,7 +23,6 @@ public:
 	void update(float dt) override;
 
 private:
-	Player* _player;
 	PlayerLightAura* _lightAura;
 	BossPrincess* _boss;
 };

@@ -19,7 +19,6 @@ constexpr DogGuardBehaviour::Numbers kNumbers = {
 DogBreakableDoorHandler::DogBreakableDoorHandler(Dog* dog, Player* player, BreakableDoor* door) :
 	CreatureBehaviourHandler("DogBreakableDoorHandler", dog ? dog->getStateKey() : std::string()),
 	_dog(dog),
-	_player(player),
 	_door(door),
 	_guard(dog, player, kNumbers, true)
 {

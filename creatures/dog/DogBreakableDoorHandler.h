@@ -45,7 +45,6 @@ private:
 
 	float _timer = 0.0f;
 	Dog* _dog;
-	Player* _player;
 	BreakableDoor* _door;
 	DogGuardBehaviour _guard;
 };

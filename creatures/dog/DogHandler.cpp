@@ -15,7 +15,6 @@ constexpr DogGuardBehaviour::Numbers kNumbers = {DogHandler::SitAndWait, DogHand
 DogHandler::DogHandler(Dog* dog, Player* player) :
 	CreatureBehaviourHandler("DogHandler", dog ? dog->getStateKey() : std::string()),
 	_dog(dog),
-	_player(player),
 	_guard(dog, player, kNumbers, false)
 {
 }

@@ -40,6 +40,5 @@ private:
 
 	float _timer = 0.0f;
 	Dog* _dog;
-	Player* _player;
 	DogGuardBehaviour _guard;
 };

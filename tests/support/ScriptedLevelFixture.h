@@ -23,12 +23,14 @@
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/SoundManager.h"
+#include "player/Player.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 #include "support/KnownGaps.h"
 #include "support/RecordingSoundEngine.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/dialogs/DialogLayer.h"
 #include "text/DialogResource.h"
 #include "world/entities/EntityManager.h"
@@ -421,6 +423,14 @@ private:
 		return Json::writeString(writer, value);
 	}
 
+	/// Numbers are one value however the file wrote them (255 and 255.0 alike).
+	static bool sameValue(const Json::Value& a, const Json::Value& b)
+	{
+		if (a.isNumeric() && b.isNumeric() && !a.isBool() && !b.isBool())
+			return a.asDouble() == b.asDouble();
+		return a == b;
+	}
+
 	/// The differences between a record kept in the checkpoint and the one saved now, by the
 	/// object's name and the record's key; the bodies' positions ("Box2dJson") move on by
 	/// themselves in the frames run and are left out.
@@ -449,8 +459,11 @@ private:
 			keys.insert(key);
 		for (const std::string& key : now.getMemberNames())
 			keys.insert(key);
+		// A restored checkpoint stands the hero up whatever he was doing when it was taken.
+		if (script && script->getPlayer() && guid == script->getPlayer()->getStateKey())
+			keys.erase("Animation");
 		for (const std::string& key : keys)
-			if (was.get(key, Json::Value()) != now.get(key, Json::Value()))
+			if (!sameValue(was.get(key, Json::Value()), now.get(key, Json::Value())))
 				out.push_back(name + " " + key + ": " + textOf(was.get(key, Json::Value())) + " came back as " +
 				              textOf(now.get(key, Json::Value())));
 	}
@@ -497,6 +510,7 @@ private:
 		StateFileStorage* storage = _world->getLevelLogic() ? _world->getLevelLogic()->getStateStorage() : nullptr;
 		ASSERT_NE(storage, nullptr) << level << " continued without its state storage";
 		std::map<std::string, ObjectState*> checkpoint = storage->readStates(kept);
+		sitThroughOpening(checkpoint);
 		std::remove(kept.c_str());
 		std::vector<std::string> differences;
 		std::set<std::string> seen;
@@ -524,6 +538,36 @@ private:
 			list += "\n  " + line;
 		EXPECT_TRUE(differences.empty()) << level << " continued from its last checkpoint with other records:" << list;
 	}
+
+	/// A level plays its opening on every start, a continued one too (its set-up runs as ever,
+	/// then the records come back): the hero has his controls again once it ends. Moves its dialogs
+	/// on as a player does, Space while one shows and nothing else, until the controls are as the
+	/// checkpoint kept them, for at most a minute of game time.
+	void sitThroughOpening(const std::map<std::string, ObjectState*>& checkpoint)
+	{
+		DefaultControllerListener* controls = _world->getLevelLogic()->getDefaultControllerListener();
+		if (!controls)
+			return;
+		auto kept = checkpoint.find(controls->getStateKey());
+		if (kept == checkpoint.end())
+			return;
+		const Json::Value mode = kept->second->getState()["Mode"];
+		DialogLayer* dialogs = _world->getLevelLogic()->getDialogLayer();
+		for (int frame = 0; frame < 60 * 60; frame += kOpeningTapFrames)
+		{
+			if (saved(controls)["Mode"] == mode && (!dialogs || dialogs->isIdle()))
+				return;
+			InputRecording tap;
+			tap.parse(dialogs && !dialogs->isIdle() ? "0 tap Space" : "");
+			for (int step = 0; step < kOpeningTapFrames; ++step)
+			{
+				tap.step();
+				_frames.step();
+			}
+		}
+	}
+
+	static constexpr int kOpeningTapFrames = 40;
 
 	int _checkpointsSeen = 0;
 	std::string _checkpointCopy;

@@ -60,7 +60,6 @@ constexpr int kLevel14NotKillZombie = 16;
 constexpr int kLevel14KillZombie = 17;
 constexpr int kLevel14Green = 2;
 constexpr int kLevel14DogHunts = 7;
-constexpr int kLevel14ShockerOff = 1;
 constexpr float kLevel14BlastReach = 14.5f;
 } // namespace
 

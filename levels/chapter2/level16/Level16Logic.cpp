@@ -290,7 +290,7 @@ void Level16Logic::applyLoadedState()
 			removeLogicHandler(_bossHandler.get());
 		setupBossIntroHooks();
 	}
-	else if (_bossHandler && !isRunning(_bossHandler.get()))
+	else if (_bossHandler && !isHandlerRunning(_bossHandler.get()))
 	{
 		// A continue into the fight: the new level has not started the handler yet.
 		addLogicHandler(_bossHandler.get());
@@ -299,7 +299,7 @@ void Level16Logic::applyLoadedState()
 	rampShader(static_cast<int>(Level16Shader::RgbShift), 0.0f, 0.5f);
 }
 
-bool Level16Logic::isRunning(LogicHandler* handler) const
+bool Level16Logic::isHandlerRunning(LogicHandler* handler) const
 {
 	const std::vector<LogicHandler*>& running = getRunningHandlers();
 	return std::find(running.begin(), running.end(), handler) != running.end();

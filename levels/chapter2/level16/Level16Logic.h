@@ -116,7 +116,7 @@ private:
 	/// Calms or breaks the floodlights within reach of the head; side 0: any side.
 	void hitFloodlights(int side, bool breakThem);
 	void knockPlayerDown();
-	bool isRunning(LogicHandler* handler) const;
+	bool isHandlerRunning(LogicHandler* handler) const;
 
 	BossLarva* _boss = nullptr;
 	std::vector<Candle*> _candles;

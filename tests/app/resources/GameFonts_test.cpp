@@ -26,6 +26,7 @@ std::set<std::string> fontNamesTheGameUses(size_t* filesWithFonts)
 {
 	std::set<std::string> names;
 	GameSettings* settings = GameSettings::getInstance();
+	settings->init(); // the language tables as the game's start fills them, whatever ran before
 	names.insert(GameSettings::getDefaultFont());
 	names.insert("fonts/" + settings->getMenuFont());
 	for (int language = LanguageRu; language <= LanguageCh; ++language)
