@@ -239,8 +239,15 @@ TEST_F(Level2Script, TheSwitcherBlowsTheWallsOpenOnlyWithTheChargeAndItsBattery)
 	auto* place = find<DynamitePlace>("DynamitePlace");
 	auto* battery = find<BatteryPlace>("DynamiteBatteryPlace");
 	auto* box = find<DraggableBox>("PortalBox");
-	ASSERT_TRUE(place && battery && box);
-	const b2Vec2 boxAt = box->getMainBody()->GetPosition();
+	ASSERT_TRUE(place && battery && box && box->getGroundBody());
+	// The scene leaves the box out of the blast's reach; within it, by the boom, it flies.
+	EXPECT_GT(b2Distance(box->getMainBody()->GetPosition(), place->getMainBody()->GetPosition()), 15.0f);
+	auto* boom = find<WorldObject>("BoomPlace");
+	ASSERT_NE(boom, nullptr);
+	b2Body* boomBody = boom->getBodyPropertiesMap().begin()->first;
+	const b2Vec2 boxAt = boomBody->GetWorldPoint(b2Vec2(2.5f, 0.42f));
+	box->getMainBody()->SetTransform(boxAt, boomBody->GetAngle());
+	box->getGroundBody()->SetTransform(boomBody->GetWorldPoint(b2Vec2(2.5f, -0.08f)), boomBody->GetAngle());
 	int blasts = 0;
 	for (const auto& push : pushes)
 	{
