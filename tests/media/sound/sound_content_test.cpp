@@ -74,7 +74,9 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         {
             EXPECT_EQ(generated.count(file.substr(file.rfind('/') + 1)), 1u) << event.path << ": " << file;
             if (built)
+            {
                 EXPECT_TRUE(std::filesystem::is_regular_file("generated/" + file)) << event.path << ": " << file;
+            }
         }
     }
 
