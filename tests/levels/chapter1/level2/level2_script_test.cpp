@@ -197,10 +197,14 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 		_frames.step();
 	EXPECT_EQ(left->getState(), 3) << "the lever being on keeps the left platform at its start";
 	EXPECT_EQ(right->getState(), 2) << "and the right one at its end";
+	EXPECT_EQ(started("LVL2_INTRO_PART_1"), 1) << "the intro plays from the arrival";
+	const int secondPart = started("LVL2_INTRO_PART_2");
 	body->enterHook();
 	body->enterHook();
 	_frames.step();
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(started("LVL2_INTRO_PART_2"), secondPart + 1) << "the intro's second part takes over, once";
+	EXPECT_EQ(started("OTHER_APPEAR"), 1);
 	bool reached = false;
 	for (int frame = 0; frame < 60 * 20 && !logic->isOtherRemoved(); ++frame)
 	{
@@ -209,6 +213,7 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 		reached = reached || bodiesOverlap(other->getMainBody(), lever->getMainBody());
 	}
 	ASSERT_TRUE(logic->isOtherRemoved());
+	EXPECT_EQ(started("OTHER_DISAPPEAR"), 1);
 	EXPECT_TRUE(reached) << "he walked to the lever";
 	EXPECT_FALSE(other->enabled);
 	EXPECT_FALSE(other->getMainBody()->IsEnabled());
