@@ -1,8 +1,10 @@
 // Level 2 ("lvl2.json"), described in metres and degrees round its planet. The hero falls out of
-// the light at the top and walks right (clockwise): past the checkpoint, the broken crane and the
-// telescope and the lever the Other pulls, to the working lighthouse that ends the level. Behind
-// the start lie the dynamite, the battery-driven lift, and the tower with its two walls and the box
-// that the blasts can throw; the battery lies a few steps right; cliffs close the way round.
+// the light at the top and walks right (clockwise), the way the level unfolds: the battery, the
+// checkpoint, the telescope and the broken crane; the battery-driven lift, the dynamite and its
+// plunger, socket and place in front of the tower; the tower's two walls, which only a blast opens
+// (the plunger's charge, or the dynamite held to the candle by the wall); past them the Other's
+// visit and his lever, the box and the working lighthouse that ends the level. Cliffs close the
+// way round behind the start and behind the lighthouse.
 #include "Level2Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -46,50 +48,98 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int lantern = level.thing("LanternLight", "LanternLight", 84.0f, 0.1f, 1.2f, true);
+	const int lantern = level.thing("LanternLight", "LanternLight", 95.0f, 0.1f, 1.2f, true);
 	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
-}
-
-/// The tower behind the start: two walls the blasts open.
-void tower(PlanetLevelBuilder& level)
-{
-	for (const auto& [name, polar] : {std::pair<const char*, float>{"TowerWallLeft", 112.0f}, {"TowerWallRight", 104.0f}})
-	{
-		const int wall = level.thing(name, "Object", polar, 0.4f, 2.5f, false);
-		level.image(wall, "textures/menu/rock.png", 5.0f, 1.0f, std::string(name) + "Image");
-	}
-	const int cliff = level.thing("StartCliff", "Object", 118.0f, 0.8f, 4.0f, false);
+	const int cliff = level.thing("StartCliff", "Object", 110.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
 }
 
-/// The charge by the tower: the place for the dynamite, its battery place, the plunger the hero
-/// pushes, and the unseen blast that throws what lies round it.
-void dynamite(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
+/// The battery a few steps right of the start: the crane, the lift and the dynamite all take it.
+/// Returns its object id.
+int level2Battery(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int place = level.thing("DynamitePlace", "DynamitePlace", 99.5f, 0.4f, 0.3f, true);
-	level.image(place, "textures/menu/rock.png", 0.6f, 1.0f, "DynamitePlace");
-	level.image(place, "textures/objects/draggable_box.png", 0.4f, 1.1f, "Dynamite");
+	const int id = level.next("SpineInventoryObject");
+	const int cell = scene.onSurface("Battery", "SpineInventoryObject", id, 86.0f, 0.3f, level2Item("CRANE_BATTERY"));
+	scene.box(cell, 0.3f, 0.3f, true);
+	level.skeleton(cell, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	return id;
+}
+
+/// The checkpoint, the telescope, and the broken crane that takes the battery and gives it back
+/// but never lifts: its wheel is lost.
+void way(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
+{
+	level.zone("CheckpointEventBody", "EventBody", 86.0f);
+	const int telescope = level.thing("Telescope", "Telescope", 80.5f, 0.3f, 0.7f, true);
+	level.image(telescope, "textures/objects/telescope.png", 1.4f, 1.5f, "TelescopeImage");
+	scene.applicable(scene.box(telescope, 0.6f, 0.8f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	// Where the view flies while the hero looks through it: up and out over the planet.
+	scene.onSurface("TelescopeCameraPoint", "SmoothCameraPoint", level.next("SmoothCameraPoint"), 80.5f, 9.0f,
+	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.7, "
+	                "\"ScaleTime\": 3.0}");
+	level.zone("CraneEventBody", "EventBody", 74.5f);
+	const int crane = scene.onSurface("BrokenCrane", "Crane", level.next("Crane"), 72.5f, 1.5f,
+	                                  "{\"State\": \"BROKEN\", \"UpSpeed\": 1, \"DownSpeed\": 2}");
+	scene.box(crane, 0.3f, 1.5f, true);
+	level.skeleton(crane, "Crane/skeleton", "Crane", 3.0f, 1.2f, "Broken");
+	// The block hangs on its rail over the lift's deck, out of its way; the battery goes in at the
+	// crane's foot.
+	const int block = scene.part(crane, "Block", b2Vec2(0.9f, 0.6f), b2_dynamicBody);
+	scene.box(block, 0.4f, 0.3f, true);
+	scene.prismatic(crane, block, b2Vec2(0.0f, 1.0f), "PrismaticJoint", 0.0f, 1.2f, 0.0f, 300.0f);
+	const int socket = scene.part(crane, "BatteryPlace", b2Vec2(-0.6f, -1.1f));
+	scene.applicable(scene.box(socket, 0.4f, 0.5f, true), level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
+}
+
+/// The lift: a platform over the hero's head on a motorised rail, raised while its socket holds
+/// the battery and lowered when the battery comes out.
+void level2Lift(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
+{
+	const int base = scene.onSurface("PlatformPrismaticMotors", "PrismaticMotorsPlatform", 0, 69.5f, 2.4f);
+	scene.box(base, 0.9f, 0.3f, true, std::string(), "PlatformBoxSensor");
+	const int deck = scene.part(base, "PlatformBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.box(deck, 0.9f, 0.1f, false);
+	scene.prismatic(base, deck, b2Vec2(0.0f, 1.0f), "PrismaticMotor", 0.0f, 2.0f, 1.0f, 5000.0f);
+	level.image(deck, "textures/objects/machines/elevator_platform.png", 0.3f, 1.4f, "LiftDeck");
+	const int socket = level.thing("BatteryPlace", "BatteryPlace", 69.5f, 0.3f, 0.3f, true);
+	scene.applicable(scene.box(socket, 0.4f, 0.6f, true), level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
+	level2Slot(scene, level, "SlotBattery", 69.5f);
+}
+
+/// The charge before the tower: the dynamite lying out, the plunger the hero pushes, the socket
+/// for the battery that wires it, the place for the dynamite, and the unseen blast in the tower
+/// that throws what lies round it. Returns the dynamite's object id.
+int dynamite(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
+{
 	const int dynamiteId = level.next("SpineInventoryObject");
-	const int stick = scene.onSurface("Dynamite", "SpineInventoryObject", dynamiteId, 92.0f, 0.3f,
+	const int stick = scene.onSurface("Dynamite", "SpineInventoryObject", dynamiteId, 66.0f, 0.3f,
 	                                  level2Item("DYNAMITE_BRICK"));
 	scene.box(stick, 0.25f, 0.3f, true);
 	level.skeleton(stick, "items/Dynamite/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
-	level.thing("RadialPlayerViewPointDynamite", "RadialPlayerViewPoint", 92.0f, 0.2f, 0.2f, true, kLevel2ViewPoint);
-	// The dynamite is given to its place, and taken back, at this spot.
-	const int spot = level.thing("DynamitePlaceActionEventBody", "ActionEventBody", 99.5f, 0.3f, 0.5f, true);
-	scene.applicable(scene.box(spot, 0.4f, 0.6f, true),
-	                 level2Takes("SpineInventoryObject_" + std::to_string(dynamiteId)));
-	const int socket = level.thing("DynamiteBatteryPlace", "BatteryPlace", 98.5f, 0.3f, 0.3f, true);
+	level.thing("RadialPlayerViewPointDynamite", "RadialPlayerViewPoint", 66.0f, 0.2f, 0.2f, true, kLevel2ViewPoint);
+	const int switcher = level.thing("DynamiteSwitcher", "DynamiteSwitcher", 61.5f, 0.3f, 0.4f, true);
+	level.skeleton(switcher, "DynamiteSwitcher/skeleton", "DynamiteSwitcher", 0.8f, 1.5f, "Wait");
+	const int push = level.thing("DynamiteActionEventBody", "ActionEventBody", 61.5f, 0.3f, 0.5f, true);
+	scene.applicable(scene.box(push, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
+	const int socket = level.thing("DynamiteBatteryPlace", "BatteryPlace", 58.0f, 0.3f, 0.3f, true);
 	scene.applicable(scene.box(socket, 0.4f, 0.6f, true),
 	                 level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
-	level2Slot(scene, level, "DynamiteSlotBattery", 98.5f);
-	const int burst = scene.onSurface("DynamiteParticles", "PhysicsParticles", level.next("PhysicsParticles"), 99.5f,
+	level2Slot(scene, level, "DynamiteSlotBattery", 58.0f);
+	const int place = level.thing("DynamitePlace", "DynamitePlace", 55.0f, 0.4f, 0.3f, true);
+	level.image(place, "textures/menu/rock.png", 0.6f, 1.0f, "DynamitePlace");
+	level.image(place, "textures/objects/draggable_box.png", 0.4f, 1.1f, "Dynamite");
+	level.particles(place, "electric_sparks.plist", 1.0f, 0.3f, "ElectricSparks");
+	// The dynamite is given to its place, and taken back, at this spot.
+	const int spot = level.thing("DynamitePlaceActionEventBody", "ActionEventBody", 55.0f, 0.3f, 0.5f, true);
+	scene.applicable(scene.box(spot, 0.4f, 0.6f, true),
+	                 level2Takes("SpineInventoryObject_" + std::to_string(dynamiteId)));
+	const int burst = scene.onSurface("DynamiteParticles", "PhysicsParticles", level.next("PhysicsParticles"), 55.0f,
 	                                  0.5f, "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 8, \"VelocityMinAngle\": 0, "
 	                                        "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 1.0, \"MaxLifeTime\": 2.0}");
 	for (int piece = 0; piece < 4; ++piece)
@@ -99,78 +149,55 @@ void dynamite(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 		scene.box(brick, 0.12f, 0.08f, true);
 		level.image(brick, "textures/menu/rock.png", 0.16f, 1.9f, "Brick");
 	}
-	const int switcher = level.thing("DynamiteSwitcher", "DynamiteSwitcher", 96.0f, 0.3f, 0.4f, true);
-	level.skeleton(switcher, "DynamiteSwitcher/skeleton", "DynamiteSwitcher", 0.8f, 1.5f, "Wait");
-	const int push = level.thing("DynamiteActionEventBody", "ActionEventBody", 96.0f, 0.3f, 0.5f, true);
-	scene.applicable(scene.box(push, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
-	level.thing("BoomPlace", "BoomPlace", 103.0f, 0.2f, 0.2f, true, "{\"Radius\": 6, \"ForceValue\": 400}");
-	level.thing("BricksCameraPoint", "RadialCameraPoint", 104.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	level.thing("BoomPlace", "BoomPlace", 45.0f, 0.2f, 0.2f, true, "{\"Radius\": 3, \"ForceValue\": 400}");
+	level.thing("BricksCameraPoint", "RadialCameraPoint", 46.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	return dynamiteId;
 }
 
-/// Four candles; dynamite held to one of them lights a fuse there. Only the one by the tower
-/// walls ("CandleExplosion") blows them open.
-void candles(SceneWriter& scene, PlanetLevelBuilder& level)
+/// The tower across the way: two walls too high to jump that only a blast opens.
+void tower(PlanetLevelBuilder& level)
+{
+	for (const auto& [name, polar] : {std::pair<const char*, float>{"TowerWallLeft", 48.0f}, {"TowerWallRight", 42.0f}})
+	{
+		const int wall = level.thing(name, "Object", polar, 0.4f, 2.5f, false);
+		level.image(wall, "textures/menu/rock.png", 5.0f, 1.0f, std::string(name) + "Image");
+	}
+}
+
+/// Four candles; the one by the tower wall ("CandleExplosion") takes the dynamite held to it and
+/// lights a fuse there, whose blast opens the walls. The blast stays in its crater.
+void candles(SceneWriter& scene, PlanetLevelBuilder& level, int dynamiteId)
 {
 	const std::pair<const char*, float> places[] = {
-	    {"CandleExplosion", 106.5f}, {"Candle", 87.0f}, {"Candle", 80.0f}, {"Candle", 71.0f}};
+	    {"CandleExplosion", 51.5f}, {"Candle", 88.0f}, {"Candle", 68.0f}, {"Candle", 30.0f}};
 	for (int i = 0; i < 4; ++i)
 	{
 		const int candle = scene.onSurface(places[i].first, "Candle", 78 + i, places[i].second, 0.4f, "{\"State\": \"On\"}");
-		scene.box(candle, 0.2f, 0.4f, true);
+		b2Fixture* flame = scene.box(candle, 0.2f, 0.4f, true);
+		if (i == 0)
+			scene.applicable(flame, "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": "
+			                        "[{\"GUID\": \"SpineInventoryObject_" + std::to_string(dynamiteId) +
+			                            "\", \"Action\": \"Apply\"}]}}");
 		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
 	}
-	level.thing("CandleExplosionPlace", "ExplosionPlace", 110.0f, 0.3f, 0.3f, true);
+	const int blast = level.thing("CandleExplosionPlace", "ExplosionPlace", 20.0f, 0.2f, 0.2f, true);
+	scene.flag(scene.box(blast, 0.3f, 0.3f, true, "DamageFixture"), "DamageFixture");
+	level.particles(blast, "boss_moon_comet_blast.plist", 2.0f, 0.3f, "Explosion");
 }
 
-/// The battery a few steps right of the start: it drives the lift or wires the dynamite.
-/// Returns its object id.
-int level2Battery(SceneWriter& scene, PlanetLevelBuilder& level)
-{
-	const int id = level.next("SpineInventoryObject");
-	const int cell = scene.onSurface("Battery", "SpineInventoryObject", id, 82.5f, 0.3f, level2Item("CRANE_BATTERY"));
-	scene.box(cell, 0.3f, 0.3f, true);
-	level.skeleton(cell, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
-	return id;
-}
-
-/// The lift behind the start: a platform over the hero's head on a motorised rail, raised while
-/// its socket holds the battery and lowered when the battery comes out.
-void level2Lift(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
-{
-	const int base = scene.onSurface("PlatformPrismaticMotors", "PrismaticMotorsPlatform", 0, 93.5f, 2.4f);
-	const int deck = scene.part(base, "PlatformBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(deck, 0.9f, 0.1f, false);
-	scene.prismatic(base, deck, b2Vec2(0.0f, 1.0f), "PrismaticMotor", 0.0f, 2.0f, 1.0f, 5000.0f);
-	level.image(deck, "textures/objects/machines/elevator_platform.png", 0.3f, 1.4f, "LiftDeck");
-	const int socket = level.thing("BatteryPlace", "BatteryPlace", 93.5f, 0.3f, 0.3f, true);
-	scene.applicable(scene.box(socket, 0.4f, 0.6f, true), level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
-	level2Slot(scene, level, "SlotBattery", 93.5f);
-}
-
-void way(SceneWriter& scene, PlanetLevelBuilder& level)
-{
-	level.zone("CheckpointEventBody", "EventBody", 76.0f);
-	// The telescope looks up and out over the planet.
-	const int telescope = level.thing("Telescope", "Telescope", 73.5f, 0.3f, 0.7f, true);
-	level.image(telescope, "textures/objects/telescope.png", 1.4f, 1.5f, "TelescopeImage");
-	scene.onSurface("TelescopeCameraPoint", "SmoothCameraPoint", level.next("SmoothCameraPoint"), 73.5f, 9.0f,
-	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.7, "
-	                "\"ScaleTime\": 3.0}");
-	level.zone("CraneEventBody", "EventBody", 66.0f);
-}
-
-/// The Other waits unseen past the crane; when the hero comes near he walks on to the lever,
+/// Past the tower the Other waits unseen; when the hero comes near he walks on to the lever,
 /// pulls it and vanishes.
 void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("EventBody", "EventBody", 60.0f);
-	scene.player(53.0f, "Other", 1);
-	level.thing("OtherCameraPoint", "RadialCameraPoint", 50.0f, 0.2f, 0.2f, true, cameraPoint(1));
-	const int lever = scene.onSurface("Lever", "Lever", level.next("Lever"), 46.0f, 0.5f);
+	level.zone("EventBody", "EventBody", 36.0f);
+	const int other = scene.player(31.0f, "Other", 1);
+	level.particles(other, "smoke_poof.plist", 2.0f, 0.0f, "OtherPoofParticles");
+	level.thing("OtherCameraPoint", "RadialCameraPoint", 28.0f, 0.2f, 0.2f, true, cameraPoint(1));
+	const int lever = scene.onSurface("Lever", "Lever", level.next("Lever"), 24.0f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "On");
-	// The two platforms the lever swings, high over the tower's back.
-	for (const auto& [name, polar] : {std::pair<const char*, float>{"PlatformLeft", 112.5f}, {"PlatformRight", 104.0f}})
+	// The two platforms the lever swings, high over the lever.
+	for (const auto& [name, polar] : {std::pair<const char*, float>{"PlatformLeft", 27.0f}, {"PlatformRight", 19.0f}})
 	{
 		const int plank = scene.onSurface(name, "Platform", level.next("Platform"), polar, 9.0f, std::string(),
 		                                  b2_dynamicBody);
@@ -181,13 +208,13 @@ void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 }
 
-/// The box the blasts throw, shut in the tower until they open it: a crate on its dragging plate,
-/// which earns the cube on the lighthouse.
+/// The box at the end of the way, out of the blasts' reach, resting against a stone past the
+/// lighthouse: a crate on its dragging plate, which earns the cube pulled back into the lighthouse.
 void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const float half = 0.5f;
 	const int id = level.next("DraggableBox");
-	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, 108.0f, half + 0.12f,
+	const int crate = scene.onSurface("PortalBox", "DraggableBox", id, -24.0f, half + 0.12f,
 	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
 	scene.ground(scene.box(crate, half, half, false), "STONE");
 	scene.flag(crate, "IsGravityApplicable");
@@ -195,18 +222,22 @@ void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(plate, half, 0.05f, false, "GroundFixture");
 	scene.flag(plate, "IsGravityApplicable");
 	scene.weld(crate, plate, "PortalBoxWeld");
-	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "PortalBoxImage");
+	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "image0");
+	const int stone = level.thing("BoxStone", "Object", -27.5f, 0.3f, 0.25f, false);
+	level.image(stone, "textures/menu/rock.png", 0.5f, 1.0f, "BoxStoneImage");
 }
 
 void lighthouse(PlanetLevelBuilder& level)
 {
-	const int tower = level.thing("Lighthouse", "Lighthouse", 35.0f, 1.0f, 3.2f, true, std::string(), "LightHouseFixture");
+	constexpr float at = -16.0f;
+	const int tower = level.thing("Lighthouse", "Lighthouse", at, 1.0f, 3.2f, true, std::string(), "LightHouseFixture");
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	// The lighthouse is acted on at its door.
-	level.actionSpot(tower, 35.0f, 3.2f, 38.0f, 0.8f, 1.2f);
-	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
-	level.thing("PlayerDisappearing", "Object", 36.0f, 0.2f, 0.2f, true);
-	const int cliff = level.thing("Cliff", "Object", 24.0f, 0.8f, 4.0f, false);
+	level.particles(tower, "broken_lighthouse_aura.plist", 3.0f, 2.0f, "Aura");
+	// The lighthouse is acted on at its door, also with the box pulled in beside the hero.
+	level.actionSpot(tower, at, 3.2f, at + 5.0f, 1.5f, 1.2f);
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", at, 0.2f, 0.2f, true, cameraPoint(1));
+	level.lightDeparture(at + 3.0f);
+	const int cliff = level.thing("Cliff", "Object", -34.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "CliffImage");
 }
 } // namespace
@@ -218,12 +249,12 @@ bool writeLevel2Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
-	tower(level);
 	const int batteryId = level2Battery(scene, level);
-	dynamite(scene, level, batteryId);
+	way(scene, level, batteryId);
 	level2Lift(scene, level, batteryId);
-	candles(scene, level);
-	way(scene, level);
+	const int dynamiteId = dynamite(scene, level, batteryId);
+	tower(level);
+	candles(scene, level, dynamiteId);
 	otherAndLever(scene, level);
 	portalBox(scene, level);
 	lighthouse(level);

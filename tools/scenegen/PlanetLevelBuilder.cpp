@@ -129,3 +129,32 @@ void PlanetLevelBuilder::actionSpot(int body, float bodyPolar, float bodyLift, f
 	_scene.applicable(_scene.box(body, halfWidth, halfHeight, true, std::string(), std::string(), centre),
 	                  "{\"InteractionObject\": {\"Type\": \"Action\"}}");
 }
+
+void PlanetLevelBuilder::particles(int body, const std::string& file, float height, float lift, const std::string& name)
+{
+	ScenePicture emitter(body, "", file, height, 2.5f, name);
+	emitter.typeName = "Particles";
+	emitter.centre = b2Vec2(0.0f, lift);
+	emitter.startAnimation = "Off";
+	_scene.picture(emitter);
+}
+
+int PlanetLevelBuilder::lightArrival(float polar)
+{
+	const int body = thing("PlayerAppearing", "Object", polar, 0.2f, 0.2f, true);
+	// The aura the hero stands in, the flash he falls out of, and the dust of his landing.
+	particles(body, "broken_lighthouse_aura.plist", 2.5f, 0.8f, "FadeInAura");
+	particles(body, "gravity_exit.plist", 2.0f, 0.8f, "FadeIn");
+	particles(body, "ground_dust.plist", 1.0f, -0.2f, "Dust");
+	return body;
+}
+
+int PlanetLevelBuilder::lightDeparture(float polar)
+{
+	const int body = thing("PlayerDisappearing", "Object", polar, 0.2f, 0.2f, true);
+	// The aura round the hero going in, and the two bursts he fades out in.
+	particles(body, "broken_lighthouse_aura.plist", 2.5f, 0.8f, "LightAura");
+	particles(body, "gravity_enter.plist", 2.0f, 0.8f, "LightFadeOut");
+	particles(body, "portal_enter.plist", 2.0f, 0.8f, "LightFadeOut2");
+	return body;
+}

@@ -34,6 +34,12 @@ public:
 	/// A sensor on the body of an object standing at bodyPolar, lifted bodyLift, that the player's
 	/// Action reaches while standing at polar (an object acted on at its door, not its middle).
 	void actionSpot(int body, float bodyPolar, float bodyLift, float polar, float halfWidth, float halfHeight);
+	/// A particle emitter on the body, lifted over its centre, waiting for its object to start it.
+	void particles(int body, const std::string& file, float height, float lift, const std::string& name);
+	/// Where the player comes out of the light ("PlayerAppearing") and goes into it
+	/// ("PlayerDisappearing"), with the bursts the light states play there.
+	int lightArrival(float polar);
+	int lightDeparture(float polar);
 
 private:
 	SceneWriter& _scene;

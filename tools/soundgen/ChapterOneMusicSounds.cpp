@@ -1,5 +1,6 @@
 // Music of the first chapter's levels: the little house's theme (its first bars, then the loop
-// that plays while the hero walks on), the dry tree's phrase, and the loops of levels 4 to 6.
+// that plays while the hero walks on), the dry tree's phrase, level 2's intro in its two parts,
+// and the loops of levels 4 to 6.
 // Kept short: four bars each, looped by the bank.
 
 #include "SoundSynth.h"
@@ -30,6 +31,18 @@ SoundRegistration chapterOneMusicSounds({
     {"lvl1_dry_tree.wav", [] {
         // A falling minor phrase under the dead tree.
         return chapterOnePhrase(110.0f, {659.25f, 587.33f, 523.25f, 440.0f}, 0.6f, 0.11f);
+    }, true},
+    {"lvl2_intro_part1.wav", [] {
+        // The arrival on the second planet: a hushed, open loop.
+        return musicLoop({{98.0f, 293.66f, 392.0f}, {110.0f, 329.63f, 440.0f},
+                          {87.31f, 261.63f, 349.23f}, {98.0f, 246.94f, 392.0f}},
+                         1.5f, 0.09f);
+    }, true},
+    {"lvl2_intro_part2.wav", [] {
+        // From the Other's visit on: the same loop turned minor and lower.
+        return musicLoop({{73.42f, 220.0f, 293.66f}, {82.41f, 246.94f, 329.63f},
+                          {65.41f, 196.0f, 261.63f}, {73.42f, 174.61f, 293.66f}},
+                         1.5f, 0.09f);
     }, true},
     {"lvl4_music.wav", [] {
         // The storm level: a low, uneasy minor loop.

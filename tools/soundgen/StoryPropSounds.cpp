@@ -1,4 +1,5 @@
-// Sounds of the womb: a thick drop of blood and the wet, heaving push of a birth.
+// Sounds of the womb: a thick drop of blood and the wet, heaving push of a birth; and the puff
+// the Other comes and goes in.
 
 #include "SoundSynth.h"
 
@@ -20,6 +21,20 @@ SoundRegistration storyPropSounds({
         noiseBurst(s, 0.0f, 1.0f, 0.3f, 0.96f, 0.4f);
         noiseBurst(s, 1.0f, 0.4f, 0.6f, 0.7f);
         sweep(s, 1.0f, 0.5f, 300.0f, 120.0f, 0.2f);
+        return s;
+    }},
+    {"other_appear.wav", [] {
+        Signal s(0.7f);
+        // A soft puff that opens upward.
+        noiseBurst(s, 0.0f, 0.5f, 0.3f, 0.9f, 0.05f);
+        sweep(s, 0.0f, 0.5f, 200.0f, 700.0f, 0.15f);
+        return s;
+    }},
+    {"other_disappear.wav", [] {
+        Signal s(0.7f);
+        // The same puff closing downward.
+        noiseBurst(s, 0.0f, 0.4f, 0.35f, 0.85f);
+        sweep(s, 0.0f, 0.5f, 700.0f, 180.0f, 0.15f);
         return s;
     }},
 });

@@ -1,6 +1,7 @@
 #include "levels/chapter1/level2/Level2Logic.h"
 
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
@@ -14,6 +15,9 @@
 #include "level/logic/LevelScriptWords.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/FrontLayer.h"
+#include "media/sound/BaseSound.h"
+#include "media/sound/SoundIds.h"
+#include "media/sound/SoundManager.h"
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/batteries/SlotBattery.h"
 #include "objects/draggables/DraggableBox.h"
@@ -35,6 +39,8 @@
 #include "player/states/light/PlayerLightEnterStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
+#include "view/camera/PerlinShakeAction.h"
+#include "world/display/SpriteBodyImage.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "level/dialogs/DialogLayer.h"
 #include "view/lights/BodyOverlap.h"
@@ -90,6 +96,39 @@ void log(const std::string& line)
 
 Level2Logic::Level2Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
 
+Level2Logic::~Level2Logic()
+{
+	freeSound(_introPart1);
+	freeSound(_introPart2);
+}
+
+void Level2Logic::freeSound(BaseSound*& sound)
+{
+	if (!sound)
+		return;
+	sound->stop();
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->removeSound(sound);
+	delete sound;
+	sound = nullptr;
+}
+
+void Level2Logic::setupIntroMusic()
+{
+	SoundManager* sounds = SoundManager::getInstance();
+	if (!sounds)
+		return;
+	_introPart1 = sounds->playSoundInGroup(SoundId::LVL2_INTRO_PART_1, SoundGroup::Game);
+	// The second part waits for the Other.
+	_introPart2 = sounds->playSoundInGroup(SoundId::LVL2_INTRO_PART_2, SoundGroup::Game);
+	if (_introPart2)
+		_introPart2->stop();
+	if (StateFileStorage* storage = getStateStorage())
+		for (BaseSound* sound : {_introPart1, _introPart2})
+			if (sound)
+				storage->addObject(sound);
+}
+
 template <typename T>
 T* Level2Logic::findNamed(const std::string& name)
 {
@@ -133,6 +172,7 @@ void Level2Logic::setupLevel()
 	setupLanterns();
 	setupPlaces();
 	setupDynamite();
+	setupIntroMusic();
 	setupCandles();
 	setupDynamiteViewPoint();
 	setupCheckpoint();
@@ -367,6 +407,9 @@ void Level2Logic::onSwitcherBoom()
 void Level2Logic::prepareBlast()
 {
 	setPlayerControlEnabled(false);
+	float half = 0.5f;
+	if (_player && _player->getCurrentState())
+		_player->sendCommand(PlayerCommandId::MoveRight, &half);
 	if (_player)
 		_player->stopMovement();
 	if (_bricksCameraPoint)
@@ -436,8 +479,16 @@ void Level2Logic::runBlastAftermath()
 {
 	_canGetUp = false;
 	runAct(new SequenceAct({
-	    new SimpleAct([this]() { knockPlayerDown(); }),
+	    new SimpleAct([this]() {
+		    knockPlayerDown();
+		    if (engine::Node* camera = getCameraNode())
+			    camera->runAction(PerlinShakeAction::createEndless(12.0f, 1.0f));
+	    }),
 	    new DelayAct(0.4f),
+	    new SimpleAct([this]() {
+		    if (engine::Node* camera = getCameraNode())
+			    camera->stopAllActions();
+	    }),
 	    new DelayAct(1.5f),
 	    new DelayAct(1.0f),
 	    new SimpleAct([this]() { runDialogSequence(scriptwords::level2::BOOM_PLACE_DIALOG, nullptr); }),
@@ -467,8 +518,11 @@ void Level2Logic::setupCandles()
 	for (Candle* candle : _candles)
 		candle->onDynamiteBrickUsed = [this](Candle* lit) { lightCandle(lit); };
 	_candleExplosionPlace = findNamed<ExplosionPlace>("CandleExplosionPlace");
-	if (_candleExplosionPlace)
-		_candleExplosionPlace->onExploded = [this]() { onCandleExplosion(); };
+	if (!_candleExplosionPlace)
+		return;
+	// The fuse's blast uses up the dynamite that lit it.
+	_candleExplosionPlace->setItemToUse(_dynamite ? _dynamite : findNamed<InventoryObject>("Dynamite"));
+	_candleExplosionPlace->onExploded = [this]() { onCandleExplosion(); };
 }
 
 void Level2Logic::lightCandle(Candle* candle)
@@ -476,6 +530,8 @@ void Level2Logic::lightCandle(Candle* candle)
 	b2Body* at = candle ? candle->getMainBody() : nullptr;
 	if (!_candleExplosionPlace || !at)
 		return;
+	// The candle never takes the dynamite, so the ring's own use is not heard of: the lit fuse is.
+	PlayReport::get().noteUsed(candle->getName(), PlayReport::kItemUsed);
 	_candleExplosionPlace->teleport(at->GetPosition(), at->GetAngle());
 	_candleExplosionPlace->ignite();
 	if (candle->getName() == "CandleExplosion")
@@ -552,11 +608,25 @@ void Level2Logic::onOtherEventBody()
 void Level2Logic::startOtherVisit()
 {
 	setPlayerControlEnabled(false);
+	poofOther();
 	if (_other)
 		if (engine::Node* node = _other->getMainNode())
 			node->runAction(engine::FadeIn::create(0.4f));
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->playAndForget(SoundId::OTHER_APPEAR, SoundGroup::Game);
 	if (_player)
 		_player->stopMovement();
+	if (_introPart1)
+		_introPart1->stop();
+	if (_introPart2)
+		_introPart2->start();
+}
+
+void Level2Logic::poofOther()
+{
+	if (_other)
+		if (ParticlesBody* poof = _other->findParticles("OtherPoofParticles"))
+			poof->resetSystem();
 }
 
 bool Level2Logic::walkOtherToLever()
@@ -574,20 +644,35 @@ bool Level2Logic::walkOtherToLever()
 
 void Level2Logic::otherPullsLever()
 {
+	if (!_other)
+		return;
+	// The lever moves at his gesture's "action" moment, which comes after he has begun to fade.
+	_other->hooks[Player::onActionMoment] = [this]() { onOtherAction(); };
 	float none = 0.0f;
-	if (_other && _other->getCurrentState())
+	if (_other->getCurrentState())
 		_other->sendCommand(PlayerCommandId::Action, &none);
+}
+
+void Level2Logic::onOtherAction()
+{
 	// His pull toggles the lever whichever way it rests; mid-throw it is left alone.
 	if (_lever && _lever->getState() == kLeverOff)
 		_lever->turnOn();
 	else if (_lever && _lever->getState() == kLeverOn)
 		_lever->turnOff();
-	if (_other && _other->getCurrentState())
+	if (!_other)
+		return;
+	float none = 0.0f;
+	if (_other->getCurrentState())
 		_other->sendCommand(PlayerCommandId::StopAction, &none);
+	_other->hooks[Player::onActionMoment] = nullptr;
 }
 
 void Level2Logic::removeOther()
 {
+	poofOther();
+	if (SoundManager* sounds = SoundManager::getInstance())
+		sounds->playAndForget(SoundId::OTHER_DISAPPEAR, SoundGroup::Game);
 	if (_other)
 	{
 		if (engine::Node* node = _other->getMainNode())
@@ -679,6 +764,10 @@ void Level2Logic::enterLighthouseLight()
 
 void Level2Logic::giveLightToLighthouse()
 {
+	// The box brought along goes into the light with the hero.
+	if (isBoxOnLighthouse())
+		if (SpriteBodyImage* image = _portalBox->findSprite("image0"))
+			image->runAction(engine::FadeOut::create(1.5f));
 	sendCommand(PlayerCommandId::LightAuraBurst);
 	sendCommand(PlayerCommandId::DissolveIntoLight);
 	if (_frontLayer)

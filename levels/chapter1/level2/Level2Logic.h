@@ -6,6 +6,7 @@
 #include <vector>
 
 class BaseCameraPoint;
+class BaseSound;
 class BatteryPlace;
 class BoomPlace;
 class Candle;
@@ -30,7 +31,7 @@ class Level2Logic final : public PlanetLevelLogic
 {
 public:
 	explicit Level2Logic(BaseLevelWorld* world);
-	~Level2Logic() override = default;
+	~Level2Logic() override;
 
 	void setupLevel() override;
 
@@ -86,6 +87,10 @@ private:
 	void onCandleExplosion();
 	void extinguishCandles();
 	void setupOther();
+	void setupIntroMusic();
+	void freeSound(BaseSound*& sound);
+	void poofOther();
+	void onOtherAction();
 	void onOtherEventBody();
 	void startOtherVisit();
 	bool walkOtherToLever();
@@ -133,4 +138,7 @@ private:
 	BaseCameraPoint* _bricksCameraPoint = nullptr;
 	ExplosionPlace* _candleExplosionPlace = nullptr;
 	std::vector<Candle*> _candles;
+	// The intro's two parts: the first plays from the arrival, the second from the Other's visit.
+	BaseSound* _introPart1 = nullptr;
+	BaseSound* _introPart2 = nullptr;
 };

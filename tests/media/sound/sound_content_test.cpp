@@ -63,7 +63,8 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "lvl4_other_music.wav", "lvl5_music.wav", "lvl6_music.wav", "rock_fall.wav", "ceiling_trap_fall.wav",
         "column_break.wav", "chain_hang.wav", "horn.wav", "larva_appearing.wav", "larva_dead_idle.wav",
         "princess_intro_falling.wav", "princess_transformation.wav", "flash.wav", "karma_bell.wav",
-        "knife_scratch.wav", "armored_punch.wav"};
+        "knife_scratch.wav", "armored_punch.wav", "lvl2_intro_part1.wav", "lvl2_intro_part2.wav",
+        "other_appear.wav", "other_disappear.wav"};
     // Where the build runs the tests, the generator's output lies beside the resources.
     const bool built = std::filesystem::is_directory("generated/sounds");
     for (const audio::AudioEventDef& event : bank.getEvents())

@@ -2,13 +2,14 @@
 
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "level/controls/DefaultControllerListener.h"
-#include "objects/draggables/DraggableBox.h"
+#include "objects/switches/Lever.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
 
 #include <cmath>
+#include <sstream>
 
 using namespace scriptedlevel;
 
@@ -18,56 +19,68 @@ class Level2PlayThrough : public ScriptedLevelFixture<Level2Logic>
 {
 protected:
 	Level2PlayThrough() : ScriptedLevelFixture(1, "level2.xml", "lvl2.json") {}
+
+	/// Where the hero stands and what holds him, for a play-through that stopped short.
+	std::string where(Level2Logic* logic) const
+	{
+		Player* hero = logic->getPlayer();
+		const b2Vec2 at = hero && hero->getMainBody() ? hero->getMainBody()->GetPosition() : b2Vec2(0.0f, 0.0f);
+		std::ostringstream text;
+		text << "the lighthouse ending did not come; the hero stands at "
+		     << std::atan2(at.y, at.x) * 180.0f / 3.14159265f << " degrees, input "
+		     << logic->getDefaultControllerListener()->mode << ", walls open " << logic->hasBombExploded()
+		     << ", other gone " << logic->isOtherRemoved() << ", dialog " << currentDialog(logic);
+		return text.str();
+	}
 };
 } // namespace level2playthrough
 
 using level2playthrough::Level2PlayThrough;
 
-// The recorded keys bring the hero out of the light (the first idle moment talks), past the
-// checkpoint, the telescope and the broken crane to
-// the lighthouse, whose Action ends the level and opens level 3. When the scene changes, edit or
-// re-record level2_playthrough.txt beside this file.
-TEST_F(Level2PlayThrough, FromTheLightToTheLighthouse)
+// The recorded keys bring the hero out of the light and right along the way: the battery, the
+// checkpoint, a look through the telescope, the broken crane (the battery in and out again), the
+// lift (the same), the dynamite; then the battery into the charge's socket, the dynamite into its
+// place and the plunger pushed: the blast opens the tower. Beyond it the Other pulls the lever,
+// the hero pulls it back, and pushes the box into the lighthouse, whose Action earns the cube and
+// ends the level. When the scene changes, edit or re-record level2_playthrough.txt beside this file.
+TEST_F(Level2PlayThrough, ThroughThePlungersBlastToTheLighthouse)
 {
+	openStore();
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	ASSERT_TRUE(play("level2_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
-	const b2Vec2 at = logic->getPlayer() && logic->getPlayer()->getMainBody() ? logic->getPlayer()->getMainBody()->GetPosition()
-	                                                                           : b2Vec2(0.0f, 0.0f);
 	EXPECT_EQ(savedLogic()["_onCheckpointEvent"], true) << "the checkpoint was reached";
+	EXPECT_EQ(savedLogic()["_telescopeDialog"], true) << "the hero looked through the telescope";
+	EXPECT_EQ(savedLogic()["_bombExploded"], true) << "the plunger set the charge off";
+	EXPECT_EQ(saved("DynamiteBatteryPlace")["IsHaveBattery"], true);
+	EXPECT_EQ(saved("Dynamite")["InventoryStatus"], Hidden) << "the charge is spent in its place";
 	expectCheckpoints(1);
 	// The Other's visit is kept in no record.
 	EXPECT_TRUE(logic->isOtherRemoved()) << "the Other came, pulled the lever and vanished";
+	expectUsed({"Battery", "Telescope", "BrokenCrane", "BatteryPlace", "Dynamite", "DynamiteBatteryPlace",
+	            "DynamitePlaceActionEventBody", "DynamiteActionEventBody", "Lever", "PortalBox", "Lighthouse"});
 	EXPECT_TRUE(level->isLevelWithoutDeath());
 	expectNoDeaths();
-	std::ostringstream where;
-	where << "the lighthouse ending did not come; the hero stands at " << std::atan2(at.y, at.x) * 180.0f / 3.14159265f
-	      << " degrees, input " << logic->getDefaultControllerListener()->mode << ", other gone "
-	      << logic->isOtherRemoved() << ", dialog " << currentDialog(logic);
-	expectLevelEnd("level3", where.str());
+	expectLevelEnd("level3", where(logic), {"LVL2_CUBE"}, {"LVL2_DYNAMITE_LOVE"});
 }
 
-// The recorded keys pick up the battery and the dynamite, put the battery into the dynamite's
-// socket and the dynamite into its place by the tower, and push the plunger: the blast opens the
-// tower walls, throws the box out of the tower and knocks the hero down, and its dialog is moved
-// on. When the scene changes, edit or re-record level2_blast_playthrough.txt beside this file.
-TEST_F(Level2PlayThrough, TheDynamiteBlastByHand)
+// The recorded keys take the other way through the tower: the hero picks up the dynamite and holds
+// it to the candle by the wall, steps back from the fuse, and the blast opens the walls and earns
+// the dynamite's achievement; he jumps the crater, passes the Other's visit and pushes the box into
+// the lighthouse for the cube and the level's end. When the scene changes, edit or re-record
+// level2_blast_playthrough.txt beside this file.
+TEST_F(Level2PlayThrough, ThroughTheCandlesBlastToTheLighthouse)
 {
+	openStore();
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	auto* box = find<DraggableBox>("PortalBox");
-	ASSERT_NE(box, nullptr);
-	const b2Vec2 boxAt = box->getMainBody()->GetPosition();
-	ASSERT_TRUE(play("level2_blast_playthrough.txt", []() { return false; }, 0));
-	EXPECT_EQ(savedLogic()["_bombExploded"], true) << "the plunger set the charge off";
-	EXPECT_EQ(saved("DynamitePlace")["HasDynamite"], false);
-	EXPECT_EQ(saved("DynamiteBatteryPlace")["IsHaveBattery"], true);
-	EXPECT_EQ(saved("Dynamite")["InventoryStatus"], Hidden) << "the charge is spent in its place";
-	EXPECT_GT(b2Distance(box->getMainBody()->GetPosition(), boxAt), 1.0f) << "the box was thrown";
-	EXPECT_FALSE(logic->getPlayer()->isDead());
-	expectUsed({"Dynamite", "DynamitePlaceActionEventBody", "DynamiteBatteryPlace"});
+	LevelInfo* level = _row->getLevelInfo();
+	ASSERT_TRUE(play("level2_blast_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	EXPECT_EQ(savedLogic()["_isWallExplosionCandle"], true) << "the candle by the wall was lit";
+	EXPECT_EQ(savedLogic()["_bombExploded"], false) << "the candle's blast is not the plunger's";
+	EXPECT_EQ(saved("Dynamite")["InventoryStatus"], Hidden) << "the fuse used the dynamite up";
+	expectUsed({"Dynamite", "CandleExplosion", "PortalBox", "Lighthouse"});
 	expectNoDeaths();
-	// The input mode is no record.
-	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1) << "the input is back after the dialog";
+	expectLevelEnd("level3", where(logic), {"LVL2_CUBE", "LVL2_DYNAMITE_LOVE"});
 }

@@ -197,10 +197,14 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 		_frames.step();
 	EXPECT_EQ(left->getState(), 3) << "the lever being on keeps the left platform at its start";
 	EXPECT_EQ(right->getState(), 2) << "and the right one at its end";
+	EXPECT_EQ(started("LVL2_INTRO_PART_1"), 1) << "the intro plays from the arrival";
+	const int secondPart = started("LVL2_INTRO_PART_2");
 	body->enterHook();
 	body->enterHook();
 	_frames.step();
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
+	EXPECT_EQ(started("LVL2_INTRO_PART_2"), secondPart + 1) << "the intro's second part takes over, once";
+	EXPECT_EQ(started("OTHER_APPEAR"), 1);
 	bool reached = false;
 	for (int frame = 0; frame < 60 * 20 && !logic->isOtherRemoved(); ++frame)
 	{
@@ -209,6 +213,7 @@ TEST_F(Level2Script, TheOtherWalksToTheLeverPullsItOnceAndVanishes)
 		reached = reached || bodiesOverlap(other->getMainBody(), lever->getMainBody());
 	}
 	ASSERT_TRUE(logic->isOtherRemoved());
+	EXPECT_EQ(started("OTHER_DISAPPEAR"), 1);
 	EXPECT_TRUE(reached) << "he walked to the lever";
 	EXPECT_FALSE(other->enabled);
 	EXPECT_FALSE(other->getMainBody()->IsEnabled());
@@ -239,8 +244,15 @@ TEST_F(Level2Script, TheSwitcherBlowsTheWallsOpenOnlyWithTheChargeAndItsBattery)
 	auto* place = find<DynamitePlace>("DynamitePlace");
 	auto* battery = find<BatteryPlace>("DynamiteBatteryPlace");
 	auto* box = find<DraggableBox>("PortalBox");
-	ASSERT_TRUE(place && battery && box);
-	const b2Vec2 boxAt = box->getMainBody()->GetPosition();
+	ASSERT_TRUE(place && battery && box && box->getGroundBody());
+	// The scene leaves the box out of the blast's reach; within it, by the boom, it flies.
+	EXPECT_GT(b2Distance(box->getMainBody()->GetPosition(), place->getMainBody()->GetPosition()), 15.0f);
+	auto* boom = find<WorldObject>("BoomPlace");
+	ASSERT_NE(boom, nullptr);
+	b2Body* boomBody = boom->getBodyPropertiesMap().begin()->first;
+	const b2Vec2 boxAt = boomBody->GetWorldPoint(b2Vec2(2.5f, 0.42f));
+	box->getMainBody()->SetTransform(boxAt, boomBody->GetAngle());
+	box->getGroundBody()->SetTransform(boomBody->GetWorldPoint(b2Vec2(2.5f, -0.08f)), boomBody->GetAngle());
 	int blasts = 0;
 	for (const auto& push : pushes)
 	{
