@@ -34,6 +34,8 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 	EXPECT_EQ(script["PusherBrokenDialogReading"], true) << "the broken pusher's lever was tried";
 	EXPECT_EQ(script["OtherFadeOut"], true) << "the Other went ahead into the lighthouse";
 	EXPECT_NE(saved("Pusher")["State"], 0) << "the crane wheel mended the pusher";
+	EXPECT_EQ(started("LVL4"), 1) << "the level's music, from the first mushroom on";
+	EXPECT_EQ(started("LVL4_1"), 1) << "the Other's music";
 	expectUsed({"CraneWheel", "Pusher", "PusherLever", "TreeHouseLever1", "TreeHouseLever2", "TreeHouseLever3",
 	            "Lighthouse"});
 	// The way taken is kept in no record.
