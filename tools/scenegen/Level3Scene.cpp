@@ -51,10 +51,16 @@ void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "PortalBoxImage");
 }
 
-void lighthouse(PlanetLevelBuilder& level)
+void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int tower = level.thing("Lighthouse", "Lighthouse", 35.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
+	// The lamp's aura, dark until the hero goes into the light.
+	ScenePicture aura(tower, "", "broken_lighthouse_aura.plist", 3.0f, 2.5f, "Aura");
+	aura.typeName = "Particles";
+	aura.centre = b2Vec2(0.0f, 2.8f);
+	aura.startAnimation = "Off";
+	scene.picture(aura);
 	// The lighthouse is acted on at its door.
 	level.actionSpot(tower, 35.0f, 3.2f, 38.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
@@ -72,6 +78,6 @@ bool writeLevel3Scene(const std::string& path)
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
 	portalBox(scene, level);
-	lighthouse(level);
+	lighthouse(scene, level);
 	return scene.write(path);
 }

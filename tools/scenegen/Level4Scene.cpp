@@ -1,10 +1,11 @@
 // Level 4 ("lvl4.json"), described in metres and degrees round its planet. The hero steps out of
-// the light at the top and walks left (anticlockwise): the first jump mushroom, the place where
-// the mechanic way begins, the tree house with its three levers and shapes, the broken pusher
-// with its lever, the tree house's doors, the Other and the lighthouse. Right of the start the
-// moon way begins behind the first doors: the battery, the catcher key, the catcher under the
-// turning moon (which carries the sleeping lightning), its button and the wooden barrier; past
-// the barrier the way runs on round the planet to the lighthouse's far side.
+// the light at the top and walks left (anticlockwise): the first jump mushroom, the crane wheel,
+// the place where the mechanic way begins, the broken pusher with its lever, whose piston is the
+// tree house's gate (mended, it lifts the gate), the tree house with its three levers and shapes,
+// the tree house's doors, the Other and the lighthouse. Right of the start the moon way begins
+// behind the first doors: the battery, the catcher key, the catcher under the turning moon (which
+// carries the sleeping lightning), its button, a checkpoint and the wooden barrier; past the
+// barrier the way runs on round the planet to the lighthouse's far side.
 #include "Level4Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -73,17 +74,18 @@ std::string level4Item(const std::string& type)
 }
 
 /// The moon turns on a pivot high over the catcher and passes straight over it at the bottom of
-/// its round; the lightning hangs from it a little ahead, out of the hero's reach, so that once
-/// the moon turns on it sweeps into the top of the wooden barrier.
+/// its round; the lightning hangs from it a little behind, so that once the moon turns on it
+/// passes low over the catcher, within a jump's reach, and then sweeps into the top of the
+/// wooden barrier.
 void level4Moon(SceneWriter& scene, PlanetLevelBuilder& level, float catcherPolar)
 {
 	constexpr float kPivotHeight = 7.5f;
 	constexpr float kMoonRound = 3.0f;
 	constexpr float kBoltReach = 4.2f;
 	// Where the moon starts, behind the catcher (about sixteen seconds at its pace), and how far
-	// the lightning runs ahead of it.
+	// the lightning runs ahead of it (behind, when less than naught).
 	constexpr float kMoonBehind = 40.0f;
-	constexpr float kBoltAhead = 20.0f;
+	constexpr float kBoltAhead = -20.0f;
 	const b2Vec2 pivot = level4Polar(catcherPolar, kRadius + kPivotHeight);
 	const b2Vec2 down = -level4Polar(catcherPolar, 1.0f);
 	const float upright = catcherPolar - 90.0f;
@@ -152,10 +154,17 @@ void level4MoonWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
 	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(batteryId) + "\", \"Action\": \"All\"}, "
 	                 "{\"GUID\": \"SpriteInventoryObject_" + std::to_string(keyId) + "\", \"Action\": \"Apply\"}]}}");
+	// Where its overload blasts.
+	scene.flag(scene.box(catcher, 0.9f, 0.9f, true), "DamageFixture");
 	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
 	const int button = scene.onSurface("ButtonCatcher", "ButtonCatcher", 0, 62.5f, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "Off");
+	// Past the button, so that the woken lightning does not undo the moon's catch: a lamp hung
+	// over the way, reached with a jump.
+	const int checkPoint = scene.onSurface("CheckPointCatcher", "CheckPoint", level.next("CheckPoint"), 60.5f, 2.3f);
+	scene.box(checkPoint, 0.3f, 0.05f, false);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 0.6f, 1.0f, "Wait");
 	level4Moon(scene, level, kCatcherPolar);
 	level4WoodBarrier(scene, level, 58.0f);
 }
@@ -176,12 +185,11 @@ void mushrooms(SceneWriter& scene, PlanetLevelBuilder& level)
 
 void treeHouse(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("MechanicAchiEventBody", "EventBody", 104.0f);
 	const char* shapes[] = {"Triangle", "Quad", "Pentagon"};
 	const char* starts[] = {"3Off", "4Off", "5Off"};
 	for (int i = 0; i < 3; ++i)
 	{
-		const float polar = 108.0f + 5.0f * static_cast<float>(i);
+		const float polar = 117.0f + 4.0f * static_cast<float>(i);
 		lever(scene, level, "TreeHouseLever" + std::to_string(i + 1), i, polar);
 		const int shape = scene.onSurface(shapes[i], "Lvl4TreehouseLight", i, polar, 3.0f);
 		scene.box(shape, 0.3f, 0.3f, true);
@@ -189,16 +197,30 @@ void treeHouse(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 }
 
-/// The broken pusher: a frame and a piston on a rail that its motor drives, and its lever.
-void pusher(SceneWriter& scene, PlanetLevelBuilder& level)
+/// The mechanic way begins with the crane wheel lying on the ground, then the broken pusher and
+/// its lever: the pusher's piston is the gate of the tree house, too high to jump, and mended it
+/// lifts the gate along its rail high enough to walk under.
+void level4Pusher(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int frame = scene.onSurface("Pusher", "Pusher", 0, 124.0f, 0.6f);
-	scene.box(frame, 0.6f, 0.6f, true);
-	const int piston = scene.part(frame, "Piston", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(piston, 0.5f, 0.3f, true);
-	scene.prismatic(frame, piston, b2Vec2(1.0f, 0.0f), "PistonJoint", 0.0f, 2.0f, 1.0f, 500.0f);
+	const int wheelId = level.next("SpriteInventoryObject");
+	const int wheel = scene.onSurface("CraneWheel", "SpriteInventoryObject", wheelId, 102.5f, 0.3f,
+	                                  level4Item("CRANE_WHEEL"));
+	scene.box(wheel, 0.3f, 0.3f, true);
+	level.image(wheel, "textures/objects/pusher_wheel.png", 0.5f, 2.0f, "CraneWheelImage");
+	level.zone("MechanicAchiEventBody", "EventBody", 104.0f);
+	lever(scene, level, "PusherLever", 170, 105.5f);
+
+	const int frame = scene.onSurface("Pusher", "Pusher", 0, 109.0f, 0.6f);
+	// The wheel goes in from beside the lever.
+	scene.applicable(scene.box(frame, 1.0f, 0.8f, true, std::string(), std::string(), b2Vec2(0.0f, 0.2f)),
+	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
+	                 "{\"GUID\": \"SpriteInventoryObject_" + std::to_string(wheelId) + "\", \"Action\": \"Apply\"}]}}");
+	// The gate stands on the ground, 2.8 m high.
+	const int gate = scene.part(frame, "Piston", b2Vec2(0.0f, 0.82f), b2_dynamicBody);
+	scene.box(gate, 0.4f, 1.4f, false);
+	level.image(gate, "textures/objects/pusher_piston.png", 2.8f, 1.6f, "PistonImage");
+	scene.prismatic(frame, gate, b2Vec2(0.0f, 1.0f), "PistonJoint", 0.0f, 2.2f, 1.0f, 1.0e6f);
 	level.skeleton(frame, "Pusher/skeleton", "Pusher", 1.2f, 1.5f, "Broken");
-	lever(scene, level, "PusherLever", 170, 127.0f);
 }
 
 void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -209,6 +231,12 @@ void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(139.5f, "Other", 1);
 	const int tower = level.thing("Lighthouse", "Lighthouse", 145.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
+	// The lamp's aura, dark until the hero goes into the light.
+	ScenePicture aura(tower, "", "broken_lighthouse_aura.plist", 3.0f, 2.5f, "Aura");
+	aura.typeName = "Particles";
+	aura.centre = b2Vec2(0.0f, 2.8f);
+	aura.startAnimation = "Off";
+	scene.picture(aura);
 	level.actionSpot(tower, 145.0f, 3.2f, 142.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 145.0f, 0.2f, 0.2f, true, cameraPoint(1));
 	level.thing("PlayerDisappearing", "Object", 144.0f, 0.2f, 0.2f, true);
@@ -224,8 +252,8 @@ bool writeLevel4Scene(const std::string& path)
 	start(scene, level);
 	level4MoonWay(scene, level);
 	mushrooms(scene, level);
+	level4Pusher(scene, level);
 	treeHouse(scene, level);
-	pusher(scene, level);
 	lighthouse(scene, level);
 	return scene.write(path);
 }

@@ -23,6 +23,7 @@
 #include "player/states/light/PlayerLightExitStateController.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
+#include "world/display/ParticlesBody.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/IAction.h"
 #include "app/state/ObjectState.h"
@@ -203,6 +204,9 @@ void Level3Logic::enterLighthouseLight()
 		_lighthouseCameraPoint->setActive(true);
 	if (_player)
 		_player->setState(new PlayerLightEnterStateController());
+	if (_lighthouse)
+		if (ParticlesBody* aura = _lighthouse->findParticles("Aura"))
+			aura->resetSystem();
 	rampShader(static_cast<int>(Shader::Grayscale), 0.5f, 3.0f);
 	rampShader(static_cast<int>(Shader::Vignette), 1.5f, 5.0f);
 	rampShader(static_cast<int>(Shader::Noise), 6.0f, 5.0f);

@@ -46,6 +46,7 @@
 #include "view/viewpoints/PlayerViewPoint.h"
 #include "world/entities/EntityManager.h"
 #include "level/handlers/CatcherMoonsProcessHandler.h"
+#include "world/display/ParticlesBody.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/behaviours/CustomBeforeAfterPlayerActionBehavior.h"
 #include "player/inventory/CustomBeforeAfterPlayerInventoryBehavior.h"
@@ -633,6 +634,9 @@ void Level4Logic::enterLighthouseLight()
 		_lighthouseCameraPoint->setActive(true);
 	if (_player)
 		_player->setState(new PlayerLightEnterStateController());
+	if (_lighthouse)
+		if (ParticlesBody* aura = _lighthouse->findParticles("Aura"))
+			aura->resetSystem();
 	rampShader(static_cast<int>(Shader::Grayscale), 0.5f, 3.0f);
 	rampShader(static_cast<int>(Shader::Vignette), 1.5f, 5.0f);
 	rampShader(static_cast<int>(Shader::Noise), 6.0f, 5.0f);

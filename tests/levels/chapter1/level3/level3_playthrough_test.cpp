@@ -16,17 +16,20 @@ protected:
 using level3playthrough::Level3PlayThrough;
 
 // The recorded keys bring the hero out of the light, through the moons' dialog and right round
-// the planet past the lantern (the box place stays empty without the cube) to the lighthouse,
-// whose Action ends the level and opens level 4. When the scene changes, edit or re-record
-// level3_playthrough.txt beside this file.
+// the planet past the lantern to the box of the previous level (there for a player with its
+// cube), which he pushes along and climbs over, on to the lighthouse, whose Action ends the
+// level without a death: the moonwalk is earned and level 4 opens. When the scene changes, edit
+// or re-record level3_playthrough.txt beside this file.
 TEST_F(Level3PlayThrough, FromTheLightToTheLighthouse)
 {
+	openStore({{"LVL2_CUBE", true}});
 	Level3Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	ASSERT_TRUE(play("level3_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
 	EXPECT_EQ(savedLogic()["ShowStartDialog"], true) << "the moons' dialog was shown";
+	expectUsed({"PortalBox", "Lighthouse"});
 	EXPECT_TRUE(level->isLevelWithoutDeath());
 	expectNoDeaths();
-	expectLevelEnd("level4", "the lighthouse ending did not come");
+	expectLevelEnd("level4", "the lighthouse ending did not come", {"LVL3_MOONWALK"});
 }

@@ -147,7 +147,8 @@ TEST_F(Level4MoonWay, TheButtonWakesTheLightningThatBreaksTheBarrierOnceTheKeyLe
 	EXPECT_FALSE(logic->getCatcherHandler()->isHolding());
 	EXPECT_EQ(button->getState(), kButtonOn) << "an activated moon leaves the button alone";
 	const size_t running = logic->getRunningHandlers().size();
-	ASSERT_TRUE(stepUntil([this]() { return barrier->isCrashed(); }, 20.0f)) << "the lightning never broke the barrier";
+	// The lightning trails the moon: it passes low over the catcher before it reaches the barrier.
+	ASSERT_TRUE(stepUntil([this]() { return barrier->isCrashed(); }, 40.0f)) << "the lightning never broke the barrier";
 	EXPECT_EQ(logic->getRunningHandlers().size(), running + 2) << "the crash flashes the picture twice over";
 	EXPECT_FALSE(barrier->getMainBody()->IsEnabled()) << "the way is open";
 	EXPECT_FALSE(logic->getPlayer()->isDead()) << "the lightning passes over the hero's head";
