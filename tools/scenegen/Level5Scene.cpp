@@ -46,7 +46,7 @@ int level5Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	return body;
 }
 
-/// A spike under the ground line with its blade; partId is its part's own "ObjectID".
+/// A spike under the ground line with its blade, which hurts; partId is its part's own "ObjectID".
 void level5Spike(SceneWriter& scene, PlanetLevelBuilder& level, int id, int partId, float polar,
                  const std::string& custom)
 {
@@ -55,7 +55,7 @@ void level5Spike(SceneWriter& scene, PlanetLevelBuilder& level, int id, int part
 	scene.number(body, "ObjectID", partId);
 	scene.box(body, 0.2f, 0.1f, true);
 	const int blade = scene.part(body, "SpikeBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-	scene.box(blade, 0.1f, 0.4f, true, "Blade");
+	scene.flag(scene.box(blade, 0.1f, 0.4f, true, "Blade"), "DamageFixture");
 	level.skeleton(body, "Spike/skeleton", "Spike", 0.8f, 1.5f, "MoveUp");
 }
 
@@ -177,7 +177,7 @@ void level5Garden(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.revolute(pivot, controller, b2Vec2(0.0f, 0.0f), "RevoluteSpikeController", 0.0f, 1.0e5f, -6.0f, 6.0f);
 	for (int partId = 10; partId <= 28; ++partId)
 		level5Spike(scene, level, 100 + partId, partId, 52.0f + 0.6f * static_cast<float>(partId - 10), "{\"InitState\": \"On\"}");
-	// Two saws on their rails above the ground.
+	// Two saws on their rails above the ground, their blades hurting while they run.
 	for (int i = 0; i < 2; ++i)
 	{
 		const float polar = 44.0f - 4.0f * static_cast<float>(i);
@@ -189,7 +189,7 @@ void level5Garden(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
 		scene.prismatic(rail, hub, b2Vec2(1.0f, 0.0f), "SawJoint", -1.0f, 1.0f, 0.0f, 1.0e4f);
 		const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-		scene.circle(blade, 0.4f, true);
+		scene.flag(scene.circle(blade, 0.4f, true), "DamageFixture");
 		scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 1.0e4f);
 		level.image(blade, "textures/objects/machines/saw.png", 0.8f, 1.3f, "SawImage" + std::to_string(i));
 	}

@@ -1,14 +1,21 @@
 // Level 6 ("lvl6.json"), described in metres and degrees round its planet. The hero steps out of
-// the light at the top. Right of the start (clockwise) stands the power yard: the electro station
-// with the elevator and its lever, the saws on their rails with the saw battery place and the slow
-// lever. Left (anticlockwise) lie the swinging platform with its lever, the dark mountain with its
-// lanterns and the cave battery place, the test box beside the breakable box, and the lighthouse.
-// Cliffs close the way round at both ends.
+// the light at the top. Right of the start (clockwise) lie the batteries: the slow lever and the
+// saw battery place before the saws on their rails, which stop only when their battery is taken;
+// past them the lit mountain with its lanterns and the cave battery place; then the breakable box
+// before the test box that walls off the third battery. Left of the start stand the electro
+// station and the elevator with its lever under the cabin: with three batteries in the station
+// the cabin rises to the ledge of a wall that nothing else climbs, with the checkpoint on its top;
+// along the plateau beyond it the swinging platform stands upright in the way until its lever lays
+// it down, and behind it the lighthouse ends the level. Cliffs close the way round at both ends.
 #include "Level6Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <box2d/box2d.h>
+
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -27,21 +34,58 @@ void level6Cliff(PlanetLevelBuilder& level, const std::string& name, float polar
 	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
 }
 
-void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+/// A lever standing on the ground, or on a top lift metres up.
+void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift = 0.0f)
 {
-	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, 0.5f);
+	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, lift + 0.5f);
 	scene.applicable(scene.box(body, 0.3f, 0.5f, true), kLevel6ActionSpot);
-	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off", std::string(), lift == 0.0f);
 }
 
-/// A battery place the player takes the battery from and puts it back in, and the slot that
-/// shows the battery sitting in it.
-void level6BatteryPlace(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& prefix, float polar)
+/// A static block standing on the ground, its top the given height up: walls, plateaus and cliffs.
+int level6Block(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float halfWidth,
+                float top)
 {
+	const int block = level.thing(name, "Object", polar, halfWidth, 0.5f * top, false);
+	scene.ground(scene.body(block)->GetFixtureList(), "STONE");
+	level.image(block, "textures/menu/rock.png", top, 1.0f, name + "Image");
+	return block;
+}
+
+/// A battery as an item of the ring: "SpineInventoryObject_<id>" is its key. The ones a place
+/// holds start hidden in it.
+std::string level6Battery(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+{
+	const int id = level.next("SpineInventoryObject");
+	const int battery = scene.onSurface("Battery", "SpineInventoryObject", id, polar, 0.3f,
+	                                    "{\"InventoryObject\": {\"TypeName\": \"BATTERY\", \"InventoryObjectState\": "
+	                                    "\"InWorld\"}}");
+	scene.box(battery, 0.2f, 0.3f, true);
+	level.skeleton(battery, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	return "SpineInventoryObject_" + std::to_string(id);
+}
+
+/// The interaction set-up of a place that takes these batteries from the ring and gives them back.
+std::string level6Socket(const std::vector<std::string>& batteries, bool holding)
+{
+	std::string records;
+	for (const std::string& key : batteries)
+		records += std::string(records.empty() ? "" : ", ") + "{\"GUID\": \"" + key +
+		           "\", \"Action\": \"All\", \"IsUsed\": " + (holding ? "true" : "false") + "}";
+	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [" + records + "]}}";
+}
+
+/// A battery place holding its battery, and the slot that shows the battery sitting in it.
+/// Returns the battery's key.
+std::string level6BatteryPlace(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& prefix, float polar)
+{
+	const std::string battery = level6Battery(scene, level, polar);
 	const int place = level.thing(prefix + "BatteryPlace", "BatteryPlace", polar, 0.3f, 0.3f, true);
-	scene.applicable(scene.box(place, 0.4f, 0.5f, true), kLevel6ActionSpot);
-	const int slot = level.thing(prefix + "SlotBattery", "SlotBattery", polar, 0.2f, 0.3f, true);
-	level.image(slot, "textures/objects/scenery/lantern.png", 0.5f, 1.6f, prefix + "SlotBatteryImage");
+	scene.applicable(scene.box(place, 0.4f, 0.6f, true), level6Socket({battery}, true));
+	const int slot = scene.onSurface(prefix + "SlotBattery", "SlotBattery", level.next("SlotBattery"), polar, 0.35f);
+	scene.box(slot, 0.15f, 0.2f, true);
+	level.skeleton(slot, "items/Battery/skeleton", "Animation", 0.5f, 1.2f, "Lie", std::string(), false);
+	return battery;
 }
 
 void level6Start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -52,72 +96,152 @@ void level6Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
 
-/// Right of the start: the station, the elevator and the saws.
-void level6PowerYard(SceneWriter& scene, PlanetLevelBuilder& level)
+/// A saw on its rail across the way: it slides and spins while its battery is in.
+void level6Saw(SceneWriter& scene, PlanetLevelBuilder& level, int index, float polar)
 {
-	const int station = level.thing("ElectroStation", "ElectroStation", 85.0f, 0.6f, 0.8f, true);
-	scene.applicable(scene.box(station, 0.7f, 0.9f, true), kLevel6ActionSpot);
-	level.skeleton(station, "ElectroStation/skeleton", "ElectroStation", 1.6f, 1.5f, "Battery0");
-	level6Lever(scene, level, "ElevatorLever", 82.0f);
-	// The elevator: a cabin floor that rides a rail straight up from the ground.
-	const int elevator = level.thing("Elevator", "Elevator", 78.0f, 0.2f, 0.2f, true);
-	const int floor = scene.part(elevator, "ElevatorPlatform", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(floor, 1.2f, 0.15f, true);
-	scene.prismatic(elevator, floor, b2Vec2(0.0f, 1.0f), "ElevatorPlatformJoint", 0.0f, 6.0f, 0.0f, 5000.0f);
-	level.image(floor, "textures/objects/machines/elevator_platform.png", 0.3f, 1.3f, "ElevatorImage");
-	level6BatteryPlace(scene, level, "Saw", 74.0f);
-	level6Lever(scene, level, "SlowSpeedSawLever", 72.0f);
-	for (int i = 0; i < 2; ++i)
-	{
-		const float polar = 67.0f - 4.0f * static_cast<float>(i);
-		const int platform = level.thing("SawPlatform", "SawPlatform", polar, 1.5f, 0.1f, true);
-		level.image(platform, "textures/objects/machines/saw_rail.png", 0.3f, 1.2f, "SawRailImage" + std::to_string(i));
-		const int hub = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 0.5f, std::string(),
-		                                b2_dynamicBody);
-		scene.box(hub, 0.2f, 0.2f, true);
-		const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
-		scene.prismatic(rail, hub, b2Vec2(1.0f, 0.0f), "SawJoint", -1.0f, 1.0f, 0.0f, 1.0e4f);
-		const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-		scene.circle(blade, 0.4f, true);
-		scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 1.0e4f);
-		level.image(blade, "textures/objects/machines/saw.png", 0.8f, 1.3f, "SawImage" + std::to_string(i));
-	}
-	level6Cliff(level, "YardCliff", 58.0f);
+	const int platform = level.thing("SawPlatform", "SawPlatform", polar, 1.5f, 0.1f, true);
+	level.image(platform, "textures/objects/machines/saw_rail.png", 0.3f, 1.2f, "SawRailImage" + std::to_string(index));
+	const int hub = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 0.5f, std::string(),
+	                                b2_dynamicBody);
+	scene.box(hub, 0.2f, 0.2f, true);
+	const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
+	scene.prismatic(rail, hub, b2Vec2(1.0f, 0.0f), "SawJoint", -1.0f, 1.0f, 0.0f, 1.0e4f);
+	const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.flag(scene.circle(blade, 0.4f, true), "DamageFixture");
+	scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 1.0e4f);
+	level.image(blade, "textures/objects/machines/saw.png", 0.8f, 1.3f, "SawImage" + std::to_string(index));
 }
 
-/// Left of the start: the platform, the mountain, the boxes and the lighthouse.
-void level6Way(SceneWriter& scene, PlanetLevelBuilder& level)
+/// Right of the start: the saws with their battery and slow lever, the mountain with the cave
+/// battery, and the third battery behind the test box. Returns the batteries' keys.
+std::vector<std::string> level6Batteries(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level6Lever(scene, level, "PlatformLever", 100.0f);
-	const int platform = level.thing("Platform", "Platform", 104.0f, 0.2f, 0.2f, true);
-	const int deck = scene.part(platform, "PlatformDeck", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(deck, 1.5f, 0.1f, true);
-	scene.revolute(platform, deck, scene.body(platform)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -60.0f, 0.0f);
-	level.image(deck, "textures/objects/machines/moving_platform.png", 0.3f, 1.3f, "PlatformImage");
-	const int darkness = level.thing("MountainDarkness", "MountainDarkness", 115.0f, 3.0f, 3.0f, true);
+	std::vector<std::string> batteries;
+	level6Lever(scene, level, "SlowSpeedSawLever", 86.0f);
+	batteries.push_back(level6BatteryPlace(scene, level, "Saw", 82.0f));
+	level6Saw(scene, level, 0, 74.0f);
+	level6Saw(scene, level, 1, 69.0f);
+
+	const int darkness = level.thing("MountainDarkness", "MountainDarkness", 63.0f, 3.0f, 3.0f, true);
 	level.image(darkness, "textures/objects/scenery/hill.png", 6.0f, 3.0f, "MountainDarknessImage");
 	for (int i = 0; i < 2; ++i)
 	{
 		const int lantern = scene.onSurface("LanternLight", "LanternLight", level.next("LanternLight"),
-		                                    111.0f + 8.0f * static_cast<float>(i), 2.0f, "{\"State\": \"On\"}");
+		                                    66.0f - 6.0f * static_cast<float>(i), 2.0f, "{\"State\": \"On\"}");
 		scene.box(lantern, 0.2f, 0.2f, true);
 		level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
 	}
-	level6BatteryPlace(scene, level, "Cave", 122.0f);
-	const int testBox = level.thing("TestBox", "Object", 127.0f, 0.4f, 0.4f, true);
-	level.image(testBox, "textures/objects/draggable_box.png", 0.8f, 1.2f, "TestBoxImage");
-	const int breakable = level.thing("BreacableBox", "BreacableBox", 130.0f, 0.4f, 0.4f, true);
+	batteries.push_back(level6BatteryPlace(scene, level, "Cave", 63.0f));
+
+	// The breakable box stands before the test box; the shovel breaks it, which switches the test
+	// box off. Dynamic, so that the shovel (a kinematic body) meets it, and welded to an anchor
+	// under the ground until it breaks; then it flies off and comes down somewhere, solid and
+	// ground to stand on.
+	const int breakable = scene.onSurface("BreacableBox", "BreacableBox", level.next("BreacableBox"), 57.5f, 0.4f,
+	                                      std::string(), b2_dynamicBody);
+	scene.ground(scene.box(breakable, 0.4f, 0.4f, true), "WOOD");
+	b2Fixture* struck = scene.box(breakable, 0.4f, 0.4f, true, "DamageFixture");
+	scene.flag(struck, "Damageable");
+	scene.ground(struck, "WOOD");
+	const int anchor = scene.part(breakable, "BreacableBoxAnchor", b2Vec2(0.0f, -0.8f));
+	scene.box(anchor, 0.05f, 0.05f, true);
+	scene.weld(anchor, breakable, "BreacableBoxWeld");
 	level.image(breakable, "textures/objects/wood.png", 0.8f, 1.2f, "BreacableBoxImage");
-	const int tower = level.thing("Lighthouse", "Lighthouse", 145.0f, 1.0f, 3.2f, true);
-	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	level.actionSpot(tower, 145.0f, 3.2f, 142.0f, 0.8f, 1.2f);
-	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 145.0f, 0.2f, 0.2f, true, level6CameraPoint(1));
-	level.thing("PlayerDisappearing", "Object", 144.0f, 0.2f, 0.2f, true);
-	level6Cliff(level, "Cliff", 157.0f);
+	const int testBox = level.thing("TestBox", "Object", 55.0f, 0.4f, 2.5f, false);
+	level.image(testBox, "textures/objects/draggable_box.png", 5.0f, 1.2f, "TestBoxImage");
+	batteries.push_back(level6Battery(scene, level, 51.0f));
+	level6Cliff(level, "YardCliff", 46.0f);
+	return batteries;
+}
+
+/// Left of the start: the station, the elevator to the wall's ledge and the checkpoint on the
+/// wall, then along the plateau to the platform and the lighthouse.
+void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<std::string>& batteries)
+{
+	const int station = level.thing("ElectroStation", "ElectroStation", 94.0f, 0.6f, 0.8f, true);
+	scene.applicable(scene.box(station, 0.7f, 0.9f, true), level6Socket(batteries, false));
+	level.skeleton(station, "ElectroStation/skeleton", "ElectroStation", 1.6f, 1.5f, "Battery0");
+
+	// The elevator: a cabin floor on a rail straight up from the ground, its lever under the
+	// cabin so that the hero standing on the floor reaches it.
+	constexpr float kCabinPolar = 100.5f;
+	constexpr float kCabinHalfWidth = 1.2f;
+	constexpr float kCabinLift = 0.22f;
+	constexpr float kCabinHalfThickness = 0.15f;
+	constexpr float kWallTop = 6.1f;
+	// Risen, the cabin's floor is level with the ledge and the wall's top.
+	constexpr float kCabinRise = kWallTop - kCabinLift - kCabinHalfThickness;
+	level6Lever(scene, level, "ElevatorLever", 99.0f);
+	const int elevator = level.thing("Elevator", "Elevator", kCabinPolar, 0.2f, kCabinLift, true);
+	const int floor = scene.part(elevator, "ElevatorPlatform", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.ground(scene.box(floor, kCabinHalfWidth, kCabinHalfThickness, false), "METAL");
+	scene.prismatic(elevator, floor, b2Vec2(0.0f, 1.0f), "ElevatorPlatformJoint", 0.0f, kCabinRise, 0.0f, 5000.0f);
+	level.image(floor, "textures/objects/machines/elevator_platform.png", 0.3f, 1.3f, "ElevatorImage");
+
+	// The wall beyond it; a ledge from its top reaches out to the risen cabin.
+	level6Block(scene, level, "ElevatorWall", 108.0f, 0.8f, kWallTop);
+	// The checkpoint on the wall's top, reached once the station is full and the elevator has
+	// risen: a sill standing a little out of the top, which the hero's body meets as he walks
+	// over it (his feet keep clear of the ground they walk on).
+	const int checkPoint = scene.onSurface("CheckPoint", "CheckPoint", level.next("CheckPoint"), 108.0f, kWallTop + 0.02f);
+	scene.ground(scene.box(checkPoint, 0.6f, 0.1f, false), "STONE");
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait", std::string(), false);
+	const float ledgeLift = kWallTop - 0.15f;
+	const float ledgeRadius = kLevel6Radius + ledgeLift;
+	const float cabinEdge = kCabinPolar + std::atan(kCabinHalfWidth / ledgeRadius) * 180.0f / b2_pi;
+	const float ledgePolar = cabinEdge + (0.15f + 1.0f) / ledgeRadius * 180.0f / b2_pi;
+	const int ledge = scene.onSurface("ElevatorLedge", "Object", level.next("Object"), ledgePolar, ledgeLift);
+	scene.ground(scene.box(ledge, 1.0f, 0.15f, false), "STONE");
+	level.image(ledge, "textures/objects/wood.png", 0.3f, 1.0f, "ElevatorLedgeImage");
+
+	// Beyond the wall the way goes on along the top of a plateau as high as the wall; the third
+	// stretch is lower by the platform's thickness, so that the platform laid down on it is level
+	// with the way.
+	constexpr float kDeckHalfThickness = 0.08f;
+	constexpr int kPlatformStretch = 2;
+	for (int i = 0; i < 6; ++i)
+		level6Block(scene, level, "Plateau" + std::to_string(i), 114.0f + 8.0f * static_cast<float>(i), 1.6f,
+		            i == kPlatformStretch ? kWallTop - 2.0f * kDeckHalfThickness - 0.02f : kWallTop);
+
+	// The platform: a plank on a hinge at its near end, standing upright in the way until its
+	// lever lays it down flat along the top.
+	level6Lever(scene, level, "PlatformLever", 122.0f, kWallTop);
+	const int platform = scene.onSurface("Platform", "Platform", level.next("Platform"), 126.4f,
+	                                     kWallTop - kDeckHalfThickness);
+	scene.box(platform, 0.1f, 0.1f, true);
+	const int deck = scene.part(platform, "PlatformDeck", b2Vec2(-1.5f, 0.0f), b2_dynamicBody);
+	scene.ground(scene.box(deck, 1.5f, kDeckHalfThickness, false), "WOOD");
+	scene.revolute(platform, deck, scene.body(platform)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -90.0f, 0.0f);
+	level.image(deck, "textures/objects/machines/moving_platform.png", 0.3f, 1.3f, "PlatformImage");
+
+	// The lighthouse at the plateau's far end, acted on at its door.
+	constexpr float kTowerPolar = 146.0f;
+	constexpr float kTowerHalfHeight = 3.2f;
+	const int tower = scene.onSurface("Lighthouse", "Lighthouse", level.next("Lighthouse"), kTowerPolar,
+	                                  kWallTop + kTowerHalfHeight);
+	scene.box(tower, 1.0f, kTowerHalfHeight, true);
+	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 2.0f * kTowerHalfHeight, 2.0f, "Working",
+	               std::string(), false);
+	// The door three degrees short of the tower, at the hero's height on the top.
+	const float doorRadius = kLevel6Radius + kWallTop + 1.2f;
+	const float towerRadius = kLevel6Radius + kWallTop + kTowerHalfHeight;
+	const float door = (kTowerPolar - 3.0f) * b2_pi / 180.0f;
+	const float towerAngle = kTowerPolar * b2_pi / 180.0f;
+	const b2Vec2 offset(doorRadius * std::cos(door) - towerRadius * std::cos(towerAngle),
+	                    doorRadius * std::sin(door) - towerRadius * std::sin(towerAngle));
+	scene.applicable(scene.box(tower, 0.8f, 1.2f, true, std::string(), std::string(),
+	                           b2MulT(b2Rot(towerAngle - 0.5f * b2_pi), offset)),
+	                 kLevel6ActionSpot);
+	const int camera = scene.onSurface("LighthouseLightCameraPoint", "RadialCameraPoint",
+	                                   level.next("RadialCameraPoint"), kTowerPolar, kWallTop + 0.2f,
+	                                   level6CameraPoint(1));
+	scene.box(camera, 0.2f, 0.2f, true);
+	const int disappearing =
+	    scene.onSurface("PlayerDisappearing", "Object", level.next("Object"), kTowerPolar - 1.0f, kWallTop + 0.2f);
+	scene.box(disappearing, 0.2f, 0.2f, true);
+	level6Block(scene, level, "Cliff", 160.0f, 0.8f, 12.0f);
 }
 } // namespace
 
@@ -128,7 +252,7 @@ bool writeLevel6Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level6Start(scene, level);
-	level6PowerYard(scene, level);
-	level6Way(scene, level);
+	const std::vector<std::string> batteries = level6Batteries(scene, level);
+	level6Way(scene, level, batteries);
 	return scene.write(path);
 }

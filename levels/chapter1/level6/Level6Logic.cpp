@@ -104,11 +104,14 @@ void Level6Logic::setupLevel()
 void Level6Logic::setupElevator()
 {
 	_elevator = findNamed<Elevator>("Elevator");
-	cutElevatorPower();
+	// A continue keeps the elevator and its lever as saved; the station's batteries decide its power.
+	if (!isContinued())
+		cutElevatorPower();
 	_elevatorLever = findNamed<Lever>("ElevatorLever");
 	if (!_elevatorLever)
 		return;
-	_elevatorLever->setOff();
+	if (!isContinued())
+		_elevatorLever->setOff();
 	_elevatorLever->onTurnedOn = [this]() { onElevatorLeverOn(); };
 	_elevatorLever->onTurnedOff = [this]() { onElevatorLeverOff(); };
 }
@@ -136,6 +139,9 @@ void Level6Logic::setupElectroStation()
 		return;
 	_electroStation->onChanged = [this]() { cutElevatorPower(); };
 	_electroStation->onCharged = [this]() { onStationFull(); };
+	// A station saved full still powers the elevator after a continue, wherever it was going.
+	if (isContinued() && _elevator && _electroStation->getState() == kLevel6StationFull)
+		_elevator->platformPosition = kLevel6Powered;
 }
 
 void Level6Logic::cutElevatorPower()
@@ -201,7 +207,9 @@ void Level6Logic::setupSaws()
 		if (!isContinued())
 			_sawMotors[i]->start();
 	}
-	setSawSpeed(0, kLevel6FastSaw);
+	// A continue keeps the speed the slow lever chose.
+	if (!isContinued())
+		setSawSpeed(0, kLevel6FastSaw);
 
 	_sawBatteryPlace = findNamed<BatteryPlace>("SawBatteryPlace");
 	if (_sawBatteryPlace)
@@ -215,7 +223,8 @@ void Level6Logic::setupSaws()
 	_slowSawLever = findNamed<Lever>("SlowSpeedSawLever");
 	if (!_slowSawLever)
 		return;
-	_slowSawLever->setOff();
+	if (!isContinued())
+		_slowSawLever->setOff();
 	_slowSawLever->onTurnedOn = [this]() { setSawsSlow(); };
 	_slowSawLever->onTurnedOff = [this]() { setSawsFast(); };
 }
@@ -259,16 +268,17 @@ void Level6Logic::setSawSpeed(int status, float speed)
 void Level6Logic::setupPlatform()
 {
 	_platform = findNamed<PlayerPlatform>("Platform");
-	if (_platform)
+	// Resting at its end, then sent home to its start; a continue keeps it as saved.
+	if (_platform && !isContinued())
 	{
-		// Resting at its end, then sent home to its start.
 		_platform->onReachedEnd();
 		_platform->moveToStart();
 	}
 	_platformLever = findNamed<Lever>("PlatformLever");
 	if (!_platformLever)
 		return;
-	_platformLever->setOff();
+	if (!isContinued())
+		_platformLever->setOff();
 	_platformLever->onTurnedOn = [this]() {
 		if (_platform)
 			_platform->moveToEnd();
