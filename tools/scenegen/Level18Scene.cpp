@@ -162,8 +162,13 @@ int spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	const int body = scene.onSurface(name, "Spider", id, polar, 0.35f, custom, b2_dynamicBody);
 	scene.body(body)->SetFixedRotation(true);
 	scene.box(body, 0.5f, 0.3f, false, "Main")->SetFriction(0.0f);
-	const int attack = scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_kinematicBody);
-	scene.box(attack, 0.4f, 0.2f, true, "Attack");
+	// The jaws ride on its back, welded there; solid, so that a bite reaches a hero who stood
+	// against it before the jaws opened.
+	const int jaws = scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
+	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
+	bite->SetDensity(0.1f);
+	scene.weld(body, jaws, name + "JawsWeld");
+	scene.flag(bite, "DamageFixture");
 	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 1.6f, 1.4f, "Wait");
 	return body;
 }
@@ -185,7 +190,8 @@ void armorMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 	scene.body(body)->SetFixedRotation(true);
 	scene.flag(scene.box(body, 0.5f, 1.2f, false), "Damageable");
 	for (const char* arm : {"DamageArm1", "DamageArm2"})
-		scene.box(scene.part(body, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody), 0.2f, 0.2f, true);
+		scene.flag(scene.box(scene.part(body, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody), 0.2f, 0.2f, true, arm),
+		           "DamageFixture");
 	level.skeleton(body, "creatures/ArmorMonster/skeleton", "Animation", 2.6f, 1.4f, "Wait");
 	ScenePicture strike(body, "", "pile_dust.plist", 1.0f, 1.6f, "AuraStrike");
 	strike.typeName = "Particles";
