@@ -92,3 +92,49 @@ TEST_F(Level25BossAttacks, AFallingCometKillsTheHeroUnderItAndBurstsOnTheGround)
 	EXPECT_TRUE(player->isDead()) << "the comet fell through the hero";
 	EXPECT_TRUE(burst) << "the comet fell through the ground";
 }
+
+// A comet that bursts beside the hero, its falling stone clear of him, still kills him: the
+// blast covers him already as it goes off.
+TEST_F(Level25BossAttacks, ACometBurstingBesideTheHeroKillsHimWithItsBlast)
+{
+	Level25Logic* logic = buildFresh();
+	ASSERT_NE(logic, nullptr);
+	Player* player = logic->getPlayer();
+	ASSERT_FALSE(logic->getComets().empty());
+	BossPrincessComet* comet = logic->getComets().front();
+	b2Body* hero = player->getMainBody();
+	const b2Vec2 beside = hero->GetWorldPoint(b2Vec2(1.3f, 5.0f));
+	comet->setTransform(beside.x, beside.y, hero->GetAngle());
+	comet->launch();
+	bool burst = false;
+	bool diedFalling = false;
+	for (int frame = 0; frame < 180 && !(burst && player->isDead()); ++frame)
+	{
+		_frames.step();
+		// The blast strikes in the step the comet bursts in.
+		const bool bursting = comet->getState() == BossPrincessComet::State::Exploding;
+		diedFalling = diedFalling || (player->isDead() && !burst && !bursting);
+		burst = burst || bursting;
+	}
+	ASSERT_TRUE(burst) << "the comet never reached the ground";
+	EXPECT_FALSE(diedFalling) << "the stone itself fell on him: the blast is not what this tests";
+	EXPECT_TRUE(player->isDead()) << "the blast spared the hero beside it";
+}
+
+// Her stamp raises the spikes out of the ground under the hero where he stands: the row comes up
+// through him, not over his head nor under his feet.
+TEST_F(Level25BossAttacks, HerStampRaisesTheSpikesThroughTheHeroStandingOnTheGround)
+{
+	Level25Logic* logic = buildFresh();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	Player* player = logic->getPlayer();
+	ASSERT_NE(boss, nullptr);
+	ASSERT_TRUE(boss->onSpikesGroundHit) << "the level hears her stamp";
+	_frames.step(30);
+	ASSERT_FALSE(player->isDead());
+	boss->onSpikesGroundHit();
+	for (int frame = 0; frame < 150 && !player->isDead(); ++frame)
+		_frames.step();
+	EXPECT_TRUE(player->isDead()) << "the spikes rose beside the hero, not through him";
+}
