@@ -16,21 +16,18 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
 namespace level25playthrough
 {
-class Level25PlayThrough : public ScriptedLevelFixture<Level25Logic>
-{
-protected:
-	Level25PlayThrough() : ScriptedLevelFixture(24, "level25.xml", "lvl25.json") {}
-};
-
 float level25PolarOf(b2Body* body)
 {
 	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
@@ -65,14 +62,81 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	            core ? static_cast<int>(core->getState()) : -1,
 	            coreObject ? level25PolarOf(coreObject->getBodyByTypeName("MainBody")) : 0.0f,
 	            princess ? princess->getState() : -1, princess ? princess->getPhase() : -1, falling, bursting);
-	if (!logic->isPrincessMode())
-		return;
 	auto* human = dynamic_cast<BaseWorldObject*>(logic->getWorld()->getWorldContent()->findObjectByName("Princess"));
 	std::printf("   princess %.1f", human ? level25PolarOf(human->getMainBody()) : 0.0f);
 	for (Unborn* unborn : logic->getUnborns())
 		std::printf(" | unborn %.1f st %d", level25PolarOf(unborn->getMainBody()), unborn->getStateId());
 	std::printf("\n");
 }
+/// One stretch of the battle: its recording and when it is over.
+struct Level25Stretch
+{
+	const char* recording;
+	std::function<bool()> done;
+};
+
+class Level25PlayThrough : public ScriptedLevelFixture<Level25Logic>
+{
+protected:
+	Level25PlayThrough() : ScriptedLevelFixture(24, "level25.xml", "lvl25.json") {}
+
+	/// The story by its recorded keys, up to the battle's start; null when it did not get there.
+	Level25Logic* playToTheBattle()
+	{
+		Level25Logic* logic = build();
+		if (!logic)
+			return nullptr;
+		const bool started = play("level25_playthrough.txt",
+		                          [&]() { return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled(); },
+		                          60 * 20);
+		EXPECT_TRUE(started);
+		EXPECT_EQ(savedLogic()["MusicConfig"], 1) << "the battle did not start";
+		return started && savedLogic()["MusicConfig"] == 1 ? logic : nullptr;
+	}
+
+	/// The hero struck down, once per death.
+	bool struckDown(Level25Logic* logic, int times) const
+	{
+		Player* player = logic->getPlayer();
+		return _deaths == times && !player->isDead() && logic->isPlayerControlEnabled();
+	}
+
+	/// Plays the stretches in turn, `watch` on every frame; false at the first that does not end
+	/// as it should. QM_LEVEL25_TRACE prints the state while re-recording.
+	bool playStretches(Level25Logic* logic, const std::vector<Level25Stretch>& stretches,
+	                   const std::function<void(const char*)>& watch)
+	{
+		const bool trace = std::getenv("QM_LEVEL25_TRACE") != nullptr;
+		Player* player = logic->getPlayer();
+		for (const Level25Stretch& stretch : stretches)
+		{
+			int frame = 0;
+			const bool played = play(stretch.recording,
+			                         [&]() {
+				                         _deaths += player->isDead() && !_wasDead ? 1 : 0;
+				                         _wasDead = player->isDead();
+				                         watch(stretch.recording);
+				                         if (trace && frame % 15 == 0)
+					                         level25TraceBattle(logic, stretch.recording, frame);
+				                         ++frame;
+				                         return stretch.done();
+			                         },
+			                         60);
+			if (!played || !stretch.done())
+			{
+				ADD_FAILURE() << stretch.recording << " did not end as it should: boss "
+				              << logic->getBossPrincess()->getStateId() << ", player at "
+				              << level25PolarOf(player->getMainBody()) << " state "
+				              << static_cast<int>(player->getStateType());
+				return false;
+			}
+		}
+		return true;
+	}
+
+	int _deaths = 0;
+	bool _wasDead = false;
+};
 } // namespace level25playthrough
 
 using namespace level25playthrough;
@@ -88,51 +152,26 @@ using namespace level25playthrough;
 // unborn of her phase (their fists only come at his back) and strong blows kill three pairs, while
 // the comets her phase calls down burst around him; the monster comes back. The core, now in the
 // left womb, is fetched the long way again and handed over as she comes round the other side, and
-// a second blow takes her second life. QM_LEVEL25_TRACE prints the state while re-recording.
+// a second blow takes her second life.
 TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 {
-	Level25Logic* logic = build();
+	Level25Logic* logic = playToTheBattle();
 	ASSERT_NE(logic, nullptr);
-	Player* player = logic->getPlayer();
-	OtherBro* other = logic->getOther();
-	int frame = 0;
-	const bool trace = std::getenv("QM_LEVEL25_TRACE") != nullptr;
-	ASSERT_TRUE(play("level25_playthrough.txt",
-	                 [&]() {
-		                 if (trace && frame % 30 == 0)
-			                 std::printf("f%d player %.1f state %d input %d | other %.1f state %d | holders %d | "
-			                             "princess %d boss %d music %d | dialog %s\n",
-			                             frame, level25PolarOf(player->getMainBody()),
-			                             static_cast<int>(player->getStateType()),
-			                             logic->isPlayerControlEnabled() ? 1 : 0,
-			                             level25PolarOf(other->getMainBody()), other->getStateId(),
-			                             level25CategoryOf(find<WorldObject>("LeftColoumnHolder")),
-			                             find<PrincessHuman>("PrincessHuman")->getState(),
-			                             logic->getBossPrincess()->getStateId(), logic->getMusicConfig(),
-			                             currentDialog(logic).c_str());
-		                 ++frame;
-		                 return logic->getMusicConfig() == 1 && logic->isPlayerControlEnabled();
-	                 },
-	                 60 * 20));
-	ASSERT_EQ(savedLogic()["MusicConfig"], 1) << "the battle did not start";
 	// The holders' collision is kept in no record.
 	EXPECT_EQ(level25CategoryOf(find<WorldObject>("LeftColoumnHolder")), 0) << "the wave broke the holders";
 	auto* core = find<InventoryObject>("DarkCore");
 	ASSERT_NE(core, nullptr);
 	EXPECT_EQ(saved("DarkCore")["InventoryStatus"], InWorld) << "the core waits by a womb";
 
+	Player* player = logic->getPlayer();
+	OtherBro* other = logic->getOther();
 	BossPrincess* boss = logic->getBossPrincess();
-	int deaths = 0;
-	bool wasDead = false;
 	bool picked = false, waved = false, laidDown = false, lit = false, knifeOut = false, princessShown = false;
 	float pickedAt = 0.0f;
 	int pairs = 0;
 	int lastStage = 0;
 	int cometsBurst = 0;
-	// Read on every frame of every stretch: what the checks below ask about.
-	auto watch = [&]() {
-		deaths += player->isDead() && !wasDead ? 1 : 0;
-		wasDead = player->isDead();
+	auto watch = [&](const char*) {
 		if (!picked && core->getState() == InInventory)
 		{
 			picked = true;
@@ -149,64 +188,71 @@ TEST_F(Level25PlayThrough, TheBattleByRecordedKeysTakesTwoOfHerLives)
 		for (BossPrincessComet* comet : logic->getComets())
 			cometsBurst += comet->getState() == BossPrincessComet::State::Exploding ? 1 : 0;
 	};
-	const struct
-	{
-		const char* recording;
-		std::function<bool()> done;
-	} stretches[] = {
-	    {"level25_hurt_playthrough.txt",
-	     [&]() { return deaths == 1 && !player->isDead() && logic->isPlayerControlEnabled(); }},
-	    {"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
-	    {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
-	    {"level25_human_playthrough.txt", [&]() { return boss->getStateId() == 23; }},
-	    {"level25_second_blow_playthrough.txt", [&]() { return boss->getLife() < 2.0f; }},
-	};
-	for (const auto& stretch : stretches)
-	{
-		int stretchFrame = 0;
-		ASSERT_TRUE(play(stretch.recording,
-		                 [&]() {
-			                 watch();
-			                 if (trace && stretchFrame % 15 == 0)
-				                 level25TraceBattle(logic, stretch.recording, stretchFrame);
-			                 ++stretchFrame;
-			                 return stretch.done();
-		                 },
-		                 60));
-		ASSERT_TRUE(stretch.done()) << stretch.recording << ": boss " << boss->getStateId() << ", player at "
-		                            << level25PolarOf(player->getMainBody()) << " state "
-		                            << static_cast<int>(player->getStateType());
-		if (std::string(stretch.recording) == "level25_hurt_playthrough.txt")
-		{
-			EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"BossPrincess"}) << "her blow";
-			EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
-			picked = waved = laidDown = lit = false;
-		}
-		if (std::string(stretch.recording) == "level25_blow_playthrough.txt")
-		{
-			EXPECT_TRUE(picked) << "the hero reached the core";
-			EXPECT_LT(pickedAt, -40.0f) << "by the right womb";
-			EXPECT_TRUE(waved) << "the Other took the core";
-			EXPECT_TRUE(laidDown) << "his wave laid her down";
-			EXPECT_TRUE(lit) << "the hero's light came out";
-			EXPECT_TRUE(knifeOut) << "the hero swung the knife";
-			EXPECT_EQ(saved(boss)["State"], 3) << "a stunned hit turns her back into the princess";
-			EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f);
-			picked = laidDown = false;
-		}
-		if (std::string(stretch.recording) == "level25_human_playthrough.txt")
-		{
-			EXPECT_TRUE(princessShown) << "the princess shown where the monster stood";
-			EXPECT_EQ(pairs, 3) << "three pairs of unborns sent";
-			EXPECT_GT(cometsBurst, 0) << "her comets came down on the planet";
-			EXPECT_EQ(saved(boss)["State"], 23) << "the monster came back";
-		}
-	}
+
+	ASSERT_TRUE(playStretches(logic, {{"level25_hurt_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                          watch));
+	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"BossPrincess"}) << "her blow";
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+	picked = waved = laidDown = lit = false;
+
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }}},
+	                          watch));
+	EXPECT_TRUE(picked) << "the hero reached the core";
+	EXPECT_LT(pickedAt, -40.0f) << "by the right womb";
+	EXPECT_TRUE(waved) << "the Other took the core";
+	EXPECT_TRUE(laidDown) << "his wave laid her down";
+	EXPECT_TRUE(lit) << "the hero's light came out";
+	EXPECT_TRUE(knifeOut) << "the hero swung the knife";
+	EXPECT_EQ(saved(boss)["State"], 3) << "a stunned hit turns her back into the princess";
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f);
+	picked = laidDown = false;
+
+	ASSERT_TRUE(playStretches(
+	    logic, {{"level25_human_playthrough.txt", [&]() { return boss->getStateId() == 23; }}}, watch));
+	EXPECT_TRUE(princessShown) << "the princess shown where the monster stood";
+	EXPECT_EQ(pairs, 3) << "three pairs of unborns sent";
+	EXPECT_GT(cometsBurst, 0) << "her comets came down on the planet";
+	EXPECT_EQ(saved(boss)["State"], 23) << "the monster came back";
+
+	ASSERT_TRUE(playStretches(
+	    logic, {{"level25_second_blow_playthrough.txt", [&]() { return boss->getLife() < 2.0f; }}}, watch));
 	EXPECT_TRUE(picked) << "the core fetched again";
 	EXPECT_TRUE(laidDown) << "the Other's wave laid her down again";
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 1.0f);
 	EXPECT_EQ(saved(logic->getBossPrincessHandler())["Phase"], 2);
-	EXPECT_EQ(deaths, 1) << "only the recorded blow struck the hero down";
+	EXPECT_EQ(_deaths, 1) << "only the recorded blow struck the hero down";
 	expectHurt({"Unborn"});
 	expectUsed({"DarkCore"});
+}
+
+// With her first life taken and the monster back, her spikes: the hero, over the right heap where
+// she cannot follow, stands within her reach; she stamps and the spikes come up under him. He dies,
+// the battle starts again from its checkpoint with her lives whole, and the same keys take her
+// first life again.
+TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	bool spikesRose = false;
+	auto watch = [&](const char*) { spikesRose = spikesRose || boss->getStateId() == 10; };
+	ASSERT_TRUE(playStretches(
+	    logic,
+	    {{"level25_hurt_playthrough.txt", [&]() { return struckDown(logic, 1); }},
+	     {"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	     {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+	     {"level25_human_playthrough.txt", [&]() { return boss->getStateId() == 23; }},
+	     {"level25_spikes_playthrough.txt", [&]() { return struckDown(logic, 2); }}},
+	    watch));
+	EXPECT_TRUE(spikesRose) << "she stamped her spikes up";
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossPrincessSpikes"), hurtBy.end()) << "her spikes";
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }}},
+	                          watch));
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f) << "the same keys take her first life again";
 }
