@@ -66,6 +66,11 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	std::printf("   princess %.1f", human ? level25PolarOf(human->getMainBody()) : 0.0f);
 	for (Unborn* unborn : logic->getUnborns())
 		std::printf(" | unborn %.1f st %d", level25PolarOf(unborn->getMainBody()), unborn->getStateId());
+	if (std::getenv("QM_LEVEL25_COMETS"))
+		for (BossPrincessComet* comet : logic->getComets())
+			if (comet->getState() != BossPrincessComet::State::Idle)
+				std::printf(" | comet %.1f r %.0f", level25PolarOf(comet->getMainBody()),
+				            comet->getMainBody()->GetPosition().Length());
 	std::printf("\n");
 }
 /// One stretch of the battle: its recording and when it is over.
@@ -255,4 +260,22 @@ TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
 	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }}},
 	                          watch));
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f) << "the same keys take her first life again";
+}
+
+// In her first princess phase a wave of comets comes down around the hero; he steps under one as
+// it falls and it strikes him down: the battle starts again from its checkpoint.
+TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_hurt_playthrough.txt", [&]() { return struckDown(logic, 1); }},
+	                           {"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+	                           {"level25_comet_playthrough.txt", [&]() { return struckDown(logic, 2); }}},
+	                          [](const char*) {}));
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossPrincessComet"), hurtBy.end()) << "her comet";
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 }
