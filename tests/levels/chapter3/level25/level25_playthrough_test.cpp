@@ -66,6 +66,7 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	std::printf("   princess %.1f", human ? level25PolarOf(human->getMainBody()) : 0.0f);
 	for (Unborn* unborn : logic->getUnborns())
 		std::printf(" | unborn %.1f st %d", level25PolarOf(unborn->getMainBody()), unborn->getStateId());
+	// QM_LEVEL25_COMETS adds where her comets are.
 	if (std::getenv("QM_LEVEL25_COMETS"))
 		for (BossPrincessComet* comet : logic->getComets())
 			if (comet->getState() != BossPrincessComet::State::Idle)
