@@ -6,6 +6,7 @@
 #include "media/sound/BaseSound.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/contacts/ContactFixtures.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/display/ParticlesBody.h"
@@ -151,6 +152,12 @@ void BossPrincessComet::explode()
 	}
 	if (_fallSound)
 		_fallSound->start();
+	// The blast sensor has overlapped whatever stands beside the landing since the last moments
+	// of the fall, and a sensor strikes only when a touch begins: the blast strikes what it
+	// covers as it goes off.
+	if (_mainBody)
+		DamageDamageableContactManager::applyToTouching(_mainBody,
+		                                                DamageDamageableContactManager::sensorOverlaps(_mainBody));
 	if (_image)
 		_image->runAction(engine::Sequence::createWithTwoActions(engine::FadeOut::create(0.3f),
 		                                                         engine::CallFunc::create([this] { reset(); })));

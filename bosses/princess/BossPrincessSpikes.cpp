@@ -120,6 +120,12 @@ void BossPrincessSpikes::crack()
 	}
 }
 
+void BossPrincessSpikes::raiseDust()
+{
+	if (_weakDust)
+		_weakDust->resetSystem();
+}
+
 void BossPrincessSpikes::fixedUpdate(float)
 {
 	engine::Node* space = getWorld() ? getWorld()->getLayer(LayerNames::kMainLayer) : nullptr;

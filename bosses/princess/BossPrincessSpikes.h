@@ -46,6 +46,8 @@ public:
 	void startWave();
 	/// The crack sound and the ground burst at the row.
 	void crack();
+	/// The dust the row throws up where it has just been moved under the ground.
+	void raiseDust();
 
 	State getState() const { return _state; }
 	SkeletonAnimationBody* getSkeleton() const { return _skeleton; }

@@ -35,9 +35,9 @@ void level25Marker(PlanetLevelBuilder& level, const std::string& name, float pol
 }
 
 /// A particle node on the body, looked up by the object under the name.
-void level25Particles(SceneWriter& scene, int body, const std::string& name)
+void level25Particles(SceneWriter& scene, int body, const std::string& name, const char* file = kLevel25Glow)
 {
-	ScenePicture particles(body, "", kLevel25Glow, 2.0f, 2.0f, name);
+	ScenePicture particles(body, "", file, 2.0f, 2.0f, name);
 	particles.typeName = "Particles";
 	scene.picture(particles);
 }
@@ -76,7 +76,7 @@ std::string level25Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 "{\"InventoryObject\": {\"TypeName\": \"DARK_CORE\", \"InventoryObjectState\": "
 	                                 "\"InWorld\"}}");
 	scene.box(core, 0.2f, 0.3f, true);
-	level.skeleton(core, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	level.skeleton(core, "items/DarkCore/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	return coreKey;
 }
 
@@ -155,12 +155,23 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int boss = scene.onSurface("BossPrincess", "BossPrincess", 0, 270.0f, 2.5f, std::string(), b2_dynamicBody);
-	scene.flag(scene.box(boss, 1.5f, 2.5f, false), "Damageable");
+	b2Fixture* main = scene.box(boss, 1.5f, 2.5f, false);
+	scene.flag(main, "Damageable");
+	// Her tail blows and spike stamps hurt with the whole body; her bites with the mouths, her
+	// grabs with the arms.
+	scene.flag(main, "DamageFixture");
 	for (const char* part : {"HeadBodyLeft", "HeadBodyRight", "Mouth1", "Mouth2", "Mouth3", "Mouth4",
 	                         "MaxillaBodyLeft", "MaxillaBodyRight", "Arm1BodyLeft", "Arm2BodyLeft", "Arm1BodyRight",
 	                         "Arm2BodyRight"})
-		scene.box(scene.part(boss, part, b2Vec2(0.0f, 1.0f), b2_kinematicBody), 0.5f, 0.5f, true);
+	{
+		b2Fixture* fixture = scene.box(scene.part(boss, part, b2Vec2(0.0f, 1.0f), b2_kinematicBody), 0.5f, 0.5f, true);
+		const std::string name = part;
+		if (name.rfind("Mouth", 0) == 0 || name.rfind("Arm", 0) == 0)
+			scene.flag(fixture, "DamageFixture");
+	}
 	level.skeleton(boss, "BossPrincess/skeleton", "Monster", 8.0f, 3.0f, "Transformation", "Monster");
+	// The glow she comes out of, shrinking as her summoning scream fades.
+	level25Particles(scene, boss, "AppearingAura");
 	for (const char* effect : {"BossPrincessHitParticles", "PrincessTailGroundHitParticles",
 	                           "BossPrincessScreamParticles", "BossPrincessSpikesGroundHit",
 	                           "BossPrincessTransformationLeft", "BossPrincessTransformationHead",
@@ -179,12 +190,15 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                level25Polar(270.0f, kLevel25Radius - 5.0f), 0.0f);
 	scene.box(spikes, 1.0f, 1.0f, true);
 	level.skeleton(spikes, "BossPrincessSpikes/skeleton", "Animation", 4.0f, 2.5f, "Empty", std::string(), false);
-	// Five spikes, each on its numbered bone.
+	level25Particles(scene, spikes, "WeakDust", "boss_princess_spikes_dust.plist");
+	// Five spikes, each on its numbered bone. A spike's body stands at its root and turns with
+	// its bone a quarter round, so the blade runs up its body's negative x.
 	for (int i = 0; i < 5; ++i)
 	{
 		const int spike = scene.part(spikes, "Spike", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
 		scene.number(spike, "ObjectID", i);
-		scene.box(spike, 0.15f, 0.8f, true);
+		scene.flag(scene.box(spike, 1.8f, 0.15f, true, std::string(), std::string(), b2Vec2(-1.9f, 0.0f)),
+		           "DamageFixture");
 	}
 	level25Emitter(level, "SpikesGroundHit", 270.0f);
 
@@ -194,8 +208,13 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 		const std::string name = "BossPrincessComet" + std::to_string(i);
 		const int comet = scene.object(name, "BossPrincessComet", i, level25Polar(20.0f * i, 400.0f), 0.0f,
 		                               std::string(), b2_dynamicBody);
-		scene.box(comet, 0.5f, 0.5f, true);
-		level.image(comet, "textures/objects/boss_moon_comet.png", 1.5f, 3.5f, "Image");
+		// Its main fixture finds the ground, its damage fixture hurts on the way down and its
+		// blast fixture round it as it bursts.
+		scene.box(comet, 0.5f, 0.5f, true, std::string(), "MainFixture");
+		scene.flag(scene.box(comet, 0.5f, 0.5f, true, std::string(), "DamageFixture"), "DamageFixture");
+		scene.flag(scene.box(comet, 1.5f, 1.5f, true, std::string(), "BoomFixture"), "DamageFixture");
+		level.image(comet, "textures/objects/boss_princess_comet.png", 1.5f, 3.5f, "Image");
+		level25Particles(scene, comet, "Particles", "boss_princess_comet_trail.plist");
 		level25Emitter(level, name + "BoomParticles", 270.0f);
 		level25Emitter(level, name + "TargetParticles", 270.0f);
 	}

@@ -237,6 +237,18 @@ Canvas drawBattery()
     return c;
 }
 
+/// The Other's dark core: a black heart of glass with a violet glow inside.
+Canvas drawDarkCore()
+{
+    Canvas c(32, 32);
+    c.fillCircle(16.0f, 16.0f, 15.0f, 0x2a1438ffu);
+    c.fillCircle(16.0f, 16.0f, 12.0f, 0x0d0512ffu);
+    c.fillCircle(16.0f, 17.0f, 7.0f, 0x7a3ab8c0u);
+    c.fillCircle(16.0f, 17.0f, 3.5f, 0xd0a8ffe0u);
+    c.fillCircle(11.0f, 10.0f, 2.5f, 0xffffff90u);
+    return c;
+}
+
 Canvas drawLighter()
 {
     Canvas c(20, 36);
@@ -278,6 +290,7 @@ bool writeItem(const std::string& root, const std::string& name, const Canvas& p
 bool writeItems(const std::string& root)
 {
     return writeItem(root, "Key", drawKey(), 36.0f, 15.0f) && writeItem(root, "Battery", drawBattery(), 18.0f, 30.0f) &&
+           writeItem(root, "DarkCore", drawDarkCore(), 24.0f, 24.0f) &&
            writeItem(root, "Wheel", drawWheel(32), 28.0f, 28.0f) && writeItem(root, "Lighter", drawLighter(), 15.0f, 27.0f) &&
            writeItem(root, "Dynamite", drawDynamiteStick(), 14.0f, 36.0f);
 }

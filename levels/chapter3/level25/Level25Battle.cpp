@@ -51,6 +51,7 @@
 #include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
 
 #include <cmath>
@@ -101,7 +102,13 @@ void Level25Logic::setupBossBattle()
 {
 	std::set<b2Fixture*> ground;
 	if (b2Body* planet = level25BattleBody(findNamed<WorldObject>("Planet")); planet && planet->GetFixtureList())
-		ground.insert(planet->GetFixtureList());
+	{
+		b2Fixture* surface = planet->GetFixtureList();
+		ground.insert(surface);
+		// The spikes rise out of the ground itself, wherever the planet's surface lies.
+		if (surface->GetType() == b2Shape::e_circle)
+			_spikesRadius = surface->GetShape()->m_radius;
+	}
 	for (WorldObject* pile : {_pileLeft, _pileRight})
 		if (b2Fixture* fixture = pile ? pile->getFixtureByName("PileGround") : nullptr)
 			ground.insert(fixture);
@@ -321,11 +328,13 @@ void Level25Logic::placeSpikesUnderPlayer()
 	if (!spikes || !physics)
 		return;
 	const float theta = playerBody->GetAngle() + b2_pi / 2.0f;
-	const b2Vec2 at = physics->getGravity() + 50.0f * b2Vec2(std::cos(theta), std::sin(theta));
-	level25BattleSnap(spikes, at, theta);
+	const b2Vec2 at = physics->getGravity() + _spikesRadius * b2Vec2(std::cos(theta), std::sin(theta));
+	// The row's drawing stands up along its own y, as the hero does: it takes his angle.
+	level25BattleSnap(spikes, at, playerBody->GetAngle());
 	if (_cameraNode)
 		_cameraNode->runAction(PerlinShakeAction::createEndless(10.0f, 1.0f));
 	_bossPrincessSpikes->playSoundOnBody(spikes, "SPINE_LIFT_GROUND_HIT", true);
+	_bossPrincessSpikes->raiseDust();
 }
 
 void Level25Logic::onScream()

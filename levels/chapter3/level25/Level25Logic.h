@@ -202,6 +202,8 @@ private:
 	int _cometWaveIndex = 0;
 	bool _princessMode = false;
 	bool _cometShakeActive = false;
+	/// How far from the planet's centre the spikes' row stands when it rises: the ground's radius.
+	float _spikesRadius = 50.0f;
 
 	bool _setUp = false;
 	bool _gameFinished = false;
