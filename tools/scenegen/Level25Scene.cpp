@@ -155,11 +155,20 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int boss = scene.onSurface("BossPrincess", "BossPrincess", 0, 270.0f, 2.5f, std::string(), b2_dynamicBody);
-	scene.flag(scene.box(boss, 1.5f, 2.5f, false), "Damageable");
+	b2Fixture* main = scene.box(boss, 1.5f, 2.5f, false);
+	scene.flag(main, "Damageable");
+	// Her tail blows and spike stamps hurt with the whole body; her bites with the mouths, her
+	// grabs with the arms.
+	scene.flag(main, "DamageFixture");
 	for (const char* part : {"HeadBodyLeft", "HeadBodyRight", "Mouth1", "Mouth2", "Mouth3", "Mouth4",
 	                         "MaxillaBodyLeft", "MaxillaBodyRight", "Arm1BodyLeft", "Arm2BodyLeft", "Arm1BodyRight",
 	                         "Arm2BodyRight"})
-		scene.box(scene.part(boss, part, b2Vec2(0.0f, 1.0f), b2_kinematicBody), 0.5f, 0.5f, true);
+	{
+		b2Fixture* fixture = scene.box(scene.part(boss, part, b2Vec2(0.0f, 1.0f), b2_kinematicBody), 0.5f, 0.5f, true);
+		const std::string name = part;
+		if (name.rfind("Mouth", 0) == 0 || name.rfind("Arm", 0) == 0)
+			scene.flag(fixture, "DamageFixture");
+	}
 	level.skeleton(boss, "BossPrincess/skeleton", "Monster", 8.0f, 3.0f, "Transformation", "Monster");
 	for (const char* effect : {"BossPrincessHitParticles", "PrincessTailGroundHitParticles",
 	                           "BossPrincessScreamParticles", "BossPrincessSpikesGroundHit",
@@ -184,7 +193,7 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	{
 		const int spike = scene.part(spikes, "Spike", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
 		scene.number(spike, "ObjectID", i);
-		scene.box(spike, 0.15f, 0.8f, true);
+		scene.flag(scene.box(spike, 0.15f, 0.8f, true), "DamageFixture");
 	}
 	level25Emitter(level, "SpikesGroundHit", 270.0f);
 
@@ -194,7 +203,11 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 		const std::string name = "BossPrincessComet" + std::to_string(i);
 		const int comet = scene.object(name, "BossPrincessComet", i, level25Polar(20.0f * i, 400.0f), 0.0f,
 		                               std::string(), b2_dynamicBody);
-		scene.box(comet, 0.5f, 0.5f, true);
+		// Its main fixture finds the ground, its damage fixture hurts on the way down and its
+		// blast fixture round it as it bursts.
+		scene.box(comet, 0.5f, 0.5f, true, std::string(), "MainFixture");
+		scene.flag(scene.box(comet, 0.5f, 0.5f, true, std::string(), "DamageFixture"), "DamageFixture");
+		scene.flag(scene.box(comet, 1.5f, 1.5f, true, std::string(), "BoomFixture"), "DamageFixture");
 		level.image(comet, "textures/objects/boss_moon_comet.png", 1.5f, 3.5f, "Image");
 		level25Emitter(level, name + "BoomParticles", 270.0f);
 		level25Emitter(level, name + "TargetParticles", 270.0f);

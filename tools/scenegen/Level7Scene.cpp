@@ -126,7 +126,7 @@ void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (const char* arm : {"ArmLeft", "ArmRight"})
 	{
 		const int body = scene.part(moon, arm, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-		scene.box(body, 0.6f, 0.6f, true);
+		scene.flag(scene.box(body, 0.6f, 0.6f, true), "DamageFixture");
 	}
 	scene.revolute(anchor, moon, b2Vec2(0.0f, 0.0f), "JointBossMoon", 0.12f, 1.0e6f);
 	level.skeleton(moon, "BossMoon/skeleton", "BossMoon", 8.0f, 3.0f, "Sleep", std::string(), false);
@@ -136,11 +136,11 @@ void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 
 	const int comet =
 	    scene.object("BossMoonComet", "BossMoonComet", 0, level7Polar(90.0f, 30.0f), 0.0f, std::string(), b2_dynamicBody);
-	scene.box(comet, 0.3f, 0.3f, true, std::string(), "MainFixture");
+	scene.flag(scene.box(comet, 0.3f, 0.3f, true, std::string(), "MainFixture"), "DamageFixture");
 	level.image(comet, "textures/objects/boss_moon_comet.png", 1.2f, 3.5f, "Image");
 	const int boom =
 	    scene.object("BossMoonCometBoom", "BossMoonCometBoom", 0, level7Polar(270.0f, 8.0f), 0.0f);
-	scene.circle(boom, 2.0f, true);
+	scene.flag(scene.circle(boom, 2.0f, true), "DamageFixture");
 	level7Emitter(level, "CometBoomParticles", 90.0f);
 	level7Emitter(level, "CatcherParticles", 90.0f);
 }
