@@ -236,10 +236,12 @@ void SceneWriter::ground(b2Fixture* fixture, const std::string& surface)
 	_scene.setStringProperty(fixture, surface, "GroundSurfaceType");
 }
 
-void SceneWriter::player(float polarDegrees, const std::string& name, int id)
+int SceneWriter::player(float polarDegrees, const std::string& name, int id)
 {
-	playerParts(onSurface(name, "Player", id, polarDegrees, kPlayerHalfHeight + 0.05f, std::string(), b2_dynamicBody),
-	            name, id);
+	const int index =
+		onSurface(name, "Player", id, polarDegrees, kPlayerHalfHeight + 0.05f, std::string(), b2_dynamicBody);
+	playerParts(index, name, id);
+	return index;
 }
 
 void SceneWriter::playerAt(const b2Vec2& feet)

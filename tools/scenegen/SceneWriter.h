@@ -97,8 +97,8 @@ public:
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
-	/// A second character of the player's kind takes another name and id.
-	void player(float polarDegrees, const std::string& name = "Player", int id = 0);
+	/// A second character of the player's kind takes another name and id. Returns its body's index.
+	int player(float polarDegrees, const std::string& name = "Player", int id = 0);
 	/// The player's weapon body: the shovel unless set before player() (levels played with the knife).
 	bool playerKnife = false;
 	/// The player standing upright with its feet at the point (flat levels).
