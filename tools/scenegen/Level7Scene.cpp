@@ -114,13 +114,14 @@ void level7Grass(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 	level.skeleton(grass, "scenery/AnimatedGrass/skeleton", "grass", 0.8f, 0.8f, "grass1Wait");
 }
 
-/// A spike that runs its command list from the start; the moon's fall lays it down.
+/// A spike that its command list raises at the start and keeps up for the whole fight, so a
+/// checkpoint finds it where a continue puts it back; the moon's fall lays it down.
 void level7Spike(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 {
 	const int id = level.next("Spike");
 	const int spike = scene.onSurface("Spike" + std::to_string(id), "Spike", id, polar, 0.4f,
-	                                  "{\"InitState\": \"Command\", \"Commands\": [{\"Up\": 0.5, \"UpDelay\": 2, "
-	                                  "\"Down\": 0.5, \"DownDelay\": 2}]}");
+	                                  "{\"InitState\": \"Command\", \"Commands\": [{\"Up\": 0.5, \"UpDelay\": 3600, "
+	                                  "\"Down\": 0.5, \"DownDelay\": 0}]}");
 	scene.box(spike, 0.4f, 0.4f, true);
 	const int blade = scene.part(spike, "SpikeBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
 	scene.flag(scene.box(blade, 0.3f, 0.5f, true, "Blade"), "DamageFixture");

@@ -181,6 +181,10 @@ void Level7Logic::setBattleTransition(float value)
 void Level7Logic::setupLevel()
 {
 	PlanetLevelLogic::setupLevel();
+	// The hero's record keeps the way his picture faced, not the way he walks: a continue turns
+	// him back to it, or his first step would flip him round.
+	if (isContinued() && _player && _player->getSkeleton() && _player->getMovementController())
+		_player->getMovementController()->facing = _player->getSkeleton()->getScaleX() < 0.0f ? kFacingLeft : kFacingRight;
 	setupPlayerAppearance();
 	restoreDefaultControls();
 	setupBossMoon();
