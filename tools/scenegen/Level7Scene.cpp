@@ -1,8 +1,10 @@
 // Level 7 ("lvl7.json"), described in metres and degrees round its planet. The hero steps out of
 // the light at the top; the battery cabinet stands beside the start and four catchers with
 // their buttons stand round the upper half, under the moon that circles the planet on its orbit
-// joint. Spikes guard the lower ends of the arena; grass grows between the catchers; the Other
-// waits unseen until the ending.
+// joint. Two rocks close the arena; the spikes stand behind them, where the moon's fall lays them
+// down, and the right-hand rock stands far enough out that the hero the falling moon throws
+// lands beyond the reach of its last blow. Grass grows between the catchers; the Other waits
+// unseen until the ending.
 #include "Level7Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -176,9 +178,9 @@ bool writeLevel7Scene(const std::string& path)
 	level7Catcher(scene, level, 4, 60.0f, 56.0f, batteryKey);
 	for (float polar : {94.0f, 80.0f, 110.0f, 66.0f})
 		level7Grass(scene, level, polar);
-	for (float polar : {40.0f, 36.0f, 136.0f, 140.0f})
+	for (float polar : {7.0f, 4.0f, 151.0f, 154.0f})
 		level7Spike(scene, level, polar);
-	level7Cliff(level, "CliffRight", 30.0f);
+	level7Cliff(level, "CliffRight", 12.0f);
 	level7Cliff(level, "CliffLeft", 146.0f);
 	level7Moon(scene, level);
 	// The Other comes into the world only at the end, beside the hero.

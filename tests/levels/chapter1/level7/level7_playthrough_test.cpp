@@ -33,11 +33,12 @@ float polarOf(b2Body* body)
 
 using namespace level7playthrough;
 
-// The recorded keys bring the hero out of the light, take the battery from its cabinet and power
-// the catchers one after another under the moon; each lit button overloads its catcher, until the
-// last press at the moon's last life brings the final grab. Thrown free, the hero crawls right,
-// the moon strikes once more, the Other comes and speaks, and the shovel ends the first chapter
-// into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
+// The recorded keys bring the hero out of the light and take the battery from its cabinet; the
+// moon, woken in the first catcher, kills him once with its smash, and from the growl he fights on:
+// he keeps out of its comets and blows, leads it over a powered catcher after another and overloads
+// each under it, until the press at its last life brings the final grab. Thrown free, out of reach
+// of its last blow, he crawls right, the Other comes and speaks, and the shovel ends the first
+// chapter into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
 TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 {
 	openStore();
@@ -88,6 +89,10 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 	                 },
 	                 60 * 30));
 	EXPECT_EQ(saved(boss)["Life"], 0);
-	expectUsed({"BatteryFactory"});
+	expectUsed({"Battery", "BatteryFactory", "Catcher", "CatcherButton1", "CatcherButton2", "CatcherButton3",
+	            "CatcherButton4"});
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossMoon"), hurtBy.end()) << "the moon never hurt the hero";
+	expectCheckpoints(1);
 	expectLevelEnd("Hospital 1", "the Other's shovel did not end the level", {"LVL7_BOOS_MOON_KILLER"});
 }
