@@ -330,8 +330,13 @@ bool Player::load(ObjectState* state)
 		_mainBody->SetEnabled(enabled);
 		PlayerObjectHooks::captureFallZones(_mainBody, _mainBody->GetTransform());
 	}
-	// The hit bodies come back a moment later, so nothing hits them at the restored place at once.
-	if (_damageableUpBody || _damageableDownBody)
+	// The hit bodies come back a moment later, so nothing hits them at the restored place at once;
+	// a character kept out of play keeps them off.
+	if (_damageableUpBody)
+		_damageableUpBody->SetEnabled(false);
+	if (_damageableDownBody)
+		_damageableDownBody->SetEnabled(false);
+	if (enabled && (_damageableUpBody || _damageableDownBody))
 	{
 		b2Body* up = _damageableUpBody;
 		b2Body* down = _damageableDownBody;

@@ -1,8 +1,10 @@
 // Level 7 ("lvl7.json"), described in metres and degrees round its planet. The hero steps out of
-// the light at the top; the battery cabinet stands beside the start and three catchers with
+// the light at the top; the battery cabinet stands beside the start and four catchers with
 // their buttons stand round the upper half, under the moon that circles the planet on its orbit
-// joint. Spikes guard the lower ends of the arena; grass grows between the catchers; the Other
-// waits unseen until the ending.
+// joint. Two rocks close the arena; the spikes stand behind them, where the moon's fall lays them
+// down, and the right-hand rock stands far enough out that the hero the falling moon throws
+// lands beyond the reach of its last blow. Grass grows between the catchers; the Other waits
+// unseen until the ending.
 #include "Level7Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -45,9 +47,21 @@ void level7Cliff(PlanetLevelBuilder& level, const std::string& name, float polar
 	level.image(rock, "textures/menu/rock.png", 4.0f, 1.0f, name + "Image");
 }
 
-void level7Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
+/// A particle file on the body, silent until the object that owns it fires or restarts it.
+void level7Particles(SceneWriter& scene, int body, const std::string& file, float height, const std::string& name)
 {
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+	ScenePicture particles(body, "", file, height, 4.0f, name);
+	particles.typeName = "Particles";
+	particles.startAnimation = "Off";
+	scene.picture(particles);
+}
+
+/// An emitter the script moves and fires, showing one effect each time it bursts.
+void level7Emitter(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
+                   const std::string& effect, float height)
+{
+	level7Particles(scene, level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true), effect, height,
+	                name + "Effect");
 }
 
 std::string level7Start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -60,8 +74,8 @@ std::string level7Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 88.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
-	level7Emitter(level, "PlayerParts", 90.0f);
-	level7Emitter(level, "PlayerBlood", 90.0f);
+	level.thing("PlayerParts", "PhysicsParticles", 90.0f, 0.2f, 0.2f, true);
+	level7Emitter(scene, level, "PlayerBlood", 90.0f, "blood_drops.plist", 1.5f);
 
 	// The battery sits in its cabinet right of the start.
 	const int batteryId = level.next("SpineInventoryObject");
@@ -84,8 +98,11 @@ void level7Catcher(SceneWriter& scene, PlanetLevelBuilder& level, int id, float 
                    const std::string& batteryKey)
 {
 	const int catcher = scene.onSurface("Catcher", "Catcher", id, polar, 0.6f);
-	// Narrow enough that the hero at the button beside it does not reach it with the battery.
-	scene.applicable(scene.box(catcher, 0.5f, 0.6f, true), level7BatterySocket(batteryKey, false));
+	// Narrow enough that the hero at the button beside it does not reach it with the battery,
+	// nor its blast the hero who pressed the button.
+	b2Fixture* socket = scene.box(catcher, 0.5f, 0.6f, true);
+	scene.applicable(socket, level7BatterySocket(batteryKey, false));
+	scene.flag(socket, "DamageFixture");
 	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.6f, 1.5f, "Off");
 	const int button = scene.onSurface("CatcherButton" + std::to_string(id), "ButtonCatcher", id, buttonPolar, 0.5f);
 	scene.applicable(scene.box(button, 0.3f, 0.5f, true), kLevel7ActionSpot);
@@ -99,16 +116,17 @@ void level7Grass(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 	level.skeleton(grass, "scenery/AnimatedGrass/skeleton", "grass", 0.8f, 0.8f, "grass1Wait");
 }
 
-/// A spike that runs its command list from the start; the moon's fall lays it down.
+/// A spike that its command list raises at the start and keeps up for the whole fight, so a
+/// checkpoint finds it where a continue puts it back; the moon's fall lays it down.
 void level7Spike(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 {
 	const int id = level.next("Spike");
 	const int spike = scene.onSurface("Spike" + std::to_string(id), "Spike", id, polar, 0.4f,
-	                                  "{\"InitState\": \"Command\", \"Commands\": [{\"Up\": 0.5, \"UpDelay\": 2, "
-	                                  "\"Down\": 0.5, \"DownDelay\": 2}]}");
+	                                  "{\"InitState\": \"Command\", \"Commands\": [{\"Up\": 0.5, \"UpDelay\": 3600, "
+	                                  "\"Down\": 0.5, \"DownDelay\": 0}]}");
 	scene.box(spike, 0.4f, 0.4f, true);
 	const int blade = scene.part(spike, "SpikeBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-	scene.box(blade, 0.3f, 0.5f, true, "Blade");
+	scene.flag(scene.box(blade, 0.3f, 0.5f, true, "Blade"), "DamageFixture");
 	level.skeleton(spike, "Spike/skeleton", "Spike", 1.2f, 1.2f, "MoveUp");
 }
 
@@ -138,11 +156,12 @@ void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 	    scene.object("BossMoonComet", "BossMoonComet", 0, level7Polar(90.0f, 30.0f), 0.0f, std::string(), b2_dynamicBody);
 	scene.flag(scene.box(comet, 0.3f, 0.3f, true, std::string(), "MainFixture"), "DamageFixture");
 	level.image(comet, "textures/objects/boss_moon_comet.png", 1.2f, 3.5f, "Image");
+	level7Particles(scene, comet, "boss_moon_comet_trail.plist", 1.5f, "BossCometParticles");
 	const int boom =
 	    scene.object("BossMoonCometBoom", "BossMoonCometBoom", 0, level7Polar(270.0f, 8.0f), 0.0f);
 	scene.flag(scene.circle(boom, 2.0f, true), "DamageFixture");
-	level7Emitter(level, "CometBoomParticles", 90.0f);
-	level7Emitter(level, "CatcherParticles", 90.0f);
+	level7Emitter(scene, level, "CometBoomParticles", 90.0f, "boss_moon_comet_blast.plist", 4.0f);
+	level7Emitter(scene, level, "CatcherParticles", 90.0f, "fire_burst.plist", 3.0f);
 }
 } // namespace
 
@@ -159,12 +178,14 @@ bool writeLevel7Scene(const std::string& path)
 	level7Catcher(scene, level, 4, 60.0f, 56.0f, batteryKey);
 	for (float polar : {94.0f, 80.0f, 110.0f, 66.0f})
 		level7Grass(scene, level, polar);
-	for (float polar : {40.0f, 36.0f, 136.0f, 140.0f})
+	for (float polar : {7.0f, 4.0f, 151.0f, 154.0f})
 		level7Spike(scene, level, polar);
-	level7Cliff(level, "CliffRight", 30.0f);
+	level7Cliff(level, "CliffRight", 12.0f);
 	level7Cliff(level, "CliffLeft", 146.0f);
 	level7Moon(scene, level);
 	// The Other comes into the world only at the end, beside the hero.
-	scene.player(130.0f, "Other", 1);
+	const int other = scene.player(130.0f, "Other", 1);
+	// The puff of smoke it steps out of.
+	level7Particles(scene, other, "smoke_poof.plist", 3.0f, "OtherPoofParticles");
 	return scene.write(path);
 }

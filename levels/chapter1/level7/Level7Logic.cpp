@@ -181,6 +181,10 @@ void Level7Logic::setBattleTransition(float value)
 void Level7Logic::setupLevel()
 {
 	PlanetLevelLogic::setupLevel();
+	// The hero's record keeps the way his picture faced, not the way he walks: a continue turns
+	// him back to it, or his first step would flip him round.
+	if (isContinued() && _player && _player->getSkeleton() && _player->getMovementController())
+		_player->getMovementController()->facing = _player->getSkeleton()->getScaleX() < 0.0f ? kFacingLeft : kFacingRight;
 	setupPlayerAppearance();
 	restoreDefaultControls();
 	setupBossMoon();
@@ -191,8 +195,12 @@ void Level7Logic::setupLevel()
 	setupGrass();
 	setupOther();
 	setupComet();
-	float one = 1.0f;
-	sendCommand(_player, PlayerCommandId::MoveLeft, &one);
+	// The opening turns the hero out of the light to the left; a continue leaves him as he was kept.
+	if (!isContinued())
+	{
+		float one = 1.0f;
+		sendCommand(_player, PlayerCommandId::MoveLeft, &one);
+	}
 	if (_boss && _boss->getMainBody())
 		_bossVibration =
 		    _boss->createVibrationOnBody(_boss->getMainBody(), FLT_MAX, false, 10000.0f, 10000.0f, 10000.0f, 10000.0f);
@@ -220,6 +228,10 @@ void Level7Logic::setupLevel()
 
 void Level7Logic::runIntro()
 {
+	// A continue brings the hero back where his checkpoint kept him, on his feet and in play: the
+	// light he first steps out of belongs to the level's opening only.
+	if (isContinued())
+		return;
 	setPlayerControlEnabled(false);
 	const float rest = _world ? _world->defaultBlur : 3.0f;
 	runAct(new SequenceAct({
@@ -373,8 +385,17 @@ void Level7Logic::setupOther()
 	_other->enabled = false;
 	if (EntityManager* entities = EntityManager::peekInstance())
 		entities->remove(_other);
-	if (b2Body* body = _other->getMainBody())
-		body->SetEnabled(false);
+	// Every body of it, its hit bodies too: nothing of the moon's may reach it before the ending.
+	setOtherBodiesEnabled(false);
+}
+
+void Level7Logic::setOtherBodiesEnabled(bool on)
+{
+	if (!_other)
+		return;
+	for (const WorldObject::BodyInfo& info : _other->getBodies())
+		if (info.first)
+			info.first->SetEnabled(on);
 }
 
 void Level7Logic::setupComet()
@@ -911,9 +932,8 @@ void Level7Logic::placeOther()
 	_other->enabled = true;
 	if (EntityManager* entities = EntityManager::peekInstance())
 		entities->add(_other);
+	setOtherBodiesEnabled(true);
 	b2Body* body = _other->getMainBody();
-	if (body)
-		body->SetEnabled(true);
 	if (engine::Node* node = _other->getMainNode())
 		node->setVisible(false);
 	if (BodyMovementController* movement = _other->getMovementController())

@@ -75,6 +75,7 @@ private:
 	void setupCatchers();
 	void setupGrass();
 	void setupOther();
+	void setOtherBodiesEnabled(bool on);
 	void setupComet();
 	void runIntro();
 

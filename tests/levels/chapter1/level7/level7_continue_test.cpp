@@ -49,3 +49,32 @@ TEST_F(Level7Continue, TheCaughtMoonAndTheBattleMusicComeBackWithAContinue)
 	EXPECT_TRUE(again->getBattleMusic()->isPlaying());
 	EXPECT_FALSE(again->getMainMusic()->isPlaying());
 }
+
+// The last checkpoint of the fight is the catch at the moon's last life: a continue from it, once
+// it has run a second, keeps every record as that catch saved it, the hero's among them, since a
+// continue does not play the opening's light again.
+TEST_F(Level7Continue, EveryRecordOfTheLastLifeCatchComesBackWithAContinue)
+{
+	Level7Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.3f);
+	BossMoon* boss = logic->getBoss();
+	ASSERT_NE(boss, nullptr);
+	ASSERT_FALSE(logic->getCatchers().empty());
+	boss->setLife(1);
+	boss->setFlyState();
+	_frames.step();
+	Catcher* catcher = logic->getCatchers().front();
+	catcher->hold();
+	logic->getHandlerOf(catcher)->catchMoon();
+	ASSERT_TRUE(logic->isFinalGrabCheckpoint());
+	_frames.stepSeconds(0.5f);
+
+	const auto saved = saveAtCheckpoint(logic);
+	Level7Logic* again = continueLevel();
+	ASSERT_NE(again, nullptr);
+	_frames.stepSeconds(1.0f);
+	EXPECT_EQ(badLines(), std::vector<std::string>());
+	expectSameRecords(saved, levelcontinue::levelRecords(again), {""});
+	EXPECT_TRUE(again->isFinalGrabCheckpoint());
+}

@@ -7,11 +7,16 @@
 #include "bosses/moon/BossMoonComet.h"
 #include "bosses/moon/BossMoonCometBoom.h"
 #include "bosses/moon/states/BossMoonAttackCatcherStateController.h"
+#include "bosses/moon/states/BossMoonAttackSimpleStateController.h"
+#include "bosses/moon/states/BossMoonEatStateController.h"
+#include "bosses/moon/states/BossMoonLastAttackStateController.h"
 #include "levels/chapter1/level7/Level7Logic.h"
 #include "player/Player.h"
 #include "player/states/StandingStateController.h"
 
 #include <box2d/b2_body.h>
+
+#include <functional>
 
 using namespace scriptedlevel;
 
@@ -112,4 +117,58 @@ TEST_F(Level7MoonAttacks, TheFallingCometAndTheArmedBlastKillTheHeroTheyMeet)
 	_frames.step();
 	boom->explode();
 	EXPECT_TRUE(heroDiesHeldAt(player, _frames, [&] { return placeBoom(sky); }, 10)) << "the armed blast";
+}
+
+// The blows the moon deals at close range reach the hero with the arm that swings: the left arm
+// and the right arm of the plain blow, the right arm of the last blow from the ground.
+TEST_F(Level7MoonAttacks, TheSwingingArmOfEachCloseBlowKillsTheHero)
+{
+	Level7Logic* logic = buildFresh();
+	ASSERT_NE(logic, nullptr);
+	BossMoon* moon = logic->getBoss();
+	Player* player = logic->getPlayer();
+	ASSERT_NE(moon, nullptr);
+	const b2Vec2 start = player->getMainBody()->GetPosition();
+	const b2Vec2 away = start + b2Vec2(100.0f, 100.0f);
+	struct Blow
+	{
+		const char* name;
+		std::function<BossMoonStateController*()> make;
+		b2Body* arm;
+	};
+	const Blow blows[] = {
+	    {"the plain blow's left arm", [] { return new BossMoonAttackSimpleStateController(); }, moon->getArmLeftBody()},
+	    {"the plain blow's right arm", [] { return new BossMoonAttackSimpleStateController(); }, moon->getArmRightBody()},
+	    {"the last blow", [] { return new BossMoonLastAttackStateController(); }, moon->getArmRightBody()},
+	};
+	for (const Blow& blow : blows)
+	{
+		moon->setState(blow.make());
+		b2Body* arm = blow.arm;
+		// In and out of the arm every other frame: each return is a new touch of the swing.
+		EXPECT_TRUE(heroDiesHeldAt(player, _frames, [arm] { return arm->GetPosition(); }, 150, &away)) << blow.name;
+		standAside(player, start);
+	}
+}
+
+// The eating grab catches the hero its hand reaches: he is held in the moon's hand, the moon eats
+// him and the level plays the bite.
+TEST_F(Level7MoonAttacks, TheEatingGrabCatchesAndEatsTheHeroItsHandReaches)
+{
+	Level7Logic* logic = buildFresh();
+	ASSERT_NE(logic, nullptr);
+	BossMoon* moon = logic->getBoss();
+	Player* player = logic->getPlayer();
+	ASSERT_NE(moon, nullptr);
+	bool eaten = false;
+	moon->onEat = [&eaten]() { eaten = true; };
+	moon->setState(new BossMoonEatStateController());
+	b2Body* hand = moon->getArmLeftBody();
+	const b2Vec2 away = player->getMainBody()->GetPosition() + b2Vec2(100.0f, 100.0f);
+	ASSERT_TRUE(heroDiesHeldAt(player, _frames, [hand] { return hand->GetPosition(); }, 120, &away));
+	EXPECT_EQ(moon->getGrabbedPlayer(), player);
+	for (int frame = 0; frame < 120 && !eaten; ++frame)
+		_frames.step();
+	EXPECT_TRUE(eaten) << "the moon let the caught hero go";
+	EXPECT_EQ(moon->getStateId(), 24) << "the meal is played to its end";
 }

@@ -1,6 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "bosses/moon/BossMoon.h"
+#include "bosses/moon/BossMoonComet.h"
 #include "levels/chapter1/level7/Level7Logic.h"
 #include "objects/batteries/BatteryFactoryObject.h"
 #include "objects/moons/Catcher.h"
@@ -32,11 +33,12 @@ float polarOf(b2Body* body)
 
 using namespace level7playthrough;
 
-// The recorded keys bring the hero out of the light, take the battery from its cabinet and power
-// the catchers one after another under the moon; each lit button overloads its catcher, until the
-// last press at the moon's last life brings the final grab. Thrown free, the hero crawls right,
-// the moon strikes once more, the Other comes and speaks, and the shovel ends the first chapter
-// into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
+// The recorded keys bring the hero out of the light and take the battery from its cabinet; the
+// moon, woken in the first catcher, kills him once with its smash, and from the growl he fights on:
+// he keeps out of its comets and blows, leads it over a powered catcher after another and overloads
+// each under it, until the press at its last life brings the final grab. Thrown free, out of reach
+// of its last blow, he crawls right, the Other comes and speaks, and the shovel ends the first
+// chapter into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
 TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 {
 	openStore();
@@ -45,20 +47,39 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 	LevelInfo* level = _row->getLevelInfo();
 	BossMoon* boss = logic->getBoss();
 	Player* player = logic->getPlayer();
+	auto* comet = find<BossMoonComet>("BossMoonComet");
+	ASSERT_NE(comet, nullptr);
 	int frame = 0;
-	const bool trace = std::getenv("QM_LEVEL7_TRACE") != nullptr;
+	int deaths = 0;
+	// QM_LEVEL7_TRACE=n prints the fight every n frames while re-recording.
+	const int every = std::getenv("QM_LEVEL7_TRACE") ? std::max(1, std::atoi(std::getenv("QM_LEVEL7_TRACE"))) : 0;
+	const bool trace = every > 0;
 	ASSERT_TRUE(play("level7_playthrough.txt",
 	                 [&]() {
-		                 if (trace && frame % 30 == 0)
+		                 if (trace && PlayReport::get().getDeaths() != deaths)
 		                 {
-			                 std::printf("f%d boss %d life %d at %.1f | player %.1f state %d | catchers", frame,
-			                             boss->getStateId(), boss->getLife(), polarOf(boss->getMainBody()),
+			                 deaths = PlayReport::get().getDeaths();
+			                 std::printf("f%d death %d, hurt by:", frame, deaths);
+			                 for (const std::string& name : PlayReport::get().getHurtBy())
+				                 std::printf(" %s", name.c_str());
+			                 std::printf("\n");
+		                 }
+		                 if (trace && frame % every == 0)
+		                 {
+			                 std::printf("f%d boss %d/%d life %d at %.1f | comet %.1f | player %.1f state %d | catchers",
+			                             frame, boss->getStateId(), boss->getDirection(), boss->getLife(),
+			                             polarOf(boss->getMainBody()),
+			                             comet->getState() == 0 ? polarOf(comet->getMainBody()) : 0.0f,
 			                             polarOf(player->getMainBody()),
 			                             player->getCurrentState()
 			                                 ? static_cast<int>(player->getCurrentState()->getStateType())
 			                                 : -1);
 			                 for (Catcher* catcher : logic->getCatchers())
 				                 std::printf(" %d/%d", catcher->getState(), logic->getButtonOf(catcher)->getState());
+			                 Player* other = logic->getOther();
+			                 std::printf(" | other %d", other && other->getCurrentState()
+			                                                ? static_cast<int>(other->getCurrentState()->getStateType())
+			                                                : -1);
 			                 std::printf(" | factory %d dialog %s\n",
 			                             find<BatteryFactoryObject>("BatteryFactory")->getState(),
 			                             currentDialog(logic).c_str());
@@ -68,6 +89,10 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 	                 },
 	                 60 * 30));
 	EXPECT_EQ(saved(boss)["Life"], 0);
-	expectUsed({"BatteryFactory"});
+	expectUsed({"Battery", "BatteryFactory", "Catcher", "CatcherButton1", "CatcherButton2", "CatcherButton3",
+	            "CatcherButton4"});
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossMoon"), hurtBy.end()) << "the moon never hurt the hero";
+	expectCheckpoints(1);
 	expectLevelEnd("Hospital 1", "the Other's shovel did not end the level", {"LVL7_BOOS_MOON_KILLER"});
 }

@@ -18,6 +18,7 @@
 #include "player/PlayerStateController.h"
 #include "player/PlayerStateTypeId.h"
 #include "player/states/ShakeStateController.h"
+#include "view/particles/PhysicsParticles.h"
 #include "support/FakeStoreClient.h"
 #include "app/state/ObjectState.h"
 
@@ -121,6 +122,18 @@ TEST_F(Level7Script, TheLevelLoadsWithEveryObjectAndTheIntroSavesAndGivesTheInpu
 	EXPECT_FALSE(other->enabled);
 	EXPECT_FALSE(other->getMainNode()->isVisible());
 	EXPECT_FALSE(other->getMainBody()->IsEnabled());
+	// Nothing of the moon's reaches it: its hit bodies are off as well.
+	for (const WorldObject::BodyInfo& body : other->getBodies())
+		EXPECT_FALSE(body.first->IsEnabled());
+	EXPECT_NE(other->findParticles("OtherPoofParticles"), nullptr) << "the puff the Other steps out of";
+	EXPECT_NE(find<BossMoonComet>("BossMoonComet")->findParticles("BossCometParticles"), nullptr) << "the comet's tail";
+	// Each emitter the script fires shows its effect where it bursts.
+	for (const char* name : {"PlayerBlood", "CatcherParticles", "CometBoomParticles"})
+	{
+		auto* emitter = find<PhysicsParticles>(name);
+		ASSERT_NE(emitter, nullptr) << name;
+		EXPECT_FALSE(emitter->getParticlesOfBody(emitter->getMainBody()).empty()) << name << " shows nothing";
+	}
 	EXPECT_EQ(started("LEVEL_7_MAIN"), 1);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
 	EXPECT_FALSE(logic->hasCheckpointSave());
