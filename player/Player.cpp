@@ -312,6 +312,14 @@ bool Player::load(ObjectState* state)
 		setState(new StandingRealStateController());
 	else
 		setState(new StandingStateController());
+	// Standing means still: the run he had when the checkpoint was taken does not carry him on.
+	if (_mainBody)
+	{
+		_mainBody->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		_mainBody->SetAngularVelocity(0.0f);
+	}
+	if (_movement)
+		_movement->velocity = b2Vec2(0.0f, 0.0f);
 	const Json::Value enabledValue = value["Enabled"];
 	enabled = enabledValue.isBool() ? enabledValue.asBool() : true;
 	EntityManager* manager = EntityManager::getInstance();

@@ -179,11 +179,11 @@ TEST(CustomEventBodyTest, ReportsContactsWithItsTargetOnly)
 
 struct CheckPointTest : ::testing::Test
 {
-	static SceneBuilder scene()
+	static SceneBuilder scene(bool sensor = false)
 	{
 		SceneBuilder scene;
 		scene.setGravity(b2Vec2(0.0f, -10.0f));
-		Json::Value& post = addZone(scene, "CheckPoint", "Post", false);
+		Json::Value& post = addZone(scene, "CheckPoint", "Post", sensor);
 		SceneBuilder::setStringProperty(post, "CustomProperty",
 		                                "{\"ActionInfo\": {\"Objects\": [{\"ObjectGUID\": \"TestSwitchDouble_5\"}]}}");
 		Json::Value& image = scene.addImage(0, "", 1.0f, "CheckPoint0");
@@ -272,6 +272,20 @@ TEST_F(CheckPointTest, TouchStartsTargetsSavesOnceAndReloadShowsActiveWithoutEff
 	EXPECT_EQ(gate->stops, 1);
 	EXPECT_EQ(animationOf(post), "Wait");
 	EXPECT_TRUE(post->isActive());
+}
+
+// A post drawn as a sensor gets no pre-solve; the player falling through it reaches it all the same.
+TEST_F(CheckPointTest, ASensorPostIsReachedOnceWhenThePlayerPassesThroughIt)
+{
+	Level level(scene(true), addSwitch);
+	auto* post = level.find<CheckPoint>("Zone");
+	ASSERT_NE(post, nullptr);
+	int reached = 0;
+	post->reachedHook = [&reached](CheckPoint*) { ++reached; };
+	level.steps(90);
+	EXPECT_EQ(reached, 1);
+	EXPECT_EQ(gateOf(level)->starts, 1);
+	EXPECT_FALSE(post->isActive());
 }
 
 SceneBuilder dialogScene(const std::string& properties)
