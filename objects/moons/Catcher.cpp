@@ -219,6 +219,8 @@ bool Catcher::load(ObjectState* state)
 	case Wait: setWait(); break;
 	case Off: switchOff(); break;
 	case Overload: overload(); break;
+	// The lite overload is a state a checkpoint can find it in: it comes back like the others.
+	case OverloadLite: overloadLite(); break;
 	case Explosion: explode(); break;
 	case Dead: setDead(); break;
 	case Hold: hold(); break;

@@ -137,8 +137,12 @@ TEST(CatcherTest, RunsFromOffToDeadDealingDamageOnlyInsideItsWindow)
 	EXPECT_EQ(hooks, (std::vector<std::string>{"wait", "overload", "exploding", "finished"}));
 
 	EXPECT_EQ(savedState(catcher), member("State", 6));
+	loadState(catcher, member("State", 9));
+	EXPECT_EQ(catcher->getState(), 6) << "an unknown state changes nothing";
+	loadState(catcher, member("State", 1));
+	EXPECT_EQ(catcher->getState(), 1);
 	loadState(catcher, member("State", 4));
-	EXPECT_EQ(catcher->getState(), 6);
+	EXPECT_EQ(catcher->getState(), 4) << "the lite overload comes back";
 	loadState(catcher, member("State", 1));
 	EXPECT_EQ(catcher->getState(), 1);
 	EXPECT_TRUE(catcher->onItemTakeBack());
