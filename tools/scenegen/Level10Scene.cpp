@@ -33,7 +33,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
@@ -181,7 +181,7 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lift = level.thing("SpineLift", "SpineLift", 12.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
 	emitter(level, "SpineLiftGroundHit", 12.0f);
-	level.thing("PlayerDisappearing", "Object", 15.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(15.0f);
 	const int cliff = level.thing("EndCliff", "Object", 5.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "EndCliffImage");
 }

@@ -51,7 +51,7 @@ void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
@@ -219,7 +219,7 @@ void level11Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lift = level.thing("SpineLift", "SpineLift", 29.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
 	level11Emitter(level, "SpineLiftGroundHit", 29.0f);
-	level.thing("PlayerDisappearing", "Object", 32.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(32.0f);
 	level11Cliff(level, "EndCliff", 22.0f);
 }
 } // namespace

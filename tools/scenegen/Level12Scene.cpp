@@ -288,7 +288,7 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int hit = scene.onSurface("SpineLiftGroundHit", "PhysicsParticles", level.next("PhysicsParticles"), 267.0f,
 	                                0.2f);
 	scene.box(hit, 0.2f, 0.2f, true);
-	level.thing("PlayerDisappearing", "Object", 270.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(270.0f);
 }
 } // namespace
 

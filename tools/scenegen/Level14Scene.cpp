@@ -33,7 +33,7 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
@@ -193,7 +193,7 @@ void level14Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lift = level.thing("SpineLift", "SpineLift", 37.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
 	level14Emitter(level, "SpineLiftGroundHit", 37.0f);
-	level.thing("PlayerDisappearing", "Object", 40.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(40.0f);
 	level14Cliff(level, "EndCliff", 30.0f);
 }
 } // namespace

@@ -114,7 +114,7 @@ void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
 	level15Emitter(level, "Act2Crash", 90.0f);
@@ -184,7 +184,7 @@ void level15Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lift = level.thing("SpineLift", "SpineLift", 58.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
 	level15Emitter(level, "SpineLiftGroundHit", 58.0f);
-	level.thing("PlayerDisappearing", "Object", 60.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(60.0f);
 	level15Cliff(level, "EndCliff", 50.0f);
 }
 } // namespace

@@ -37,7 +37,7 @@ std::string level19CameraPoint(int order)
 
 void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");

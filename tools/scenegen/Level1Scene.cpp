@@ -46,7 +46,7 @@ void opening(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	level.thing("PlayerDisappearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(90.0f);
 }
 
 /// A cable hung between two polar angles at a height over the ground, sagging in the middle.

@@ -22,7 +22,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	// The level's state file: the end of the intro is the point a continue comes back to.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
@@ -64,7 +64,7 @@ void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The lighthouse is acted on at its door.
 	level.actionSpot(tower, 35.0f, 3.2f, 38.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
-	level.thing("PlayerDisappearing", "Object", 36.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(36.0f);
 	const int cliff = level.thing("Cliff", "Object", 24.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "CliffImage");
 }
