@@ -76,9 +76,6 @@ protected:
 		GameStatistics::destroyInstance();
 		// Replays and fights see the same chances every run.
 		engine::RandomHelper::getEngine().seed(kSeed);
-		// A few props and the larva's choice of side still draw from the C library's generator:
-		// without this a recording depends on which tests ran before it.
-		std::srand(kSeed);
 		ControllersManager::init();
 		_sounds = new RecordingSoundEngine();
 		SoundManager::init(_sounds);
@@ -491,7 +488,6 @@ private:
 		const std::string kept = std::string(home ? home : "/tmp") + "/continue_" + record->getSaveName();
 		writeFile(kept, _checkpointCopy);
 		engine::RandomHelper::getEngine().seed(kSeed);
-		std::srand(kSeed);
 		setCurrentSceneInfo(_row);
 		std::unique_ptr<ResourceLoadManager> loader(_row->createLoadManager());
 		for (int step = 0; step < loader->stepCount(); ++step)
