@@ -3,6 +3,7 @@
 #include "engine/base/RandomHelper.h"
 
 #include "bosses/larva/BossLarva.h"
+#include "creatures/larvasmall/LarvaSmall.h"
 #include "levels/chapter2/level16/BossLarvaHandler.h"
 #include "levels/chapter2/level16/Level16Logic.h"
 #include "app/state/StateFileStorage.h"
@@ -12,6 +13,7 @@
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,30 +22,38 @@ using namespace scriptedlevel;
 
 namespace level16playthrough
 {
-/// With QUILLMOOR_TRACE_LEVEL16 set, the fight's state every half second, for re-recording.
+/// With QUILLMOOR_TRACE_LEVEL16 set to a number of frames, the fight's state that often, for re-recording.
 void traceFight(Level16Logic* logic, int frame)
 {
-	static const bool on = std::getenv("QUILLMOOR_TRACE_LEVEL16") != nullptr;
-	if (!on || frame % 30 != 0)
+	static const char* every = std::getenv("QUILLMOOR_TRACE_LEVEL16");
+	static const int period = every ? std::max(1, std::atoi(every)) : 0;
+	if (period == 0 || frame % period != 0)
 		return;
 	BossLarva* boss = logic->getBoss();
 	BossLarvaHandler* handler = logic->getBossHandler();
-	b2Body* player = logic->getPlayer() ? logic->getPlayer()->getMainBody() : nullptr;
-	const float playerPolar = player ? std::atan2(player->GetPosition().y, player->GetPosition().x) * 57.29578f : 0.0f;
-	b2Body* head = boss ? boss->getHeadBody() : nullptr;
-	const float headPolar = head ? std::atan2(head->GetPosition().y, head->GetPosition().x) * 57.29578f : 0.0f;
+	auto polarOf = [](b2Body* body) {
+		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+	};
+	const float playerPolar = polarOf(logic->getPlayer() ? logic->getPlayer()->getMainBody() : nullptr);
+	const float headPolar = polarOf(boss ? boss->getHeadBody() : nullptr);
+	const float heartPolar = polarOf(boss ? boss->getPart(boss->getFacing(), BossLarva::Heart) : nullptr);
+	const float mainPolar = polarOf(boss ? boss->getMainBody() : nullptr);
 	std::string lights;
 	for (const auto& group : logic->getFloodlightGroups())
 		lights += std::to_string(group.leftFloodlight->getFloodlightState()) + "/" +
 		          std::to_string(group.rightFloodlight->getFloodlightState()) +
 		          (group.crossingRays->isEnabled() ? "*" : "") + " ";
-	b2Body* main = boss ? boss->getMainBody() : nullptr;
-	const float mainPolar = main ? std::atan2(main->GetPosition().y, main->GetPosition().x) * 57.29578f : 0.0f;
-	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f deg facing %d | handler %d phase %d "
-	            "| lights %s\n",
+	// The small larvae up: state@degrees.
+	std::string larvae;
+	for (LarvaSmall* larva : logic->getSmallLarvae())
+		if (larva->isEnabled())
+			larvae += std::to_string(larva->getStateId()) + "@" +
+			          std::to_string(static_cast<int>(polarOf(larva->getMainBody()))) + " ";
+	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
+	            "| lights %s| small %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
-	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, boss ? boss->getFacing() : 0,
-	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, lights.c_str());
+	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, heartPolar, boss ? boss->getFacing() : 0,
+	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, lights.c_str(), larvae.c_str());
 }
 
 class Level16PlayThrough : public ScriptedLevelFixture<Level16Logic>
@@ -58,7 +68,7 @@ protected:
 // beams and is stunned, and strong blows land on its heart from its tail's side; he dodges its
 // bursts and jaws and strikes down the small larvae, and never dies. Each rage breaks only the
 // pair near its head, so the next pair is used, until the boss dies, OtherBro appears and the
-// level ends with the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to print the fight while
+// level ends with the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to a number of frames to print the fight while
 // re-recording level16_playthrough.txt.
 TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatTheBoss)
 {

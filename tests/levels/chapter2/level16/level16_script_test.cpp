@@ -5,6 +5,7 @@
 #include "bosses/larva/states/BossLarvaDeadStateController.h"
 #include "bosses/larva/states/BossLarvaDiveDownStateController.h"
 #include "bosses/otherbro/OtherBro.h"
+#include "engine/base/RandomHelper.h"
 #include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
 #include "engine/base/Director.h"
@@ -351,6 +352,9 @@ TEST_F(Level16Script, TheArrivalHoldsThePlayerDimsTheLightsOnceAndStartsTheMusic
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	_frames.stepSeconds(4.0f); // the opening
+	// The broken lanterns' flicker is random: from here on the draws are the arrival's own,
+	// whatever an earlier test in the process left running.
+	engine::RandomHelper::getEngine().seed(16u);
 	logic->onEventBodyReached();
 	_frames.stepSeconds(0.6f);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
