@@ -64,7 +64,9 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(100.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 97.0f, 0.3f, 0.6f, true);
+	// The fight saves itself as it starts; the level's post stands out of the way behind the start
+	// cliff, where touching it would only save the walk to the arena.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 116.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	const int cliff = level.thing("StartCliff", "Object", 112.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
