@@ -26,6 +26,8 @@ std::set<std::string> fontNamesTheGameUses(size_t* filesWithFonts)
 {
 	std::set<std::string> names;
 	GameSettings* settings = GameSettings::getInstance();
+	// The per-language fonts are filled by init; a test run alone or first would see none.
+	settings->init();
 	names.insert(GameSettings::getDefaultFont());
 	names.insert("fonts/" + settings->getMenuFont());
 	for (int language = LanguageRu; language <= LanguageCh; ++language)
