@@ -27,9 +27,13 @@ ResourceContent* WorldJsonContentParser::getResult()
 
 void WorldJsonContentParser::parse()
 {
+	parseText(engine::FileUtils::getInstance()->getStringFromFile(_fileName));
+}
+
+void WorldJsonContentParser::parseText(const std::string& text)
+{
 	Logger::getInstance()->log("Start parse");
 	_result = std::make_unique<WorldJsonContent>(_fileName);
-	const std::string text = engine::FileUtils::getInstance()->getStringFromFile(_fileName);
 	std::string message = "No error";
 	_parsed = _result->getReader()->parseDocument(message, text);
 	Logger::getInstance()->log("Finish parse - " + message);

@@ -20,6 +20,8 @@ public:
 	ResourceContent* getResult() override;
 
 	void parse();
+	/// The same from the scene's text already in memory.
+	void parseText(const std::string& text);
 	WorldJsonContent* getContent() const { return _result.get(); }
 	/// Whether the last parse gave a document.
 	bool isParsed() const { return _parsed; }

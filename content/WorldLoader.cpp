@@ -8,6 +8,7 @@
 #include "content/WorldJsonContentParser.h"
 #include "world/objects/WorldObject.h"
 #include "content/format/PhysicsWorld.h"
+#include "engine/files/FileUtils.h"
 
 WorldLoader::WorldLoader(const std::string& dialogFileName, const std::string& sceneFileName)
 	: _dialogFileName(dialogFileName)
@@ -28,12 +29,23 @@ bool WorldLoader::load(int step)
 	return _content->isSceneParsed();
 }
 
+bool WorldLoader::loadText(const std::string& sceneText)
+{
+	loadWorldText(sceneText);
+	return _content->isSceneParsed();
+}
+
 ResourceContent* WorldLoader::getResult()
 {
 	return _content;
 }
 
 void WorldLoader::loadWorld()
+{
+	loadWorldText(engine::FileUtils::getInstance()->getStringFromFile(_sceneFileName));
+}
+
+void WorldLoader::loadWorldText(const std::string& sceneText)
 {
 	Logger* logger = Logger::getInstance();
 	logger->log("Init WorldLoader");
@@ -43,7 +55,7 @@ void WorldLoader::loadWorld()
 	_content->setSceneFileName(_sceneFileName);
 	logger->log("Finish Init WorldLoader");
 
-	_parser->parse();
+	_parser->parseText(sceneText);
 	_scene = _parser->getContent();
 	// A document that parses but is no object (a bare number, a list) is no scene either.
 	_content->setSceneParsed(_parser->isParsed() && _scene->getReader()->getDocument().isObject());

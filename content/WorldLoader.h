@@ -22,11 +22,14 @@ public:
 	/// Step 0 loads the level. False when the scene file did not parse (the content is still
 	/// made, without objects, and the log says why); other steps do nothing and answer true.
 	bool load(int step) override;
+	/// What step 0 does, from the scene's text already in memory instead of the scene file.
+	bool loadText(const std::string& sceneText);
 	ResourceContent* getResult() override;
 
 	WorldContent* getContent() const { return _content; }
 
 	void loadWorld();
+	void loadWorldText(const std::string& sceneText);
 	void loadPhysicsWorld();
 	void loadObjects();
 

@@ -1,5 +1,5 @@
-// A dialog XML file, read as a level's dialogs and as each of the text contents (common texts,
-// pause quotes, death texts).
+// A dialog XML file, read as the dialog file reader reads a level's dialogs and each of the text
+// contents (common texts, pause quotes, death texts), from memory.
 #include "fuzz/support/FuzzHarness.h"
 #include "fuzz/support/GameFuzzHarness.h"
 
@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzHarness::writeResource("dialogs/en/fuzz.xml", data, size);
-    for (auto& entry : readDialogFile("fuzz.xml"))
-        delete entry.second;
-    CommonTextContent::load("fuzz.xml");
-    PauseTextContent::getInstance()->setItems(PauseTextContent::load("fuzz.xml"));
+    // The pause and death texts are dialog files as a level's dialogs are: one reader for all three.
+    const std::string text = FuzzHarness::text(data, size);
+    const std::string source = "dialogs/en/fuzz.xml";
+    CommonTextContent::parse(text, source);
+    PauseTextContent::getInstance()->setItems(readDialogText(text, source));
     PauseTextContent::getInstance()->getRandomText();
-    DeathTextContent::getInstance()->setItems(DeathTextContent::load("fuzz.xml"));
+    DeathTextContent::getInstance()->setItems(readDialogText(text, source));
     PauseTextContent::destroyInstance();
     DeathTextContent::destroyInstance();
     GameFuzzHarness::endInput();

@@ -5,8 +5,6 @@
 #include "app/state/StateFileStorage.h"
 #include "level/scenes/LevelsInfo.h"
 
-#include <fstream>
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     GameFuzzHarness::setUp();
@@ -16,11 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The input is the plain text, enciphered as a save would be, so mutations work on JSON.
+    // The input is the plain text, enciphered as a save would be, so mutations work on JSON; it
+    // goes where the file's bytes go once read.
     StateFileStorage* storage = LevelsInfo::getInstance()->getStorage();
-    std::ofstream(storage->getFilePath(), std::ios::binary | std::ios::trunc)
-        << encipherStateText(FuzzHarness::text(data, size), false);
-    storage->load();
+    storage->loadStored(encipherStateText(FuzzHarness::text(data, size), false), storage->getFilePath());
     GameFuzzHarness::endInput();
     return 0;
 }

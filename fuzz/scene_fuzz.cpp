@@ -1,5 +1,6 @@
 // A level's scene JSON: parsed, its physics world built and its objects made through the
-// property readers, as the level loader does.
+// property readers, as the level loader does (from memory: the loader's file entry only reads the
+// file first).
 #include "fuzz/support/FuzzHarness.h"
 #include "fuzz/support/GameFuzzHarness.h"
 
@@ -17,8 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     {
-        WorldLoader loader("", FuzzHarness::writeResource("level_data/fuzz.json", data, size));
-        loader.load(0);
+        WorldLoader loader("", "level_data/fuzz.json");
+        loader.loadText(FuzzHarness::text(data, size));
         std::unique_ptr<WorldContent> content(loader.getContent());
     }
     GameFuzzHarness::endInput();

@@ -1,4 +1,5 @@
-// The XML lists read at start-up: the sounds list, the surfaces list and the version file.
+// The XML lists read at start-up: the sounds list, the surfaces list and the version file, each
+// from memory (their file entries only read the file first).
 #include "fuzz/support/FuzzHarness.h"
 #include "fuzz/support/GameFuzzHarness.h"
 
@@ -15,16 +16,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = FuzzHarness::writeResource("lists/fuzz.xml", data, size);
-    SoundsListLoader sounds(path);
-    sounds.load();
-    SurfacesListLoader surfaces(path);
-    surfaces.load();
+    const std::string text = FuzzHarness::text(data, size);
+    const std::string name = "lists/fuzz.xml";
+    SoundsListLoader sounds(name);
+    sounds.loadText(text);
+    SurfacesListLoader surfaces(name);
+    surfaces.loadText(text);
     for (auto& entry : surfaces.getSurfaces())
         delete entry.second;
     VersionInfo version;
-    version.path = path;
-    readVersion(version);
+    version.path = name;
+    readVersionText(version, text);
     GameFuzzHarness::endInput();
     return 0;
 }

@@ -2,9 +2,9 @@
 #include "fuzz/support/FuzzHarness.h"
 #include "fuzz/support/GameFuzzHarness.h"
 
-#include "app/state/StateFileStorage.h"
-#include "app/services/Logger.h"
+#include "app/state/GameSettings.h"
 #include "app/state/ObjectState.h"
+#include "app/state/StateFileStorage.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -15,14 +15,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The input is the plain text; it is enciphered as a save would be, so mutations work on JSON.
+    // Reading records uses no owner, so any storage reads them: the settings' lives all run long.
     const std::string stored = encipherStateText(FuzzHarness::text(data, size), false);
-    const std::string path = FuzzHarness::writeResource("fuzz.lv_cp", reinterpret_cast<const uint8_t*>(stored.data()),
-                                                        stored.size());
-    {
-        StateFileStorage storage(Logger::getInstance());
-        for (auto& entry : storage.readStates(path))
-            delete entry.second;
-    }
+    for (auto& entry : GameSettings::getInstance()->getStorage()->readStoredStates(stored, "fuzz.lv_cp"))
+        delete entry.second;
     GameFuzzHarness::endInput();
     return 0;
 }

@@ -66,9 +66,11 @@ wait_one() {
   pids=("${pids[@]:1}")
   names=("${names[@]:1}")
   if wait "$pid"; then
-    local runs
+    local runs reach
     runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/fuzz-logs/$name.log" | grep -o '[0-9]*$' || echo "?")
-    echo "fuzz: $name clean, $runs runs in ${seconds}s"
+    # What the run reached by the end (libFuzzer's edge and feature counts), to compare runs by.
+    reach=$(grep -o 'DONE *cov: [0-9]* ft: [0-9]*' "$build/fuzz-logs/$name.log" | sed 's/DONE *//' || true)
+    echo "fuzz: $name clean, $runs runs in ${seconds}s${reach:+ ($reach)}"
   else
     echo "fuzz: $name FOUND A FAULT (input in $build/fuzz-findings/):"
     grep -v '^INFO\|^#' "$build/fuzz-logs/$name.log" | tail -40

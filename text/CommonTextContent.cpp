@@ -39,9 +39,17 @@ CommonTextContent::~CommonTextContent()
 
 std::map<std::string, std::string> CommonTextContent::load(const std::string& fileName)
 {
-	std::map<std::string, std::string> texts;
 	const std::string path = GameSettings::getInstance()->getLanguageDialogFolder() + fileName;
-	std::unique_ptr<tinyxml2::XMLDocument> document(loadXmlDocument(path));
+	std::string text;
+	if (!readXmlText(path, text))
+		return {};
+	return parse(text, path);
+}
+
+std::map<std::string, std::string> CommonTextContent::parse(const std::string& text, const std::string& source)
+{
+	std::map<std::string, std::string> texts;
+	std::unique_ptr<tinyxml2::XMLDocument> document(parseXmlDocument(text, source));
 	if (!document || !document->RootElement())
 		return texts;
 

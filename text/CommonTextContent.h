@@ -15,6 +15,8 @@ public:
 	/// Reads "text" entries ("name" and "value" children) from the current language's dialog
 	/// folder; a missing or malformed file gives an empty map, a later key replaces an earlier one.
 	static std::map<std::string, std::string> load(const std::string& fileName);
+	/// The same from the file's text already in memory; the source names it in the log.
+	static std::map<std::string, std::string> parse(const std::string& text, const std::string& source);
 
 	CommonTextContent() = default;
 	~CommonTextContent() override;

@@ -221,9 +221,17 @@ ResourceItem* readResourceItem(const tinyxml2::XMLElement* element)
 
 std::map<std::string, DialogResource*> readDialogFile(const std::string& fileName)
 {
-	std::map<std::string, DialogResource*> dialogs;
 	const std::string path = GameSettings::getInstance()->getLanguageDialogFolder() + fileName;
-	std::unique_ptr<tinyxml2::XMLDocument> document(loadXmlDocument(path));
+	std::string text;
+	if (!readXmlText(path, text))
+		return {};
+	return readDialogText(text, path);
+}
+
+std::map<std::string, DialogResource*> readDialogText(const std::string& text, const std::string& source)
+{
+	std::map<std::string, DialogResource*> dialogs;
+	std::unique_ptr<tinyxml2::XMLDocument> document(parseXmlDocument(text, source));
 	if (!document || !document->RootElement())
 		return dialogs;
 

@@ -12,16 +12,22 @@ XMLContentParser::XMLContentParser(const std::string& fileName)
 
 std::unique_ptr<tinyxml2::XMLDocument> XMLContentParser::loadDocument(const std::string& fileName)
 {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(fileName);
+    return parseDocument(engine::FileUtils::getInstance()->getStringFromFile(fileName), fileName);
+}
+
+std::unique_ptr<tinyxml2::XMLDocument> XMLContentParser::parseDocument(const std::string& text,
+                                                                       const std::string& source)
+{
+    // A missing file reads as empty text, and an empty one has nothing to parse either.
     if (text.empty())
     {
-        Logger::getInstance()->log("XML - cannot read " + fileName);
+        Logger::getInstance()->log("XML - cannot read " + source);
         return nullptr;
     }
     auto document = std::make_unique<tinyxml2::XMLDocument>();
     if (document->Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS)
     {
-        Logger::getInstance()->log("XML - not well-formed " + fileName + ": " + document->ErrorStr());
+        Logger::getInstance()->log("XML - not well-formed " + source + ": " + document->ErrorStr());
         return nullptr;
     }
     return document;

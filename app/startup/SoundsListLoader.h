@@ -14,6 +14,8 @@ public:
 
     /// Replaces the held list with the file's (empty when the file is missing or malformed).
     virtual void load();
+    /// The same from the list's text already in memory (messages name the file name).
+    void loadText(const std::string& text);
     std::map<std::string, std::string> getSounds() const { return _sounds; }
 
 private:

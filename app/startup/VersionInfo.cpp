@@ -2,12 +2,18 @@
 
 #include "app/services/Logger.h"
 #include "app/helpers/XMLContentParser.h"
+#include "engine/files/FileUtils.h"
 
 #include <tinyxml2.h>
 
 void readVersion(VersionInfo& info)
 {
-    std::unique_ptr<tinyxml2::XMLDocument> document = XMLContentParser::loadDocument(info.path);
+    readVersionText(info, engine::FileUtils::getInstance()->getStringFromFile(info.path));
+}
+
+void readVersionText(VersionInfo& info, const std::string& text)
+{
+    std::unique_ptr<tinyxml2::XMLDocument> document = XMLContentParser::parseDocument(text, info.path);
     const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
     const tinyxml2::XMLElement* version = root ? root->FirstChildElement("version") : nullptr;
     if (!version)

@@ -11,3 +11,5 @@ struct VersionInfo
 
 /// Fills the record's version text from its file; missing parts read as empty.
 void readVersion(VersionInfo& info);
+/// The same from the version file's text already in memory (messages name the record's path).
+void readVersionText(VersionInfo& info, const std::string& text);

@@ -192,15 +192,14 @@ ObjectState* GameSettings::save()
 
 namespace
 {
-// Values in a hand-edited file may have any type; a wrong one reads as the type's zero.
+// Values in a hand-edited file may have any type; a wrong one reads as the type's zero, and so
+// does a number no int holds (converting it would be undefined).
 int readInt(const Json::Value& value)
 {
-    if (value.isInt() || value.isUInt())
+    if (value.isConvertibleTo(Json::intValue))
         return value.asInt();
-    if (value.isDouble())
-        return static_cast<int>(value.asDouble());
-    if (value.isBool())
-        return value.asBool() ? 1 : 0;
+    if (value.isNumeric())
+        Logger::getInstance()->log("GameSettings - number out of range, read as 0: " + value.asString());
     return 0;
 }
 

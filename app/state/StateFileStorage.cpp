@@ -167,9 +167,14 @@ std::string readStateFileText(const std::string& path)
     std::string bytes;
     if (!readWholeFile(path, bytes))
         return std::string();
+    return decipherStateText(std::move(bytes));
+}
+
+std::string decipherStateText(std::string stored)
+{
     if (isDebugSwitchOn())
-        return bytes;
-    return xorWithKey(std::move(bytes), stateFileCipherKey());
+        return stored;
+    return xorWithKey(std::move(stored), stateFileCipherKey());
 }
 
 std::string encipherStateText(const std::string& text, bool plain)
@@ -303,11 +308,18 @@ bool StateFileStorage::load()
     if (!pathExists(path))
         return false;
 
-    std::map<std::string, ObjectState*> records = readStates(path);
+    std::string stored;
+    readWholeFile(path, stored);
+    loadStored(stored, path);
+    return true;
+}
+
+void StateFileStorage::loadStored(const std::string& stored, const std::string& source)
+{
+    std::map<std::string, ObjectState*> records = readStoredStates(stored, source);
     applyStates(records);
     for (auto& entry : records)
         delete entry.second;
-    return true;
 }
 
 void StateFileStorage::applyStates(const std::map<std::string, ObjectState*>& records, size_t first)
@@ -330,11 +342,20 @@ void StateFileStorage::applyStates(const std::map<std::string, ObjectState*>& re
 
 std::map<std::string, ObjectState*> StateFileStorage::readStates(const std::string& path)
 {
+    // A file that cannot be read is unreadable like a broken one.
+    std::string stored;
+    readWholeFile(path, stored);
+    return readStoredStates(stored, path);
+}
+
+std::map<std::string, ObjectState*> StateFileStorage::readStoredStates(const std::string& stored,
+                                                                       const std::string& source)
+{
     std::map<std::string, ObjectState*> records;
     Json::Value root;
-    if (!parseDocument(readStateFileText(path), root) || !root.isObject())
+    if (!parseDocument(decipherStateText(stored), root) || !root.isObject())
     {
-        Logger::getInstance()->log("StateFileStorage - unreadable state file, defaults kept: " + path);
+        Logger::getInstance()->log("StateFileStorage - unreadable state file, defaults kept: " + source);
         return records;
     }
     const Json::Value& list = root["ObjectStates"];

@@ -20,6 +20,9 @@ std::string makeStateFilePath(const std::string& name, const std::string& extens
 std::string readStateFileText(const std::string& path);
 /// The text as written: enciphered unless the debug switch or plain is set.
 std::string encipherStateText(const std::string& text, bool plain);
+/// A state file's text from its bytes as stored: as they are under the debug switch, otherwise
+/// deciphered.
+std::string decipherStateText(std::string stored);
 
 // One owner's state file: the states of its registered objects, each under its key.
 // Saving gathers the states on the caller's thread and writes on the storage's own worker.
@@ -54,8 +57,12 @@ public:
     /// Restores every registered object from the file; false when there is no file.
     /// Like removeFile and fileExists, it first waits for the writes already queued.
     bool load();
+    /// What load does once it has the file's bytes as stored (the source names them in the log).
+    void loadStored(const std::string& stored, const std::string& source);
     /// Reads a file into records by key (the caller owns them).
     std::map<std::string, ObjectState*> readStates(const std::string& path);
+    /// The same from a file's bytes as stored, already in memory.
+    std::map<std::string, ObjectState*> readStoredStates(const std::string& stored, const std::string& source);
     /// Gives every registered object from the first-th on its record of the map, when there is
     /// one: the physics state first, then the logical state. The records stay the caller's.
     void applyStates(const std::map<std::string, ObjectState*>& records, size_t first = 0);

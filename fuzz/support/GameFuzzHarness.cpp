@@ -32,5 +32,10 @@ void GameFuzzHarness::writeSeedIfAsked(StateFileStorage* storage)
 void GameFuzzHarness::endInput()
 {
     FuzzHarness::endInput();
-    Logger::destroyInstance();
+    // As at the game's shut-down: the messages that follow go to stderr only, never to the file.
+    // A new log starts its writer thread (under the sanitizers that costs more than most inputs),
+    // so one log serves a batch of inputs and its text stays small all the same.
+    static unsigned inputs = 0;
+    if (++inputs % 1024 == 1)
+        Logger::shutDown();
 }

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -285,6 +287,32 @@ TEST_F(WorldLoaderTest, BrokenSceneGivesAnEmptyContentAndSaysSo)
 	EXPECT_FALSE(content->isSceneParsed());
 	EXPECT_TRUE(content->getObjects().empty());
 	EXPECT_EQ(content->getPhysicsWorld()->GetBodyCount(), 0);
+}
+
+// The in-memory entry is what step 0 runs once it has the scene's text: the same log, objects and
+// bodies, for a scene and for a broken one.
+TEST_F(WorldLoaderTest, SceneTextInMemoryLoadsAsTheFileDoes)
+{
+	const std::string scenePath = writeScene(leverScene(true));
+	const std::string brokenPath = _dir + "/broken_in_memory.json";
+	std::ofstream(brokenPath) << "{\"body\": [ {\"type\": 2,, ] ";
+	for (const std::string& path : {scenePath, brokenPath})
+	{
+		std::ifstream in(path);
+		const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		WorldLoader fromFile("", path), fromMemory("", path);
+		bool fileParsed = false, memoryParsed = true;
+		const std::vector<std::string> fileLog = logged([&] { fileParsed = fromFile.load(0); });
+		const std::vector<std::string> memoryLog = logged([&] { memoryParsed = fromMemory.loadText(text); });
+		std::unique_ptr<WorldContent> fileContent(fromFile.getContent()), memoryContent(fromMemory.getContent());
+		EXPECT_EQ(memoryParsed, fileParsed) << path;
+		EXPECT_EQ(memoryLog, fileLog) << path;
+		EXPECT_EQ(memoryContent->getSceneFileName(), path);
+		EXPECT_EQ(memoryContent->getPhysicsWorld()->GetBodyCount(), fileContent->getPhysicsWorld()->GetBodyCount());
+		ASSERT_EQ(memoryContent->getObjects().size(), fileContent->getObjects().size()) << path;
+		for (size_t i = 0; i < fileContent->getObjects().size(); ++i)
+			EXPECT_EQ(memoryContent->getObjects()[i]->getBaseTypeName(), fileContent->getObjects()[i]->getBaseTypeName());
+	}
 }
 
 TEST_F(WorldLoaderTest, LargeScene)

@@ -91,6 +91,44 @@ TEST_F(TextContentsTest, MalformedFileGivesAnEmptyTableAndOneLogLine)
 	EXPECT_TRUE(messages.empty());
 }
 
+// The in-memory entries are what the file entries run once they have the text: the same entries
+// and the same log lines (naming the path) for a good and a broken text. An empty text, which the
+// file entries never pass on, is broken too.
+TEST_F(TextContentsTest, TextInMemoryReadsAsTheFileDoes)
+{
+	const std::string kGood = "<r><text><name>K</name><value>V</value></text>"
+							  "<dialog><name>D</name><items><text>Hi</text><delay>1</delay></items></dialog></r>";
+	const std::string path = GameSettings::getInstance()->getLanguageDialogFolder() + "fixture_in_memory.xml";
+	for (const std::string& text : {kGood, std::string("<r><text><name>K</name></r")})
+	{
+		writeFixture(path, text);
+		std::map<std::string, std::string> fileTexts, memoryTexts;
+		std::map<std::string, DialogResource*> fileDialogs, memoryDialogs;
+		const std::vector<std::string> fileLog = loggedWhile([&] {
+			fileTexts = CommonTextContent::load("fixture_in_memory.xml");
+			fileDialogs = readDialogFile("fixture_in_memory.xml");
+		});
+		const std::vector<std::string> memoryLog = loggedWhile([&] {
+			memoryTexts = CommonTextContent::parse(text, path);
+			memoryDialogs = readDialogText(text, path);
+		});
+		EXPECT_EQ(memoryLog, fileLog) << text;
+		EXPECT_EQ(memoryTexts, fileTexts) << text;
+		ASSERT_EQ(memoryDialogs.size(), fileDialogs.size()) << text;
+		for (const auto& entry : fileDialogs)
+			EXPECT_EQ(memoryDialogs.at(entry.first)->getCount(), entry.second->getCount()) << text;
+		deleteDialogs(fileDialogs);
+		deleteDialogs(memoryDialogs);
+	}
+	EXPECT_EQ(CommonTextContent::parse(kGood, "any")["K"], "V");
+
+	std::map<std::string, DialogResource*> dialogs;
+	const std::vector<std::string> messages = loggedWhile([&] { dialogs = readDialogText("", "empty.xml"); });
+	EXPECT_TRUE(dialogs.empty());
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_NE(messages[0].find("not well-formed empty.xml"), std::string::npos) << messages[0];
+}
+
 TEST_F(TextContentsTest, LanguageFolderFollowsTheSettings)
 {
 	writeFixture("dialogs/en/fixture_language.xml", "<texts><text><name>HELLO</name><value>Hello</value></text></texts>");

@@ -2,6 +2,8 @@
 
 #include "world/movement/SurfaceInfo.h"
 
+#include "engine/files/FileUtils.h"
+
 #include <tinyxml2.h>
 
 SurfacesListLoader::SurfacesListLoader(const std::string& fileName)
@@ -11,8 +13,13 @@ SurfacesListLoader::SurfacesListLoader(const std::string& fileName)
 
 void SurfacesListLoader::load()
 {
+    loadText(engine::FileUtils::getInstance()->getStringFromFile(_fileName));
+}
+
+void SurfacesListLoader::loadText(const std::string& text)
+{
     std::map<std::string, SurfaceInfo*> surfaces;
-    std::unique_ptr<tinyxml2::XMLDocument> document = loadDocument(_fileName);
+    std::unique_ptr<tinyxml2::XMLDocument> document = parseDocument(text, _fileName);
     const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
     for (const tinyxml2::XMLElement* surface = root ? root->FirstChildElement("surface") : nullptr; surface;
          surface = surface->NextSiblingElement("surface"))

@@ -17,6 +17,8 @@ public:
 
     /// Replaces the held map with the file's (empty when the file is missing or malformed).
     virtual void load();
+    /// The same from the list's text already in memory (messages name the file name).
+    void loadText(const std::string& text);
     /// A copy of the map; the records are shared, not copied.
     std::map<std::string, SurfaceInfo*> getSurfaces() const { return _surfaces; }
 

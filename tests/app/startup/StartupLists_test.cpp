@@ -95,3 +95,35 @@ TEST(VersionInfo, NumbersAndMessage)
     readVersion(shipped);
     EXPECT_EQ(shipped.version, "1.0.0");
 }
+
+// The in-memory entries are what the file entries run once they have the text: the same rows and
+// the same log lines (naming the file) for a good, a broken and an empty text.
+TEST(StartupLists, TextInMemoryReadsAsTheFileDoes)
+{
+    const std::string kGood = "<l><sound><name>A</name><file>event:/a</file></sound><version><major>3</major>"
+                              "<minor>1</minor><revision>4</revision><message>rc</message></version></l>";
+    const std::string kTexts[] = {kGood, "<l><sound><name>A</name></l", ""};
+    for (const std::string& text : kTexts)
+    {
+        const std::string path = fixture("list_in_memory.xml", text);
+        Logger* log = Logger::getInstance();
+        size_t before = log->getText().size();
+        SoundsListLoader fromFile(path);
+        fromFile.load();
+        VersionInfo versionFromFile{path, ""};
+        readVersion(versionFromFile);
+        const std::string fileLog = log->getText().substr(before);
+
+        before = log->getText().size();
+        SoundsListLoader fromMemory(path);
+        fromMemory.loadText(text);
+        VersionInfo versionFromMemory{path, ""};
+        readVersionText(versionFromMemory, text);
+        EXPECT_EQ(log->getText().substr(before), fileLog) << text;
+        EXPECT_EQ(fromMemory.getSounds(), fromFile.getSounds()) << text;
+        EXPECT_EQ(versionFromMemory.version, versionFromFile.version) << text;
+    }
+    VersionInfo version{"any.xml", ""};
+    readVersionText(version, kGood);
+    EXPECT_EQ(version.version, "3.1.4 rc");
+}

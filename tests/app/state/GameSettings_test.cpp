@@ -240,6 +240,18 @@ TEST_F(GameSettingsTest, PartialAndOddFiles)
              EXPECT_TRUE(s.isShowDeathCount());
              EXPECT_EQ(s.getVolume(), 0);
          }},
+        // Numbers no int holds (found by fuzzing: converting them was undefined) read as 0; the
+        // ones that fit still read, cut to whole numbers.
+        {R"({"_controllerType": 1.5e63, "_musicVolume": 3000000000, "_effectVolume": -9223372036854775808,
+             "_graphicsPreset": -1e300, "_volume": 42.9, "_keyboardControlType": -2147483648})",
+         [](const GameSettings& s) {
+             EXPECT_EQ(s.getControllerType(), 0);
+             EXPECT_EQ(s.getMusicVolume(), 0);
+             EXPECT_EQ(s.getEffectVolume(), 0);
+             EXPECT_EQ(s.getGraphicsPreset(), 0);
+             EXPECT_EQ(s.getVolume(), 42);
+             EXPECT_EQ(s.getKeyboardControlType(), -2147483648);
+         }},
     };
     for (const Case& c : cases)
     {

@@ -350,6 +350,43 @@ TEST_F(StateFileStorageTest, ReaderRules)
     EXPECT_EQ(missing.loads, 0);
 }
 
+// The bytes of a file, handed over in memory, restore what the file restores, and a broken text
+// names the source it was given.
+TEST_F(StateFileStorageTest, StoredBytesInMemoryLoadAsTheFileDoes)
+{
+    const std::string text = R"({"ObjectStates": [{"GUID": "memory", "State": {"value": 7}},
+        {"GUID": "memory_body", "State": {"value": 8, "Box2dJson": {"x": 1}}}]})";
+    for (bool debug : {false, true})
+    {
+        GameSettings::getInstance()->setDebugMode(debug);
+        Counter fromFile("memory", false), fromFileBody("memory_body", true);
+        Counter fromMemory("memory", false), fromMemoryBody("memory_body", true);
+        StateFileStorage file(&fromFile), memory(&fromMemory);
+        file.addObject(&fromFileBody);
+        memory.addObject(&fromMemoryBody);
+        const std::string stored = encipherStateText(text, false);
+        writeFileBytes(file.getFilePath(), stored);
+        ASSERT_TRUE(file.load());
+        memory.loadStored(stored, "memory bytes");
+        EXPECT_EQ(fromMemory.value, 7) << debug;
+        EXPECT_EQ(fromMemoryBody.value, 8) << debug;
+        EXPECT_EQ(fromMemoryBody.physicsLoaded, fromFileBody.physicsLoaded) << debug;
+        EXPECT_EQ(fromFile.value, fromMemory.value) << debug;
+        EXPECT_EQ(fromFileBody.value, fromMemoryBody.value) << debug;
+    }
+    GameSettings::getInstance()->setDebugMode(false);
+
+    Counter owner("memory", false);
+    StateFileStorage storage(&owner);
+    const std::string before = Logger::getInstance()->getText();
+    EXPECT_TRUE(storage.readStoredStates("{ not json", "memory bytes").empty());
+    storage.loadStored(std::string(), "empty bytes");
+    EXPECT_EQ(owner.loads, 0);
+    const std::string logged = Logger::getInstance()->getText().substr(before.size());
+    EXPECT_NE(logged.find("unreadable state file, defaults kept: memory bytes-->"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("unreadable state file, defaults kept: empty bytes-->"), std::string::npos) << logged;
+}
+
 TEST_F(StateFileStorageTest, NullSaveWritesNothing)
 {
     Counter owner("null_save", false);

@@ -80,4 +80,22 @@ TEST(SurfacesListLoader, MalformedAndShipped)
     deleteSurfaces(surfaces);
 }
 
+// The in-memory entry is what load runs once it has the file's text.
+TEST(SurfacesListLoader, TextInMemoryReadsAsTheFileDoes)
+{
+    const std::string good = "<s><surface><name>Ice</name><sounds><sound><typename>PlayerLanding</typename>"
+                             "<resource>LAND_ICE</resource></sound></sounds></surface></s>";
+    for (const std::string& text : {good, std::string("<s><surface><name>Ice</name></s"), std::string()})
+    {
+        SurfacesListLoader fromFile(fixture("surfaces_in_memory.xml", text));
+        fromFile.load();
+        SurfacesListLoader fromMemory("surfaces_in_memory.xml");
+        fromMemory.loadText(text);
+        ASSERT_EQ(fromMemory.getSurfaces().size(), fromFile.getSurfaces().size()) << text;
+        for (const auto& entry : fromFile.getSurfaces())
+            EXPECT_EQ(fromMemory.getSurfaces().at(entry.first)->sounds, entry.second->sounds) << text;
+        deleteSurfaces(fromFile.getSurfaces());
+        deleteSurfaces(fromMemory.getSurfaces());
+    }
+}
 } // namespace surfaceslisttest
