@@ -20,6 +20,8 @@ using namespace scriptedlevel;
 
 namespace level22playthrough
 {
+constexpr int kIslandAtLowerLimit = 3;
+
 class Level22PlayThrough : public ScriptedLevelFixture<Level22Logic>
 {
 protected:
@@ -64,13 +66,14 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 		                 return level->isCompleted();
 	                 },
 	                 60 * 20));
-	EXPECT_EQ(island->getState(), 3) << "the island came down to carry the hero up";
-	expectUsed({"Catcher", "ButtonCatcher"});
+	EXPECT_EQ(island->getState(), level22playthrough::kIslandAtLowerLimit) << "the island came down to carry the hero up";
+	expectUsed({"Battery", "Catcher", "ButtonCatcher"});
 	// The Other's leap and the portal's state are kept in no record.
 	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
 	EXPECT_TRUE(logic->isPortalExitRunning());
 	EXPECT_EQ(logic->getPortal()->getState(), 3) << "the portal blew up";
 	EXPECT_EQ(logic->getDeathCount(), 0);
 	expectNoDeaths();
+	expectUnhurt();
 	expectLevelEnd("level23", "the portal's exit did not end the level");
 }
