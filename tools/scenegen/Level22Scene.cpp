@@ -1,11 +1,14 @@
 // Level 22 ("lvl22.json"), in metres and degrees round its planet. The hero comes out of the
-// light at the top (90°) and walks right (clockwise): the catcher's button and the catcher that
-// holds the flying island up, the island on its rail, two saw platforms hung over the way whose
-// saws run on them, the place where the Other, standing behind the portal, notices the hero, and
-// the portal that ends the level.
+// light at the top (90°) and walks right (clockwise): the catcher's battery lying on the way, the
+// catcher it switches on and the button that then sends the flying island down from the top of
+// its rail; from the lowered island two saw platforms, their blades hung beneath them, step up to
+// a plateau too high to jump, where the Other, standing behind the portal, notices the hero, and
+// the portal ends the level. Cliffs close the way round at both ends.
 #include "Level22Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
+
+#include <box2d/box2d.h>
 
 #include <string>
 
@@ -13,6 +16,20 @@ namespace
 {
 constexpr float kLevel22Radius = 16.0f;
 const char* const kLevel22ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+constexpr float kLevel22BatteryPolar = 83.0f;
+constexpr float kLevel22CatcherPolar = 78.0f;
+constexpr float kLevel22ButtonPolar = 75.0f;
+constexpr float kLevel22IslandPolar = 67.0f;
+constexpr float kLevel22IslandHalfWidth = 1.2f;
+constexpr float kLevel22IslandHalfThickness = 0.25f;
+// The island's deck lowered, and how far it rises above that.
+constexpr float kLevel22IslandLowTop = 1.2f;
+constexpr float kLevel22IslandTravel = 5.5f;
+constexpr float kLevel22SawHalfWidth = 1.4f;
+// The plateau too high to jump that the portal stands on, and the cliffs closing both ends.
+constexpr float kLevel22PlateauPolar = 34.0f;
+constexpr float kLevel22PlateauTop = 5.1f;
+constexpr float kLevel22CliffTop = 12.0f;
 
 void level22Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
@@ -37,55 +54,98 @@ void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 		level22Emitter(level, name, 90.0f);
 }
 
-/// The button, the catcher and the island the catcher holds up on its radial rail.
+/// A static block standing on the ground, its top the given height up: cliffs and the plateau.
+void level22Block(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float halfWidth,
+                  float top)
+{
+	const int block = level.thing(name, "Object", polar, halfWidth, 0.5f * top, false);
+	scene.ground(scene.body(block)->GetFixtureList(), "STONE");
+	level.image(block, "textures/menu/rock.png", top, 1.0f, name + "Image");
+}
+
+/// The catcher's battery lying on the way, the catcher it switches on, the button that then
+/// sends the island down, and the island itself, high on its radial rail until then.
 void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int button = scene.onSurface("ButtonCatcher", "ButtonCatcher", 0, 79.0f, 0.4f);
-	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel22ActionSpot);
-	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
-	const int catcher = scene.onSurface("Catcher", "Catcher", 0, 75.0f, 0.5f);
+	const int batteryId = level.next("SpineInventoryObject");
+	const int battery = scene.onSurface("Battery", "SpineInventoryObject", batteryId, kLevel22BatteryPolar, 0.3f,
+	                                    "{\"InventoryObject\": {\"TypeName\": \"CATCHER_BATTERY\", "
+	                                    "\"InventoryObjectState\": \"InWorld\"}}");
+	scene.box(battery, 0.3f, 0.3f, true);
+	level.skeleton(battery, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+
+	const int catcher = scene.onSurface("Catcher", "Catcher", 0, kLevel22CatcherPolar, 0.5f);
 	scene.box(catcher, 0.5f, 0.5f, true);
+	// The battery goes in and comes out again: out, the catcher switches off and the island rises.
+	scene.applicable(scene.box(catcher, 0.6f, 1.0f, true),
+	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
+	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(batteryId) + "\", \"Action\": \"All\"}]}}");
+	// Where an overload would blast.
+	scene.flag(scene.box(catcher, 0.9f, 0.9f, true), "DamageFixture");
 	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
 
-	const int island = scene.onSurface("IslandPrismatic", "PrismaticMechanism", level.next("PrismaticMechanism"), 68.0f,
-	                                   2.0f, "{\"UpSpeed\": 1.0, \"DownSpeed\": 1.0}", b2_dynamicBody);
-	b2Fixture* deck = scene.box(island, 1.6f, 0.25f, false);
-	scene.ground(deck, "STONE");
+	const int button = scene.onSurface("ButtonCatcher", "ButtonCatcher", 0, kLevel22ButtonPolar, 0.4f);
+	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel22ActionSpot);
+	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
+
+	// Built at the top of its rail; lowered, its deck is a jump up from the ground and the first
+	// saw platform a jump up from its deck.
+	const float upperLift = kLevel22IslandLowTop - kLevel22IslandHalfThickness + kLevel22IslandTravel;
+	const int island = scene.onSurface("IslandPrismatic", "PrismaticMechanism", level.next("PrismaticMechanism"),
+	                                   kLevel22IslandPolar, upperLift, "{\"UpSpeed\": 1.0, \"DownSpeed\": -2.0}",
+	                                   b2_dynamicBody);
+	scene.ground(scene.box(island, kLevel22IslandHalfWidth, kLevel22IslandHalfThickness, false), "STONE");
 	const int frame = scene.part(island, "Frame", b2Vec2(0.0f, 0.0f));
 	scene.box(frame, 0.1f, 0.1f, true);
-	scene.prismatic(frame, island, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", -1.5f, 1.5f, 0.0f, 1.0e5f);
+	scene.prismatic(frame, island, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", -kLevel22IslandTravel, 0.0f, 0.0f,
+	                1.0e5f);
 	level.image(island, "textures/objects/wood.png", 0.5f, 1.0f, "IslandImage");
 }
 
-/// A platform over the way with its saw sliding on a rail and its blade turning.
-void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+/// A platform in the air with its saw hung under it, sliding to and fro and turning: a step on
+/// the way up, and a blade for whoever walks beneath.
+void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar, float top)
 {
-	// Hung over the way: the hero walks beneath, the saw runs along the platform's top.
-	const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, 3.0f);
-	scene.ground(scene.box(platform, 1.4f, 0.2f, false), "STONE");
+	constexpr float kHalfThickness = 0.2f;
+	const float centre = top - kHalfThickness;
+	const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, centre);
+	scene.ground(scene.box(platform, kLevel22SawHalfWidth, kHalfThickness, false), "STONE");
 	level.image(platform, "textures/objects/machines/saw_rail.png", 0.4f, 1.0f, "SawRailImage");
-	const int base = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 3.7f);
+	const int base = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar,
+	                                 centre - kHalfThickness - 0.55f);
 	scene.box(base, 0.1f, 0.1f, true);
 	const int slide = scene.part(base, "Slide", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.box(slide, 0.2f, 0.2f, true);
-	scene.prismatic(base, slide, b2Vec2(1.0f, 0.0f), "SawJoint", -1.0f, 1.0f, 4.0f, 1.0e5f);
+	// The blade stays under its platform at both ends of its run.
+	scene.prismatic(base, slide, b2Vec2(1.0f, 0.0f), "SawJoint", -0.6f, 0.6f, 4.0f, 1.0e5f);
 	const int blade = scene.part(base, "Blade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.flag(scene.circle(blade, 0.45f, true), "DamageFixture");
 	scene.revolute(slide, blade, scene.body(slide)->GetPosition(), "SawMotorJoint", 10.0f, 1.0e4f);
 	level.image(blade, "textures/objects/machines/saw.png", 0.9f, 1.2f, "SawImage");
 }
 
-/// The Other standing before the portal, the place where he notices the hero, and the portal.
+/// The plateau with the Other standing behind the portal, the place where he notices the hero,
+/// and the cliff at its far end.
 void level22Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("OtherEvent", "EventBody", 40.0f);
-	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 20.0f, 0.85f, std::string(),
-	                                  b2_dynamicBody);
+	for (int i = 0; i < 4; ++i)
+		level22Block(scene, level, "Plateau" + std::to_string(i), kLevel22PlateauPolar - 8.0f * static_cast<float>(i),
+		             1.6f, kLevel22PlateauTop);
+	level22Block(scene, level, "FarCliff", kLevel22PlateauPolar - 30.0f, 0.8f, kLevel22CliffTop);
+
+	const int event = scene.onSurface("OtherEvent", "EventBody", level.next("EventBody"), 30.0f,
+	                                  kLevel22PlateauTop + 1.5f);
+	scene.box(event, 0.4f, 1.5f, true);
+	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 16.0f, kLevel22PlateauTop + 0.85f,
+	                                  std::string(), b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
-	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
+	// His sword's edge, should he ever swing it.
+	const int sword = scene.part(other, "SwordBody", b2Vec2(0.5f, 0.2f), b2_kinematicBody);
+	scene.flag(scene.box(sword, 0.1f, 0.6f, true, "Sword"), "DamageFixture");
+	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other", false);
 
-	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 25.0f, 1.6f);
+	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 22.0f, kLevel22PlateauTop + 1.6f);
 	scene.box(portal, 0.8f, 1.4f, true);
 	for (const char* emitter : {"PortalCenter", "Portal", "PortalBounds", "PortalEnter"})
 	{
@@ -109,9 +169,10 @@ bool writeLevel22Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level22Start(scene, level);
+	level22Block(scene, level, "StartCliff", 100.0f, 0.8f, kLevel22CliffTop);
 	level22Island(scene, level);
-	level22Saw(scene, level, 58.0f);
-	level22Saw(scene, level, 50.0f);
+	level22Saw(scene, level, 55.5f, 2.5f);
+	level22Saw(scene, level, 44.5f, 3.8f);
 	level22Portal(scene, level);
 	return scene.write(path);
 }

@@ -3,11 +3,15 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "levels/chapter3/level22/Level22Logic.h"
+#include "objects/mechanisms/PrismaticMechanism.h"
+#include "objects/moons/Catcher.h"
 #include "objects/teleports/Portal.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_prismatic_joint.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,8 @@ using namespace scriptedlevel;
 
 namespace level22playthrough
 {
+constexpr int kIslandAtLowerLimit = 3;
+
 class Level22PlayThrough : public ScriptedLevelFixture<Level22Logic>
 {
 protected:
@@ -25,10 +31,12 @@ protected:
 
 using level22playthrough::Level22PlayThrough;
 
-// The recorded keys bring the hero out of the light, through the opening's dialog and right under
-// the flying island and the saw platforms; the Other notices him and leaps into the portal, the
-// hero walks in after him and the portal's exit ends the level and opens level 23. When the scene
-// changes, edit or re-record level22_playthrough.txt.
+// The recorded keys bring the hero out of the light and through the opening's dialog, then right:
+// the battery is picked up and put into the catcher, whose button then sends the flying island
+// down; from its deck the hero jumps up the two saw platforms onto the plateau, where the Other
+// notices him and leaps into the portal; the hero walks in after him and the portal's exit ends
+// the level and opens level 23. QM_TRACE_PLAYTHROUGH prints where the hero is and how the island
+// stands every 30 frames (QM_TRACE_EVERY frames), to re-record by.
 TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 {
 	Level22Logic* logic = build();
@@ -36,25 +44,36 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 	LevelInfo* level = _row->getLevelInfo();
 	Player* player = find<Player>("Player");
 	ASSERT_NE(player, nullptr);
+	auto* catcher = find<Catcher>("Catcher");
+	auto* island = find<PrismaticMechanism>("IslandPrismatic");
+	ASSERT_NE(catcher, nullptr);
+	ASSERT_NE(island, nullptr);
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	const int traceEvery = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
 	int frame = 0;
 	ASSERT_TRUE(play("level22_playthrough.txt",
 	                 [&]() {
-		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                 if (trace && frame++ % traceEvery == 0 && player->getMainBody())
 		                 {
 			                 const b2Vec2 p = player->getMainBody()->GetPosition();
-			                 std::printf("frame %d polar %.1f state %d portal %d\n", frame - 1,
-			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                 std::printf("frame %d polar %.1f lift %.2f state %d catcher %d island %d at %.2f portal %d\n",
+			                             frame - 1, std::atan2(p.y, p.x) * 57.29578f, p.Length() - 16.0f,
+			                             static_cast<int>(player->getStateType()), catcher->getState(),
+			                             island->getState(),
+			                             island->getJoint() ? island->getJoint()->GetJointTranslation() : 0.0f,
 			                             logic->getPortal()->getState());
 		                 }
 		                 return level->isCompleted();
 	                 },
 	                 60 * 20));
+	EXPECT_EQ(island->getState(), level22playthrough::kIslandAtLowerLimit) << "the island came down to carry the hero up";
+	expectUsed({"Battery", "Catcher", "ButtonCatcher"});
 	// The Other's leap and the portal's state are kept in no record.
 	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
 	EXPECT_TRUE(logic->isPortalExitRunning());
 	EXPECT_EQ(logic->getPortal()->getState(), 3) << "the portal blew up";
 	EXPECT_EQ(logic->getDeathCount(), 0);
 	expectNoDeaths();
+	expectUnhurt();
 	expectLevelEnd("level23", "the portal's exit did not end the level");
 }
