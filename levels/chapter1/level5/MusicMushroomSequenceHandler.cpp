@@ -7,6 +7,8 @@
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
 
+#include <box2d/b2_fixture.h>
+
 #include <algorithm>
 
 MusicMushroomSequenceHandler::MusicMushroomSequenceHandler(
@@ -48,8 +50,19 @@ bool MusicMushroomSequenceHandler::start()
 void MusicMushroomSequenceHandler::update(float)
 {
 	BodyMovementController* movement = _player ? _player->getMovementController() : nullptr;
-	if (movement && movement->hitBelow)
+	// Coming down on a mushroom of the tune is part of the flight; only other ground ends it.
+	if (movement && movement->hitBelow && !isTuneMushroom(movement->groundFixture))
 		_recentPushes.clear();
+}
+
+bool MusicMushroomSequenceHandler::isTuneMushroom(b2Fixture* fixture) const
+{
+	if (!fixture)
+		return false;
+	for (JumpMushroom* mushroom : _expectedOrder)
+		if (mushroom && mushroom->getMainBody() == fixture->GetBody())
+			return true;
+	return false;
 }
 
 void MusicMushroomSequenceHandler::onMushroomPushed(JumpMushroom* mushroom)
