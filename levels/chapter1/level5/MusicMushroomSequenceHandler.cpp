@@ -6,6 +6,7 @@
 #include "objects/mushrooms/JumpMushroom.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
+#include "world/properties/BodyUserData.h"
 
 #include <box2d/b2_fixture.h>
 
@@ -57,12 +58,9 @@ void MusicMushroomSequenceHandler::update(float)
 
 bool MusicMushroomSequenceHandler::isTuneMushroom(b2Fixture* fixture) const
 {
-	if (!fixture)
-		return false;
-	for (JumpMushroom* mushroom : _expectedOrder)
-		if (mushroom && mushroom->getMainBody() == fixture->GetBody())
-			return true;
-	return false;
+	BodyUserData* data = fixture ? BodyUserData::of(fixture->GetBody()) : nullptr;
+	auto* mushroom = data ? dynamic_cast<JumpMushroom*>(data->owner) : nullptr;
+	return mushroom && std::find(_expectedOrder.begin(), _expectedOrder.end(), mushroom) != _expectedOrder.end();
 }
 
 void MusicMushroomSequenceHandler::onMushroomPushed(JumpMushroom* mushroom)
