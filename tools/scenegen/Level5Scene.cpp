@@ -1,10 +1,13 @@
 // Level 5 ("lvl5.json"), described in metres and degrees round its planet. The hero steps out of
 // the light at the top, where the Other waits beside the moon catcher with the moon turning
-// overhead. Left (anticlockwise) lie the key chest with the catcher key and the pavilion's
-// battery inside, the alcove pavilion with its lantern, the catapult, the two spike levers,
-// the music gate with the event body that makes it play, and the lighthouse. Right of the start
-// lies the puzzle garden: the three music mushrooms, the lever spikes, the spike wave round its
-// swinging controller and the saws on their rails. Cliffs close the way round at both ends.
+// overhead. Everything lies left (anticlockwise) of the start, in the order it is played: the
+// catcher, the chest key lying in the grass, the key chest with the catcher key and the pavilion's
+// battery inside, the alcove pavilion with its lantern, the two linked spike levers with their
+// spikes and the spike wave round its controller, then the three music mushrooms standing in
+// reverse order (the tune goes back towards the start) before the event body that makes the gate
+// play and the tall music gate, which nothing climbs; beyond it the saws run on their rails
+// overhead, the catapult waits with its lever, and the lighthouse ends the way. A cliff closes the
+// way right of the start, another one past the lighthouse.
 #include "Level5Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -16,6 +19,14 @@ namespace
 {
 constexpr float kLevel5Radius = 16.0f;
 const char* const kLevel5ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+// Where the way's stations stand, going left from the start at 90 degrees.
+constexpr float kLevel5ChestKeyPolar = 103.0f;
+constexpr float kLevel5ChestPolar = 107.0f;
+constexpr float kLevel5PavilionPolar = 113.0f;
+constexpr float kLevel5LeverPolar = 118.0f;
+constexpr float kLevel5MushroomPolar = 146.0f;
+constexpr float kLevel5MushroomStep = 6.0f;
+constexpr float kLevel5SawPolar = 174.0f;
 
 std::string level5CameraPoint(int order)
 {
@@ -64,6 +75,7 @@ struct Level5Ids
 	int battery = 0;
 	int catcherKey = 0;
 	int pavilionBattery = 0;
+	int chestKey = 0;
 };
 
 void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids& ids)
@@ -80,6 +92,8 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	scene.applicable(scene.box(catcher, 0.6f, 0.8f, true),
 	                 level5TakesItems({"SpineInventoryObject_" + std::to_string(ids.battery),
 	                                   "SpriteInventoryObject_" + std::to_string(ids.catcherKey)}));
+	// The blast of an overloaded catcher hurts whoever stands next to it.
+	scene.flag(scene.box(catcher, 0.9f, 0.9f, true, "Boom"), "DamageFixture");
 	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
 	// The battery sits in the Other's hands until it goes into the catcher.
 	const int battery = scene.onSurface("Battery", "SpineInventoryObject", ids.battery, 96.0f, 0.6f,
@@ -101,89 +115,91 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 
 void level5ChestAndPavilion(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids& ids)
 {
-	const int chest = level.thing("KeyPlace", "KeyPlace", 106.0f, 0.5f, 0.4f, true);
+	// The chest's own key lies in the grass on the way to it.
+	const int chestKey = scene.onSurface("ChestKey", "SpriteInventoryObject", ids.chestKey, kLevel5ChestKeyPolar, 0.3f,
+	                                     "{\"InventoryObject\": {\"TypeName\": \"KEY\", "
+	                                     "\"InventoryObjectState\": \"InWorld\"}}");
+	scene.box(chestKey, 0.25f, 0.25f, true);
+	level.image(chestKey, "textures/objects/scenery/note.png", 0.5f, 2.0f, "ChestKeyImage");
+	const int chest = level.thing("KeyPlace", "KeyPlace", kLevel5ChestPolar, 0.5f, 0.4f, true);
 	scene.applicable(scene.box(chest, 0.5f, 0.4f, true),
-	                 level5TakesItems({"SpineInventoryObject_" + std::to_string(ids.battery)}));
+	                 level5TakesItems({"SpriteInventoryObject_" + std::to_string(ids.chestKey)}));
 	level.skeleton(chest, "Chest/skeleton", "Chest", 0.8f, 1.2f, "Closed");
 	const char* const hidden = "\"InventoryObjectState\": \"Hidden\"}}";
-	const int key = scene.onSurface("CatcherKey", "SpriteInventoryObject", ids.catcherKey, 106.0f, 0.6f,
-	                                std::string("{\"InventoryObject\": {\"TypeName\": \"CATCHER_KEY\", ") + hidden,
-	                                b2_dynamicBody);
+	// Both wait in the chest where they come out, held still: a body of sensors alone would fall
+	// through the ground.
+	const int key = scene.onSurface("CatcherKey", "SpriteInventoryObject", ids.catcherKey, kLevel5ChestPolar, 0.3f,
+	                                std::string("{\"InventoryObject\": {\"TypeName\": \"CATCHER_KEY\", ") + hidden);
 	scene.box(key, 0.25f, 0.25f, true);
 	level.image(key, "textures/objects/scenery/note.png", 0.5f, 2.0f, "CatcherKeyImage");
 	const int pavilionBattery =
-	    scene.onSurface("PavilionBattery", "SpriteInventoryObject", ids.pavilionBattery, 105.5f, 0.6f,
-	                    std::string("{\"InventoryObject\": {\"TypeName\": \"ELECTRO_BATTERY\", ") + hidden,
-	                    b2_dynamicBody);
+	    scene.onSurface("PavilionBattery", "SpriteInventoryObject", ids.pavilionBattery, kLevel5ChestPolar - 0.5f, 0.3f,
+	                    std::string("{\"InventoryObject\": {\"TypeName\": \"ELECTRO_BATTERY\", ") + hidden);
 	scene.box(pavilionBattery, 0.25f, 0.25f, true);
 	level.image(pavilionBattery, "textures/objects/scenery/lantern.png", 0.5f, 2.0f, "PavilionBatteryImage");
 	// The alcove: its battery place takes the pavilion battery and lights its lantern.
-	const int pavilion = level.thing("Pavilion", "Pavilion", 112.0f, 1.0f, 1.5f, true);
+	const int pavilion = level.thing("Pavilion", "Pavilion", kLevel5PavilionPolar, 1.0f, 1.5f, true);
 	const int place = scene.part(pavilion, "BatteryPlace", b2Vec2(0.0f, 0.0f));
 	scene.applicable(scene.box(place, 0.8f, 1.0f, true),
 	                 level5TakesItems({"SpriteInventoryObject_" + std::to_string(ids.pavilionBattery)}));
 	level.skeleton(pavilion, "setpieces/Pavilion/skeleton", "Pavilion", 3.0f, 0.8f, "Off");
-	const int lantern = scene.onSurface("LanternLight", "LanternLight", 140, 112.0f, 3.2f, "{\"State\": \"Off\"}");
+	const int lantern =
+	    scene.onSurface("LanternLight", "LanternLight", 140, kLevel5PavilionPolar, 3.2f, "{\"State\": \"Off\"}");
 	scene.box(lantern, 0.2f, 0.2f, true);
 	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "Off", std::string(), false);
 }
 
-void level5CatapultAndLevers(SceneWriter& scene, PlanetLevelBuilder& level)
+/// The linked levers, their two groups of spikes (38 to 40 and 41 to 44) and the wave's spikes
+/// (part ids 10 to 28) round the swinging controller, in a strip
+/// a jump clears.
+void level5Spikes(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int catapult = level.thing("Catapult", "Catapult", 118.0f, 0.4f, 0.3f, true);
-	const int arm = scene.part(catapult, "CatapultArm", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(arm, 1.2f, 0.1f, true);
-	scene.revolute(catapult, arm, scene.body(catapult)->GetPosition(), "JointCatapult", 0.0f, 1.0e4f, 0.0f, 60.0f);
-	level.image(arm, "textures/objects/machines/catapult_arm.png", 0.4f, 1.4f, "CatapultImage");
-	level5Lever(scene, level, "LeverCatapult", 120.0f);
-	level5Lever(scene, level, "LeverSpike", 123.0f);
-	level5Lever(scene, level, "LeverSpike2", 125.0f);
-}
-
-void level5MusicGateAndLighthouse(PlanetLevelBuilder& level)
-{
-	level.zone("GatesEventBody", "EventBody", 128.0f);
-	const int gate = level.thing("MusicGates", "MusicGates", 132.0f, 0.3f, 1.6f, true);
-	level.skeleton(gate, "MusicGates/skeleton", "ImageMusicGates", 3.2f, 0.5f, "Closed");
-	const int tower = level.thing("Lighthouse", "Lighthouse", 145.0f, 1.0f, 3.2f, true);
-	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	level.actionSpot(tower, 145.0f, 3.2f, 142.0f, 0.8f, 1.2f);
-	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 145.0f, 0.2f, 0.2f, true, level5CameraPoint(1));
-	level.thing("PlayerDisappearing", "Object", 144.0f, 0.2f, 0.2f, true);
-	level5Cliff(level, "Cliff", 157.0f);
-}
-
-/// Right of the start: the mushrooms the tune is bounced on, the lever spikes, the wave and the saws.
-void level5Garden(SceneWriter& scene, PlanetLevelBuilder& level)
-{
-	const float mushroomPolar[] = {83.0f, 80.0f, 77.0f};
-	for (int id = 1; id <= 3; ++id)
-	{
-		const int body = scene.onSurface("MusicMushroom" + std::to_string(id), "JumpMushroom", id,
-		                                 mushroomPolar[id - 1], 0.4f);
-		scene.box(body, 0.5f, 0.4f, false, std::string(), "Platform");
-		level.skeleton(body, "JumpMushroom/skeleton", "JumpMushroom", 1.0f, 1.5f, "Wait");
-	}
-	// The levers' spikes: 38 to 40 cycle on their commands, 41 to 44 rise and fall.
+	level5Lever(scene, level, "LeverSpike", kLevel5LeverPolar);
+	level5Lever(scene, level, "LeverSpike2", kLevel5LeverPolar + 3.0f);
 	const char* const cycle = "{\"InitState\": \"Off\", \"Commands\": [{\"Up\": 0.5, \"UpDelay\": 1, \"Down\": 0.5, "
 	                          "\"DownDelay\": 1}]}";
 	for (int id = 38; id <= 44; ++id)
-		level5Spike(scene, level, id, id, 74.0f - 0.8f * static_cast<float>(id - 38), id <= 40 ? cycle : "{\"InitState\": \"Off\"}");
-	// The wave: spikes 10 to 28 by their part ids round the swinging controller.
-	const int controller = scene.onSurface("SpikeWaveController", "SpikeWaveController", 1, 58.0f, 1.0f,
+		level5Spike(scene, level, id, id, kLevel5LeverPolar + 8.5f + 0.3f * static_cast<float>(id - 38), cycle);
+	const float wavePolar = kLevel5LeverPolar + 18.0f;
+	const int controller = scene.onSurface("SpikeWaveController", "SpikeWaveController", 1, wavePolar, 1.0f,
 	                                       std::string(), b2_dynamicBody);
 	scene.circle(controller, 0.3f, true);
 	const int pivot = scene.part(controller, "SpikeWavePivot", b2Vec2(0.0f, 0.0f));
 	scene.revolute(pivot, controller, b2Vec2(0.0f, 0.0f), "RevoluteSpikeController", 0.0f, 1.0e5f, -6.0f, 6.0f);
+	// Close together, a strip a jump clears.
 	for (int partId = 10; partId <= 28; ++partId)
-		level5Spike(scene, level, 100 + partId, partId, 52.0f + 0.6f * static_cast<float>(partId - 10), "{\"InitState\": \"On\"}");
-	// Two saws on their rails above the ground, their blades hurting while they run.
+		level5Spike(scene, level, 100 + partId, partId, wavePolar - 1.1f + 0.12f * static_cast<float>(partId - 10),
+		            "{\"InitState\": \"On\"}");
+}
+
+/// The mushrooms stand 3, 2, 1 going left, so the tune is bounced back towards the start; then
+/// the gate's event body and the gate, as tall as a cliff.
+void level5MusicGate(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	for (int id = 1; id <= 3; ++id)
+	{
+		const int body = scene.onSurface("MusicMushroom" + std::to_string(id), "JumpMushroom", id,
+		                                 kLevel5MushroomPolar + kLevel5MushroomStep * static_cast<float>(3 - id), 0.4f);
+		scene.box(body, 0.5f, 0.4f, false, std::string(), "Platform");
+		level.skeleton(body, "JumpMushroom/skeleton", "JumpMushroom", 1.0f, 1.5f, "Wait");
+	}
+	const float gatePolar = kLevel5MushroomPolar + 3.0f * kLevel5MushroomStep + 4.0f;
+	level.zone("GatesEventBody", "EventBody", gatePolar - 2.0f);
+	const int gate = level.thing("MusicGates", "MusicGates", gatePolar, 0.3f, 8.0f, false);
+	level.skeleton(gate, "MusicGates/skeleton", "ImageMusicGates", 3.2f, 0.5f, "Closed");
+}
+
+/// Beyond the gate: the saws overhead, the catapult and its lever, the lighthouse and the cliff.
+void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	// Two saws on their rails over the way, their blades hurting while they run.
 	for (int i = 0; i < 2; ++i)
 	{
-		const float polar = 44.0f - 4.0f * static_cast<float>(i);
-		const int platform = level.thing("SawPlatform", "SawPlatform", polar, 1.5f, 0.1f, true);
+		const float polar = kLevel5SawPolar + 5.0f * static_cast<float>(i);
+		const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, 2.4f);
+		scene.box(platform, 1.5f, 0.1f, true);
 		level.image(platform, "textures/objects/machines/saw_rail.png", 0.3f, 1.2f, "SawRailImage" + std::to_string(i));
-		const int hub = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 0.5f, std::string(),
+		const int hub = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar, 2.4f, std::string(),
 		                                b2_dynamicBody);
 		scene.box(hub, 0.2f, 0.2f, true);
 		const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
@@ -193,7 +209,21 @@ void level5Garden(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 1.0e4f);
 		level.image(blade, "textures/objects/machines/saw.png", 0.8f, 1.3f, "SawImage" + std::to_string(i));
 	}
-	level5Cliff(level, "GardenCliff", 34.0f);
+	const float catapultPolar = kLevel5SawPolar + 12.0f;
+	level5Lever(scene, level, "LeverCatapult", catapultPolar - 2.0f);
+	const int catapult = level.thing("Catapult", "Catapult", catapultPolar, 0.4f, 0.3f, true);
+	const int arm = scene.part(catapult, "CatapultArm", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.box(arm, 1.2f, 0.1f, true);
+	scene.revolute(catapult, arm, scene.body(catapult)->GetPosition(), "JointCatapult", 0.0f, 1.0e4f, 0.0f, 60.0f);
+	level.image(arm, "textures/objects/machines/catapult_arm.png", 0.4f, 1.4f, "CatapultImage");
+	const float towerPolar = catapultPolar + 10.0f;
+	const int tower = level.thing("Lighthouse", "Lighthouse", towerPolar, 1.0f, 3.2f, true);
+	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
+	level.actionSpot(tower, towerPolar, 3.2f, towerPolar - 3.0f, 0.8f, 1.2f);
+	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", towerPolar, 0.2f, 0.2f, true, level5CameraPoint(1));
+	level.thing("PlayerDisappearing", "Object", towerPolar - 1.0f, 0.2f, 0.2f, true);
+	level5Cliff(level, "Cliff", towerPolar + 12.0f);
+	level5Cliff(level, "GardenCliff", 80.0f);
 }
 } // namespace
 
@@ -207,10 +237,11 @@ bool writeLevel5Scene(const std::string& path)
 	ids.battery = level.next("SpineInventoryObject");
 	ids.catcherKey = level.next("SpriteInventoryObject");
 	ids.pavilionBattery = level.next("SpriteInventoryObject");
+	ids.chestKey = level.next("SpriteInventoryObject");
 	level5Start(scene, level, ids);
 	level5ChestAndPavilion(scene, level, ids);
-	level5CatapultAndLevers(scene, level);
-	level5MusicGateAndLighthouse(level);
-	level5Garden(scene, level);
+	level5Spikes(scene, level);
+	level5MusicGate(scene, level);
+	level5PastTheGate(scene, level);
 	return scene.write(path);
 }

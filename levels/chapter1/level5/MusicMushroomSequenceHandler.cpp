@@ -6,6 +6,9 @@
 #include "objects/mushrooms/JumpMushroom.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
+#include "world/properties/BodyUserData.h"
+
+#include <box2d/b2_fixture.h>
 
 #include <algorithm>
 
@@ -48,8 +51,16 @@ bool MusicMushroomSequenceHandler::start()
 void MusicMushroomSequenceHandler::update(float)
 {
 	BodyMovementController* movement = _player ? _player->getMovementController() : nullptr;
-	if (movement && movement->hitBelow)
+	// Coming down on a mushroom of the tune is part of the flight; only other ground ends it.
+	if (movement && movement->hitBelow && !isTuneMushroom(movement->groundFixture))
 		_recentPushes.clear();
+}
+
+bool MusicMushroomSequenceHandler::isTuneMushroom(b2Fixture* fixture) const
+{
+	BodyUserData* data = fixture ? BodyUserData::of(fixture->GetBody()) : nullptr;
+	auto* mushroom = data ? dynamic_cast<JumpMushroom*>(data->owner) : nullptr;
+	return mushroom && std::find(_expectedOrder.begin(), _expectedOrder.end(), mushroom) != _expectedOrder.end();
 }
 
 void MusicMushroomSequenceHandler::onMushroomPushed(JumpMushroom* mushroom)

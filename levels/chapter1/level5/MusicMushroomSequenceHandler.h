@@ -10,6 +10,7 @@
 #include <vector>
 
 class BaseSound;
+class b2Fixture;
 class JumpMushroom;
 class Player;
 
@@ -40,6 +41,8 @@ public:
 	std::function<void()> solvedCallback;
 
 private:
+	/// True when the fixture is one of the tune's mushrooms.
+	bool isTuneMushroom(b2Fixture* fixture) const;
 	Player* _player;
 	std::vector<JumpMushroom*> _expectedOrder;
 	std::deque<JumpMushroom*> _recentPushes;

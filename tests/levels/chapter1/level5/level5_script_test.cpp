@@ -396,3 +396,28 @@ TEST_F(Level5Script, AContinueKeepsTheChestOpenAndTheDialogsRead)
 	_frames.step(2);
 	EXPECT_EQ(currentDialog(again), "");
 }
+
+// Coming down on a mushroom of the tune keeps the flight going; any other ground ends it.
+TEST_F(Level5Script, LandingOnATuneMushroomKeepsTheFlight)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	playIntro(logic);
+	MusicMushroomSequenceHandler* music = logic->getMusicHandler();
+	ASSERT_NE(music, nullptr);
+	BodyMovementController* movement = logic->getPlayer()->getMovementController();
+	ASSERT_NE(movement, nullptr);
+	b2Fixture* cap = mushroom(2)->getFixtureByName("Platform");
+	ASSERT_NE(cap, nullptr);
+	music->onMushroomPushed(mushroom(1));
+	movement->hitBelow = true;
+	movement->groundFixture = cap;
+	music->update(1.0f / 60.0f);
+	EXPECT_EQ(music->getRecentPushes().size(), 1u) << "standing on the next mushroom is part of the flight";
+	music->onMushroomPushed(mushroom(2));
+	music->onMushroomPushed(mushroom(3));
+	EXPECT_TRUE(logic->isGateOpened());
+	movement->groundFixture = nullptr;
+	music->update(1.0f / 60.0f);
+	EXPECT_TRUE(music->getRecentPushes().empty()) << "other ground ends the flight";
+}
