@@ -47,7 +47,8 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The light the hero raises: it mends the phantoms it reaches.
 	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
 	                                 std::string(), b2_kinematicBody);
-	scene.box(aura, 0.2f, 0.2f, true);
+	scene.box(aura, 0.5f, 0.5f, true);
+	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
