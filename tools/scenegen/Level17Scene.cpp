@@ -40,10 +40,15 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	// The light the hero raises: it mends the phantoms it reaches.
+	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
+	                                 std::string(), b2_kinematicBody);
+	scene.box(aura, 0.5f, 0.5f, true);
+	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
@@ -70,6 +75,7 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.6f, 0.3f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 0.6f, 1.8f, "Wait");
+	level.particles(bones, "ground_dust.plist", 0.6f, 0.0f, "ShakeParticles");
 	level17Emitter(level, "Act2Crash", 90.0f);
 	level17Emitter(level, "BrokenChurchBreak", 88.0f);
 	level17Emitter(level, "GlassBreak", 88.0f);
@@ -122,6 +128,7 @@ void arenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string&
 	onRail(scene.box(leaf, 0.2f, 1.4f, false));
 	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "Joint", 0.0f, 2.0f, 1.5f, 1.0e4f);
 	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, name + "Image");
+	level.particles(frame, "ground_dust.plist", 1.0f, -4.0f, "Dust");
 }
 
 /// The cart lift: the lower door, the cabin on its shaft with the cart standing on it, the

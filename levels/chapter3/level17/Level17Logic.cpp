@@ -38,13 +38,11 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/ParticlesBody.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/IAction.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_prismatic_joint.h>
-
-#include <cmath>
 
 namespace
 {
@@ -211,6 +209,9 @@ void Level17Logic::setupCartLift()
 	}
 	if (_liftButton)
 	{
+		// The button hangs on the far side of its wall: its picture faces the other way.
+		if (SkeletonAnimationBody* face = _liftButton->findSkeletonAnimationByTypeName("Button"))
+			face->setScale(-1.0f, 1.0f);
 		_liftButton->setOn();
 		_liftButton->onPushedOn = [this](ButtonCatcher*) { onLiftButtonPressed(); };
 		_liftButton->onPushedOff = [](ButtonCatcher*) {};
@@ -287,12 +288,9 @@ void Level17Logic::raiseDoor(ArenaDoor* door)
 
 void Level17Logic::lowerDoor(ArenaDoor* door)
 {
-	if (!door || !door->getJoint())
+	if (!door)
 		return;
-	// The door has no lowering call of its own: its motor is turned downward.
-	b2PrismaticJoint* joint = door->getJoint();
-	joint->EnableMotor(true);
-	joint->SetMotorSpeed(-std::fabs(joint->GetMotorSpeed() != 0.0f ? joint->GetMotorSpeed() : 1.0f));
+	door->lower();
 	door->playSound("ARENA_DOOR_CREAK", true);
 	door->playSound("ARENA_DOOR_CLOSE", true);
 }
@@ -464,8 +462,12 @@ void Level17Logic::breathe(bool in)
 void Level17Logic::clearIntro()
 {
 	setCameraHandler(getPlayerCameraHandler());
-	if (auto* bones = dynamic_cast<BaseWorldObject*>(_bones))
+	if (auto* bones = dynamic_cast<Act2Bones*>(_bones))
+	{
 		bones->playSound("ACT_2_BONES_CRACK", true);
+		if (ParticlesBody* shake = bones->getShakeParticles())
+			shake->resetSystem();
+	}
 	if (CommonShaderEffectHelper* shader = _world ? _world->getShaderEffectHelper() : nullptr)
 	{
 		shader->rampTo(Shader::Blur, _world->defaultBlur, 2.5f);
