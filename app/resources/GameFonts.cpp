@@ -9,7 +9,7 @@ const std::map<std::string, std::string>& GameFonts::table()
         {"fonts/Lumberjack.otf", "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf"},
         // The level numbers of the chapter menu and the developers' list: a heavy narrow sans.
         {"fonts/Impact.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"},
-        // The Chinese dialogs hold Latin placeholder texts for now: the plain face reads them.
+        // The Chinese language's files carry Latin texts, as we have no translation: a Latin face.
         {"fonts/chinesFont.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
     };
     return fonts;
