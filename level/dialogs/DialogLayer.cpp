@@ -34,17 +34,6 @@ BaseSound* makeSound(const char* id)
 	return sounds ? sounds->createSound(id, SoundGroup::Game) : nullptr;
 }
 
-void freeSound(BaseSound*& sound)
-{
-	if (!sound)
-		return;
-	sound->stop();
-	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->removeSound(sound);
-	delete sound;
-	sound = nullptr;
-}
-
 GLubyte fadeInOpacity(float timer)
 {
 	return static_cast<GLubyte>(std::min(timer * 2.0f * 255.0f, 255.0f));
@@ -63,8 +52,8 @@ DialogLayer::~DialogLayer()
 	for (DialogLayerResourceManager* entry : _queue)
 		delete entry;
 	_queue.clear();
-	freeSound(_startSound);
-	freeSound(_finishSound);
+	SoundManager::freeSound(_startSound);
+	SoundManager::freeSound(_finishSound);
 }
 
 bool DialogLayer::init()

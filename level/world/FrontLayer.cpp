@@ -50,25 +50,14 @@ FrontLayer::FrontLayer() = default;
 
 FrontLayer::~FrontLayer()
 {
-	freeSound(_flashSound);
-	freeSound(_karmaBellSound);
+	SoundManager::freeSound(_flashSound);
+	SoundManager::freeSound(_karmaBellSound);
 	if (_indicatorSet)
 		GameSettings::getInstance()->clearControllerTypeIndicator();
 	if (_statisticsHooked)
 		GameStatistics::getInstance()->deathAddedCallback = nullptr;
 	if (_deathCountCallbackSet)
 		GameSettings::getInstance()->setShowDeathCountCallback(nullptr);
-}
-
-void FrontLayer::freeSound(BaseSound*& sound)
-{
-	if (!sound)
-		return;
-	sound->stop();
-	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->removeSound(sound);
-	delete sound;
-	sound = nullptr;
 }
 
 bool FrontLayer::createView()

@@ -74,7 +74,6 @@ private:
 	void createDeathCounter();
 	void runVeil(engine::LayerColor* veil, engine::FiniteTimeAction* fadeIn, float hold, float fadeOut,
 		std::function<void()> whileCovered = nullptr);
-	static void freeSound(BaseSound*& sound);
 
 	BaseSound* _flashSound = nullptr;
 	BaseSound* _karmaBellSound = nullptr;

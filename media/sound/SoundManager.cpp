@@ -137,6 +137,17 @@ void SoundManager::deleteStoppedForgottenSounds(bool all)
     _forgotten.erase(std::remove_if(_forgotten.begin(), _forgotten.end(), done), _forgotten.end());
 }
 
+void SoundManager::freeSound(BaseSound*& sound)
+{
+    if (!sound)
+        return;
+    sound->stop();
+    if (SoundManager* sounds = getInstance())
+        sounds->removeSound(sound);
+    delete sound;
+    sound = nullptr;
+}
+
 void SoundManager::removeSound(BaseSound* sound)
 {
     if (sound != nullptr)

@@ -40,6 +40,9 @@ public:
     void playAndForget(std::string id, SoundGroup group);
     /// Stops (with fade-out) and unregisters; the caller deletes the sound.
     void removeSound(BaseSound* sound);
+    /// What a holder does with its own sound when done: stops it, unregisters it from the manager
+    /// (when there is one), deletes it and clears the pointer. A null sound is left alone.
+    static void freeSound(BaseSound*& sound);
 
     void pauseGameSounds();
     void resumeGameSounds();

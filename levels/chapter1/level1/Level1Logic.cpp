@@ -97,11 +97,11 @@ Level1Logic::Level1Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
 
 Level1Logic::~Level1Logic()
 {
-	freeSound(_houseSound);
-	freeSound(_houseSound2);
-	freeSound(_dryTreeSound);
-	freeSound(_logoSound);
-	freeSound(_hornSound);
+	SoundManager::freeSound(_houseSound);
+	SoundManager::freeSound(_houseSound2);
+	SoundManager::freeSound(_dryTreeSound);
+	SoundManager::freeSound(_logoSound);
+	SoundManager::freeSound(_hornSound);
 	if (_lighthouseVibration)
 		_lighthouseVibration->stop();
 }
@@ -114,17 +114,6 @@ T* Level1Logic::findNamed(const std::string& name)
 	if (object && !found)
 		log(name + " is not of the kind the script needs: its steps are skipped");
 	return found;
-}
-
-void Level1Logic::freeSound(BaseSound*& sound)
-{
-	if (!sound)
-		return;
-	sound->stop();
-	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->removeSound(sound);
-	delete sound;
-	sound = nullptr;
 }
 
 void Level1Logic::startSound(BaseSound* sound)

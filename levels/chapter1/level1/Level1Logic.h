@@ -90,7 +90,6 @@ private:
 	void setViewPointActive(PlayerViewPoint* point, bool active);
 	static void startSound(BaseSound* sound);
 	static void stopSound(BaseSound* sound);
-	void freeSound(BaseSound*& sound);
 
 	InteractionInventoryObject* _gatesActionBody = nullptr;
 	BaseSound* _hornSound = nullptr;

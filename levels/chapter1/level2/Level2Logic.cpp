@@ -98,19 +98,8 @@ Level2Logic::Level2Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
 
 Level2Logic::~Level2Logic()
 {
-	freeSound(_introPart1);
-	freeSound(_introPart2);
-}
-
-void Level2Logic::freeSound(BaseSound*& sound)
-{
-	if (!sound)
-		return;
-	sound->stop();
-	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->removeSound(sound);
-	delete sound;
-	sound = nullptr;
+	SoundManager::freeSound(_introPart1);
+	SoundManager::freeSound(_introPart2);
 }
 
 void Level2Logic::setupIntroMusic()

@@ -88,7 +88,6 @@ private:
 	void extinguishCandles();
 	void setupOther();
 	void setupIntroMusic();
-	void freeSound(BaseSound*& sound);
 	void poofOther();
 	void onOtherAction();
 	void onOtherEventBody();

@@ -85,19 +85,8 @@ Level4Logic::Level4Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
 
 Level4Logic::~Level4Logic()
 {
-	freeSound(_music);
-	freeSound(_otherMusic);
-}
-
-void Level4Logic::freeSound(BaseSound*& sound)
-{
-	if (!sound)
-		return;
-	sound->stop();
-	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->removeSound(sound);
-	delete sound;
-	sound = nullptr;
+	SoundManager::freeSound(_music);
+	SoundManager::freeSound(_otherMusic);
 }
 
 template <typename T>

@@ -102,7 +102,6 @@ private:
 	void sendCommand(int id);
 	void rampShader(int parameter, float target, float seconds);
 	void setShader(int parameter, float value);
-	void freeSound(BaseSound*& sound);
 
 	BaseSound* _music = nullptr;
 	BaseSound* _otherMusic = nullptr;

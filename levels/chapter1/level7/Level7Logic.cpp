@@ -105,22 +105,11 @@ Level7Logic::Level7Logic(BaseLevelWorld* world) : PlanetLevelLogic(world) {}
 
 Level7Logic::~Level7Logic()
 {
-	freeSound(_mainMusic);
-	freeSound(_battleMusic);
-	freeSound(_endingMusic);
+	SoundManager::freeSound(_mainMusic);
+	SoundManager::freeSound(_battleMusic);
+	SoundManager::freeSound(_endingMusic);
 	if (_bossVibration)
 		_bossVibration->stop();
-}
-
-void Level7Logic::freeSound(BaseSound*& sound)
-{
-	if (!sound)
-		return;
-	sound->stop();
-	if (SoundManager* sounds = SoundManager::getInstance())
-		sounds->removeSound(sound);
-	delete sound;
-	sound = nullptr;
 }
 
 template <typename T>

@@ -128,7 +128,6 @@ private:
 	void rampShader(int parameter, float target, float seconds);
 	void setShader(int parameter, float value);
 	void setBattleTransition(float value);
-	void freeSound(BaseSound*& sound);
 
 	std::vector<Spike*> _spikes;
 	BatteryFactoryObject* _batteryFactory = nullptr;
