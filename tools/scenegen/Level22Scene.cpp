@@ -54,15 +54,6 @@ void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 		level22Emitter(level, name, 90.0f);
 }
 
-/// A static block standing on the ground, its top the given height up: cliffs and the plateau.
-void level22Block(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float halfWidth,
-                  float top)
-{
-	const int block = level.thing(name, "Object", polar, halfWidth, 0.5f * top, false);
-	scene.ground(scene.body(block)->GetFixtureList(), "STONE");
-	level.image(block, "textures/menu/rock.png", top, 1.0f, name + "Image");
-}
-
 /// The catcher's battery lying on the way, the catcher it switches on, the button that then
 /// sends the island down, and the island itself, high on its radial rail until then.
 void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -129,9 +120,9 @@ void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar, floa
 void level22Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	for (int i = 0; i < 4; ++i)
-		level22Block(scene, level, "Plateau" + std::to_string(i), kLevel22PlateauPolar - 8.0f * static_cast<float>(i),
+		level.block("Plateau" + std::to_string(i), kLevel22PlateauPolar - 8.0f * static_cast<float>(i),
 		             1.6f, kLevel22PlateauTop);
-	level22Block(scene, level, "FarCliff", kLevel22PlateauPolar - 30.0f, 0.8f, kLevel22CliffTop);
+	level.block("FarCliff", kLevel22PlateauPolar - 30.0f, 0.8f, kLevel22CliffTop);
 
 	const int event = scene.onSurface("OtherEvent", "EventBody", level.next("EventBody"), 30.0f,
 	                                  kLevel22PlateauTop + 1.5f);
@@ -169,7 +160,7 @@ bool writeLevel22Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level22Start(scene, level);
-	level22Block(scene, level, "StartCliff", 100.0f, 0.8f, kLevel22CliffTop);
+	level.block("StartCliff", 100.0f, 0.8f, kLevel22CliffTop);
 	level22Island(scene, level);
 	level22Saw(scene, level, 55.5f, 2.5f);
 	level22Saw(scene, level, 44.5f, 3.8f);

@@ -42,16 +42,6 @@ void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off", std::string(), lift == 0.0f);
 }
 
-/// A static block standing on the ground, its top the given height up: walls, plateaus and cliffs.
-int level6Block(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float halfWidth,
-                float top)
-{
-	const int block = level.thing(name, "Object", polar, halfWidth, 0.5f * top, false);
-	scene.ground(scene.body(block)->GetFixtureList(), "STONE");
-	level.image(block, "textures/menu/rock.png", top, 1.0f, name + "Image");
-	return block;
-}
-
 /// A battery as an item of the ring: "SpineInventoryObject_<id>" is its key. The ones a place
 /// holds start hidden in it.
 std::string level6Battery(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
@@ -181,7 +171,7 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	level.image(floor, "textures/objects/machines/elevator_platform.png", 0.3f, 1.3f, "ElevatorImage");
 
 	// The wall beyond it; a ledge from its top reaches out to the risen cabin.
-	level6Block(scene, level, "ElevatorWall", 108.0f, 0.8f, kWallTop);
+	level.block("ElevatorWall", 108.0f, 0.8f, kWallTop);
 	// The checkpoint on the wall's top, reached once the station is full and the elevator has
 	// risen: a sill standing a little out of the top, which the hero's body meets as he walks
 	// over it (his feet keep clear of the ground they walk on).
@@ -202,7 +192,7 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	constexpr float kDeckHalfThickness = 0.08f;
 	constexpr int kPlatformStretch = 2;
 	for (int i = 0; i < 6; ++i)
-		level6Block(scene, level, "Plateau" + std::to_string(i), 114.0f + 8.0f * static_cast<float>(i), 1.6f,
+		level.block("Plateau" + std::to_string(i), 114.0f + 8.0f * static_cast<float>(i), 1.6f,
 		            i == kPlatformStretch ? kWallTop - 2.0f * kDeckHalfThickness - 0.02f : kWallTop);
 
 	// The platform: a plank on a hinge at its near end, standing upright in the way until its
@@ -241,7 +231,7 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	const int disappearing =
 	    scene.onSurface("PlayerDisappearing", "Object", level.next("Object"), kTowerPolar - 1.0f, kWallTop + 0.2f);
 	scene.box(disappearing, 0.2f, 0.2f, true);
-	level6Block(scene, level, "Cliff", 160.0f, 0.8f, 12.0f);
+	level.block("Cliff", 160.0f, 0.8f, 12.0f);
 }
 } // namespace
 

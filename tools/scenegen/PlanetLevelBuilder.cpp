@@ -158,3 +158,11 @@ int PlanetLevelBuilder::lightDeparture(float polar)
 	particles(body, "portal_enter.plist", 2.0f, 0.8f, "LightFadeOut2");
 	return body;
 }
+
+int PlanetLevelBuilder::block(const std::string& name, float polar, float halfWidth, float top)
+{
+	const int body = thing(name, "Object", polar, halfWidth, 0.5f * top, false);
+	_scene.ground(_scene.body(body)->GetFixtureList(), "STONE");
+	image(body, "textures/menu/rock.png", top, 1.0f, name + "Image");
+	return body;
+}

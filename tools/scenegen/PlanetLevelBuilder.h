@@ -40,6 +40,9 @@ public:
 	/// ("PlayerDisappearing"), with the bursts the light states play there.
 	int lightArrival(float polar);
 	int lightDeparture(float polar);
+	/// A static stone block standing on the ground, its top the given height up: walls, plateaus
+	/// and cliffs the hero walks on or is stopped by.
+	int block(const std::string& name, float polar, float halfWidth, float top);
 
 private:
 	SceneWriter& _scene;
