@@ -74,15 +74,15 @@ void level19TrapCorridor(SceneWriter& scene, PlanetLevelBuilder& level)
 	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f);
 	level19Slider(scene, level, "DoorInTrap", "PrismaticMechanism", 62.0f, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
 	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f);
-	level19Slider(scene, level, "DeadlyCeiling", "DeadlyCeiling", 69.0f, 4.2f, 1.8f, 0.3f, -3.6f, 0.0f,
-	              "{\"UpSpeed\": 1.0, \"DownSpeed\": -0.6}", "textures/objects/machines/deadly_ceiling.png", 0.9f);
-	const int frame = scene.onSurface("TrapButton", "PrismaticButton", level.next("PrismaticButton"), 70.0f, 0.0f);
+	const int ceiling = level19Slider(scene, level, "DeadlyCeiling", "DeadlyCeiling", 69.0f, 4.2f, 1.8f, 0.3f, -3.6f,
+	                                  0.0f, "{\"UpSpeed\": 1.0, \"DownSpeed\": -0.6}",
+	                                  "textures/objects/machines/deadly_ceiling.png", 0.9f);
+	// The slab crushes whoever it comes down on: its blade hangs under it, so it reaches the hero's
+	// trunk before the slab's solid edge can push him aside.
+	scene.flag(scene.box(ceiling, 1.7f, 0.25f, true, std::string(), "CrushBlade", b2Vec2(0.0f, -0.5f)),
+	           "DamageFixture");
 	// A long plate: the hero jumps onto its raised edge.
-	scene.box(frame, 1.6f, 0.05f, true);
-	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
-	scene.box(plate, 1.5f, 0.06f, false);
-	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
-	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "TrapButtonImage");
+	level.floorButton("TrapButton", 70.0f, 1.5f, "TrapButtonImage");
 }
 
 /// One of a spider's route markers: a box on the ground the spider walks into.

@@ -224,18 +224,6 @@ void sky(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(body, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 }
 
-/// The button that switches the park on: a plate on a short rail that its motor holds up until
-/// the player stands on it.
-void parkButton(SceneWriter& scene, PlanetLevelBuilder& level)
-{
-	const int frame = scene.onSurface("ParkPlatformButton", "PrismaticButton", level.next("PrismaticButton"), 4.0f, 0.0f);
-	scene.box(frame, 0.6f, 0.05f, true);
-	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
-	scene.box(plate, 0.5f, 0.06f, false);
-	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
-	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "ParkButtonImage");
-}
-
 /// The ferris wheel: a hub on its stand, a rim turned by the hub's motor and six cabins hanging
 /// from the rim. Everything is a sensor: the wheel stands behind the path.
 void ferrisWheel(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -271,7 +259,8 @@ void ferrisWheel(SceneWriter& scene, PlanetLevelBuilder& level)
 void park(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 {
 	level.dialogZone("EnterParkDialogEventBody", 10.0f, "ENTER_PARK_DIALOG");
-	parkButton(scene, level);
+	// The button that switches the park on: the player stands on it.
+	level.floorButton("ParkPlatformButton", 4.0f, 0.5f, "ParkButtonImage");
 	const int arrow = level.thing("ParkArrow", "DefaultSpineObject", 1.0f, 0.3f, 1.0f, true);
 	level.skeleton(arrow, "ParkArrow/skeleton", "DefaultSpineObjectSpine", 2.2f, 0.8f, "Off");
 	const int machine = level.thing("MusicMachine", "MusicMachine", -3.0f, 0.6f, 0.8f, true);

@@ -166,3 +166,19 @@ int PlanetLevelBuilder::block(const std::string& name, float polar, float halfWi
 	image(body, "textures/menu/rock.png", top, 1.0f, name + "Image");
 	return body;
 }
+
+int PlanetLevelBuilder::floorButton(const std::string& name, float polar, float halfWidth, const std::string& imageName)
+{
+	constexpr float kTravel = 0.15f;
+	const int frame = _scene.onSurface(name, "PrismaticButton", next("PrismaticButton"), polar, 0.0f);
+	_scene.box(frame, halfWidth + 0.1f, 0.05f, true);
+	const int plate = _scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
+	_scene.box(plate, halfWidth, 0.06f, false);
+	_scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, kTravel, 0.5f, 6.0f);
+	// The rail reads its travel from where the plate stood when it was made: up at its rest.
+	b2Body* body = _scene.body(plate);
+	body->SetTransform(body->GetPosition() + kTravel * _scene.body(frame)->GetWorldVector(b2Vec2(0.0f, 1.0f)),
+	                   body->GetAngle());
+	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, imageName);
+	return plate;
+}

@@ -43,6 +43,10 @@ public:
 	/// A static stone block standing on the ground, its top the given height up: walls, plateaus
 	/// and cliffs the hero walks on or is stopped by.
 	int block(const std::string& name, float polar, float halfWidth, float top);
+	/// A floor button: a plate on a short rail over its frame, resting raised, so the button reads
+	/// released from its first step (a continue brings it back released, not pushed). Returns the
+	/// plate.
+	int floorButton(const std::string& name, float polar, float halfWidth, const std::string& imageName);
 
 private:
 	SceneWriter& _scene;

@@ -58,3 +58,13 @@ TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 	EXPECT_TRUE(logic->isLevelEndRunning());
 	expectLevelEnd("level20", "the Home door's ending did not come", {"LVL19_SPIDER_BELL"});
 }
+
+// A hero who stays on the trap button under the falling ceiling is crushed by it.
+TEST_F(Level19PlayThrough, TheCeilingCrushesAHeroWhoWaitsUnderIt)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level19_crushed.txt", [&]() { return !reported("deaths", "kind").empty(); }, 60 * 12));
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "DeadlyCeiling"), hurtBy.end()) << "the ceiling did not hurt";
+	EXPECT_FALSE(reported("deaths", "kind").empty()) << "the hero outlived the ceiling";
+}
