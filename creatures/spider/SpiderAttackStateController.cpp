@@ -3,6 +3,7 @@
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderDamageInfo.h"
 #include "media/sound/BaseSound.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 
 void SpiderAttackStateController::enter()
 {
@@ -13,6 +14,10 @@ void SpiderAttackStateController::enter()
 		if (name == "Attack")
 		{
 			_damageWindowOpen = true;
+			// The jaws may rest on the hero since before the bite: that touch began with the window
+			// shut, and a touch deals its damage when it begins.
+			b2Body* jaws = spider->getAttackBody();
+			DamageDamageableContactManager::applyToTouching(jaws, DamageDamageableContactManager::sensorOverlaps(jaws));
 			if (BaseSound* sound = spider->getAttackSound())
 				sound->start();
 		}

@@ -68,3 +68,12 @@ TEST_F(Level19PlayThrough, TheCeilingCrushesAHeroWhoWaitsUnderIt)
 	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "DeadlyCeiling"), hurtBy.end()) << "the ceiling did not hurt";
 	EXPECT_FALSE(reported("deaths", "kind").empty()) << "the hero outlived the ceiling";
 }
+
+// A hero who stays by the bell he struck is in the way of the spider coming for it, and bitten.
+TEST_F(Level19PlayThrough, TheSpiderBitesAHeroBetweenItAndTheBell)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level19_bitten.txt", [&]() { return !reported("deaths", "kind").empty(); }, 60 * 15));
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Spider"), hurtBy.end()) << "the spider did not bite";
+}
