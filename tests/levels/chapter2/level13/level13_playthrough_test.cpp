@@ -19,6 +19,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,15 +76,15 @@ protected:
 
 using level13playthrough::Level13PlayThrough;
 
-// The recorded keys bring the hero out of the bones, past the music trigger; he picks up the
-// lighter and blows up the small gas tube; the first dog breaks its door and bites him dead, and
-// from the checkpoint he strikes it down; he breaks the second door and strikes the second dog;
-// he pushes the dog pile over, whose fall cuts the hanged dogs down; the button, pressed twice
-// before the first light wall, turns the painter green and, pressed three times beyond it, red,
-// which opens the second wall; with the second lighter he blows up the long gas tube, which
-// throws him down; he acts on the church, and the spine lift carries him out, which opens level
-// 14. When the scene changes, edit or re-record level13_playthrough.txt beside this file (run it
-// with QM_PROBE=1 to see where the hero is).
+// The recorded keys bring the hero out of the bones, past the checkpoint and the music trigger;
+// he picks up a lighter and blows up the small gas tube with it; he strikes down the first dog,
+// jumps its kennel door and is killed by the second dog's dash, and plays the way again from the
+// checkpoint, striking both dogs down this time; he pushes the dog pile over, whose fall cuts the
+// hanged dogs down; the button, pressed twice before the first light wall, turns the painter
+// green and, pressed three times beyond it, red, which opens the second wall; the second lighter
+// blows up the long gas tube, which throws him down by the church; the church's Action rings the
+// bells and the spine lift carries him out, which opens level 14. When the scene changes, edit or
+// re-record level13_playthrough.txt beside this file (QM_PROBE=1 prints where things are).
 TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 {
 	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
@@ -128,6 +129,9 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 	// The church keeps no record.
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
 	EXPECT_EQ(rides, 1) << "the lift took the hero once";
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Dog"), hurtBy.end()) << "no dog bit the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u) << "the hero died once, to the second dog";
 	expectHurt({"Dog"});
 	expectCheckpoints(1);
 	expectUsed({"Lighter1", "GasTube1", "DogPile", "ButtonPainter", "Lighter2", "LongGasTube", "Church", "SpineLift"});
