@@ -1,11 +1,11 @@
 // Level 13 ("lvl13.json"), described in metres and degrees round its planet. The hero breaks out
-// of the bones at the top and walks right (clockwise): past the music trigger, a lighter and the
-// small gas tube, which the lighter blows up; past the first dog, which breaks its door to get at
-// him, and the second, shut in behind a door that only a strong blow breaks; to the dog pile that
-// stands across the way until he pushes it over, and whose fall cuts the three hanged dogs down;
-// to the painter's light walls: the first opens in green and the second, out of the button's
-// reach, only in red, three colours on; then past a second lighter and the long gas tube to the
-// church, whose bells raise the spine lift. Behind the start the gate is shut, before a cliff.
+// of the bones at the top and walks right (clockwise): past the music trigger and a lighter to
+// the small gas tube, which the lighter blows up; past the two dogs, each before its low kennel
+// door; to the dog pile that stands across the way until he pushes it over, and whose fall cuts
+// the three hanged dogs down; to the painter's light walls: the first opens in green and the
+// second, out of the button's reach, only in red, three colours on; then past a second lighter
+// and the long gas tube to the church, whose bells raise the spine lift. Behind the start the
+// gate is shut, before a cliff.
 #include "Level13Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
