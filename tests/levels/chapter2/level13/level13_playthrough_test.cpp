@@ -9,11 +9,9 @@
 #include "objects/draggables/DogPile.h"
 #include "objects/gas/GasTube.h"
 #include "objects/gas/LongGasTube.h"
-#include "objects/lights/LightWall.h"
 #include "objects/ropes/RopeDeadDog.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/setpieces/SpineLift.h"
-#include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 
