@@ -2,20 +2,26 @@
 
 #include "engine/base/RandomHelper.h"
 
+#include "creatures/dog/Dog.h"
 #include "levels/chapter2/level13/Level13Logic.h"
+#include "objects/breakables/BreakableDoor.h"
 #include "objects/cowardly/Church.h"
-#include "objects/lights/LightWall.h"
+#include "objects/draggables/DogPile.h"
+#include "objects/gas/GasTube.h"
+#include "objects/gas/LongGasTube.h"
+#include "objects/ropes/RopeDeadDog.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/setpieces/SpineLift.h"
-#include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -25,6 +31,12 @@ class Level13PlayThrough : public ScriptedLevelFixture<Level13Logic>
 {
 protected:
 	Level13PlayThrough() : ScriptedLevelFixture(12, "level13.xml", "lvl13.json") {}
+
+	int dogState(const char* name) const
+	{
+		auto* dog = find<Dog>(name);
+		return dog ? (dog->isDying() ? 99 : dog->getStateId()) : -1;
+	}
 
 	/// With QM_PROBE set, where the hero is and how far the level got, every QM_PROBE_EVERY
 	/// (10) frames: for re-recording the keys.
@@ -37,54 +49,89 @@ protected:
 		Player* player = logic->getPlayer();
 		b2Body* body = player ? player->getMainBody() : nullptr;
 		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
-		auto* wall = find<LightWall>("LeftLightWall");
-		std::printf("f%d polar %.1f music %d painter %d leftwall %d dialog %s church %d lift %d ps %d\n", frame, polar,
-		            logic->getMusicConfig(), find<Painter>("Painter")->getPainterState(),
-		            wall && wall->getWallFixture() ? wall->getWallFixture()->GetFilterData().maskBits : -1,
-		            currentDialog(logic).c_str(), find<Church>("Church")->getStrokeCount(),
-		            find<SpineLift>("SpineLift")->isActive() ? 1 : 0,
-		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+		auto* dog1 = find<Dog>("Dog1");
+		auto* dog2 = find<Dog>("Dog2");
+		auto dogPolar = [](Dog* dog) {
+			b2Body* b = dog ? dog->getMainBody() : nullptr;
+			return b ? std::atan2(b->GetPosition().y, b->GetPosition().x) * 57.29578f : 0.0f;
+		};
+		std::printf("f%d polar %.1f ps %d dead %d music %d painter %d tube %d long %d pile %d ropes %d%d%d doors %d%d "
+		            "dog1 %.1f/%d dog2 %.1f/%d church %d life %.2f %.2f dialog %s\n",
+		            frame, polar,
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1,
+		            player && player->isDead() ? 1 : 0, logic->getMusicConfig(), find<Painter>("Painter")->getPainterState(),
+		            find<GasTube>("GasTube1")->getState(), find<LongGasTube>("LongGasTube")->getState(),
+		            find<DogPile>("DogPile")->getState(), find<RopeDeadDog>("RopeToCut1")->getCutJoint() ? 1 : 0,
+		            find<RopeDeadDog>("RopeToCut2")->getCutJoint() ? 1 : 0,
+		            find<RopeDeadDog>("RopeToCut3")->getCutJoint() ? 1 : 0,
+		            find<BreakableDoor>("FirstBreakableDoor")->isBroken() ? 1 : 0,
+		            find<BreakableDoor>("SecondBreakableDoor")->isBroken() ? 1 : 0, dogPolar(dog1),
+		            dogState("Dog1"), dogPolar(dog2), dogState("Dog2"), find<Church>("Church")->getStrokeCount(),
+		            saved("FirstBreakableDoor")["Life"].asFloat(), saved("SecondBreakableDoor")["Life"].asFloat(), currentDialog(logic).c_str());
 	}
 };
 } // namespace level13playthrough
 
 using level13playthrough::Level13PlayThrough;
 
-// The recorded keys bring the hero out of the bones and right past the music trigger and the
-// small gas tube; the painter's hint is moved on, two presses of the button turn the painter
-// green, which opens the left light wall; past the long gas tube he acts on the church, and the
-// spine lift carries him out, which opens level 14. When the scene changes, edit or re-record
-// level13_playthrough.txt beside this file.
-TEST_F(Level13PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLift)
+// The recorded keys bring the hero out of the bones, past the checkpoint and the music trigger;
+// he picks up a lighter and blows up the small gas tube with it; he strikes down the first dog,
+// jumps its kennel door and is killed by the second dog's dash, and plays the way again from the
+// checkpoint, striking both dogs down this time; he pushes the dog pile over, whose fall cuts the
+// hanged dogs down; the button, pressed twice before the first light wall, turns the painter
+// green and, pressed three times beyond it, red, which opens the second wall; the second lighter
+// blows up the long gas tube, which throws him down by the church; the church's Action rings the
+// bells and the spine lift carries him out, which opens level 14. When the scene changes, edit or
+// re-record level13_playthrough.txt beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 {
 	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
 	engine::RandomHelper::getEngine().seed(kSeed);
+	openStore();
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	auto* lift = find<SpineLift>("SpineLift");
 	ASSERT_NE(lift, nullptr);
 	int frame = 0;
-	int greenSeen = 0;
+	// The painter's settled colours in the order they came.
+	std::vector<int> colours;
 	// The lift's record is empty: its rides are counted from it.
 	int rides = 0;
 	bool riding = false;
 	ASSERT_TRUE(play("level13_playthrough.txt",
 	                 [&]() {
 		                 probe(logic, frame++);
-		                 greenSeen += saved("Painter")["State"] == 2 ? 1 : 0;
+		                 const int colour = find<Painter>("Painter")->getPainterState();
+		                 if (colour % 2 == 0 && (colours.empty() || colours.back() != colour))
+			                 colours.push_back(colour);
 		                 rides += lift->isActive() && !riding ? 1 : 0;
 		                 riding = lift->isActive();
 		                 return level->isCompleted();
 	                 },
-	                 60 * 20));
+	                 60 * 120));
 	EXPECT_EQ(savedLogic()["MusicConfig"], 1) << "the music trigger was passed";
 	EXPECT_EQ(saved("MusicEventBody")["IsActiv"], false);
-	EXPECT_GT(greenSeen, 0) << "the painter turned green on the way";
+	EXPECT_EQ(saved("GasTube1")["State"], 5) << "the small gas tube blew up";
+	EXPECT_TRUE(find<LongGasTube>("LongGasTube")->isOnFire()) << "the long gas tube was lit";
+	EXPECT_EQ(saved("DogPile")["State"], 2) << "the dog pile lies fallen";
+	for (const char* rope : {"RopeToCut1", "RopeToCut2", "RopeToCut3"})
+		EXPECT_EQ(find<RopeDeadDog>(rope)->getCutJoint(), nullptr) << rope << " was not cut";
+	EXPECT_EQ(started("DOG_BONE_CRACK"), 3);
+	EXPECT_TRUE(find<Dog>("Dog1")->isDying());
+	EXPECT_TRUE(find<Dog>("Dog2")->isDying());
+	// White, red, green on the near side of the first wall; blue, white, red beyond it.
+	const std::vector<int> order = {6, 4, 2, 0, 6, 4};
+	EXPECT_EQ(std::vector<int>(colours.begin(), colours.begin() + std::min(colours.size(), order.size())), order);
 	// The church keeps no record.
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
 	EXPECT_EQ(rides, 1) << "the lift took the hero once";
-	expectUsed({"Church", "SpineLift"});
-	expectLevelEnd("level14", "the spine lift did not carry the hero out");
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Dog"), hurtBy.end()) << "no dog bit the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u) << "the hero died once, to the second dog";
+	expectHurt({"Dog"});
+	expectCheckpoints(1);
+	expectUsed({"Lighter1", "GasTube1", "DogPile", "ButtonPainter", "Lighter2", "LongGasTube", "Church", "SpineLift"});
+	expectLevelEnd("level14", "the spine lift did not carry the hero out", {"LVL13_GAS_TUBE_EXPLOSION"});
 }
