@@ -88,7 +88,8 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
 	level14Emitter(level, "Act2Crash", 90.0f);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 97.0f, 0.3f, 0.6f, true);
+	// Toward the dead end, a step from where the hero lands.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.5f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	level.zone("MusicEvent", "EventBody", 100.0f);
 }
@@ -188,14 +189,14 @@ void level14CorpseWall(SceneWriter& scene, PlanetLevelBuilder& level, int lighte
 	const int dynamite = scene.onSurface("Dynamite", "Dynamite2", level.next("Dynamite2"), 122.0f, 0.4f);
 	scene.applicable(scene.box(dynamite, 0.3f, 0.4f, true), level14TakesItem(lighter));
 	// The blast reaches the wall beside it; it weighs nothing and touches nothing solid.
-	const int blast = scene.part(dynamite, "ExplosionBody", b2Vec2(-0.6f, 0.6f), b2_dynamicBody);
+	const int blast = scene.part(dynamite, "ExplosionBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.body(blast)->SetGravityScale(0.0f);
-	scene.flag(scene.box(blast, 1.2f, 1.0f, true), "DamageFixture");
+	scene.flag(scene.box(blast, 1.2f, 1.0f, true, std::string(), std::string(), b2Vec2(-0.6f, 0.6f)), "DamageFixture");
 	scene.weld(dynamite, blast, "ExplosionJoint");
 	level.skeleton(dynamite, "Dynamite/skeleton", "Dynamite", 0.8f, 1.5f, "Wait");
 	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 127.0f, 1.5f);
 	// The hero's first touch of its reach wakes it; walking on into its middle, he is grabbed.
-	scene.flag(scene.box(wall, 1.0f, 1.5f, true), "DamageFixture");
+	scene.flag(scene.box(wall, 0.6f, 1.5f, true), "DamageFixture");
 	b2Fixture* corpses = scene.box(wall, 0.3f, 1.5f, true);
 	scene.flag(corpses, "DamageFixture");
 	scene.flag(corpses, "Damageable");
