@@ -125,11 +125,12 @@ protected:
 
 using level14playthrough::Level14PlayThrough;
 
-// The hero first goes right and strikes the zombie down before the cage, then takes the way
-// left: the lighter, the shocker fired on the dogs that came after him, the dynamite lit and run
+// The hero first goes right and strikes the zombie down before the cage, before the caged dogs
+// bark, then takes the way left: the lighter, one shock from the lever, the dynamite lit and run
 // from, through the torn corpse wall, the pit bridge held down from its button, the second
 // lighter on the sakura stone, which lays the island bridge down, the painter turned green and
-// the church. When the scene changes, edit or re-record level14_kill_zombie.txt beside this file.
+// the church. He is through long before the cage door lets the dogs out. When the scene changes,
+// edit or re-record level14_kill_zombie.txt beside this file.
 TEST_F(Level14PlayThrough, KillingTheZombieOnTheWayToTheSpineLift)
 {
 	FakeStoreClient& store = openStore({{"LVL14_KILL_ZOMBIE", false}, {"LVL14_NOT_KILL_ZOMBIE", false}});
