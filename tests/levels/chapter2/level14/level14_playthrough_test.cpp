@@ -86,6 +86,8 @@ protected:
 			return nullptr;
 		LevelInfo* level = _row->getLevelInfo();
 		auto* lift = find<SpineLift>("SpineLift");
+		auto* pit = find<PitBridge>("PitBridge");
+		auto* shocker = find<Shocker>("Shocker");
 		int frame = 0;
 		bool riding = false;
 		const bool finished = play(recording,
@@ -94,6 +96,8 @@ protected:
 			                           _greenSeen += saved("Painter")["State"] == 2 ? 1 : 0;
 			                           _rides += lift && lift->isActive() && !riding ? 1 : 0;
 			                           riding = lift && lift->isActive();
+			                           _pitLowered += pit && pit->getState() == 1 ? 1 : 0;
+			                           _shocks += shocker && shocker->isOn() ? 1 : 0;
 			                           return level->isCompleted();
 		                           },
 		                           60 * 240);
@@ -106,6 +110,8 @@ protected:
 	{
 		EXPECT_EQ(savedLogic()["MusicConfig"], 1) << "the music trigger was passed";
 		EXPECT_EQ(savedLogic()["_larvaDiveDown"], true) << "the larva showed itself on the way";
+		EXPECT_GT(_shocks, 0) << "the lever fired the shocker";
+		EXPECT_GT(_pitLowered, 0) << "the pit bridge lay down under the held button";
 		EXPECT_EQ(find<Dynamite2>("Dynamite")->getState(), 0) << "the dynamite went off";
 		EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the blast tore the corpse wall apart";
 		EXPECT_EQ(find<PlayerPlatform>("IslandBridge")->getState(), 3) << "the sakura stone brought the island bridge down";
@@ -120,6 +126,8 @@ protected:
 
 	int _greenSeen = 0;
 	int _rides = 0;
+	int _pitLowered = 0;
+	int _shocks = 0;
 };
 } // namespace level14playthrough
 
