@@ -3,6 +3,7 @@
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "player/InventoryItemType.h"
@@ -65,6 +66,9 @@ void Dynamite2::explode()
 {
 	_damaging = true;
 	_damageTimer = 0.0f;
+	// What lay in the blast's reach before it went off began touching it long ago: it is hit now.
+	DamageDamageableContactManager::applyToTouching(_explosionBody,
+	                                                DamageDamageableContactManager::sensorOverlaps(_explosionBody));
 	if (_explosionSound)
 		_explosionSound->start();
 	if (_sparklesSound)

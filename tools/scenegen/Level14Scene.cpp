@@ -1,9 +1,12 @@
 // Level 14 ("lvl14.json"), described in metres and degrees round its planet. The hero breaks out
-// of the bones at the top and walks right (clockwise): past the music trigger and the larva's
-// dive, to the painter, whose button turns it from blue round to green to open the left light
-// wall, on to the church, whose bells raise the spine lift. Behind the start, past a cliff, lie
-// the cage with its three dogs and its door, the zombie, the corpse wall, the shocker and its
-// lever, the pit bridge on its button, the dynamite, and the island bridge with its sakura stone.
+// of the bones at the top. Right (clockwise) lies a short dead end: the zombie sitting before the
+// cage, whose door slowly rises to let the three dogs out a minute into the level. Left
+// (counter-clockwise) runs the way: a lighter on the ground, the music trigger and the larva's
+// dive, the shocker and its lever (the dogs that follow run through it), the dynamite before the
+// corpse wall (only its blast gets the hero past the wall), the pit bridge that stands up as a
+// wall until the hero holds its button down, a second lighter and the sakura stone that brings
+// the raised island bridge down, then the painter whose button turns the left light wall green,
+// and the church, whose bells raise the spine lift.
 #include "Level14Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -13,6 +16,10 @@
 namespace
 {
 constexpr float kLevel14Radius = 16.0f;
+// The planet's ground answers to this category; the moving planks and plates leave it out of
+// their masks so that they may swing or sink into the ground.
+constexpr uint16 kLevel14GroundCategory = 0x0002;
+constexpr float kLevel14Degrees = 3.14159265f / 180.0f;
 const char* const kLevel14ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 const char* const kLevel14LarvaParts[] = {"LarvaHead",  "TopMaxilla", "BottomMaxilla", "LarvaNeck",  "LarvaBody1",
                                           "LarvaBody2", "LarvaBody3", "LarvaBody4",    "LarvaBody5", "LarvaTail1",
@@ -29,6 +36,47 @@ void level14Cliff(PlanetLevelBuilder& level, const std::string& name, float pola
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
 }
 
+std::string level14TakesItem(int itemId)
+{
+	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [{\"GUID\": "
+	       "\"SpriteInventoryObject_" +
+	       std::to_string(itemId) + "\", \"Action\": \"Apply\"}]}}";
+}
+
+/// A lighter lying on the ground; returns its id for the object that takes it.
+int level14Lighter(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int id = level.next("SpriteInventoryObject");
+	const int body = scene.onSurface(name, "SpriteInventoryObject", id, polar, 0.3f,
+	                                 "{\"InventoryObject\": {\"InventoryObjectState\": \"InWorld\", "
+	                                 "\"TypeName\": \"LIGHTER\"}}");
+	scene.box(body, 0.25f, 0.25f, true);
+	level.image(body, "textures/objects/machines/saw.png", 0.5f, 2.0f, "Image");
+	return id;
+}
+
+/// The fixture passes through the planet's ground.
+void level14OffTheGround(b2Fixture* fixture)
+{
+	b2Filter filter = fixture->GetFilterData();
+	filter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel14GroundCategory);
+	fixture->SetFilterData(filter);
+}
+
+/// A plank hinged on the ground, standing upright; lying down it reaches length metres back
+/// toward the start (its local +x), its far end sunk to the ground's curve (its joints lower it
+/// 9 degrees past level) so that the hero walks up onto it.
+int level14Plank(SceneWriter& scene, int owner, const std::string& typeName, float length)
+{
+	const int plank = scene.part(owner, typeName, b2Vec2(0.0f, 0.5f * length), b2_dynamicBody);
+	b2Body* body = scene.body(plank);
+	body->SetTransform(body->GetPosition(), body->GetAngle() + 90.0f * kLevel14Degrees);
+	b2Fixture* deck = scene.box(plank, 0.5f * length, 0.1f, false);
+	deck->SetFriction(0.8f);
+	level14OffTheGround(deck);
+	return plank;
+}
+
 void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -40,17 +88,18 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
 	level14Emitter(level, "Act2Crash", 90.0f);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
+	// Toward the dead end, a step from where the hero lands.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.5f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
-	level14Cliff(level, "StartCliff", 100.0f);
-	level.zone("MusicEvent", "EventBody", 84.0f);
+	level.zone("MusicEvent", "EventBody", 100.0f);
 }
 
-/// The larva lies under the ground by the way and shows itself once when the hero passes.
+/// The larva lies under the ground behind the right cliff and shows itself once when the hero
+/// passes its trigger on the way left.
 void level14Larva(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("LarvaDiveDown", "EventBody", 80.0f);
-	const int larva = scene.onSurface("Larva", "Larva", level.next("Larva"), 76.0f, 1.0f, std::string(), b2_dynamicBody);
+	level.zone("LarvaDiveDown", "EventBody", 103.0f);
+	const int larva = scene.onSurface("Larva", "Larva", level.next("Larva"), 56.0f, 1.0f, std::string(), b2_dynamicBody);
 	scene.body(larva)->SetFixedRotation(true);
 	scene.body(larva)->SetGravityScale(0.0f);
 	scene.box(larva, 1.0f, 1.0f, true);
@@ -60,24 +109,10 @@ void level14Larva(SceneWriter& scene, PlanetLevelBuilder& level)
 			const int body = scene.part(larva, std::string(part) + side, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
 			scene.box(body, 0.3f, 0.3f, true);
 		}
-	for (float polar : {72.0f, 78.0f})
-	{
-		const int place = scene.part(larva, "Place", b2Vec2(0.0f, 0.0f));
-		(void)polar;
-		scene.box(place, 0.1f, 0.1f, true);
-	}
+	// Where it lies it bites whatever comes; its show here passes over the way without a bite.
+	for (int place = 0; place < 2; ++place)
+		scene.flag(scene.box(scene.part(larva, "Place", b2Vec2(0.0f, 0.0f)), 0.1f, 0.1f, true), "DamageFixture");
 	level.skeleton(larva, "Larva/skeleton", "Larva", 6.0f, 1.8f, "Lie");
-}
-
-void level14Painter(SceneWriter& scene, PlanetLevelBuilder& level)
-{
-	const int painter = level.thing("Painter", "Painter", 70.0f, 0.4f, 0.8f, true);
-	level.skeleton(painter, "setpieces/Painter/skeleton", "Painter", 1.8f, 1.5f, "Blue");
-	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 68.0f, 0.4f);
-	scene.applicable(scene.box(button, 0.4f, 0.4f, true), kLevel14ActionSpot);
-	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
-	const int wall = scene.onSurface("LeftLightWall", "LightWall", level.next("LightWall"), 65.0f, 1.6f);
-	scene.box(wall, 0.15f, 1.6f, false, std::string(), "WallFixture");
 }
 
 void level14Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -100,8 +135,8 @@ void level14Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 
 void level14Headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int body = scene.onSurface(name, "Headless", level.next("Headless"), polar, 0.95f, std::string(),
-	                                 b2_dynamicBody);
+	const int body = scene.onSurface(name, "Headless", level.next("Headless"), polar, 0.95f,
+	                                 "{\"Direction\": \"LEFT\"}", b2_dynamicBody);
 	scene.body(body)->SetFixedRotation(true);
 	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
 	main->SetFriction(0.0f);
@@ -116,85 +151,130 @@ void level14Headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 		level14Emitter(level, name + effect, polar);
 }
 
-/// A plate on a short rail that sinks under the one who stands on it.
+/// Right of the start: the zombie, and behind him the cage, its door rising a minute into the
+/// level to let the dogs out.
+void level14DeadEnd(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level14Headless(scene, level, "ImportantHeadless", 84.0f);
+	const int door = scene.onSurface("KageDoor", "KageDoor", level.next("KageDoor"), 79.0f, 1.45f,
+	                                 "{\"DownSpeed\": -0.045, \"UpSpeed\": 0.7}");
+	scene.box(door, 0.1f, 0.1f, true);
+	const int leaf = scene.part(door, "DoorBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.body(leaf)->SetGravityScale(0.0f);
+	scene.box(leaf, 0.15f, 1.4f, false);
+	// The rail points down: the door's way "down" its rail lifts the leaf out of the cage's mouth.
+	scene.prismatic(door, leaf, b2Vec2(0.0f, -1.0f), "PrismaticMechanismJoint", -2.6f, 0.0f, 0.0f, 1.0e4f);
+	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, "KageDoorImage");
+	level14Dog(scene, level, "CageDog1", 75.0f);
+	level14Dog(scene, level, "CageDog2", 70.5f);
+	level14Dog(scene, level, "CageDog3", 66.0f);
+	level14Cliff(level, "RightCliff", 62.0f);
+}
+
+/// The shocker across the way, its lever beyond it.
+void level14Shocker(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int shocker = scene.onSurface("Shocker", "Shocker", level.next("Shocker"), 110.0f, 0.6f);
+	scene.flag(scene.box(shocker, 1.0f, 0.6f, true), "DamageFixture");
+	level.skeleton(shocker, "Shocker/skeleton", "Animation", 1.2f, 1.5f, "Off");
+	level14Emitter(level, "Sparks", 110.0f);
+	const int lever = scene.onSurface("ShockLever", "Lever", level.next("Lever"), 116.0f, 0.5f);
+	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel14ActionSpot);
+	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+}
+
+/// The corpse wall grabs whoever comes near; the dynamite before it, lit, blows it apart.
+void level14CorpseWall(SceneWriter& scene, PlanetLevelBuilder& level, int lighter)
+{
+	const int dynamite = scene.onSurface("Dynamite", "Dynamite2", level.next("Dynamite2"), 122.0f, 0.4f);
+	scene.applicable(scene.box(dynamite, 0.3f, 0.4f, true), level14TakesItem(lighter));
+	// The blast reaches the wall beside it; it weighs nothing and touches nothing solid.
+	const int blast = scene.part(dynamite, "ExplosionBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	scene.body(blast)->SetGravityScale(0.0f);
+	scene.flag(scene.box(blast, 1.2f, 1.0f, true, std::string(), std::string(), b2Vec2(-0.6f, 0.6f)), "DamageFixture");
+	scene.weld(dynamite, blast, "ExplosionJoint");
+	level.skeleton(dynamite, "Dynamite/skeleton", "Dynamite", 0.8f, 1.5f, "Wait");
+	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 127.0f, 1.5f);
+	// The hero's first touch of its reach wakes it; walking on into its middle, he is grabbed.
+	scene.flag(scene.box(wall, 0.6f, 1.5f, true), "DamageFixture");
+	b2Fixture* corpses = scene.box(wall, 0.3f, 1.5f, true);
+	scene.flag(corpses, "DamageFixture");
+	scene.flag(corpses, "Damageable");
+	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.0f, 1.5f, "WaitPassive");
+	level14Emitter(level, "CorpseBones", 127.0f);
+}
+
+/// A plate on a short rail that sinks under the one who stands on it: its sloped ends rest on the
+/// ground, so the hero walks up onto it, and it sinks into the ground under him.
 void level14Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, -0.13f);
 	scene.box(frame, 0.6f, 0.05f, true);
 	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(plate, 0.6f, 0.06f, true);
+	b2PolygonShape shape;
+	const b2Vec2 corners[] = {{-0.8f, -0.06f}, {0.8f, -0.06f}, {0.5f, 0.06f}, {-0.5f, 0.06f}};
+	shape.Set(corners, 4);
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.density = 1.0f;
+	def.friction = 0.6f;
+	def.filter.groupIndex = SceneWriter::kGroundGroup;
+	def.filter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel14GroundCategory);
+	scene.body(plate)->CreateFixture(&def);
 	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
 	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
 }
 
-/// Behind the cliff: the cage, the zombie, the corpse wall and the machines.
-void level14BehindTheCliff(SceneWriter& scene, PlanetLevelBuilder& level)
+/// The pit bridge stands upright across the way and lies down while its button is held; the
+/// island bridge stands up from the start and lies down when the sakura stone is lit.
+void level14Bridges(SceneWriter& scene, PlanetLevelBuilder& level, int lighter)
 {
-	level14Dog(scene, level, "CageDog1", 104.0f);
-	level14Dog(scene, level, "CageDog2", 106.0f);
-	level14Dog(scene, level, "CageDog3", 108.0f);
-	// The cage door slides down its rail from the start, slowly: the dogs are let out about
-	// a minute into the level.
-	const int door = scene.onSurface("KageDoor", "KageDoor", level.next("KageDoor"), 110.0f, 4.0f,
-	                                 "{\"DownSpeed\": -0.04, \"UpSpeed\": 0.7}");
-	scene.box(door, 0.1f, 0.1f, true);
-	const int leaf = scene.part(door, "DoorBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(leaf, 0.15f, 1.5f, true);
-	scene.prismatic(door, leaf, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", -2.5f, 0.0f, 0.0f, 1.0e4f);
-	level.image(leaf, "textures/objects/machines/door.png", 3.0f, 1.2f, "KageDoorImage");
-	level14Headless(scene, level, "ImportantHeadless", 116.0f);
-	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 122.0f, 1.5f);
-	scene.box(wall, 0.6f, 1.5f, true);
-	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.0f, 1.5f, "WaitPassive");
-	level14Emitter(level, "CorpseBones", 122.0f);
-	const int lever = scene.onSurface("ShockLever", "Lever", level.next("Lever"), 126.0f, 0.5f);
-	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel14ActionSpot);
-	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
-	const int shocker = scene.onSurface("Shocker", "Shocker", level.next("Shocker"), 129.0f, 0.6f);
-	scene.box(shocker, 0.4f, 0.6f, true);
-	level.skeleton(shocker, "Shocker/skeleton", "Animation", 1.2f, 1.5f, "Off");
-	level14Emitter(level, "Sparks", 129.0f);
-	level14Button(scene, level, "BridgeButton", 133.0f);
-	const int pit = scene.onSurface("PitBridge", "PitBridge", level.next("PitBridge"), 137.0f, 0.3f, "{\"Speed\": 1.0}");
+	level14Button(scene, level, "BridgeButton", 134.5f);
+	const int pit = scene.onSurface("PitBridge", "PitBridge", level.next("PitBridge"), 147.0f, 0.1f);
 	scene.box(pit, 0.1f, 0.1f, true);
-	const int plank = scene.part(pit, "BridgeBody", b2Vec2(1.0f, 0.0f), b2_dynamicBody);
-	scene.box(plank, 1.0f, 0.1f, true);
-	scene.revolute(pit, plank, scene.body(pit)->GetPosition(), "PitBridgeJoint", 0.0f, 1.0e4f, -60.0f, 0.0f);
+	const int plank = level14Plank(scene, pit, "BridgeBody", 2.4f);
+	// Lowered it lies on the ground; raised it stands.
+	scene.revolute(pit, plank, scene.body(pit)->GetPosition(), "PitBridgeJoint", 0.2f, 1.0e4f, -99.0f, 0.0f);
 	level.image(plank, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "PitBridgeImage");
-	const int dynamite = scene.onSurface("Dynamite", "Dynamite2", level.next("Dynamite2"), 141.0f, 0.4f);
-	scene.box(dynamite, 0.3f, 0.4f, true);
-	scene.box(scene.part(dynamite, "ExplosionBody", b2Vec2(0.0f, 0.0f)), 0.2f, 0.2f, true);
-	level.skeleton(dynamite, "Dynamite/skeleton", "Dynamite", 0.8f, 1.5f, "Wait");
-	const int stone = scene.onSurface("SacuraStone", "SacuraStone", level.next("SacuraStone"), 145.0f, 0.4f);
-	scene.box(stone, 0.4f, 0.4f, true);
+	const int stone = scene.onSurface("SacuraStone", "SacuraStone", level.next("SacuraStone"), 153.0f, 0.4f);
+	scene.applicable(scene.box(stone, 0.4f, 0.4f, true), level14TakesItem(lighter));
 	level.skeleton(stone, "scenery/SacuraStone/skeleton", "ImageSacuraStone", 0.8f, 1.5f, "Off");
-	const int island = scene.onSurface("IslandBridge", "Platform", level.next("Platform"), 149.0f, 0.5f,
-	                                   "{\"Speed\": 2.0}");
+	const int island = scene.onSurface("IslandBridge", "Platform", level.next("Platform"), 166.0f, 0.1f);
 	scene.box(island, 0.1f, 0.1f, true);
-	const int deck = scene.part(island, "PlatformBody", b2Vec2(1.5f, 0.0f), b2_dynamicBody);
-	scene.box(deck, 1.5f, 0.1f, true);
-	scene.revolute(island, deck, scene.body(island)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -45.0f, 0.0f);
+	const int deck = level14Plank(scene, island, "PlatformBody", 2.4f);
+	// Its start lies on the ground, its end stands.
+	scene.revolute(island, deck, scene.body(island)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -99.0f, 0.0f);
 	level.image(deck, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "IslandBridgeImage");
-	level14Cliff(level, "BackCliff", 153.0f);
+}
+
+void level14Painter(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 170.0f, 0.4f);
+	scene.applicable(scene.box(button, 0.4f, 0.4f, true), kLevel14ActionSpot);
+	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
+	const int painter = level.thing("Painter", "Painter", 172.0f, 0.4f, 0.8f, true);
+	level.skeleton(painter, "setpieces/Painter/skeleton", "Painter", 1.8f, 1.5f, "Blue");
+	const int wall = scene.onSurface("LeftLightWall", "LightWall", level.next("LightWall"), 176.0f, 1.6f);
+	scene.box(wall, 0.15f, 1.6f, false, std::string(), "WallFixture");
 }
 
 void level14Church(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int body = level.thing("Church", "Church", 40.0f, 2.0f, 4.0f, true);
+	const int body = level.thing("Church", "Church", 186.0f, 2.0f, 4.0f, true);
 	// The door at the church's foot, where the hero stands.
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel14ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
-	for (float polar : {36.0f, 43.5f})
+	for (float polar : {182.0f, 190.5f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
 		level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
 	}
-	const int lift = level.thing("SpineLift", "SpineLift", 37.0f, 0.6f, 2.0f, true);
+	const int lift = level.thing("SpineLift", "SpineLift", 189.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level14Emitter(level, "SpineLiftGroundHit", 37.0f);
-	level.lightDeparture(40.0f);
-	level14Cliff(level, "EndCliff", 30.0f);
+	level14Emitter(level, "SpineLiftGroundHit", 189.0f);
+	level.lightDeparture(186.0f);
+	level14Cliff(level, "EndCliff", 196.0f);
 }
 } // namespace
 
@@ -202,12 +282,22 @@ bool writeLevel14Scene(const std::string& path)
 {
 	SceneWriter scene(kLevel14Radius);
 	scene.drawnPlanet();
+	// The planet is the scene's first body.
+	b2Fixture* ground = scene.body(0)->GetFixtureList();
+	b2Filter groundFilter = ground->GetFilterData();
+	groundFilter.categoryBits = kLevel14GroundCategory;
+	ground->SetFilterData(groundFilter);
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level14Start(scene, level);
+	const int firstLighter = level14Lighter(scene, level, "Lighter", 94.0f);
 	level14Larva(scene, level);
+	level14DeadEnd(scene, level);
+	level14Shocker(scene, level);
+	level14CorpseWall(scene, level, firstLighter);
+	const int secondLighter = level14Lighter(scene, level, "SecondLighter", 150.0f);
+	level14Bridges(scene, level, secondLighter);
 	level14Painter(scene, level);
-	level14BehindTheCliff(scene, level);
 	level14Church(scene, level);
 	return scene.write(path);
 }

@@ -1,5 +1,6 @@
 #include "../ObjectTestSupport.h"
 
+#include "objects/damagers/CorpseWall.h"
 #include "objects/explosives/BoomPlace.h"
 #include "objects/explosives/Dynamite2.h"
 #include "objects/explosives/DynamiteSwitcher.h"
@@ -96,6 +97,39 @@ TEST(Dynamite2Test, OnlyTheLighterLightsAWaitingStickAndTheBlastHurtsForItsWindo
 	EXPECT_EQ(savedState(stick)["State"], 0);
 	loadState(stick, blown);
 	EXPECT_EQ(exploded, 2);
+}
+
+// What lay in the blast's reach before the stick went off began touching the blast long ago, yet
+// the blast hits it: a corpse wall beside the stick dies.
+TEST(Dynamite2Test, TheBlastHitsWhatAlreadyLayInItsReach)
+{
+	SceneBuilder scene = explosiveScene("Dynamite2", "Dynamite", writeSkeleton("Dynamite", {"Exploded", "Fire", "Wait"}));
+	const int blast = scene.addBody(2, b2Vec2(0.0f, 0.0f), "ExplosionBody");
+	SceneBuilder::setPart(scene.body(blast), "Dynamite2", 7, "ExplosionBody");
+	scene.body(blast)["gravityScale"] = 0.0f;
+	Json::Value& reach = scene.addBox(blast, 1.5f, 1.0f);
+	reach["sensor"] = true;
+	reach["filter-groupIndex"] = 1;
+	setFixturePart(reach, "Dynamite2", 7, "ExplosionBody");
+	SceneBuilder::setBoolProperty(reach, "DamageFixture", true);
+	const int wall = addObjectBody(scene, 0, b2Vec2(1.2f, 0.0f), "CorpseWall", 8, "Wall");
+	Json::Value& corpses = scene.addBox(wall, 0.3f, 1.5f);
+	corpses["sensor"] = true;
+	corpses["filter-groupIndex"] = 1;
+	setFixturePart(corpses, "CorpseWall", 8, "Main");
+	SceneBuilder::setBoolProperty(corpses, "DamageFixture", true);
+	SceneBuilder::setBoolProperty(corpses, "Damageable", true);
+	Level level(scene);
+	auto* stick = level.find<Dynamite2>("Thing");
+	auto* corpseWall = level.find<CorpseWall>("Wall");
+	ASSERT_TRUE(stick && corpseWall);
+	level.steps(3);
+	EXPECT_EQ(corpseWall->getState(), 4) << "the quiet stick does nothing to the wall";
+	ItemDouble lighter("LIGHTER");
+	ASSERT_TRUE(stick->useItem(&lighter));
+	finish(stick->findSkeletonAnimation("Dynamite"));
+	level.steps(2);
+	EXPECT_EQ(corpseWall->getState(), 2) << "the blast tore the wall apart";
 }
 
 TEST(DynamiteSwitcherTest, PushPlaysOnceTellsTheBoomAndReturnsToWait)

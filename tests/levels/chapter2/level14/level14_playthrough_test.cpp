@@ -2,12 +2,20 @@
 
 #include "engine/base/RandomHelper.h"
 
+#include "creatures/dog/Dog.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headless/HeadlessEvent.h"
 #include "levels/chapter2/level14/Level14Logic.h"
 #include "objects/cowardly/Church.h"
+#include "objects/damagers/CorpseWall.h"
+#include "objects/damagers/Shocker.h"
+#include "objects/explosives/Dynamite2.h"
 #include "objects/lights/LightWall.h"
+#include "objects/mechanisms/PlayerPlatform.h"
+#include "objects/pits/PitBridge.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/setpieces/SpineLift.h"
-#include "objects/triggers/EventBody.h"
+#include "objects/switches/Lever.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 
@@ -23,6 +31,11 @@ using namespace scriptedlevel;
 
 namespace level14playthrough
 {
+float polarOf(b2Body* body)
+{
+	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+}
+
 class Level14PlayThrough : public ScriptedLevelFixture<Level14Logic>
 {
 protected:
@@ -38,59 +51,118 @@ protected:
 			return;
 		Player* player = logic->getPlayer();
 		b2Body* body = player ? player->getMainBody() : nullptr;
-		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
-		auto* wall = find<LightWall>("LeftLightWall");
-		std::printf("f%d polar %.1f music %d painter %d leftwall %d dialog %s church %d lift %d ps %d\n", frame, polar,
-		            logic->getMusicConfig(), find<Painter>("Painter")->getPainterState(),
-		            wall && wall->getWallFixture() ? wall->getWallFixture()->GetFilterData().maskBits : -1,
-		            currentDialog(logic).c_str(), find<Church>("Church")->getStrokeCount(),
-		            find<SpineLift>("SpineLift")->isActive() ? 1 : 0,
-		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+		std::string dogs;
+		for (const char* name : {"CageDog1", "CageDog2", "CageDog3"})
+		{
+			Dog* dog = find<Dog>(name);
+			char text[32];
+			std::snprintf(text, sizeof(text), " %.1f/%d", polarOf(dog ? dog->getMainBody() : nullptr),
+			              dog ? dog->getStateId() : -1);
+			dogs += text;
+		}
+		auto* zombie = find<Headless>("ImportantHeadless");
+		std::printf("f%d polar %.2f lift %.2f ps %d zombie %.1f/%d dogs%s lever %d shocker %d dyn %d wall %d pit %d "
+		            "island %d painter %d church %d lift %d\n",
+		            frame, polarOf(body), body ? body->GetPosition().Length() - 16.0f : 0.0f,
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType())
+		                                                : -1,
+		            polarOf(zombie ? zombie->getMainBody() : nullptr), zombie ? zombie->getStateId() : -1,
+		            dogs.c_str(), find<Lever>("ShockLever")->getState(), find<Shocker>("Shocker")->isOn() ? 1 : 0,
+		            find<Dynamite2>("Dynamite")->getState(), find<CorpseWall>("CorpseWall")->getState(),
+		            find<PitBridge>("PitBridge")->getState(), find<PlayerPlatform>("IslandBridge")->getState(),
+		            find<Painter>("Painter")->getPainterState(), find<Church>("Church")->getStrokeCount(),
+		            find<SpineLift>("SpineLift")->isActive() ? 1 : 0);
 	}
+
+	/// Plays one of the level's recordings to its end, counting the painter's green frames and
+	/// the lift's rides on the way.
+	Level14Logic* playThrough(const std::string& recording)
+	{
+		// The shovel picks a fresh attack's first swing with the game's shared generator: the same
+		// seed gives the same swings whichever tests ran before in this process.
+		engine::RandomHelper::getEngine().seed(kSeed);
+		Level14Logic* logic = build();
+		if (!logic)
+			return nullptr;
+		LevelInfo* level = _row->getLevelInfo();
+		auto* lift = find<SpineLift>("SpineLift");
+		auto* pit = find<PitBridge>("PitBridge");
+		auto* shocker = find<Shocker>("Shocker");
+		int frame = 0;
+		bool riding = false;
+		const bool finished = play(recording,
+		                           [&]() {
+			                           probe(logic, frame++);
+			                           _greenSeen += saved("Painter")["State"] == 2 ? 1 : 0;
+			                           _rides += lift && lift->isActive() && !riding ? 1 : 0;
+			                           riding = lift && lift->isActive();
+			                           _pitLowered += pit && pit->getState() == 1 ? 1 : 0;
+			                           _shocks += shocker && shocker->isOn() ? 1 : 0;
+			                           return level->isCompleted();
+		                           },
+		                           60 * 240);
+		EXPECT_TRUE(finished) << recording << " did not finish the level";
+		return logic;
+	}
+
+	/// What both ways through share: every machine was worked on the way, in its order.
+	void expectTheWayThrough(Level14Logic* logic)
+	{
+		EXPECT_EQ(savedLogic()["MusicConfig"], 1) << "the music trigger was passed";
+		EXPECT_EQ(savedLogic()["_larvaDiveDown"], true) << "the larva showed itself on the way";
+		EXPECT_GT(_shocks, 0) << "the lever fired the shocker";
+		EXPECT_GT(_pitLowered, 0) << "the pit bridge lay down under the held button";
+		EXPECT_EQ(find<Dynamite2>("Dynamite")->getState(), 0) << "the dynamite went off";
+		EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the blast tore the corpse wall apart";
+		EXPECT_EQ(find<PlayerPlatform>("IslandBridge")->getState(), 3) << "the sakura stone brought the island bridge down";
+		EXPECT_GT(_greenSeen, 0) << "the painter turned green on the way";
+		EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
+		EXPECT_EQ(_rides, 1) << "the lift took the hero once";
+		EXPECT_TRUE(logic->isLarvaDivedDown());
+		expectUsed({"Lighter", "SecondLighter", "ShockLever", "Dynamite", "SacuraStone", "ButtonPainter", "Church",
+		            "SpineLift"});
+		expectNoDeaths();
+	}
+
+	int _greenSeen = 0;
+	int _rides = 0;
+	int _pitLowered = 0;
+	int _shocks = 0;
 };
 } // namespace level14playthrough
 
 using level14playthrough::Level14PlayThrough;
 
-// The recorded keys bring the hero out of the bones and right past the music trigger and the
-// larva's dive; three presses of the button turn the painter from blue round to green, which
-// opens the left light wall; he acts on the church, the zombie spared, and the spine lift
-// carries him out, which opens level 15. When the scene changes, edit or re-record
-// level14_playthrough.txt beside this file.
-TEST_F(Level14PlayThrough, FromTheBonesThroughTheGreenWallToTheSpineLiftSparingTheZombie)
+// The hero first goes right and strikes the zombie down before the cage, before the caged dogs
+// bark, then takes the way left: the lighter, one shock from the lever, the dynamite lit and run
+// from, through the torn corpse wall, the pit bridge held down from its button, the second
+// lighter on the sakura stone, which lays the island bridge down, the painter turned green and
+// the church. He is through long before the cage door lets the dogs out. When the scene changes,
+// edit or re-record level14_kill_zombie.txt beside this file.
+TEST_F(Level14PlayThrough, KillingTheZombieOnTheWayToTheSpineLift)
 {
 	FakeStoreClient& store = openStore({{"LVL14_KILL_ZOMBIE", false}, {"LVL14_NOT_KILL_ZOMBIE", false}});
-	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
-	// seed gives the same swings whichever tests ran before in this process.
-	engine::RandomHelper::getEngine().seed(kSeed);
-	Level14Logic* logic = build();
+	Level14Logic* logic = playThrough("level14_kill_zombie.txt");
 	ASSERT_NE(logic, nullptr);
-	LevelInfo* level = _row->getLevelInfo();
-	auto* lift = find<SpineLift>("SpineLift");
-	ASSERT_NE(lift, nullptr);
-	int frame = 0;
-	int greenSeen = 0;
-	// The lift's record is empty: its rides are counted from it.
-	int rides = 0;
-	bool riding = false;
-	ASSERT_TRUE(play("level14_playthrough.txt",
-	                 [&]() {
-		                 probe(logic, frame++);
-		                 greenSeen += saved("Painter")["State"] == 2 ? 1 : 0;
-		                 rides += lift->isActive() && !riding ? 1 : 0;
-		                 riding = lift->isActive();
-		                 return level->isCompleted();
-	                 },
-	                 60 * 20));
-	EXPECT_EQ(savedLogic()["MusicConfig"], 1) << "the music trigger was passed";
-	EXPECT_EQ(saved("MusicEvent")["IsActiv"], false);
-	EXPECT_GT(greenSeen, 0) << "the painter turned green on the way";
-	// The church keeps no record.
-	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
-	EXPECT_EQ(rides, 1) << "the lift took the hero once";
-	expectUsed({"Church", "SpineLift"});
-	EXPECT_EQ(savedLogic()["_larvaDiveDown"], true) << "the larva showed itself on the way";
+	EXPECT_EQ(find<Headless>("ImportantHeadless")->getStateId(), HeadlessStateId::Dead);
+	expectHurt({"Headless"});
+	expectTheWayThrough(logic);
+	const auto& calls = store.setAchievementCalls;
+	EXPECT_EQ(std::count(calls.begin(), calls.end(), "LVL14_KILL_ZOMBIE"), 1) << "the zombie was killed once";
+	expectLevelEnd("level15", "the spine lift did not carry the hero out", {"LVL14_KILL_ZOMBIE"},
+	               {"LVL14_NOT_KILL_ZOMBIE"});
+}
+
+// The same way left with the zombie left sitting: finishing the level spares him.
+TEST_F(Level14PlayThrough, SparingTheZombieOnTheWayToTheSpineLift)
+{
+	FakeStoreClient& store = openStore({{"LVL14_KILL_ZOMBIE", false}, {"LVL14_NOT_KILL_ZOMBIE", false}});
+	Level14Logic* logic = playThrough("level14_spare_zombie.txt");
+	ASSERT_NE(logic, nullptr);
+	EXPECT_NE(find<Headless>("ImportantHeadless")->getStateId(), HeadlessStateId::Dead);
+	expectTheWayThrough(logic);
 	const auto& calls = store.setAchievementCalls;
 	EXPECT_EQ(std::count(calls.begin(), calls.end(), "LVL14_NOT_KILL_ZOMBIE"), 1) << "the zombie was spared";
-	expectLevelEnd("level15", "the spine lift did not carry the hero out", {"LVL14_NOT_KILL_ZOMBIE"}, {"LVL14_KILL_ZOMBIE"});
+	expectLevelEnd("level15", "the spine lift did not carry the hero out", {"LVL14_NOT_KILL_ZOMBIE"},
+	               {"LVL14_KILL_ZOMBIE"});
 }
