@@ -69,7 +69,13 @@ void HousePiles::startRun(State state, float speed)
 
 void HousePiles::stopRun(State state)
 {
-	if (_animState != AnimState::Work || !powered)
+	// Only a restored position runs without showing work: it settles at its limit, power or not.
+	if (_animState != AnimState::Work)
+	{
+		setMotion(state, 0.0f);
+		return;
+	}
+	if (!powered)
 		return;
 	setMotion(state, 0.0f);
 	// The sound plays its ending; it is not stopped.

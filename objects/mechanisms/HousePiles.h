@@ -20,7 +20,7 @@ public:
 	int getType() override;
 
 	// Only while waiting and powered; a run that reaches its end unpowered is stopped by
-	// the first step after power returns.
+	// the first step after power returns. A run a restore started stops at its end at once.
 	void moveToUpperLimit() override;
 	void moveToLowerLimit() override;
 	void onUpperLimitReached() override;

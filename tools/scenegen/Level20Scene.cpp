@@ -1,8 +1,9 @@
 // Level 20 ("lvl20.json"), described in metres and degrees round its planet. The hero steps out
-// at the top and walks left (anticlockwise): the battery place with the garland, the lanterns and
-// the crow over the dark pit, the three buttons, panels and the number lever beside the number
-// guy, the coin slot with the boat on its cardboard sea; then the arena with its two doors, two
-// cages and the nine creatures waiting behind them; past it the light core in its valve cage,
+// at the top and walks left (anticlockwise) into the arena, with its two doors, two cages and the
+// nine creatures waiting behind them; the key its last wave leaves is for the valve cage further
+// on. Past the arena the battery place with the garland, the lanterns and the crow over the dark
+// pit, the three buttons, panels and the number lever beside the number guy, the coin slot and
+// the boat whose swing is the only way up the sea cliff; then the light core in its valve cage,
 // the ferris wheel and the house with their power cages, the armour monster, the spider bells
 // and the eye-lock gate, the cave door with its gears, and home.
 #include "Level20Scene.h"
@@ -22,6 +23,10 @@ constexpr float kLevel20Degrees = 3.14159265f / 180.0f;
 // bells' solid parts, which nothing else meets (the hero walks through the bells).
 constexpr int16 kLevel20BellGroup = 2;
 constexpr int16 kLevel20BiteGroup = 3;
+// The boat hangs this far under its anchors, swings this many degrees either way, and rests here.
+constexpr float kLevel20BoatRope = 5.0f;
+constexpr float kLevel20BoatSwing = 40.0f;
+constexpr float kLevel20BoatPolar = 207.0f;
 
 b2Vec2 level20Point(float polar, float lift)
 {
@@ -104,25 +109,25 @@ void level20Start(SceneWriter& scene, PlanetLevelBuilder& level)
 void level20Battery(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int battery = level.next("SpriteInventoryObject");
-	level20SpriteItem(scene, level, "Battery", battery, 96.0f, "InWorld", "BATTERY",
+	level20SpriteItem(scene, level, "Battery", battery, 169.0f, "InWorld", "BATTERY",
 	                  "textures/objects/machines/motor_wheel.png");
-	const int place = scene.onSurface("BatteryPlace", "BatteryPlace", 0, 99.0f, 0.5f, "{\"IsHaveBattery\": false}");
+	const int place = scene.onSurface("BatteryPlace", "BatteryPlace", 0, 172.0f, 0.5f, "{\"IsHaveBattery\": false}");
 	scene.applicable(scene.box(place, 0.5f, 0.5f, true), level20TakesItem("SpriteInventoryObject_" + std::to_string(battery)));
-	const int slot = scene.onSurface("BatteryPlaceSlot", "SlotBattery", 0, 99.0f, 1.2f);
+	const int slot = scene.onSurface("BatteryPlaceSlot", "SlotBattery", 0, 172.0f, 1.2f);
 	scene.box(slot, 0.2f, 0.2f, true);
-	const int garland = scene.onSurface("Garland", "Garland", 0, 101.0f, 4.0f);
+	const int garland = scene.onSurface("Garland", "Garland", 0, 174.0f, 4.0f);
 	scene.box(garland, 1.5f, 0.3f, true);
 	level.skeleton(garland, "setpieces/Garland/skeleton", "image0", 1.0f, 0.8f, "Off", std::string(), false);
 	for (int id = 1; id <= 2; ++id)
 	{
-		const int lantern = scene.onSurface("LanternLight", "LanternLight", id, 98.0f + 5.0f * id, 1.2f);
+		const int lantern = scene.onSurface("LanternLight", "LanternLight", id, 171.0f + 5.0f * id, 1.2f);
 		scene.box(lantern, 0.1f, 1.2f, true);
 		level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
 	}
-	const int crow = scene.onSurface("LanternCrow", "Crow", 0, 103.0f, 2.5f);
+	const int crow = scene.onSurface("LanternCrow", "Crow", 0, 176.0f, 2.5f);
 	scene.box(crow, 0.2f, 0.2f, true);
 	level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.5f, 1.0f, "Sit", "ImageCrow", false);
-	const int pit = scene.onSurface("PitDark", "PitDark", 0, 106.0f, 0.1f);
+	const int pit = scene.onSurface("PitDark", "PitDark", 0, 179.0f, 0.1f);
 	scene.box(pit, 1.5f, 0.1f, true);
 	level.image(pit, "textures/objects/machines/pit_dark.png", 1.0f, 2.5f, "image14");
 }
@@ -132,7 +137,7 @@ void level20Code(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	for (int i = 1; i <= 3; ++i)
 	{
-		const float polar = 108.0f + 2.0f * static_cast<float>(i);
+		const float polar = 178.0f + 2.0f * static_cast<float>(i);
 		const int button = scene.onSurface("Button" + std::to_string(i), "Button", i, polar, 0.5f);
 		scene.applicable(scene.box(button, 0.3f, 0.5f, true), kLevel20ActionSpot);
 		level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "Off");
@@ -140,39 +145,73 @@ void level20Code(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(panel, 0.4f, 0.5f, true);
 		level.skeleton(panel, "NumberPannel/skeleton", "NumberPannelImage", 1.0f, 1.0f, "Wait", std::string(), false);
 	}
-	level20Lever(scene, level, "NumberLever", 116.0f);
+	level20Lever(scene, level, "NumberLever", 186.0f);
 	const int screwdriver = level.next("SpriteInventoryObject");
-	level20SpriteItem(scene, level, "Screwdriver", screwdriver, 114.0f, "InWorld", "SCREWDRIVER",
+	level20SpriteItem(scene, level, "Screwdriver", screwdriver, 188.0f, "InWorld", "SCREWDRIVER",
 	                  "textures/objects/machines/saw.png");
-	const int guy = scene.onSurface("NumberGuy", "NumberGuy", 0, 119.0f, 1.0f);
+	const int guy = scene.onSurface("NumberGuy", "NumberGuy", 0, 190.5f, 1.0f);
 	scene.applicable(scene.box(guy, 0.5f, 1.0f, true),
 	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(screwdriver)));
 	level.skeleton(guy, "NumberGuy/skeleton", "NumberGuyImage", 2.0f, 1.0f, "Stand");
-	level20SpriteItem(scene, level, "Coin", level.next("SpriteInventoryObject"), 121.0f, "Hidden", "COIN",
+	level20SpriteItem(scene, level, "Coin", level.next("SpriteInventoryObject"), 193.0f, "Hidden", "COIN",
 	                  "textures/objects/machines/motor_wheel.png");
 }
 
-/// The coin slot starts the boat rocking on the cardboard sea.
-void level20Boat(SceneWriter& scene, PlanetLevelBuilder& level, int coinId)
+/// The boat and the two anchors its ropes hang from.
+struct Level20BoatHangers
 {
-	const int switcher = scene.onSurface("SwitcherCoin", "SwitcherCoin", 0, 124.0f, 0.6f);
+	int boat;
+	int left;
+	int right;
+};
+
+/// The coin slot starts the boat swinging over the cardboard sea. The boat hangs on two ropes
+/// (its frame stays level); at the far end of its swing it lifts its deck near enough to the top
+/// of the sea cliff for the hero to jump up, which from the ground or the still boat he cannot.
+Level20BoatHangers level20Boat(SceneWriter& scene, PlanetLevelBuilder& level, int coinId)
+{
+	const int switcher = scene.onSurface("SwitcherCoin", "SwitcherCoin", 0, 196.0f, 0.6f);
 	scene.applicable(scene.box(switcher, 0.3f, 0.6f, true),
 	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(coinId)));
 	level.skeleton(switcher, "SwitcherCoin/skeleton", "image13", 1.2f, 1.5f, "Off");
-	const int sea = scene.onSurface("Sea", "Sea", 0, 129.0f, 0.5f);
+	const int sea = scene.onSurface("Sea", "Sea", 0, kLevel20BoatPolar, 0.5f);
 	scene.box(sea, 3.0f, 0.5f, true);
 	level.skeleton(sea, "scenery/Sea/skeleton", "Sea", 1.0f, 2.0f, "Off");
-	const int boat = scene.onSurface("Boat", "Boat", 0, 129.0f, 3.2f, std::string(), b2_dynamicBody);
-	scene.box(boat, 1.6f, 0.3f, false, std::string(), std::string(), b2Vec2(0.0f, 0.0f));
+	const int boat = scene.onSurface("Boat", "Boat", 0, kLevel20BoatPolar, 0.6f, std::string(), b2_dynamicBody);
+	scene.ground(scene.box(boat, 1.6f, 0.3f, false, std::string(), std::string(), b2Vec2(0.0f, 0.0f)), "WOOD");
 	level.image(boat, "textures/objects/machines/boat.png", 1.2f, 1.8f, "BoatImage");
-	const int left = scene.part(boat, "BoatAnchorLeft", b2Vec2(-1.4f, 2.0f));
+	const int left = scene.part(boat, "BoatAnchorLeft", b2Vec2(-1.4f, kLevel20BoatRope + 0.3f));
 	scene.box(left, 0.1f, 0.1f, true);
-	const int right = scene.part(boat, "BoatAnchorRight", b2Vec2(1.4f, 2.0f));
+	const int right = scene.part(boat, "BoatAnchorRight", b2Vec2(1.4f, kLevel20BoatRope + 0.3f));
 	scene.box(right, 0.1f, 0.1f, true);
-	scene.revolute(left, boat, scene.body(boat)->GetWorldPoint(b2Vec2(-1.4f, 0.3f)), "BoatJointTopLeft", 0.0f,
-	               500.0f, -8.0f, 8.0f);
-	scene.revolute(right, boat, scene.body(boat)->GetWorldPoint(b2Vec2(1.4f, 0.3f)), "BoatJointTopRight", 0.0f,
-	               500.0f, -8.0f, 8.0f);
+	return Level20BoatHangers{boat, left, right};
+}
+
+/// The ropes from the anchors down to the deck's ends: the motors at the top swing them.
+void level20BoatRopes(SceneWriter& scene, const Level20BoatHangers& hangers)
+{
+	const float half = kLevel20BoatRope * 0.5f;
+	const char* tops[] = {"BoatJointTopLeft", "BoatJointTopRight"};
+	const char* bottoms[] = {"BoatJointBottomLeft", "BoatJointBottomRight"};
+	const int anchors[] = {hangers.left, hangers.right};
+	for (int i = 0; i < 2; ++i)
+	{
+		const float x = i == 0 ? -1.4f : 1.4f;
+		const int rope = scene.part(hangers.boat, "BoatRope", b2Vec2(x, 0.3f + half), b2_dynamicBody);
+		scene.box(rope, 0.05f, half, true);
+		b2Body* deck = scene.body(hangers.boat);
+		scene.revolute(anchors[i], rope, deck->GetWorldPoint(b2Vec2(x, 0.3f + kLevel20BoatRope)), tops[i], 0.0f,
+		               1.0e6f, -kLevel20BoatSwing, kLevel20BoatSwing);
+		scene.revolute(rope, hangers.boat, deck->GetWorldPoint(b2Vec2(x, 0.3f)), bottoms[i]);
+	}
+}
+
+/// The sea cliff past the boat: higher than a jump from the ground or from the still boat.
+void level20SeaCliff(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int cliff = level.thing("SeaCliff", "Object", 220.6f, 2.0f, 1.6f, false);
+	scene.ground(scene.body(cliff)->GetFixtureList(), "STONE");
+	level.image(cliff, "textures/menu/rock.png", 3.2f, 1.0f, "SeaCliffImage");
 }
 
 /// A door of the arena: it hangs over the way (its lower limit, open) and slides down across it
@@ -194,7 +233,8 @@ void level20Cage(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	const int frame = scene.onSurface(name, "Cage", level.next("Cage"), polar, -0.1f);
 	scene.box(frame, 0.1f, 0.1f, true);
 	const int bars = scene.part(frame, "CageBody", b2Vec2(0.0f, 1.6f), b2_dynamicBody);
-	scene.box(bars, 1.3f, 1.5f, true);
+	// The bars strike whatever they fall on, and the curtain burns a hero who stands at them.
+	scene.flag(scene.box(bars, 1.3f, 1.5f, true), "DamageFixture");
 	level.image(bars, "textures/objects/machines/cage.png", 3.0f, 2.2f, name + "Image");
 	level20Particles(scene, bars, "boss_moon_comet_trail.plist", 3.0f, 2.3f, "Curtain");
 	level20Particles(scene, bars, "pile_dust.plist", 1.0f, 2.3f, "CurtainDust");
@@ -297,23 +337,25 @@ void level20Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 	level20Blood(scene, level, "HeadlessFast1BloodHitDead", 161.0f);
 	level20SpriteItem(scene, level, "PowerCageKey", level.next("SpriteInventoryObject"), 170.0f, "Hidden",
 	                  "CATCHER_KEY", "textures/objects/machines/motor_wheel.png");
-	level20Creature(scene, level, "HeadlessFast4", "HeadlessFast", 4, 186.0f, 0.0f);
+	level20Creature(scene, level, "HeadlessFast4", "HeadlessFast", 4, 241.0f, 0.0f);
 }
 
 /// The light core waits in the valve cage; the ferris wheel and the house piles want its power.
 void level20PowerCages(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 {
-	const int core = scene.onSurface("LightCore", "SpineInventoryObject", level.next("SpineInventoryObject"), 172.0f,
+	const int core = scene.onSurface("LightCore", "SpineInventoryObject", level.next("SpineInventoryObject"), 227.0f,
 	                                 1.0f, level20Item("InWorld", "LIGHT_CORE"));
 	scene.box(core, 0.3f, 0.3f, true);
 	level.skeleton(core, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	const char* cages[] = {"PowerCageValves", "PowerCageFerrisWheel", "PowerCageHouse"};
-	const float polar[] = {173.0f, 177.0f, 196.0f};
+	const float polar[] = {228.0f, 232.0f, 251.0f};
 	for (int i = 0; i < 3; ++i)
 	{
 		const int cage = scene.onSurface(cages[i], "PowerCage", i, polar[i], 0.8f);
+		// The ferris wheel's cage gives the core back to the hero's Action, for the house.
 		std::string items = "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
-		                    "{\"GUID\": \"SpineInventoryObject_0\", \"Action\": \"Apply\"";
+		                    "{\"GUID\": \"SpineInventoryObject_0\", \"Action\": \"";
+		items += i == 1 ? "All\"" : "Apply\"";
 		items += i == 0 ? ", \"IsUsed\": true}, {\"GUID\": \"SpriteInventoryObject_" + std::to_string(keyId) +
 		                      "\", \"Action\": \"Apply\"}]}}"
 		                : "}]}}";
@@ -321,19 +363,21 @@ void level20PowerCages(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 		level.skeleton(cage, "PowerCage/skeleton", "image18", 1.6f, 1.5f, "OnPower");
 	}
 	// The ferris wheel turns on its hub at the top of its stand.
-	const int wheel = scene.onSurface("FerrisWhellPlatform", "FerrisWheel", 0, 181.0f, 4.5f, std::string(),
+	const int wheel = scene.onSurface("FerrisWhellPlatform", "FerrisWheel", 0, 236.0f, 4.5f, std::string(),
 	                                  b2_dynamicBody);
 	scene.circle(wheel, 3.0f, true);
 	level.image(wheel, "textures/objects/machines/ferris_wheel.png", 6.0f, -0.5f, "FerrisWheelImage");
 	const int stand = scene.part(wheel, "FerrisStand", b2Vec2(0.0f, 0.0f));
 	scene.box(stand, 0.2f, 0.2f, true);
 	scene.revolute(stand, wheel, scene.body(wheel)->GetPosition(), "FerrisWhellRevolut", 0.0f, 1.0e4f);
-	level20Lever(scene, level, "LeverHouse", 193.0f);
+	level20Lever(scene, level, "LeverHouse", 248.0f);
 	// The piles are found broken: a wrench lying on the way repairs them.
 	const int wrench = level.next("SpriteInventoryObject");
-	level20SpriteItem(scene, level, "PilesWrench", wrench, 188.0f, "InWorld", "WRENCH",
+	level20SpriteItem(scene, level, "PilesWrench", wrench, 243.0f, "InWorld", "WRENCH",
 	                  "textures/objects/machines/motor_wheel.png");
-	const int piles = scene.onSurface("HousePiles", "HousePiles", 0, 199.0f, 1.0f);
+	// The house hangs a little over the ground at the foot of its rail, so a restore that runs it
+	// there finds the rail's end.
+	const int piles = scene.onSurface("HousePiles", "HousePiles", 0, 254.0f, 1.05f);
 	scene.applicable(scene.box(piles, 2.2f, 1.0f, true),
 	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(wrench)));
 	const int house = scene.part(piles, "HousePilesBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
@@ -378,7 +422,7 @@ void level20Bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 /// spider bell; a blow on a bell wakes it, and its bite on the spider bell opens the eye lock.
 void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int monster = scene.onSurface("ArmorMonster1", "ArmorMonster", 1, 203.0f, 1.2f,
+	const int monster = scene.onSurface("ArmorMonster1", "ArmorMonster", 1, 258.0f, 1.2f,
 	                                    "{\"State\": \"WAIT\", \"Life\": 3, \"BarrierLife\": 3, \"WalkSpeed\": 1.5}",
 	                                    b2_dynamicBody);
 	scene.flag(scene.box(monster, 0.6f, 1.2f, false, "Main"), "Damageable");
@@ -388,15 +432,15 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.flag(scene.box(scene.part(monster, arm, b2Vec2(0.8f, 0.4f), b2_kinematicBody), 0.3f, 0.3f, true),
 		           "DamageFixture");
 	level20Particles(scene, monster, "pile_dust.plist", 1.0f, 1.7f, "AuraStrike");
-	level20Bell(scene, level, "SpiderBell", 208.0f);
-	level20Bell(scene, level, "BellOnBox", 213.0f);
+	level20Bell(scene, level, "SpiderBell", 263.0f);
+	level20Bell(scene, level, "BellOnBox", 268.0f);
 
 	// The ledge: 3 m over the way, the hero walks beneath it.
-	const int ledge = level.thing("SpiderLedge", "Object", 205.0f, 1.2f, 0.2f, false);
+	const int ledge = level.thing("SpiderLedge", "Object", 260.0f, 1.2f, 0.2f, false);
 	scene.ground(scene.body(ledge)->GetFixtureList(), "STONE");
-	scene.body(ledge)->SetTransform(level20Point(205.0f, 3.2f), scene.body(ledge)->GetAngle());
+	scene.body(ledge)->SetTransform(level20Point(260.0f, 3.2f), scene.body(ledge)->GetAngle());
 	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
-	const int spider = scene.onSurface("Spider", "Spider", level.next("Spider"), 205.0f, 3.4f + 0.32f,
+	const int spider = scene.onSurface("Spider", "Spider", level.next("Spider"), 260.0f, 3.4f + 0.32f,
 	                                   "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
 	                                   "\"StartGroupName\": \"Walk\", \"MovementGroups\": "
 	                                   "[{\"Name\": \"Walk\", \"BarriersId\": [1, 2]}]}",
@@ -418,20 +462,20 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	// picture sits on the body on the ledge and once it has come down.
 	b2Body* placed = scene.body(spider);
 	const b2Vec2 onLedge = placed->GetPosition();
-	placed->SetTransform(level20Point(205.0f, 0.32f), placed->GetAngle());
+	placed->SetTransform(level20Point(260.0f, 0.32f), placed->GetAngle());
 	level.skeleton(spider, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
 	placed->SetTransform(onLedge, placed->GetAngle());
 	// Once down it keeps watch under its ledge, behind the hero.
-	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier1", 1, 206.5f);
-	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier2", 2, 204.5f);
+	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier1", 1, 261.5f);
+	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier2", 2, 259.5f);
 	// Where an alarm sends it: the bell, to bite it.
-	level20Marker(scene, spider, "AlarmBarrier", "SpiderAlarm", 0, 205.0f, "{\"Action\": \"Attack\", \"ActionCount\": 1}");
+	level20Marker(scene, spider, "AlarmBarrier", "SpiderAlarm", 0, 260.0f, "{\"Action\": \"Attack\", \"ActionCount\": 1}");
 
 	// One spider bites with one strength, so one eye locks the gate.
-	const int lock = scene.onSurface("SpiderEyeLock", "EyeLock", 0, 215.0f, 3.5f);
+	const int lock = scene.onSurface("SpiderEyeLock", "EyeLock", 0, 270.0f, 3.5f);
 	scene.box(lock, 0.3f, 0.3f, true);
 	level.skeleton(lock, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.0f, "Closed", std::string(), false);
-	const int gate = scene.onSurface("SpiderGate", "Gate", 0, 216.0f, 1.5f);
+	const int gate = scene.onSurface("SpiderGate", "Gate", 0, 271.0f, 1.5f);
 	scene.box(gate, 0.3f, 1.5f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.0f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.0f, 1.5f, "Closed");
@@ -440,14 +484,14 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 /// The cave door rises and falls by its lever while its repaired gears wait.
 void level20Cave(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int gears = scene.onSurface("GearDoor", "GearDoor", 0, 221.0f, 1.0f);
+	const int gears = scene.onSurface("GearDoor", "GearDoor", 0, 276.0f, 1.0f);
 	const int wrench = level.next("SpriteInventoryObject");
-	level20SpriteItem(scene, level, "Gear", wrench, 219.0f, "InWorld", "GEAR", "textures/objects/machines/motor_wheel.png");
+	level20SpriteItem(scene, level, "Gear", wrench, 274.0f, "InWorld", "GEAR", "textures/objects/machines/motor_wheel.png");
 	scene.applicable(scene.box(gears, 0.5f, 0.5f, true),
 	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(wrench)));
 	level.skeleton(gears, "GearDoor/skeleton", "GearDoorImage", 1.0f, 1.5f, "Broken", std::string(), false);
-	level20Lever(scene, level, "CaveLever", 223.0f);
-	const int frame = scene.onSurface("CaveDoor", "Door", 0, 226.0f, -0.1f);
+	level20Lever(scene, level, "CaveLever", 278.0f);
+	const int frame = scene.onSurface("CaveDoor", "Door", 0, 281.0f, -0.1f);
 	scene.box(frame, 0.1f, 0.1f, true);
 	const int leaf = scene.part(frame, "DoorBody", b2Vec2(0.0f, 1.5f), b2_dynamicBody);
 	scene.box(leaf, 0.3f, 1.5f, false);
@@ -456,16 +500,35 @@ void level20Cave(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.prismatic(frame, leaf, b2Vec2(0.0f, -1.0f), "PrismaticMechanismJoint", -3.2f, 0.0f, 0.0f, 1.0e5f);
 }
 
+/// The effects the armour monster and the fourth fast headless show, found by their names.
+void level20Emitters(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	for (const char* suffix : {"HitParticles", "AuraDamageParticles", "Parts", "GroundScratchLeft",
+	                           "GroundScratchRight", "StrongGroundHit", "WeakGroundHit"})
+		level20Blood(scene, level, std::string("ArmorMonster1") + suffix, 258.0f);
+	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
+		level20Blood(scene, level, std::string("HeadlessFast4") + suffix, 241.0f);
+}
+
+/// The light the hero raises with the light key.
+void level20Aura(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
+	                                 std::string(), b2_kinematicBody);
+	scene.box(aura, 0.5f, 0.5f, true);
+	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
+}
+
 void level20Home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int home = level.thing("Home", "Home", 232.0f, 1.5f, 2.0f, true);
+	const int home = level.thing("Home", "Home", 287.0f, 1.5f, 2.0f, true);
 	level.skeleton(home, "setpieces/Home/skeleton", "Home", 4.0f, 0.5f, "Wait");
-	level.actionSpot(home, 232.0f, 2.0f, 231.0f, 0.8f, 1.2f);
-	level.thing("HomeCameraPoint", "RadialCameraPoint", 232.0f, 0.2f, 0.2f, true, level20CameraPoint(2));
-	const int lantern = scene.onSurface("HomeLanternLight", "LanternLight", 0, 229.0f, 1.2f);
+	level.actionSpot(home, 287.0f, 2.0f, 286.0f, 0.8f, 1.2f);
+	level.thing("HomeCameraPoint", "RadialCameraPoint", 287.0f, 0.2f, 0.2f, true, level20CameraPoint(2));
+	const int lantern = scene.onSurface("HomeLanternLight", "LanternLight", 0, 284.0f, 1.2f);
 	scene.box(lantern, 0.1f, 1.2f, true);
 	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
-	level20Cliff(level, "HomeCliff", 240.0f);
+	level20Cliff(level, "HomeCliff", 295.0f);
 }
 } // namespace
 
@@ -478,11 +541,16 @@ bool writeLevel20Scene(const std::string& path)
 	level20Start(scene, level);
 	level20Battery(scene, level);
 	level20Code(scene, level);
-	level20Boat(scene, level, 2);
+	const Level20BoatHangers hangers = level20Boat(scene, level, 2);
 	level20Arena(scene, level);
 	level20PowerCages(scene, level, 3);
 	level20SpiderGate(scene, level);
 	level20Cave(scene, level);
 	level20Home(scene, level);
+	// Added after the rest, so the bodies the arena's fight meets keep their order.
+	level20BoatRopes(scene, hangers);
+	level20SeaCliff(scene, level);
+	level20Emitters(scene, level);
+	level20Aura(scene, level);
 	return scene.write(path);
 }

@@ -1,6 +1,7 @@
 #include "levels/chapter3/level20/Level20Logic.h"
 
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
@@ -87,6 +88,8 @@ constexpr int kLevel20DogKind = 0;
 constexpr int kLevel20HeadlessKind = 1;
 constexpr int kLevel20FastKind = 2;
 constexpr int kLevel20HeadlessDeathState = 7;
+// A power cage's state while an item powers it.
+constexpr int kLevel20CagePowered = 0;
 
 void level20Start(BaseSound* sound)
 {
@@ -275,7 +278,9 @@ void Level20Logic::setupNumberPuzzle()
 		_coin->setState(InventoryObjectState::Hidden);
 	if ((_numberLever = findNamed<Lever>("NumberLever")))
 	{
-		_numberLever->setOff();
+		// Once the code has paid out, the lever stays where the win left it.
+		if (!_numbersWin)
+			_numberLever->setOff();
 		_numberLever->onTurnedOn = [this]() {
 			if (!checkNumbers() && _numberLever)
 				_numberLever->turnOff();
@@ -962,6 +967,9 @@ void Level20Logic::setupPowerCages()
 	}
 	if ((_powerCageHouse = findNamed<PowerCage>("PowerCageHouse")))
 	{
+		// A continue finds the core where it was left: in the house's cage, the piles have power.
+		if (_housePiles)
+			_housePiles->powered = _powerCageHouse->getState() == kLevel20CagePowered;
 		_powerCageHouse->onPowerOn = [this]() {
 			if (_housePiles)
 				_housePiles->powered = true;
@@ -982,6 +990,8 @@ InteractionActionState* Level20Logic::onValvesItem(InventoryObject* item)
 	if (_player && _player->inventory)
 		_player->inventory->close();
 	_powerCageValves->applyItem(item);
+	// The script takes the key in the cage's stead: the cage was used all the same.
+	PlayReport::get().noteUsed(_powerCageValves->getName(), PlayReport::kItemUsed);
 	if (_lightCore && _powerCageValves->isItemUsed(_lightCore))
 	{
 		if (_player)

@@ -311,6 +311,30 @@ TEST(HousePilesTest, SavedStateNestsTheMechanismAndRestoresMidRun)
 	EXPECT_FLOAT_EQ(piles->getJoint()->GetMotorSpeed(), 3.0f);
 }
 
+// A continue finds the house without power: the piles it saved at their limit still settle there.
+TEST(HousePilesTest, ASavedFinishedRunSettlesWithoutPower)
+{
+	SavedObject saved;
+	{
+		Level level(housePilesRail().scene());
+		auto* piles = level.find<HousePiles>("Piles");
+		ASSERT_NE(piles, nullptr);
+		piles->onItemUse();
+		piles->powered = true;
+		piles->moveToLowerLimit();
+		ASSERT_TRUE(stepUntil(level, [piles] { return piles->getState() == 3; }));
+		saved = saveObject(piles);
+	}
+	Level level(housePilesRail().scene());
+	auto* piles = level.find<HousePiles>("Piles");
+	ASSERT_NE(piles, nullptr);
+	restoreObject(piles, saved);
+	EXPECT_TRUE(stepUntil(level, [piles] { return piles->getState() == 3; }));
+	EXPECT_EQ(piles->getAnimState(), 2);
+	EXPECT_FLOAT_EQ(piles->getJoint()->GetMotorSpeed(), 0.0f);
+	EXPECT_EQ(saveObject(piles).state, saved.state) << "a second save holds what the first did";
+}
+
 TEST(PrismaticButtonTest, ReleasedFromATenthOfAMetreEitherWay)
 {
 	const struct

@@ -6,15 +6,20 @@
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/spider/Spider.h"
 #include "levels/chapter3/level20/Level20Logic.h"
+#include "objects/batteries/BatteryPlace.h"
 #include "objects/doors/Door.h"
 #include "objects/doors/EyeLock.h"
 #include "objects/doors/Gate.h"
 #include "objects/doors/GearDoor.h"
+#include "objects/machines/Boat.h"
 #include "objects/mechanisms/HousePiles.h"
+#include "objects/puzzles/NumberPannel.h"
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/PowerCage.h"
+#include "objects/setpieces/Garland.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
+#include "player/PlayerLightAura.h"
 #include "player/inventory/PlayerInventory.h"
 
 #include <box2d/b2_body.h>
@@ -70,13 +75,17 @@ protected:
 
 using level20playthrough::Level20PlayThrough;
 
-// The recorded keys walk the hero into the arena and fight its three waves there with the shovel;
-// the key it lays out frees the light core from the valves, the core powers the house, whose piles,
-// mended with the wrench, lift it off the way at the lever. The armour monster, roused as the hero
-// comes near, smashes about and rings the spider bell: the spider wakes on its ledge and its bite
-// opens the eye lock and the gate. The hero can be hurt all the way: he fells the waves' creatures
-// before their blows land and runs past the monster's back under its raised arms. The gear mends the
-// gear door, the cave lever lifts the cave door, and the Home ends the level and opens level 21.
+// The recorded keys walk the hero into the arena and fight its three waves there with the shovel,
+// and he takes the key it lays out. The battery powers the garland, which shows a code; the
+// buttons dial it on the panels and the number lever pays out the coin; the screwdriver mends the
+// number guy on the way. The coin sets the boat swinging, and from the top of its swing he jumps
+// up the sea cliff. The key frees the light core from the valves; the core turns the ferris wheel
+// a while and then powers the house, whose piles, mended with the wrench, lift it off the way at
+// the lever. The armour monster, roused as the hero comes near, smashes about and rings the spider
+// bell: the spider wakes on its ledge and its bite opens the eye lock and the gate. The hero can be
+// hurt all the way: he fells the waves' creatures before their blows land and runs past the
+// monster's back under its raised arms. The gear mends the gear door, the cave lever lifts the
+// cave door, and the Home ends the level and opens level 21.
 // When the scene changes, edit or re-record level20_playthrough.txt beside this file;
 // QM_LEVEL20_TRACE=<frames> prints the route's state and the monster's every that many frames, the
 // arena's creatures while a wave runs and the hero's deaths, to re-record by.
@@ -99,7 +108,15 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	auto* gears = find<GearDoor>("GearDoor");
 	auto* caveDoor = find<Door>("CaveDoor");
 	auto* monster = find<ArmorMonster>("ArmorMonster1");
+	auto* key = find<InventoryObject>("PowerCageKey");
+	auto* battery = find<InventoryObject>("Battery");
+	auto* garland = find<Garland>("Garland");
+	auto* boat = find<Boat>("Boat");
+	auto* panel1 = find<NumberPannel>("NumberPannel1");
+	auto* panel2 = find<NumberPannel>("NumberPannel2");
+	auto* panel3 = find<NumberPannel>("NumberPannel3");
 	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor && monster);
+	ASSERT_TRUE(key && battery && garland && boat && panel1 && panel2 && panel3);
 	const char* trace = std::getenv("QM_LEVEL20_TRACE");
 	const int every = trace ? std::max(1, std::atoi(trace)) : 0;
 	int frame = 0;
@@ -129,6 +146,13 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 			                             caveDoor->getJoint()->GetJointTranslation(), polarOf(monster->getMainBody()),
 			                             monster->getStateId(), monster->getBarrierLife(), monster->getLife(),
 			                             polarOf(monster->getArmBody(0)), polarOf(monster->getArmBody(1)));
+		                 if (every && frame % every == 0)
+			                 std::printf("%d   height %.2f code %d panels %d%d%d boat %.2f/%.2f items %d %d open %d\n", frame,
+			                             player->getMainBody()->GetPosition().Length() - 30.0f, garland->getPattern(),
+			                             panel1->getNumber(), panel2->getNumber(), panel3->getNumber(),
+			                             polarOf(boat->getMainBody()),
+			                             boat->getMainBody()->GetPosition().Length() - 30.0f, key->getState(),
+			                             battery->getState(), player->inventory && player->inventory->isOpen() ? 1 : 0);
 		                 if (every && frame % every == 0 && logic->currentWave() != 0)
 			                 traceArena(frame);
 		                 return level->isCompleted();
@@ -145,5 +169,27 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	EXPECT_NE(saved("SpiderGate")["GateState"], 0) << "the spider gate opened";
 	EXPECT_EQ(saved("GearDoor")["State"], 2) << "the gear door mended and idle";
 	EXPECT_EQ(saved("CaveDoor")["State"], 3) << "the cave door lifted off the way";
-	expectLevelEnd("level21", "the Home's ending did not come", {"LVL20_ARENA_TRIP"});
+	EXPECT_TRUE(logic->isNumbersWin()) << "the code on the panels paid the coin";
+	EXPECT_NE(boat->getState(), 1) << "the coin set the boat swinging";
+	expectUsed({"BatteryPlace", "Button1", "Button2", "Button3", "NumberLever", "NumberGuy", "SwitcherCoin", "Boat",
+	            "PowerCageValves", "PowerCageFerrisWheel", "PowerCageHouse", "HousePiles", "LeverHouse", "GearDoor",
+	            "CaveLever"});
+	expectLevelEnd("level21", "the Home's ending did not come", {"LVL20_ARENA_TRIP", "LVL20_LOST_HEAD"});
+}
+
+// The light key raises the hero's aura, as in every level of the third chapter.
+TEST_F(Level20PlayThrough, TheLightKeyRaisesTheAura)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	PlayerLightAura* aura = logic->getLightAura();
+	ASSERT_NE(aura, nullptr) << "the scene has no aura for the hero";
+	bool lit = false;
+	ASSERT_TRUE(play("level20_light_playthrough.txt",
+	                 [&]() {
+		                 lit = lit || aura->getAuraState() == PlayerLightAura::Lighting;
+		                 return false;
+	                 },
+	                 120));
+	EXPECT_TRUE(lit) << "the light key left the aura dark";
 }

@@ -35,6 +35,7 @@
 #include "objects/switches/Button.h"
 #include "objects/switches/Lever.h"
 #include "player/Player.h"
+#include "player/PlayerJumpParameters.h"
 #include "player/states/deaths/LieDeathStateController.h"
 #include "player/InventoryObject.h"
 #include "app/state/ObjectState.h"
@@ -441,3 +442,31 @@ INSTANTIATE_TEST_SUITE_P(ArenaAndWayHome, Level20FoeBlow,
                                            Level20Foe{"HeadlessFast4", 0.6f, 0.1f},
                                            Level20Foe{"ArmorMonster1", 1.5f, 0.4f}),
                          [](const ::testing::TestParamInfo<Level20Foe>& info) { return std::string(info.param.name); });
+
+// The sea cliff is higher than a jump from the ground or from the still boat; at the far end of
+// the swing the coin starts, the boat's deck is near enough under its top.
+TEST_F(Level20Scene, OnlyTheSwingingBoatBringsTheHeroWithinAJumpOfTheSeaCliff)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* boat = find<Boat>("Boat");
+	auto* cliff = find<BaseWorldObject>("SeaCliff");
+	ASSERT_TRUE(boat && cliff && cliff->getMainBody());
+	constexpr float kRadius = 30.0f;
+	constexpr float kDeckHalfHeight = 0.3f;
+	const float jump = PlayerJumpParameters().maxJumpHeight;
+	// The cliff stands on the ground with its centre halfway up.
+	const float cliffTop = 2.0f * (cliff->getMainBody()->GetPosition().Length() - kRadius);
+	auto deckTop = [&]() { return boat->getMainBody()->GetPosition().Length() - kRadius + kDeckHalfHeight; };
+	EXPECT_GT(cliffTop, jump) << "a jump from the ground reaches the top";
+	EXPECT_GT(cliffTop, deckTop() + jump) << "a jump from the still boat reaches the top";
+	logic->onCoinPaid();
+	float highest = deckTop();
+	for (int frame = 0; frame < 60 * 20 && boat->getState() != 3; ++frame)
+	{
+		_frames.step();
+		highest = std::max(highest, deckTop());
+	}
+	EXPECT_EQ(boat->getState(), 3) << "the boat swings back from the far end";
+	EXPECT_LT(cliffTop, highest + jump) << "the far end of the swing is out of a jump's reach of the top";
+}
