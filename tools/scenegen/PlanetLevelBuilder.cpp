@@ -158,3 +158,19 @@ int PlanetLevelBuilder::lightDeparture(float polar)
 	particles(body, "portal_enter.plist", 2.0f, 0.8f, "LightFadeOut2");
 	return body;
 }
+
+int PlanetLevelBuilder::lightAura(float polar)
+{
+	const int aura = _scene.onSurface("PlayerLightAura", "PlayerLightAura", next("PlayerLightAura"), polar, 1.0f,
+	                                  std::string(), b2_kinematicBody);
+	_scene.box(aura, 0.5f, 0.5f, true);
+	skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
+	return aura;
+}
+
+void PlanetLevelBuilder::armorMonsterEmitters(const std::string& monster, float polar)
+{
+	for (const char* suffix : {"HitParticles", "AuraDamageParticles", "Parts", "GroundScratchLeft",
+	                           "GroundScratchRight", "StrongGroundHit", "WeakGroundHit"})
+		thing(monster + suffix, "PhysicsParticles", polar, 0.2f, 0.2f, true);
+}

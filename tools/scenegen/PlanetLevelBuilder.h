@@ -40,6 +40,12 @@ public:
 	/// ("PlayerDisappearing"), with the bursts the light states play there.
 	int lightArrival(float polar);
 	int lightDeparture(float polar);
+	/// The light the hero raises with the light key ("PlayerLightAura"), waiting at polar until
+	/// the first flash: it mends the repairable things its wave reaches.
+	int lightAura(float polar);
+	/// The seven emitters an armoured monster named monster looks up by name (its hits, its aura's
+	/// blow, the parts it sheds, the scratches and bursts of its ground hits), at polar.
+	void armorMonsterEmitters(const std::string& monster, float polar);
 
 private:
 	SceneWriter& _scene;
