@@ -6,17 +6,23 @@
 // and the spiders' streets, guarded by the armoured monster, where the puzzle spider walks
 // between the house and the planet.
 // Machines run on a rail of their own: their moving bodies meet one another, not the hero.
+// The left block, the house's wall and its door bar the dark trail until each is solved: the
+// spare part (or the wrench) for the block, the light for the wall, the lever for the door.
 #include "Level18Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
 constexpr float kRadius = 16.0f;
 constexpr int16 kLevel18RailGroup = 2;
+// A machine that bars the way meets the hero and the ground as well.
+constexpr int16 kLevel18BarGroup = SceneWriter::kGroundGroup | kLevel18RailGroup;
 const char* const kLevel18ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+const char* const kLevel18Bite = "{\"Action\": \"Attack\", \"ActionCount\": 1}";
 
 std::string level18CameraPoint(int order)
 {
@@ -24,26 +30,38 @@ std::string level18CameraPoint(int order)
 	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
 }
 
-void level18Rail(b2Fixture* fixture)
+void level18Rail(b2Fixture* fixture, bool barsTheWay = false)
 {
 	b2Filter filter = fixture->GetFilterData();
-	filter.groupIndex = kLevel18RailGroup;
+	filter.groupIndex = barsTheWay ? kLevel18BarGroup : kLevel18RailGroup;
 	fixture->SetFilterData(filter);
 }
 
+enum class Level18Slide
+{
+	Up,          ///< stands on the ground, its upper limit travel metres up
+	Down,        ///< stands raised, its lower limit on the ground
+	UpFromUpper  ///< stands on the ground at its upper limit; its lower limit is travel metres up
+};
+
 /// A frame on the surface and a part sliding up and down on a motor-driven rail of the given
-/// travel; a part that starts raised stands travel metres up, at the top of its rail.
+/// travel. A part that bars the way meets the hero.
 int slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
            float polar, const std::string& movingType, const std::string& joint, float halfWidth, float halfHeight,
-           float travel, float speed, const std::string& picture, bool startsRaised = false)
+           float travel, float speed, const std::string& picture, Level18Slide slide = Level18Slide::Up,
+           bool barsTheWay = false)
 {
 	const int frame = scene.onSurface(name, type, level.next(type), polar, 0.1f);
 	scene.box(frame, 0.1f, 0.1f, true);
-	const float lift = halfHeight + (startsRaised ? travel : 0.0f);
+	const bool raised = slide == Level18Slide::Down;
+	const float lift = halfHeight + (raised ? travel : 0.0f);
 	const int moving = scene.part(frame, movingType, b2Vec2(0.0f, lift), b2_dynamicBody);
-	level18Rail(scene.box(moving, halfWidth, halfHeight, false));
-	scene.prismatic(frame, moving, b2Vec2(0.0f, 1.0f), joint, startsRaised ? -travel : 0.0f,
-	                startsRaised ? 0.0f : travel, speed, 1.0e5f);
+	level18Rail(scene.box(moving, halfWidth, halfHeight, false), barsTheWay);
+	if (slide == Level18Slide::UpFromUpper)
+		scene.prismatic(frame, moving, b2Vec2(0.0f, -1.0f), joint, -travel, 0.0f, speed, 1.0e5f);
+	else
+		scene.prismatic(frame, moving, b2Vec2(0.0f, 1.0f), joint, raised ? -travel : 0.0f, raised ? 0.0f : travel,
+		                speed, 1.0e5f);
 	level.image(moving, picture, 2.0f * halfHeight, 1.1f, name + "Image");
 	return frame;
 }
@@ -69,12 +87,22 @@ std::string itemOf(const std::string& typeName)
 	return "{\"InventoryObject\": {\"TypeName\": \"" + typeName + "\", \"InventoryObjectState\": \"InWorld\"}}";
 }
 
+/// The interaction set-up of a place that takes these items from the ring.
+std::string level18TakesItems(const std::vector<std::string>& itemKeys)
+{
+	std::string items;
+	for (const std::string& key : itemKeys)
+		items += (items.empty() ? "" : ", ") + std::string("{\"GUID\": \"") + key + "\", \"Action\": \"Apply\"}";
+	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [" + items + "]}}";
+}
+
 void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
+	level.lightAura(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The script sets the door at the hero's feet when the level starts.
@@ -88,66 +116,73 @@ void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
 /// A gates button and the slow gates it holds down, an up-down switcher and the big block it
 /// sends up and down.
 void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& side, float polar, float step,
-                const std::string& switcherState)
+                const std::string& switcherState, bool blockBarsTheWay, const std::string& takes = std::string())
 {
 	prismaticButton(scene, level, side + "GatesButton", polar);
 	slider(scene, level, side + "SlowGates", "SlowGates", polar + step, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f,
 	       0.0f, "textures/objects/machines/slow_gates.png");
 	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
 	                                     polar + 2.0f * step, 0.5f, "{\"State\": \"" + switcherState + "\"}");
-	scene.applicable(scene.box(switcher, 0.4f, 0.5f, true), kLevel18ActionSpot);
+	// One spot for the hand and the ring: the Action reaches every spot in reach, each once.
+	scene.applicable(scene.box(switcher, 0.4f, 0.5f, true), takes.empty() ? kLevel18ActionSpot : takes);
 	level.skeleton(switcher, "UpdownSwitcher/skeleton", "Animation", 1.0f, 1.5f, "Down");
-	slider(scene, level, side + "MovingBlock", "BigMovingBlock", polar + 3.0f * step, "Block", "BigMovingBlockJoint",
-	       1.0f, 1.0f, 3.0f, 1.5f, "textures/objects/machines/big_moving_block.png");
+	// Raised, the block leaves room under it for the hero; down, it is too high to climb.
+	slider(scene, level, side + "MovingBlock", "BigMovingBlock", polar + (blockBarsTheWay ? 5.0f : 3.0f) * step,
+	       "Block", "BigMovingBlockJoint", 1.0f, 1.6f, 3.2f, 1.5f, "textures/objects/machines/big_moving_block.png",
+	       Level18Slide::Up, blockBarsTheWay);
 }
 
 /// The dark trail: its event body, the left mechanisms, the wrench and the spare part.
 void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("DarkAchiEventBody", "EventBody", 101.0f);
-	mechanisms(scene, level, "Left", 104.0f, 3.0f, "BROKEN");
-	level18Emitter(level, "Sparks", 110.0f);
-	const int wrench = scene.onSurface("Wrench", "SpriteInventoryObject", level.next("SpriteInventoryObject"), 108.5f,
-	                                   0.2f, itemOf("WRENCH"), b2_dynamicBody);
+	// Both lie still where they are dropped: a loose item would fall through the planet.
+	const int wrenchId = level.next("SpriteInventoryObject");
+	const int wrench = scene.onSurface("Wrench", "SpriteInventoryObject", wrenchId, 102.5f, 0.2f, itemOf("WRENCH"));
 	scene.box(wrench, 0.3f, 0.1f, true);
 	level.image(wrench, "textures/objects/pusher_piston.png", 0.2f, 2.0f, "WrenchImage");
-	const int part = scene.onSurface("UpdownSwitcherComponent", "SpriteInventoryObject",
-	                                 level.next("SpriteInventoryObject"), 111.5f, 0.2f,
-	                                 itemOf("UPDOWN_SWITCHER_COMPONENT"), b2_dynamicBody);
+	const int partId = level.next("SpriteInventoryObject");
+	const int part = scene.onSurface("UpdownSwitcherComponent", "SpriteInventoryObject", partId, 105.5f, 0.2f,
+	                                 itemOf("UPDOWN_SWITCHER_COMPONENT"));
 	scene.box(part, 0.2f, 0.2f, true);
 	level.image(part, "textures/objects/pusher_wheel.png", 0.4f, 2.0f, "UpdownSwitcherComponentImage");
+	mechanisms(scene, level, "Left", 104.0f, 2.0f, "BROKEN", true,
+	           level18TakesItems({"SpriteInventoryObject_" + std::to_string(partId),
+	                              "SpriteInventoryObject_" + std::to_string(wrenchId)}));
+	level18Emitter(level, "Sparks", 108.0f);
 }
 
-/// The house the puzzle spider is led into: its floor, door, lever, button and slow gates.
+/// The house the puzzle spider is led into: its floor, door, lever, button and slow gates. The
+/// broken floor's wall stands in the doorway; in the light the floor is whole for two seconds
+/// and the wall gone. The door stands shut on the ground until the lever raises it.
 void house(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int floor = scene.onSurface("Floor", "Level18HouseFloor", level.next("Level18HouseFloor"), 120.0f, 0.1f);
-	scene.applicable(scene.box(floor, 1.5f, 0.1f, true, "FixtureFloor"), kLevel18ActionSpot);
-	scene.box(floor, 0.1f, 1.0f, true, "FixtureWall", std::string(), b2Vec2(1.4f, 1.0f));
+	const int floor = scene.onSurface("Floor", "Level18HouseFloor", level.next("Level18HouseFloor"), 127.0f, 0.1f);
+	scene.box(floor, 1.5f, 0.1f, true, "FixtureFloor");
+	scene.box(floor, 0.15f, 1.6f, false, "FixtureWall", std::string(), b2Vec2(1.4f, 1.5f));
 	level.skeleton(floor, "Level18HouseFloor/skeleton", "Animation", 0.4f, 1.0f, "Broken", std::string(), false);
-	// The door stands open, raised, until the lever lowers it.
-	slider(scene, level, "HouseDoor", "HouseDoor", 123.0f, "Door", "HouseDoorJoint", 0.2f, 1.4f, 2.5f, 1.0f,
-	       "textures/objects/machines/house_door.png", true);
-	const int lever = scene.onSurface("HouseLever", "Lever", level.next("Lever"), 121.5f, 0.5f);
+	slider(scene, level, "HouseDoor", "HouseDoor", 131.5f, "Door", "HouseDoorJoint", 0.2f, 1.6f, 3.2f, 1.0f,
+	       "textures/objects/machines/house_door.png", Level18Slide::UpFromUpper, true);
+	const int lever = scene.onSurface("HouseLever", "Lever", level.next("Lever"), 129.0f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel18ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
-	prismaticButton(scene, level, "HouseButton", 126.0f);
-	slider(scene, level, "HouseSlowGates", "SlowGates", 128.0f, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
+	prismaticButton(scene, level, "HouseButton", 134.0f);
+	slider(scene, level, "HouseSlowGates", "SlowGates", 136.0f, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
 	       "textures/objects/machines/slow_gates.png");
-	const int nest = level.thing("HouseImage", "Object", 124.0f, 2.5f, 2.0f, true);
+	const int nest = level.thing("HouseImage", "Object", 130.0f, 2.5f, 2.0f, true);
 	level.image(nest, "textures/objects/scenery/player_house.png", 4.0f, -0.5f, "HouseImagePicture");
 }
 
 void home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int house = level.thing("Home", "Home", 138.0f, 1.2f, 1.6f, true);
+	const int house = level.thing("Home", "Home", 146.0f, 1.2f, 1.6f, true);
 	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");
-	level.actionSpot(house, 138.0f, 1.6f, 136.0f, 0.8f, 1.2f);
-	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 134.0f, 1.2f);
+	level.actionSpot(house, 146.0f, 1.6f, 144.0f, 0.8f, 1.2f);
+	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 142.0f, 1.2f);
 	scene.box(lamp, 0.1f, 1.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
-	level.thing("HomeCameraPoint", "RadialCameraPoint", 138.0f, 0.2f, 0.2f, true, level18CameraPoint(1));
-	const int cliff = level.thing("HomeCliff", "Object", 146.0f, 0.8f, 4.0f, false);
+	level.thing("HomeCameraPoint", "RadialCameraPoint", 146.0f, 0.2f, 0.2f, true, level18CameraPoint(1));
+	const int cliff = level.thing("HomeCliff", "Object", 154.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HomeCliffImage");
 }
 
@@ -196,13 +231,14 @@ void armorMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 	ScenePicture strike(body, "", "pile_dust.plist", 1.0f, 1.6f, "AuraStrike");
 	strike.typeName = "Particles";
 	scene.picture(strike);
+	level.armorMonsterEmitters("ArmorMonster1", polar);
 }
 
 /// The strange trail: its event body, the right mechanisms, the bell and the spiders' streets.
 void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("StrangeAchiEventBody", "EventBody", 80.0f);
-	mechanisms(scene, level, "Right", 76.0f, -3.0f, "DOWN");
+	mechanisms(scene, level, "Right", 76.0f, -3.0f, "DOWN", false);
 
 	// The bell: dynamic so the shovel meets it, held by a weld to its anchor.
 	const int bell = scene.onSurface("Bell", "Bell", level.next("Bell"), 60.0f, 0.7f, std::string(), b2_dynamicBody);
@@ -223,8 +259,11 @@ void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (const auto& watcher : watchers)
 	{
 		const int body = spider(scene, level, watcher.name, watcher.polar, street);
-		marker(scene, body, "SpiderBarrier", std::string(watcher.name) + "Left", 1, watcher.polar + 3.0f);
-		marker(scene, body, "SpiderBarrier", std::string(watcher.name) + "Right", 2, watcher.polar - 3.0f);
+		// At each end of its street the watcher snaps at whoever stands there.
+		marker(scene, body, "SpiderBarrier", std::string(watcher.name) + "Left", 1, watcher.polar + 3.0f,
+		       kLevel18Bite);
+		marker(scene, body, "SpiderBarrier", std::string(watcher.name) + "Right", 2, watcher.polar - 3.0f,
+		       kLevel18Bite);
 		marker(scene, body, "AlarmBarrier", std::string(watcher.name) + "Alarm", 9, watcher.polar);
 	}
 	// The sleeping spider wakes when the hero comes close.
@@ -246,11 +285,11 @@ void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleYardRight", 2, 11.0f);
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzlePlanetLeft", 3, 22.0f);
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzlePlanetRight", 4, 6.0f);
-	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleHouseButton", 5, 126.0f);
+	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleHouseButton", 5, 134.0f);
 	marker(scene, puzzle, "AlarmBarrier", "SpiderPazzleAlarm", 9, 14.0f);
-	marker(scene, puzzle, "SpiderBarrierAlarmAborting", "SpiderPuzzleAlarmAboortingBarrier1", 7, 119.0f,
+	marker(scene, puzzle, "SpiderBarrierAlarmAborting", "SpiderPuzzleAlarmAboortingBarrier1", 7, 126.0f,
 	       R"({"Active": true})");
-	marker(scene, puzzle, "SpiderBarrierAlarmAborting", "SpiderPuzzleAlarmAboortingBarrier2", 8, 124.0f,
+	marker(scene, puzzle, "SpiderBarrierAlarmAborting", "SpiderPuzzleAlarmAboortingBarrier2", 8, 132.5f,
 	       R"({"Active": true})");
 	const int arrival = scene.onSurface("SpiderPazzleEventBody", "CustomEventBody", level.next("CustomEventBody"), 20.0f,
 	                                    1.0f, "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " +

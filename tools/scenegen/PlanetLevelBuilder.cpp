@@ -181,4 +181,19 @@ int PlanetLevelBuilder::floorButton(const std::string& name, float polar, float 
 	                   body->GetAngle());
 	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, imageName);
 	return plate;
+
+int PlanetLevelBuilder::lightAura(float polar)
+{
+	const int aura = _scene.onSurface("PlayerLightAura", "PlayerLightAura", next("PlayerLightAura"), polar, 1.0f,
+	                                  std::string(), b2_kinematicBody);
+	_scene.box(aura, 0.5f, 0.5f, true);
+	skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
+	return aura;
+}
+
+void PlanetLevelBuilder::armorMonsterEmitters(const std::string& monster, float polar)
+{
+	for (const char* suffix : {"HitParticles", "AuraDamageParticles", "Parts", "GroundScratchLeft",
+	                           "GroundScratchRight", "StrongGroundHit", "WeakGroundHit"})
+		thing(monster + suffix, "PhysicsParticles", polar, 0.2f, 0.2f, true);
 }

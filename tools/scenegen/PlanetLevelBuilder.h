@@ -47,6 +47,12 @@ public:
 	/// released from its first step (a continue brings it back released, not pushed). Returns the
 	/// plate.
 	int floorButton(const std::string& name, float polar, float halfWidth, const std::string& imageName);
+	/// The light the hero raises with the light key ("PlayerLightAura"), waiting at polar until
+	/// the first flash: it mends the repairable things its wave reaches.
+	int lightAura(float polar);
+	/// The seven emitters an armoured monster named monster looks up by name (its hits, its aura's
+	/// blow, the parts it sheds, the scratches and bursts of its ground hits), at polar.
+	void armorMonsterEmitters(const std::string& monster, float polar);
 
 private:
 	SceneWriter& _scene;

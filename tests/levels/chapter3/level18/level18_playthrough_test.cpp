@@ -2,11 +2,19 @@
 
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "player/Player.h"
+#include "player/PlayerLightAura.h"
+#include "objects/doors/HouseDoor.h"
+#include "objects/platforms/BigMovingBlock.h"
+#include "objects/switches/UpdownSwitcher.h"
+
+#include <box2d/b2_prismatic_joint.h>
 
 #include <box2d/b2_body.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace scriptedlevel;
 
@@ -23,24 +31,89 @@ protected:
 		const b2Vec2 at = logic->getPlayer()->getMainBody()->GetPosition();
 		return std::atan2(at.y, at.x) * 180.0f / 3.14159265f;
 	}
+
+	/// Plays the recording to the level's end. QM_TRACE_PLAYTHROUGH prints where the hero is, and
+	/// how the left switcher and its block stand, every 30 frames (QM_TRACE_EVERY frames), to
+	/// re-record by.
+	::testing::AssertionResult playToTheEnd(Level18Logic* logic, const std::string& recording, bool& auraLit)
+	{
+		LevelInfo* level = _row->getLevelInfo();
+		PlayerLightAura* aura = logic->getLightAura();
+		const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+		const int every = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
+		int frame = 0;
+		auto* block = find<BigMovingBlock>("LeftMovingBlock");
+		auto* switcher = find<UpdownSwitcher>("LeftUpdownSwitcher");
+		return play(
+			recording,
+			[&]() {
+				if (aura && aura->getAuraState() == PlayerLightAura::Lighting)
+					auraLit = true;
+				Player* player = logic->getPlayer();
+				if (trace && frame % every == 0 && player && player->getMainBody())
+				{
+					const b2Vec2 p = player->getMainBody()->GetPosition();
+					std::printf("frame %d polar %.2f lift %.2f state %d switcher %d block %d at %.2f\n", frame,
+					            heroPolar(logic), p.Length() - 16.0f, static_cast<int>(player->getStateType()),
+					            switcher ? switcher->getState() : -1, block ? block->state : -1,
+					            block && block->getJoint() ? block->getJoint()->GetJointTranslation() : 0.0f);
+				}
+				++frame;
+				return level->isCompleted();
+			},
+			60 * 15);
+	}
+
+	bool hurtBy(const std::string& creatureClass) const
+	{
+		const std::vector<std::string> by = reported("hurtBy", "class");
+		return std::find(by.begin(), by.end(), creatureClass) != by.end();
+	}
 };
 } // namespace level18playthrough
 
 using namespace level18playthrough;
 
-// The recorded keys bring the hero out of the home door, past the spider's word and along the
-// dark trail, whose achievement comes first, past the switcher and the house to the Home, whose
-// Action runs the ending and opens level 19. The strange trail is covered by the script test.
-// When the scene changes, edit or re-record level18_playthrough.txt beside this file.
-TEST_F(Level18PlayThrough, FromTheHomeDoorByTheDarkTrailToTheHome)
+// The recorded keys bring the hero out of the home door and left along the dark trail, whose
+// achievement comes first: the spare part mends the left switcher, whose block rises for him to
+// pass under; the light mends the house's floor for the two seconds he needs to walk through its
+// wall; the lever raises the house door; the Home's Action ends the level and opens level 19.
+// When the scene changes, edit or re-record level18_dark_trail.txt beside this file.
+TEST_F(Level18PlayThrough, ByTheDarkTrailThroughTheBlockTheLightAndTheDoorToTheHome)
 {
 	openStore();
 	Level18Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	LevelInfo* level = _row->getLevelInfo();
-	ASSERT_TRUE(play("level18_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 15));
+	bool auraLit = false;
+	ASSERT_TRUE(playToTheEnd(logic, "level18_dark_trail.txt", auraLit));
+	EXPECT_TRUE(auraLit) << "the light key never lit the aura";
 	// The trail taken is kept in no record.
 	EXPECT_TRUE(logic->isDarkTrailTaken());
+	expectUsed({"UpdownSwitcherComponent", "LeftUpdownSwitcher", "HouseLever"});
 	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
-	               {"LVL18_LEFT_WAY_DARK_TRAIL"});
+	               {"LVL18_LEFT_WAY_DARK_TRAIL"}, {"LVL18_RIGHT_WAY_STRANGE_TRAIL"});
+}
+
+// The recorded keys bring the hero out of the home door and right first, along the strange trail
+// to its achievement and on into the spiders' streets, where the watching spider bites him down;
+// a second time right, the armoured monster strikes him down. From the home door he goes left by
+// the dark trail, whose achievement is shut out now: the wrench breaks the left switcher for good,
+// so its block moves by itself and he passes under it while it is high; the light, the house's
+// wall and the lever as before, and the Home ends the level.
+// When the scene changes, edit or re-record level18_strange_trail.txt beside this file.
+TEST_F(Level18PlayThrough, ByTheStrangeTrailIntoTheSpidersThenTheWrenchToTheHome)
+{
+	openStore();
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	bool auraLit = false;
+	ASSERT_TRUE(playToTheEnd(logic, "level18_strange_trail.txt", auraLit));
+	EXPECT_TRUE(auraLit) << "the light key never lit the aura";
+	EXPECT_FALSE(logic->isDarkTrailTaken());
+	EXPECT_TRUE(hurtBy("Spider")) << "no spider bit the hero";
+	EXPECT_TRUE(hurtBy("ArmorMonster")) << "the armoured monster never struck the hero";
+	expectUsed({"Wrench", "HouseLever"});
+	EXPECT_EQ(find<UpdownSwitcher>("LeftUpdownSwitcher")->getState(), 3) << "the wrench did not break the switcher";
+	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
+	               {"LVL18_RIGHT_WAY_STRANGE_TRAIL"}, {"LVL18_LEFT_WAY_DARK_TRAIL"});
 }
