@@ -180,7 +180,8 @@ void level5MusicGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	{
 		const int body = scene.onSurface("MusicMushroom" + std::to_string(id), "JumpMushroom", id,
 		                                 kLevel5MushroomPolar + kLevel5MushroomStep * static_cast<float>(3 - id), 0.4f);
-		scene.box(body, 0.5f, 0.4f, false, std::string(), "Platform");
+		// The cap is a one-sided platform: only a landing on it tells the mushroom to throw.
+		scene.flag(scene.box(body, 0.5f, 0.4f, false, "OneSidePlatformMainFixture", "Platform"), "IsOneSidePlatform");
 		level.skeleton(body, "JumpMushroom/skeleton", "JumpMushroom", 1.0f, 1.5f, "Wait");
 	}
 	const float gatePolar = kLevel5MushroomPolar + 3.0f * kLevel5MushroomStep + 4.0f;
