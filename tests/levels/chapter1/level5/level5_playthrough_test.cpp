@@ -17,7 +17,7 @@ using namespace level5playthrough;
 
 // The recorded keys bring the hero out of the light and through the Other's visit, which puts
 // the battery into the moon catcher, then left to the chest key, the chest, back to the catcher
-// with its key, on to the alcove pavilion, whose lantern its battery lights, and the two linked
+// with its key, which hands the battery back to be put in again, on to the alcove pavilion, whose lantern its battery lights, and the two linked
 // spike levers. The music gate still stands closed across the way to the lighthouse. When the
 // scene changes, edit or re-record level5_playthrough.txt beside this file.
 TEST_F(Level5PlayThrough, FromTheLightThroughTheChestThePavilionAndTheLevers)
@@ -32,7 +32,8 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheChestThePavilionAndTheLevers)
 	// The Other's leaving is kept in no record.
 	EXPECT_TRUE(logic->hasOtherGone()) << "the Other put the battery in and vanished";
 	EXPECT_EQ(started("LVL5"), 1);
-	expectUsed({"ChestKey", "KeyPlace", "CatcherKey", "PavilionBattery", "Pavilion", "LeverSpike", "LeverSpike2"});
+	expectUsed({"ChestKey", "KeyPlace", "CatcherKey", "Battery", "Catcher", "PavilionBattery", "Pavilion", "LeverSpike",
+	            "LeverSpike2"});
 	expectEarned({"LVL5_ALCOVE_LIGHT"});
 	expectNoDeaths();
 	EXPECT_FALSE(logic->isGateOpened()) << "the gate opens only to the mushrooms' tune";
