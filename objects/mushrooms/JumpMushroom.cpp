@@ -44,6 +44,10 @@ bool JumpMushroom::init()
 	// Without the platform nothing can land on it.
 	if (_platform)
 		_awakeFilter = _platform->GetFilterData();
+	// Landings are told only by a one-sided platform's contacts: an ordinary cap throws nobody.
+	if (_platform && !getOneSidePlatform(_platform))
+		Logger::getInstance()->log("JumpMushroom " + getName() +
+		                           ": its Platform is no one-sided platform main fixture, so nothing landing on it is thrown");
 	_asleepFilter.categoryBits = 0;
 	_asleepFilter.maskBits = 0;
 	_asleepFilter.groupIndex = 0;

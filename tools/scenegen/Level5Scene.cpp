@@ -83,7 +83,9 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
-	scene.player(90.0f);
+	// Gravity pulls the hero: the mushrooms' caps are one-sided platforms, and only a body so
+	// flagged lands on those and is thrown.
+	scene.flag(scene.player(90.0f), "IsGravityApplicable");
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The Other stands left of the light, facing the hero, and puts the battery into the catcher.
@@ -95,11 +97,12 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	// The blast of an overloaded catcher hurts whoever stands next to it.
 	scene.flag(scene.box(catcher, 0.9f, 0.9f, true, "Boom"), "DamageFixture");
 	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
-	// The battery sits in the Other's hands until it goes into the catcher.
+	// The battery sits in the Other's hands until it goes into the catcher; held still, so that
+	// when the catcher hands it back it stays where it is put rather than sinking through the
+	// ground.
 	const int battery = scene.onSurface("Battery", "SpineInventoryObject", ids.battery, 96.0f, 0.6f,
 	                                    "{\"InventoryObject\": {\"TypeName\": \"CATCHER_BATTERY\", "
-	                                    "\"InventoryObjectState\": \"Hidden\"}}",
-	                                    b2_dynamicBody);
+	                                    "\"InventoryObjectState\": \"Hidden\"}}");
 	scene.box(battery, 0.25f, 0.25f, true);
 	level.skeleton(battery, "items/Battery/skeleton", "Animation", 0.5f, 2.0f, "Lie", std::string(), false);
 	// The moon turns round the planet's centre, high up, and comes over the catcher some seconds
@@ -180,7 +183,8 @@ void level5MusicGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	{
 		const int body = scene.onSurface("MusicMushroom" + std::to_string(id), "JumpMushroom", id,
 		                                 kLevel5MushroomPolar + kLevel5MushroomStep * static_cast<float>(3 - id), 0.4f);
-		scene.box(body, 0.5f, 0.4f, false, std::string(), "Platform");
+		// The cap is a one-sided platform: only a landing on it tells the mushroom to throw.
+		scene.flag(scene.box(body, 0.5f, 0.4f, false, "OneSidePlatformMainFixture", "Platform"), "IsOneSidePlatform");
 		level.skeleton(body, "JumpMushroom/skeleton", "JumpMushroom", 1.0f, 1.5f, "Wait");
 	}
 	const float gatePolar = kLevel5MushroomPolar + 3.0f * kLevel5MushroomStep + 4.0f;

@@ -47,8 +47,10 @@ bool writeJumpMushroom(const std::string& root)
     file.addRegion("cap", "cap", drawCap(), 0.0f, 0.0f, 128.0f, 56.0f);
     file.addEvent("PushEvent");
     file.scale("Wait", "cap", {{0.0f, 1.0f}, {1.0f, 1.04f}, {2.0f, 1.0f}});
-    file.scale("Push", "stem", {{0.0f, 1.0f}, {0.2f, 0.6f}, {0.3f, 1.3f}, {0.6f, 1.0f}});
-    file.event("Push", "PushEvent", 0.3f);
+    // The throw comes with the quick squash, while a lander is still in his landing: once he
+    // stands, a throw no longer carries him.
+    file.scale("Push", "stem", {{0.0f, 1.0f}, {0.06f, 0.6f}, {0.1f, 1.3f}, {0.6f, 1.0f}});
+    file.event("Push", "PushEvent", 0.1f);
     file.scale("Sleep", "stem", {{0.0f, 0.4f}});
     file.scale("Sleep", "cap", {{0.0f, 0.6f}});
     file.scale("Grow", "stem", {{0.0f, 0.4f}, {0.8f, 1.1f}, {1.0f, 1.0f}});

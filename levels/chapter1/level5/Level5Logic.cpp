@@ -179,8 +179,9 @@ void Level5Logic::resumeAfterOtherScene()
 {
 	if (_other && !_otherRemoved)
 	{
+		// Faded out, as the visit left him.
 		if (engine::Node* node = _other->getMainNode())
-			node->setVisible(false);
+			node->setOpacity(0);
 		_other->hooks[Player::onActionMoment] = nullptr;
 		_other->enabled = false;
 		if (EntityManager* entities = EntityManager::peekInstance())
@@ -272,7 +273,9 @@ void Level5Logic::setupCatcher()
 	// The dialog flags stay as a continue restored them: a dialog already read is not shown again.
 	if (!_catcher)
 		return;
-	_catcher->switchOff();
+	// A continue keeps the catcher as the checkpoint saved it: on again once its battery went back.
+	if (!isContinued())
+		_catcher->switchOff();
 	std::vector<BaseMoonObject*> moons;
 	if (_moon)
 		moons.push_back(_moon);
@@ -398,7 +401,9 @@ void Level5Logic::setupPavilion()
 		return;
 	if (_pavilionLantern)
 		_pavilion->setLinkedAction(_pavilionLantern);
-	_pavilion->turnOff();
+	// A continue keeps the alcove as the checkpoint saved it, lit or not.
+	if (!isContinued())
+		_pavilion->turnOff();
 	_pavilion->onTurnedOn = [this]() { onPavilionSwitchedOn(); };
 }
 

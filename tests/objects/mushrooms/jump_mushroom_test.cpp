@@ -1,5 +1,6 @@
 #include "../ObjectTestSupport.h"
 
+#include "app/services/Logger.h"
 #include "objects/moons/Moon.h"
 #include "objects/moons/MoonRainDamageInfo.h"
 #include "objects/mushrooms/JumpMushroom.h"
@@ -35,8 +36,9 @@ public:
 	int getType() override { return player ? ObjectType::Player : DefaultWorldObject::getType(); }
 };
 
-/// A mushroom at the origin turned by the angle (radians), with its cap platform.
-SceneBuilder mushroomScene(float angle, const std::string& properties = "{}")
+/// A mushroom at the origin turned by the angle (radians), with its cap: a one-sided platform,
+/// or (oneSided false) an ordinary fixture of that name.
+SceneBuilder mushroomScene(float angle, const std::string& properties = "{}", bool oneSided = true)
 {
 	SceneBuilder scene;
 	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "JumpMushroom", 3, "Mushroom");
@@ -44,7 +46,8 @@ SceneBuilder mushroomScene(float angle, const std::string& properties = "{}")
 	Json::Value& cap = scene.addBox(body, 1.0f, 0.2f, 1.0f, b2Vec2(0.0f, 1.0f));
 	cap["filter-groupIndex"] = 1;
 	cap["filter-categoryBits"] = 2;
-	setFixturePart(cap, "JumpMushroom", 3, "Cap", "Platform");
+	setFixturePart(cap, "JumpMushroom", 3, oneSided ? "OneSidePlatformMainFixture" : "Cap", "Platform");
+	SceneBuilder::setBoolProperty(cap, "IsOneSidePlatform", oneSided);
 	SceneBuilder::setStringProperty(scene.body(body), "CustomProperty", properties);
 	SkeletonBuilder skeleton;
 	skeleton.bone("root").slot("body", "root", "body").region("body", "body", 16, 16);
@@ -86,6 +89,34 @@ std::function<void(WorldContent*)> jumpers(int count)
 			jumper->init();
 			content->addObject(jumper);
 		}
+	};
+}
+
+/// One jumper falling onto the cap from above: a solid box on a moving body, its feet.
+std::function<void(WorldContent*)> fallingJumper()
+{
+	return [](WorldContent* content) {
+		auto* jumper = new Jumper();
+		b2BodyDef def;
+		def.type = b2_dynamicBody;
+		def.position.Set(0.0f, 1.8f);
+		def.linearVelocity.Set(0.0f, -3.0f);
+		def.gravityScale = 0.0f;
+		b2Body* body = content->getPhysicsWorld()->CreateBody(&def);
+		b2PolygonShape shape;
+		shape.SetAsBox(0.2f, 0.2f);
+		b2FixtureDef fixture;
+		fixture.shape = &shape;
+		fixture.density = 1.0f;
+		// The cap's collision group, as the game's bodies share it.
+		fixture.filter.groupIndex = 1;
+		body->CreateFixture(&fixture);
+		auto* properties =
+		    new BodyProperties("Jumper0", "Jumper", "MainBody", "", 0, 0, true, false, "MAIN_LAYER", "", "", "");
+		jumper->addBody(body, properties);
+		jumper->setMainProperties(properties);
+		jumper->init();
+		content->addObject(jumper);
 	};
 }
 
@@ -184,4 +215,27 @@ TEST(JumpMushroomTest, SleepsThroughEverythingUntilAnItemOrActiveRainWakesIt)
 	EXPECT_EQ(mushroom->getState(), 2);
 	EXPECT_TRUE(mushroom->onItemUse());
 	EXPECT_EQ(mushroom->getState(), 3);
+}
+
+// The landing comes through the world's contact rules: a cap that is a one-sided platform hears
+// it and throws; an ordinary cap of the same name says once that it never will.
+TEST(JumpMushroomTest, AJumperFallingOntoTheCapIsThrownOnlyWhenTheCapIsAOneSidedPlatform)
+{
+	for (bool oneSided : {true, false})
+	{
+		SCOPED_TRACE(oneSided ? "one-sided cap" : "ordinary cap");
+		const size_t logStart = Logger::getInstance()->getText().size();
+		Level level(mushroomScene(0.0f, "{}", oneSided), fallingJumper());
+		auto* mushroom = level.find<JumpMushroom>("Mushroom");
+		auto* jumper = level.find<Jumper>("Jumper0");
+		ASSERT_TRUE(mushroom && jumper);
+		const bool warned = Logger::getInstance()->getText().find("Mushroom: its Platform is no one-sided", logStart) !=
+		                    std::string::npos;
+		EXPECT_EQ(warned, !oneSided);
+		level.steps(30);
+		EXPECT_EQ(mushroom->getState(), oneSided ? 1 : 0);
+		play(mushroom, 0.4f);
+		EXPECT_EQ(jumper->tosses, oneSided ? 1 : 0);
+		EXPECT_NEAR(jumper->velocity.y, oneSided ? 25.0f : 0.0f, 1e-4f);
+	}
 }

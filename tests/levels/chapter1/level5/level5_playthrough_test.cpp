@@ -17,24 +17,27 @@ using namespace level5playthrough;
 
 // The recorded keys bring the hero out of the light and through the Other's visit, which puts
 // the battery into the moon catcher, then left to the chest key, the chest, back to the catcher
-// with its key, on to the alcove pavilion, whose lantern its battery lights, and the two linked
-// spike levers. The music gate still stands closed across the way to the lighthouse. When the
-// scene changes, edit or re-record level5_playthrough.txt beside this file.
-TEST_F(Level5PlayThrough, FromTheLightThroughTheChestThePavilionAndTheLevers)
+// with its key, which hands the battery back to be put in again, on to the alcove pavilion,
+// whose lantern its battery lights, and the two linked spike levers; past the spikes and the
+// wave, the mushrooms' tune bounced in one flight opens the music gate, and beyond it, under
+// the saws, the catapult's lever and the lighthouse, whose Action ends the level and opens
+// level 6. When the scene changes, edit or re-record level5_playthrough.txt beside this file.
+TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 {
 	openStore();
 	Level5Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	ASSERT_FALSE(level->isCompleted()) << "the level must be played, not found done";
-	ASSERT_TRUE(play("level5_playthrough.txt", []() { return false; }, 60));
+	ASSERT_TRUE(play("level5_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
 	EXPECT_EQ(savedLogic()["OtherDialog"], true);
 	// The Other's leaving is kept in no record.
 	EXPECT_TRUE(logic->hasOtherGone()) << "the Other put the battery in and vanished";
 	EXPECT_EQ(started("LVL5"), 1);
-	expectUsed({"ChestKey", "KeyPlace", "CatcherKey", "PavilionBattery", "Pavilion", "LeverSpike", "LeverSpike2"});
-	expectEarned({"LVL5_ALCOVE_LIGHT"});
+	EXPECT_TRUE(logic->isGateOpened()) << "the mushrooms' tune opened the gate";
+	expectUsed({"ChestKey", "KeyPlace", "CatcherKey", "Battery", "Catcher", "PavilionBattery", "Pavilion", "LeverSpike",
+	            "LeverSpike2", "MusicMushroom1", "MusicMushroom2", "MusicMushroom3", "LeverCatapult", "Lighthouse"});
 	expectNoDeaths();
-	EXPECT_FALSE(logic->isGateOpened()) << "the gate opens only to the mushrooms' tune";
-	EXPECT_FALSE(level->isCompleted());
+	expectUnhurt();
+	expectLevelEnd("level6", "the lighthouse ending did not come", {"LVL5_ALCOVE_LIGHT"});
 }

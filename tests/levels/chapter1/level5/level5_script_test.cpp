@@ -421,3 +421,30 @@ TEST_F(Level5Script, LandingOnATuneMushroomKeepsTheFlight)
 	music->update(1.0f / 60.0f);
 	EXPECT_TRUE(music->getRecentPushes().empty()) << "other ground ends the flight";
 }
+
+// A hero coming down on a mushroom of the tune is thrown high along its up axis, and the tune
+// hears the push.
+TEST_F(Level5Script, TheHeroLandingOnAMushroomIsThrownHigh)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	playIntro(logic);
+	Player* hero = logic->getPlayer();
+	JumpMushroom* second = mushroom(2);
+	ASSERT_TRUE(hero && second && second->getMainBody());
+	const b2Body* stem = second->getMainBody();
+	const b2Vec2 up = stem->GetWorldVector(b2Vec2(0.0f, 1.0f));
+	hero->teleport(stem->GetPosition() + 2.5f * up, stem->GetAngle());
+	float highest = 0.0f;
+	bool pushed = false;
+	for (int frame = 0; frame < 90; ++frame)
+	{
+		_frames.step();
+		pushed = pushed || second->getState() == 1;
+		highest = std::max(highest, b2Dot(hero->getMainBody()->GetPosition() - stem->GetPosition(), up));
+	}
+	EXPECT_TRUE(pushed);
+	EXPECT_GT(highest, 6.0f) << "a fall alone never rises above where it began";
+	EXPECT_EQ(logic->getMusicHandler()->getRecentPushes().size(), 1u);
+	EXPECT_EQ(reported("used", "name"), std::vector<std::string>{"MusicMushroom2"});
+}
