@@ -181,6 +181,7 @@ int PlanetLevelBuilder::floorButton(const std::string& name, float polar, float 
 	                   body->GetAngle());
 	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, imageName);
 	return plate;
+}
 
 int PlanetLevelBuilder::lightAura(float polar)
 {
