@@ -2,8 +2,9 @@
 // of the bones on a ledge at the top and walks right onto a plank bridge, where the Other comes
 // out of his teleport behind and breaks the bridge with his dark wave; the hero lands in the
 // grass below. From there the left way (higher angles) runs past the dogs and the headless, the
-// right way (lower angles) under a ceiling trap whose fall presses the exit gate's button, under
-// a shelf of bricks and past the saws. Both ways meet at the church at the bottom of the planet.
+// right way (lower angles) under a ceiling trap whose fall presses the exit gate's button (its
+// tripwire lies behind the landing) and past the saws, the first of which cuts down a shelf of
+// bricks. Both ways meet at the church at the bottom of the planet.
 #include "Level12Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -17,6 +18,10 @@ constexpr float kRadius = 20.0f;
 constexpr float kLedgeLift = 4.0f;
 constexpr float kLedgeTop = 4.25f;
 constexpr float kLevel12Degrees = 57.2957795f;
+// Over the first saw, low enough for its blade's up-stroke.
+constexpr float kLevel12ShelfPolar = 34.0f;
+constexpr float kLevel12ShelfLift = 4.0f;
+constexpr uint16 kLevel12GroundCategory = 0x0002;
 
 /// A particle emitter the script places and fires, lifted above the ground.
 void emitterAt(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
@@ -73,6 +78,9 @@ void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                  std::string(), b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
+	// His sword's edge: he only casts his wave here, but the blade still cuts.
+	const int sword = scene.part(other, "SwordBody", b2Vec2(0.5f, 0.2f), b2_kinematicBody);
+	scene.flag(scene.box(sword, 0.1f, 0.6f, true, "Sword"), "DamageFixture");
 	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 2.0f, "StandEmptyNormal", "Other", false);
 
 	const int main = scene.onSurface("BreakBridge", "Level12BreakBridge", level.next("Level12BreakBridge"), 81.0f,
@@ -178,7 +186,9 @@ void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
 /// The ceiling trap hangs over a shelf that holds the exit gate's button: its fall opens the gate.
 void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("TrapEventBody", "EventBody", 64.0f);
+	// The trap's tripwire lies behind the hero's landing, towards the monsters: only a hero who
+	// turns back there before taking the right way brings the trap down onto the button.
+	level.zone("TrapEventBody", "EventBody", 84.0f);
 	const int shelf = scene.onSurface("TrapShelf", "Object", level.next("Object"), 60.0f, 3.0f);
 	scene.ground(scene.box(shelf, 1.2f, 0.2f, false), "STONE");
 	level.image(shelf, "textures/menu/rock.png", 0.4f, 1.0f, "TrapShelfImage");
@@ -192,7 +202,7 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(plate, "textures/objects/machines/door.png", 0.2f, 1.2f, "GateButtonImage");
 
 	const int trap = scene.onSurface("Trap", "Trap", level.next("Trap"), 60.0f, 6.5f, std::string(), b2_dynamicBody);
-	scene.box(trap, 0.7f, 0.4f, false, std::string(), "MainFixture");
+	scene.flag(scene.box(trap, 0.7f, 0.4f, false, std::string(), "MainFixture"), "DamageFixture");
 	level.image(trap, "textures/menu/rock.png", 0.8f, 1.3f, "TrapImage");
 	const float sides[] = {-0.5f, 0.5f};
 	for (int i = 0; i < 2; ++i)
@@ -211,27 +221,36 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
 }
 
-/// A shelf of bricks over the way: breaking it brings the bricks down.
+/// A shelf of bricks over the first saw: the blade's up-stroke cuts it, and the stones and the
+/// bricks on it drop through the hero into the grass.
 void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int barrier = scene.onSurface("BrickBreakableBarrier", "BreakableBarrier", level.next("BreakableBarrier"),
-	                                    44.0f, 3.0f);
-	scene.box(barrier, 1.2f, 0.2f, false);
+	const int barrier =
+		scene.onSurface("BrickBreakableBarrier", "BreakableBarrier", level.next("BreakableBarrier"), kLevel12ShelfPolar,
+	                    kLevel12ShelfLift,
+	                    "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 0}}");
+	scene.flag(scene.box(barrier, 1.2f, 0.2f, false), "Damageable");
 	level.image(barrier, "textures/menu/rock.png", 0.4f, 1.0f, "BrickBarrierImage");
-	const float bricks[] = {43.0f, 45.0f};
+	const float bricks[] = {kLevel12ShelfPolar - 1.0f, kLevel12ShelfPolar + 1.0f};
 	for (int i = 0; i < 2; ++i)
 	{
 		const std::string name = "BrickTrap" + std::to_string(i + 1);
-		const int brick = scene.onSurface(name, "BrickTrap", level.next("BrickTrap"), bricks[i], 3.55f, std::string(),
-		                                  b2_dynamicBody);
-		scene.box(brick, 0.3f, 0.3f, false, std::string(), "MainFixture");
-		level.image(brick, "textures/menu/rock.png", 0.6f, 1.2f, name + "Image");
+		const int brick = scene.onSurface(name, "BrickTrap", level.next("BrickTrap"), bricks[i],
+		                                  kLevel12ShelfLift + 0.45f, std::string(), b2_dynamicBody);
+		b2Fixture* stone = scene.box(brick, 0.2f, 0.2f, false, std::string(), "MainFixture");
+		scene.flag(stone, "DamageFixture");
+		b2Filter filter = stone->GetFilterData();
+		filter.groupIndex = 0;
+		filter.maskBits = kLevel12GroundCategory;
+		stone->SetFilterData(filter);
+		level.image(brick, "textures/menu/rock.png", 0.4f, 1.2f, name + "Image");
 		emitterAt(scene, level, "TrapBrick" + std::to_string(i + 1) + "Particles", bricks[i], 0.2f);
 	}
 }
 
 /// A saw on a rail that runs up and down over the hero's head (only a jump meets it); its
-/// platform swings it from one end of the rail to the other.
+/// platform swings it from one end of the rail to the other. Every saw has its platform, so a
+/// continue finds each one running as it was saved.
 void saws(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	for (float polar : {34.0f, 26.0f, 18.0f})
@@ -243,14 +262,10 @@ void saws(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(rail, 0.05f, 0.05f, true);
 		// From its start to a metre higher.
 		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -1.0f, 0.0f, 0.0f, 100.0f);
-		const int blade =
-			scene.onSurface("SawBlade", "Saw", level.next("Saw"), polar, 2.7f, std::string(), b2_dynamicBody);
-		scene.circle(blade, 0.4f, true);
+		const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+		scene.flag(scene.circle(blade, 0.4f, true), "DamageFixture");
 		level.image(blade, "textures/menu/rock.png", 0.8f, 1.4f, "SawBladeImage");
 		scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 100.0f);
-		// Two platforms for three saws: the last saw stays still.
-		if (polar < 20.0f)
-			continue;
 		const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, 3.2f);
 		scene.box(platform, 0.1f, 0.1f, true);
 		level.image(platform, "textures/objects/machines/door.png", 1.2f, 0.9f, "SawPlatformImage");
@@ -296,6 +311,11 @@ bool writeLevel12Scene(const std::string& path)
 {
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
+	// The planet is the scene's first body: its own category lets the bricks fall onto it alone.
+	b2Fixture* ground = scene.body(0)->GetFixtureList();
+	b2Filter groundFilter = ground->GetFilterData();
+	groundFilter.categoryBits = kLevel12GroundCategory;
+	ground->SetFilterData(groundFilter);
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);

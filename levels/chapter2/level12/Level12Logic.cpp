@@ -460,7 +460,8 @@ void Level12Logic::setupExitGate()
 {
 	_gateExit = findNamed<Gate>("GateExit");
 	_gateButton = findNamed<PrismaticButton>("GateButton");
-	if (_gateExit)
+	// A continue keeps the gate as the state file left it: the trap may still hold the button.
+	if (_gateExit && !_continued)
 		_gateExit->close();
 	if (!_gateButton || !_gateExit)
 		return;

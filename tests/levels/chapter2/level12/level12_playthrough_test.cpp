@@ -28,8 +28,9 @@ protected:
 using namespace level12playthrough;
 
 // The recorded keys walk the hero off the ledge onto the bridge the Other breaks, up from the
-// grass and along the right way: the ceiling trap's fall holds the exit gate open, the way's end
-// gives its achievement, and the church's Action rings up the spine lift that ends the level and
+// grass, a step back onto the tripwire behind the landing that drops the ceiling trap, whose fall
+// holds the exit gate open, and along the right way, under the shelf of bricks the first saw cut
+// down (heard coming down) and past the way's end, which gives its achievement, and the church's Action rings up the spine lift that ends the level and
 // opens level 13. When the scene changes, edit or re-record level12_playthrough.txt beside this
 // file. The left way is covered by the script tests of the way rewards.
 TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
@@ -43,6 +44,9 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	EXPECT_TRUE(logic->hasPlayerLandedInGrass());
 	EXPECT_FALSE(find<Player>("Player")->isDead());
 	expectNoDeaths();
+	EXPECT_NE(saved("BrickBreakableBarrier")["State"].asInt(), 0) << "the saw cut the shelf down";
+	EXPECT_EQ(started("ROCK_FALL"), 1) << "the shelf's bricks are heard coming down";
+	EXPECT_EQ(started("CEILING_TRAP_FALL"), 1) << "the ceiling trap is heard falling";
 	EXPECT_GE(saved("GateExit")["GateState"].asInt(), 4) << "the fallen trap holds the button down";
 	EXPECT_TRUE(logic->isTrapsWayDone());
 	EXPECT_FALSE(logic->isMonstersWayDone());

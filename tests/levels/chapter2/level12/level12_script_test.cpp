@@ -419,13 +419,20 @@ TEST_F(Level12Script, SawsArePairedWithPlatformsUpToTheSmallerCount)
 	for (WorldObject* object : _world->getWorldContent()->findObjectsByName("SawMotor"))
 		saws.push_back(dynamic_cast<SawMotors*>(object));
 	ASSERT_EQ(saws.size(), 3u);
-	for (int i = 0; i < 2; ++i)
+	for (int i = 0; i < 3; ++i)
 	{
 		EXPECT_EQ(saws[i]->getState(), 1) << i;
 		EXPECT_FLOAT_EQ(saws[i]->getSlideSpeed(), 4.0f);
 		EXPECT_FLOAT_EQ(saws[i]->getSlideJoint()->GetMotorSpeed(), -4.0f);
 	}
-	EXPECT_EQ(saws[2]->getState(), 0) << "the saw left over is not started";
+
+	// More saws than platforms: the saw left over is not started.
+	SawMotors idle;
+	SawMotors paired;
+	SawPlatform only;
+	Level12Logic::pairSaws({&paired, &idle}, {&only});
+	EXPECT_EQ(paired.getState(), 1);
+	EXPECT_EQ(idle.getState(), 0) << "the saw left over is not started";
 
 	// More platforms than saws: the platforms left over stay empty, nothing breaks.
 	SawMotors lone;
