@@ -104,7 +104,8 @@ using level15playthrough::Level15PlayThrough;
 
 // The hero lies down on the first altar and lets its headless kill him there: the altar takes
 // him, its guillotine drops and the first gate opens. Back from the checkpoint, he holds the
-// button gate open and takes the first lever, which raises its platform.
+// button gate open, raises the first platform with its lever and lowers the second with its
+// own, and climbs over both walls to the first piston's button.
 TEST_F(Level15PlayThrough, TheVictimLiesOnTheFirstAltar)
 {
 	Level15Logic* logic = playRecording("level15_victim.txt", 60 * 2);
@@ -114,12 +115,15 @@ TEST_F(Level15PlayThrough, TheVictimLiesOnTheFirstAltar)
 	EXPECT_EQ(logic->getMusicConfig(), 1) << "the drums came in with the offering";
 	EXPECT_LE(find<Gate>("Gate2")->getState(), 1) << "the button gate closed behind the hero";
 	EXPECT_EQ(find<Lever>("Lever1")->getState(), 1);
-	EXPECT_EQ(find<PlayerPlatform>("Platform1")->getState(), 2) << "the lever raised the first platform";
+	EXPECT_EQ(find<PlayerPlatform>("Platform1")->getState(), 2) << "the first lever raised its platform";
+	EXPECT_EQ(find<Lever>("Lever2")->getState(), 3);
+	EXPECT_EQ(find<PlayerPlatform>("Platform2")->getState(), 3) << "the second lever, off, raised its own";
+	EXPECT_EQ(find<PrismaticButton>("Tentacles1Button")->getState(), 0) << "the hero stands on the piston's button";
 	Player* player = logic->getPlayer();
 	ASSERT_TRUE(player && player->getMainBody());
 	const b2Vec2 at = player->getMainBody()->GetPosition();
-	EXPECT_GT(std::atan2(at.y, at.x) * 57.29578f, 114.0f) << "the hero is past the button gate";
-	expectUsed({"Lever1"});
+	EXPECT_GT(std::atan2(at.y, at.x) * 57.29578f, 154.0f) << "the hero is over the second wall";
+	expectUsed({"Lever1", "Lever2"});
 	expectHurt({"Headless"});
 }
 
