@@ -89,7 +89,7 @@ void level15Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 	def.friction = 0.6f;
 	def.filter.groupIndex = SceneWriter::kGroundGroup;
 	scene.body(plate)->CreateFixture(&def);
-	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.12f, 0.5f, 6.0f);
+	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.12f, 1.5f, 6.0f);
 	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
 }
 
@@ -167,26 +167,27 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	level15LeverPlatform(scene, level, "2", 144.5f);
 	level15Piston(scene, level, "1", 161.0f);
 	level15Piston(scene, level, "2", 168.0f);
-	level15Headless(scene, level, "Headless3", 174.0f);
-	level15Altar(scene, level, "3", 174.0f, true);
-	level15CheckPoint(level, 180.0f);
+	level15CheckPoint(level, 171.5f);
+	level15Headless(scene, level, "Headless3", 176.0f);
+	level15Altar(scene, level, "3", 176.0f, true);
+	level15CheckPoint(level, 182.0f);
 	for (int i = 0; i < 3; ++i)
 	{
 		const int cross = scene.onSurface("Cross" + std::to_string(i + 1), "Cross", level.next("Cross"),
-		                                  182.0f + 1.0f * i, 0.6f);
+		                                  184.0f + 1.0f * i, 0.6f);
 		scene.box(cross, 0.3f, 0.6f, true);
 		level.skeleton(cross, "Cross/skeleton", "Cross", 1.2f, 1.4f, "Empty");
 	}
-	level15Altar(scene, level, "4", 187.0f, false);
-	level15Headless(scene, level, "Headless4", 196.0f);
-	const float resurrections[] = {100.0f, 116.0f, 174.0f, 196.0f, 199.0f, 202.0f};
+	level15Altar(scene, level, "4", 189.0f, false);
+	level15Headless(scene, level, "Headless4", 198.0f);
+	const float resurrections[] = {100.0f, 116.0f, 176.0f, 198.0f, 201.0f, 204.0f};
 	for (int i = 0; i < 6; ++i)
 		level15Emitter(level, "HeadlessResurrectParticles" + std::to_string(i + 1), resurrections[i]);
-	level15CheckPoint(level, 193.0f);
-	level15Headless(scene, level, "Headless5", 199.0f);
-	level15Headless(scene, level, "Headless6", 202.0f);
-	level.zone("EnterGateEvent", "EventBody", 205.0f);
-	const int priest = scene.onSurface("Priest", "Priest", level.next("Priest"), 211.0f, 1.0f, std::string(),
+	level15CheckPoint(level, 195.0f);
+	level15Headless(scene, level, "Headless5", 201.0f);
+	level15Headless(scene, level, "Headless6", 204.0f);
+	level.zone("EnterGateEvent", "EventBody", 207.0f);
+	const int priest = scene.onSurface("Priest", "Priest", level.next("Priest"), 213.0f, 1.0f, std::string(),
 	                                   b2_dynamicBody);
 	scene.body(priest)->SetFixedRotation(true);
 	scene.flag(scene.box(priest, 0.4f, 1.0f, false), "Damageable");
@@ -197,30 +198,30 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	level.skeleton(priest, "creatures/Priest/skeleton", "Priest", 2.2f, 2.0f, "Stay", "Priest");
 	for (const char* effect : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
-		level15Emitter(level, effect, 211.0f);
+		level15Emitter(level, effect, 213.0f);
 	// The wall of the dead grabs whoever touches it until the priest falls.
-	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 217.0f, 1.5f);
+	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 219.0f, 1.5f);
 	scene.flag(scene.box(wall, 0.6f, 1.5f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.0f, 1.5f, "WaitPassive");
 }
 
 void level15Church(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int body = level.thing("Church", "Church", 227.0f, 2.0f, 4.0f, true);
+	const int body = level.thing("Church", "Church", 229.0f, 2.0f, 4.0f, true);
 	// The door at the church's foot, where the hero stands.
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel15ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
-	for (float polar : {223.0f, 230.5f})
+	for (float polar : {225.0f, 232.5f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
 		level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
 	}
-	const int lift = level.thing("SpineLift", "SpineLift", 229.0f, 0.6f, 2.0f, true);
+	const int lift = level.thing("SpineLift", "SpineLift", 231.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level15Emitter(level, "SpineLiftGroundHit", 229.0f);
-	level.lightDeparture(227.0f);
-	level15Cliff(level, "EndCliff", 237.0f);
+	level15Emitter(level, "SpineLiftGroundHit", 231.0f);
+	level.lightDeparture(229.0f);
+	level15Cliff(level, "EndCliff", 239.0f);
 }
 } // namespace
 

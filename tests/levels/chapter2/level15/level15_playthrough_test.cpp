@@ -104,9 +104,10 @@ using level15playthrough::Level15PlayThrough;
 
 // The hero lies down on the first altar and lets its headless kill him there: the altar takes
 // him, its guillotine drops and the first gate opens. Back from the checkpoint, he holds the
-// button gate open, raises the first platform with its lever and lowers the second with its
-// own, and climbs over both walls to the first piston's button.
-TEST_F(Level15PlayThrough, TheVictimLiesOnTheFirstAltar)
+// button gate open, raises both platforms with their levers and climbs over both walls, passes
+// under both tentacle posts while their buttons hold them up, and lies down on the third altar
+// too: the victim's reward.
+TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 {
 	Level15Logic* logic = playRecording("level15_victim.txt", 60 * 2);
 	ASSERT_NE(logic, nullptr);
@@ -118,13 +119,15 @@ TEST_F(Level15PlayThrough, TheVictimLiesOnTheFirstAltar)
 	EXPECT_EQ(find<PlayerPlatform>("Platform1")->getState(), 2) << "the first lever raised its platform";
 	EXPECT_EQ(find<Lever>("Lever2")->getState(), 3);
 	EXPECT_EQ(find<PlayerPlatform>("Platform2")->getState(), 3) << "the second lever, off, raised its own";
-	EXPECT_EQ(find<PrismaticButton>("Tentacles1Button")->getState(), 0) << "the hero stands on the piston's button";
+	EXPECT_EQ(find<Altar>("Altar3")->getState(), 2) << "the third altar took the hero";
+	EXPECT_EQ(find<Gate>("Gate3")->getState(), 5) << "the third gate stands open";
 	Player* player = logic->getPlayer();
 	ASSERT_TRUE(player && player->getMainBody());
 	const b2Vec2 at = player->getMainBody()->GetPosition();
-	EXPECT_GT(std::atan2(at.y, at.x) * 57.29578f, 154.0f) << "the hero is over the second wall";
+	EXPECT_GT(std::atan2(at.y, at.x) * 57.29578f, 170.0f) << "the hero is past the pistons";
 	expectUsed({"Lever1", "Lever2"});
 	expectHurt({"Headless"});
+	expectEarned({"LVL15_VICTIM"}, {"LVL15_SACRIFICE"});
 }
 
 // The hero strikes the first altar's headless down where it sits: the altar takes it instead,
