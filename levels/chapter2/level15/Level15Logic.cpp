@@ -6,6 +6,7 @@
 #include "content/WorldContent.h"
 #include "level/creatures/DogLevelSetup.h"
 #include "creatures/headless/Headless.h"
+#include "creatures/headless/HeadlessEvent.h"
 #include "level/creatures/HeadlessSetup.h"
 #include "level/creatures/HeadlessFastSetup.h"
 #include "creatures/priest/Priest.h"
@@ -202,7 +203,8 @@ void Level15Logic::setupHeadless()
 		if (!_headless[i])
 			continue;
 		_headless[i]->hitParticles = particles[i];
-		_headless[i]->resurrectable = true;
+		// The altars keep no record: on a continue the dead stay dead, as the offered must.
+		_headless[i]->resurrectable = !(isContinued() && _headless[i]->getStateId() == HeadlessStateId::Dead);
 	}
 	_gate1CameraPoint = findNamed<BaseCameraPoint>("Gate1CameraPoint");
 	if (_headless[0])

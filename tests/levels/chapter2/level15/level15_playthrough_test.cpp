@@ -131,14 +131,24 @@ TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 }
 
 // The hero strikes the first altar's headless down where it sits: the altar takes it instead,
-// and the guillotine opens the first gate while the camera looks on.
-TEST_F(Level15PlayThrough, TheSacrificeGivesTheFirstHeadless)
+// and the guillotine opens the first gate while the camera looks on. The same way as the
+// victim's over the button gate, the walls and the pistons, and the third altar's headless is
+// struck down on its altar too: the sacrifice's reward.
+TEST_F(Level15PlayThrough, TheSacrificeGivesTheHeadless)
 {
 	Level15Logic* logic = playRecording("level15_sacrifice.txt", 60 * 5);
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(find<Altar>("Altar1")->getState(), 2) << "the first altar took its headless";
-	EXPECT_EQ(find<Gate>("Gate1")->getState(), 5) << "the first gate stands open";
+	EXPECT_EQ(find<Altar>("Altar3")->getState(), 2) << "the third altar took its headless";
+	for (const char* gate : {"Gate1", "Gate3"})
+		EXPECT_EQ(find<Gate>(gate)->getState(), 5) << gate;
 	EXPECT_EQ(logic->getMusicConfig(), 1);
-	EXPECT_FALSE(find<Headless>("Headless1")->resurrectable) << "an offering stays dead";
+	for (const char* headless : {"Headless1", "Headless3"})
+		EXPECT_FALSE(find<Headless>(headless)->resurrectable) << headless << ": an offering stays dead";
+	EXPECT_EQ(find<Lever>("Lever1")->getState(), 1);
+	EXPECT_EQ(find<Lever>("Lever2")->getState(), 3);
+	expectUsed({"Lever1", "Lever2"});
+	expectHurt({"Headless"});
 	expectNoDeaths();
+	expectEarned({"LVL15_SACRIFICE"}, {"LVL15_VICTIM"});
 }
