@@ -5,8 +5,8 @@
 // pistons while their buttons hold them up, past the third altar and its gate, then the fourth
 // altar whose crosses count the hero's own deaths before its gate opens, the priest's yard
 // behind its entrance trigger, the corpse wall that dies with the priest, and the church, whose
-// bells raise the spine lift out. The first and third altars' headless sit on them; the others
-// sit by the way.
+// bells raise the spine lift out. The first, third and fourth altars' headless sit on them; the
+// others sit by the way.
 #include "Level15Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -179,8 +179,8 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 		level.skeleton(cross, "Cross/skeleton", "Cross", 1.2f, 1.4f, "Empty");
 	}
 	level15Altar(scene, level, "4", 189.0f, false);
-	level15Headless(scene, level, "Headless4", 198.0f);
-	const float resurrections[] = {100.0f, 116.0f, 176.0f, 198.0f, 201.0f, 204.0f};
+	level15Headless(scene, level, "Headless4", 189.0f);
+	const float resurrections[] = {100.0f, 116.0f, 176.0f, 189.0f, 201.0f, 204.0f};
 	for (int i = 0; i < 6; ++i)
 		level15Emitter(level, "HeadlessResurrectParticles" + std::to_string(i + 1), resurrections[i]);
 	level15CheckPoint(level, 195.0f);

@@ -50,6 +50,13 @@ protected:
 		return -1;
 	}
 
+	/// Degrees round the planet, from 0 to 360: the way runs past 180.
+	static float polarOf(const b2Body* body)
+	{
+		const float degrees = std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f;
+		return degrees < 0.0f ? degrees + 360.0f : degrees;
+	}
+
 	/// With QM_PROBE set, where the hero is and how far the level got, every QM_PROBE_EVERY
 	/// (10) frames: for re-recording the keys.
 	void probe(Level15Logic* logic, int frame) const
@@ -60,7 +67,7 @@ protected:
 			return;
 		Player* player = logic->getPlayer();
 		b2Body* body = player ? player->getMainBody() : nullptr;
-		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+		const float polar = body ? polarOf(body) : 0.0f;
 		const float height = body ? body->GetPosition().Length() - 20.0f : 0.0f;
 		auto* piston1 = find<TentaclePiston>("TentaclePiston1");
 		auto* piston2 = find<TentaclePiston>("TentaclePiston2");
@@ -106,14 +113,14 @@ using level15playthrough::Level15PlayThrough;
 // him, its guillotine drops and the first gate opens. Back from the checkpoint, he holds the
 // button gate open, raises both platforms with their levers and climbs over both walls, passes
 // under both tentacle posts while their buttons hold them up, and lies down on the third altar
-// too: the victim's reward.
+// too: the victim's reward. Three more deaths on the fourth altar light its crosses and open
+// its gate.
 TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 {
 	Level15Logic* logic = playRecording("level15_victim.txt", 60 * 2);
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(find<Altar>("Altar1")->getState(), 2) << "the first altar took the hero";
 	EXPECT_EQ(find<Gate>("Gate1")->getState(), 5) << "the first gate stands open";
-	EXPECT_EQ(logic->getMusicConfig(), 1) << "the drums came in with the offering";
 	EXPECT_LE(find<Gate>("Gate2")->getState(), 1) << "the button gate closed behind the hero";
 	EXPECT_EQ(find<Lever>("Lever1")->getState(), 1);
 	EXPECT_EQ(find<PlayerPlatform>("Platform1")->getState(), 2) << "the first lever raised its platform";
@@ -123,8 +130,11 @@ TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 	EXPECT_EQ(find<Gate>("Gate3")->getState(), 5) << "the third gate stands open";
 	Player* player = logic->getPlayer();
 	ASSERT_TRUE(player && player->getMainBody());
-	const b2Vec2 at = player->getMainBody()->GetPosition();
-	EXPECT_GT(std::atan2(at.y, at.x) * 57.29578f, 170.0f) << "the hero is past the pistons";
+	EXPECT_GT(polarOf(player->getMainBody()), 185.0f) << "the hero is at the fourth altar";
+	EXPECT_EQ(logic->getCrossesFilled(), 3) << "three deaths on the fourth altar";
+	EXPECT_EQ(find<Altar>("Altar4")->getState(), 2);
+	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
+	EXPECT_EQ(logic->getMusicConfig(), 2) << "the percussion came in with the third cross";
 	expectUsed({"Lever1", "Lever2"});
 	expectHurt({"Headless"});
 	expectEarned({"LVL15_VICTIM"}, {"LVL15_SACRIFICE"});

@@ -7,6 +7,7 @@
 #include "level/world/HardcoreHeartsView.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "creatures/headless/Headless.h"
+#include "creatures/priest/Priest.h"
 #include "creatures/priest/PriestHandler.h"
 #include "creatures/priest/PriestResurrectHandler.h"
 #include "level/controls/DefaultControllerListener.h"
@@ -177,6 +178,10 @@ TEST_F(Level15Script, TheThirdDeathOnTheFourthAltarOpensGate4AndTheCrossesShowIt
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
+	auto* guard = find<Headless>("Headless4");
+	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
+	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -210,6 +215,10 @@ TEST_F(Level15Script, ADeathOnAWaitingFourthAltarWithGate4OpenIsHandedOn)
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
+	auto* guard = find<Headless>("Headless4");
+	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
+	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -225,6 +234,10 @@ TEST_F(Level15Script, ADeathAwayFromTheAltarsGoesOnAtOnce)
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
+	auto* guard = find<Headless>("Headless4");
+	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
+	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -313,6 +326,10 @@ TEST_F(Level15Script, AContinueStartsTheCrossesEmptyAgainAndKeepsAUsedGateEventO
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
+	auto* guard = find<Headless>("Headless4");
+	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
+	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
