@@ -183,7 +183,6 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	const float resurrections[] = {100.0f, 116.0f, 176.0f, 189.0f, 201.0f, 204.0f};
 	for (int i = 0; i < 6; ++i)
 		level15Emitter(level, "HeadlessResurrectParticles" + std::to_string(i + 1), resurrections[i]);
-	level15CheckPoint(level, 195.0f);
 	level15Headless(scene, level, "Headless5", 201.0f);
 	level15Headless(scene, level, "Headless6", 204.0f);
 	level.zone("EnterGateEvent", "EventBody", 207.0f);

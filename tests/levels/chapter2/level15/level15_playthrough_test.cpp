@@ -2,6 +2,8 @@
 
 #include "engine/base/RandomHelper.h"
 
+#include "content/statistics/GameStatistics.h"
+
 #include "creatures/headless/Headless.h"
 #include "creatures/priest/Priest.h"
 #include "levels/chapter2/level15/Level15Logic.h"
@@ -72,7 +74,7 @@ protected:
 		auto* piston1 = find<TentaclePiston>("TentaclePiston1");
 		auto* piston2 = find<TentaclePiston>("TentaclePiston2");
 		std::printf("f%d polar %.1f h %.2f ps %d | alt %d %d %d gate %d %d %d %d | btn %d %d %d lev %d %d plat %d %d "
-		            "pist %.2f %.2f | hl %d %d %d %d %d %d | x %d dlg %s\n",
+		            "pist %.2f %.2f | hl %d %d %d %d %d %d | x %d pr %d %.1f cw %d dlg %s\n",
 		            frame, polar, height,
 		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType())
 		                                                : -1,
@@ -82,7 +84,9 @@ protected:
 		            piston1 && piston1->getJoint() ? piston1->getJoint()->GetJointTranslation() : -1.0f,
 		            piston2 && piston2->getJoint() ? piston2->getJoint()->GetJointTranslation() : -1.0f,
 		            state("Headless1"), state("Headless2"), state("Headless3"), state("Headless4"), state("Headless5"),
-		            state("Headless6"), logic->getCrossesFilled(), currentDialog(logic).c_str());
+		            state("Headless6"), logic->getCrossesFilled(), find<Priest>("Priest")->getStateId(),
+		            find<Priest>("Priest")->getLife(), find<CorpseWall>("CorpseWall")->getState(),
+		            currentDialog(logic).c_str());
 	}
 
 	/// Plays the recording from a fresh level until the level is completed or the time is up.
@@ -114,10 +118,11 @@ using level15playthrough::Level15PlayThrough;
 // button gate open, raises both platforms with their levers and climbs over both walls, passes
 // under both tentacle posts while their buttons hold them up, and lies down on the third altar
 // too: the victim's reward. Three more deaths on the fourth altar light its crosses and open
-// its gate.
+// its gate; past the headless by the way the shovel fells the priest, whose corpse wall dies
+// with him, and the church's bells raise the spine lift out.
 TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 {
-	Level15Logic* logic = playRecording("level15_victim.txt", 60 * 2);
+	Level15Logic* logic = playRecording("level15_victim.txt", 60 * 15);
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(find<Altar>("Altar1")->getState(), 2) << "the first altar took the hero";
 	EXPECT_EQ(find<Gate>("Gate1")->getState(), 5) << "the first gate stands open";
@@ -128,16 +133,16 @@ TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 	EXPECT_EQ(find<PlayerPlatform>("Platform2")->getState(), 3) << "the second lever, off, raised its own";
 	EXPECT_EQ(find<Altar>("Altar3")->getState(), 2) << "the third altar took the hero";
 	EXPECT_EQ(find<Gate>("Gate3")->getState(), 5) << "the third gate stands open";
-	Player* player = logic->getPlayer();
-	ASSERT_TRUE(player && player->getMainBody());
-	EXPECT_GT(polarOf(player->getMainBody()), 185.0f) << "the hero is at the fourth altar";
 	EXPECT_EQ(logic->getCrossesFilled(), 3) << "three deaths on the fourth altar";
 	EXPECT_EQ(find<Altar>("Altar4")->getState(), 2);
 	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
-	EXPECT_EQ(logic->getMusicConfig(), 2) << "the percussion came in with the third cross";
-	expectUsed({"Lever1", "Lever2"});
-	expectHurt({"Headless"});
-	expectEarned({"LVL15_VICTIM"}, {"LVL15_SACRIFICE"});
+	EXPECT_EQ(logic->getMusicConfig(), 3) << "the boss layer came in at the priest's yard";
+	EXPECT_EQ(find<Priest>("Priest")->getLife(), 0.0f) << "the shovel felled the priest";
+	EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the corpse wall died with him";
+	expectUsed({"Lever1", "Lever2", "Church", "SpineLift"});
+	expectHurt({"Headless", "Priest"});
+	expectLevelEnd("level16", "the spine lift did not carry the hero out", {"LVL15_VICTIM"}, {"LVL15_SACRIFICE"});
+	EXPECT_EQ(GameStatistics::getInstance()->getKarma(), -2) << "neither altar took a headless";
 }
 
 // The hero strikes the first altar's headless down where it sits: the altar takes it instead,
