@@ -148,22 +148,27 @@ TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 // The hero strikes the first altar's headless down where it sits: the altar takes it instead,
 // and the guillotine opens the first gate while the camera looks on. The same way as the
 // victim's over the button gate, the walls and the pistons, and the third altar's headless is
-// struck down on its altar too: the sacrifice's reward.
+// struck down on its altar too: the sacrifice's reward. The fourth altar takes the hero's own
+// deaths all the same, and the way ends through the priest's yard and the church.
 TEST_F(Level15PlayThrough, TheSacrificeGivesTheHeadless)
 {
-	Level15Logic* logic = playRecording("level15_sacrifice.txt", 60 * 5);
+	Level15Logic* logic = playRecording("level15_sacrifice.txt", 60 * 15);
 	ASSERT_NE(logic, nullptr);
-	EXPECT_EQ(find<Altar>("Altar1")->getState(), 2) << "the first altar took its headless";
-	EXPECT_EQ(find<Altar>("Altar3")->getState(), 2) << "the third altar took its headless";
-	for (const char* gate : {"Gate1", "Gate3"})
+	for (const char* altar : {"Altar1", "Altar3", "Altar4"})
+		EXPECT_EQ(find<Altar>(altar)->getState(), 2) << altar;
+	for (const char* gate : {"Gate1", "Gate3", "Gate4"})
 		EXPECT_EQ(find<Gate>(gate)->getState(), 5) << gate;
-	EXPECT_EQ(logic->getMusicConfig(), 1);
 	for (const char* headless : {"Headless1", "Headless3"})
+	{
 		EXPECT_FALSE(find<Headless>(headless)->resurrectable) << headless << ": an offering stays dead";
+		EXPECT_EQ(find<Headless>(headless)->getStateId(), 7) << headless;
+	}
+	EXPECT_EQ(logic->getCrossesFilled(), 3);
 	EXPECT_EQ(find<Lever>("Lever1")->getState(), 1);
 	EXPECT_EQ(find<Lever>("Lever2")->getState(), 3);
-	expectUsed({"Lever1", "Lever2"});
-	expectHurt({"Headless"});
-	expectNoDeaths();
-	expectEarned({"LVL15_SACRIFICE"}, {"LVL15_VICTIM"});
+	EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the corpse wall died with the priest";
+	expectUsed({"Lever1", "Lever2", "Church", "SpineLift"});
+	expectHurt({"Headless", "Priest"});
+	expectLevelEnd("level16", "the spine lift did not carry the hero out", {"LVL15_SACRIFICE"}, {"LVL15_VICTIM"});
+	EXPECT_EQ(GameStatistics::getInstance()->getKarma(), 2) << "both altars took a headless";
 }
