@@ -61,6 +61,16 @@ protected:
 		return static_cast<int>(std::count(_store.setAchievementCalls.begin(), _store.setAchievementCalls.end(), id));
 	}
 
+	/// The fourth altar's own headless sits on it: moved off to the priest, so that the deaths
+	/// there are the ones a test hands the altar.
+	void clearFourthAltar()
+	{
+		auto* guard = find<Headless>("Headless4");
+		auto* priest = find<Priest>("Priest");
+		ASSERT_TRUE(guard && guard->getMainBody() && priest && priest->getMainBody());
+		guard->getMainBody()->SetTransform(priest->getMainBody()->GetPosition(), 0.0f);
+	}
+
 	/// Puts the body onto the named altar, at rest.
 	void placeOn(b2Body* body, const std::string& altar)
 	{
@@ -178,10 +188,7 @@ TEST_F(Level15Script, TheThirdDeathOnTheFourthAltarOpensGate4AndTheCrossesShowIt
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
-	auto* guard = find<Headless>("Headless4");
-	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
-	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -215,10 +222,7 @@ TEST_F(Level15Script, ADeathOnAWaitingFourthAltarWithGate4OpenIsHandedOn)
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
-	auto* guard = find<Headless>("Headless4");
-	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
-	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -234,10 +238,7 @@ TEST_F(Level15Script, ADeathAwayFromTheAltarsGoesOnAtOnce)
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
-	auto* guard = find<Headless>("Headless4");
-	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
-	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -326,10 +327,7 @@ TEST_F(Level15Script, AContinueStartsTheCrossesEmptyAgainAndKeepsAUsedGateEventO
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	// The altar's own headless sits on it: away with it, these deaths are the altar's alone.
-	auto* guard = find<Headless>("Headless4");
-	ASSERT_TRUE(guard && guard->getMainBody() && find<Priest>("Priest"));
-	guard->getMainBody()->SetTransform(find<Priest>("Priest")->getMainBody()->GetPosition(), 0.0f);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
