@@ -1,9 +1,12 @@
 // Level 15 ("lvl15.json"), described in metres and degrees round its planet. The hero breaks out
-// of the bones at the top. To the right (clockwise) the way leads to the church, whose bells
-// raise the spine lift. To the left, through the gates, lie the altars: the first altar with its
-// guillotine and gate, the button gate, the levers and their swinging platforms, the tentacle
-// pistons on their buttons, the third altar, the fourth altar with its three crosses, and the
-// priest's yard behind its entrance trigger and the corpse wall; six headless walk among them.
+// of the bones at the top, with a cliff at his right. The one way runs left: past the first altar
+// to its gate (the guillotine opens it once the altar has taken an offering), over the button
+// gate, up two swinging platforms that the levers raise onto two walls, under the two tentacle
+// pistons while their buttons hold them up, past the third altar and its gate, then the fourth
+// altar whose crosses count the hero's own deaths before its gate opens, the priest's yard
+// behind its entrance trigger, the corpse wall that dies with the priest, and the church, whose
+// bells raise the spine lift out. The first, third and fourth altars' headless sit on them; the
+// others sit by the way.
 #include "Level15Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -24,6 +27,19 @@ void level15Cliff(PlanetLevelBuilder& level, const std::string& name, float pola
 {
 	const int cliff = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+}
+
+/// A wall too high to jump from the ground, climbed from a raised platform.
+void level15Wall(PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int wall = level.thing(name, "Object", polar, 0.4f, 1.3f, false);
+	level.image(wall, "textures/menu/rock.png", 2.6f, 1.0f, name + "Image");
+}
+
+void level15CheckPoint(PlanetLevelBuilder& level, float polar)
+{
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", polar, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
 
 std::string level15CameraPoint(int order)
@@ -57,18 +73,28 @@ void level15Headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 		level15Emitter(level, name + effect, polar);
 }
 
-/// A plate on a short rail that sinks under the one who stands on it.
+/// A plate on a short rail that its motor holds up until someone stands on it; its sloped ends
+/// let the hero walk onto it.
 void level15Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, -0.13f);
+	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, 0.0f);
 	scene.box(frame, 0.6f, 0.05f, true);
-	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	scene.box(plate, 0.6f, 0.06f, true);
-	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
+	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.045f), b2_dynamicBody);
+	b2PolygonShape shape;
+	const b2Vec2 corners[] = {{-0.9f, -0.04f}, {0.9f, -0.04f}, {0.5f, 0.04f}, {-0.5f, 0.04f}};
+	shape.Set(corners, 4);
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.density = 1.0f;
+	def.friction = 0.6f;
+	def.filter.groupIndex = SceneWriter::kGroundGroup;
+	scene.body(plate)->CreateFixture(&def);
+	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.12f, 1.5f, 6.0f);
 	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
 }
 
-/// An altar, its guillotine above it and the gate it opens (no guillotine for the fourth).
+/// An altar, its guillotine above it and the gate beyond it that the guillotine opens (the fourth
+/// altar's gate opens by its crosses).
 void level15Altar(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& number, float polar, bool guillotine)
 {
 	const int altar = scene.onSurface("Altar" + number, "Altar", level.next("Altar"), polar, 0.3f);
@@ -80,33 +106,37 @@ void level15Altar(SceneWriter& scene, PlanetLevelBuilder& level, const std::stri
 		scene.box(blade, 0.6f, 0.6f, true);
 		level.skeleton(blade, "Guillotine/skeleton", "Guillotine", 3.0f, 1.6f, "Wait");
 	}
-	level15Gate(level, "Gate" + number, polar - 4.0f);
+	level15Gate(level, "Gate" + number, polar + 4.0f);
 }
 
-void level15LeverPlatform(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& number, float polar)
+/// A deck hinged at its right end that the lever swings up 30 degrees, its left end rising by the
+/// wall it climbs to; the lever is reached from the lying deck.
+void level15LeverPlatform(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& number, float hinge)
 {
-	const int lever = scene.onSurface("Lever" + number, "Lever", level.next("Lever"), polar, 0.5f);
+	const int lever = scene.onSurface("Lever" + number, "Lever", level.next("Lever"), hinge + 1.5f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel15ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
-	const int hinge = scene.onSurface("Platform" + number, "Platform", level.next("Platform"),
-	                                  polar - 3.0f, 0.5f, "{\"Speed\": 2.0}");
-	scene.box(hinge, 0.1f, 0.1f, true);
-	const int deck = scene.part(hinge, "PlatformBody", b2Vec2(1.5f, 0.0f), b2_dynamicBody);
-	scene.box(deck, 1.5f, 0.1f, true);
-	scene.revolute(hinge, deck, scene.body(hinge)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -45.0f, 0.0f);
+	const int pin = scene.onSurface("Platform" + number, "Platform", level.next("Platform"), hinge, 0.45f,
+	                                "{\"Speed\": 1.0}");
+	scene.box(pin, 0.05f, 0.05f, true);
+	const int deck = scene.part(pin, "PlatformBody", b2Vec2(-1.0f, 0.0f), b2_dynamicBody);
+	scene.box(deck, 1.0f, 0.08f, false);
+	scene.revolute(pin, deck, scene.body(pin)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -30.0f, 0.0f);
 	level.image(deck, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "Platform" + number + "Image");
+	level15Wall(level, "Wall" + number, hinge + 7.8f);
 }
 
+/// A post hanging over the way, driven down onto it; its button, to the right, lifts it slowly.
 void level15Piston(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& number, float polar)
 {
-	level15Button(scene, level, "Tentacles" + number + "Button", polar);
+	level15Button(scene, level, "Tentacles" + number + "Button", polar - 3.5f);
 	const int base = scene.onSurface("TentaclePiston" + number, "TentaclePiston", level.next("TentaclePiston"),
-	                                 polar - 2.5f, 0.1f);
+	                                 polar, 6.0f);
 	scene.box(base, 0.1f, 0.1f, true);
-	const int rod = scene.part(base, "PistonBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
-	scene.box(rod, 0.3f, 0.5f, true);
-	scene.prismatic(base, rod, b2Vec2(0.0f, 1.0f), "TentaclePistonJoint", 0.0f, 1.5f, 0.5f, 1.0e4f);
-	level.skeleton(rod, "Tentacles/skeleton", "Tentacles", 1.2f, 1.5f, "Wait", std::string(), false);
+	const int rod = scene.part(base, "PistonBody", b2Vec2(0.0f, -2.0f), b2_dynamicBody);
+	scene.box(rod, 0.3f, 1.6f, false);
+	scene.prismatic(base, rod, b2Vec2(0.0f, -1.0f), "TentaclePistonJoint", 0.0f, 2.35f, 0.8f, 1.0e4f);
+	level.skeleton(rod, "Tentacles/skeleton", "Tentacles", 3.2f, 1.5f, "Wait", std::string(), false);
 }
 
 void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -118,40 +148,45 @@ void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
 	level15Emitter(level, "Act2Crash", 90.0f);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level15Cliff(level, "StartCliff", 84.0f);
+	level15CheckPoint(level, 93.0f);
 }
 
-/// The altars' side, to the left of the start.
+/// The way of the altars, left of the start, up to the priest.
 void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.thing("Gate1CameraPoint", "RadialCameraPoint", 104.0f, 0.2f, 0.2f, true, level15CameraPoint(1));
-	level15Headless(scene, level, "Headless1", 97.0f);
+	level.thing("Gate1CameraPoint", "RadialCameraPoint", 102.0f, 0.2f, 0.2f, true, level15CameraPoint(1));
+	level15Headless(scene, level, "Headless1", 100.0f);
 	level15Altar(scene, level, "1", 100.0f, true);
-	level15Headless(scene, level, "Headless2", 108.0f);
-	level15Button(scene, level, "Gate2Button", 110.0f);
+	level15CheckPoint(level, 106.0f);
+	level15Button(scene, level, "Gate2Button", 109.5f);
 	level15Gate(level, "Gate2", 113.0f);
-	level15Headless(scene, level, "Headless3", 117.0f);
-	level15LeverPlatform(scene, level, "1", 121.0f);
-	level15LeverPlatform(scene, level, "2", 128.0f);
-	level15Piston(scene, level, "1", 135.0f);
-	level15Piston(scene, level, "2", 140.0f);
-	level15Altar(scene, level, "3", 146.0f, true);
-	level15Altar(scene, level, "4", 156.0f, false);
+	level15Headless(scene, level, "Headless2", 116.0f);
+	level15LeverPlatform(scene, level, "1", 120.0f);
+	level15CheckPoint(level, 130.0f);
+	level15LeverPlatform(scene, level, "2", 144.5f);
+	level15Piston(scene, level, "1", 161.0f);
+	level15Piston(scene, level, "2", 168.0f);
+	level15CheckPoint(level, 171.5f);
+	level15Headless(scene, level, "Headless3", 176.0f);
+	level15Altar(scene, level, "3", 176.0f, true);
+	level15CheckPoint(level, 182.0f);
 	for (int i = 0; i < 3; ++i)
 	{
 		const int cross = scene.onSurface("Cross" + std::to_string(i + 1), "Cross", level.next("Cross"),
-		                                  154.0f - 1.0f * i, 0.6f);
+		                                  184.0f + 1.0f * i, 0.6f);
 		scene.box(cross, 0.3f, 0.6f, true);
 		level.skeleton(cross, "Cross/skeleton", "Cross", 1.2f, 1.4f, "Empty");
 	}
+	level15Altar(scene, level, "4", 189.0f, false);
+	level15Headless(scene, level, "Headless4", 189.0f);
+	const float resurrections[] = {100.0f, 116.0f, 176.0f, 189.0f, 201.0f, 204.0f};
 	for (int i = 0; i < 6; ++i)
-		level15Emitter(level, "HeadlessResurrectParticles" + std::to_string(i + 1), 97.0f + 10.0f * i);
-	level15Headless(scene, level, "Headless4", 162.0f);
-	level15Headless(scene, level, "Headless5", 166.0f);
-	level15Headless(scene, level, "Headless6", 170.0f);
-	level.zone("EnterGateEvent", "EventBody", 174.0f);
-	const int priest = scene.onSurface("Priest", "Priest", level.next("Priest"), 180.0f, 1.0f, std::string(),
+		level15Emitter(level, "HeadlessResurrectParticles" + std::to_string(i + 1), resurrections[i]);
+	level15Headless(scene, level, "Headless5", 201.0f);
+	level15Headless(scene, level, "Headless6", 204.0f);
+	level.zone("EnterGateEvent", "EventBody", 207.0f);
+	const int priest = scene.onSurface("Priest", "Priest", level.next("Priest"), 213.0f, 1.0f, std::string(),
 	                                   b2_dynamicBody);
 	scene.body(priest)->SetFixedRotation(true);
 	scene.flag(scene.box(priest, 0.4f, 1.0f, false), "Damageable");
@@ -162,30 +197,30 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	level.skeleton(priest, "creatures/Priest/skeleton", "Priest", 2.2f, 2.0f, "Stay", "Priest");
 	for (const char* effect : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
-		level15Emitter(level, effect, 180.0f);
-	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 186.0f, 1.5f);
-	scene.box(wall, 0.6f, 1.5f, true);
+		level15Emitter(level, effect, 213.0f);
+	// The wall of the dead grabs whoever touches it until the priest falls.
+	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 219.0f, 1.5f);
+	scene.flag(scene.box(wall, 0.6f, 1.5f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.0f, 1.5f, "WaitPassive");
-	level15Cliff(level, "FarCliff", 190.0f);
 }
 
 void level15Church(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int body = level.thing("Church", "Church", 60.0f, 2.0f, 4.0f, true);
+	const int body = level.thing("Church", "Church", 229.0f, 2.0f, 4.0f, true);
 	// The door at the church's foot, where the hero stands.
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel15ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
-	for (float polar : {56.0f, 63.5f})
+	for (float polar : {225.0f, 232.5f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
 		level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
 	}
-	const int lift = level.thing("SpineLift", "SpineLift", 58.0f, 0.6f, 2.0f, true);
+	const int lift = level.thing("SpineLift", "SpineLift", 231.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level15Emitter(level, "SpineLiftGroundHit", 58.0f);
-	level.lightDeparture(60.0f);
-	level15Cliff(level, "EndCliff", 50.0f);
+	level15Emitter(level, "SpineLiftGroundHit", 231.0f);
+	level.lightDeparture(229.0f);
+	level15Cliff(level, "EndCliff", 239.0f);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "content/WorldContent.h"
 #include "level/creatures/DogLevelSetup.h"
 #include "creatures/headless/Headless.h"
+#include "creatures/headless/HeadlessEvent.h"
 #include "level/creatures/HeadlessSetup.h"
 #include "level/creatures/HeadlessFastSetup.h"
 #include "creatures/priest/Priest.h"
@@ -121,8 +122,10 @@ void Level15Logic::setupMusic()
 		_musicSound = sounds->createSound("LEVEL_10_MUSIC", SoundGroup::Game);
 	if (_musicSound)
 		_musicSound->start();
-	_musicConfig = 0;
-	setMusicConfig(0);
+	// A continue brought its number back already.
+	if (!isContinued())
+		_musicConfig = 0;
+	setMusicConfig(_musicConfig);
 	runAct(new ConditionAct([this](float dt) { return updateMusic(dt); }));
 }
 
@@ -165,8 +168,17 @@ ObjectState* Level15Logic::save()
 	return new ObjectState(state, &getStateKey());
 }
 
-bool Level15Logic::load(ObjectState*)
+bool Level15Logic::load(ObjectState* state)
 {
+	// A continue loads before the set-up has found the altars, which keep no record: the saved
+	// number is all there is to go by then.
+	if (!_altar1)
+	{
+		const Json::Value value = state ? state->getState() : Json::Value();
+		if (value.isObject() && value["MusicConfig"].isInt())
+			_musicConfig = value["MusicConfig"].asInt();
+		return true;
+	}
 	// The altars, not the saved number, say how far the music has come.
 	if (_altar1 && _altar1->getState() == kLevel15AltarActivated)
 		_musicConfig = 1;
@@ -191,7 +203,8 @@ void Level15Logic::setupHeadless()
 		if (!_headless[i])
 			continue;
 		_headless[i]->hitParticles = particles[i];
-		_headless[i]->resurrectable = true;
+		// The altars keep no record: on a continue the dead stay dead, as the offered must.
+		_headless[i]->resurrectable = !(isContinued() && _headless[i]->getStateId() == HeadlessStateId::Dead);
 	}
 	_gate1CameraPoint = findNamed<BaseCameraPoint>("Gate1CameraPoint");
 	if (_headless[0])
@@ -490,15 +503,19 @@ void Level15Logic::setupLeversAndPlatforms()
 {
 	auto* lever1 = findNamed<Lever>("Lever1");
 	auto* platform1 = findNamed<PlayerPlatform>("Platform1");
+	// A continue keeps the levers and platforms where the checkpoint left them.
+	const bool fresh = !isContinued();
 	if (platform1)
-	{
 		platform1->reversed = true;
+	if (platform1 && fresh)
+	{
 		platform1->onReachedEnd();
 		platform1->moveToStart();
 	}
 	if (lever1)
 	{
-		lever1->setOff();
+		if (fresh)
+			lever1->setOff();
 		lever1->onTurnedOn = [this, platform1, lever1]() { onLeverTurnedOn(platform1, lever1); };
 		lever1->onTurnedOff = [platform1]() {
 			if (platform1)
@@ -507,9 +524,9 @@ void Level15Logic::setupLeversAndPlatforms()
 	}
 	auto* lever2 = findNamed<Lever>("Lever2");
 	auto* platform2 = findNamed<PlayerPlatform>("Platform2");
-	if (lever2)
+	if (lever2 && fresh)
 		lever2->setOn();
-	if (platform2)
+	if (platform2 && fresh)
 	{
 		platform2->onReachedStart();
 		platform2->moveToEnd();

@@ -2,9 +2,20 @@
 
 #include "engine/base/RandomHelper.h"
 
+#include "content/statistics/GameStatistics.h"
+
+#include "creatures/headless/Headless.h"
+#include "creatures/priest/Priest.h"
 #include "levels/chapter2/level15/Level15Logic.h"
 #include "objects/cowardly/Church.h"
+#include "objects/damagers/CorpseWall.h"
+#include "objects/damagers/TentaclePiston.h"
+#include "objects/doors/Gate.h"
+#include "objects/mechanisms/PlayerPlatform.h"
+#include "objects/receivers/Altar.h"
 #include "objects/setpieces/SpineLift.h"
+#include "objects/switches/Lever.h"
+#include "objects/switches/PrismaticButton.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 
@@ -13,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace scriptedlevel;
 
@@ -22,6 +34,30 @@ class Level15PlayThrough : public ScriptedLevelFixture<Level15Logic>
 {
 protected:
 	Level15PlayThrough() : ScriptedLevelFixture(14, "level15.xml", "lvl15.json") {}
+
+	int state(const char* name) const
+	{
+		if (auto* gate = find<Gate>(name))
+			return gate->getState();
+		if (auto* altar = find<Altar>(name))
+			return altar->getState();
+		if (auto* lever = find<Lever>(name))
+			return lever->getState();
+		if (auto* platform = find<PlayerPlatform>(name))
+			return platform->getState();
+		if (auto* button = find<PrismaticButton>(name))
+			return button->getState();
+		if (auto* headless = find<Headless>(name))
+			return headless->getStateId();
+		return -1;
+	}
+
+	/// Degrees round the planet, from 0 to 360: the way runs past 180.
+	static float polarOf(const b2Body* body)
+	{
+		const float degrees = std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f;
+		return degrees < 0.0f ? degrees + 360.0f : degrees;
+	}
 
 	/// With QM_PROBE set, where the hero is and how far the level got, every QM_PROBE_EVERY
 	/// (10) frames: for re-recording the keys.
@@ -33,46 +69,106 @@ protected:
 			return;
 		Player* player = logic->getPlayer();
 		b2Body* body = player ? player->getMainBody() : nullptr;
-		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
-		std::printf("f%d polar %.1f music %d dialog %s church %d lift %d ps %d\n", frame, polar, logic->getMusicConfig(),
-		            currentDialog(logic).c_str(), find<Church>("Church")->getStrokeCount(),
-		            find<SpineLift>("SpineLift")->isActive() ? 1 : 0,
-		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+		const float polar = body ? polarOf(body) : 0.0f;
+		const float height = body ? body->GetPosition().Length() - 20.0f : 0.0f;
+		auto* piston1 = find<TentaclePiston>("TentaclePiston1");
+		auto* piston2 = find<TentaclePiston>("TentaclePiston2");
+		std::printf("f%d polar %.1f h %.2f ps %d | alt %d %d %d gate %d %d %d %d | btn %d %d %d lev %d %d plat %d %d "
+		            "pist %.2f %.2f | hl %d %d %d %d %d %d | x %d pr %d %.1f cw %d dlg %s\n",
+		            frame, polar, height,
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType())
+		                                                : -1,
+		            state("Altar1"), state("Altar3"), state("Altar4"), state("Gate1"), state("Gate2"), state("Gate3"),
+		            state("Gate4"), state("Gate2Button"), state("Tentacles1Button"), state("Tentacles2Button"),
+		            state("Lever1"), state("Lever2"), state("Platform1"), state("Platform2"),
+		            piston1 && piston1->getJoint() ? piston1->getJoint()->GetJointTranslation() : -1.0f,
+		            piston2 && piston2->getJoint() ? piston2->getJoint()->GetJointTranslation() : -1.0f,
+		            state("Headless1"), state("Headless2"), state("Headless3"), state("Headless4"), state("Headless5"),
+		            state("Headless6"), logic->getCrossesFilled(), find<Priest>("Priest")->getStateId(),
+		            find<Priest>("Priest")->getLife(), find<CorpseWall>("CorpseWall")->getState(),
+		            currentDialog(logic).c_str());
+	}
+
+	/// Plays the recording from a fresh level until the level is completed or the time is up.
+	Level15Logic* playRecording(const std::string& recording, int extraFrames)
+	{
+		// The shovel picks a fresh attack's first swing with the game's shared generator: the same
+		// seed gives the same swings whichever tests ran before in this process.
+		engine::RandomHelper::getEngine().seed(kSeed);
+		Level15Logic* logic = build();
+		if (!logic)
+			return nullptr;
+		LevelInfo* level = _row->getLevelInfo();
+		int frame = 0;
+		EXPECT_TRUE(play(recording,
+		                 [&]() {
+			                 probe(logic, frame++);
+			                 return level->isCompleted();
+		                 },
+		                 extraFrames));
+		return logic;
 	}
 };
 } // namespace level15playthrough
 
 using level15playthrough::Level15PlayThrough;
 
-// The recorded keys bring the hero out of the bones and right, away from the altars, to the
-// church; its greeting is moved on and the spine lift carries him out, which opens level 16.
-// The altars' offerings, the crosses and the priest are covered by the script tests. When the
-// scene changes, edit or re-record level15_playthrough.txt beside this file.
-TEST_F(Level15PlayThrough, FromTheBonesToTheChurchAndTheSpineLift)
+// The hero lies down on the first altar and lets its headless kill him there: the altar takes
+// him, its guillotine drops and the first gate opens. Back from the checkpoint, he holds the
+// button gate open, raises both platforms with their levers and climbs over both walls, passes
+// under both tentacle posts while their buttons hold them up, and lies down on the third altar
+// too: the victim's reward. Three more deaths on the fourth altar light its crosses and open
+// its gate; past the headless by the way the shovel fells the priest, whose corpse wall dies
+// with him, and the church's bells raise the spine lift out.
+TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 {
-	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
-	// seed gives the same swings whichever tests ran before in this process.
-	engine::RandomHelper::getEngine().seed(kSeed);
-	Level15Logic* logic = build();
+	Level15Logic* logic = playRecording("level15_victim.txt", 60 * 15);
 	ASSERT_NE(logic, nullptr);
-	LevelInfo* level = _row->getLevelInfo();
-	auto* lift = find<SpineLift>("SpineLift");
-	ASSERT_NE(lift, nullptr);
-	int frame = 0;
-	// The lift's record is empty: its rides are counted from it.
-	int rides = 0;
-	bool riding = false;
-	ASSERT_TRUE(play("level15_playthrough.txt",
-	                 [&]() {
-		                 probe(logic, frame++);
-		                 rides += lift->isActive() && !riding ? 1 : 0;
-		                 riding = lift->isActive();
-		                 return level->isCompleted();
-	                 },
-	                 60 * 20));
-	// The church keeps no record.
-	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
-	EXPECT_EQ(rides, 1) << "the lift took the hero once";
-	expectUsed({"Church", "SpineLift"});
-	expectLevelEnd("level16", "the spine lift did not carry the hero out");
+	EXPECT_EQ(find<Altar>("Altar1")->getState(), 2) << "the first altar took the hero";
+	EXPECT_EQ(find<Gate>("Gate1")->getState(), 5) << "the first gate stands open";
+	EXPECT_LE(find<Gate>("Gate2")->getState(), 1) << "the button gate closed behind the hero";
+	EXPECT_EQ(find<Lever>("Lever1")->getState(), 1);
+	EXPECT_EQ(find<PlayerPlatform>("Platform1")->getState(), 2) << "the first lever raised its platform";
+	EXPECT_EQ(find<Lever>("Lever2")->getState(), 3);
+	EXPECT_EQ(find<PlayerPlatform>("Platform2")->getState(), 3) << "the second lever, off, raised its own";
+	EXPECT_EQ(find<Altar>("Altar3")->getState(), 2) << "the third altar took the hero";
+	EXPECT_EQ(find<Gate>("Gate3")->getState(), 5) << "the third gate stands open";
+	EXPECT_EQ(logic->getCrossesFilled(), 3) << "three deaths on the fourth altar";
+	EXPECT_EQ(find<Altar>("Altar4")->getState(), 2);
+	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
+	EXPECT_EQ(logic->getMusicConfig(), 3) << "the boss layer came in at the priest's yard";
+	EXPECT_EQ(find<Priest>("Priest")->getLife(), 0.0f) << "the shovel felled the priest";
+	EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the corpse wall died with him";
+	expectUsed({"Lever1", "Lever2", "Church", "SpineLift"});
+	expectHurt({"Headless", "Priest"});
+	expectLevelEnd("level16", "the spine lift did not carry the hero out", {"LVL15_VICTIM"}, {"LVL15_SACRIFICE"});
+	EXPECT_EQ(GameStatistics::getInstance()->getKarma(), -2) << "neither altar took a headless";
+}
+
+// The hero strikes the first altar's headless down where it sits: the altar takes it instead,
+// and the guillotine opens the first gate while the camera looks on. The same way as the
+// victim's over the button gate, the walls and the pistons, and the third altar's headless is
+// struck down on its altar too: the sacrifice's reward. The fourth altar takes the hero's own
+// deaths all the same, and the way ends through the priest's yard and the church.
+TEST_F(Level15PlayThrough, TheSacrificeGivesTheHeadless)
+{
+	Level15Logic* logic = playRecording("level15_sacrifice.txt", 60 * 15);
+	ASSERT_NE(logic, nullptr);
+	for (const char* altar : {"Altar1", "Altar3", "Altar4"})
+		EXPECT_EQ(find<Altar>(altar)->getState(), 2) << altar;
+	for (const char* gate : {"Gate1", "Gate3", "Gate4"})
+		EXPECT_EQ(find<Gate>(gate)->getState(), 5) << gate;
+	for (const char* headless : {"Headless1", "Headless3"})
+	{
+		EXPECT_FALSE(find<Headless>(headless)->resurrectable) << headless << ": an offering stays dead";
+		EXPECT_EQ(find<Headless>(headless)->getStateId(), 7) << headless;
+	}
+	EXPECT_EQ(logic->getCrossesFilled(), 3);
+	EXPECT_EQ(find<Lever>("Lever1")->getState(), 1);
+	EXPECT_EQ(find<Lever>("Lever2")->getState(), 3);
+	EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the corpse wall died with the priest";
+	expectUsed({"Lever1", "Lever2", "Church", "SpineLift"});
+	expectHurt({"Headless", "Priest"});
+	expectLevelEnd("level16", "the spine lift did not carry the hero out", {"LVL15_SACRIFICE"}, {"LVL15_VICTIM"});
+	EXPECT_EQ(GameStatistics::getInstance()->getKarma(), 2) << "both altars took a headless";
 }

@@ -7,6 +7,7 @@
 #include "level/world/HardcoreHeartsView.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "creatures/headless/Headless.h"
+#include "creatures/priest/Priest.h"
 #include "creatures/priest/PriestHandler.h"
 #include "creatures/priest/PriestResurrectHandler.h"
 #include "level/controls/DefaultControllerListener.h"
@@ -58,6 +59,16 @@ protected:
 	int unlocked(const std::string& id) const
 	{
 		return static_cast<int>(std::count(_store.setAchievementCalls.begin(), _store.setAchievementCalls.end(), id));
+	}
+
+	/// The fourth altar's own headless sits on it: moved off to the priest, so that the deaths
+	/// there are the ones a test hands the altar.
+	void clearFourthAltar()
+	{
+		auto* guard = find<Headless>("Headless4");
+		auto* priest = find<Priest>("Priest");
+		ASSERT_TRUE(guard && guard->getMainBody() && priest && priest->getMainBody());
+		guard->getMainBody()->SetTransform(priest->getMainBody()->GetPosition(), 0.0f);
 	}
 
 	/// Puts the body onto the named altar, at rest.
@@ -177,6 +188,7 @@ TEST_F(Level15Script, TheThirdDeathOnTheFourthAltarOpensGate4AndTheCrossesShowIt
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -210,6 +222,7 @@ TEST_F(Level15Script, ADeathOnAWaitingFourthAltarWithGate4OpenIsHandedOn)
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -225,6 +238,7 @@ TEST_F(Level15Script, ADeathAwayFromTheAltarsGoesOnAtOnce)
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
@@ -313,6 +327,7 @@ TEST_F(Level15Script, AContinueStartsTheCrossesEmptyAgainAndKeepsAUsedGateEventO
 {
 	Level15Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	clearFourthAltar();
 	_frames.stepSeconds(4.0f);
 	logic->getStateStorage()->save();
 	logic->getStateStorage()->waitForWrites();
