@@ -52,7 +52,8 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
-	scene.player(90.0f);
+	// Gravity pulls the hero: a mushroom throws only a body so marked.
+	scene.flag(scene.player(90.0f), "IsGravityApplicable");
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
@@ -178,7 +179,8 @@ void mushrooms(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (int i = 0; i < 2; ++i)
 	{
 		const int body = scene.onSurface(names[i], "JumpMushroom", level.next("JumpMushroom"), polar[i], 0.4f);
-		scene.box(body, 0.5f, 0.4f, false, std::string(), "Platform");
+		// The cap is a one-sided platform: only a landing on it tells the mushroom to throw.
+		scene.flag(scene.box(body, 0.5f, 0.4f, false, "OneSidePlatformMainFixture", "Platform"), "IsOneSidePlatform");
 		level.skeleton(body, "JumpMushroom/skeleton", "JumpMushroom", 1.0f, 1.5f, "Sleep");
 	}
 }
