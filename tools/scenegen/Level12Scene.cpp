@@ -79,8 +79,7 @@ void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
 	// His sword's edge: he only casts his wave here, but the blade still cuts.
-	const int sword = scene.part(other, "SwordBody", b2Vec2(0.5f, 0.2f), b2_kinematicBody);
-	scene.flag(scene.box(sword, 0.1f, 0.6f, true, "Sword"), "DamageFixture");
+	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 2.0f, "StandEmptyNormal", "Other", false);
 
 	const int main = scene.onSurface("BreakBridge", "Level12BreakBridge", level.next("Level12BreakBridge"), 81.0f,

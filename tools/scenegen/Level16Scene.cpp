@@ -229,8 +229,7 @@ void otherBro(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int main = scene.onSurface("OtherBro", "OtherBro", 0, 76.0f, 0.9f, std::string(), b2_dynamicBody);
 	scene.body(main)->SetFixedRotation(true);
 	scene.box(main, 0.3f, 0.9f, false);
-	const int sword = scene.part(main, "SwordBody", b2Vec2(0.5f, 0.0f), b2_kinematicBody);
-	scene.box(sword, 0.1f, 0.6f, true);
+	level.otherSword(main, b2Vec2(0.5f, 0.0f));
 	level.skeleton(main, "OtherBro/skeleton", "Other", 1.9f, 2.0f, "StandEmpty", "Other");
 }
 } // namespace

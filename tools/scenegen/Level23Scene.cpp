@@ -167,6 +167,7 @@ void level23Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                  b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
+	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
 
 	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 31.0f, 1.6f);

@@ -90,6 +90,7 @@ void level24Other(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                  b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
+	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
 	level24Emitter(level, "OtherBlood", 38.5f);
 }

@@ -85,8 +85,7 @@ void level25Other(SceneWriter& scene, PlanetLevelBuilder& level, const std::stri
 	const int other = scene.onSurface("Other", "OtherBro", 0, 86.0f, 0.85f, std::string(), b2_dynamicBody);
 	scene.applicable(scene.box(other, 0.35f, 0.8f, false, "Main"), level25Socket(coreKey));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 1.6f, "StandEmptyNormal", "Other");
-	const int sword = scene.part(other, "SwordBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-	scene.box(sword, 0.1f, 0.6f, true);
+	level.otherSword(other, b2Vec2(0.0f, 0.0f));
 
 	level.thing("OtherDarkWaveEventBody", "Object", 78.0f, 0.4f, 1.0f, true);
 	const int column = level.thing("MainColoumn", "Object", 72.0f, 0.6f, 3.0f, true);

@@ -198,3 +198,10 @@ void PlanetLevelBuilder::armorMonsterEmitters(const std::string& monster, float 
 	                           "GroundScratchRight", "StrongGroundHit", "WeakGroundHit"})
 		thing(monster + suffix, "PhysicsParticles", polar, 0.2f, 0.2f, true);
 }
+
+int PlanetLevelBuilder::otherSword(int other, const b2Vec2& offset)
+{
+	const int sword = _scene.part(other, "SwordBody", offset, b2_kinematicBody);
+	_scene.flag(_scene.box(sword, 0.1f, 0.6f, true, "Sword"), "DamageFixture");
+	return sword;
+}

@@ -53,6 +53,9 @@ public:
 	/// The seven emitters an armoured monster named monster looks up by name (its hits, its aura's
 	/// blow, the parts it sheds, the scratches and bursts of its ground hits), at polar.
 	void armorMonsterEmitters(const std::string& monster, float polar);
+	/// The Other's sword ("SwordBody"), a kinematic blade his swings move, on his body at offset:
+	/// it hurts what it strikes.
+	int otherSword(int other, const b2Vec2& offset);
 
 private:
 	SceneWriter& _scene;
