@@ -156,6 +156,8 @@ void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 		level23Emitter(level, name, kPriestPolar);
 	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 262.0f, 1.6f);
 	scene.box(wall, 0.6f, 1.6f, false);
+	// Its corpses reach a little past the wall: a hero who walks up to it while it lives is grabbed.
+	scene.flag(scene.box(wall, 0.75f, 1.6f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.2f, 1.5f, "WaitPassive", "CorpseWall");
 }
 
