@@ -13,9 +13,6 @@ namespace
 {
 constexpr float kRadius = 16.0f;
 const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
-/// The ground's own collision category, so that the chest pile can sink through it while the
-/// hero still bumps into the pile.
-constexpr uint16 kLevel10GroundCategory = 0x0002;
 
 std::string cameraPoint(int order)
 {
@@ -120,7 +117,7 @@ int corpseLevers(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int chests = scene.part(pile, "PileBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	b2Fixture* pileBox = scene.box(chests, 0.8f, 1.0f, false);
 	b2Filter pileFilter = pileBox->GetFilterData();
-	pileFilter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel10GroundCategory);
+	pileFilter.maskBits = static_cast<uint16>(0xFFFF & ~SceneWriter::kPlanetCategory);
 	pileBox->SetFilterData(pileFilter);
 	scene.prismatic(pile, chests, b2Vec2(0.0f, 1.0f), "ChestPileJoint", -2.0f, 0.0f, 1.0f, 1.0e4f);
 	level.image(chests, "textures/objects/machines/chest_pile.png", 2.0f, 1.3f, "ChestPileImage");
@@ -191,11 +188,7 @@ bool writeLevel10Scene(const std::string& path)
 {
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
-	// The planet is the scene's first body.
-	b2Fixture* ground = scene.body(0)->GetFixtureList();
-	b2Filter groundFilter = ground->GetFilterData();
-	groundFilter.categoryBits = kLevel10GroundCategory;
-	ground->SetFilterData(groundFilter);
+	scene.planetOwnCategory();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);

@@ -13,8 +13,6 @@ namespace
 {
 constexpr float kLevel11Radius = 16.0f;
 const char* const kLevel11ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
-/// The ground's own collision category, so that the cut chain's weight lands on the ground only.
-constexpr uint16 kLevel11GroundCategory = 0x0002;
 
 /// The interaction set-up of a place that takes one item from the ring.
 std::string level11TakesItem(const std::string& type, int id)
@@ -105,30 +103,9 @@ void level11BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
 }
 
-/// A plate on a short rail that its motor holds up until the player stands on it. Its sloped
-/// ends rest on the ground, so the hero walks up onto it, and it sinks into the ground under him.
-void level11Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, -0.13f);
-	scene.box(frame, 0.6f, 0.05f, true);
-	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	b2PolygonShape shape;
-	const b2Vec2 corners[] = {{-0.8f, -0.06f}, {0.8f, -0.06f}, {0.5f, 0.06f}, {-0.5f, 0.06f}};
-	shape.Set(corners, 4);
-	b2FixtureDef def;
-	def.shape = &shape;
-	def.density = 1.0f;
-	def.friction = 0.6f;
-	def.filter.groupIndex = SceneWriter::kGroundGroup;
-	def.filter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel11GroundCategory);
-	scene.body(plate)->CreateFixture(&def);
-	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
-	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
-}
-
 void level11Coffin(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level11Button(scene, level, "CoffinButton", 75.0f);
+	level.sunkenButton("CoffinButton", 75.0f);
 	// The lid slides sideways off the coffin while the button is held.
 	const int coffin = scene.onSurface("Coffin", "PrismaticCoffin", level.next("PrismaticCoffin"), 71.0f, 0.4f);
 	scene.box(coffin, 0.9f, 0.4f, true);
@@ -176,7 +153,7 @@ void level11Chain(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int weight = scene.part(chain, "ChainWeight", b2Vec2(0.0f, -1.5f), b2_dynamicBody);
 	b2Fixture* links = scene.box(weight, 0.1f, 1.4f, false);
 	b2Filter filter = links->GetFilterData();
-	filter.maskBits = kLevel11GroundCategory;
+	filter.maskBits = SceneWriter::kPlanetCategory;
 	links->SetFilterData(filter);
 	scene.revolute(chain, weight, scene.body(chain)->GetPosition(), "CutChainJoint");
 	level.image(weight, "textures/objects/machines/saw_rail.png", 2.8f, 1.2f, "ChainToCutImage");
@@ -186,7 +163,7 @@ void level11Chain(SceneWriter& scene, PlanetLevelBuilder& level)
 
 void level11HouseDoor(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level11Button(scene, level, "MovePlatformButton", 51.0f);
+	level.sunkenButton("MovePlatformButton", 51.0f);
 	// The door slides down into its sill while the button is held.
 	const int frame = scene.onSurface("HouseDoor", "HouseDoor", level.next("HouseDoor"), 47.5f, 2.8f);
 	scene.box(frame, 0.1f, 0.1f, true);
@@ -228,11 +205,7 @@ bool writeLevel11Scene(const std::string& path)
 {
 	SceneWriter scene(kLevel11Radius);
 	scene.drawnPlanet();
-	// The planet is the scene's first body.
-	b2Fixture* ground = scene.body(0)->GetFixtureList();
-	b2Filter groundFilter = ground->GetFilterData();
-	groundFilter.categoryBits = kLevel11GroundCategory;
-	ground->SetFilterData(groundFilter);
+	scene.planetOwnCategory();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level11Start(scene, level);

@@ -21,7 +21,6 @@ constexpr float kLevel12Degrees = 57.2957795f;
 // Over the first saw, low enough for its blade's up-stroke.
 constexpr float kLevel12ShelfPolar = 34.0f;
 constexpr float kLevel12ShelfLift = 4.0f;
-constexpr uint16 kLevel12GroundCategory = 0x0002;
 
 /// A particle emitter the script places and fires, lifted above the ground.
 void emitterAt(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
@@ -240,7 +239,7 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.flag(stone, "DamageFixture");
 		b2Filter filter = stone->GetFilterData();
 		filter.groupIndex = 0;
-		filter.maskBits = kLevel12GroundCategory;
+		filter.maskBits = SceneWriter::kPlanetCategory;
 		stone->SetFilterData(filter);
 		level.image(brick, "textures/menu/rock.png", 0.4f, 1.2f, name + "Image");
 		emitterAt(scene, level, "TrapBrick" + std::to_string(i + 1) + "Particles", bricks[i], 0.2f);
@@ -310,11 +309,8 @@ bool writeLevel12Scene(const std::string& path)
 {
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
-	// The planet is the scene's first body: its own category lets the bricks fall onto it alone.
-	b2Fixture* ground = scene.body(0)->GetFixtureList();
-	b2Filter groundFilter = ground->GetFilterData();
-	groundFilter.categoryBits = kLevel12GroundCategory;
-	ground->SetFilterData(groundFilter);
+	// Its own category lets the bricks fall onto it alone.
+	scene.planetOwnCategory();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);

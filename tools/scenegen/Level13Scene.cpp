@@ -16,8 +16,6 @@ namespace
 {
 constexpr float kLevel13Radius = 16.0f;
 const char* const kLevel13ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
-/// The ground's own collision category: the hanged dogs, once cut down, land on the ground only.
-constexpr uint16 kLevel13GroundCategory = 0x0002;
 /// Where the painter's two walls on the way stand: the first in the button's reach from both
 /// sides, the second far enough on that a hero pressing against it cannot reach the button.
 constexpr float kLevel13FirstWall = -2.0f;
@@ -144,7 +142,7 @@ void level13HangedDog(SceneWriter& scene, PlanetLevelBuilder& level, const std::
 	const int dog = scene.part(hook, "DeadDogBody", b2Vec2(0.0f, -2.0f), b2_dynamicBody);
 	b2Fixture* carcass = scene.box(dog, 0.4f, 0.2f, false);
 	b2Filter filter = carcass->GetFilterData();
-	filter.maskBits = kLevel13GroundCategory;
+	filter.maskBits = SceneWriter::kPlanetCategory;
 	carcass->SetFilterData(filter);
 	scene.flag(dog, "IsGravityApplicable");
 	scene.revolute(hook, dog, scene.body(hook)->GetPosition(), "DogRopeJointToCut");
@@ -216,10 +214,7 @@ bool writeLevel13Scene(const std::string& path)
 {
 	SceneWriter scene(kLevel13Radius);
 	scene.drawnPlanet();
-	b2Fixture* ground = scene.body(0)->GetFixtureList();
-	b2Filter groundFilter = ground->GetFilterData();
-	groundFilter.categoryBits = kLevel13GroundCategory;
-	ground->SetFilterData(groundFilter);
+	scene.planetOwnCategory();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level13Start(scene, level);

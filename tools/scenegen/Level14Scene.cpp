@@ -16,9 +16,6 @@
 namespace
 {
 constexpr float kLevel14Radius = 16.0f;
-// The planet's ground answers to this category; the moving planks and plates leave it out of
-// their masks so that they may swing or sink into the ground.
-constexpr uint16 kLevel14GroundCategory = 0x0002;
 constexpr float kLevel14Degrees = 3.14159265f / 180.0f;
 const char* const kLevel14ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 const char* const kLevel14LarvaParts[] = {"LarvaHead",  "TopMaxilla", "BottomMaxilla", "LarvaNeck",  "LarvaBody1",
@@ -59,7 +56,7 @@ int level14Lighter(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 void level14OffTheGround(b2Fixture* fixture)
 {
 	b2Filter filter = fixture->GetFilterData();
-	filter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel14GroundCategory);
+	filter.maskBits = static_cast<uint16>(0xFFFF & ~SceneWriter::kPlanetCategory);
 	fixture->SetFilterData(filter);
 }
 
@@ -204,32 +201,11 @@ void level14CorpseWall(SceneWriter& scene, PlanetLevelBuilder& level, int lighte
 	level14Emitter(level, "CorpseBones", 127.0f);
 }
 
-/// A plate on a short rail that sinks under the one who stands on it: its sloped ends rest on the
-/// ground, so the hero walks up onto it, and it sinks into the ground under him.
-void level14Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, -0.13f);
-	scene.box(frame, 0.6f, 0.05f, true);
-	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	b2PolygonShape shape;
-	const b2Vec2 corners[] = {{-0.8f, -0.06f}, {0.8f, -0.06f}, {0.5f, 0.06f}, {-0.5f, 0.06f}};
-	shape.Set(corners, 4);
-	b2FixtureDef def;
-	def.shape = &shape;
-	def.density = 1.0f;
-	def.friction = 0.6f;
-	def.filter.groupIndex = SceneWriter::kGroundGroup;
-	def.filter.maskBits = static_cast<uint16>(0xFFFF & ~kLevel14GroundCategory);
-	scene.body(plate)->CreateFixture(&def);
-	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
-	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
-}
-
 /// The pit bridge stands upright across the way and lies down while its button is held; the
 /// island bridge stands up from the start and lies down when the sakura stone is lit.
 void level14Bridges(SceneWriter& scene, PlanetLevelBuilder& level, int lighter)
 {
-	level14Button(scene, level, "BridgeButton", 134.5f);
+	level.sunkenButton("BridgeButton", 134.5f);
 	const int pit = scene.onSurface("PitBridge", "PitBridge", level.next("PitBridge"), 147.0f, 0.1f);
 	scene.box(pit, 0.1f, 0.1f, true);
 	const int plank = level14Plank(scene, pit, "BridgeBody", 2.4f);
@@ -282,11 +258,7 @@ bool writeLevel14Scene(const std::string& path)
 {
 	SceneWriter scene(kLevel14Radius);
 	scene.drawnPlanet();
-	// The planet is the scene's first body.
-	b2Fixture* ground = scene.body(0)->GetFixtureList();
-	b2Filter groundFilter = ground->GetFilterData();
-	groundFilter.categoryBits = kLevel14GroundCategory;
-	ground->SetFilterData(groundFilter);
+	scene.planetOwnCategory();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level14Start(scene, level);

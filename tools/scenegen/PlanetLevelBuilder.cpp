@@ -1,5 +1,8 @@
 #include "PlanetLevelBuilder.h"
 
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
 #include <json/reader.h>
 #include <json/value.h>
 
@@ -204,4 +207,24 @@ int PlanetLevelBuilder::otherSword(int other, const b2Vec2& offset)
 	const int sword = _scene.part(other, "SwordBody", offset, b2_kinematicBody);
 	_scene.flag(_scene.box(sword, 0.1f, 0.6f, true, "Sword"), "DamageFixture");
 	return sword;
+}
+
+int PlanetLevelBuilder::sunkenButton(const std::string& name, float polar)
+{
+	const int frame = _scene.onSurface(name, "PrismaticButton", next("PrismaticButton"), polar, -0.13f);
+	_scene.box(frame, 0.6f, 0.05f, true);
+	const int plate = _scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	b2PolygonShape shape;
+	const b2Vec2 corners[] = {{-0.8f, -0.06f}, {0.8f, -0.06f}, {0.5f, 0.06f}, {-0.5f, 0.06f}};
+	shape.Set(corners, 4);
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.density = 1.0f;
+	def.friction = 0.6f;
+	def.filter.groupIndex = SceneWriter::kGroundGroup;
+	def.filter.maskBits = static_cast<uint16>(0xFFFF & ~SceneWriter::kPlanetCategory);
+	_scene.body(plate)->CreateFixture(&def);
+	_scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
+	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
+	return plate;
 }

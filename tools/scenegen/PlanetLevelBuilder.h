@@ -47,6 +47,10 @@ public:
 	/// released from its first step (a continue brings it back released, not pushed). Returns the
 	/// plate.
 	int floorButton(const std::string& name, float polar, float halfWidth, const std::string& imageName);
+	/// A sunken floor button: a plate on a short rail whose sloped ends rest on the ground, so the
+	/// hero walks up onto it, and which sinks into the ground under him (the planet needs its own
+	/// category, SceneWriter::planetOwnCategory). Returns the plate.
+	int sunkenButton(const std::string& name, float polar);
 	/// The light the hero raises with the light key ("PlayerLightAura"), waiting at polar until
 	/// the first flash: it mends the repairable things its wave reaches.
 	int lightAura(float polar);

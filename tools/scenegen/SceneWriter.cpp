@@ -397,3 +397,11 @@ bool SceneWriter::write(const std::string& path)
 	}
 	return true;
 }
+
+void SceneWriter::planetOwnCategory()
+{
+	b2Fixture* ground = body(0)->GetFixtureList();
+	b2Filter filter = ground->GetFilterData();
+	filter.categoryBits = kPlanetCategory;
+	ground->SetFilterData(filter);
+}

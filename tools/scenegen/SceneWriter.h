@@ -44,6 +44,10 @@ class SceneWriter final
 {
 public:
 	static constexpr int16 kGroundGroup = 1;
+	/// The planet's own collision category, once planetOwnCategory() gave it: what masks it out
+	/// passes through the ground (sunken buttons, falling bricks), what masks only it meets the
+	/// ground alone.
+	static constexpr uint16 kPlanetCategory = 0x0002;
 
 	explicit SceneWriter(float planetRadius = 12.0f);
 	SceneWriter(const SceneWriter&) = delete;
@@ -96,6 +100,8 @@ public:
 	void rename(int body, const std::string& name);
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
+	/// Puts the planet, the scene's first body, in its own collision category.
+	void planetOwnCategory();
 	/// The player standing at the polar angle: its body, the shovel its hand moves and its skeleton.
 	/// A second character of the player's kind takes another name and id. Returns its main body.
 	int player(float polarDegrees, const std::string& name = "Player", int id = 0);
