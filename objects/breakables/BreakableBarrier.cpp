@@ -162,6 +162,9 @@ bool BreakableBarrier::load(ObjectState* state)
 	const Json::Value& saved = value["State"];
 	if (saved.isNull() || (saved.isInt() && saved.asInt() == 0))
 		setNormal();
+	// A barrier saved broken stays broken: no hit or dog breaks it, or runs its hook, a second time.
+	else if (saved.isInt() && saved.asInt() == static_cast<int>(State::Broken))
+		_state = State::Broken;
 	b2Filter filter;
 	filter.categoryBits = bits(value, "CategoryBits");
 	filter.maskBits = bits(value, "MaskBits");

@@ -104,6 +104,11 @@ TEST(BreakableBarrierTest, ThresholdsAndTrapsAndBodiesChangeOnlyAfterTheDelay)
 		EXPECT_EQ(body.first->GetType(), b2_staticBody);
 		EXPECT_EQ(body.first->GetFixtureList()->GetFilterData().categoryBits, 1);
 	}
+
+	// A continue from a checkpoint taken after the break brings it back broken, for good.
+	loadState(barrier, saved);
+	EXPECT_TRUE(barrier->isBroken());
+	EXPECT_EQ(savedState(barrier)["State"], 1);
 }
 
 TEST(BreakableBoxTest, AnyHitLosesJointsAndSensorsOnceAndStaticPiecesGetNoPush)
