@@ -56,7 +56,6 @@ public:
 	float getPhase3Value() const { return _phase3Value; }
 	bool isThreatStarted() const { return _threatStarted; }
 	OtherBroBattleHandler* getBattleHandler() const { return _battleHandler; }
-	bool isFightHeld() const { return _fightHeld; }
 	BaseSound* getMusic() const { return _music; }
 
 private:

@@ -6,8 +6,6 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
 #include "bosses/otherbro/OtherBroCodes.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
@@ -35,14 +33,10 @@ void traceLevel21(Level21Logic* logic, Player* player, OtherBro* other, const ch
 	static const bool on = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	if (!on || frame % 30 != 0)
 		return;
-	engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-	std::printf("%s %d hero %.1f deg state %d | other %.1f deg state %d life %.1f | fight %d music %d | time %.2f video %d\n",
-	            stretch,
+	std::printf("%s %d hero %.1f deg state %d | other %.1f deg state %d life %.1f | fight %d music %d\n", stretch,
 	            frame, level21PolarOf(player->getMainBody()), static_cast<int>(player->getStateType()),
 	            level21PolarOf(other->getMainBody()), other->getStateId(), other->getLife(),
-	            logic->getBattleHandler() ? logic->getBattleHandler()->getState() : -1, logic->getMusicConfig(),
-	            scheduler ? scheduler->getTimeScale() : 1.0f,
-	            logic->getVideoScene() ? logic->getVideoScene()->getVideoId() : -2);
+	            logic->getBattleHandler() ? logic->getBattleHandler()->getState() : -1, logic->getMusicConfig());
 }
 
 /// One recording of the level and what ends it.
@@ -192,7 +186,7 @@ TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKe
 	ASSERT_TRUE(playStretches(logic, {{"level21_bomb_playthrough.txt", [&]() { return struckDown(logic, 2); }}},
 	                          watch));
 	EXPECT_GE(bombsThrown, 1) << "the Other threw a bomb";
-	EXPECT_EQ(bombsLit, 0);
+	EXPECT_EQ(bombsLit, 0) << "the light stayed out of the way of that blast";
 	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
 	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossOtherBomb"), hurtBy.end()) << "a bomb's blast";
 	EXPECT_FLOAT_EQ(saved(other)["Life"].asFloat(), fullLife) << "the fight begins again";
