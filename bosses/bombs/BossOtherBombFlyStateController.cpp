@@ -14,7 +14,7 @@ void BossOtherBombFlyStateController::enter()
 
 void BossOtherBombFlyStateController::exit() {}
 
-void BossOtherBombFlyStateController::update(float)
+void BossOtherBombFlyStateController::update(float dt)
 {
 	alignBodyToGravity();
 	if (!_flying || !_body)
@@ -25,7 +25,9 @@ void BossOtherBombFlyStateController::update(float)
 	if (length >= 1.1920929e-7f)
 		direction *= 1.0f / length;
 	const b2Vec2 velocity = speed * direction;
-	driveBody(velocity);
+	// Near the target the wanted speed is small: were the planet's pull left in, it would hold
+	// the bomb short of the target, hanging where the two cancel.
+	driveBody(velocity, dt);
 	if (velocity.LengthSquared() <= 0.05f)
 	{
 		_flying = false;

@@ -31,12 +31,16 @@ void BossOtherBombStateController::holdStill()
 		stopBody(_body);
 }
 
-void BossOtherBombStateController::driveBody(const b2Vec2& velocity)
+void BossOtherBombStateController::driveBody(const b2Vec2& velocity, float step)
 {
 	if (!_body || _body->GetType() != b2_dynamicBody)
 		return;
 	_body->SetAwake(true);
-	const b2Vec2 change = velocity - _body->GetLinearVelocity();
+	b2Vec2 wanted = velocity;
+	const PhysicsWorld* world = PhysicsWorld::of(_body);
+	if (step > 0.0f && world)
+		wanted -= step * _body->GetGravityScale() * world->gravityAt(_body->GetPosition());
+	const b2Vec2 change = wanted - _body->GetLinearVelocity();
 	_body->ApplyLinearImpulse(_body->GetMass() * change, _body->GetWorldCenter(), true);
 }
 

@@ -22,8 +22,9 @@ protected:
 	void alignBodyToGravity();
 	/// No damping, no velocity: the body stays where it is.
 	void holdStill();
-	/// Gives the body exactly this velocity (dynamic bodies only).
-	void driveBody(const b2Vec2& velocity);
+	/// Gives the body exactly this velocity (dynamic bodies only). With a step above 0 it is
+	/// kept through that coming step: the pull the world adds before it is taken off beforehand.
+	void driveBody(const b2Vec2& velocity, float step = 0.0f);
 	void play(const std::string& animation, bool loop);
 	void onComplete(std::function<void()> action);
 	void clearListeners();

@@ -1,7 +1,8 @@
 // Level 21 ("lvl21.json"), described in metres and degrees round its planet. The hero steps out
 // of the home door at the top and walks left into the ring; the Other waits further on with his
 // two bombs hanging above, and walks towards the hero until he touches the threat zone. The ring
-// is closed by cliffs at both ends.
+// is closed by cliffs at both ends, wide apart: in the fight the Other appears 15 degrees behind
+// the hero, and a hero by a cliff would otherwise have him on its far side, out of reach.
 #include "Level21Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -42,9 +43,18 @@ void level21Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
+	// The hero's light: it puts out a bomb it reaches, and a hero in it only feels a blast's shove.
+	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
+	                                 std::string(), b2_kinematicBody);
+	scene.box(aura, 0.5f, 0.5f, true);
+	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 89.0f, 0.6f, 1.2f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.5f, "Wait");
-	level21Cliff(level, "StartCliff", 80.0f);
+	level21Cliff(level, "StartCliff", 50.0f);
+	// The level keeps its state from this post on: the fight's start is saved by the script, and
+	// a continue comes back to it. The post stands behind the cliff, out of the hero's way.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 44.0f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	level21Emitter(scene, level, "PlayerAshesLeft", 91.0f, "pile_dust.plist", "Ashes");
 	level21Emitter(scene, level, "PlayerAshesRight", 91.0f, "pile_dust.plist", "Ashes");
 }
@@ -67,17 +77,18 @@ void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
 	level21Particles(scene, other, "portal_enter.plist", 2.0f, 1.7f, "DarkWaveAura");
 	level21Particles(scene, other, "gravity_exit.plist", 2.0f, 1.7f, "RecoverParticles");
 	level21Particles(scene, other, "boss_larva_heart_explosion.plist", 2.0f, 1.7f, "RecoverExplosionParticles");
-	level21Particles(scene, other, "boss_moon_comet_blast.plist", 2.0f, 1.7f, "ExplosionSparks");
 	level21Emitter(scene, level, "OtherBlood", 116.0f, "boss_larva_barf.plist", "Blood");
 	level21Emitter(scene, level, "OtherFinalAura", 116.0f, "portal.plist", "FinalAura");
 	for (int i = 0; i < 2; ++i)
 	{
 		const int bomb = scene.onSurface("OtherBomb" + std::to_string(i + 1), "BossOtherBomb", 40 + i,
 		                                 114.0f + 4.0f * static_cast<float>(i), 9.0f, std::string(), b2_dynamicBody);
-		scene.circle(bomb, 0.3f, false);
+		// Only its blast hurts: the bomb gives a hit in no other state.
+		scene.flag(scene.circle(bomb, 0.3f, false), "DamageFixture");
 		level.skeleton(bomb, "BossOtherBomb/skeleton", "BossOtherBombImage", 0.8f, 1.8f, "Fly", std::string(), false);
+		level21Particles(scene, bomb, "boss_moon_comet_blast.plist", 2.0f, 1.7f, "ExplosionSparks");
 	}
-	level21Cliff(level, "RingCliff", 135.0f);
+	level21Cliff(level, "RingCliff", 170.0f);
 }
 } // namespace
 

@@ -33,6 +33,7 @@
 #include "objects/triggers/EventBody.h"
 #include "platform/skeleton/AnimationState.h"
 #include "player/Player.h"
+#include "player/PlayerStateTypeId.h"
 #include "level/dialogs/DialogLayer.h"
 #include "view/camera/BaseCameraHandler.h"
 #include "view/camera/PerlinShakeAction.h"
@@ -238,6 +239,13 @@ void Level21Logic::setupBoss()
 	if (StateFileStorage* storage = getStateStorage())
 		storage->addObject(_battleHandler);
 	addLogicHandler(_battleHandler);
+	if (isContinued())
+	{
+		// The Other would fight a hero still stepping out of the home door.
+		removeLogicHandler(_battleHandler);
+		_fightHeld = true;
+		runAct(new ConditionAct([this](float) { return resumeHeldFight(); }));
+	}
 	_battleHandler->onPhaseTwoStarted = [this]() { setMusicPhase(2); };
 	_battleHandler->onPhaseThreeStarted = [this]() { setMusicPhase(3); };
 	_battleHandler->onPhaseBlast = [this]() { onBossReturn(); };
@@ -255,6 +263,31 @@ void Level21Logic::setupEventBodies()
 		_playerEventBody->enterHook = [this]() { onPlayerEventBody(); };
 	if (_threatEventBody)
 		_threatEventBody->beginContactHook = [this](b2Fixture*) { onThreatEventBody(); };
+}
+
+bool Level21Logic::resumeHeldFight()
+{
+	if (!_fightHeld)
+		return true;
+	DefaultControllerListener* controls = getDefaultControllerListener();
+	if (!_player || !controls || controls->mode != 1 || !isPlayerControlEnabled())
+		return false;
+	switch (_player->getStateType())
+	{
+	case PlayerStateTypeId::Standing:
+	case PlayerStateTypeId::Other:
+	case PlayerStateTypeId::LookingDown:
+	case PlayerStateTypeId::LookingUp:
+		return false;
+	default:
+		break;
+	}
+	_fightHeld = false;
+	// Its start sets the timers anew: the checkpoint's run of the fight is put back over them.
+	std::unique_ptr<ObjectState> kept(_battleHandler->save());
+	addLogicHandler(_battleHandler);
+	_battleHandler->load(kept.get());
+	return true;
 }
 
 // ---- meeting and threat ----

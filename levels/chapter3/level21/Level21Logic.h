@@ -47,6 +47,9 @@ public:
 	void onBossReturn();
 	void onBossDefeated();
 	void runFinale();
+	/// On a continue the fight waits for the hero: once the opening has given the controls back,
+	/// the Other goes on where the checkpoint left him at the hero's first move. True then.
+	bool resumeHeldFight();
 
 	int getMusicConfig() const { return _musicConfig; }
 	float getPhase2Value() const { return _phase2Value; }
@@ -91,5 +94,6 @@ private:
 
 	// A load that came before the music existed: its config waits for the set-up.
 	bool _configPending = false;
+	bool _fightHeld = false;
 	std::map<std::string, WorldObject*> _named;
 };

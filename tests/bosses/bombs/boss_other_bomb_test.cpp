@@ -9,6 +9,7 @@
 #include "world/damage/TypedDamageInfo.h"
 #include "world/entities/EntityQueueManager.h"
 
+#include <cmath>
 #include <memory>
 
 using namespace bosstest;
@@ -132,6 +133,63 @@ TEST(BossOtherBombTest, FlightReachesItsTargetAndReportsOnce)
 	EXPECT_EQ(1, arrived);
 	EXPECT_NEAR(2.0f, bomb->getMainBody()->GetPosition().x, 0.3f);
 	EXPECT_EQ(BossOtherBombStateId::Fly, bomb->getStateId());
+}
+
+namespace
+{
+/// A planet as the levels have it: radius 24 round the origin, pulling at 15 m/s squared; the
+/// bomb hangs a metre above its top and the player stands at the polar angle given.
+SceneBuilder bombPlanetScene(float playerPolarDegrees)
+{
+	SceneBuilder scene;
+	scene.setRadialGravity(b2Vec2(0.0f, 0.0f), -15.0f);
+	const int planet = scene.addBody(0, b2Vec2(0.0f, 0.0f), "Planet");
+	SceneBuilder::setPart(scene.body(planet), "Object", 1, "MainBody", "planet_1");
+	Json::Value& ground = scene.addCircle(planet, 24.0f);
+	ground["filter-groupIndex"] = 1;
+	SceneBuilder::setPart(ground, "Object", 1, "Ground");
+	SceneBuilder::setBoolProperty(ground, "IsGround", true);
+	addBomb(scene, b2Vec2(0.0f, 25.0f));
+	const float polar = playerPolarDegrees * b2_pi / 180.0f;
+	addRealPlayer(scene, 24.85f * b2Vec2(std::cos(polar), std::sin(polar)), polar - 0.5f * b2_pi);
+	return scene;
+}
+} // namespace
+
+// On a planet the pull is added to a flying bomb before each step: the bomb still has to reach
+// its rise point, or it would hang there for good and never turn toward the player.
+TEST(BossOtherBombHandlerTest, UnderThePlanetsPullAThrownBombReachesItsRiseAndTurnsToThePlayer)
+{
+	for (const float polar : {70.0f, 110.0f})
+	{
+		Level level(bombPlanetScene(polar));
+		auto* bomb = level.find<BossOtherBomb>("Bomb");
+		auto* player = level.find<Player>("Player");
+		ASSERT_NE(nullptr, bomb);
+		ASSERT_NE(nullptr, player);
+		BossOtherBombHandler handler(bomb, player, nullptr);
+		handler.start();
+		beBorn(bomb);
+		bomb->onLaunch();
+		const b2Vec2 rise = handler.getTarget();
+		int frame = 0;
+		for (; frame < 600 && handler.getMode() == BossOtherBombHandler::Rising; ++frame)
+		{
+			handler.update(1.0f / 60.0f);
+			level.steps(1);
+		}
+		ASSERT_EQ(BossOtherBombHandler::Drifting, handler.getMode()) << polar << ": it never got to its rise point";
+		EXPECT_LT((bomb->getMainBody()->GetPosition() - rise).Length(), 0.3f) << polar;
+		// The next point lies a step round the planet toward the player.
+		const float side = bomb->getMainBody()->GetLocalPoint(player->getMainBody()->GetPosition()).x;
+		EXPECT_GT(side * bomb->getMainBody()->GetLocalPoint(handler.getTarget()).x, 0.0f) << polar;
+		for (; frame < 1200 && handler.getMode() == BossOtherBombHandler::Drifting; ++frame)
+		{
+			handler.update(1.0f / 60.0f);
+			level.steps(1);
+		}
+		EXPECT_EQ(BossOtherBombHandler::Dropping, handler.getMode()) << polar << ": it never came over the player";
+	}
 }
 
 TEST(BossOtherBombTest, SaveWritesTheStateAndLoadOnlyHides)

@@ -1,12 +1,16 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"
+#include "bosses/bombs/BossOtherBomb.h"
+#include "bosses/bombs/BossOtherBombCodes.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
 #include "bosses/otherbro/OtherBroCodes.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
 #include "player/Player.h"
+#include "player/PlayerLightAura.h"
 
 #include <box2d/b2_body.h>
 
@@ -18,104 +22,187 @@ using namespace scriptedlevel;
 
 namespace level21playthrough
 {
+float level21PolarOf(b2Body* body)
+{
+	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+}
+
 /// With QM_TRACE_PLAYTHROUGH set, the fight's state every half second, for re-recording.
-void traceLevel21(Level21Logic* logic, Player* player, OtherBro* other, int frame)
+void traceLevel21(Level21Logic* logic, Player* player, OtherBro* other, const char* stretch, int frame)
 {
 	static const bool on = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
-	if (!on || frame % 30 != 0 || !player->getMainBody() || !other->getMainBody())
+	if (!on || frame % 30 != 0)
 		return;
-	const b2Vec2 p = player->getMainBody()->GetPosition();
-	const b2Vec2 o = other->getMainBody()->GetPosition();
-	std::printf("frame %d hero %.1f deg state %d | other %.1f deg state %d life %.1f | fight %d music %d\n", frame,
-	            std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
-	            std::atan2(o.y, o.x) * 57.29578f, other->getStateId(), other->getLife(),
+	std::printf("%s %d hero %.1f deg state %d | other %.1f deg state %d life %.1f | fight %d music %d\n", stretch,
+	            frame, level21PolarOf(player->getMainBody()), static_cast<int>(player->getStateType()),
+	            level21PolarOf(other->getMainBody()), other->getStateId(), other->getLife(),
 	            logic->getBattleHandler() ? logic->getBattleHandler()->getState() : -1, logic->getMusicConfig());
 }
+
+/// One recording of the level and what ends it.
+struct Level21Stretch
+{
+	const char* recording;
+	std::function<bool()> done;
+};
 
 class Level21PlayThrough : public ScriptedLevelFixture<Level21Logic>
 {
 protected:
 	Level21PlayThrough() : ScriptedLevelFixture(20, "level21.xml", "lvl21.json") {}
+
+	/// The hero has his controls in the fight.
+	static bool inFight(Level21Logic* logic)
+	{
+		DefaultControllerListener* controls = logic->getDefaultControllerListener();
+		return logic->getBattleHandler()->getState() != OtherBroBattleHandler::Idle && controls && controls->mode == 1;
+	}
+
+	/// Struck down that many times and back on his feet at the fight's checkpoint.
+	bool struckDown(Level21Logic* logic, int times) const
+	{
+		return _deaths == times && !logic->getPlayer()->isDead() && inFight(logic) &&
+		       logic->getPlayer()->getStateType() == PlayerStateTypeId::Standing;
+	}
+
+	/// Plays the stretches in turn, `watch` on every frame; false at the first that does not end
+	/// as it should.
+	bool playStretches(Level21Logic* logic, const std::vector<Level21Stretch>& stretches,
+	                   const std::function<void()>& watch)
+	{
+		Player* player = logic->getPlayer();
+		auto* other = find<OtherBro>("OtherBro");
+		for (const Level21Stretch& stretch : stretches)
+		{
+			int frame = 0;
+			const bool played = play(stretch.recording,
+			                         [&]() {
+				                         _deaths += player->isDead() && !_wasDead ? 1 : 0;
+				                         _wasDead = player->isDead();
+				                         watch();
+				                         traceLevel21(logic, player, other, stretch.recording, frame);
+				                         ++frame;
+				                         return stretch.done();
+			                         },
+			                         60 * 10);
+			if (!played || !stretch.done())
+			{
+				ADD_FAILURE() << stretch.recording << " did not end as it should: the Other in state "
+				              << other->getStateId() << ", the hero at " << level21PolarOf(player->getMainBody())
+				              << " in state " << static_cast<int>(player->getStateType()) << ", deaths " << _deaths;
+				return false;
+			}
+		}
+		return true;
+	}
+
+	int _deaths = 0;
+	bool _wasDead = false;
 };
 } // namespace level21playthrough
 
 using namespace level21playthrough;
 
 // The recorded keys walk the hero onto the meeting zone; the Other comes up, threatens him, takes
-// the knife and threatens again, and the fight starts saved with the first music. The hero's
-// strong blows carry the Other through both phase changes (the music follows) while he steps back
-// from the Other's swings, which would kill him; a last blow on the fallen Other runs the finale,
-// which unlocks the achievement, shows the third vision and, once it is skipped, opens the next
-// level. When the scene or the fight changes, re-record level21_playthrough.txt
-// (QM_TRACE_PLAYTHROUGH prints the fight).
-TEST_F(Level21PlayThrough, TheMeetingTheThreeFightPhasesAndTheFinaleThroughTheKeys)
+// the knife and threatens again, and the fight starts saved with the first music. Each further
+// recording counts its frames from the end of the one before. The hero first walks into the
+// Other's swing and dies: the fight starts again from its checkpoint. He then fights through the
+// first phase, steps back from the swings and strikes when the Other rests or reels; back from the
+// phase change, the Other throws a bomb: the hero walks under it as it rises, so that it drops, and
+// jumps into its blast, which kills him. From the checkpoint once more, he fights all three phases
+// (the music follows), meets a dark wave and the second phase's bomb with his light, which puts the
+// bomb out, and strikes the fallen Other, which runs the finale: the achievement, the third vision
+// and, once it is skipped, the next level.
+// When the scene or the fight changes, re-record the recordings (QM_TRACE_PLAYTHROUGH prints the
+// fight).
+TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKeys)
 {
 	openStore();
 	Level21Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	Player* player = find<Player>("Player");
 	auto* other = find<OtherBro>("OtherBro");
+	std::vector<BossOtherBomb*> bombs = {find<BossOtherBomb>("OtherBomb1"), find<BossOtherBomb>("OtherBomb2")};
 	ASSERT_NE(player, nullptr);
 	ASSERT_NE(other, nullptr);
+	ASSERT_NE(bombs[0], nullptr);
+	ASSERT_NE(bombs[1], nullptr);
+	ASSERT_NE(logic->getLightAura(), nullptr) << "the hero's light";
 	ASSERT_NE(logic->getBattleHandler(), nullptr);
 
-	int frame = 0;
-	int fightFrame = -1;
-	Json::Value scriptAtFight;
 	bool savedInFight = false;
-	bool heroDied = false;
+	int fightFrames = -1;
 	bool otherLayDead = false;
+	int bombsLit = 0;
+	int bombsThrown = 0;
+	std::vector<int> bombStates(bombs.size(), BossOtherBombStateId::None);
 	std::vector<std::string> dialogs;
 	std::vector<int> musicConfigs;
-	ASSERT_TRUE(play("level21_playthrough.txt",
-	                 [&]() {
-		                 // A dead hero reloads the checkpoint, which builds the hero and the Other
-		                 // anew: stop before the pointers above go stale.
-		                 if (player->isDead())
-		                 {
-			                 heroDied = true;
-			                 return true;
-		                 }
-		                 traceLevel21(logic, player, other, frame);
-		                 const std::string dialog = currentDialog(logic);
-		                 if (!dialog.empty() && (dialogs.empty() || dialogs.back() != dialog))
-			                 dialogs.push_back(dialog);
-		                 const Json::Value script = savedLogic();
-		                 if (musicConfigs.empty() || musicConfigs.back() != script["MusicConfig"].asInt())
-			                 musicConfigs.push_back(script["MusicConfig"].asInt());
-		                 // The fight's run is kept in no record: its handler is read.
-		                 if (fightFrame < 0 && logic->getBattleHandler()->getState() != OtherBroBattleHandler::Idle)
-		                 {
-			                 fightFrame = frame;
-			                 scriptAtFight = script;
-		                 }
-		                 if (fightFrame >= 0 && frame == fightFrame + 60)
-		                 {
-			                 // The fight's start is saved; the finished level clears it again.
-			                 logic->getStateStorage()->waitForWrites();
-			                 savedInFight = logic->getStateStorage()->fileExists();
-		                 }
-		                 otherLayDead = otherLayDead || other->getStateId() == OtherBroStateId::Dead;
-		                 ++frame;
-		                 return _row->getLevelInfo()->isCompleted();
-	                 },
-	                 60 * 10));
-	ASSERT_FALSE(heroDied) << "the recording lost the hero at frame " << frame;
-	expectNoDeaths();
+	auto watch = [&]() {
+		const std::string dialog = currentDialog(logic);
+		if (!dialog.empty() && (dialogs.empty() || dialogs.back() != dialog))
+			dialogs.push_back(dialog);
+		const int music = logic->getMusicConfig();
+		if (musicConfigs.empty() || musicConfigs.back() != music)
+			musicConfigs.push_back(music);
+		if (fightFrames < 0 && logic->getBattleHandler()->getState() != OtherBroBattleHandler::Idle)
+			fightFrames = 0;
+		else if (fightFrames >= 0 && ++fightFrames == 60)
+		{
+			// The fight's start is saved; the finished level clears it again.
+			logic->getStateStorage()->waitForWrites();
+			savedInFight = logic->getStateStorage()->fileExists();
+		}
+		for (size_t i = 0; i < bombs.size(); ++i)
+		{
+			const int state = bombs[i]->getStateId();
+			if (state != bombStates[i])
+			{
+				// Put out by the light, not set off.
+				bombsLit += state == BossOtherBombStateId::Death ? 1 : 0;
+				bombsThrown += bombStates[i] == BossOtherBombStateId::Birth ? 1 : 0;
+				bombStates[i] = state;
+			}
+		}
+		otherLayDead = otherLayDead || other->getStateId() == OtherBroStateId::Dead;
+	};
 
 	// The meeting and the threat.
+	ASSERT_TRUE(playStretches(logic, {{"level21_playthrough.txt", [&]() { return inFight(logic); }}}, watch));
 	EXPECT_TRUE(logic->isThreatStarted());
 	EXPECT_EQ(dialogs, (std::vector<std::string>{"OTHER_THREAT", "OTHER_THREAT_2"}));
-	// The fight, its phases and the hero's blows.
-	ASSERT_GE(fightFrame, 0) << "the threat did not end in the fight";
-	EXPECT_EQ(scriptAtFight["MusicConfig"], 1);
+	EXPECT_EQ(savedLogic()["MusicConfig"], 1);
+	const float fullLife = other->getLife();
+
+	// The sword.
+	ASSERT_TRUE(playStretches(logic, {{"level21_sword_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                          watch));
 	EXPECT_TRUE(savedInFight) << "the fight's start is saved";
 	expectCheckpoints(1);
-	EXPECT_EQ(musicConfigs, (std::vector<int>{0, 1, 2, 3})) << "the music follows the phases in order";
+	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"OtherBro"}) << "his sword";
+	EXPECT_FLOAT_EQ(saved(other)["Life"].asFloat(), fullLife) << "the fight begins again";
+
+	// A bomb's blast.
+	ASSERT_TRUE(playStretches(logic, {{"level21_bomb_playthrough.txt", [&]() { return struckDown(logic, 2); }}},
+	                          watch));
+	EXPECT_GE(bombsThrown, 1) << "the Other threw a bomb";
+	EXPECT_EQ(bombsLit, 0) << "the light stayed out of the way of that blast";
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossOtherBomb"), hurtBy.end()) << "a bomb's blast";
+	EXPECT_FLOAT_EQ(saved(other)["Life"].asFloat(), fullLife) << "the fight begins again";
+
+	// The three phases and the finale.
+	musicConfigs = {logic->getMusicConfig()};
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level21_fight_playthrough.txt",
+	                            [&]() { return _row->getLevelInfo()->isCompleted(); }}},
+	                          watch));
+	EXPECT_EQ(_deaths, 2) << "only the recorded blows struck the hero down";
+	EXPECT_GE(bombsLit, 1) << "the hero's light put a bomb out";
+	EXPECT_EQ(musicConfigs, (std::vector<int>{1, 2, 3})) << "the music follows the phases in order";
 	EXPECT_LE(saved(other)["Life"].asFloat(), 0.0f) << "the hero's blows did not bring the Other down";
 	EXPECT_TRUE(otherLayDead);
 	expectHurt({"OtherBro"});
-	// The finale and the level's end.
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), Level21Logic::kVisionVideo);
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), 1);
