@@ -411,6 +411,9 @@ void Level12Logic::setupTraps()
 {
 	_trapEventBody = findNamed<EventBody>("TrapEventBody");
 	_trap = findNamed<Trap>("Trap");
+	// A trap that fell before the checkpoint lies where it fell: its chains stay cut.
+	if (_trapDropped)
+		cutTrapChains();
 	_trapRope = findNamed<TrapRope>("TrapRope");
 	if (_trap)
 		_trap->setParticles(findNamed<PhysicsParticles>("TrapParticles"));
@@ -443,17 +446,23 @@ void Level12Logic::onTrapEvent()
 
 void Level12Logic::dropCeilingTrap()
 {
+	cutTrapChains();
 	if (_trap)
-	{
-		for (const char* name : {"jointChainTrap1", "jointChainTrap2"})
-		{
-			if (b2Joint* chain = _trap->getJointByName<b2Joint>(name))
-				_trap->destroyJoint(chain);
-		}
 		_trap->playSound("CEILING_TRAP_FALL", true);
-	}
 	if (_trapRope)
 		_trapRope->startAction();
+}
+
+void Level12Logic::cutTrapChains()
+{
+	_trapDropped = true;
+	if (!_trap)
+		return;
+	for (const char* name : {"jointChainTrap1", "jointChainTrap2"})
+	{
+		if (b2Joint* chain = _trap->getJointByName<b2Joint>(name))
+			_trap->destroyJoint(chain);
+	}
 }
 
 void Level12Logic::setupExitGate()
@@ -576,6 +585,7 @@ ObjectState* Level12Logic::save()
 {
 	Json::Value state(Json::objectValue);
 	state["MusicConfig"] = _musicConfig;
+	state["TrapDropped"] = _trapDropped;
 	return new ObjectState(state, &getStateKey());
 }
 
@@ -588,5 +598,7 @@ bool Level12Logic::load(ObjectState* state)
 	const bool has = value.isObject() && value.isMember("MusicConfig") && value["MusicConfig"].isInt();
 	_musicConfig = has ? value["MusicConfig"].asInt() : 1;
 	applyMusicConfig(_musicConfig);
+	if (value.isObject() && value["TrapDropped"].isBool() && value["TrapDropped"].asBool())
+		cutTrapChains();
 	return true;
 }

@@ -56,6 +56,7 @@ public:
 	void runOtherBridgeSequence();
 	void onTrapEvent();
 	void dropCeilingTrap();
+	void cutTrapChains();
 	void onMonstersWayEnd();
 	void onTrapsWayEnd();
 
@@ -134,6 +135,8 @@ private:
 	EventBody* _trapsAchiEventBody = nullptr;
 	bool _monstersWayDone = false;
 	bool _trapsWayDone = false;
+	// The ceiling trap's chains are cut: it fell, and a reload keeps it down.
+	bool _trapDropped = false;
 	Tardis* _tardis = nullptr;
 	bool _endStarted = false;
 };
