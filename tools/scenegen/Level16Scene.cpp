@@ -216,7 +216,8 @@ void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 		const std::string n = std::to_string(i);
 		const int fly = scene.onSurface("LarvaFly" + n, "LarvaFly", level.next("LarvaFly"), 30.0f + 2.0f * i, 4.0f,
 		                                std::string(), b2_dynamicBody);
-		scene.box(fly, 0.3f, 0.3f, true);
+		// The fly's whole body is its sting: it dives at the hero and bites where it meets him.
+		scene.flag(scene.box(fly, 0.3f, 0.3f, true), "DamageFixture");
 		level.skeleton(fly, "creatures/LarvaFly/skeleton", "Animation", 0.8f, 2.2f, "Fly", std::string(), false);
 		for (const char* effect : {"LarvaFlyBirthAwake", "LarvaFlyBirth", "LarvaFlyDeath"})
 			level16Emitter(level, effect + n, 30.0f + 2.0f * i);
