@@ -125,8 +125,8 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 }
 
 // Each bite kills. A hero who plays the fight as in the play-through and then only stands and
-// waits is killed by the brood of its phase: the small larvae after the first third of the
-// boss's life, the thrown flies in the last third.
+// waits is killed: by the larva itself before any beam has stunned it, by the small larvae after
+// the first third of its life, by the thrown flies in the last third.
 class Level16Brood : public Level16PlayThrough
 {
 protected:
@@ -141,6 +141,11 @@ protected:
 		EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), attacker), hurtBy.end()) << attacker << " did not bite";
 	}
 };
+
+TEST_F(Level16Brood, TheLarvaBitesAHeroWhoLightsNoBeams)
+{
+	expectBittenBy("level16_bitten_larva.txt", "Larva");
+}
 
 TEST_F(Level16Brood, TheSmallLarvaeBiteAHeroWhoStrikesNone)
 {
