@@ -467,6 +467,9 @@ void Level16Logic::startBossFight()
 		// in the last moments of its dive, it would come back in another state than it was kept.
 		BossLarvaHandler* handler = _bossHandler.get();
 		runAct(new ConditionAct([this, handler](float) {
+			// A hero killed in the meantime is not saved dead.
+			if (_player && _player->isDead())
+				return true;
 			if (!handler->isBossUnderground())
 				return false;
 			saveState();
