@@ -216,7 +216,8 @@ void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 		const std::string n = std::to_string(i);
 		const int fly = scene.onSurface("LarvaFly" + n, "LarvaFly", level.next("LarvaFly"), 30.0f + 2.0f * i, 4.0f,
 		                                std::string(), b2_dynamicBody);
-		scene.box(fly, 0.3f, 0.3f, true);
+		// The fly's whole body is its sting: it dives at the hero and bites where it meets him.
+		scene.flag(scene.box(fly, 0.3f, 0.3f, true), "DamageFixture");
 		level.skeleton(fly, "creatures/LarvaFly/skeleton", "Animation", 0.8f, 2.2f, "Fly", std::string(), false);
 		for (const char* effect : {"LarvaFlyBirthAwake", "LarvaFlyBirth", "LarvaFlyDeath"})
 			level16Emitter(level, effect + n, 30.0f + 2.0f * i);
@@ -232,6 +233,14 @@ void otherBro(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.otherSword(main, b2Vec2(0.5f, 0.0f));
 	level.skeleton(main, "OtherBro/skeleton", "Other", 1.9f, 2.0f, "StandEmpty", "Other");
 }
+/// The bones the hero breaks out of at the opening, and the burst of their break. Written last,
+/// after the fight's bodies, so that the fight's bodies keep their order.
+void act2Props(PlanetLevelBuilder& level)
+{
+	const int bones = level.thing("Act2Bones", "Act2Bones", 100.0f, 0.8f, 0.8f, true);
+	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
+	level16Emitter(level, "Act2Crash", 100.0f);
+}
 } // namespace
 
 bool writeLevel16Scene(const std::string& path)
@@ -246,5 +255,6 @@ bool writeLevel16Scene(const std::string& path)
 	floodlights(scene, level);
 	broods(scene, level);
 	otherBro(scene, level);
+	act2Props(level);
 	return scene.write(path);
 }

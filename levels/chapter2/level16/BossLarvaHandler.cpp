@@ -139,6 +139,11 @@ bool BossLarvaHandler::start()
 	return false;
 }
 
+bool BossLarvaHandler::isBossUnderground() const
+{
+	return _boss && _boss->getStateId() == kBossUnderGround;
+}
+
 void BossLarvaHandler::restartUnderground()
 {
 	_undergroundTimer.reset();

@@ -99,6 +99,8 @@ public:
 	bool isRageOnRelease() const { return _rageOnRelease; }
 	const std::vector<LarvaFly*>& getFreeFlies() const { return _freeFlies; }
 	const RandomTimer& getUndergroundTimer() const { return _undergroundTimer; }
+	/// The boss lies under the ground, where a continue puts it back.
+	bool isBossUnderground() const;
 
 	/// Called when the fight enters a new phase.
 	std::function<void()> levelHook;

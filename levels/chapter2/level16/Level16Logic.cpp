@@ -456,7 +456,6 @@ void Level16Logic::startBossFight()
 	if (_player && _player->isDead())
 		return;
 	_introFinished = true;
-	saveState();
 	if (_boss)
 		_boss->onSmashGroundHit = nullptr;
 	if (_bossHandler)
@@ -464,7 +463,21 @@ void Level16Logic::startBossFight()
 		addLogicHandler(_bossHandler.get());
 		// The level keeps the handler: it is not one of the handlers the base deletes.
 		disownLogicHandler(_bossHandler.get());
+		// The fight is saved once the larva lies under the ground, where a continue puts it; saved
+		// in the last moments of its dive, it would come back in another state than it was kept.
+		BossLarvaHandler* handler = _bossHandler.get();
+		runAct(new ConditionAct([this, handler](float) {
+			// A hero killed in the meantime is not saved dead.
+			if (_player && _player->isDead())
+				return true;
+			if (!handler->isBossUnderground())
+				return false;
+			saveState();
+			return true;
+		}));
 	}
+	else
+		saveState();
 }
 
 // ---- the boss ----
@@ -500,7 +513,9 @@ void Level16Logic::setupBoss()
 	_boss->onGrowlStop = [this]() { rampShader(static_cast<int>(Level16Shader::RgbShift), 0.0f, 0.5f); };
 	_boss->onCrawlHit = [this]() { onBossCrawlHit(); };
 	_princessGrave = findNamed<FloverGrave>("PrincessGrave");
-	if (_princessGrave)
+	// A continued level's grave keeps the state it was saved in: only a grave still in its roots
+	// gets its flowers.
+	if (_princessGrave && _princessGrave->getState() == 0)
 		_princessGrave->setFlovers();
 	_bossHandler = std::make_unique<BossLarvaHandler>(_boss, _player, _smallLarvae, _flyLarvae, _cameraNode);
 	_bossHandler->levelHook = [this]() { onBossPhaseChanged(); };

@@ -124,4 +124,37 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 	expectLevelEnd("Hospital 2", "the level did not end");
 }
 
+// Each bite kills. A hero who plays the fight as in the play-through and then only stands and
+// waits is killed: by the larva itself before any beam has stunned it, by the small larvae after
+// the first third of its life, by the thrown flies in the last third.
+class Level16Brood : public Level16PlayThrough
+{
+protected:
+	void expectBittenBy(const char* recording, const std::string& attacker)
+	{
+		// As in the play-through, the fight's draws come from the shared generator's start state.
+		engine::RandomHelper::getEngine().seed(1);
+		openStore();
+		ASSERT_NE(build(), nullptr);
+		ASSERT_TRUE(play(recording, [&]() { return !reported("deaths", "kind").empty(); }, 60 * 60));
+		const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+		EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), attacker), hurtBy.end()) << attacker << " did not bite";
+	}
+};
+
+TEST_F(Level16Brood, TheLarvaBitesAHeroWhoLightsNoBeams)
+{
+	expectBittenBy("level16_bitten_larva.txt", "Larva");
+}
+
+TEST_F(Level16Brood, TheSmallLarvaeBiteAHeroWhoStrikesNone)
+{
+	expectBittenBy("level16_bitten_small.txt", "LarvaSmall");
+}
+
+TEST_F(Level16Brood, TheFliesStingAHeroWhoStaysPut)
+{
+	expectBittenBy("level16_stung.txt", "LarvaFly");
+}
+
 } // namespace level16playthrough

@@ -286,7 +286,12 @@ TEST_F(Level16Script, AContinueIntoTheFightRunsTheHandlerAndKeepsTheArrivalDone)
 	logic->onEventBodyReached();
 	logic->setMusicConfig(1);
 	logic->startBossFight();
+	// The fight is saved once the larva lies under the ground.
+	for (int frame = 0; frame < 60 * 10 && !logic->getBossHandler()->isBossUnderground(); ++frame)
+		_frames.step();
+	_frames.step();
 	logic->getStateStorage()->waitForWrites();
+	ASSERT_TRUE(logic->getBossHandler()->isBossUnderground());
 
 	_frames.runScene();
 	_frames.step(2);
