@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/contracts/DraggableObject.h"
+#include "view/lights/LensFlareOverlapObject.h"
 #include "world/damage/DamageEntity.h"
 #include "world/entities/LogicEntity.h"
 #include "world/objects/DefaultWorldObject.h"
@@ -17,7 +18,11 @@ struct RaycastResult;
 
 /// A two-wheeled cart the player pushes and pulls on its motor-driven wheels; it stops at
 /// rising ground, rides on lifts and hurts what it hits at speed.
-class DraggableCart final : public DefaultWorldObject, public LogicEntity, public DamageEntity, public DraggableObject
+class DraggableCart final : public DefaultWorldObject,
+                            public LogicEntity,
+                            public DamageEntity,
+                            public DraggableObject,
+                            public LensFlareOverlapObject
 {
 public:
 	DraggableCart();
@@ -47,6 +52,8 @@ public:
 
 	/// The lens flare hides while it overlaps this fixture.
 	b2Fixture* getLensFlareOverlapFixture() const { return _draggableFixture; }
+	// LensFlareOverlapObject: the frame, as above, once a level registers the cart.
+	b2Fixture* getOverlapFixture() override { return _draggableFixture; }
 
 	b2Fixture* getBlockLeft() const { return _blockLeft; }
 	b2Fixture* getBlockRight() const { return _blockRight; }

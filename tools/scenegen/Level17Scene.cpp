@@ -1,7 +1,8 @@
 // Level 17 ("lvl17.json"), described in metres and degrees round its planet. The hero wakes in
 // the ruined church at the top, with the grave mountain behind (right), and walks left
-// (anticlockwise): the phantom bridge, the phantom lift and its lever, the cart lift between
-// its two doors with the cart on it, the statue, the Home, and the closed exit gate beyond.
+// (anticlockwise): up two steps to a ledge, over the chasm by the phantom bridge that only his
+// light makes solid, down from the far ledge, then the phantom lift and its lever, the cart lift
+// between its two doors with the cart on it, the statue, the Home, and the closed exit gate.
 // The cart machinery runs on a rail of its own: its bodies meet one another, not the hero.
 #include "Level17Scene.h"
 #include "PlanetLevelBuilder.h"
@@ -17,6 +18,21 @@ constexpr float kRadius = 16.0f;
 constexpr int16 kRailGroup = 2;
 constexpr int16 kRailWatchGroup = 3;
 const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+// The ledges either side of the chasm: higher than a jump from its floor, and the chasm wider
+// than a running jump, so only the mended bridge leads on.
+constexpr float kLedgeTop = 3.0f;
+constexpr float kNearLedgePolar = 100.0f;
+constexpr float kFarLedgePolar = 124.1f;
+constexpr float kLedgeHalfWidth = 1.0f;
+constexpr float kBridgePolar = 112.06f;
+constexpr float kBridgeHalfWidth = 3.0f;
+// Everything past the chasm stands this much further round than it first did.
+constexpr float kPastChasm = 30.0f;
+// The cart lift's top station: its track starts a hand's width past the raised cabin's edge,
+// with the floor of the raised cabin.
+constexpr float kTrackTop = 4.55f;
+constexpr float kTrackPolar = 155.35f;
+constexpr float kTrackHalfWidth = 1.67f;
 
 std::string level17CameraPoint(int order)
 {
@@ -49,7 +65,8 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 std::string(), b2_kinematicBody);
 	scene.box(aura, 0.5f, 0.5f, true);
 	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
+	// Past the chasm, by the phantom lift's lever.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 133.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
 
@@ -99,14 +116,27 @@ void graves(PlanetLevelBuilder& level)
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "GraveCliffImage");
 }
 
-/// The phantom bridge over the dip, and the phantom lift with the lever that holds its motor.
+/// The steps up to the near ledge, the chasm, and the far ledge the hero drops from.
+void chasm(PlanetLevelBuilder& level)
+{
+	level.block("ChurchStepLow", 93.0f, 0.5f, 1.0f);
+	level.block("ChurchStepHigh", 96.0f, 0.5f, 2.0f);
+	level.block("ChasmNearLedge", kNearLedgePolar, kLedgeHalfWidth, kLedgeTop);
+	level.block("ChasmFarLedge", kFarLedgePolar, kLedgeHalfWidth, kLedgeTop);
+}
+
+/// The phantom bridge over the chasm, and the phantom lift with the lever that holds its motor.
 void phantoms(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int bridge = level.thing("BridgePhantom", "BridgePhantom", 98.0f, 1.5f, 0.1f, true);
-	scene.applicable(scene.box(bridge, 1.5f, 0.3f, true, "BridgeFixture"), kActionSpot);
-	level.skeleton(bridge, "BridgePhantom/skeleton", "Animation", 0.3f, 1.0f, "Broken", std::string(), false);
+	// Its ends meet the ledges' edges at their height, its middle sagging with the planet's
+	// curve; it is solid only while the light mends it.
+	const int bridge = scene.onSurface("BridgePhantom", "BridgePhantom", level.next("BridgePhantom"), kBridgePolar,
+	                                   kLedgeTop - 0.361f);
+	scene.box(bridge, kBridgeHalfWidth, 0.15f, false, "BridgeFixture");
+	level.skeleton(bridge, "BridgePhantom/skeleton", "Animation", 0.6f, 1.0f, "Broken", std::string(), false);
 
-	const int pile = scene.onSurface("LiftPhantom", "LiftPhantom", level.next("LiftPhantom"), 104.0f, 0.2f);
+	const int pile =
+		scene.onSurface("LiftPhantom", "LiftPhantom", level.next("LiftPhantom"), 104.0f + kPastChasm, 0.2f);
 	scene.box(pile, 0.1f, 0.2f, true);
 	const int cabin = scene.part(pile, "LiftCabinBody", b2Vec2(0.0f, 3.0f), b2_dynamicBody);
 	onRail(scene.box(cabin, 1.0f, 0.15f, false));
@@ -114,18 +144,19 @@ void phantoms(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(pile, "LiftPhantomPile/skeleton", "LiftPileAnimation", 6.0f, 0.6f, "Broken");
 	level.skeleton(cabin, "LiftPhantomCabin/skeleton", "LiftCabinAnimation", 1.8f, 0.7f, "Broken", std::string(),
 	               false);
-	const int lever = scene.onSurface("LiftLever", "Lever", level.next("Lever"), 101.5f, 0.5f);
+	const int lever = scene.onSurface("LiftLever", "Lever", level.next("Lever"), 101.5f + kPastChasm, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
 }
 
 /// A door of the cart lift: a frame above the rail and its leaf on a rail of its own.
-void arenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+void arenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift = 4.0f,
+               float halfThickness = 0.2f)
 {
-	const int frame = scene.onSurface(name, "ArenaDoor", level.next("ArenaDoor"), polar, 4.0f);
+	const int frame = scene.onSurface(name, "ArenaDoor", level.next("ArenaDoor"), polar, lift);
 	scene.box(frame, 0.1f, 0.1f, true);
 	const int leaf = scene.part(frame, "Door", b2Vec2(0.0f, -2.0f), b2_dynamicBody);
-	onRail(scene.box(leaf, 0.2f, 1.4f, false));
+	onRail(scene.box(leaf, halfThickness, 1.4f, false));
 	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "Joint", 0.0f, 2.0f, 1.5f, 1.0e4f);
 	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, name + "Image");
 	level.particles(frame, "ground_dust.plist", 1.0f, -4.0f, "Dust");
@@ -135,14 +166,17 @@ void arenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string&
 /// indicator and the wall button, the upper door, the event bodies and the blocker.
 void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	arenaDoor(scene, level, "DoorDown", 106.5f);
-	const float polar = 114.0f;
+	arenaDoor(scene, level, "DoorDown", 135.0f);
+	const float polar = 114.0f + kPastChasm;
 	const int shaft = scene.onSurface("CartLift", "CartLift", level.next("CartLift"), polar, 0.3f);
 	scene.box(shaft, 0.1f, 0.1f, true);
 	const int cabin = scene.part(shaft, "CabinBody", b2Vec2(0.0f, 0.1f), b2_dynamicBody);
 	// The sensor counts the wheels over the middle of the floor: a cart pushed half off still
 	// stands on the floor with one wheel out of the count.
-	onRail(scene.box(cabin, 1.8f, 0.15f, false));
+	// The hero rides the floor up with the cart.
+	b2Fixture* floor = scene.box(cabin, 2.2f, 0.15f, false);
+	onRail(floor, kRailWatchGroup);
+	scene.ground(floor, "METAL");
 	onRail(scene.box(cabin, 0.6f, 0.15f, true, std::string(), "WheelSensor", b2Vec2(0.0f, 0.3f)));
 	scene.prismatic(shaft, cabin, b2Vec2(0.0f, 1.0f), "CartLiftJoint", 0.0f, 4.0f, 2.0f, 1.0e5f);
 	level.image(cabin, "textures/objects/machines/cart_lift_cabin.png", 0.6f, 0.9f, "CartLiftImage");
@@ -153,7 +187,12 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int bed = scene.onSurface("Cart", "DraggableCart", cartId, polar, 1.25f, std::string(), b2_dynamicBody);
 	onRail(scene.box(bed, 0.1f, 0.05f, false));
 	const int frame = scene.part(bed, "DraggableBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	onRail(scene.box(frame, 0.7f, 0.2f, false, std::string(), "DraggableFixture"));
+	// The hero pushes the frame and grabs it; the wheels keep to the rail.
+	onRail(scene.box(frame, 0.7f, 0.2f, false, std::string(), "DraggableFixture"), kRailWatchGroup);
+	// Its bumper, on the rail alone: it strikes what stands on the rail, never the hero.
+	b2Fixture* bumper = scene.box(frame, 0.75f, 0.2f, true);
+	onRail(bumper);
+	scene.flag(bumper, "DamageFixture");
 	scene.weld(frame, bed, "CartWeld");
 	level.image(frame, "textures/objects/machines/cart.png", 0.8f, 1.1f, "CartImage");
 	for (const char* side : {"Left", "Right"})
@@ -169,44 +208,55 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int enter = scene.onSurface("CartEnterEventBody", "CustomEventBody", level.next("CustomEventBody"), polar,
 	                                  1.0f, watchCart);
 	onRail(scene.box(enter, 0.3f, 1.0f, true), kRailWatchGroup);
-	// At the top station, where the cart rolls off the raised cabin; the blocker rises between
-	// the cabin and the cart once it is out.
-	const int exit = scene.onSurface("CartExitEventBody", "CustomEventBody", level.next("CustomEventBody"), 122.0f,
-	                                 5.0f, watchCart);
+	// The top station: a track from the raised cabin's edge past the statue's holder, level with
+	// the floor at the top, that both the cart and the hero use. Once the cart is out on it the
+	// blocker rises between the cabin and the cart.
+	const int track = scene.onSurface("CartTrack", "Object", level.next("Object"), kTrackPolar, kTrackTop - 0.15f);
+	onRail(scene.box(track, kTrackHalfWidth, 0.15f, false), kRailWatchGroup);
+	scene.ground(scene.body(track)->GetFixtureList(), "STONE");
+	level.image(track, "textures/menu/rock.png", 0.3f, 1.0f, "CartTrackImage");
+	const int exit = scene.onSurface("CartExitEventBody", "CustomEventBody", level.next("CustomEventBody"), 156.5f,
+	                                 kTrackTop + 0.45f, watchCart);
 	onRail(scene.box(exit, 0.3f, 1.0f, true), kRailWatchGroup);
-	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 121.0f, 5.0f);
-	onRail(scene.box(blocker, 0.2f, 0.6f, false));
-	const int indicator = level.thing("CartLiftIndicator", "CartLiftIndicator", 111.5f, 0.2f, 2.5f, true);
+	// The rail's end stop past the statue: the cart stays up on the track.
+	const int stop = scene.onSurface("CartTrackStop", "Object", level.next("Object"), 159.9f, kTrackTop + 0.4f);
+	onRail(scene.box(stop, 0.1f, 0.4f, false));
+	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 151.1f, kTrackTop + 0.6f);
+	onRail(scene.box(blocker, 0.15f, 0.6f, false));
+	const int indicator = level.thing("CartLiftIndicator", "CartLiftIndicator", 139.0f, 0.2f, 2.5f, true);
 	level.skeleton(indicator, "CartLiftIndicator/skeleton", "Animation", 0.6f, 1.5f, "Yellow", std::string(), false);
-	const int button = scene.onSurface("LiftButton", "ButtonCatcher", level.next("ButtonCatcher"), 111.5f, 1.0f);
+	const int button = scene.onSurface("LiftButton", "ButtonCatcher", level.next("ButtonCatcher"), 139.0f, 1.0f);
 	scene.applicable(scene.box(button, 0.4f, 1.0f, true), kActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On", std::string(), false);
-	arenaDoor(scene, level, "DoorUp", 123.5f);
+	// In the seam between the raised cabin and the track: lowered, its leaf is under the track.
+	arenaDoor(scene, level, "DoorUp", 150.4f, kTrackTop + 0.35f, 0.08f);
 }
 
 /// The statue the cart smashes into, and the way home: the Home with its lantern and camera
 /// point, then the exit gate, closed, and the cliff.
 void home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int statue = level.thing("OtherStatue", "OtherStatue", 127.0f, 0.5f, 1.2f, true);
+	const int statue = level.thing("OtherStatue", "OtherStatue", 127.0f + kPastChasm, 0.5f, 1.2f, true);
 	level.image(statue, "textures/objects/other_statue.png", 2.4f, 0.8f, "OtherStatueImage");
 	const int holder = scene.part(statue, "LeftHolderBody", b2Vec2(-0.6f, 4.2f));
-	onRail(scene.box(holder, 0.2f, 0.4f, false, std::string(), "LeftHolderFixture"));
+	b2Fixture* held = scene.box(holder, 0.2f, 0.4f, false, std::string(), "LeftHolderFixture");
+	onRail(held);
+	scene.flag(held, "Damageable");
 	level.image(holder, "textures/objects/other_statue_holder.png", 0.8f, 0.9f, "OtherStatueHolderImage");
-	level17Emitter(level, "OtherStatueParticles", 127.0f);
+	level17Emitter(level, "OtherStatueParticles", 127.0f + kPastChasm);
 
-	const int house = level.thing("Home", "Home", 136.0f, 1.2f, 1.6f, true);
+	const int house = level.thing("Home", "Home", 136.0f + kPastChasm, 1.2f, 1.6f, true);
 	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");
-	level.actionSpot(house, 136.0f, 1.6f, 134.0f, 0.8f, 1.2f);
-	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 132.0f, 1.2f);
+	level.actionSpot(house, 136.0f + kPastChasm, 1.6f, 134.0f + kPastChasm, 0.8f, 1.2f);
+	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 132.0f + kPastChasm, 1.2f);
 	scene.box(lamp, 0.1f, 1.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
-	level.thing("HomeCameraPoint", "RadialCameraPoint", 136.0f, 0.2f, 0.2f, true, level17CameraPoint(3));
+	level.thing("HomeCameraPoint", "RadialCameraPoint", 136.0f + kPastChasm, 0.2f, 0.2f, true, level17CameraPoint(3));
 
-	const int gate = level.thing("GateExit", "Gate", 142.0f, 0.3f, 1.6f, false);
+	const int gate = level.thing("GateExit", "Gate", 142.0f + kPastChasm, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
-	const int cliff = level.thing("HomeCliff", "Object", 150.0f, 0.8f, 4.0f, false);
+	const int cliff = level.thing("HomeCliff", "Object", 150.0f + kPastChasm, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HomeCliffImage");
 }
 } // namespace
@@ -220,6 +270,7 @@ bool writeLevel17Scene(const std::string& path)
 	start(scene, level);
 	church(scene, level);
 	graves(level);
+	chasm(level);
 	phantoms(scene, level);
 	cartLift(scene, level);
 	home(scene, level);

@@ -11,6 +11,7 @@
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/world/BaseLevelWorld.h"
+#include "level/world/EffectsLayer.h"
 #include "level/world/FrontLayer.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundGroup.h"
@@ -195,6 +196,9 @@ void Level17Logic::setupCartLift()
 	auto* enter = findNamed<CustomEventBody>("CartEnterEventBody");
 	auto* exit = findNamed<CustomEventBody>("CartExitEventBody");
 	_cart = findNamed<DraggableCart>("Cart");
+	// The cart hides the lens flares it passes in front of, as the hero does.
+	if (EffectsLayer* effects = _cart && _world ? _world->getEffectsLayer() : nullptr)
+		effects->addOverlapObject(_cart);
 	_cartBlocker = findNamed<WorldObject>("CartBlocker");
 	applyCarBlocker();
 	if (_cartLift)

@@ -2,6 +2,8 @@
 
 #include "app/state/StateFileStorage.h"
 #include "level/controls/DefaultControllerListener.h"
+#include "level/world/BaseLevelWorld.h"
+#include "level/world/EffectsLayer.h"
 #include "levels/chapter3/level17/Level17Logic.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/lifts/CartLift.h"
@@ -133,4 +135,15 @@ TEST_F(Level17Scene, AContinueAfterTheCartLeftKeepsTheBlocker)
 	EXPECT_TRUE(again->isCarBlockerUsed());
 	EXPECT_TRUE(blockerEnabled());
 	EXPECT_EQ(again->getDefaultControllerListener()->mode, 0) << "the church falls again after a continue";
+}
+
+TEST_F(Level17Scene, TheCartHidesTheLensFlaresAsTheHeroDoes)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* cart = find<DraggableCart>("Cart");
+	ASSERT_NE(cart, nullptr);
+	const auto overlaps = _world->getEffectsLayer()->getOverlapObjects();
+	EXPECT_EQ(overlaps.count(cart), 1u);
+	EXPECT_EQ(cart->getOverlapFixture(), cart->getLensFlareOverlapFixture());
+	EXPECT_NE(cart->getOverlapFixture(), nullptr);
 }
