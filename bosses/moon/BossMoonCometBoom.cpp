@@ -42,7 +42,15 @@ void BossMoonCometBoom::place(float x, float y, float angle)
 {
 	if (!_mainBody)
 		return;
+	// The blast is a sensor, and a sensor strikes only as a touch begins: a hero who stood in the
+	// dust of the last blast would never be touched anew by this one. Set down afresh, the blast
+	// begins its touches again.
+	const bool enabled = _mainBody->IsEnabled();
+	if (enabled)
+		_mainBody->SetEnabled(false);
 	_mainBody->SetTransform(b2Vec2(x, y), angle);
+	if (enabled)
+		_mainBody->SetEnabled(true);
 	resetBodyInterpolation(BodyUserData::of(_mainBody));
 }
 

@@ -119,6 +119,24 @@ TEST_F(Level7MoonAttacks, TheFallingCometAndTheArmedBlastKillTheHeroTheyMeet)
 	EXPECT_TRUE(heroDiesHeldAt(player, _frames, [&] { return placeBoom(sky); }, 10)) << "the armed blast";
 }
 
+// The blast left lying where the last comet fell is only dust; when the next comet comes down
+// there, the blast goes off over a hero who stood in that dust all along, and kills him.
+TEST_F(Level7MoonAttacks, TheBlastGoingOffWhereTheHeroStandsInItsDustKillsHim)
+{
+	Level7Logic* logic = buildFresh();
+	ASSERT_NE(logic, nullptr);
+	Player* player = logic->getPlayer();
+	auto* boom = find<BossMoonCometBoom>("BossMoonCometBoom");
+	ASSERT_NE(boom, nullptr);
+	const b2Vec2 spot = player->getMainBody()->GetWorldPoint(b2Vec2(0.0f, 6.0f));
+	auto at = [&spot] { return spot; };
+	boom->place(spot.x, spot.y, 0.0f);
+	ASSERT_FALSE(heroDiesHeldAt(player, _frames, at, 10)) << "the dust";
+	boom->place(spot.x + 0.5f, spot.y, 0.0f);
+	boom->explode();
+	EXPECT_TRUE(heroDiesHeldAt(player, _frames, at, 10)) << "the blast over him";
+}
+
 // The blows the moon deals at close range reach the hero with the arm that swings: the left arm
 // and the right arm of the plain blow, the right arm of the last blow from the ground.
 TEST_F(Level7MoonAttacks, TheSwingingArmOfEachCloseBlowKillsTheHero)

@@ -23,6 +23,12 @@ class Level7PlayThrough : public ScriptedLevelFixture<Level7Logic>
 {
 protected:
 	Level7PlayThrough() : ScriptedLevelFixture(6, "level7.xml", "lvl7.json") {}
+
+	bool hurtBy(const std::string& attacker) const
+	{
+		const std::vector<std::string> classes = reported("hurtBy", "class");
+		return std::find(classes.begin(), classes.end(), attacker) != classes.end();
+	}
 };
 
 float polarOf(b2Body* body)
@@ -95,4 +101,20 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossMoon"), hurtBy.end()) << "the moon never hurt the hero";
 	expectCheckpoints(1);
 	expectLevelEnd("Hospital 1", "the Other's shovel did not end the level", {"LVL7_BOOS_MOON_KILLER"});
+}
+
+// A hero who waits under the flying moon is in the way of the comet it throws down.
+TEST_F(Level7PlayThrough, AFallingCometKillsTheHeroItMeets)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level7_comet.txt", [&]() { return hurtBy("BossMoonComet"); }, 60 * 40));
+	EXPECT_TRUE(hurtBy("BossMoonComet")) << "the comet missed the hero";
+}
+
+// A hero beside the spot where a comet comes down is caught in its blast.
+TEST_F(Level7PlayThrough, TheCometsBlastKillsTheHeroBesideItsFall)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level7_blast.txt", [&]() { return hurtBy("BossMoonCometBoom"); }, 60 * 40));
+	EXPECT_TRUE(hurtBy("BossMoonCometBoom")) << "the blast missed the hero";
 }
