@@ -41,8 +41,8 @@ using namespace level7playthrough;
 
 // The recorded keys bring the hero out of the light and take the battery from its cabinet; the
 // moon, woken in the first catcher, kills him once with its smash, and from the growl he fights on:
-// he keeps out of its comets and blows, leads it over a powered catcher after another and overloads
-// each under it, until the press at its last life brings the final grab. Thrown free, out of reach
+// comets throw him down but their blows miss him; he leads it over a powered catcher after another
+// and overloads each under it, until the press at its last life brings the final grab. Thrown free, out of reach
 // of its last blow, he crawls right, the Other comes and speaks, and the shovel ends the first
 // chapter into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
 TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
