@@ -29,8 +29,9 @@ protected:
 using level24playthrough::Level24PlayThrough;
 
 // The recorded keys bring the hero out of the light to the bell: one blow wakes the spider, whose
-// bite lights the eye lock and opens the gate; on to the Other: the meeting takes the keys, the knife's forced blow strikes him down, his last words are moved on and the portal's
-// ending hands over to the vision. When the scene changes, edit or re-record level24_playthrough.txt.
+// bite lights the eye lock and opens the gate; on to the Other: the meeting takes the keys, the
+// knife's forced blow strikes him down, his last words are moved on and the portal's ending hands
+// over to the vision. When the scene changes, edit or re-record level24_playthrough.txt.
 TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 {
 	Level24Logic* logic = build();
