@@ -1,16 +1,26 @@
 // Level 24 ("lvl24.json"), in metres and degrees round its planet, played with the knife. The hero
-// comes out of the light at the top (90°) and walks right (clockwise): the spider bell with its
-// eye lock over the open way, the spider gate, and the Other waiting at the end of the way. Behind
-// the start (left of it) stand the two armoured monsters.
+// comes out of the light at the top (90°) and walks right (clockwise): under the ledge where a
+// spider sleeps, the bell it answers, the eye lock over the spider gate shut across the way, and
+// the Other waiting at the end of the way before a cliff. Behind the start (left of it) stand the
+// two armoured monsters, the fast headless and the fly monster.
 #include "Level24Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace
 {
 constexpr float kLevel24Radius = 18.0f;
+constexpr float kLevel24Degrees = 3.14159265f / 180.0f;
+// Fixtures meet when their groups share a bit: the spider's jaws meet the ground's group and the
+// bell's solid part, which nothing else meets (the hero walks through the bell).
+constexpr int16 kLevel24BellGroup = 2;
+constexpr int16 kLevel24BiteGroup = 3;
+// A spider's body centre over the ground it walks on, and the top of the ledge it sleeps on.
+constexpr float kLevel24SpiderLift = 0.32f;
+constexpr float kLevel24LedgeLift = 3.4f;
 
 void level24Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
@@ -36,22 +46,142 @@ void level24Start(SceneWriter& scene, PlanetLevelBuilder& level)
 		level24Emitter(level, name, 90.0f);
 }
 
-/// The bell the spiders strike, its eye lock and the spider gate, left open on the way.
+/// A point lift metres over the ground at polar.
+b2Vec2 level24Point(float polar, float lift)
+{
+	const float r = kLevel24Radius + lift;
+	return b2Vec2(r * std::cos(polar * kLevel24Degrees), r * std::sin(polar * kLevel24Degrees));
+}
+
+/// One of a spider's route markers: a box on the ground the spider walks into.
+void level24Marker(SceneWriter& scene, int spider, const std::string& typeName, const std::string& name,
+                   int objectId, float polar, const std::string& custom = std::string())
+{
+	const b2Vec2 at = scene.body(spider)->GetLocalPoint(level24Point(polar, 0.5f));
+	const int marker = scene.part(spider, typeName, at);
+	scene.rename(marker, name);
+	scene.box(marker, 0.3f, 0.5f, true, typeName);
+	scene.number(marker, "ObjectID", objectId);
+	if (!custom.empty())
+		scene.text(marker, "CustomProperty", custom);
+}
+
+/// The spider asleep on a ledge over the way, its jaws on its back, with the skeleton of one on
+/// the ground so the picture sits on it up there and once it has come down.
+int level24Spider(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+{
+	const int body = scene.onSurface("SpiderBellGuard", "Spider", level.next("Spider"), polar,
+	                                 kLevel24LedgeLift + kLevel24SpiderLift,
+	                                 "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
+	                                 "\"StartGroupName\": \"One\", \"MovementGroups\": ["
+	                                 "{\"Name\": \"One\", \"BarriersId\": [1, 2]}]}",
+	                                 b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, 0.5f, 0.3f, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	const int jaws = scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
+	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
+	bite->SetDensity(0.1f);
+	scene.weld(body, jaws, "SpiderBellGuardJawsWeld");
+	scene.flag(bite, "DamageFixture");
+	b2Filter filter = bite->GetFilterData();
+	filter.groupIndex = kLevel24BiteGroup;
+	bite->SetFilterData(filter);
+	b2Body* placed = scene.body(body);
+	const b2Vec2 start = placed->GetPosition();
+	placed->SetTransform(level24Point(polar, kLevel24SpiderLift), placed->GetAngle());
+	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
+	placed->SetTransform(start, placed->GetAngle());
+	return body;
+}
+
+/// The bell the spiders strike, its eye lock and the spider gate shut across the way; above the
+/// way before them a ledge where the spider sleeps that a blow on the bell wakes.
 void level24BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int bell = scene.onSurface("SpiderBell", "Bell", level.next("Bell"), 72.0f, 0.7f, std::string(), b2_dynamicBody);
+	const int bell = scene.onSurface("SpiderBell", "Bell", level.next("Bell"), 60.0f, 0.7f, std::string(), b2_dynamicBody);
 	scene.box(bell, 0.5f, 0.7f, true);
 	const int anchor = scene.part(bell, "BellAnchor", b2Vec2(0.0f, 0.0f));
 	scene.box(anchor, 0.1f, 0.1f, true);
 	scene.weld(anchor, bell, "SpiderBellAnchor");
+	// The hero's blows land on the sensor; the spider's bite on the solid part only it meets.
 	scene.flag(scene.box(bell, 0.5f, 0.7f, true, "DamageFixture"), "Damageable");
+	b2Fixture* solid = scene.box(bell, 0.3f, 0.65f, false, "DamageFixture");
+	scene.flag(solid, "Damageable");
+	b2Filter filter = solid->GetFilterData();
+	filter.groupIndex = kLevel24BellGroup;
+	solid->SetFilterData(filter);
 	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
-	const int eye = level.thing("EyeLock", "EyeLock", 66.0f, 0.2f, 3.8f, true);
+
+	const int eye = level.thing("EyeLock", "EyeLock", 54.0f, 0.2f, 3.8f, true);
 	level.skeleton(eye, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.2f, "Closed", std::string(), false);
-	// A side gate: closed, it bars a nook off the way, not the way itself.
-	const int gate = level.thing("SpiderGate", "Gate", 64.0f, 0.3f, 1.6f, true);
+	// Shut, it bars the only way on to the Other.
+	const int gate = level.thing("SpiderGate", "Gate", 53.0f, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
+
+	const int ledge = level.thing("SpiderLedge", "Object", 73.0f, 2.4f, 0.2f, false);
+	scene.ground(scene.body(ledge)->GetFixtureList(), "STONE");
+	// Lifted over the hero's head: he walks beneath it.
+	scene.body(ledge)->SetTransform(level24Point(73.0f, kLevel24LedgeLift - 0.2f), scene.body(ledge)->GetAngle());
+	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
+	const int spider = level24Spider(scene, level, 72.0f);
+	// Once it has come down to the bell it keeps watch before it.
+	level24Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier1", 1, 65.0f);
+	level24Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier2", 2, 62.8f);
+	// Where an alarm sends it: the bell, to bite it.
+	level24Marker(scene, spider, "AlarmBarrier", "SpiderBellAlarm", 0, 70.0f,
+	              "{\"Action\": \"Attack\", \"ActionCount\": 1}");
+}
+
+/// A creature of the Other's kinds behind the start: its weapon, its skeleton and its emitters.
+int level24Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
+                    float polar, float halfWidth, float halfHeight, const std::string& custom)
+{
+	const int body = scene.onSurface(name, type, level.next(type), polar, halfHeight + 0.05f, custom, b2_dynamicBody);
+	scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = scene.box(body, halfWidth, halfHeight, false, "Main");
+	main->SetFriction(0.0f);
+	scene.flag(main, "Damageable");
+	return body;
+}
+
+void level24CreatureWeapon(SceneWriter& scene, int body, const std::string& part)
+{
+	const int weapon = scene.part(body, part, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+	// Not a sensor: the damage pass asks a weapon again at every step it touches.
+	b2Fixture* blade = scene.box(weapon, 0.2f, 0.2f, false, part);
+	blade->SetDensity(0.1f);
+	scene.flag(blade, "DamageFixture");
+}
+
+void level24HeadlessFast(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+{
+	const std::string name = "HeadlessFast1";
+	const int body = level24Creature(scene, level, name, "HeadlessFast", polar, 0.35f, 0.9f, std::string());
+	level24CreatureWeapon(scene, body, "DamageBody");
+	level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit",
+	               "HeadlessFastImage");
+	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
+		level24Emitter(level, name + suffix, polar);
+}
+
+void level24FlyMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+{
+	const std::string name = "FlyMonster1";
+	const int body = level24Creature(scene, level, name, "FlyMonster", polar, 0.4f, 0.8f,
+	                                 "{\"State\": \"SIT\", \"Life\": 2, \"MinWakeUpDistance\": 5.0, "
+	                                 "\"MinAttackDistance\": 3.0}");
+	level24CreatureWeapon(scene, body, "DamageBody1");
+	level24CreatureWeapon(scene, body, "DamageBody2");
+	level.skeleton(body, "creatures/FlyMonster/skeleton", "FlyMonster", 1.8f, 2.0f, "Sit", "FlyMonster");
+	level.particles(body, "pile_landing_dust.plist", 1.0f, 0.0f, "DamageParticles1");
+	level.particles(body, "pile_landing_dust.plist", 1.0f, 0.0f, "DamageParticles2");
+	level.particles(body, "pile_dust.plist", 1.0f, 0.0f, "DustLeft");
+	level.particles(body, "pile_dust.plist", 1.0f, 0.0f, "DustRight");
+	for (const char* suffix : {"HitParticles", "Parts"})
+		level24Emitter(level, name + suffix, polar);
 }
 
 void level24ArmorMonster(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -93,6 +223,11 @@ void level24Other(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
 	level24Emitter(level, "OtherBlood", 38.5f);
+	// The two flares of the ending: the aura of his death and the portal it opens.
+	level.particles(other, "boss_larva_dead_aura.plist", 2.0f, 0.0f, "DeadAura");
+	level.particles(other, "portal.plist", 2.0f, 0.0f, "FinalAura");
+	// Beyond him a cliff closes the way round the planet.
+	level.block("FarCliff", 25.0f, 0.8f, 12.0f);
 }
 } // namespace
 
@@ -107,5 +242,7 @@ bool writeLevel24Scene(const std::string& path)
 	level24Other(scene, level);
 	level24ArmorMonster(scene, level, "ArmorMonster1", 140.0f);
 	level24ArmorMonster(scene, level, "ArmorMonster2", 160.0f);
+	level24HeadlessFast(scene, level, 200.0f);
+	level24FlyMonster(scene, level, 230.0f);
 	return scene.write(path);
 }

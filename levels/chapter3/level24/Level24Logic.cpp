@@ -121,7 +121,9 @@ void Level24Logic::setupLevel()
 		_portalDestroySound = sounds->createSound("PORTAL_DESTROY", SoundGroup::Game);
 	}
 	setupPlayerAppearance();
-	collectSpiders(*this);
+	// A blow on the bell calls these spiders to it.
+	const std::vector<Spider*> spiders = collectSpiders(*this);
+	setSpiders(std::vector<WorldObject*>(spiders.begin(), spiders.end()));
 	setupSpiderBell();
 	setupSpiderHandlers(*this);
 	ArmorMonsterSetup::setupArmorMonsters(this);

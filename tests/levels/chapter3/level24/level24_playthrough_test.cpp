@@ -3,6 +3,8 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "levels/chapter3/level24/Level24Logic.h"
 #include "media/video/VideoScene.h"
+#include "creatures/spider/Spider.h"
+#include "objects/doors/Gate.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
@@ -26,9 +28,10 @@ protected:
 
 using level24playthrough::Level24PlayThrough;
 
-// The recorded keys bring the hero out of the light and right to the Other: the meeting takes the
-// keys, the knife's forced blow strikes him down, his last words are moved on and the portal's
-// ending hands over to the vision. When the scene changes, edit or re-record level24_playthrough.txt.
+// The recorded keys bring the hero out of the light to the bell: one blow wakes the spider, whose
+// bite lights the eye lock and opens the gate; on to the Other: the meeting takes the keys, the
+// knife's forced blow strikes him down, his last words are moved on and the portal's ending hands
+// over to the vision. When the scene changes, edit or re-record level24_playthrough.txt.
 TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 {
 	Level24Logic* logic = build();
@@ -42,14 +45,18 @@ TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
 		                 {
 			                 const b2Vec2 p = player->getMainBody()->GetPosition();
-			                 std::printf("frame %d polar %.1f state %d other %d dialog '%s'\n", frame - 1,
-			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                 const b2Vec2 s = find<Spider>("SpiderBellGuard")->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f state %d spider %.1f %.1f gate %d other %d dialog '%s'\n",
+			                             frame - 1, std::atan2(p.y, p.x) * 57.29578f,
+			                             static_cast<int>(player->getStateType()), std::atan2(s.y, s.x) * 57.29578f,
+			                             s.Length(), find<Gate>("SpiderGate")->getState(),
 			                             logic->getOther()->getStateId(), currentDialog(logic).c_str());
 		                 }
 		                 return logic->getVideoScene() &&
 		                        logic->getVideoScene()->getVideoId() == level24playthrough::kLevel24VisionVideo;
 	                 },
-	                 60 * 20));
+	                 60 * 40));
+	EXPECT_TRUE(logic->getEyeLockOpener()->isOpened()) << "the spider's bite on the bell opened no gate";
 	// The ending and the vision are kept in no record.
 	EXPECT_TRUE(logic->isEndingRunning()) << "the Other's death did not start the ending";
 	ASSERT_NE(logic->getVideoScene(), nullptr);
