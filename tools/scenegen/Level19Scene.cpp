@@ -19,9 +19,6 @@ constexpr float kLevel19Degrees = 3.14159265f / 180.0f;
 // Fixtures meet when their groups share a bit: the spiders' jaws meet the ground's group and the
 // bell's solid part, which nothing else meets (the hero walks through the bell).
 constexpr int16 kLevel19BellGroup = 2;
-constexpr int16 kLevel19BiteGroup = 3;
-// A spider's body centre over the ground it walks on.
-constexpr float kLevel19SpiderLift = 0.32f;
 
 b2Vec2 level19Point(float polar, float lift)
 {
@@ -85,47 +82,6 @@ void level19TrapCorridor(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.floorButton("TrapButton", 70.0f, 1.5f, "TrapButtonImage");
 }
 
-/// One of a spider's route markers: a box on the ground the spider walks into.
-void level19Marker(SceneWriter& scene, int spider, const std::string& typeName, const std::string& name,
-                   int objectId, float polar, const std::string& custom = std::string())
-{
-	const b2Vec2 at = scene.body(spider)->GetLocalPoint(level19Point(polar, 0.5f));
-	const int marker = scene.part(spider, typeName, at);
-	scene.rename(marker, name);
-	scene.box(marker, 0.3f, 0.5f, true, typeName);
-	scene.number(marker, "ObjectID", objectId);
-	if (!custom.empty())
-		scene.text(marker, "CustomProperty", custom);
-}
-
-/// A spider on the ground with its jaws on its back.
-int level19Spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
-                  const std::string& custom, float lift = kLevel19SpiderLift)
-{
-	const int body = scene.onSurface(name, "Spider", level.next("Spider"), polar, lift, custom, b2_dynamicBody);
-	scene.body(body)->SetFixedRotation(true);
-	b2Fixture* main = scene.box(body, 0.5f, 0.3f, false, "Main");
-	main->SetFriction(0.0f);
-	scene.flag(main, "Damageable");
-	// The jaws ride on its back, welded there.
-	const int jaws = scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
-	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
-	bite->SetDensity(0.1f);
-	scene.weld(body, jaws, name + "JawsWeld");
-	scene.flag(bite, "DamageFixture");
-	b2Filter filter = bite->GetFilterData();
-	filter.groupIndex = kLevel19BiteGroup;
-	bite->SetFilterData(filter);
-	// Its skeleton stands on the ground under the body; one asleep on a ledge gets the skeleton of
-	// one on the way, so the picture sits on the body up there and once it has come down.
-	b2Body* placed = scene.body(body);
-	const b2Vec2 start = placed->GetPosition();
-	placed->SetTransform(level19Point(polar, kLevel19SpiderLift), placed->GetAngle());
-	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
-	placed->SetTransform(start, placed->GetAngle());
-	return body;
-}
-
 /// The pile on its moving block, hanging over the ground behind the start, its switcher, and
 /// the spider below it that the marked place sends round its second route.
 void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -143,14 +99,14 @@ void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.actionSpot(switcher, 104.0f, 0.6f, 104.0f, 0.6f, 0.8f);
 
 	const int spiderId = 0;
-	const int spider = level19Spider(
-		scene, level, "SpiderPile", 121.0f,
+	const int spider = level.spider(
+		"SpiderPile", 121.0f, PlanetLevelBuilder::kSpiderLift,
 		"{\"Speed\": 1.5, \"AlarmRadius\": 4.0, \"StartGroupName\": \"One\", \"MovementGroups\": ["
 		"{\"Name\": \"One\", \"BarriersId\": [1, 2]}, {\"Name\": \"Two\", \"BarriersId\": [3, 4]}]}");
-	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier1", 1, 125.0f);
-	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier2", 2, 117.0f);
-	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier3", 3, 128.0f);
-	level19Marker(scene, spider, "SpiderBarrier", "SpiderPileBarrier4", 4, 114.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier1", 1, 125.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier2", 2, 117.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier3", 3, 128.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier4", 4, 114.0f);
 	level.zone("SpiderPazzleEventBody", "CustomEventBody", 119.0f,
 	           "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " + std::to_string(spiderId) + "}");
 }
@@ -185,16 +141,15 @@ void level19BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	const b2Vec2 up = level19Point(47.0f, 3.2f);
 	scene.body(ledge)->SetTransform(up, scene.body(ledge)->GetAngle());
 	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
-	const int spider = level19Spider(scene, level, "SpiderBellGuard", 46.0f,
-	                                 "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
-	                                 "\"StartGroupName\": \"One\", \"MovementGroups\": ["
-	                                 "{\"Name\": \"One\", \"BarriersId\": [1, 2]}]}",
-	                                 3.4f + kLevel19SpiderLift);
+	const int spider = level.spider("SpiderBellGuard", 46.0f, 3.4f + PlanetLevelBuilder::kSpiderLift,
+	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
+	                                "\"StartGroupName\": \"One\", \"MovementGroups\": ["
+	                                "{\"Name\": \"One\", \"BarriersId\": [1, 2]}]}");
 	// Once it has come down to the bell it keeps watch before it.
-	level19Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier1", 1, 39.0f);
-	level19Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier2", 2, 36.8f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderBellBarrier1", 1, 39.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderBellBarrier2", 2, 36.8f);
 	// Where an alarm sends it: the bell, to bite it.
-	level19Marker(scene, spider, "AlarmBarrier", "SpiderBellAlarm", 0, 44.0f,
+	level.spiderMarker(spider, "AlarmBarrier", "SpiderBellAlarm", 0, 44.0f,
 	              "{\"Action\": \"Attack\", \"ActionCount\": 1}");
 }
 

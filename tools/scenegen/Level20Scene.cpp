@@ -22,7 +22,6 @@ constexpr float kLevel20Degrees = 3.14159265f / 180.0f;
 // Fixtures meet when their groups share a bit: the spider's jaws meet the ground's group and the
 // bells' solid parts, which nothing else meets (the hero walks through the bells).
 constexpr int16 kLevel20BellGroup = 2;
-constexpr int16 kLevel20BiteGroup = 3;
 // The boat hangs this far under its anchors, swings this many degrees either way, and rests here.
 constexpr float kLevel20BoatRope = 5.0f;
 constexpr float kLevel20BoatSwing = 40.0f;
@@ -387,19 +386,6 @@ void level20PowerCages(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 	scene.prismatic(piles, house, b2Vec2(0.0f, -1.0f), "PrismaticMechanismJoint", -2.6f, 0.0f, 0.0f, 1.0e5f);
 }
 
-/// One of a spider's route markers: a box on the ground the spider walks into.
-void level20Marker(SceneWriter& scene, int spider, const std::string& typeName, const std::string& name,
-                   int objectId, float polar, const std::string& custom = std::string())
-{
-	const b2Vec2 at = scene.body(spider)->GetLocalPoint(level20Point(polar, 0.5f));
-	const int marker = scene.part(spider, typeName, at);
-	scene.rename(marker, name);
-	scene.box(marker, 0.3f, 0.5f, true, typeName);
-	scene.number(marker, "ObjectID", objectId);
-	if (!custom.empty())
-		scene.text(marker, "CustomProperty", custom);
-}
-
 /// A bell on a fixed anchor: dynamic so the hero's blade meets it, welded so nothing pushes it.
 /// The hero's blows land on its sensor; the spider's bite on the solid part only the jaws meet.
 void level20Bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -440,36 +426,16 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.ground(scene.body(ledge)->GetFixtureList(), "STONE");
 	scene.body(ledge)->SetTransform(level20Point(260.0f, 3.2f), scene.body(ledge)->GetAngle());
 	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
-	const int spider = scene.onSurface("Spider", "Spider", level.next("Spider"), 260.0f, 3.4f + 0.32f,
-	                                   "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
-	                                   "\"StartGroupName\": \"Walk\", \"MovementGroups\": "
-	                                   "[{\"Name\": \"Walk\", \"BarriersId\": [1, 2]}]}",
-	                                   b2_dynamicBody);
-	scene.body(spider)->SetFixedRotation(true);
-	b2Fixture* main = scene.box(spider, 0.5f, 0.3f, false, "Main");
-	main->SetFriction(0.0f);
-	scene.flag(main, "Damageable");
-	// The jaws ride on its back, welded there.
-	const int jaws = scene.part(spider, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
-	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
-	bite->SetDensity(0.1f);
-	scene.weld(spider, jaws, "SpiderJawsWeld");
-	scene.flag(bite, "DamageFixture");
-	b2Filter filter = bite->GetFilterData();
-	filter.groupIndex = kLevel20BiteGroup;
-	bite->SetFilterData(filter);
-	// Its skeleton stands on the floor under the body; placed as if it stood on the way, the
-	// picture sits on the body on the ledge and once it has come down.
-	b2Body* placed = scene.body(spider);
-	const b2Vec2 onLedge = placed->GetPosition();
-	placed->SetTransform(level20Point(260.0f, 0.32f), placed->GetAngle());
-	level.skeleton(spider, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
-	placed->SetTransform(onLedge, placed->GetAngle());
+	// Asleep on the ledge until an alarm wakes it.
+	const int spider = level.spider("Spider", 260.0f, 3.4f + PlanetLevelBuilder::kSpiderLift,
+	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
+	                                "\"StartGroupName\": \"Walk\", \"MovementGroups\": "
+	                                "[{\"Name\": \"Walk\", \"BarriersId\": [1, 2]}]}");
 	// Once down it keeps watch under its ledge, behind the hero.
-	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier1", 1, 261.5f);
-	level20Marker(scene, spider, "SpiderBarrier", "SpiderBarrier2", 2, 259.5f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderBarrier1", 1, 261.5f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderBarrier2", 2, 259.5f);
 	// Where an alarm sends it: the bell, to bite it.
-	level20Marker(scene, spider, "AlarmBarrier", "SpiderAlarm", 0, 260.0f, "{\"Action\": \"Attack\", \"ActionCount\": 1}");
+	level.spiderMarker(spider, "AlarmBarrier", "SpiderAlarm", 0, 260.0f, "{\"Action\": \"Attack\", \"ActionCount\": 1}");
 
 	// One spider bites with one strength, so one eye locks the gate.
 	const int lock = scene.onSurface("SpiderEyeLock", "EyeLock", 0, 270.0f, 3.5f);

@@ -17,9 +17,7 @@ constexpr float kLevel24Degrees = 3.14159265f / 180.0f;
 // Fixtures meet when their groups share a bit: the spider's jaws meet the ground's group and the
 // bell's solid part, which nothing else meets (the hero walks through the bell).
 constexpr int16 kLevel24BellGroup = 2;
-constexpr int16 kLevel24BiteGroup = 3;
-// A spider's body centre over the ground it walks on, and the top of the ledge it sleeps on.
-constexpr float kLevel24SpiderLift = 0.32f;
+// The top of the ledge the spider sleeps on.
 constexpr float kLevel24LedgeLift = 3.4f;
 
 void level24Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -53,49 +51,6 @@ b2Vec2 level24Point(float polar, float lift)
 	return b2Vec2(r * std::cos(polar * kLevel24Degrees), r * std::sin(polar * kLevel24Degrees));
 }
 
-/// One of a spider's route markers: a box on the ground the spider walks into.
-void level24Marker(SceneWriter& scene, int spider, const std::string& typeName, const std::string& name,
-                   int objectId, float polar, const std::string& custom = std::string())
-{
-	const b2Vec2 at = scene.body(spider)->GetLocalPoint(level24Point(polar, 0.5f));
-	const int marker = scene.part(spider, typeName, at);
-	scene.rename(marker, name);
-	scene.box(marker, 0.3f, 0.5f, true, typeName);
-	scene.number(marker, "ObjectID", objectId);
-	if (!custom.empty())
-		scene.text(marker, "CustomProperty", custom);
-}
-
-/// The spider asleep on a ledge over the way, its jaws on its back, with the skeleton of one on
-/// the ground so the picture sits on it up there and once it has come down.
-int level24Spider(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
-{
-	const int body = scene.onSurface("SpiderBellGuard", "Spider", level.next("Spider"), polar,
-	                                 kLevel24LedgeLift + kLevel24SpiderLift,
-	                                 "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
-	                                 "\"StartGroupName\": \"One\", \"MovementGroups\": ["
-	                                 "{\"Name\": \"One\", \"BarriersId\": [1, 2]}]}",
-	                                 b2_dynamicBody);
-	scene.body(body)->SetFixedRotation(true);
-	b2Fixture* main = scene.box(body, 0.5f, 0.3f, false, "Main");
-	main->SetFriction(0.0f);
-	scene.flag(main, "Damageable");
-	const int jaws = scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
-	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
-	bite->SetDensity(0.1f);
-	scene.weld(body, jaws, "SpiderBellGuardJawsWeld");
-	scene.flag(bite, "DamageFixture");
-	b2Filter filter = bite->GetFilterData();
-	filter.groupIndex = kLevel24BiteGroup;
-	bite->SetFilterData(filter);
-	b2Body* placed = scene.body(body);
-	const b2Vec2 start = placed->GetPosition();
-	placed->SetTransform(level24Point(polar, kLevel24SpiderLift), placed->GetAngle());
-	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
-	placed->SetTransform(start, placed->GetAngle());
-	return body;
-}
-
 /// The bell the spiders strike, its eye lock and the spider gate shut across the way; above the
 /// way before them a ledge where the spider sleeps that a blow on the bell wakes.
 void level24BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -126,13 +81,17 @@ void level24BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Lifted over the hero's head: he walks beneath it.
 	scene.body(ledge)->SetTransform(level24Point(73.0f, kLevel24LedgeLift - 0.2f), scene.body(ledge)->GetAngle());
 	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
-	const int spider = level24Spider(scene, level, 72.0f);
+	// Asleep on the ledge until a blow on the bell wakes it.
+	const int spider = level.spider("SpiderBellGuard", 72.0f, kLevel24LedgeLift + PlanetLevelBuilder::kSpiderLift,
+	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
+	                                "\"StartGroupName\": \"One\", \"MovementGroups\": ["
+	                                "{\"Name\": \"One\", \"BarriersId\": [1, 2]}]}");
 	// Once it has come down to the bell it keeps watch before it.
-	level24Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier1", 1, 65.0f);
-	level24Marker(scene, spider, "SpiderBarrier", "SpiderBellBarrier2", 2, 62.8f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderBellBarrier1", 1, 65.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderBellBarrier2", 2, 62.8f);
 	// Where an alarm sends it: the bell, to bite it.
-	level24Marker(scene, spider, "AlarmBarrier", "SpiderBellAlarm", 0, 70.0f,
-	              "{\"Action\": \"Attack\", \"ActionCount\": 1}");
+	level.spiderMarker(spider, "AlarmBarrier", "SpiderBellAlarm", 0, 70.0f,
+	                   "{\"Action\": \"Attack\", \"ActionCount\": 1}");
 }
 
 /// A creature of the Other's kinds behind the start: its weapon, its skeleton and its emitters.

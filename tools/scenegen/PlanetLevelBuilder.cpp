@@ -228,3 +228,45 @@ int PlanetLevelBuilder::sunkenButton(const std::string& name, float polar)
 	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
 	return plate;
 }
+
+b2Vec2 PlanetLevelBuilder::surfacePoint(float polar, float lift) const
+{
+	constexpr float kDegrees = 3.14159265f / 180.0f;
+	const float r = _scene.planetRadius() + lift;
+	return b2Vec2(r * std::cos(polar * kDegrees), r * std::sin(polar * kDegrees));
+}
+
+int PlanetLevelBuilder::spider(const std::string& name, float polar, float lift, const std::string& custom)
+{
+	const int body = _scene.onSurface(name, "Spider", next("Spider"), polar, lift, custom, b2_dynamicBody);
+	_scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = _scene.box(body, 0.5f, 0.3f, false, "Main");
+	main->SetFriction(0.0f);
+	_scene.flag(main, "Damageable");
+	const int jaws = _scene.part(body, "AttackBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
+	b2Fixture* bite = _scene.box(jaws, 0.4f, 0.2f, false, "Attack");
+	bite->SetDensity(0.1f);
+	_scene.weld(body, jaws, name + "JawsWeld");
+	_scene.flag(bite, "DamageFixture");
+	b2Filter filter = bite->GetFilterData();
+	filter.groupIndex = kBiteGroup;
+	bite->SetFilterData(filter);
+	b2Body* placed = _scene.body(body);
+	const b2Vec2 start = placed->GetPosition();
+	placed->SetTransform(surfacePoint(polar, kSpiderLift), placed->GetAngle());
+	skeleton(body, "creatures/Spider/skeleton", "Spider", 0.8f, 2.0f, "Wait", "Spider");
+	placed->SetTransform(start, placed->GetAngle());
+	return body;
+}
+
+void PlanetLevelBuilder::spiderMarker(int spider, const std::string& typeName, const std::string& name, int objectId,
+                                      float polar, const std::string& custom)
+{
+	const b2Vec2 at = _scene.body(spider)->GetLocalPoint(surfacePoint(polar, 0.5f));
+	const int marker = _scene.part(spider, typeName, at);
+	_scene.rename(marker, name);
+	_scene.box(marker, 0.3f, 0.5f, true, typeName);
+	_scene.number(marker, "ObjectID", objectId);
+	if (!custom.empty())
+		_scene.text(marker, "CustomProperty", custom);
+}

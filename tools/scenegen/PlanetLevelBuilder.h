@@ -60,8 +60,21 @@ public:
 	/// The Other's sword ("SwordBody"), a kinematic blade his swings move, on his body at offset:
 	/// it hurts what it strikes.
 	int otherSword(int other, const b2Vec2& offset);
+	/// A spider at lift over the ground (a ledge's height for one asleep up there), its jaws welded
+	/// on its back in their own collision group. Its skeleton is drawn as
+	/// standing on the way, so the picture sits on it up there and once it has come down.
+	int spider(const std::string& name, float polar, float lift, const std::string& custom);
+	/// One of a spider's route markers: a box on the ground at polar that the spider walks into.
+	void spiderMarker(int spider, const std::string& typeName, const std::string& name, int objectId, float polar,
+	                  const std::string& custom = std::string());
+	/// A spider's body centre over the ground it walks on.
+	static constexpr float kSpiderLift = 0.32f;
+	/// The collision group of the spiders' jaws.
+	static constexpr int16 kBiteGroup = 3;
 
 private:
+	b2Vec2 surfacePoint(float polar, float lift) const;
+
 	SceneWriter& _scene;
 	std::map<std::string, int> _ids;
 	std::string _skeletonRoot;
