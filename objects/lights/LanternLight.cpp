@@ -226,8 +226,15 @@ engine::Vec2 LanternLight::getLightPosition()
 
 ObjectState* LanternLight::save()
 {
+	// A lantern caught mid-blink is kept as what the blink ends in: a restored lantern has no
+	// blink to finish, and a checkpoint taken as a lamp comes on should bring it back lit.
+	State kept = _state;
+	if (kept == State::SwitchingOn)
+		kept = State::On;
+	else if (kept == State::SwitchingOff)
+		kept = State::Off;
 	Json::Value state(Json::objectValue);
-	state["State"] = static_cast<int>(_state);
+	state["State"] = static_cast<int>(kept);
 	return new ObjectState(state, &getStateKey());
 }
 
@@ -238,7 +245,12 @@ bool LanternLight::load(ObjectState* state)
 	const Json::Value value = state->getState();
 	if (!value.isObject() || !value["State"].isInt())
 		return true;
-	const int saved = value["State"].asInt();
+	int saved = value["State"].asInt();
+	// Older files kept the blink itself: it settles the way it was going.
+	if (saved == static_cast<int>(State::SwitchingOn))
+		saved = static_cast<int>(State::On);
+	else if (saved == static_cast<int>(State::SwitchingOff))
+		saved = static_cast<int>(State::Off);
 	const int current = static_cast<int>(_state);
 	if (saved == 1 && current != 1)
 		setOn();

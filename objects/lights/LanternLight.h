@@ -40,7 +40,7 @@ public:
 	bool isFlickering() override;
 	engine::Vec2 getLightPosition() override;
 
-	// IStateble: {"State": state number}
+	// IStateble: {"State": state number}, a blink kept as the state it ends in
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
 	bool isStateSaved() override { return true; }

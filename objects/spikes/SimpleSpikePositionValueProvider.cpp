@@ -1,5 +1,6 @@
 #include "objects/spikes/SimpleSpikePositionValueProvider.h"
 
+#include "app/state/ObjectState.h"
 #include "objects/spikes/Spike.h"
 
 #include <cmath>
@@ -31,4 +32,18 @@ void SimpleSpikePositionValueProvider::setValue(float value)
 	_value = value;
 	if (value <= kHarmlessHeight)
 		_state = kRestDown;
+}
+
+bool SimpleSpikePositionValueProvider::load(ObjectState* state)
+{
+	SpikePositionValueProvider::load(state);
+	const Json::Value record = state ? state->getState() : Json::Value();
+	if (!record.isObject())
+		return true;
+	// Its rest is a height given from outside (low is enough), not an end: the height stays as saved.
+	if (record["currentValue"].isNumeric())
+		_value = record["currentValue"].asFloat();
+	if (record["speed"].isNumeric())
+		holdMover(_value, record["speed"].asFloat());
+	return true;
 }

@@ -13,4 +13,7 @@ public:
 
 	void update(float) override {}
 	void setValue(float value) override;
+	/// Comes back at the height and with the mover's speed it was saved with, whatever its state:
+	/// its mover never runs.
+	bool load(ObjectState* state) override;
 };

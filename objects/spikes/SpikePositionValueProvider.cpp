@@ -35,6 +35,20 @@ void SpikePositionValueProvider::runTo(float target, float speed)
 		_mover = std::make_unique<SpeedIncreaser>(_value, target, speed);
 }
 
+void SpikePositionValueProvider::holdMover(float value, float speed)
+{
+	// A mover takes its sign from the way it has to go: start it a step back on the side the
+	// run came from and let it arrive, as a finished run is left in play.
+	if (!std::isfinite(speed) || speed == 0.0f)
+	{
+		_mover = std::make_unique<SpeedIncreaser>(value, value, 0.0f);
+		_mover->update(0.0f);
+		return;
+	}
+	_mover = std::make_unique<SpeedIncreaser>(speed > 0.0f ? value - 1.0f : value + 1.0f, value, speed);
+	_mover->update(2.0f / std::fabs(speed));
+}
+
 bool SpikePositionValueProvider::advance(float dt)
 {
 	const bool wasRunning = _mover->isRunning();
@@ -108,23 +122,30 @@ bool SpikePositionValueProvider::load(ObjectState* record)
 	_currentDelay = number(state, "_currentDelay", _currentDelay);
 	_totalDelay = number(state, "_totalDelay", _totalDelay);
 	SpikePositionValueProvider::setValue(number(state, "currentValue", _value));
-	const float speed = std::fabs(number(state, "speed", 0.0f));
+	const float speed = number(state, "speed", 0.0f);
 	if (state["_currentCommandIndex"].isInt())
 		_commandIndex = state["_currentCommandIndex"].asInt();
 	const int saved = state["state"].isInt() ? state["state"].asInt() : -1;
+	// At rest the mover still holds the speed of the run that brought it there.
 	if (saved == kRestDown)
+	{
 		setDown();
+		holdMover(kDown, speed);
+	}
 	else if (saved == kMovingDown)
 	{
 		_state = kMovingDown;
-		runTo(kDown, speed);
+		runTo(kDown, std::fabs(speed));
 	}
 	else if (saved == kMovingUp)
 	{
 		_state = kMovingUp;
-		runTo(kUp, speed);
+		runTo(kUp, std::fabs(speed));
 	}
 	else if (saved == kRestUp)
+	{
 		setUp();
+		holdMover(kUp, speed);
+	}
 	return true;
 }

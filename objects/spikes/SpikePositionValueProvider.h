@@ -48,6 +48,8 @@ public:
 protected:
 	/// Restarts the mover from the value toward the target; a run with no time or no way arrives at once.
 	void runTo(float target, float speed);
+	/// Leaves the mover arrived at the value, still holding the given signed speed.
+	void holdMover(float value, float speed);
 	/// Advances the mover; true when it has just reached its target.
 	bool advance(float dt);
 

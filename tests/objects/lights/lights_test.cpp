@@ -120,13 +120,51 @@ TEST(LanternLightTest, SwitchingBlinksOncePassesToTargetsAndSavesItsState)
 
 	loadState(lantern, member("State", 1));
 	EXPECT_EQ(lantern->getState(), 1);
-	for (int saved : {0, 2, 9})
-	{
-		loadState(lantern, member("State", saved));
-		EXPECT_EQ(lantern->getState(), 1) << saved;
-	}
+	loadState(lantern, member("State", 9));
 	loadState(lantern, member("State", "On"));
-	EXPECT_EQ(lantern->getState(), 1);
+	EXPECT_EQ(lantern->getState(), 1) << "unknown or wrongly typed states change nothing";
+}
+
+TEST(LanternLightTest, ALanternSavedMidBlinkComesBackAsTheBlinkEnds)
+{
+	Level level(lanternScene("", false));
+	auto* lantern = level.find<LanternLight>("Lantern");
+	ASSERT_NE(lantern, nullptr);
+	auto* skeleton = lantern->findSkeletonAnimation("LanternLight");
+
+	// Saved while it switches, the record already holds where the blink is going.
+	lantern->start();
+	ASSERT_EQ(lantern->getState(), 0);
+	const Json::Value switchingOn = savedState(lantern);
+	EXPECT_EQ(switchingOn, member("State", 1));
+	finish(skeleton);
+	lantern->stop();
+	ASSERT_EQ(lantern->getState(), 2);
+	const Json::Value switchingOff = savedState(lantern);
+	EXPECT_EQ(switchingOff, member("State", 3));
+
+	Level other(lanternScene("", false));
+	auto* restored = other.find<LanternLight>("Lantern");
+	ASSERT_NE(restored, nullptr);
+	loadState(restored, switchingOn);
+	EXPECT_EQ(restored->getState(), 1);
+	EXPECT_EQ(animationOf(restored->findSkeletonAnimation("LanternLight")), "On");
+	EXPECT_EQ(savedState(restored), switchingOn) << "saved again, the record is the one it came from";
+
+	// Files written before kept the blink's own number: it settles the same way.
+	struct Case
+	{
+		int from, saved, settled;
+	};
+	for (const Case& c : {Case{3, 0, 1}, Case{1, 2, 3}, Case{1, 0, 1}, Case{3, 2, 3}})
+	{
+		if (c.from == 1)
+			restored->setOn();
+		else
+			restored->setOff();
+		loadState(restored, member("State", c.saved));
+		EXPECT_EQ(restored->getState(), c.settled) << c.from << " loading " << c.saved;
+	}
 }
 
 TEST(LanternLightTest, BrokenLanternFlickersWithinItsIntervalsFromTheSeededSource)

@@ -271,6 +271,51 @@ TEST(SpikeTest, ProviderStateKeepsItsCommandIndexAndRun)
 	EXPECT_EQ(loaded->getCommandIndex(), 1) << "an index past the list starts it again";
 }
 
+TEST(SpikeTest, ProvidersAtRestComeBackWithTheSpeedTheyLastMovedAt)
+{
+	Level level(oneSpike(""));
+	auto* spike = level.find<Spike>("Spike7");
+	// A run that has ended leaves its speed on the mover; the record keeps it and so must a load.
+	struct Case
+	{
+		int state;
+		float value, speed;
+	};
+	for (const Case& c : {Case{3, 0.0f, -0.5f}, Case{2, 1.0f, 2.0f}, Case{3, 0.0f, 0.0f}, Case{2, 1.0f, -1.0f}})
+	{
+		SCOPED_TRACE(std::to_string(c.state) + " at " + std::to_string(c.speed));
+		SpikePositionValueProvider source(spike);
+		Json::Value record = savedState(&source);
+		record["state"] = c.state;
+		record["currentValue"] = c.value;
+		record["speed"] = c.speed;
+		SpikePositionValueProvider restored(spike);
+		loadState(&restored, record);
+		EXPECT_EQ(savedState(&restored), record);
+		restored.update(1.0f);
+		EXPECT_EQ(restored.getState(), c.state) << "it stays at rest";
+		EXPECT_FLOAT_EQ(restored.getValue(), c.value);
+	}
+
+	// The wave's providers are given their heights from outside: the height and the speed come
+	// back as saved in every state, a low one not forced to the bottom.
+	SimpleSpikePositionValueProvider wave(spike);
+	wave.SpikePositionValueProvider::setValue(0.6f);
+	wave.setValue(0.25f);
+	const Json::Value sinking = savedState(&wave);
+	EXPECT_EQ(sinking["state"].asInt(), SpikePositionValueProvider::kRestDown);
+	SimpleSpikePositionValueProvider back(spike);
+	loadState(&back, sinking);
+	EXPECT_EQ(savedState(&back), sinking);
+	Json::Value rising = sinking;
+	rising["state"] = SpikePositionValueProvider::kMovingDown;
+	rising["currentValue"] = 0.7f;
+	loadState(&back, rising);
+	EXPECT_EQ(savedState(&back), rising) << "a sinking one keeps the sign its record holds";
+	loadState(&back, member("speed", "fast"));
+	EXPECT_EQ(savedState(&back), rising) << "wrong types change nothing";
+}
+
 TEST(SpikeTest, MissingSkeletonOrBladeLeavesTheSpikeInert)
 {
 	for (bool blade : {false, true})
