@@ -411,6 +411,10 @@ void Level5Logic::onPavilionSwitchedOn()
 {
 	SteamAchievementsManager::getInstance()->unlock(kLevel5AchievementAlcove);
 	GameStatistics::getInstance()->addKarma(scriptwords::level5::KARMA_ALCOVE, 1);
+	// A reload lights a lit alcove again; saving then would write records only half restored
+	// over the checkpoint they come from.
+	if (_restoringRecords)
+		return;
 	if (StateFileStorage* storage = getStateStorage())
 		storage->save();
 }
@@ -646,5 +650,12 @@ bool Level5Logic::load(ObjectState* state)
 	_firstM = flag("FirstM");
 	_otherDialog = flag("OtherDialog");
 	_onCheckpointEvent = flag("_onCheckpointEvent");
+	_restoringRecords = true;
 	return true;
+}
+
+void Level5Logic::fixedUpdate(float step)
+{
+	_restoringRecords = false;
+	LighthouseLevelLogic::fixedUpdate(step);
 }

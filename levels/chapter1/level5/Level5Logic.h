@@ -42,6 +42,7 @@ public:
 	// IStateble: the ten flags, always all of them.
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
+	void fixedUpdate(float step) override;
 
 	/// The catcher's hooks: the player's Action on it, an item offered to it, after its action.
 	InteractionActionState* beforeCatcherAction();
@@ -125,4 +126,7 @@ private:
 	bool _otherDialog = false;
 	bool _onCheckpointEvent = false;
 	bool _otherRemoved = false;
+	/// From the script's own load (the first record a reload applies) to the next step: the
+	/// objects' records are still coming back.
+	bool _restoringRecords = false;
 };

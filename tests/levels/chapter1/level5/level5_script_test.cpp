@@ -13,6 +13,7 @@
 #include "objects/moons/Moon.h"
 #include "objects/mushrooms/JumpMushroom.h"
 #include "objects/receivers/KeyPlace.h"
+#include "objects/receivers/Pavilion.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
 #include "objects/spikes/Spike.h"
@@ -395,6 +396,62 @@ TEST_F(Level5Script, AContinueKeepsTheChestOpenAndTheDialogsRead)
 	std::unique_ptr<InteractionActionState> second(again->beforeCatcherAction());
 	_frames.step(2);
 	EXPECT_EQ(currentDialog(again), "");
+}
+
+// Lighting the alcove saves the level, and a reload after a death lights it again: that second
+// lighting must not write a checkpoint of records only half restored.
+TEST_F(Level5Script, AReloadRelightsTheAlcoveAndKeepsItsCheckpointAsItWas)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	playIntro(logic);
+	auto* pavilion = find<Pavilion>("Pavilion");
+	auto* lever = find<Lever>("LeverCatapult");
+	ASSERT_TRUE(pavilion && lever);
+	StateFileStorage* storage = logic->getStateStorage();
+	pavilion->turnOn();
+	storage->waitForWrites();
+	// Every record of the state file, by key, as JSON text; the bodies' places are left out.
+	auto records = [storage]() {
+		std::map<std::string, std::string> texts;
+		for (auto& entry : storage->readStates(storage->getFilePath()))
+		{
+			Json::Value state = entry.second->getState();
+			if (state.isObject())
+				state.removeMember("Box2dJson");
+			texts[entry.first] = state.toStyledString();
+			delete entry.second;
+		}
+		return texts;
+	};
+	const std::map<std::string, std::string> checkpoint = records();
+	ASSERT_FALSE(checkpoint.empty());
+	_frames.stepSeconds(2.0f);
+
+	// After the checkpoint the catapult is thrown; the death's reload puts it back.
+	lever->turnOn();
+	_frames.stepSeconds(2.0f);
+	ASSERT_EQ(lever->getState(), kLeverOn);
+	ASSERT_TRUE(storage->load());
+	_frames.step(2);
+	storage->waitForWrites();
+	EXPECT_EQ(lever->getState(), kLeverOff);
+	EXPECT_EQ(pavilion->getPavilionState(), 0) << "the alcove is lit again";
+	_frames.stepSeconds(1.0f);
+	storage->waitForWrites();
+	const std::map<std::string, std::string> after = records();
+	for (const auto& entry : checkpoint)
+		EXPECT_EQ(after.count(entry.first) ? after.at(entry.first) : std::string(), entry.second)
+		    << entry.first << ": the checkpoint holds what it held before the death";
+
+	// Lit again in play, the alcove saves as ever.
+	lever->turnOn();
+	_frames.stepSeconds(2.0f);
+	pavilion->turnOff();
+	pavilion->turnOn();
+	storage->waitForWrites();
+	const std::string leverKey = lever->getStateKey();
+	EXPECT_NE(records()[leverKey], checkpoint.at(leverKey)) << "the thrown catapult is in the new checkpoint";
 }
 
 // Coming down on a mushroom of the tune keeps the flight going; any other ground ends it.
