@@ -447,9 +447,12 @@ void Level5Logic::setupSpikeLevers()
 {
 	_spikeLever = findNamed<Lever>("LeverSpike");
 	_spikeLever2 = findNamed<Lever>("LeverSpike2");
+	// A continue keeps the levers as the checkpoint saved them, as it keeps their spikes.
+	const bool fresh = !isContinued();
 	if (_spikeLever)
 	{
-		_spikeLever->setOff();
+		if (fresh)
+			_spikeLever->setOff();
 		_spikeLever->onTurnOnStarted = [this]() {
 			if (_spikeLever2)
 				_spikeLever2->turnOn();
@@ -463,7 +466,8 @@ void Level5Logic::setupSpikeLevers()
 	}
 	if (_spikeLever2)
 	{
-		_spikeLever2->setOff();
+		if (fresh)
+			_spikeLever2->setOff();
 		_spikeLever2->onTurnOnStarted = [this]() { onSpikeLever2TurnOn(); };
 		_spikeLever2->onTurnOffStarted = [this]() {
 			if (_spikeLever)
@@ -605,7 +609,9 @@ void Level5Logic::setupCatapult()
 	_catapultLever = findNamed<Lever>("LeverCatapult");
 	if (!_catapultLever)
 		return;
-	_catapultLever->setOff();
+	// A continue keeps the lever as the checkpoint saved it, and the catapult with it.
+	if (!isContinued())
+		_catapultLever->setOff();
 	_catapultLever->onTurnedOn = [this]() {
 		if (_catapult)
 			_catapult->launch();

@@ -454,6 +454,39 @@ TEST_F(Level5Script, AReloadRelightsTheAlcoveAndKeepsItsCheckpointAsItWas)
 	EXPECT_NE(records()[leverKey], checkpoint.at(leverKey)) << "the thrown catapult is in the new checkpoint";
 }
 
+// The set-up puts the levers off on a new start; a continue finds them as the checkpoint kept them.
+TEST_F(Level5Script, AContinueKeepsTheLeversAsTheyWereSaved)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	playIntro(logic);
+	find<Lever>("LeverSpike")->turnOn();
+	find<Lever>("LeverCatapult")->turnOn();
+	_frames.stepSeconds(2.0f);
+	find<Lever>("LeverSpike")->turnOff();
+	_frames.stepSeconds(2.0f);
+	find<Lever>("LeverSpike2")->turnOn();
+	_frames.stepSeconds(2.0f);
+	ASSERT_EQ(find<Lever>("LeverSpike")->getState(), kLeverOff);
+	ASSERT_EQ(find<Lever>("LeverSpike2")->getState(), kLeverOn);
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level5Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	playIntro(again);
+	EXPECT_EQ(find<Lever>("LeverSpike")->getState(), kLeverOff);
+	EXPECT_EQ(find<Lever>("LeverSpike2")->getState(), kLeverOn);
+	EXPECT_EQ(find<Lever>("LeverCatapult")->getState(), kLeverOn);
+	// Still linked: the first lever turned on takes nothing back, turned off it takes the second.
+	find<Lever>("LeverSpike2")->turnOff();
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(find<Lever>("LeverSpike2")->getState(), kLeverOff);
+}
+
 // Coming down on a mushroom of the tune keeps the flight going; any other ground ends it.
 TEST_F(Level5Script, LandingOnATuneMushroomKeepsTheFlight)
 {
