@@ -21,7 +21,9 @@ using namespace level5playthrough;
 // whose lantern its battery lights, and the two linked spike levers; past the spikes and the
 // wave, the mushrooms' tune bounced in one flight opens the music gate, and beyond it, under
 // the saws, the catapult's lever and the lighthouse, whose Action ends the level and opens
-// level 6. When the scene changes, edit or re-record level5_playthrough.txt beside this file.
+// level 6. The tear-down then quits after the last checkpoint, the alcove's, written while its
+// lantern still blinks on and the wave's spikes rest, and continues: every record must come back.
+// When the scene changes, edit or re-record level5_playthrough.txt beside this file.
 TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 {
 	openStore();
