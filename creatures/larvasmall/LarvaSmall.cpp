@@ -1,6 +1,7 @@
 #include "creatures/larvasmall/LarvaSmall.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
+#include "app/services/Logger.h"
 #include "creatures/common/CreatureDamage.h"
 #include "creatures/common/CreatureEffects.h"
 #include "creatures/common/CreatureLog.h"
@@ -234,9 +235,25 @@ void LarvaSmall::fixedUpdate(float dt)
 	_hitTimer += dt;
 }
 
+int LarvaSmall::getFacing() const
+{
+	return _movement ? _movement->facing : 0;
+}
+
+void LarvaSmall::setFacing(int facing)
+{
+	if (facing != 1 && facing != 2)
+	{
+		Logger::getInstance()->log("LarvaSmall " + getName() + ": facing " + std::to_string(facing) + " refused");
+		return;
+	}
+	if (_movement)
+		_movement->facing = facing;
+}
+
 void LarvaSmall::placeBodies()
 {
-	const int facing = _movement ? _movement->facing : 0;
+	const int facing = getFacing();
 	if (facing != 1 && facing != 2)
 		return;
 	const bool left = facing == 1;

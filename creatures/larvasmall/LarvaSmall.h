@@ -76,6 +76,10 @@ public:
 	void setLife(float life) { _life = life; }
 	float getHitTimer() const { return _hitTimer; }
 	BodyMovementController* getMovement() const { return _movement.get(); }
+	/// The side it faces (its movement's facing): 1 left, 2 right; 0 without a movement.
+	int getFacing() const;
+	/// 1 or 2; any other value is refused. The skeleton follows when a state next turns it.
+	void setFacing(int facing);
 	SkeletonAnimationBody* getSkeleton() const { return _skeleton; }
 	b2Body* getSideBody(bool left, int index) const;
 

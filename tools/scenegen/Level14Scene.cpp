@@ -11,6 +11,7 @@
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <map>
 #include <string>
 
 namespace
@@ -91,6 +92,33 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("MusicEvent", "EventBody", 100.0f);
 }
 
+/// The larva's twelve effects, one of each per side on the part of that side it rises from: smoke
+/// and spit at the head, dust, bursts and the blast at the heart, the death aura round the body.
+void level14LarvaEffects(PlanetLevelBuilder& level, int main, const std::map<std::string, int>& parts)
+{
+	const struct
+	{
+		const char* name;
+		const char* part;
+		const char* file;
+		float height;
+	} effects[] = {
+		{"HeadSmoke", "LarvaHead", "boss_larva_head_smoke.plist", 1.5f},
+		{"Barf", "TopMaxilla", "boss_larva_barf.plist", 1.5f},
+		{"HeartDust", "LarvaHeart", "boss_larva_heart_dust.plist", 1.0f},
+		{"HeartBurst", "LarvaHeart", "boss_larva_heart_burst.plist", 1.5f},
+		{"DeadAura", nullptr, "boss_larva_dead_aura.plist", 3.0f},
+		{"HeartExplosion", "LarvaHeart", "boss_larva_heart_explosion.plist", 2.0f},
+	};
+	for (const auto& effect : effects)
+		for (const char* side : {"Left", "Right"})
+		{
+			const auto part = effect.part ? parts.find(std::string(effect.part) + side) : parts.end();
+			const int body = part != parts.end() ? part->second : main;
+			level.particles(body, effect.file, effect.height, 0.0f, std::string(effect.name) + side);
+		}
+}
+
 /// The larva lies under the ground behind the right cliff and shows itself once when the hero
 /// passes its trigger on the way left.
 void level14Larva(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -100,21 +128,31 @@ void level14Larva(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.body(larva)->SetFixedRotation(true);
 	scene.body(larva)->SetGravityScale(0.0f);
 	scene.box(larva, 1.0f, 1.0f, true);
+	std::map<std::string, int> parts;
 	for (const char* side : {"Left", "Right"})
 		for (const char* part : kLevel14LarvaParts)
 		{
 			const int body = scene.part(larva, std::string(part) + side, b2Vec2(0.0f, 0.0f), b2_kinematicBody);
 			scene.box(body, 0.3f, 0.3f, true);
+			parts[std::string(part) + side] = body;
 		}
 	// Where it lies it bites whatever comes; its show here passes over the way without a bite.
 	for (int place = 0; place < 2; ++place)
 		scene.flag(scene.box(scene.part(larva, "Place", b2Vec2(0.0f, 0.0f)), 0.1f, 0.1f, true), "DamageFixture");
 	level.skeleton(larva, "Larva/skeleton", "Larva", 6.0f, 1.8f, "Lie");
+	level14LarvaEffects(level, larva, parts);
 }
 
+/// A caged dog, facing the cage door. Let out, it hunts the hero wherever he is on the planet (its
+/// reach to stand and to bark spans it) and bites from close by.
 void level14Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int body = scene.onSurface(name, "Dog", level.next("Dog"), polar, 0.45f, std::string(), b2_dynamicBody);
+	const int body = scene.onSurface(name, "Dog", level.next("Dog"), polar, 0.45f,
+	                                 "{\"Direction\": \"LEFT\", \"Life\": 1, \"MinDistanceToStand\": 60.0, "
+	                                 "\"MinDistanceToBark\": 60.0, \"MinDistanceToRunAway\": 0.0, "
+	                                 "\"MinDistanceToStartGrowl\": 0.0, \"MinDistanceToBite\": 1.5, "
+	                                 "\"WalkSpeed\": 2.0, \"RunSpeed\": 4.5, \"DashSpeed\": 6.0}",
+	                                 b2_dynamicBody);
 	scene.body(body)->SetFixedRotation(true);
 	b2Fixture* main = scene.box(body, 0.6f, 0.4f, false, "Main");
 	main->SetFriction(0.0f);

@@ -11,7 +11,6 @@
 #include "engine/nodes/Node.h"
 #include "player/Player.h"
 #include "view/camera/PerlinShakeAction.h"
-#include "world/movement/BodyMovementController.h"
 #include "world/movement/BodyMovementHelper.h"
 #include "app/state/ObjectState.h"
 #include "content/format/PhysicsWorld.h"
@@ -467,8 +466,7 @@ void BossLarvaHandler::spawnSmallLarvae()
 		const float a = std::atan2(g.y - q.y, g.x - q.x) + 3.14f - off * 0.017453292f;
 		const float r = (q - g).Length();
 		larva->setEnabled(true);
-		if (BodyMovementController* movement = larva->getMovement())
-			movement->moveDirection = dir;
+		larva->setFacing(dir);
 		placeLarvaBody(larva->getMainBody(), g + r * b2Vec2(std::cos(a), std::sin(a)), bossBody->GetAngle());
 		larva->setAppearingState();
 		++spawned;

@@ -872,7 +872,7 @@ void Level16Logic::showOtherBro()
 	_player->stopMovement();
 	_otherBro->setActive(true);
 	if (BodyMovementController* movement = _otherBro->getMovementController())
-		movement->moveDirection = 1;
+		movement->facing = 1;
 	b2Body* body = _player->getMainBody();
 	b2Body* broBody = _otherBro->getMainBody();
 	const PhysicsWorld* world = body ? PhysicsWorld::of(body) : nullptr;
@@ -888,7 +888,7 @@ void Level16Logic::showOtherBro()
 	_otherBro->setState(new OtherBroTeleportOutEmptyStateController());
 	if (body && broBody)
 		if (BodyMovementController* movement = _player->getMovementController())
-			movement->moveDirection = level16SideOf(body, broBody->GetPosition()) == 1 ? 1 : 2;
+			movement->facing = level16SideOf(body, broBody->GetPosition()) == 1 ? 1 : 2;
 	_player->setState(new StandingStateController());
 }
 

@@ -72,8 +72,8 @@ inline std::string writeLarvaSkeleton()
 	return "BossLarvaTest/skeleton";
 }
 
-/// The larva with both chains, two surfacing places and its skeleton; a part name given as
-/// missing is left out. Solid parts collide like the game's (sensors otherwise).
+/// The larva with both chains, two surfacing places, its effects and its skeleton; a part or
+/// effect name given as missing is left out. Solid parts collide like the game's (sensors otherwise).
 inline void addLarva(SceneBuilder& scene, const std::string& missing = std::string(), bool solidParts = false)
 {
 	const int main = addObjectBody(scene, 2, b2Vec2(0.0f, 2.0f), "Larva", 50, "Larva",
@@ -103,6 +103,8 @@ inline void addLarva(SceneBuilder& scene, const std::string& missing = std::stri
 	for (const auto& effect : effects)
 		for (const char* side : {"Left", "Right"})
 		{
+			if (std::string(effect.first) + side == missing)
+				continue;
 			Json::Value& image = scene.addImage(main, "", 2.0f, std::string(effect.first) + side);
 			SceneBuilder::setPart(image, "Larva", 50, "Particles");
 			SceneBuilder::setStringProperty(image, "AnimationFile", effect.second);

@@ -1,5 +1,6 @@
 #include "LarvaTestScene.h"
 
+#include "app/services/PlayReport.h"
 #include "bosses/larva/BossLarvaBiteDiveDamageInfo.h"
 #include "bosses/larva/BossLarvaEvent.h"
 #include "bosses/larva/states/BossLarvaLightReleaseStateController.h"
@@ -13,6 +14,7 @@
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace bosstest;
@@ -438,6 +440,35 @@ TEST(BossLarvaTest, ALarvaWithoutItsPartsLogsAndStaysInert)
 		fight.strike(BossLarva::Heart, kStrong, 1.0f);
 		fight.play(0.1f);
 	}
+}
+
+// Every effect the states restart is found with its particles; one the scene lacks is a content
+// miss and leaves the larva whole, its state only going unseen.
+TEST(BossLarvaTest, FindsEveryEffectAndReportsOneTheSceneLacks)
+{
+	{
+		Fight fight;
+		ASSERT_NE(fight.larva, nullptr);
+		for (int effect = 0; effect <= static_cast<int>(BossLarva::Effect::HeartExplosion); ++effect)
+			for (int facing : {1, 2})
+			{
+				ParticlesBody* node = fight.larva->getEffect(static_cast<BossLarva::Effect>(effect), facing);
+				ASSERT_NE(node, nullptr) << effect << " facing " << facing;
+				EXPECT_GT(node->getTotalParticles(), 0) << effect << " facing " << facing;
+			}
+	}
+	Fight fight("BarfRight");
+	ASSERT_NE(fight.larva, nullptr);
+	EXPECT_FALSE(fight.larva->isInert());
+	EXPECT_EQ(fight.larva->getEffect(BossLarva::Effect::Barf, 2), nullptr);
+	EXPECT_NE(fight.larva->getEffect(BossLarva::Effect::Barf, 1), nullptr);
+	const auto& misses = PlayReport::get().getMisses();
+	EXPECT_TRUE(std::any_of(misses.begin(), misses.end(), [](const std::string& miss) {
+		return miss.find(" particles BarfRight") != std::string::npos;
+	})) << "the scene is told of the missing effect";
+	fight.larva->setFacing(2);
+	fight.larva->setStateById(1);
+	fight.play(0.2f);
 }
 
 TEST(BossLarvaTest, TheHeartBurstsOnAfterTheDeathHasPlayed)

@@ -189,6 +189,26 @@ TEST(LarvaSmall, TurnsAtItsTurnEventThenCrawlsAndOnlyItsFacingSideIsActive)
 	EXPECT_EQ(arena.larva->getStateId(), LarvaSmallStateId::Lie);
 }
 
+// The side the level gives it is the side its skeleton and bodies turn to at its next lie; a
+// side other than left or right is refused and the one it had is kept.
+TEST(LarvaSmall, TakesOnlyLeftOrRightAsItsFacingAndLiesTurnedThatWay)
+{
+	Arena arena;
+	arena.spawnLying(1);
+	for (int wrong : {0, 3})
+	{
+		arena.larva->setFacing(wrong);
+		EXPECT_EQ(arena.larva->getFacing(), 1) << wrong;
+	}
+	arena.larva->setFacing(2);
+	EXPECT_EQ(arena.larva->getMovement()->facing, 2);
+	arena.larva->setLieState();
+	arena.frames(2);
+	EXPECT_LT(arena.larva->getSkeleton()->getScaleX(), 0.0f);
+	EXPECT_TRUE(arena.larva->getSideBody(false, 0)->IsEnabled());
+	EXPECT_FALSE(arena.larva->getSideBody(true, 0)->IsEnabled());
+}
+
 TEST(LarvaSmall, CheckpointLoadsFollowTheTable)
 {
 	struct Case

@@ -166,3 +166,25 @@ TEST_F(Level14PlayThrough, SparingTheZombieOnTheWayToTheSpineLift)
 	expectLevelEnd("level15", "the spine lift did not carry the hero out", {"LVL14_NOT_KILL_ZOMBIE"},
 	               {"LVL14_KILL_ZOMBIE"});
 }
+
+// The hero takes the lighter and waits at the shock lever, the zombie left sitting, until the cage
+// door is down: the dogs come hunting along the way one after another and close in at his heels,
+// and he turns and strikes them down. Then he fires the shocker and goes on to the spine lift as
+// when they stay caged. When the scene changes, edit or re-record level14_caged_dogs.txt.
+TEST_F(Level14PlayThrough, TheCagedDogsComeOutAndAreStruckDownOnTheWayToTheSpineLift)
+{
+	openStore({{"LVL14_KILL_ZOMBIE", false}, {"LVL14_NOT_KILL_ZOMBIE", false}});
+	Level14Logic* logic = playThrough("level14_caged_dogs.txt");
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(savedLogic()["_doCageDogsBark"], false) << "the cage door came down";
+	for (const char* name : {"CageDog1", "CageDog2", "CageDog3"})
+	{
+		Dog* dog = find<Dog>(name);
+		EXPECT_GT(level14playthrough::polarOf(dog->getMainBody()), 80.0f) << name << " stayed in the cage";
+		EXPECT_TRUE(dog->isDying()) << name << " was not struck down";
+	}
+	expectHurt({"Dog"});
+	expectTheWayThrough(logic);
+	expectLevelEnd("level15", "the spine lift did not carry the hero out", {"LVL14_NOT_KILL_ZOMBIE"},
+	               {"LVL14_KILL_ZOMBIE"});
+}

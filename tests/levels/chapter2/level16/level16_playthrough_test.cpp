@@ -43,12 +43,13 @@ void traceFight(Level16Logic* logic, int frame)
 		lights += std::to_string(group.leftFloodlight->getFloodlightState()) + "/" +
 		          std::to_string(group.rightFloodlight->getFloodlightState()) +
 		          (group.crossingRays->isEnabled() ? "*" : "") + " ";
-	// The small larvae up: state@degrees.
+	// The small larvae up: state@degrees and the way each faces (< left, > right).
 	std::string larvae;
 	for (LarvaSmall* larva : logic->getSmallLarvae())
 		if (larva->isEnabled())
 			larvae += std::to_string(larva->getStateId()) + "@" +
-			          std::to_string(static_cast<int>(polarOf(larva->getMainBody()))) + " ";
+			          std::to_string(static_cast<int>(polarOf(larva->getMainBody()))) +
+			          (larva->getFacing() == 1 ? "<" : ">") + " ";
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
 	            "| lights %s| small %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,

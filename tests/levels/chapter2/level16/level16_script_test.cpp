@@ -616,6 +616,9 @@ TEST_F(Level16Script, WeakBlowsFromJustOutsideItsBiteHurtASmallLarva)
 	logic->getBossHandler()->spawnSmallLarvae();
 	LarvaSmall* larva = logic->getSmallLarvae().front();
 	ASSERT_TRUE(larva->isEnabled());
+	// It faces away from the hero, who comes at its back: it turns to bite, and the blows meet it
+	// before its jaws do.
+	larva->setFacing(2);
 	larva->setLieState();
 	_frames.stepSeconds(0.5f);
 	const float life = larva->getLife();
@@ -624,11 +627,11 @@ TEST_F(Level16Script, WeakBlowsFromJustOutsideItsBiteHurtASmallLarva)
 	bool hurt = false;
 	for (int blow = 0; blow < 4 && !hurt; ++blow)
 	{
-		// A metre before the larva, facing it (the larger angle lies to the hero's left).
+		// Behind the larva, on its left, facing it (the larger angle lies to the left).
 		const b2Vec2 at = larva->getMainBody()->GetPosition();
-		const float a = std::atan2(at.y, at.x) - 1.0f * 0.017453292f;
+		const float a = std::atan2(at.y, at.x) + 1.0f * 0.017453292f;
 		player->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
-		player->getMovementController()->facing = 1;
+		player->getMovementController()->facing = 2;
 		player->weakAttack();
 		for (int i = 0; i < 40 && !hurt; ++i)
 		{
@@ -705,5 +708,47 @@ TEST_F(Level16Script, UnderTheGroundTheLitBeamsMissItsHeadUntilItRises)
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	level16RiseBesideTheHero(logic, _frames, true);
+}
+
+// The brood comes up facing both ways, each skeleton turned the way its larva faces.
+TEST_F(Level16Script, SpawnedSmallLarvaeFaceTheSideTheyWereGiven)
+{
+	engine::RandomHelper::getEngine().seed(kSeed);
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	for (int dive = 0; dive < 3; ++dive)
+		logic->getBossHandler()->spawnSmallLarvae();
+	int right = 0;
+	for (LarvaSmall* larva : logic->getSmallLarvae())
+	{
+		ASSERT_TRUE(larva->isEnabled());
+		const int facing = larva->getFacing();
+		right += facing == 2 ? 1 : 0;
+		EXPECT_TRUE(facing == 1 || facing == 2);
+		EXPECT_EQ(larva->getSkeleton()->getScaleX() < 0.0f, facing == 2) << larva->getName();
+	}
+	EXPECT_GT(right, 0) << "none faced right";
+	EXPECT_LT(right, 4) << "none faced left";
+}
+
+// OtherBro comes facing left, and the hero turns to him, however both stood before.
+TEST_F(Level16Script, OtherBroComesFacingLeftAndTheHeroTurnsToHim)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	logic->startBossFight();
+	logic->getBoss()->setState(new BossLarvaDeadStateController());
+	logic->getOtherBro()->getMovementController()->facing = 2;
+	// OtherBro comes ten degrees round the planet to the hero's right: the hero first faces left.
+	logic->getPlayer()->getMovementController()->facing = 1;
+	logic->onBossDeathFinished();
+	_frames.stepSeconds(2.6f);
+	ASSERT_TRUE(logic->getOtherBro()->isActive());
+	EXPECT_EQ(logic->getOtherBro()->getFacing(), 1);
+	b2Body* hero = logic->getPlayer()->getMainBody();
+	const b2Vec2 d = logic->getOtherBro()->getMainBody()->GetPosition() - hero->GetPosition();
+	const float a = hero->GetAngle();
+	const int side = d.x * std::cos(a) + d.y * std::sin(a) < 0.0f ? 1 : 2;
+	EXPECT_EQ(logic->getPlayer()->getFacing(), side) << "the hero faces OtherBro";
 }
 } // namespace level16test
