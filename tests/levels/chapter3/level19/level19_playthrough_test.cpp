@@ -33,7 +33,8 @@ using level19playthrough::Level19PlayThrough;
 // spider's bite lights the eye lock and the gate opens; past it the hero switches the pile
 // down over the way of the spider on its rounds there, the spider meets the marked place under
 // it and walks off along its second route, beyond the Home, and after its wait the pile rises
-// again; on to the Home, whose Action ends the level and opens level 20. When the scene changes, edit or re-record level19_playthrough.txt.
+// again; on to the Home, whose Action ends the level and opens level 20. When the scene changes,
+// edit or re-record level19_playthrough.txt.
 TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 {
 	openStore();
