@@ -11,6 +11,7 @@
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderHandler.h"
+#include "creatures/spider/SpiderStateController.h"
 #include "level/creatures/SpiderLevelSetup.h"
 #include "engine/nodes/Node.h"
 #include "app/state/StateFileStorage.h"
@@ -72,6 +73,30 @@ void level18SwitchDownAfterWait(UpdownSwitcher* switcher)
 	const int state = switcher->getState();
 	if (state != kSwitcherBroken && state != kSwitcherWait && state != kSwitcherBrokenForever)
 		switcher->switchDown();
+}
+
+/// Puts a spider back into the state its record names, where that state can be entered again.
+void level18ResumeSpiderState(Spider& spider, int state)
+{
+	if (spider.getStateId() == state)
+		return;
+	switch (state)
+	{
+	case SpiderStateId::Moving:
+		spider.setMovingState(SpiderSpeed::Walk);
+		break;
+	case SpiderStateId::MovingFast:
+		spider.setMovingState(SpiderSpeed::Run);
+		break;
+	case SpiderStateId::Turn:
+		spider.setTurnState();
+		break;
+	case SpiderStateId::Waiting:
+		spider.setWaitingState();
+		break;
+	default:
+		break;
+	}
 }
 
 /// Whether a record moved on from the kept one in more than where its bodies are: bodies that
@@ -159,11 +184,11 @@ void Level18Logic::holdRecordsThroughOpening()
 	// The checkpoint as the continue read it; the opening saves over the file as it ends.
 	_continuedRecords = storage->readStates(storage->getFilePath());
 	for (Spider* spider : collectSpiders(*this))
-		_heldSpiders.insert(spider->getStateKey());
+		_heldSpiders[spider->getStateKey()] = spider;
 	for (SpiderHandler* handler :
 	     {_sleepingSpiderHandler, _alarmSpiderHandler, _puzzleSpiderHandler, _patrolSpiderHandler})
 		if (handler)
-			_heldSpiders.insert(handler->getStateKey());
+			_heldSpiders[handler->getStateKey()] = nullptr;
 	// The hero, his controls and the level's own flags are the opening's to set.
 	for (const std::string& key : {getStateKey(), controls->getStateKey(),
 	                               _player ? _player->getStateKey() : std::string()})
@@ -198,6 +223,13 @@ bool Level18Logic::keepRecordsThroughOpening()
 		delete now;
 	}
 	storage->applyStates(drifted);
+	// A loaded spider starts over in its first state: it goes on as the checkpoint found it.
+	for (auto& entry : drifted)
+	{
+		auto held = _heldSpiders.find(entry.first);
+		if (held != _heldSpiders.end() && held->second)
+			level18ResumeSpiderState(*held->second, entry.second->getState()["State"].asInt());
+	}
 	if (!_continuedRecordsSaved)
 	{
 		// The opening saved as it ended; the checkpoint holds the records as they stand again.

@@ -5,7 +5,6 @@
 #include <box2d/b2_math.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 class BaseSound;
@@ -101,8 +100,9 @@ private:
 	/// The checkpoint's records of a continue, by key, until the hero moves after the opening (owned).
 	std::map<std::string, ObjectState*> _continuedRecords;
 	bool _continuedRecordsSaved = false;
-	/// The keys of the spiders and their handlers, held still until the hero steps away.
-	std::set<std::string> _heldSpiders;
+	/// The keys of the spiders (with the spider) and of their handlers (with none), held still
+	/// until the hero steps away.
+	std::map<std::string, Spider*> _heldSpiders;
 	bool _heldFromSet = false;
 	b2Vec2 _heldFrom;
 };
