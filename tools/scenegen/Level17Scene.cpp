@@ -17,6 +17,9 @@ constexpr float kRadius = 16.0f;
 // the event bodies watching the cart see both the cart and the ground's bit.
 constexpr int16 kRailGroup = 2;
 constexpr int16 kRailWatchGroup = 3;
+// The cart's wheels also meet the stop that holds the cart on the lowered cabin, which the
+// cabin itself passes through.
+constexpr int16 kCartStopGroup = 4;
 const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 // The ledges either side of the chasm: higher than a jump from its floor, and the chasm wider
 // than a running jump, so only the mended bridge leads on.
@@ -31,8 +34,26 @@ constexpr float kPastChasm = 30.0f;
 // The cart lift's top station: its track starts a hand's width past the raised cabin's edge,
 // with the floor of the raised cabin.
 constexpr float kTrackTop = 4.55f;
-constexpr float kTrackPolar = 155.35f;
-constexpr float kTrackHalfWidth = 1.67f;
+constexpr float kTrackPolar = 156.85f;
+constexpr float kTrackHalfWidth = 2.21f;
+// The statue and what lies past it stand this much further round again: a cart that rolled out
+// on its own rests short of the statue's holder, and a pushed one runs up to it.
+constexpr float kPastTrackDip = 3.0f;
+constexpr float kTrackTilt = -0.07f;
+// What the tilt takes from the track's near end, given back: it meets the raised cabin.
+constexpr float kTrackRaise = 0.15f;
+constexpr float kPastStatue = 4.0f;
+// The cabin leans towards the top station (radians): a free cart rolls off it there once the
+// upper door goes down, and rests against the stop at the bottom.
+constexpr float kCabinTilt = 0.16f;
+// Raised, the cabin's lower edge stands a little over the track, so a rolling cart clears the
+// seam between them.
+constexpr float kCabinRise = 4.45f;
+// Where the cart rests on the cabin's floor, along it from the middle.
+constexpr float kCartRest = -0.15f;
+// The wheels' motors: a pushed cart runs fast enough to smash what it strikes.
+constexpr float kCartWheelSpeed = -14.0f;
+constexpr float kCartWheelTorque = 10.0f;
 
 std::string level17CameraPoint(int order)
 {
@@ -149,15 +170,17 @@ void phantoms(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
 }
 
-/// A door of the cart lift: a frame above the rail and its leaf on a rail of its own.
+/// A door of the cart lift: a frame above the rail and its leaf on a rail of its own, 2 m of
+/// travel; a raised door starts at the top of it, as the script finds it.
 void arenaDoor(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift = 4.0f,
-               float halfThickness = 0.2f)
+               float halfThickness = 0.2f, bool raised = false)
 {
 	const int frame = scene.onSurface(name, "ArenaDoor", level.next("ArenaDoor"), polar, lift);
 	scene.box(frame, 0.1f, 0.1f, true);
-	const int leaf = scene.part(frame, "Door", b2Vec2(0.0f, -2.0f), b2_dynamicBody);
+	const float start = raised ? 0.0f : -2.0f;
+	const int leaf = scene.part(frame, "Door", b2Vec2(0.0f, start), b2_dynamicBody);
 	onRail(scene.box(leaf, halfThickness, 1.4f, false));
-	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "Joint", 0.0f, 2.0f, 1.5f, 1.0e4f);
+	scene.prismatic(frame, leaf, b2Vec2(0.0f, 1.0f), "Joint", -2.0f - start, -start, 1.5f, 1.0e4f);
 	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, name + "Image");
 	level.particles(frame, "ground_dust.plist", 1.0f, -4.0f, "Dust");
 }
@@ -171,6 +194,8 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int shaft = scene.onSurface("CartLift", "CartLift", level.next("CartLift"), polar, 0.3f);
 	scene.box(shaft, 0.1f, 0.1f, true);
 	const int cabin = scene.part(shaft, "CabinBody", b2Vec2(0.0f, 0.1f), b2_dynamicBody);
+	b2Body* cabinBody = scene.body(cabin);
+	cabinBody->SetTransform(cabinBody->GetPosition(), cabinBody->GetAngle() + kCabinTilt);
 	// The sensor counts the wheels over the middle of the floor: a cart pushed half off still
 	// stands on the floor with one wheel out of the count.
 	// The hero rides the floor up with the cart.
@@ -178,17 +203,25 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	onRail(floor, kRailWatchGroup);
 	scene.ground(floor, "METAL");
 	onRail(scene.box(cabin, 0.6f, 0.15f, true, std::string(), "WheelSensor", b2Vec2(0.0f, 0.3f)));
-	scene.prismatic(shaft, cabin, b2Vec2(0.0f, 1.0f), "CartLiftJoint", 0.0f, 4.0f, 2.0f, 1.0e5f);
+	scene.prismatic(shaft, cabin, b2Vec2(0.0f, 1.0f), "CartLiftJoint", 0.0f, kCabinRise, 2.0f, 1.0e5f);
 	level.image(cabin, "textures/objects/machines/cart_lift_cabin.png", 0.6f, 0.9f, "CartLiftImage");
 
 	// The cart on the cabin: a bed (its main body), the frame the player drags and two wheels.
 	const int cartId = level.next("DraggableCart");
 	// The wheels stand on the cabin's floor (its top is 0.55 m up).
 	const int bed = scene.onSurface("Cart", "DraggableCart", cartId, polar, 1.25f, std::string(), b2_dynamicBody);
+	scene.body(bed)->SetTransform(cabinBody->GetWorldPoint(b2Vec2(kCartRest, 0.85f)), cabinBody->GetAngle());
+	// Left of the resting cart's left wheel, at the wheels' height.
+	const int stop = scene.onSurface("CartLiftStop", "Object", level.next("Object"), polar, 0.5f);
+	scene.body(stop)->SetTransform(cabinBody->GetWorldPoint(b2Vec2(kCartRest - 0.76f, 0.4f)), cabinBody->GetAngle());
+	onRail(scene.box(stop, 0.05f, 0.2f, false), kCartStopGroup);
 	onRail(scene.box(bed, 0.1f, 0.05f, false));
 	const int frame = scene.part(bed, "DraggableBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	// The hero pushes the frame and grabs it; the wheels keep to the rail.
-	onRail(scene.box(frame, 0.7f, 0.2f, false, std::string(), "DraggableFixture"), kRailWatchGroup);
+	// A ground to the hero: his side probes find it, so he can take hold of it.
+	b2Fixture* held = scene.box(frame, 0.7f, 0.2f, false, std::string(), "DraggableFixture");
+	onRail(held, kRailWatchGroup);
+	scene.ground(held, "METAL");
 	// Its bumper, on the rail alone: it strikes what stands on the rail, never the hero.
 	b2Fixture* bumper = scene.box(frame, 0.75f, 0.2f, true);
 	onRail(bumper);
@@ -199,8 +232,11 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	{
 		const float x = side[0] == 'L' ? -0.45f : 0.45f;
 		const int wheel = scene.part(bed, std::string(side) + "WheelBody", b2Vec2(x, -0.45f), b2_dynamicBody);
-		onRail(scene.circle(wheel, 0.25f, false));
-		scene.revolute(frame, wheel, scene.body(wheel)->GetPosition(), std::string(side) + "Joint", -6.0f);
+		onRail(scene.circle(wheel, 0.25f, false), kRailGroup | kCartStopGroup);
+		// Its axles drag a little: a cart let go comes to rest on the track.
+		scene.body(wheel)->SetAngularDamping(1.0f);
+		scene.revolute(frame, wheel, scene.body(wheel)->GetPosition(), std::string(side) + "Joint", kCartWheelSpeed,
+		               kCartWheelTorque);
 		level.image(wheel, "textures/objects/cart_wheel.png", 0.5f, 1.2f, std::string(side) + "WheelImage");
 	}
 	const std::string watchCart =
@@ -211,7 +247,11 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The top station: a track from the raised cabin's edge past the statue's holder, level with
 	// the floor at the top, that both the cart and the hero use. Once the cart is out on it the
 	// blocker rises between the cabin and the cart.
-	const int track = scene.onSurface("CartTrack", "Object", level.next("Object"), kTrackPolar, kTrackTop - 0.15f);
+	const int track =
+		scene.onSurface("CartTrack", "Object", level.next("Object"), kTrackPolar, kTrackTop - 0.15f + kTrackRaise);
+	// It climbs towards the statue: a cart that rolls out comes back to rest by the blocker.
+	b2Body* trackBody = scene.body(track);
+	trackBody->SetTransform(trackBody->GetPosition(), trackBody->GetAngle() + kTrackTilt);
 	onRail(scene.box(track, kTrackHalfWidth, 0.15f, false), kRailWatchGroup);
 	scene.ground(scene.body(track)->GetFixtureList(), "STONE");
 	level.image(track, "textures/menu/rock.png", 0.3f, 1.0f, "CartTrackImage");
@@ -219,8 +259,9 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 kTrackTop + 0.45f, watchCart);
 	onRail(scene.box(exit, 0.3f, 1.0f, true), kRailWatchGroup);
 	// The rail's end stop past the statue: the cart stays up on the track.
-	const int stop = scene.onSurface("CartTrackStop", "Object", level.next("Object"), 159.9f, kTrackTop + 0.4f);
-	onRail(scene.box(stop, 0.1f, 0.4f, false));
+	const int trackStop = scene.onSurface("CartTrackStop", "Object", level.next("Object"), 159.9f + kPastTrackDip,
+	                                        kTrackTop + 0.4f);
+	onRail(scene.box(trackStop, 0.1f, 0.4f, false));
 	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 151.1f, kTrackTop + 0.6f);
 	onRail(scene.box(blocker, 0.15f, 0.6f, false));
 	const int indicator = level.thing("CartLiftIndicator", "CartLiftIndicator", 139.0f, 0.2f, 2.5f, true);
@@ -228,35 +269,38 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int button = scene.onSurface("LiftButton", "ButtonCatcher", level.next("ButtonCatcher"), 139.0f, 1.0f);
 	scene.applicable(scene.box(button, 0.4f, 1.0f, true), kActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On", std::string(), false);
-	// In the seam between the raised cabin and the track: lowered, its leaf is under the track.
-	arenaDoor(scene, level, "DoorUp", 150.4f, kTrackTop + 0.35f, 0.08f);
+	// In the seam between the raised cabin and the track: raised, it holds the cart on the cabin;
+	// lowered, its leaf is under the track.
+	arenaDoor(scene, level, "DoorUp", 150.4f, kTrackTop + 0.35f, 0.08f, true);
 }
 
 /// The statue the cart smashes into, and the way home: the Home with its lantern and camera
 /// point, then the exit gate, closed, and the cliff.
 void home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int statue = level.thing("OtherStatue", "OtherStatue", 127.0f + kPastChasm, 0.5f, 1.2f, true);
+	const float statueAt = 127.0f + kPastChasm + kPastTrackDip;
+	const float homeAt = 136.0f + kPastChasm + kPastStatue;
+	const int statue = level.thing("OtherStatue", "OtherStatue", statueAt, 0.5f, 1.2f, true);
 	level.image(statue, "textures/objects/other_statue.png", 2.4f, 0.8f, "OtherStatueImage");
 	const int holder = scene.part(statue, "LeftHolderBody", b2Vec2(-0.6f, 4.2f));
 	b2Fixture* held = scene.box(holder, 0.2f, 0.4f, false, std::string(), "LeftHolderFixture");
 	onRail(held);
 	scene.flag(held, "Damageable");
 	level.image(holder, "textures/objects/other_statue_holder.png", 0.8f, 0.9f, "OtherStatueHolderImage");
-	level17Emitter(level, "OtherStatueParticles", 127.0f + kPastChasm);
+	level17Emitter(level, "OtherStatueParticles", statueAt);
 
-	const int house = level.thing("Home", "Home", 136.0f + kPastChasm, 1.2f, 1.6f, true);
+	const int house = level.thing("Home", "Home", homeAt, 1.2f, 1.6f, true);
 	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");
-	level.actionSpot(house, 136.0f + kPastChasm, 1.6f, 134.0f + kPastChasm, 0.8f, 1.2f);
-	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 132.0f + kPastChasm, 1.2f);
+	level.actionSpot(house, homeAt, 1.6f, homeAt - 2.0f, 0.8f, 1.2f);
+	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), homeAt - 4.0f, 1.2f);
 	scene.box(lamp, 0.1f, 1.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
-	level.thing("HomeCameraPoint", "RadialCameraPoint", 136.0f + kPastChasm, 0.2f, 0.2f, true, level17CameraPoint(3));
+	level.thing("HomeCameraPoint", "RadialCameraPoint", homeAt, 0.2f, 0.2f, true, level17CameraPoint(3));
 
-	const int gate = level.thing("GateExit", "Gate", 142.0f + kPastChasm, 0.3f, 1.6f, false);
+	const int gate = level.thing("GateExit", "Gate", homeAt + 6.0f, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
-	const int cliff = level.thing("HomeCliff", "Object", 150.0f + kPastChasm, 0.8f, 4.0f, false);
+	const int cliff = level.thing("HomeCliff", "Object", homeAt + 14.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HomeCliffImage");
 }
 } // namespace

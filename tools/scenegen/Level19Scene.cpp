@@ -1,10 +1,9 @@
 // Level 19 ("lvl19.json"), the spiders' level, in metres and degrees round its planet. The hero
 // steps out of the home door at the top (90°) and walks right (clockwise): the trap corridor
 // (its open outer door, the button under a hanging ceiling, the closed inner door), a ledge where
-// a spider sleeps over the way, the bell it answers with the eye lock over the spider gate, and
-// the Home at the end of the way. Behind the start (left of it) lie the pile on its moving block
-// with its switcher and the spider whose route the marked place changes, and the two armoured
-// monsters' ground.
+// a spider sleeps over the way, the bell it answers with the eye lock over the spider gate, the
+// pile on its moving block over the way of a spider on its rounds, and the Home at the end of the
+// way. Behind the start (left of it) lies the two armoured monsters' ground.
 #include "Level19Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -82,33 +81,43 @@ void level19TrapCorridor(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.floorButton("TrapButton", 70.0f, 1.5f, "TrapButtonImage");
 }
 
-/// The pile on its moving block, hanging over the ground behind the start, its switcher, and
-/// the spider below it that the marked place sends round its second route.
+/// Past the spider gate, the pile on its moving block hangs over the way, with its switcher
+/// before it. The spider below it walks its first route to and fro across the way, deaf to the
+/// bell. Switched up, the block comes down with the marked place under it: the
+/// spider meets it there and walks off along its second route, beyond the Home. After its wait
+/// the block rises again by itself.
 void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int base = scene.onSurface("PileMovingBlock", "BigMovingBlock", level.next("BigMovingBlock"), 112.0f, 3.2f);
+	constexpr float pileAt = 11.0f;
+	// The block's rail points down: its upper limit is the lowered block, a hand over a spider's jaws.
+	const int base = scene.onSurface("PileMovingBlock", "BigMovingBlock", level.next("BigMovingBlock"), pileAt, 3.2f);
 	scene.box(base, 0.2f, 0.2f, true);
 	const int block = scene.part(base, "Block", b2Vec2(0.0f, 0.6f), b2_dynamicBody);
 	scene.box(block, 1.2f, 0.6f, false);
-	scene.prismatic(base, block, b2Vec2(0.0f, 1.0f), "BigMovingBlockJoint", 0.0f, 3.0f, 1.0f, 1.0e5f);
+	scene.prismatic(base, block, b2Vec2(0.0f, -1.0f), "BigMovingBlockJoint", 0.0f, 2.05f, 1.0f, 1.0e5f);
 	level.image(block, "textures/objects/machines/big_moving_block.png", 1.2f, 1.0f, "PileBlockImage");
 	level.image(block, "textures/objects/lvl19_pile.png", 2.4f, 1.1f, "PileImage");
-	const int switcher = level.thing("PileUpdownSwitcher", "UpdownSwitcher", 104.0f, 0.4f, 0.6f, true,
+	const int switcher = level.thing("PileUpdownSwitcher", "UpdownSwitcher", 23.0f, 0.4f, 0.6f, true,
 	                                 "{\"State\": \"DOWN\"}");
 	level.skeleton(switcher, "UpdownSwitcher/skeleton", "Animation", 1.2f, 1.0f, "Down", "Animation");
-	level.actionSpot(switcher, 104.0f, 0.6f, 104.0f, 0.6f, 0.8f);
+	level.actionSpot(switcher, 23.0f, 0.6f, 23.0f, 0.6f, 0.8f);
 
 	const int spiderId = 0;
 	const int spider = level.spider(
-		"SpiderPile", 121.0f, PlanetLevelBuilder::kSpiderLift,
-		"{\"Speed\": 1.5, \"AlarmRadius\": 4.0, \"StartGroupName\": \"One\", \"MovementGroups\": ["
+		"SpiderPile", 14.0f, PlanetLevelBuilder::kSpiderLift,
+		"{\"State\": \"Wait\", \"Speed\": 2.5, \"AlarmRadius\": 1.0, \"StartGroupName\": \"One\", \"MovementGroups\": ["
 		"{\"Name\": \"One\", \"BarriersId\": [1, 2]}, {\"Name\": \"Two\", \"BarriersId\": [3, 4]}]}");
-	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier1", 1, 125.0f);
-	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier2", 2, 117.0f);
-	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier3", 3, 128.0f);
-	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier4", 4, 114.0f);
-	level.zone("SpiderPazzleEventBody", "CustomEventBody", 119.0f,
-	           "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " + std::to_string(spiderId) + "}");
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier1", 1, 18.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier2", 2, 4.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier3", 3, -72.0f);
+	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier4", 4, -82.0f);
+	// The marked place hangs under the block and comes down with it.
+	const int marked = scene.onSurface("SpiderPazzleEventBody", "CustomEventBody", level.next("CustomEventBody"), pileAt,
+	                                   3.0f, "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " +
+	                                             std::to_string(spiderId) + "}",
+	                                   b2_dynamicBody);
+	scene.box(marked, 0.6f, 0.3f, true);
+	scene.weld(block, marked, "PileMarkWeld");
 }
 
 /// The bell the spiders strike, the eye lock it opens and the spider gate; above the way before

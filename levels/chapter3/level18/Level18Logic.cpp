@@ -11,9 +11,13 @@
 #include "creatures/spider/Spider.h"
 #include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderHandler.h"
+#include "creatures/spider/SpiderStateController.h"
 #include "level/creatures/SpiderLevelSetup.h"
 #include "engine/nodes/Node.h"
+#include "app/state/StateFileStorage.h"
+#include "level/acts/ConditionAct.h"
 #include "level/acts/DelayAct.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/logic/LevelInteractions.h"
@@ -57,6 +61,8 @@ constexpr int kSpiderWakeUp = 1;
 constexpr int kSwitcherBroken = 1;
 constexpr int kSwitcherWait = 2;
 constexpr int kSwitcherBrokenForever = 3;
+// How far the hero steps from where the opening left him before a continued town moves on.
+constexpr float kLevel18HoldReach = 0.5f;
 
 /// The block's wait at the top ran out: its switcher goes down, unless it is broken or waits
 /// for the player.
@@ -67,6 +73,41 @@ void level18SwitchDownAfterWait(UpdownSwitcher* switcher)
 	const int state = switcher->getState();
 	if (state != kSwitcherBroken && state != kSwitcherWait && state != kSwitcherBrokenForever)
 		switcher->switchDown();
+}
+
+/// Puts a spider back into the state its record names, where that state can be entered again.
+void level18ResumeSpiderState(Spider& spider, int state)
+{
+	if (spider.getStateId() == state)
+		return;
+	switch (state)
+	{
+	case SpiderStateId::Moving:
+		spider.setMovingState(SpiderSpeed::Walk);
+		break;
+	case SpiderStateId::MovingFast:
+		spider.setMovingState(SpiderSpeed::Run);
+		break;
+	case SpiderStateId::Turn:
+		spider.setTurnState();
+		break;
+	case SpiderStateId::Waiting:
+		spider.setWaitingState();
+		break;
+	default:
+		break;
+	}
+}
+
+/// Whether a record moved on from the kept one in more than where its bodies are: bodies that
+/// only settled are left where they lie.
+bool level18RecordDrifted(Json::Value kept, Json::Value now)
+{
+	if (kept.isObject())
+		kept.removeMember("Box2dJson");
+	if (now.isObject())
+		now.removeMember("Box2dJson");
+	return kept != now;
 }
 
 /// A gates button holds its slow gates down while pushed.
@@ -83,6 +124,8 @@ Level18Logic::Level18Logic(BaseLevelWorld* world) : ThirdChapterPlanetLevelLogic
 
 Level18Logic::~Level18Logic()
 {
+	for (auto& entry : _continuedRecords)
+		delete entry.second;
 	if (_levelMusic)
 	{
 		_levelMusic->stop();
@@ -126,8 +169,88 @@ void Level18Logic::setupLevel()
 	HeadlessFastSetup::setupHeadlessFastEnemies(this);
 	setupArmorMonster();
 	setupSpiderDialog();
-	addSpiderHandler(findNamed<Spider>("SpiderAlarm2"), SpiderHandler::Patrol);
+	_patrolSpiderHandler = addSpiderHandler(findNamed<Spider>("SpiderAlarm2"), SpiderHandler::Patrol);
 	setupAct3HomeDoor(scriptwords::level18::SNOW_TOWN_ENTER);
+	if (isContinued())
+		holdRecordsThroughOpening();
+}
+
+void Level18Logic::holdRecordsThroughOpening()
+{
+	StateFileStorage* storage = getStateStorage();
+	DefaultControllerListener* controls = getDefaultControllerListener();
+	if (!storage || !controls)
+		return;
+	// The checkpoint as the continue read it; the opening saves over the file as it ends.
+	_continuedRecords = storage->readStates(storage->getFilePath());
+	for (Spider* spider : collectSpiders(*this))
+		_heldSpiders[spider->getStateKey()] = spider;
+	for (SpiderHandler* handler :
+	     {_sleepingSpiderHandler, _alarmSpiderHandler, _puzzleSpiderHandler, _patrolSpiderHandler})
+		if (handler)
+			_heldSpiders[handler->getStateKey()] = nullptr;
+	// The hero, his controls and the level's own flags are the opening's to set.
+	for (const std::string& key : {getStateKey(), controls->getStateKey(),
+	                               _player ? _player->getStateKey() : std::string()})
+	{
+		auto found = _continuedRecords.find(key);
+		if (found == _continuedRecords.end())
+			continue;
+		delete found->second;
+		_continuedRecords.erase(found);
+	}
+	runAct(new ConditionAct([this](float) { return keepRecordsThroughOpening(); }));
+}
+
+bool Level18Logic::keepRecordsThroughOpening()
+{
+	DefaultControllerListener* controls = getDefaultControllerListener();
+	StateFileStorage* storage = getStateStorage();
+	if (!storage || !controls || !_player)
+		return true;
+	if (controls->mode != 1 || !isPlayerControlEnabled())
+		return false;
+	// Put back what drifted from the checkpoint, every step until the hero steps away.
+	std::map<std::string, ObjectState*> drifted;
+	for (ObjectState* now : storage->collectStates())
+	{
+		auto kept = now->getKey() ? _continuedRecords.find(*now->getKey()) : _continuedRecords.end();
+		// After the first step only the spiders and their handlers are held: the rest stays as
+		// put back, moving on by itself.
+		if (kept != _continuedRecords.end() && level18RecordDrifted(kept->second->getState(), now->getState()) &&
+		    (!_continuedRecordsSaved || _heldSpiders.count(kept->first)))
+			drifted.insert(*kept);
+		delete now;
+	}
+	storage->applyStates(drifted);
+	// A loaded spider starts over in its first state: it goes on as the checkpoint found it.
+	for (auto& entry : drifted)
+	{
+		auto held = _heldSpiders.find(entry.first);
+		if (held != _heldSpiders.end() && held->second)
+			level18ResumeSpiderState(*held->second, entry.second->getState()["State"].asInt());
+	}
+	if (!_continuedRecordsSaved)
+	{
+		// The opening saved as it ended; the checkpoint holds the records as they stand again.
+		_continuedRecordsSaved = true;
+		storage->save();
+	}
+	b2Body* hero = _player->getMainBody();
+	if (!hero)
+		return true;
+	if (!_heldFromSet)
+	{
+		_heldFromSet = true;
+		_heldFrom = hero->GetPosition();
+	}
+	// A hop on the spot is no move on.
+	if ((hero->GetPosition() - _heldFrom).Length() < kLevel18HoldReach)
+		return false;
+	for (auto& entry : _continuedRecords)
+		delete entry.second;
+	_continuedRecords.clear();
+	return true;
 }
 
 void Level18Logic::finishLevel()

@@ -2,6 +2,8 @@
 
 #include "level/logic/ThirdChapterPlanetLevelLogic.h"
 
+#include <box2d/b2_math.h>
+
 #include <map>
 #include <string>
 
@@ -68,6 +70,12 @@ private:
 	/// Switches one of the puzzle spider's alarm-aborting barriers on or off.
 	void setAbortingBarrier(const char* name, bool active);
 	void shakeAndBlur(float speed, float rise, float hold);
+	/// A continue plays the opening again while the spiders walk their rounds and the blocks
+	/// ride on: once it hands the controls back, what drifted from the checkpoint is put back,
+	/// and held so until the hero steps away from there.
+	void holdRecordsThroughOpening();
+	/// One step of that hold; true when it is over.
+	bool keepRecordsThroughOpening();
 
 	BaseSound* _levelMusic = nullptr;
 	UpdownSwitcher* _leftSwitcher = nullptr;
@@ -79,6 +87,7 @@ private:
 	SpiderHandler* _sleepingSpiderHandler = nullptr;
 	SpiderHandler* _alarmSpiderHandler = nullptr;
 	SpiderHandler* _puzzleSpiderHandler = nullptr;
+	SpiderHandler* _patrolSpiderHandler = nullptr;
 	Spider* _alarmSpider = nullptr;
 	Spider* _sleepingSpider = nullptr;
 	Spider* _puzzleSpider = nullptr;
@@ -88,4 +97,12 @@ private:
 	bool _darkTrailTaken = false;
 	bool _strangeTrailTaken = false;
 	std::map<std::string, WorldObject*> _named;
+	/// The checkpoint's records of a continue, by key, until the hero moves after the opening (owned).
+	std::map<std::string, ObjectState*> _continuedRecords;
+	bool _continuedRecordsSaved = false;
+	/// The keys of the spiders (with the spider) and of their handlers (with none), held still
+	/// until the hero steps away.
+	std::map<std::string, Spider*> _heldSpiders;
+	bool _heldFromSet = false;
+	b2Vec2 _heldFrom;
 };

@@ -37,10 +37,11 @@ using namespace level17playthrough;
 
 // The recorded keys wait out the church's fall, climb the steps to the ledge, raise the light
 // over the chasm and run across the phantom bridge while it holds, drop from the far ledge, turn
-// the phantom lift's lever, ride the cart lift up beside the cart, push the cart out onto the top
-// station's track (the blocker rises behind it) and into the statue's holder, which smashes the
-// statue, then hop over the cart down to the Home, whose Action runs the ending with its last
-// word and opens level 18. QM_TRACE_PLAYTHROUGH prints
+// the phantom lift's lever, ride the cart lift up beside the cart, which rolls out onto the top
+// station's track when the upper door goes down (the blocker rises behind it) and back against
+// the blocker; the hero takes hold of it with the Action held and pushes it up into the statue's
+// holder, which smashes the statue, then jumps over the cart and drops down to the Home, whose
+// Action runs the ending with its last word and opens level 18. QM_TRACE_PLAYTHROUGH prints
 // where the hero is every 30 frames (QM_TRACE_EVERY frames), to re-record by.
 // When the scene changes, edit or re-record level17_playthrough.txt beside this file.
 TEST_F(Level17PlayThrough, FromTheFallenChurchOverThePhantomBridgeToTheHome)
@@ -81,7 +82,7 @@ TEST_F(Level17PlayThrough, FromTheFallenChurchOverThePhantomBridgeToTheHome)
 	EXPECT_TRUE(logic->isMusicStarted()) << "the mended bridge starts the music";
 	EXPECT_TRUE(statue->isCrashed()) << "the cart smashed the statue";
 	EXPECT_TRUE(logic->isCarBlockerUsed()) << "the blocker rose behind the cart on the track";
-	expectUsed({"LiftLever", "LiftButton", "CartLift", "Home"});
+	expectUsed({"LiftLever", "LiftButton", "CartLift", "Cart", "Home"});
 	expectCheckpoints(2);
 	expectNoDeaths();
 	expectUnhurt();

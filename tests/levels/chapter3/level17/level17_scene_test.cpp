@@ -9,6 +9,9 @@
 #include "objects/lifts/CartLift.h"
 #include "objects/lifts/CartLiftIndicator.h"
 #include "objects/switches/ButtonCatcher.h"
+#include "player/Player.h"
+#include "player/states/PlayerGroundTests.h"
+#include "world/movement/BodyMovementController.h"
 
 #include <box2d/b2_body.h>
 
@@ -146,4 +149,33 @@ TEST_F(Level17Scene, TheCartHidesTheLensFlaresAsTheHeroDoes)
 	EXPECT_EQ(overlaps.count(cart), 1u);
 	EXPECT_EQ(cart->getOverlapFixture(), cart->getLensFlareOverlapFixture());
 	EXPECT_NE(cart->getOverlapFixture(), nullptr);
+}
+
+// The hero's side probes see only what counts as ground to him: the cart's frame does, so a hero
+// beside it, facing it, finds it to take hold of, as the Action then does.
+TEST_F(Level17Scene, AHeroBesideTheCartFindsItsFrameToTakeHoldOf)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* cart = find<DraggableCart>("Cart");
+	Player* player = find<Player>("Player");
+	ASSERT_TRUE(cart && player && player->getMainBody());
+	_frames.stepSeconds(13.0f);
+	b2Body* frame = cart->getBodyByName("DraggableBody");
+	b2Body* hero = player->getMainBody();
+	// Stood on the cabin's floor right of the cart, facing it.
+	const b2Vec2 right = frame->GetWorldVector(b2Vec2(1.0f, 0.0f));
+	const b2Vec2 up = frame->GetWorldVector(b2Vec2(0.0f, 1.0f));
+	hero->SetTransform(frame->GetPosition() + 1.05f * right + 0.2f * up, frame->GetAngle());
+	hero->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	player->getMovementController()->facing = 1;
+	_frames.step(10);
+	player->getMovementController()->facing = 1;
+	_frames.step(1);
+	EXPECT_EQ(PlayerGroundTests::grabbableAhead(*player->getMovementController()), nullptr)
+		<< "on the lift the cart is not to be dragged";
+	// As once it has left the lift at the top.
+	cart->draggable = true;
+	b2Fixture* found = PlayerGroundTests::grabbableAhead(*player->getMovementController());
+	ASSERT_NE(found, nullptr) << "the hero beside the cart does not find it";
+	EXPECT_EQ(found->GetBody(), frame);
 }
