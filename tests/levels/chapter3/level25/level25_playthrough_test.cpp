@@ -54,10 +54,11 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	PrincessHandler* princess = logic->getPrincessHandler();
 	WorldObject* coreObject = logic->getWorld()->getWorldContent()->findObjectByName("DarkCore");
 	auto* core = dynamic_cast<InventoryObject*>(coreObject);
-	std::printf("%s f%d hero %.1f st %d dead %d | boss %.1f st %d life %.0f | other %.1f st %d | core %d %.1f | "
+	std::printf("%s f%d hero %.1f st %d f%d dead %d | boss %.1f st %d life %.0f | other %.1f st %d | core %d %.1f | "
 	            "princess %d/%d | comets %d/%d\n",
 	            recording, frame, level25PolarOf(player->getMainBody()), static_cast<int>(player->getStateType()),
-	            player->isDead() ? 1 : 0, level25PolarOf(boss->getMainBody()), boss->getStateId(), boss->getLife(),
+	            player->getFacing(), player->isDead() ? 1 : 0, level25PolarOf(boss->getMainBody()), boss->getStateId(),
+	            boss->getLife(),
 	            level25PolarOf(logic->getOther()->getMainBody()), logic->getOther()->getStateId(),
 	            core ? static_cast<int>(core->getState()) : -1,
 	            coreObject ? level25PolarOf(coreObject->getBodyByTypeName("MainBody")) : 0.0f,
@@ -66,6 +67,8 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	std::printf("   princess %.1f", human ? level25PolarOf(human->getMainBody()) : 0.0f);
 	for (Unborn* unborn : logic->getUnborns())
 		std::printf(" | unborn %.1f st %d", level25PolarOf(unborn->getMainBody()), unborn->getStateId());
+	BossPrincessHandler* handler = logic->getBossPrincessHandler();
+	std::printf(" | handler %d/%d", handler->getState(), handler->getPhase());
 	// QM_LEVEL25_COMETS adds where her comets are.
 	if (std::getenv("QM_LEVEL25_COMETS"))
 		for (BossPrincessComet* comet : logic->getComets())
@@ -279,4 +282,39 @@ TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
 	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossPrincessComet"), hurtBy.end()) << "her comet";
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+}
+
+// Her first princess phase from a battle begun without a death: the hero gets up from the blow's
+// fall and walks back into her as she cries; her touch burns him, the monster comes back to eat
+// him and the battle starts again from its checkpoint.
+TEST_F(Level25PlayThrough, HerTouchBurnsTheHeroInHerPrincessPhase)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+	                           {"level25_touch_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                          [](const char*) {}));
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Princess"), hurtBy.end()) << "her touch";
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+}
+
+// The same phase played by the keys of the battle that began after a death: the unborns come up
+// elsewhere this time, and as the hero turns from the second of the first pair to face the
+// princess, its fists strike him in the back.
+TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+	                           {"level25_human_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                          [](const char*) {}));
+	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
+	expectHurt({"Unborn"});
 }
