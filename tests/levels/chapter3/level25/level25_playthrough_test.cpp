@@ -10,6 +10,7 @@
 #include "creatures/princess/PrincessHuman.h"
 #include "creatures/unborn/Unborn.h"
 #include "levels/chapter3/level25/Level25Logic.h"
+#include "media/video/VideoScene.h"
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
 
