@@ -285,6 +285,50 @@ TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 }
 
+// The recorded keys play the whole level without a death: the opening, the core to the Other and
+// the princess's fall; then the battle, three times over: the core fetched the long way round and
+// handed to the Other as she comes to him, his wave and the hero's light lay her down and the knife
+// takes a life. Twice she turns into the princess, whose unborns the hero strikes down, keeping
+// away from her touch and her comets, until the monster comes back; the third blow kills her and
+// the game ends in the ending video its karma chooses.
+TEST_F(Level25PlayThrough, TheRecordedKeysBeatHerAndEndTheGame)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	openStore();
+	Player* player = logic->getPlayer();
+	BossPrincess* boss = logic->getBossPrincess();
+	int deaths = 0;
+	bool wasDead = false;
+	int stunned = 0;
+	int lastState = -1;
+	int phases = 0;
+	bool princessMode = false;
+	ASSERT_TRUE(play("level25_playthrough.txt",
+	                 [&]() {
+		                 deaths += player->isDead() && !wasDead ? 1 : 0;
+		                 wasDead = player->isDead();
+		                 stunned += boss->getStateId() == 16 && lastState != 16 ? 1 : 0;
+		                 lastState = boss->getStateId();
+		                 phases += logic->isPrincessMode() && !princessMode ? 1 : 0;
+		                 princessMode = logic->isPrincessMode();
+		                 return PlayReport::get().isFinished(levelName());
+	                 },
+	                 60 * 20));
+	EXPECT_TRUE(PlayReport::get().isFinished(levelName())) << "the game did not end";
+	EXPECT_EQ(deaths, 0) << "a death would cost a hardcore run its life";
+	EXPECT_EQ(stunned, 3) << "each life taken while her light held her";
+	EXPECT_EQ(phases, 2) << "two princess phases";
+	EXPECT_EQ(boss->getStateId(), 22) << "she dies";
+	expectEarned({"LVL25_BOSS_PRINCESS_KILLER"});
+	expectUsed({"DarkCore"});
+	expectHurt({"Unborn"});
+	ASSERT_NE(logic->getVideoScene(), nullptr);
+	GameStatistics* statistics = GameStatistics::getInstance();
+	EXPECT_EQ(logic->getVideoScene()->getVideoId(),
+	          Level25Logic::endingVideoForKarma(statistics ? statistics->getKarma() : 0));
+}
+
 // Her first princess phase from a battle begun without a death: the hero gets up from the blow's
 // fall and walks back into her as she cries; her touch burns him, the monster comes back to eat
 // him and the battle starts again from its checkpoint.
