@@ -117,7 +117,7 @@ float BossPrincessHandler::height() const
 
 void BossPrincessHandler::update(float dt)
 {
-	if (!_boss || !_player || !_player->getMainBody() || !_boss->getMainBody())
+	if (_held || !_boss || !_player || !_player->getMainBody() || !_boss->getMainBody())
 		return;
 	const PlayerStateTypeId type = _player->getStateType();
 	if ((type == PlayerStateTypeId::Dead || type == PlayerStateTypeId::Grabbed) && _state != PlayerDown)

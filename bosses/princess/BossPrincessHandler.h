@@ -62,6 +62,10 @@ public:
 	void setState(int state) { _state = state; }
 	int getPhase() const { return _phase; }
 	void setPhase(int phase) { _phase = phase; }
+	/// A held handler neither decides nor counts time: the level keeps a continued fight still
+	/// until the player has his controls back.
+	void setHeld(bool held) { _held = held; }
+	bool isHeld() const { return _held; }
 
 	std::function<void()> onPhaseChanged;
 	std::function<void()> onSummon;
@@ -117,6 +121,7 @@ private:
 	b2Vec2 _summonPoint;
 	int _state = Idle;
 	int _phase = 0;
+	bool _held = false;
 	std::string _stateKey;
 	std::weak_ptr<void> _lifeOfBoss;
 	BossHooks _hooks;

@@ -7,7 +7,10 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "bosses/otherbro/OtherBro.h"
+#include "bosses/otherbro/OtherBroCodes.h"
 #include "bosses/otherbro/scripted/OtherBroStandingEmptyStateController.h"
+#include "bosses/otherbro/scripted/OtherBroTeleportOutEmptyStateController.h"
+#include "bosses/princess/BossPrincess.h"
 #include "bosses/princess/BossPrincessComet.h"
 #include "bosses/princess/BossPrincessHandler.h"
 #include "creatures/princess/PrincessHandler.h"
@@ -140,27 +143,67 @@ void Level25Logic::setupLevel()
 		_hasPendingRecord = false;
 		applyRecord(_pendingRecord);
 		restoreLateHandlers();
+		// The battle's checkpoint: the set-up has hidden the monster and the opening plays again,
+		// so the fight waits for the opening to end (resumeSavedBattle).
+		if (_musicConfig != 0 && _bossPrincessHandler)
+		{
+			_savedBattleHeld = true;
+			_bossPrincessHandler->setHeld(true);
+		}
 	}
+}
+
+void Level25Logic::loadFromCheckpoint(const std::vector<IStateble*>& objects,
+                                      const std::function<void(const Json::Value&)>& otherRecord)
+{
+	StateFileStorage* storage = getStateStorage();
+	if (!storage || !storage->fileExists())
+		return;
+	std::map<std::string, ObjectState*> records = storage->readStates(storage->getFilePath());
+	for (IStateble* object : objects)
+	{
+		if (!object)
+			continue;
+		auto record = records.find(object->getStateKey());
+		if (record != records.end())
+			object->load(record->second);
+	}
+	if (otherRecord && _other)
+	{
+		auto record = records.find(_other->getStateKey());
+		if (record != records.end())
+			otherRecord(record->second->getState());
+	}
+	for (auto& record : records)
+		delete record.second;
 }
 
 void Level25Logic::restoreLateHandlers()
 {
 	// The battle's handlers join the storage after it was read: their records are read again.
-	StateFileStorage* storage = getStateStorage();
-	if (!storage || !storage->fileExists())
+	loadFromCheckpoint({_unbornHandler1, _unbornHandler2, _princessHandler, _bossPrincessHandler}, nullptr);
+}
+
+void Level25Logic::resumeSavedBattle()
+{
+	if (!_savedBattleHeld)
 		return;
-	std::map<std::string, ObjectState*> records = storage->readStates(storage->getFilePath());
-	IStateble* handlers[] = {_unbornHandler1, _unbornHandler2, _princessHandler, _bossPrincessHandler};
-	for (IStateble* handler : handlers)
-	{
-		if (!handler)
-			continue;
-		auto record = records.find(handler->getStateKey());
-		if (record != records.end())
-			handler->load(record->second);
-	}
-	for (auto& record : records)
-		delete record.second;
+	// The set-up and the opening moved the monster, her handler and the Other on: the checkpoint
+	// puts them back as they stood when it was written.
+	loadFromCheckpoint({_bossPrincess, _bossPrincessHandler}, [this](const Json::Value& record) {
+		// The Other was still coming out beside the hero when the battle's checkpoint was taken.
+		if (record["State"].isInt() && record["State"].asInt() == OtherBroStateId::TeleportOutEmpty)
+			_other->setState(new OtherBroTeleportOutEmptyStateController());
+	});
+}
+
+void Level25Logic::releaseSavedBattle()
+{
+	if (!_savedBattleHeld)
+		return;
+	_savedBattleHeld = false;
+	if (_bossPrincessHandler)
+		_bossPrincessHandler->setHeld(false);
 }
 
 void Level25Logic::setupMusic()

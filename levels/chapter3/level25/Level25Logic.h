@@ -4,6 +4,8 @@
 
 #include <json/value.h>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -150,6 +152,14 @@ private:
 	void runOpening();
 	void applyRecord(const Json::Value& record);
 	void restoreLateHandlers();
+	/// Loads the objects' records from the level's checkpoint file, and hands the Other's record to
+	/// otherRecord when given.
+	void loadFromCheckpoint(const std::vector<IStateble*>& objects,
+	                        const std::function<void(const Json::Value&)>& otherRecord);
+	/// A continue into the battle: the fight as the checkpoint kept it, once the opening hands the
+	/// controls back; the monster moves again a second later.
+	void resumeSavedBattle();
+	void releaseSavedBattle();
 	void sendPlayerCommand(int id, void* argument = nullptr);
 	void rampShader(int parameter, float target, float seconds);
 	void setShader(int parameter, float value);
@@ -209,6 +219,8 @@ private:
 	bool _gameFinished = false;
 	bool _hasPendingRecord = false;
 	Json::Value _pendingRecord;
+	/// Set by a continue from the battle's checkpoint until the fight resumes.
+	bool _savedBattleHeld = false;
 	/// The camera node's scale before a stunned hit's zoom pulse, put back when the pulse stops.
 	float _cameraScale = 1.0f;
 	bool _cameraZoomed = false;

@@ -131,11 +131,12 @@ void Level25Logic::runOpening()
 	    new DialogAct(_dialogLayer, getDialog(scriptwords::level25::OTHER_DIALOG_1)),
 	    new SimpleAct([this]() {
 		    setPlayerControlEnabled(true);
+		    resumeSavedBattle();
 		    if (StateFileStorage* storage = getStateStorage())
 			    storage->save();
 	    }),
 	    new DelayAct(1.0f),
-	    new SimpleAct([]() {}),
+	    new SimpleAct([this]() { releaseSavedBattle(); }),
 	}));
 }
 

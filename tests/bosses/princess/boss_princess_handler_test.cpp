@@ -102,6 +102,16 @@ TEST(BossPrincessHandlerTest, ChaseMeleeAndPursueDecideByDistanceSideAndHeight)
 	EXPECT_EQ(fight.decide(BossPrincessHandler::Chase, 30.0f, 0.0f), BossPrincessHandler::FarScream);
 	fight.princess->onScreamSimpleFinished();
 	EXPECT_EQ(fight.handler->getState(), BossPrincessHandler::Pursue);
+
+	// Held (a continued fight before the controls come back), she neither decides nor counts
+	// time, however close the player stands; let go, she takes up the fight.
+	fight.handler->setHeld(true);
+	fight.handler->screamTime = 6.0f;
+	EXPECT_EQ(fight.decide(BossPrincessHandler::Chase, -3.0f, 0.0f, 0.5f), BossPrincessHandler::Chase);
+	EXPECT_FLOAT_EQ(fight.handler->screamTime, 6.0f);
+	fight.handler->setHeld(false);
+	EXPECT_EQ(fight.decide(BossPrincessHandler::Chase, -3.0f, 0.0f, 0.5f), BossPrincessHandler::Tails);
+	EXPECT_FLOAT_EQ(fight.handler->screamTime, 6.5f);
 }
 
 TEST(BossPrincessHandlerTest, SummonsOnlyInPhaseTwoWhenAllowedAndNearTheSummonPoint)

@@ -10,6 +10,7 @@
 #include "creatures/princess/PrincessHuman.h"
 #include "creatures/unborn/Unborn.h"
 #include "levels/chapter3/level25/Level25Logic.h"
+#include "media/video/VideoScene.h"
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
 
@@ -54,10 +55,11 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	PrincessHandler* princess = logic->getPrincessHandler();
 	WorldObject* coreObject = logic->getWorld()->getWorldContent()->findObjectByName("DarkCore");
 	auto* core = dynamic_cast<InventoryObject*>(coreObject);
-	std::printf("%s f%d hero %.1f st %d dead %d | boss %.1f st %d life %.0f | other %.1f st %d | core %d %.1f | "
+	std::printf("%s f%d hero %.1f st %d f%d dead %d | boss %.1f st %d life %.0f | other %.1f st %d | core %d %.1f | "
 	            "princess %d/%d | comets %d/%d\n",
 	            recording, frame, level25PolarOf(player->getMainBody()), static_cast<int>(player->getStateType()),
-	            player->isDead() ? 1 : 0, level25PolarOf(boss->getMainBody()), boss->getStateId(), boss->getLife(),
+	            player->getFacing(), player->isDead() ? 1 : 0, level25PolarOf(boss->getMainBody()), boss->getStateId(),
+	            boss->getLife(),
 	            level25PolarOf(logic->getOther()->getMainBody()), logic->getOther()->getStateId(),
 	            core ? static_cast<int>(core->getState()) : -1,
 	            coreObject ? level25PolarOf(coreObject->getBodyByTypeName("MainBody")) : 0.0f,
@@ -66,6 +68,8 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	std::printf("   princess %.1f", human ? level25PolarOf(human->getMainBody()) : 0.0f);
 	for (Unborn* unborn : logic->getUnborns())
 		std::printf(" | unborn %.1f st %d", level25PolarOf(unborn->getMainBody()), unborn->getStateId());
+	BossPrincessHandler* handler = logic->getBossPrincessHandler();
+	std::printf(" | handler %d/%d", handler->getState(), handler->getPhase());
 	// QM_LEVEL25_COMETS adds where her comets are.
 	if (std::getenv("QM_LEVEL25_COMETS"))
 		for (BossPrincessComet* comet : logic->getComets())
@@ -279,4 +283,83 @@ TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
 	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossPrincessComet"), hurtBy.end()) << "her comet";
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+}
+
+// The recorded keys play the whole level without a death: the opening, the core to the Other and
+// the princess's fall; then the battle, three times over: the core fetched the long way round and
+// handed to the Other as she comes to him, his wave and the hero's light lay her down and the knife
+// takes a life. Twice she turns into the princess, whose unborns the hero strikes down, keeping
+// away from her touch and her comets, until the monster comes back; the third blow kills her and
+// the game ends in the ending video its karma chooses.
+TEST_F(Level25PlayThrough, TheRecordedKeysBeatHerAndEndTheGame)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	openStore();
+	Player* player = logic->getPlayer();
+	BossPrincess* boss = logic->getBossPrincess();
+	int deaths = 0;
+	bool wasDead = false;
+	int stunned = 0;
+	int lastState = -1;
+	int phases = 0;
+	bool princessMode = false;
+	ASSERT_TRUE(play("level25_playthrough.txt",
+	                 [&]() {
+		                 deaths += player->isDead() && !wasDead ? 1 : 0;
+		                 wasDead = player->isDead();
+		                 stunned += boss->getStateId() == 16 && lastState != 16 ? 1 : 0;
+		                 lastState = boss->getStateId();
+		                 phases += logic->isPrincessMode() && !princessMode ? 1 : 0;
+		                 princessMode = logic->isPrincessMode();
+		                 return PlayReport::get().isFinished(levelName());
+	                 },
+	                 60 * 20));
+	EXPECT_TRUE(PlayReport::get().isFinished(levelName())) << "the game did not end";
+	EXPECT_EQ(deaths, 0) << "a death would cost a hardcore run its life";
+	EXPECT_EQ(stunned, 3) << "each life taken while her light held her";
+	EXPECT_EQ(phases, 2) << "two princess phases";
+	EXPECT_EQ(boss->getStateId(), 22) << "she dies";
+	expectEarned({"LVL25_BOSS_PRINCESS_KILLER"});
+	expectUsed({"DarkCore"});
+	expectHurt({"Unborn"});
+	ASSERT_NE(logic->getVideoScene(), nullptr);
+	GameStatistics* statistics = GameStatistics::getInstance();
+	EXPECT_EQ(logic->getVideoScene()->getVideoId(),
+	          Level25Logic::endingVideoForKarma(statistics ? statistics->getKarma() : 0));
+}
+
+// Her first princess phase from a battle begun without a death: the hero gets up from the blow's
+// fall and walks back into her as she cries; her touch burns him, the monster comes back to eat
+// him and the battle starts again from its checkpoint.
+TEST_F(Level25PlayThrough, HerTouchBurnsTheHeroInHerPrincessPhase)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+	                           {"level25_touch_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                          [](const char*) {}));
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Princess"), hurtBy.end()) << "her touch";
+	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+}
+
+// The same phase played by the keys of the battle that began after a death: the unborns come up
+// elsewhere this time, and as the hero turns from the second of the first pair to face the
+// princess, its fists strike him in the back.
+TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+	                           {"level25_human_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                          [](const char*) {}));
+	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
+	expectHurt({"Unborn"});
 }
