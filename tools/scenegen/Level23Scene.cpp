@@ -13,6 +13,9 @@
 namespace
 {
 constexpr float kLevel23Radius = 20.0f;
+constexpr float kLevel23Degrees = 3.14159265f / 180.0f;
+// How far the dog pile leans toward the way, in degrees.
+constexpr float kLevel23PileLean = 3.0f;
 const char* const kLevel23ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 void level23Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -59,13 +62,19 @@ void level23Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	constexpr float kPileHalfHeight = 2.0f;
-	const int pile = scene.onSurface("DogPile", "DogPile", level.next("DogPile"), 66.0f, kPileHalfHeight + 0.05f,
+	// Its hinge stands a little off the ground, so that no corner of it scrapes the ground on the
+	// way down and it comes to lie at the hinge's lower limit.
+	const int pile = scene.onSurface("DogPile", "DogPile", level.next("DogPile"), 66.0f, kPileHalfHeight + 0.35f,
 	                                 std::string(), b2_dynamicBody);
 	scene.ground(scene.box(pile, 0.3f, kPileHalfHeight, false), "WOOD");
 	scene.flag(pile, "IsGravityApplicable");
 	level.image(pile, "textures/objects/dog_pile.png", 3.0f, 1.2f, "DogPileImage");
 	const int foot = scene.part(pile, "PileFoot", b2Vec2(0.0f, -kPileHalfHeight));
 	scene.box(foot, 0.2f, 0.2f, true);
+	// It leans a little toward the way on its foot: once a push lets go of the hinge it keeps going.
+	b2Body* leaning = scene.body(pile);
+	const float lean = leaning->GetAngle() - kLevel23PileLean * kLevel23Degrees;
+	leaning->SetTransform(scene.body(foot)->GetPosition() + b2Mul(b2Rot(lean), b2Vec2(0.0f, kPileHalfHeight)), lean);
 	// Upright at the upper limit, lying at the lower one.
 	scene.revolute(foot, pile, scene.body(foot)->GetPosition(), "DogPileJoint", 0.0f, 1.0e4f, -90.0f, 0.0f);
 	for (int i = 1; i <= 3; ++i)
@@ -154,10 +163,13 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 		level23Emitter(level, name + suffix, polar);
 }
 
-/// The priest before the corpse wall, and its effect objects.
+/// The priest in its pen before the corpse wall, and its effect objects. It hunts the hero from
+/// anywhere on the planet; the rock across its pen holds it, so it paces there, leaning on the
+/// rock toward the hero, whatever he does on the way to the portal (and however long a continue's
+/// opening lasts).
 void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	constexpr float kPriestPolar = 250.0f;
+	constexpr float kPriestPolar = 276.0f;
 	const int body = level23Creature(scene, level, "Priest", "Priest", kPriestPolar, 0.45f, 1.1f,
 	                                 "{\"Life\": 4, \"MinDistanceToFollowPlayer\": 5.0, \"MinDistanceToAttack\": 2.0}");
 	level23Weapon(scene, body, "CrookBody");
@@ -170,6 +182,7 @@ void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Its corpses reach a little past the wall: a hero who walks up to it while it lives is grabbed.
 	scene.flag(scene.box(wall, 0.75f, 1.6f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.2f, 1.5f, "WaitPassive", "CorpseWall");
+	level.block("PriestPenRock", 290.0f, 0.8f, 4.0f);
 }
 
 /// The Other standing behind the portal, the place where he notices the hero, and the portal.

@@ -3,6 +3,7 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "levels/chapter3/level23/Level23Logic.h"
+#include "objects/draggables/DogPile.h"
 #include "objects/ropes/RopeDeadDog.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/teleports/Portal.h"
@@ -46,9 +47,10 @@ TEST_F(Level23PlayThrough, ThroughThePaintersLightWallOverTheDogPileIntoThePorta
 		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
 		                 {
 			                 const b2Vec2 p = player->getMainBody()->GetPosition();
-			                 std::printf("frame %d polar %.1f state %d pile %d portal %d\n", frame - 1,
+			                 std::printf("frame %d polar %.1f state %d pile %d motor %d angle %.3f portal %d\n", frame - 1,
 			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
-			                             saved("DogPile")["State"].asInt(), logic->getPortal()->getState());
+			                             saved("DogPile")["State"].asInt(), saved("DogPile")["JointMotor"].asBool(),
+			                             find<DogPile>("DogPile")->getHinge()->GetJointAngle(), logic->getPortal()->getState());
 		                 }
 		                 return level->isCompleted();
 	                 },
