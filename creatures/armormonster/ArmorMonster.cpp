@@ -12,6 +12,7 @@
 #include "creatures/armormonster/ArmorMonsterTakeDamageStateController.h"
 #include "creatures/armormonster/ArmorMonsterWaitStateController.h"
 #include "creatures/armormonster/ArmorMonsterWalkStateController.h"
+#include "creatures/common/CreatureBehaviours.h"
 #include "creatures/common/CreatureDamage.h"
 #include "creatures/common/CreatureEffects.h"
 #include "creatures/common/CreatureLog.h"
@@ -214,13 +215,8 @@ void ArmorMonster::placeArms()
 
 bool ArmorMonster::isBlockedToward(int direction) const
 {
-	if (!_movement)
-		return false;
-	if (direction == 1)
-		return _movement->hitLeft;
-	if (direction == 2)
-		return _movement->hitRight;
-	return false;
+	// A wall just ahead stops it as surely as one it touches; a one-sided platform does not.
+	return CreatureBehaviours::isSideBlocked(_movement.get(), direction, false);
 }
 
 void ArmorMonster::stop()

@@ -1,7 +1,9 @@
 #include "creatures/common/CreatureBehaviours.h"
 
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/movement/BodyMovementController.h"
+#include "world/objects/WorldObject.h"
 #include "world/physics/PhysicsHelpers.h"
 #include "content/format/PhysicsWorld.h"
 
@@ -22,6 +24,27 @@ void defaultUpdate(b2Body* body, BodyMovementController* movement, float dt)
 	alignUpright(body);
 	if (movement)
 		movement->update(dt);
+}
+
+bool isSideBlocked(const BodyMovementController* movement, int side, bool oneSidedBlocks)
+{
+	if (!movement || (side != 1 && side != 2))
+		return false;
+	if (side == 1 ? movement->hitLeft : movement->hitRight)
+		return true;
+	const BodyMovementController::ThirdHit* thirds = side == 1 ? movement->leftThirds : movement->rightThirds;
+	for (int i = 0; i < 3; ++i)
+	{
+		b2Fixture* fixture = thirds[i].fixture;
+		if (!fixture)
+			continue;
+		if (oneSidedBlocks)
+			return true;
+		WorldObject* owner = ContactFixtures::ownerOf(fixture);
+		if (!owner || !owner->isOneSidePlatformFixture(fixture))
+			return true;
+	}
+	return false;
 }
 
 void walkingUpdate(b2Body* body, BodyMovementController* movement, float dt, bool walking)

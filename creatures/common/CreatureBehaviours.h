@@ -15,6 +15,10 @@ void alignUpright(b2Body* body);
 void defaultUpdate(b2Body* body, BodyMovementController* movement, float dt);
 /// Upright; when walking, asks the movement to go forward along its facing; one movement step.
 void walkingUpdate(b2Body* body, BodyMovementController* movement, float dt, bool walking = true);
+/// Whether a wall stands at a side (1 left, 2 right) after the movement's last step: a contact on
+/// that side, or a hit of one of that side's probes. A one-sided platform beside the body blocks
+/// only when oneSidedBlocks is set; a creature that walks through those passes false.
+bool isSideBlocked(const BodyMovementController* movement, int side, bool oneSidedBlocks);
 /// Facing 1 (left) shows the art unmirrored, 2 (right) mirrored; anything else leaves the scale.
 /// Art drawn facing the other way passes mirroredArt.
 void setDirection(SkeletonAnimationBody* skeleton, int facing, bool mirroredArt = false);

@@ -1,6 +1,7 @@
 #include "creatures/flymonster/FlyMonster.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
+#include "creatures/common/CreatureBehaviours.h"
 #include "creatures/common/CreatureDamage.h"
 #include "creatures/common/CreatureEffects.h"
 #include "creatures/common/CreatureLog.h"
@@ -193,9 +194,8 @@ void FlyMonster::placeDamageBodies()
 
 bool FlyMonster::isBlockedToward(int direction) const
 {
-	if (!_movement)
-		return false;
-	return direction == 1 ? _movement->hitLeft : _movement->hitRight;
+	// Anything just ahead blocks it, a one-sided platform too.
+	return CreatureBehaviours::isSideBlocked(_movement.get(), direction, true);
 }
 
 void FlyMonster::moveLeft()

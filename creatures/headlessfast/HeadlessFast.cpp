@@ -1,6 +1,7 @@
 #include "creatures/headlessfast/HeadlessFast.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
+#include "creatures/common/CreatureBehaviours.h"
 #include "creatures/common/CreatureEffects.h"
 #include "creatures/common/CreatureLog.h"
 #include "creatures/common/CreatureStateKeys.h"
@@ -20,7 +21,6 @@
 #include "objects/triggers/FallBody.h"
 #include "view/parallax/ParallaxJson.h"
 #include "view/particles/PhysicsParticles.h"
-#include "world/contacts/ContactFixtures.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
@@ -331,22 +331,8 @@ void HeadlessFast::setEnabled(bool enabled)
 
 bool HeadlessFast::isSideBlocked(int side) const
 {
-	if (!_movement || (side != 1 && side != 2))
-		return false;
-	if (side == 1 ? _movement->hitLeft : _movement->hitRight)
-		return true;
-	const BodyMovementController::ThirdHit* thirds = side == 1 ? _movement->leftThirds : _movement->rightThirds;
-	for (int i = 0; i < 3; ++i)
-	{
-		b2Fixture* fixture = thirds[i].fixture;
-		if (!fixture)
-			continue;
-		// A one-sided platform beside it is no wall: it walks through those.
-		WorldObject* owner = ContactFixtures::ownerOf(fixture);
-		if (!owner || !owner->isOneSidePlatformFixture(fixture))
-			return true;
-	}
-	return false;
+	// A one-sided platform beside it is no wall: it walks through those.
+	return CreatureBehaviours::isSideBlocked(_movement.get(), side, false);
 }
 
 void HeadlessFast::emitBloodHit(const b2Filter& filter, const b2Vec2& position, float angle)

@@ -7,6 +7,7 @@
 #include "support/SkeletonBuilder.h"
 #include "world/damage/DamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/movement/BodyMovementController.h"
 
 #include <cmath>
 #include <map>
@@ -108,5 +109,51 @@ inline std::string animationOf(SkeletonAnimationBody* skeleton)
 {
 	skeleton::TrackEntry* track = skeleton ? skeleton->getCurrent(0) : nullptr;
 	return track ? track->getAnimationName() : std::string();
+}
+/// Two static posts far off the planet, a plain one ("Post") and a one-sided platform
+/// ("PlatformPost"), whose fixtures stand for what a creature's side probes find.
+inline void addProbePosts(SceneBuilder& scene)
+{
+	for (const bool oneSided : {false, true})
+	{
+		const std::string name = oneSided ? "PlatformPost" : "Post";
+		const int id = oneSided ? 91 : 90;
+		const int post = objecttest::addObjectBody(scene, 0, b2Vec2(oneSided ? 40.0f : -40.0f, 40.0f), "Object", id, name);
+		Json::Value& fixture = scene.addBox(post, 0.2f, 1.0f, 0.0f);
+		objecttest::setFixturePart(fixture, "Object", id, "Post");
+		SceneBuilder::setBoolProperty(fixture, "IsOneSidePlatform", oneSided);
+	}
+}
+
+/// How many of a side's three probe thirds (1 left, 2 right) make a creature's blocked test say
+/// a wall stands there when that third alone finds a plain fixture, and when it finds a one-sided
+/// platform; a finding must never block the other side.
+struct ProbeBlocking
+{
+	int plain = 0;
+	int oneSided = 0;
+	bool otherSideBlocked = false;
+};
+
+template <typename Blocked>
+ProbeBlocking probeBlocking(BodyMovementController* movement, b2Fixture* plain, b2Fixture* platform, int side,
+                            Blocked blocked)
+{
+	ProbeBlocking result;
+	for (BodyMovementController::ThirdHit* clear : {movement->leftThirds, movement->rightThirds})
+		for (int i = 0; i < 3; ++i)
+			clear[i] = BodyMovementController::ThirdHit();
+	movement->hitLeft = movement->hitRight = false;
+	BodyMovementController::ThirdHit* thirds = side == 1 ? movement->leftThirds : movement->rightThirds;
+	for (int third = 0; third < 3; ++third)
+	{
+		thirds[third].fixture = plain;
+		result.plain += blocked(side) ? 1 : 0;
+		result.otherSideBlocked = result.otherSideBlocked || blocked(3 - side);
+		thirds[third].fixture = platform;
+		result.oneSided += blocked(side) ? 1 : 0;
+		thirds[third].fixture = nullptr;
+	}
+	return result;
 }
 } // namespace creaturetest

@@ -1,9 +1,9 @@
 // Level 23 ("lvl23.json"), in metres and degrees round its planet. The hero comes out of the
 // light at the top (90°) and walks right (clockwise): the painter and its button before the light
-// wall that only its red lets through, the dog pile that cuts the three ropes as it falls, the
-// place where the Other notices the hero and the portal that ends the level. Behind the start
-// (left of it) lie the sleeping headless, the fast headless, the dogs, and the priest before the
-// corpse wall.
+// wall that only its red lets through, the dog pile across the way that the hero pushes over and
+// that cuts the three ropes as it falls, the place where the Other notices the hero and the portal
+// that ends the level. Behind the start (left of it) lie the sleeping headless, the fast headless,
+// the dogs, and the priest before the corpse wall.
 #include "Level23Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -13,6 +13,9 @@
 namespace
 {
 constexpr float kLevel23Radius = 20.0f;
+constexpr float kLevel23Degrees = 3.14159265f / 180.0f;
+// How far the dog pile leans toward the way, in degrees.
+constexpr float kLevel23PileLean = 3.0f;
 const char* const kLevel23ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 void level23Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -53,15 +56,27 @@ void level23Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(wall, "textures/objects/tree_light.png", 4.0f, 1.2f, "RightLightWallImage");
 }
 
-/// The pile of dogs on its hinge, and the three ropes, each holding a weight the cut lets fall.
+/// The pile of dogs stands across the way past the light wall, taller than a jump, on a hinge at
+/// its foot: pushed over to the right it lies down low enough to step over, and its fall cuts the
+/// three ropes beyond it, each holding a weight that drops to the ground.
 void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int base = scene.onSurface("DogPile", "DogPile", level.next("DogPile"), 66.0f, 0.1f);
-	scene.box(base, 0.1f, 0.1f, true);
-	const int pile = scene.part(base, "Pile", b2Vec2(0.0f, 1.5f), b2_dynamicBody);
-	scene.box(pile, 0.6f, 1.4f, false);
-	scene.revolute(base, pile, scene.body(base)->GetPosition(), "DogPileJoint", 0.0f, 1.0e4f);
+	constexpr float kPileHalfHeight = 2.0f;
+	// Its hinge stands a little off the ground, so that no corner of it scrapes the ground on the
+	// way down and it comes to lie at the hinge's lower limit.
+	const int pile = scene.onSurface("DogPile", "DogPile", level.next("DogPile"), 66.0f, kPileHalfHeight + 0.35f,
+	                                 std::string(), b2_dynamicBody);
+	scene.ground(scene.box(pile, 0.3f, kPileHalfHeight, false), "WOOD");
+	scene.flag(pile, "IsGravityApplicable");
 	level.image(pile, "textures/objects/dog_pile.png", 3.0f, 1.2f, "DogPileImage");
+	const int foot = scene.part(pile, "PileFoot", b2Vec2(0.0f, -kPileHalfHeight));
+	scene.box(foot, 0.2f, 0.2f, true);
+	// It leans a little toward the way on its foot: once a push lets go of the hinge it keeps going.
+	b2Body* leaning = scene.body(pile);
+	const float lean = leaning->GetAngle() - kLevel23PileLean * kLevel23Degrees;
+	leaning->SetTransform(scene.body(foot)->GetPosition() + b2Mul(b2Rot(lean), b2Vec2(0.0f, kPileHalfHeight)), lean);
+	// Upright at the upper limit, lying at the lower one.
+	scene.revolute(foot, pile, scene.body(foot)->GetPosition(), "DogPileJoint", 0.0f, 1.0e4f, -90.0f, 0.0f);
 	for (int i = 1; i <= 3; ++i)
 	{
 		const float polar = 62.0f - 1.5f * static_cast<float>(i);
@@ -69,7 +84,12 @@ void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 		                                 5.5f);
 		scene.box(rope, 0.05f, 0.05f, true);
 		const int weight = scene.part(rope, "Weight", b2Vec2(0.0f, -1.0f), b2_dynamicBody);
-		scene.box(weight, 0.3f, 0.3f, false);
+		// Cut loose it falls through the hero and the pile to the ground.
+		b2Fixture* load = scene.box(weight, 0.3f, 0.3f, false);
+		b2Filter filter = load->GetFilterData();
+		filter.maskBits = SceneWriter::kPlanetCategory;
+		load->SetFilterData(filter);
+		scene.flag(weight, "IsGravityApplicable");
 		scene.revolute(rope, weight, scene.body(rope)->GetPosition(), "DogRopeJointToCut");
 	}
 }
@@ -143,10 +163,13 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 		level23Emitter(level, name + suffix, polar);
 }
 
-/// The priest before the corpse wall, and its effect objects.
+/// The priest in its pen before the corpse wall, and its effect objects. It hunts the hero from
+/// anywhere on the planet; the rock across its pen holds it, so it paces there, leaning on the
+/// rock toward the hero, whatever he does on the way to the portal (and however long a continue's
+/// opening lasts).
 void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	constexpr float kPriestPolar = 250.0f;
+	constexpr float kPriestPolar = 276.0f;
 	const int body = level23Creature(scene, level, "Priest", "Priest", kPriestPolar, 0.45f, 1.1f,
 	                                 "{\"Life\": 4, \"MinDistanceToFollowPlayer\": 5.0, \"MinDistanceToAttack\": 2.0}");
 	level23Weapon(scene, body, "CrookBody");
@@ -159,6 +182,7 @@ void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Its corpses reach a little past the wall: a hero who walks up to it while it lives is grabbed.
 	scene.flag(scene.box(wall, 0.75f, 1.6f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.2f, 1.5f, "WaitPassive", "CorpseWall");
+	level.block("PriestPenRock", 290.0f, 0.8f, 4.0f);
 }
 
 /// The Other standing behind the portal, the place where he notices the hero, and the portal.

@@ -80,6 +80,7 @@ SceneBuilder armorScene(const std::string& properties, bool withArms = true)
 			fist["filter-groupIndex"] = 1;
 			SceneBuilder::setBoolProperty(fist, "DamageFixture", true);
 		}
+	addProbePosts(scene);
 	return scene;
 }
 
@@ -255,4 +256,28 @@ TEST(ArmorMonster, WithoutItsArmsItStaysInert)
 	arena.frames(3, true);
 	EXPECT_EQ(arena.monster->getStateId(), ArmorMonsterStateId::None);
 	EXPECT_FALSE(arena.monster->getMainBody()->IsEnabled());
+}
+
+// A wall the side probes find just ahead blocks its way, though the body does not touch it yet;
+// a one-sided platform there does not (it walks through those).
+TEST(ArmorMonster, AWallItsSideProbesFindBlocksItsWayButAOneSidedPlatformDoesNot)
+{
+	Arena arena;
+	ASSERT_NE(arena.monster, nullptr);
+	BaseWorldObject* post = arena.level.find<BaseWorldObject>("Post");
+	BaseWorldObject* platform = arena.level.find<BaseWorldObject>("PlatformPost");
+	ASSERT_TRUE(post && platform);
+	BodyMovementController* movement = arena.monster->getMovement();
+	ASSERT_NE(movement, nullptr);
+	const auto blocked = [&](int side) { return arena.monster->isBlockedToward(side); };
+	for (int side : {1, 2})
+	{
+		SCOPED_TRACE(side);
+		const ProbeBlocking found = probeBlocking(movement, post->getMainBody()->GetFixtureList(),
+		                                          platform->getMainBody()->GetFixtureList(), side, blocked);
+		EXPECT_EQ(found.plain, 3);
+		EXPECT_EQ(found.oneSided, 0);
+		EXPECT_FALSE(found.otherSideBlocked);
+	}
+	EXPECT_FALSE(arena.monster->isBlockedToward(0));
 }

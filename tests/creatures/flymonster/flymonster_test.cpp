@@ -80,6 +80,7 @@ SceneBuilder flierScene(float around, const std::string& properties)
 		tip["filter-groupIndex"] = 1;
 		SceneBuilder::setBoolProperty(tip, "DamageFixture", true);
 	}
+	addProbePosts(scene);
 	return scene;
 }
 
@@ -207,4 +208,28 @@ TEST(FlyMonster, LoadsRestoreItsStatesAndARecoilAsWait)
 	EXPECT_EQ(restored.handler->getState(), FlyMonsterHandler::Inactive);
 	loadState(restored.monster, saved);
 	EXPECT_EQ(restored.monster->getStateId(), FlyMonsterStateId::Walk);
+}
+
+// Whatever its side probes find just ahead blocks its way, a one-sided platform too, though the
+// body does not touch it yet.
+TEST(FlyMonster, WhatItsSideProbesFindBlocksItsWayAOneSidedPlatformToo)
+{
+	Arena arena;
+	ASSERT_NE(arena.monster, nullptr);
+	BaseWorldObject* post = arena.level.find<BaseWorldObject>("Post");
+	BaseWorldObject* platform = arena.level.find<BaseWorldObject>("PlatformPost");
+	ASSERT_TRUE(post && platform);
+	BodyMovementController* movement = arena.monster->getMovement();
+	ASSERT_NE(movement, nullptr);
+	const auto blocked = [&](int side) { return arena.monster->isBlockedToward(side); };
+	for (int side : {1, 2})
+	{
+		SCOPED_TRACE(side);
+		const ProbeBlocking found = probeBlocking(movement, post->getMainBody()->GetFixtureList(),
+		                                          platform->getMainBody()->GetFixtureList(), side, blocked);
+		EXPECT_EQ(found.plain, 3);
+		EXPECT_EQ(found.oneSided, 3);
+		EXPECT_FALSE(found.otherSideBlocked);
+	}
+	EXPECT_FALSE(arena.monster->isBlockedToward(0));
 }
