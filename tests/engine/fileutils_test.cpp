@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -118,7 +119,10 @@ TEST_F(FileUtilsTest, DelegateSwapKeepsAnotherThreadsReadValid)
         }
     });
     // Swap delegates while the reader runs, stepping frames (which free replaced instances).
-    for (int i = 0; i < 20; ++i) {
+    // A loaded machine may give the reader no whole read in the first swaps: keep swapping until it
+    // has read through at least once (or a generous time is up).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; i < 20 || (goodReads.load() == 0 && std::chrono::steady_clock::now() < giveUp); ++i) {
         FileUtils* next = i % 2 ? static_cast<FileUtils*>(new MemoryFileUtils()) : new FileUtils();
         next->init();
         FileUtils::setDelegate(next);

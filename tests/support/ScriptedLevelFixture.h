@@ -204,7 +204,7 @@ protected:
 	/// QM_RECORDING, when it names a file of the same name, is played instead, for re-recording)
 	/// on the level build() made, frame by frame, until done() holds or extraFrames past its last
 	/// step. On the way it keeps the state file as each new checkpoint of the report left it. Then
-	/// it writes the run's report as <recording>.json and fails on content misses the known gaps
+	/// it writes the run's report as <recording>--<test>.json and fails on content misses the known gaps
 	/// do not list and on logged errors. A failure to read the recording is its answer.
 	::testing::AssertionResult play(const std::string& recordingName, const std::function<bool()>& done,
 	                                int extraFrames)
@@ -223,8 +223,12 @@ protected:
 			_frames.step();
 			keepCheckpoint();
 		}
+		// Named after the test too: several tests play the same recording, some only part-way, and
+		// each must keep its own report for the coverage to read whatever order they ran in.
 		const std::string stem = recordingName.substr(0, recordingName.rfind(".txt"));
-		EXPECT_TRUE(PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + stem + ".json"));
+		const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+		const std::string testName = test ? std::string(test->name()) : std::string("run");
+		EXPECT_TRUE(PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + stem + "--" + testName + ".json"));
 		EXPECT_EQ(badLines(), std::vector<std::string>()) << "after " << recordingName;
 		return ::testing::AssertionSuccess();
 	}

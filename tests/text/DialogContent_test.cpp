@@ -107,11 +107,18 @@ TEST_F(DialogContentTest, ControlTextsAndCreditsExistInEveryLanguage)
 		{"action", "attack_fast", "attack_slow", "dash", "inventory", "jump", "light", "pause", "run", "walk",
 			"inventory_mouse", "attack_slow_mouse", "attack_fast_mouse", "action_mouse"},
 		ResourceItemTypeText});
+	// Every language runs the credits through as many pages as the English ones.
+	GameSettings::getInstance()->setLanguage(LanguageEn);
+	auto english = AuthorsPageResource::loadPages("authors.xml");
+	const size_t englishPages = english.size();
+	for (auto& page : english)
+		delete page.second;
+	EXPECT_GT(englishPages, 3u);
 	for (int language : kLanguages)
 	{
 		GameSettings::getInstance()->setLanguage(language);
 		auto pages = AuthorsPageResource::loadPages("authors.xml");
-		EXPECT_EQ(pages.size(), 3u) << language;
+		EXPECT_EQ(pages.size(), englishPages) << language;
 		for (auto& page : pages)
 		{
 			EXPECT_GT(page.second->getCount(), 0) << page.first;
