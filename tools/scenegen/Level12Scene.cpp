@@ -20,7 +20,7 @@ constexpr float kLedgeTop = 4.25f;
 constexpr float kLevel12Degrees = 57.2957795f;
 // Over the first saw, low enough for its blade's up-stroke.
 constexpr float kLevel12ShelfPolar = 34.0f;
-constexpr float kLevel12ShelfLift = 4.0f;
+constexpr float kLevel12ShelfLift = 3.62f;
 
 /// A particle emitter the script places and fires, lifted above the ground.
 void emitterAt(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
@@ -258,8 +258,9 @@ void saws(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(hub, 0.2f, 0.2f, true);
 		const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
 		scene.box(rail, 0.05f, 0.05f, true);
-		// From its start to a metre higher.
-		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -1.0f, 0.0f, 0.0f, 100.0f);
+		// From its start to 62 cm higher: at the script's speed a round trip takes a third of a
+		// second.
+		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -0.62f, 0.0f, 0.0f, 100.0f);
 		const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 		scene.flag(scene.circle(blade, 0.4f, true), "DamageFixture");
 		level.image(blade, "textures/menu/rock.png", 0.8f, 1.4f, "SawBladeImage");
