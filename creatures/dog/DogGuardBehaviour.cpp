@@ -305,6 +305,10 @@ void DogGuardBehaviour::attack(int& state)
 	}
 	const bool moving = p == 5 || p == 4 || p == 14 || p == 24;
 	const bool swinging = !_doorVariant && (p == 21 || p == 20);
+	// A barking dog takes no bite: one that does not back away from a close player (its run-away
+	// distance inside its bite range) falls silent first, or it would bark at him for ever.
+	if (dogState() == DogStateId::Bark)
+		send(DogEvent::Stand);
 	const int dog = dogState();
 	if (moving || swinging)
 	{

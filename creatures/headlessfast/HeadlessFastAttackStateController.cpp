@@ -2,6 +2,7 @@
 
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/headlessfast/HeadlessFastDamageInfo.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 
 void HeadlessFastAttackStateController::update(float dt)
 {
@@ -13,7 +14,13 @@ void HeadlessFastAttackStateController::enter()
 	play("Attack", false);
 	onEvent([this](const std::string& name) {
 		if (name == "attack_start")
+		{
 			damageWindowOpen = true;
+			// The hand may rest on the hero since before the swing: that touch began harmless, and
+			// a touch deals its damage when it begins.
+			b2Body* hand = owner->getDamageBody();
+			DamageDamageableContactManager::applyToTouching(hand, DamageDamageableContactManager::sensorOverlaps(hand));
+		}
 		else if (name == "attack_stop")
 			damageWindowOpen = false;
 	});

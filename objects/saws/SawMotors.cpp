@@ -15,6 +15,7 @@
 namespace
 {
 constexpr int kStopped = 3;
+constexpr int kSlidingUp = 2;
 
 void stillBody(b2Body* body)
 {
@@ -71,10 +72,13 @@ void SawMotors::start()
 		_bladeJoint->EnableLimit(false);
 		_bladeJoint->EnableMotor(true);
 	}
-	_state = 1;
-	_stateBeforeStop = 1;
+	// A saw already on its way up (a restored one) keeps going up: a level's set-up starts
+	// every saw, a continued one too.
+	const bool up = _state == kSlidingUp;
+	_state = up ? kSlidingUp : 1;
+	_stateBeforeStop = _state;
 	if (_slideJoint)
-		_slideJoint->SetMotorSpeed(-_slideSpeed);
+		_slideJoint->SetMotorSpeed(up ? _slideSpeed : -_slideSpeed);
 }
 
 void SawMotors::stop()
@@ -143,8 +147,16 @@ bool SawMotors::load(ObjectState* state)
 	}
 	else
 	{
-		// A running saw always resumes sliding down.
+		// A running saw resumes the way it was going from where its bodies were saved; a record
+		// without a direction resumes sliding down.
 		start();
+		if (readInt("_state", 1) == kSlidingUp)
+		{
+			_state = kSlidingUp;
+			_stateBeforeStop = kSlidingUp;
+			if (_slideJoint)
+				_slideJoint->SetMotorSpeed(_slideSpeed);
+		}
 	}
 	return true;
 }

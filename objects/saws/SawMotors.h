@@ -21,6 +21,7 @@ public:
 	bool createView() override;
 	int getType() override;
 
+	/// Runs the saw sliding down; one already sliding up keeps its way.
 	void start();
 	void stop();
 

@@ -123,6 +123,33 @@ struct CreatureScene
 		SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
 	}
 
+	/// A fast headless at the angle with a long blade in its hand (the hand follows a bone of its
+	/// skeleton); properties as JSON text.
+	void addHeadlessFast(const std::string& name, int id, float angle, const std::string& properties)
+	{
+		const int body = scene.addBody(2, onPlanet(angle, 0.9f), name, -angle);
+		scene.body(body)["fixedRotation"] = true;
+		Json::Value& box = scene.addBox(body, 0.35f, 0.9f, 1.0f);
+		box["filter-groupIndex"] = 1;
+		SceneBuilder::setFloat(box, "friction", 0.0f);
+		SceneBuilder::setPart(box, "HeadlessFast", id, "Main");
+		SceneBuilder::setBoolProperty(box, "Damageable", true);
+		SceneBuilder::setPart(scene.body(body), "HeadlessFast", id, "MainBody", name + "_main");
+		SceneBuilder::setStringProperty(scene.body(body), "CustomProperty", properties);
+		const int hand = scene.addBody(1, onPlanet(angle, 0.9f), "DamageBody", -angle);
+		Json::Value& blade = scene.addBox(hand, 1.5f, 0.6f, 0.0f);
+		blade["filter-groupIndex"] = 1;
+		blade["sensor"] = true;
+		SceneBuilder::setPart(blade, "HeadlessFast", id, "Weapon");
+		SceneBuilder::setBoolProperty(blade, "DamageFixture", true);
+		SceneBuilder::setPart(scene.body(hand), "HeadlessFast", id, "DamageBody", name + "Hand");
+		Json::Value& image = scene.addImage(body, "", 2.0f, "HeadlessFastImage");
+		SceneBuilder::setPart(image, "HeadlessFast", id, "HeadlessFastImage");
+		SceneBuilder::setStringProperty(image, "AnimationFile", "creatures/HeadlessFast/skeleton");
+		SceneBuilder::setStringProperty(image, "AnimationName", "Stand");
+		SceneBuilder::setFloatProperty(image, "AnimationScale", 0.2f);
+	}
+
 	/// A spider at the angle with its attack body on its back; properties as JSON text.
 	void addSpider(const std::string& name, int id, float angle, const std::string& properties, float height = 0.3f)
 	{

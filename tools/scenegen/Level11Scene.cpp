@@ -1,8 +1,8 @@
 // Level 11 ("lvl11.json"), described in metres and degrees round its planet. The hero breaks
 // out of the bones by three candles at the top and walks right (clockwise): the bell whose weak
 // and strong rows open the gate, the coffin button, the lever that drives the pusher, the
-// scissors and the chain they cut, the button that lowers the house door, the flower grave and
-// the church, whose bells raise the spine lift.
+// pusher's stone that holds down the button of the house door, the scissors and the chain they
+// cut, the house door, the flower grave and the church, whose bells raise the spine lift.
 #include "Level11Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -107,7 +107,7 @@ void level11Coffin(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.sunkenButton("CoffinButton", 75.0f);
 	// The lid slides sideways off the coffin while the button is held.
-	const int coffin = scene.onSurface("Coffin", "PrismaticCoffin", level.next("PrismaticCoffin"), 71.0f, 0.4f);
+	const int coffin = scene.onSurface("Coffin", "PrismaticCoffin", level.next("PrismaticCoffin"), 72.5f, 0.4f);
 	scene.box(coffin, 0.9f, 0.4f, true);
 	const int lid = scene.part(coffin, "CoffinLid", b2Vec2(0.0f, 0.45f), b2_dynamicBody);
 	scene.box(lid, 0.9f, 0.08f, true);
@@ -115,40 +115,66 @@ void level11Coffin(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(lid, "textures/objects/machines/coffin_lid.png", 0.3f, 1.5f, "CoffinLidImage");
 }
 
-/// The lever and the pusher it drives: a carriage on two wheels with a piston on its rail.
+/// The lever and the pusher it drives: a carriage on two wheels that the hero pushes by its
+/// handle up to a ledge, too high for its wheels, where a stone lies; there one pull of the lever
+/// drives the piston out over the ledge and shoves the stone off onto the house door's button,
+/// which holds the door down. The hero climbs over the carriage and the stone afterwards.
 void level11LeverPusher(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int lever = scene.onSurface("Lever", "Lever", level.next("Lever"), 67.0f, 0.5f);
+	const int lever = scene.onSurface("Lever", "Lever", level.next("Lever"), 69.0f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel11ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
 
-	const int pusher = scene.onSurface("MovablePusher", "MovablePusher", level.next("MovablePusher"), 63.5f, 0.7f,
-	                                   "{\"PushSpeed\": 3.0, \"PullSpeed\": -2.0}");
-	scene.box(pusher, 0.8f, 0.3f, true);
+	const int pusher = scene.onSurface("MovablePusher", "MovablePusher", level.next("MovablePusher"), 63.0f, 0.7f,
+	                                   "{\"PushSpeed\": 3.0, \"PullSpeed\": -2.0, \"PushForce\": 2000.0}",
+	                                   b2_dynamicBody);
+	// Its top is a deck the hero stands on when he climbs over it. Heavy, so that the hero running
+	// into it does not send it rolling: it goes where he pushes it.
+	b2Fixture* carriage = scene.box(pusher, 0.8f, 0.3f, false);
+	carriage->SetDensity(80.0f);
+	scene.body(pusher)->ResetMassData();
+	scene.ground(carriage, "WOOD");
+	scene.flag(pusher, "IsGravityApplicable");
 	level.image(pusher, "textures/objects/pusher_body.png", 0.6f, 1.5f, "MovablePusherImage");
-	const int handle = scene.part(pusher, "DragBody", b2Vec2(1.0f, 0.0f));
-	scene.box(handle, 0.1f, 0.3f, true);
-	const int deck = scene.part(pusher, "DragMainBody", b2Vec2(0.0f, 0.4f));
-	scene.box(deck, 0.5f, 0.1f, true);
-	const int piston = scene.part(pusher, "PistonBody", b2Vec2(-1.0f, 0.0f), b2_dynamicBody);
-	scene.box(piston, 0.2f, 0.2f, true);
+	// The handle on the side the hero comes from, up to his waist, where he leans on it.
+	const int handle = scene.part(pusher, "DragBody", b2Vec2(-1.0f, 0.1f), b2_dynamicBody);
+	scene.ground(scene.box(handle, 0.1f, 0.4f, false), "WOOD");
+	scene.weld(pusher, handle, "DragBodyWeld");
+	const int deck = scene.part(pusher, "DragMainBody", b2Vec2(0.0f, 0.25f), b2_dynamicBody);
+	scene.box(deck, 0.5f, 0.05f, true);
+	scene.weld(pusher, deck, "DragMainBodyWeld");
+	const int piston = scene.part(pusher, "PistonBody", b2Vec2(1.05f, -0.1f), b2_dynamicBody);
+	scene.ground(scene.box(piston, 0.2f, 0.2f, false), "METAL");
 	level.image(piston, "textures/objects/pusher_piston.png", 0.4f, 1.4f, "MovablePusherPistonImage");
-	scene.prismatic(pusher, piston, b2Vec2(-1.0f, 0.0f), "PistonJoint", 0.0f, 1.0f, 0.0f, 1000.0f);
+	scene.prismatic(pusher, piston, b2Vec2(1.0f, 0.0f), "PistonJoint", 0.0f, 1.0f, 0.0f, 2000.0f);
 	for (const auto& side : {std::make_pair("LeftWheel", -0.5f), std::make_pair("RightWheel", 0.5f)})
 	{
 		const int wheel = scene.part(pusher, side.first, b2Vec2(side.second, -0.5f), b2_dynamicBody);
-		scene.circle(wheel, 0.2f, true);
+		scene.circle(wheel, 0.2f, false);
 		level.image(wheel, "textures/objects/pusher_wheel.png", 0.4f, 1.6f, std::string(side.first) + "Image");
 		scene.revolute(pusher, wheel, scene.body(wheel)->GetPosition(),
-		               std::string(side.first) == "LeftWheel" ? "LeftMotorJoint" : "RightMotorJoint", 4.0f, 100.0f);
+		               std::string(side.first) == "LeftWheel" ? "LeftMotorJoint" : "RightMotorJoint", 5.0f, 1000.0f);
 	}
+
+	// The ledge stops the wheels; the piston reaches over it to the stone.
+	level.block("StoneLedge", 53.2f, 0.65f, 0.25f);
+	const float half = 0.3f;
+	const int stone = scene.onSurface("PusherStone", "Brick", level.next("Brick"), 52.2f, 0.25f + half + 0.02f,
+	                                  std::string(), b2_dynamicBody);
+	b2Fixture* rock = scene.box(stone, half, half, false);
+	// Too heavy for the hero to shove off the ledge himself.
+	rock->SetDensity(15.0f);
+	scene.body(stone)->ResetMassData();
+	scene.ground(rock, "STONE");
+	scene.flag(stone, "IsGravityApplicable");
+	level.image(stone, "textures/menu/rock.png", 2.0f * half, 1.5f, "PusherStoneImage");
 }
 
 /// The scissors, and the chain hanging over the way that they cut.
 void level11Chain(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int scissors = level11SpriteItem(scene, level, "Scissors", "SCISSORS", 60.0f, "textures/objects/machines/saw.png");
-	const int chain = scene.onSurface("ChainToCut", "Chain", level.next("Chain"), 56.0f, 4.5f);
+	const int scissors = level11SpriteItem(scene, level, "Scissors", "SCISSORS", 41.5f, "textures/objects/machines/saw.png");
+	const int chain = scene.onSurface("ChainToCut", "Chain", level.next("Chain"), 38.0f, 4.5f);
 	scene.box(chain, 0.1f, 0.1f, true);
 	const int weight = scene.part(chain, "ChainWeight", b2Vec2(0.0f, -1.5f), b2_dynamicBody);
 	b2Fixture* links = scene.box(weight, 0.1f, 1.4f, false);
@@ -157,47 +183,48 @@ void level11Chain(SceneWriter& scene, PlanetLevelBuilder& level)
 	links->SetFilterData(filter);
 	scene.revolute(chain, weight, scene.body(chain)->GetPosition(), "CutChainJoint");
 	level.image(weight, "textures/objects/machines/saw_rail.png", 2.8f, 1.2f, "ChainToCutImage");
-	const int spot = level.thing("ChainActionEventBody", "ActionEventBody", 56.0f, 0.6f, 1.2f, true);
+	const int spot = level.thing("ChainActionEventBody", "ActionEventBody", 38.0f, 0.6f, 1.2f, true);
 	scene.applicable(scene.box(spot, 0.6f, 1.2f, true), level11TakesItem("SpriteInventoryObject", scissors));
 }
 
 void level11HouseDoor(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.sunkenButton("MovePlatformButton", 51.0f);
-	// The door slides down into its sill while the button is held.
-	const int frame = scene.onSurface("HouseDoor", "HouseDoor", level.next("HouseDoor"), 47.5f, 2.8f);
+	level.sunkenButton("MovePlatformButton", 45.5f);
+	// The door slides down into its sill while the button is held, and shuts quickly: too far
+	// from the button for the hero to step off it and reach the door before it is up again.
+	const int frame = scene.onSurface("HouseDoor", "HouseDoor", level.next("HouseDoor"), 34.0f, 2.8f);
 	scene.box(frame, 0.1f, 0.1f, true);
 	const int panel = scene.part(frame, "HouseDoorBody", b2Vec2(0.0f, -1.3f), b2_dynamicBody);
 	scene.box(panel, 0.5f, 1.2f, true);
-	scene.prismatic(frame, panel, b2Vec2(0.0f, 1.0f), "HouseDoorJoint", -2.4f, 0.0f, 1.5f, 1.0e4f);
+	scene.prismatic(frame, panel, b2Vec2(0.0f, 1.0f), "HouseDoorJoint", -2.4f, 0.0f, 4.0f, 1.0e4f);
 	level.image(panel, "textures/objects/machines/house_door.png", 2.4f, 1.2f, "HouseDoorImage");
 }
 
 void level11Grave(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int flowers = level11SpriteItem(scene, level, "Flovers", std::string(), 44.5f, "textures/objects/scenery/rose.png");
-	const int grave = level.thing("FloverGrave", "FloverGrave", 41.0f, 0.6f, 0.5f, true, "{\"State\": \"ROOTS\"}");
+	const int flowers = level11SpriteItem(scene, level, "Flovers", std::string(), 30.5f, "textures/objects/scenery/rose.png");
+	const int grave = level.thing("FloverGrave", "FloverGrave", 27.0f, 0.6f, 0.5f, true, "{\"State\": \"ROOTS\"}");
 	scene.applicable(scene.box(grave, 0.9f, 0.9f, true), level11TakesItem("SpriteInventoryObject", flowers));
 	level.skeleton(grave, "FloverGrave/skeleton", "FloverGrave", 1.2f, 1.2f, "Roots");
 }
 
 void level11Church(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int body = level.thing("Church", "Church", 32.0f, 2.0f, 4.0f, true);
+	const int body = level.thing("Church", "Church", 18.0f, 2.0f, 4.0f, true);
 	// The door at the church's foot, where the hero stands.
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel11ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
-	for (float polar : {28.0f, 35.5f})
+	for (float polar : {14.0f, 21.5f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");
 		level.skeleton(crow, "setpieces/Crow/skeleton", "ImageCrow", 0.8f, 2.5f, "Sit", "ImageCrow");
 	}
-	const int lift = level.thing("SpineLift", "SpineLift", 29.0f, 0.6f, 2.0f, true);
+	const int lift = level.thing("SpineLift", "SpineLift", 15.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level11Emitter(level, "SpineLiftGroundHit", 29.0f);
-	level.lightDeparture(32.0f);
-	level11Cliff(level, "EndCliff", 22.0f);
+	level11Emitter(level, "SpineLiftGroundHit", 15.0f);
+	level.lightDeparture(18.0f);
+	level11Cliff(level, "EndCliff", 8.0f);
 }
 } // namespace
 

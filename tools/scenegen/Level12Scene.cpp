@@ -20,7 +20,7 @@ constexpr float kLedgeTop = 4.25f;
 constexpr float kLevel12Degrees = 57.2957795f;
 // Over the first saw, low enough for its blade's up-stroke.
 constexpr float kLevel12ShelfPolar = 34.0f;
-constexpr float kLevel12ShelfLift = 4.0f;
+constexpr float kLevel12ShelfLift = 3.62f;
 
 /// A particle emitter the script places and fires, lifted above the ground.
 void emitterAt(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
@@ -132,14 +132,21 @@ void headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& 
 
 void fastHeadless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int body = scene.onSurface(name, "HeadlessFast", level.next("HeadlessFast"), polar, 0.95f, std::string(),
+	// It faces the hero coming from the landing and wakes when he is near; its swing reaches
+	// further than the 1.9 m inside which it dashes past him, so it strikes before it dashes. One
+	// blow fells it.
+	const int body = scene.onSurface(name, "HeadlessFast", level.next("HeadlessFast"), polar, 0.95f,
+	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"RIGHT\", \"Life\": 0.5, "
+	                                 "\"MinDistanceToStand\": 6.0, \"MinDistanceToFollowPlayer\": 8.0, "
+	                                 "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}",
 	                                 b2_dynamicBody);
 	scene.body(body)->SetFixedRotation(true);
 	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
 	main->SetFriction(0.0f);
 	scene.flag(main, "Damageable");
+	// The hand's blade is long: its swing reaches the hero where the headless stops to strike.
 	const int weapon = scene.part(body, "DamageBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-	scene.flag(scene.box(weapon, 0.2f, 0.2f, true, "Weapon"), "DamageFixture");
+	scene.flag(scene.box(weapon, 1.0f, 0.2f, true, "Weapon"), "DamageFixture");
 	level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit",
 	               "HeadlessFastImage");
 	emitterAt(scene, level, name + "BloodHit", polar, 1.0f);
@@ -149,7 +156,15 @@ void fastHeadless(SceneWriter& scene, PlanetLevelBuilder& level, const std::stri
 
 void dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int body = scene.onSurface(name, "Dog", level.next("Dog"), polar, 0.45f, std::string(), b2_dynamicBody);
+	// It faces the hero coming from the landing, stands up when he is near, barks and bites from
+	// close by; it does not back away from him, and one blow fells it.
+	const int body = scene.onSurface(name, "Dog", level.next("Dog"), polar, 0.45f,
+	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"RIGHT\", \"Life\": 0.5, "
+	                                 "\"MinDistanceToStand\": 7.0, \"MinDistanceToBark\": 6.0, "
+	                                 "\"MinDistanceToRunAway\": 0.0, \"MinDistanceToStartGrowl\": 2.5, "
+	                                 "\"MinDistanceToBite\": 1.5, \"WalkSpeed\": 2.0, \"RunSpeed\": 4.0, "
+	                                 "\"DashSpeed\": 6.0, \"MinGrowlNumber\": 1, \"MaxGrowlNumber\": 2}",
+	                                 b2_dynamicBody);
 	scene.body(body)->SetFixedRotation(true);
 	b2Fixture* main = scene.box(body, 0.6f, 0.4f, false, "Main");
 	main->SetFriction(0.0f);
@@ -177,7 +192,7 @@ void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("EnterCaveEvent2", "EventBody", 172.0f);
 	dog(scene, level, "Dog2", 184.0f);
 	headless(scene, level, "Headless3", 196.0f);
-	fastHeadless(scene, level, "HeadlessFast1", 210.0f);
+	fastHeadless(scene, level, "HeadlessFast1", 222.0f);
 	level.zone("MonstersAchiEventBody", "EventBody", 240.0f);
 }
 
@@ -258,8 +273,9 @@ void saws(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(hub, 0.2f, 0.2f, true);
 		const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
 		scene.box(rail, 0.05f, 0.05f, true);
-		// From its start to a metre higher.
-		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -1.0f, 0.0f, 0.0f, 100.0f);
+		// From its start to 62 cm higher: at the script's speed a round trip takes a third of a
+		// second.
+		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -0.62f, 0.0f, 0.0f, 100.0f);
 		const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 		scene.flag(scene.circle(blade, 0.4f, true), "DamageFixture");
 		level.image(blade, "textures/menu/rock.png", 0.8f, 1.4f, "SawBladeImage");
@@ -303,6 +319,14 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(hit, 0.2f, 0.2f, true);
 	level.lightDeparture(270.0f);
 }
+
+/// The left way's checkpoints, short of where the first dog and the fast headless wake: a hero
+/// the pack kills starts again there. Placed last, so that the other objects keep their ids.
+void monstersWayCheckPoints(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	checkPoint(scene, level, 108.0f, 0.0f);
+	checkPoint(scene, level, 203.0f, 0.0f);
+}
 } // namespace
 
 bool writeLevel12Scene(const std::string& path)
@@ -318,5 +342,6 @@ bool writeLevel12Scene(const std::string& path)
 	monstersWay(scene, level);
 	trapsWay(scene, level);
 	church(scene, level);
+	monstersWayCheckPoints(scene, level);
 	return scene.write(path);
 }

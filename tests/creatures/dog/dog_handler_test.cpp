@@ -98,6 +98,26 @@ TEST(DogHandler, WatchesBarksBacksAwayGrowlsCornerdThenClosesInAndBitesTheRealPl
 		<< "back to watch once the player is dead";
 }
 
+// A dog that does not back away barks at the player coming up and bites him once he is in its
+// reach, rather than barking at him for ever.
+TEST(DogHandler, ABarkingDogThatHoldsItsGroundBitesThePlayerInReach)
+{
+	CreatureScene scene(2.0f);
+	scene.addDog("Dog1", 1, 0.0f,
+	             R"({"InitialState": "STAND", "Direction": "RIGHT", "MinDistanceToStand": 8.0,
+	                 "MinDistanceToBark": 7.0, "MinDistanceToRunAway": 0.0, "MinDistanceToStartGrowl": 2.5,
+	                 "MinDistanceToBite": 1.5, "WalkSpeed": 2.0, "RunSpeed": 4.0, "DashSpeed": 6.0})");
+	GuardLevel<DogHandler> g;
+	g.build(scene);
+	ASSERT_NE(g.dog, nullptr);
+	ASSERT_NE(g.level->player, nullptr);
+	g.handler = std::make_unique<DogHandler>(g.dog, g.level->player);
+	g.handler->start();
+	ASSERT_TRUE(g.until([&] { return g.dog->getStateId() == 3; }, 120, 5.0f)) << "barks at the player coming up";
+	ASSERT_TRUE(g.until([&] { return g.dog->getStateId() == 6; }, 120, 1.2f)) << "bites once he is in reach";
+	EXPECT_TRUE(g.until([&] { return g.level->player->isDead(); }, 300)) << "the bite reaches the player";
+}
+
 TEST(DogHandler, ACheckpointRestoresTheBehaviourAndTheDogMidChase)
 {
 	CreatureScene scene(2.0f);

@@ -100,7 +100,7 @@ TEST(SawMotorsTest, StartSwingsStopLocksTheBlade)
 	EXPECT_FALSE(blade->IsLimitEnabled());
 }
 
-TEST(SawMotorsTest, ReloadResumesSlidingDownAtTheSpeedOfItsStatus)
+TEST(SawMotorsTest, ReloadResumesItsWayAtTheSpeedOfItsStatus)
 {
 	const struct
 	{
@@ -108,7 +108,7 @@ TEST(SawMotorsTest, ReloadResumesSlidingDownAtTheSpeedOfItsStatus)
 		int state;
 		float speed;
 		int expectedState;
-	} cases[] = {{0, 2, 4.0f, 1}, {1, 1, 1.0f, 1}, {1, 3, 1.0f, 3}};
+	} cases[] = {{0, 2, 4.0f, 2}, {1, 1, 1.0f, 1}, {1, 3, 1.0f, 3}};
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.state);
@@ -140,10 +140,38 @@ TEST(SawMotorsTest, ReloadResumesSlidingDownAtTheSpeedOfItsStatus)
 		{
 			EXPECT_FLOAT_EQ(saw->getSlideJoint()->GetMotorSpeed(), -c.speed);
 		}
+		else if (c.expectedState == 2)
+		{
+			EXPECT_FLOAT_EQ(saw->getSlideJoint()->GetMotorSpeed(), c.speed);
+			EXPECT_EQ(saw->getStateBeforeStop(), 2);
+			// The level's set-up starts its saws again after the load: this one keeps going up.
+			saw->start();
+			EXPECT_EQ(saw->getState(), 2);
+			EXPECT_FLOAT_EQ(saw->getSlideJoint()->GetMotorSpeed(), c.speed);
+		}
 		else
 		{
 			EXPECT_EQ(saw->getStateBeforeStop(), 2);
 		}
+	}
+}
+
+TEST(SawMotorsTest, ARecordWithoutItsWayOrPlaceResumesSlidingDown)
+{
+	// Older or hand-made records: no state at all, or a way but no bodies kept.
+	for (const bool up : {false, true})
+	{
+		SCOPED_TRACE(up);
+		Level level(sawScene());
+		auto* saw = level.find<SawMotors>("SawMotor");
+		ASSERT_NE(saw, nullptr);
+		Json::Value record(Json::objectValue);
+		record["_prismaticSpeedStatus"] = 0;
+		if (up)
+			record["_state"] = 2;
+		loadState(saw, record);
+		EXPECT_EQ(saw->getState(), up ? 2 : 1);
+		EXPECT_FLOAT_EQ(saw->getSlideJoint()->GetMotorSpeed(), up ? 4.0f : -4.0f);
 	}
 }
 

@@ -8,6 +8,7 @@
 #include "objects/doors/Gate.h"
 #include "objects/doors/HouseDoor.h"
 #include "objects/draggables/MovablePusher.h"
+#include "world/objects/BaseWorldObject.h"
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/mechanisms/PrismaticCoffin.h"
 #include "objects/receivers/Bell.h"
@@ -63,11 +64,16 @@ protected:
 		b2Body* body = player ? player->getMainBody() : nullptr;
 		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
 		auto* chain = find<Chain>("ChainToCut");
-		std::printf("f%d polar %.1f gate %d eyes %s %s bell %d lever %d pusher %d buttons %d %d scissors %d chain %d "
-		            "flowers %d grave %d church %d lift %d ps %d\n",
-		            frame, polar, stateOf<Gate>("FourthGate"), eyes(logic->getWeakOpener()).c_str(),
+		auto polarOf = [](b2Body* b) { return b ? std::atan2(b->GetPosition().y, b->GetPosition().x) * 57.29578f : 0.0f; };
+		auto* pusher = find<MovablePusher>("MovablePusher");
+		auto* stone = find<BaseWorldObject>("PusherStone");
+		const float lift = body ? body->GetPosition().Length() - 16.0f : 0.0f;
+		std::printf("f%d polar %.1f h %.2f gate %d eyes %s %s bell %d lever %d pusher %d at %.1f stone %.1f door %d buttons %d %d "
+		            "scissors %d chain %d flowers %d grave %d church %d lift %d ps %d\n",
+		            frame, polar, lift, stateOf<Gate>("FourthGate"), eyes(logic->getWeakOpener()).c_str(),
 		            eyes(logic->getStrongOpener()).c_str(), stateOf<Bell>("Bell"), stateOf<Lever>("Lever"),
-		            find<MovablePusher>("MovablePusher")->getPistonState(), stateOf<PrismaticButton>("CoffinButton"),
+		            pusher->getPistonState(), polarOf(pusher->getMainBody()), polarOf(stone ? stone->getMainBody() : nullptr),
+		            stateOf<HouseDoor>("HouseDoor"), stateOf<PrismaticButton>("CoffinButton"),
 		            stateOf<PrismaticButton>("MovePlatformButton"), stateOf<SpriteInventoryObject>("Scissors"),
 		            chain && chain->getJointInfo("CutChainJoint").first ? 1 : 0,
 		            stateOf<SpriteInventoryObject>("Flovers"), stateOf<FloverGrave>("FloverGrave"),
@@ -80,9 +86,11 @@ protected:
 using level11playthrough::Level11PlayThrough;
 
 // The recorded keys bring the hero out of the bones, open the gate with two weak and two strong
-// swings at the bell, step over the coffin button, pull the lever for one push of the pusher,
-// cut the chain with the scissors, step on the house door's button, lay the flowers on the
-// grave and act on the church; the greeting is moved on and the spine lift carries the hero out,
+// swings at the bell, step over the coffin button, push the pusher by its handle up to the
+// ledge, pull the lever for one push of its piston, which shoves the stone off the ledge onto
+// the house door's button, climb over the carriage and the stone, cut the chain with the
+// scissors, pass under the door the stone holds down, lay the flowers on the grave and act on
+// the church; the greeting is moved on and the spine lift carries the hero out,
 // which opens level 12. When the scene changes, edit or re-record level11_playthrough.txt
 // beside this file.
 TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
@@ -115,9 +123,10 @@ TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
 	EXPECT_GE(saved("FourthGate")["GateState"].asInt(), 4) << "both rows opened the gate";
 	EXPECT_EQ(presses["CoffinButton"], 1);
 	EXPECT_EQ(presses["MovePlatformButton"], 1);
-	expectUsed({"Lever", "Scissors", "FloverGrave", "Church"});
+	expectUsed({"MovablePusher", "Lever", "Scissors", "FloverGrave", "Church"});
 	EXPECT_GE(saved("Coffin")["State"].asInt(), 2) << "closed again behind the hero";
-	EXPECT_NE(saved("HouseDoor")["State"], 1) << "not held down any more";
+	EXPECT_EQ(saved("MovePlatformButton")["State"], 0) << "the stone stays on the button";
+	EXPECT_EQ(saved("HouseDoor")["State"], 3) << "held down by the stone";
 	EXPECT_EQ(started("MOVABLE_PUSHER_PUSH"), 1) << "one pull, one push";
 	EXPECT_EQ(saved("Lever")["State"], 3) << "the lever sprang back";
 	// The chain's record is empty: its cut joint is read from it.

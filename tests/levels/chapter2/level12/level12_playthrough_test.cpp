@@ -1,12 +1,19 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter2/level12/Level12Logic.h"
+#include "creatures/dog/Dog.h"
+#include "creatures/headless/Headless.h"
+#include "creatures/headlessfast/HeadlessFast.h"
 #include "objects/triggers/EventBody.h"
 #include "content/statistics/GameStatistics.h"
 #include "objects/doors/Gate.h"
 #include "player/Player.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace level12playthrough
@@ -20,7 +27,40 @@ protected:
 	::testing::AssertionResult playToTheEnd(const std::string& recording)
 	{
 		LevelInfo* level = _row->getLevelInfo();
-		return play(recording, [level]() { return level->isCompleted(); }, 60 * 20);
+		int frame = 0;
+		return play(recording,
+		            [this, level, &frame]() {
+			            probe(frame++);
+			            return level->isCompleted();
+		            },
+		            60 * 20);
+	}
+
+	static float polarOf(b2Body* body)
+	{
+		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+	}
+
+	/// With QM_PROBE set, where the hero and the left way's pack are and what they do, every
+	/// QM_PROBE_EVERY (10) frames: for re-recording the keys.
+	void probe(int frame) const
+	{
+		static const bool enabled = std::getenv("QM_PROBE") != nullptr;
+		static const int every = std::getenv("QM_PROBE_EVERY") ? std::atoi(std::getenv("QM_PROBE_EVERY")) : 10;
+		if (!enabled || frame % every != 0)
+			return;
+		Player* player = find<Player>("Player");
+		std::printf("f%d hero %.1f ps %d |", frame, polarOf(player ? player->getMainBody() : nullptr),
+		            player ? static_cast<int>(player->getStateType()) : -1);
+		for (const char* name : {"FirstDog", "Dog1", "Dog2"})
+			if (Dog* dog = find<Dog>(name))
+				std::printf(" %s %.1f s%d", name, polarOf(dog->getMainBody()), dog->getStateId());
+		for (const char* name : {"Headless1", "Headless2", "Headless3"})
+			if (Headless* headless = find<Headless>(name))
+				std::printf(" %s %.1f s%d", name, polarOf(headless->getMainBody()), headless->getStateId());
+		if (HeadlessFast* fast = find<HeadlessFast>("HeadlessFast1"))
+			std::printf(" Fast %.1f s%d", polarOf(fast->getMainBody()), fast->getStateId());
+		std::printf(" hurtBy %zu\n", reported("hurtBy", "class").size());
 	}
 };
 } // namespace level12playthrough
@@ -55,9 +95,11 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_RIGHT_WAY_TRAPS"}, {"LVL12_LEFT_WAY_MONSTERS"});
 }
 
-// The other way, fought through: the recorded keys take the hero left, kill the two dogs and three
-// headless with weak blows and the fast headless with a strong one, reach the way's end, which
-// rewards it once, and go round to the church. Recording: level12_monsters_way.txt beside this file.
+// The other way, fought through: the recorded keys take the hero left past the first dog, whose
+// dash bites him, so that he starts again at the checkpoint behind it; then they kill the three
+// dogs and three headless with weak blows, walk into the fast headless's swing and start again at
+// the checkpoint before it, fell it with a blow as it comes, reach the way's end, which rewards
+// it once, and go round to the church. Recording: level12_monsters_way.txt beside this file.
 TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 {
 	openStore();
@@ -70,8 +112,13 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 	EXPECT_TRUE(logic->isMonstersWayCleared());
 	EXPECT_TRUE(logic->areFirstMonstersDead());
 	expectHurt({"Dog", "Headless", "HeadlessFast"});
+	// The pack fights back: a dog's bite and the fast headless's swing land before they fall.
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	for (const std::string attacker : {"Dog", "HeadlessFast"})
+		EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), attacker), hurtBy.end()) << attacker << " never hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 2u) << "the hero died twice, to the first dog and the fast headless";
+	expectCheckpoints(2);
 	EXPECT_FALSE(find<Player>("Player")->isDead());
-	expectNoDeaths();
 	EXPECT_TRUE(logic->isMonstersWayDone());
 	EXPECT_FALSE(logic->isTrapsWayDone());
 	EXPECT_EQ(saved("MonstersAchiEventBody")["IsActiv"], false);
