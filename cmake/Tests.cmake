@@ -55,6 +55,11 @@ set(QM_TEST_LABELS_test_walker walker)
 set(QM_TEST_SHARDS_test_coverage 1)
 set(QM_TEST_LABELS_test_coverage coverage)
 set(QM_TEST_PROPERTIES_test_levels FIXTURES_SETUP playthrough_reports)
+# The whole-game runs report too; each of their few long cases gets a shard of its own, so that
+# they run side by side.
+set(QM_TEST_SHARDS_test_campaign 3)
+set(QM_TEST_LABELS_test_campaign campaign)
+set(QM_TEST_PROPERTIES_test_campaign FIXTURES_SETUP playthrough_reports)
 set(QM_TEST_PROPERTIES_test_walker FIXTURES_SETUP playthrough_reports)
 set(QM_TEST_PROPERTIES_test_coverage FIXTURES_REQUIRED playthrough_reports)
 

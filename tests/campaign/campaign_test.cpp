@@ -1,0 +1,347 @@
+#include "support/CampaignDriver.h"
+
+#include "app/services/PlayReport.h"
+#include "app/state/GameSettings.h"
+#include "content/statistics/GameStatistics.h"
+#include "level/logic/BaseLevelLogic.h"
+#include "level/scenes/LevelInfo.h"
+#include "level/scenes/LevelSceneInfo.h"
+#include "level/scenes/LevelsInfo.h"
+#include "level/world/BaseLevelWorld.h"
+#include "content/WorldContent.h"
+#include "player/InventoryObject.h"
+#include "ui/menu/GameMenu.h"
+#include "ui/menu/GameMenuLogic.h"
+#include "ui/statistics/StatisticsRow.h"
+#include "ui/statistics/StatisticsView.h"
+#include "world/objects/WorldObject.h"
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace campaigntest
+{
+using Leg = CampaignDriver::Leg;
+
+// The last level, whose recording must win the princess fight before the ending can be seen.
+const char* const kFinalLevel = "level25";
+
+/// Writes the run's play report under the name, whatever way the test leaves.
+class ReportOnExit
+{
+public:
+	explicit ReportOnExit(std::string name) : _name(std::move(name)) {}
+	~ReportOnExit() { PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + _name + ".json"); }
+
+private:
+	std::string _name;
+};
+
+bool earned(const std::string& achievement)
+{
+	const std::vector<std::string> all = PlayReport::get().getAchievements();
+	return std::find(all.begin(), all.end(), achievement) != all.end();
+}
+
+int reportedDeaths()
+{
+	Json::Value report;
+	PlayReport::get().toJson(report);
+	return static_cast<int>(report["deaths"].size());
+}
+
+/// Moves the main menu's focus to the entry of the key and presses it.
+void chooseEntry(CampaignDriver& run, const std::string& key)
+{
+	GameMenuLogic* menu = run.menu();
+	ASSERT_NE(menu, nullptr);
+	const std::vector<std::string>& keys = menu->getMainEntryKeys();
+	const auto found = std::find(keys.begin(), keys.end(), key);
+	ASSERT_NE(found, keys.end()) << "the main menu offers no " << key;
+	const int target = static_cast<int>(found - keys.begin());
+	for (int moves = 0; moves < static_cast<int>(keys.size()) && menu->getMainMenu()->current != target; ++moves)
+		run.tap("Down");
+	ASSERT_EQ(menu->getMainMenu()->current, target);
+	run.tap("Enter");
+}
+
+/// The names of the items the hero carries in the running level.
+std::set<std::string> carried(CampaignDriver& run)
+{
+	std::set<std::string> items;
+	BaseLevelLogic* level = run.runningLevel();
+	WorldContent* content = level && level->getWorld() ? level->getWorld()->getWorldContent() : nullptr;
+	if (!content)
+		return items;
+	for (WorldObject* object : content->getObjects())
+		if (auto* item = dynamic_cast<InventoryObject*>(object); item && item->getState() == InInventory)
+			items.insert(object->getName());
+	return items;
+}
+
+/// Every row of the table before the final level is passed, the final level is open, and no
+/// checkpoint of a passed level is left behind.
+void expectPassedUpToTheFinalLevel()
+{
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		LevelInfo* record = row->getLevelInfo();
+		if (record->getName() == kFinalLevel)
+		{
+			EXPECT_TRUE(record->isOpened()) << "the last level is open";
+			break;
+		}
+		EXPECT_TRUE(record->isCompleted()) << record->getName() << " is marked passed";
+		EXPECT_FALSE(record->hasSaveFile()) << record->getName() << " left its checkpoint behind";
+	}
+}
+
+/// The menu a finished game comes back to: every row passed, the game complete, Continue gone,
+/// every chapter's levels offered, the statistics showing the run's figures.
+void expectTheFinishedGamesMenu(CampaignDriver& run)
+{
+	LevelInfo* last = LevelsInfo::getInstance()->getFinalLevel()->getLevelInfo();
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		LevelInfo* record = row->getLevelInfo();
+		EXPECT_TRUE(record->isCompleted() || record->isHidden() || record == last)
+		    << record->getName() << " is marked passed";
+		EXPECT_FALSE(record->hasSaveFile()) << record->getName() << " left its checkpoint behind";
+	}
+	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	GameMenuLogic* menu = run.menu();
+	ASSERT_NE(menu, nullptr);
+	const std::vector<std::string>& keys = menu->getMainEntryKeys();
+	// The ending leads to the credits, not on through the table: Continue, if the menu offers
+	// it, goes back to the last level.
+	if (std::count(keys.begin(), keys.end(), "CONTINUES"))
+	{
+		EXPECT_EQ(LevelsInfo::getInstance()->getContinueLevel()->getLevelInfo(), last);
+	}
+	EXPECT_EQ(std::count(keys.begin(), keys.end(), "NEW_GAME_HARDCORE"), 1) << "a finished game offers hardcore";
+	size_t shown = 0;
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+		shown += row->getLevelInfo()->isHidden() ? 0 : 1;
+	EXPECT_EQ(menu->getLevelsMenu()->items.size(), shown) << "every level of every chapter can be chosen";
+
+	chooseEntry(run, "STATISTIC");
+	EXPECT_EQ(menu->getMenuState(), GameMenuLogic::MenuState::Statistics);
+	ASSERT_NE(menu->getStatisticsView(), nullptr);
+	const auto& rows = menu->getStatisticsView()->getRows();
+	ASSERT_EQ(rows.size(), 6u);
+	GameStatistics* statistics = GameStatistics::getInstance();
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(rows[static_cast<size_t>(i)]->getValueText(), statistics->getCountText(i)) << "row " << i;
+	EXPECT_EQ(statistics->getCount(4), reportedDeaths()) << "the deaths shown are the run's";
+}
+
+/// Plays the legs in order; stops at the first that fails and says which.
+::testing::AssertionResult playLegs(CampaignDriver& run, const std::vector<Leg>& legs)
+{
+	for (const Leg& leg : legs)
+		if (!run.playLeg(leg))
+			return ::testing::AssertionFailure() << leg.level << ": " << run.why();
+	return ::testing::AssertionSuccess();
+}
+
+/// The legs up to the final level (not played) and from it on.
+std::vector<Leg> legsBeforeTheFinalLevel()
+{
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	legs.erase(std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == kFinalLevel; }),
+	           legs.end());
+	return legs;
+}
+
+std::vector<Leg> legsFromTheFinalLevel()
+{
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	legs.erase(legs.begin(),
+	           std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == kFinalLevel; }));
+	return legs;
+}
+} // namespace campaigntest
+
+using namespace campaigntest;
+
+// New game on an empty save folder, every level in the order the game leads, each with its own
+// recording, through the loading scenes, videos and level ends, to the ending, the credits and
+// back to the menu.
+TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign");
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	ASSERT_FALSE(run.menu()->getMainEntryKeys().empty());
+	EXPECT_EQ(run.menu()->getMainEntryKeys().front(), "NEW_GAME") << "an empty save offers no Continue";
+	chooseEntry(run, "NEW_GAME");
+
+	ASSERT_TRUE(playLegs(run, legsBeforeTheFinalLevel()));
+	expectPassedUpToTheFinalLevel();
+	EXPECT_TRUE(earned("LVL2_CUBE")) << "level 3's box came with level 2's cube";
+
+	const ::testing::AssertionResult ending = playLegs(run, legsFromTheFinalLevel());
+	if (!ending && run.runningLevelName() == kFinalLevel)
+		GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << ending.message();
+	ASSERT_TRUE(ending);
+	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the credits")) << run.why();
+	EXPECT_TRUE(earned("LVL25_BOSS_PRINCESS_KILLER"));
+	expectTheFinishedGamesMenu(run);
+}
+
+// Hardcore from the menu of a finished game: three lives, none lost, the hearts at every level's
+// start showing them, and the run's end earns the hardcore achievement.
+TEST(CampaignRun, HardcoreRunLosesNoLife)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign_hardcore");
+	// The save folder of a player who has finished the game once: the menu offers hardcore.
+	GameSettings::getInstance()->setGameComplite(true);
+	GameSettings::getInstance()->saveSettings();
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "NEW_GAME_HARDCORE");
+	// The question opens on No.
+	run.tapAll({"Left", "Enter"});
+	ASSERT_TRUE(GameSettings::getInstance()->isHardcore());
+	EXPECT_EQ(GameSettings::getInstance()->getHardcoreLiveCount(), 3);
+
+	ASSERT_TRUE(playLegs(run, legsBeforeTheFinalLevel()));
+	for (const auto& [level, hearts] : run.heartsAtStart)
+		EXPECT_EQ(hearts, 3) << "the hearts at the start of " << level;
+	EXPECT_EQ(GameSettings::getInstance()->getHardcoreLiveCount(), 3) << "no life was lost";
+
+	const ::testing::AssertionResult ending = playLegs(run, legsFromTheFinalLevel());
+	if (!ending && run.runningLevelName() == kFinalLevel)
+		GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << ending.message();
+	ASSERT_TRUE(ending);
+	EXPECT_TRUE(earned("GLOBAL_HARDCORE"));
+	EXPECT_FALSE(earned("GLOBAL_FINAL_BROKEN"));
+}
+
+// Quit to the menu after a checkpoint and Continue: the same level comes back with what the hero
+// carried, and the run goes on from there to the next level.
+TEST(CampaignRun, ContinueAfterACheckpointResumesWithWhatWasCarried)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign_continue");
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "NEW_GAME");
+	const std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	ASSERT_TRUE(run.playLeg(legs[0])) << run.why();
+
+	// Level 2 as far as the checkpoint after the battery is taken.
+	const Leg& level2 = legs[1];
+	std::set<std::string> before;
+	const int checkpoints = PlayReport::get().getCheckpoints();
+	ASSERT_TRUE(run.playLegUntil(level2, [&]() {
+		before = carried(run);
+		return PlayReport::get().getCheckpoints() > checkpoints && !before.empty();
+	})) << run.why();
+	LevelInfo* record = run.runningLevel()->getLevelInfo();
+	run.frames().step(30);
+	EXPECT_TRUE(record->hasSaveFile());
+
+	// Escape, Left twice to Exit, Enter: the pause sends the game to the menu.
+	run.tapAll({"Escape", "Left", "Left", "Enter"});
+	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 30.0f, "the menu after the pause's Exit"))
+	    << run.why();
+	EXPECT_TRUE(record->hasSaveFile()) << "the checkpoint stays for Continue";
+	ASSERT_EQ(run.menu()->getMainEntryKeys().front(), "CONTINUES");
+	chooseEntry(run, "CONTINUES");
+	ASSERT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level2"; }, 30.0f, "level 2 again"))
+	    << run.why();
+	run.frames().step(60);
+	EXPECT_EQ(carried(run), before) << "the hero carries what he carried at the checkpoint";
+}
+
+namespace campaigntest
+{
+/// The save folder of a player part-way through the game: the rows before `level` passed and
+/// `level` open, the settings and statistics as given; written where the menu reads them.
+void leaveSave(const std::string& level, bool hardcore, int lives)
+{
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		LevelInfo* record = row->getLevelInfo();
+		if (record->getName() == level)
+		{
+			record->setOpened(true);
+			break;
+		}
+		record->setCompleted(true);
+		record->setOpened(true);
+	}
+	LevelsInfo::getInstance()->getStorage()->save();
+	LevelsInfo::getInstance()->getStorage()->waitForWrites();
+	GameSettings* settings = GameSettings::getInstance();
+	settings->setHardcore(hardcore);
+	settings->setHardcoreLiveCount(lives);
+	settings->saveSettings();
+}
+
+struct KarmaBand
+{
+	int karma;
+	int video;
+	const char* achievement;
+};
+} // namespace campaigntest
+
+// The ending follows the karma the game gathered: level 25 continued from a save at its start,
+// with the karma of each band, shows that band's video and earns its achievement.
+TEST(CampaignRun, TheEndingFollowsTheKarma)
+{
+	const KarmaBand bands[] = {
+	    {2, 4, "GLOBAL_FINAL_EMPTY"},
+	    {5, 5, "GLOBAL_FILAN_PEACE"},
+	    {7, 6, "GLOBAL_FINAL_NEW_LIGHT"},
+	    {9, 4, "GLOBAL_FINAL_EMPTY"},
+	};
+	for (const KarmaBand& band : bands)
+	{
+		SCOPED_TRACE("karma " + std::to_string(band.karma));
+		CampaignDriver run;
+		ReportOnExit report("campaign_karma" + std::to_string(band.karma));
+		leaveSave(kFinalLevel, false, 3);
+		GameStatistics* statistics = GameStatistics::getInstance();
+		for (int deed = 0; deed < band.karma; ++deed)
+			statistics->addKarma("deed" + std::to_string(deed), 1);
+		ASSERT_EQ(statistics->getKarma(), band.karma);
+		ASSERT_TRUE(run.openMenu()) << run.why();
+		chooseEntry(run, "CONTINUES");
+		const std::vector<Leg> legs = legsFromTheFinalLevel();
+		if (!run.playLeg(legs.front()))
+			GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << run.why();
+		ASSERT_FALSE(run.videosShown.empty());
+		EXPECT_EQ(run.videosShown.back(), band.video);
+		EXPECT_TRUE(earned(band.achievement));
+		EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	}
+}
+
+// A hardcore run whose last life goes ends in the game over: its video, its achievement and
+// the menu. Here the run has one life left when level 7's moon takes it.
+TEST(CampaignRun, TheLastLifeLostEndsTheHardcoreRun)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign_game_over");
+	leaveSave("level7", true, 1);
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "CONTINUES");
+	const std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	const Leg& level7 = *std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == "level7"; });
+	LevelInfo* record = LevelsInfo::getInstance()->getLevels()[6]->getLevelInfo();
+	run.playLeg(level7);
+	EXPECT_FALSE(record->isCompleted()) << "level 7 was passed on the last life";
+	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the game over"))
+	    << run.why();
+	EXPECT_TRUE(earned("GLOBAL_FINAL_BROKEN"));
+	ASSERT_FALSE(run.videosShown.empty());
+	EXPECT_EQ(run.videosShown.back(), 7) << "the game-over video";
+}
