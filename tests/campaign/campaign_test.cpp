@@ -20,8 +20,9 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,18 +72,18 @@ void chooseEntry(CampaignDriver& run, const std::string& key)
 	run.tap("Enter");
 }
 
-/// The names of the items the hero carries in the running level.
-std::set<std::string> carried(CampaignDriver& run)
+/// Where each item of the running level is (in the world, given away or carried), by name.
+std::map<std::string, int> items(CampaignDriver& run)
 {
-	std::set<std::string> items;
+	std::map<std::string, int> found;
 	BaseLevelLogic* level = run.runningLevel();
 	WorldContent* content = level && level->getWorld() ? level->getWorld()->getWorldContent() : nullptr;
 	if (!content)
-		return items;
+		return found;
 	for (WorldObject* object : content->getObjects())
-		if (auto* item = dynamic_cast<InventoryObject*>(object); item && item->getState() == InInventory)
-			items.insert(object->getName());
-	return items;
+		if (auto* item = dynamic_cast<InventoryObject*>(object))
+			found[object->getName()] = item->getState();
+	return found;
 }
 
 /// Every row of the table before the final level is passed, the final level is open, and no
@@ -195,8 +196,9 @@ TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
 	expectTheFinishedGamesMenu(run);
 }
 
-// Hardcore from the menu of a finished game: three lives, none lost, the hearts at every level's
-// start showing them, and the run's end earns the hardcore achievement.
+// Hardcore from the menu of a finished game: three lives, the hearts at every level's start
+// showing the lives left, none of them lost (a recording that loses one is at fault), and the
+// run's end earns the hardcore achievement.
 TEST(CampaignRun, HardcoreRunLosesNoLife)
 {
 	CampaignDriver run;
@@ -208,13 +210,23 @@ TEST(CampaignRun, HardcoreRunLosesNoLife)
 	chooseEntry(run, "NEW_GAME_HARDCORE");
 	// The question opens on No.
 	run.tapAll({"Left", "Enter"});
-	ASSERT_TRUE(GameSettings::getInstance()->isHardcore());
-	EXPECT_EQ(GameSettings::getInstance()->getHardcoreLiveCount(), 3);
+	GameSettings* settings = GameSettings::getInstance();
+	ASSERT_TRUE(settings->isHardcore());
+	EXPECT_EQ(settings->getHardcoreLiveCount(), 3);
 
-	ASSERT_TRUE(playLegs(run, legsBeforeTheFinalLevel()));
-	for (const auto& [level, hearts] : run.heartsAtStart)
-		EXPECT_EQ(hearts, 3) << "the hearts at the start of " << level;
-	EXPECT_EQ(GameSettings::getInstance()->getHardcoreLiveCount(), 3) << "no life was lost";
+	for (const Leg& leg : legsBeforeTheFinalLevel())
+	{
+		const int lives = settings->getHardcoreLiveCount();
+		const size_t started = run.heartsAtStart.size();
+		const bool passed = run.playLeg(leg);
+		// The level had begun when its hearts were counted.
+		if (run.heartsAtStart.size() > started && run.heartsAtStart.back().second >= 0)
+		{
+			EXPECT_EQ(run.heartsAtStart.back().second, lives) << "the hearts at the start of " << leg.level;
+		}
+		EXPECT_EQ(settings->getHardcoreLiveCount(), lives) << leg.recording << " lost the run a life";
+		ASSERT_TRUE(passed) << leg.level << ": " << run.why();
+	}
 
 	const ::testing::AssertionResult ending = playLegs(run, legsFromTheFinalLevel());
 	if (!ending && run.runningLevelName() == kFinalLevel)
@@ -224,27 +236,31 @@ TEST(CampaignRun, HardcoreRunLosesNoLife)
 	EXPECT_FALSE(earned("GLOBAL_FINAL_BROKEN"));
 }
 
-// Quit to the menu after a checkpoint and Continue: the same level comes back with what the hero
-// carried, and the run goes on from there to the next level.
+// Midway through the campaign, quit to the menu after a checkpoint and Continue: the same level
+// comes back as the checkpoint left it, its items where they were, what the hero carried in his
+// hands again (level 20's cage key).
 TEST(CampaignRun, ContinueAfterACheckpointResumesWithWhatWasCarried)
 {
 	CampaignDriver run;
 	ReportOnExit report("campaign_continue");
 	ASSERT_TRUE(run.openMenu()) << run.why();
 	chooseEntry(run, "NEW_GAME");
-	const std::vector<Leg> legs = CampaignDriver::campaignLegs();
-	ASSERT_TRUE(run.playLeg(legs[0])) << run.why();
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	const auto level20 = std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == "level20"; });
+	ASSERT_NE(level20, legs.end());
+	ASSERT_TRUE(playLegs(run, std::vector<Leg>(legs.begin(), level20)));
 
-	// Level 2 as far as the checkpoint after the battery is taken.
-	const Leg& level2 = legs[1];
-	std::set<std::string> before;
-	const int checkpoints = PlayReport::get().getCheckpoints();
-	ASSERT_TRUE(run.playLegUntil(level2, [&]() {
-		before = carried(run);
-		return PlayReport::get().getCheckpoints() > checkpoints && !before.empty();
+	// Level 20 as far as the first checkpoint the hero reaches with an item in his hands.
+	int checkpoints = PlayReport::get().getCheckpoints();
+	std::map<std::string, int> before;
+	ASSERT_TRUE(run.playLegUntil(*level20, [&]() {
+		if (PlayReport::get().getCheckpoints() == checkpoints)
+			return false;
+		checkpoints = PlayReport::get().getCheckpoints();
+		before = items(run);
+		return std::any_of(before.begin(), before.end(), [](const auto& item) { return item.second == InInventory; });
 	})) << run.why();
 	LevelInfo* record = run.runningLevel()->getLevelInfo();
-	run.frames().step(30);
 	EXPECT_TRUE(record->hasSaveFile());
 
 	// Escape, Left twice to Exit, Enter: the pause sends the game to the menu.
@@ -252,12 +268,13 @@ TEST(CampaignRun, ContinueAfterACheckpointResumesWithWhatWasCarried)
 	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 30.0f, "the menu after the pause's Exit"))
 	    << run.why();
 	EXPECT_TRUE(record->hasSaveFile()) << "the checkpoint stays for Continue";
-	ASSERT_EQ(run.menu()->getMainEntryKeys().front(), "CONTINUES");
+	ASSERT_FALSE(run.menu()->getMainEntryKeys().empty());
+	EXPECT_EQ(run.menu()->getMainEntryKeys().front(), "CONTINUES");
 	chooseEntry(run, "CONTINUES");
-	ASSERT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level2"; }, 30.0f, "level 2 again"))
+	ASSERT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level20"; }, 30.0f, "level 20 again"))
 	    << run.why();
 	run.frames().step(60);
-	EXPECT_EQ(carried(run), before) << "the hero carries what he carried at the checkpoint";
+	EXPECT_EQ(items(run), before) << "the items are where the checkpoint left them";
 }
 
 namespace campaigntest
@@ -345,3 +362,21 @@ TEST(CampaignRun, TheLastLifeLostEndsTheHardcoreRun)
 	ASSERT_FALSE(run.videosShown.empty());
 	EXPECT_EQ(run.videosShown.back(), 7) << "the game-over video";
 }
+
+// For mending a recording in the campaign: QM_CAMPAIGN_FROM=<level> plays the run on from a save
+// at that level's start (run with --gtest_also_run_disabled_tests).
+TEST(CampaignRun, DISABLED_FromASaveAtTheNamedLevel)
+{
+	const char* from = std::getenv("QM_CAMPAIGN_FROM");
+	if (!from)
+		GTEST_SKIP() << "QM_CAMPAIGN_FROM names no level";
+	CampaignDriver run;
+	ReportOnExit report("campaign_from_save");
+	leaveSave(from, false, 3);
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "CONTINUES");
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	legs.erase(legs.begin(), std::find_if(legs.begin(), legs.end(), [from](const Leg& leg) { return leg.level == from; }));
+	EXPECT_TRUE(playLegs(run, legs));
+}
+

@@ -13,6 +13,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "input/ControllersManager.h"
+#include "bosses/otherbro/OtherBroBattleHandler.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/logic/BaseLevelLogic.h"
 #include "level/scenes/BaseGameScene.h"
 #include "level/scenes/LevelInfo.h"
@@ -20,6 +22,7 @@
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/HardcoreHeartsView.h"
+#include "levels/chapter3/level21/Level21Logic.h"
 #include "media/sound/SoundManager.h"
 #include "player/Player.h"
 #include "media/video/VideoScene.h"
@@ -66,6 +69,35 @@ std::string campaignRecordingPath(const std::string& name)
 }
 } // namespace
 
+namespace
+{
+// Level 21 is played as its play-through plays it: the meeting until the fight begins, the
+// sword and the bomb that each strike the hero down once (back on his feet at the fight's
+// checkpoint), then the three phases to the finale.
+CampaignDriver::Leg campaignLevel21()
+{
+	auto inFight = [](BaseLevelLogic* logic) {
+		auto* level = dynamic_cast<Level21Logic*>(logic);
+		DefaultControllerListener* controls = logic->getDefaultControllerListener();
+		return level && level->getBattleHandler() && level->getBattleHandler()->getState() != OtherBroBattleHandler::Idle &&
+		       controls && controls->mode == 1;
+	};
+	auto struckDown = [inFight](int times) {
+		return [inFight, times](BaseLevelLogic* logic) {
+			Player* hero = logic->getPlayer();
+			return logic->getDeathCount() == times && hero && !hero->isDead() && inFight(logic) &&
+			       hero->getStateType() == PlayerStateTypeId::Standing;
+		};
+	};
+	CampaignDriver::Leg leg{"level21", "level21_playthrough.txt"};
+	leg.done = inFight;
+	leg.then = {{"level21_sword_playthrough.txt", struckDown(1)},
+	            {"level21_bomb_playthrough.txt", struckDown(2)},
+	            {"level21_fight_playthrough.txt", nullptr}};
+	return leg;
+}
+} // namespace
+
 std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 {
 	// Where a level offers two ways, the run takes the kinder one: the zombie spared, the
@@ -85,13 +117,13 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    {"level13", "level13_playthrough.txt"},
 	    {"level14", "level14_spare_zombie.txt"},
 	    {"level15", "level15_victim.txt"},
-	    {"level16", "level16_playthrough.txt"},
+	    {"level16", "level16_playthrough.txt", 1u},
 	    {"Hospital 2", "hospital2_playthrough.txt"},
 	    {"level17", "level17_playthrough.txt"},
 	    {"level18", "level18_dark_trail.txt"},
 	    {"level19", "level19_playthrough.txt"},
 	    {"level20", "level20_playthrough.txt"},
-	    {"level21", "level21_playthrough.txt"},
+	    campaignLevel21(),
 	    {"level22", "level22_playthrough.txt"},
 	    {"level23", "level23_playthrough.txt"},
 	    {"level24", "level24_playthrough.txt"},
@@ -108,8 +140,9 @@ CampaignDriver::CampaignDriver()
 	GameSettings::destroyInstance();
 	std::error_code error;
 	const std::string home = engine::FileUtils::getInstance()->getWritablePath();
+	// The game's log stays: it is no part of a save, and its writer keeps it open.
 	for (const auto& entry : std::filesystem::directory_iterator(home, error))
-		if (entry.is_regular_file())
+		if (entry.is_regular_file() && entry.path().stem() != "log")
 			std::filesystem::remove(entry.path(), error);
 	GameSettings::getInstance()->init();
 	if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
@@ -135,9 +168,7 @@ CampaignDriver::CampaignDriver()
 
 CampaignDriver::~CampaignDriver()
 {
-	if (_recording)
-		_recording->releaseAll();
-	_recording.reset();
+	releaseKeys();
 	_frames.runScene();
 	_frames.step(2);
 	GameMenu::setClock(nullptr);
@@ -155,10 +186,18 @@ CampaignDriver::~CampaignDriver()
 bool CampaignDriver::fail(const std::string& why)
 {
 	_why = why;
+	releaseKeys();
+	return false;
+}
+
+void CampaignDriver::releaseKeys()
+{
 	if (_recording)
 		_recording->releaseAll();
 	_recording.reset();
-	return false;
+	for (auto& recording : _leftDown)
+		recording->releaseAll();
+	_leftDown.clear();
 }
 
 void CampaignDriver::noteSceneChange()
@@ -171,7 +210,7 @@ void CampaignDriver::noteSceneChange()
 		videosShown.push_back(video->getVideoId());
 	// Each level's play-through seeds the engine before its level loads.
 	if (reseedEachLevel && campaignIsLoadingScene(running))
-		engine::RandomHelper::getEngine().seed(kSeed);
+		engine::RandomHelper::getEngine().seed(_levelSeed);
 }
 
 void CampaignDriver::frame()
@@ -183,7 +222,7 @@ void CampaignDriver::frame()
 		BaseLevelLogic* level = runningLevel();
 		Player* hero = level ? level->getPlayer() : nullptr;
 		const b2Vec2 at = hero ? hero->getPosition() : b2Vec2(0.0f, 0.0f);
-		std::printf("%s f%d hero %.2f %.2f state %d\n", runningLevelName().c_str(), _recording->getFrame(), at.x, at.y,
+		std::printf("%s f%d hero %.5f %.5f state %d\n", runningLevelName().c_str(), _recording->getFrame(), at.x, at.y,
 		            hero ? static_cast<int>(hero->getStateType()) : -1);
 	}
 	if (_recording)
@@ -191,6 +230,8 @@ void CampaignDriver::frame()
 	_frames.step();
 	_menuSeconds += _frames.getDt();
 	noteSceneChange();
+	if (onFrame)
+		onFrame();
 	// A level loads on a worker thread: its loading scene waits on the wall clock, not the frames.
 	if (campaignIsLoadingScene(engine::Director::getInstance()->getRunningScene()))
 		std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -286,8 +327,10 @@ bool CampaignDriver::runUntil(const std::function<bool()>& done, float seconds, 
 	return true;
 }
 
-bool CampaignDriver::waitForLevel(const std::string& level)
+bool CampaignDriver::waitForLevel(const Leg& leg)
 {
+	const std::string& level = leg.level;
+	_levelSeed = leg.seed;
 	if (!runUntil([this, &level]() { return runningLevelName() == level; }, kCampaignEndSeconds,
 	              "level \"" + level + "\" to start"))
 		return false;
@@ -302,44 +345,73 @@ bool CampaignDriver::waitForLevel(const std::string& level)
 
 bool CampaignDriver::playLegUntil(const Leg& leg, const std::function<bool()>& stop)
 {
-	if (!waitForLevel(leg.level))
+	if (!waitForLevel(leg))
 		return false;
 	_recording = std::make_unique<InputRecording>();
 	std::string error;
 	const std::string path = campaignRecordingPath(leg.recording);
 	if (path.empty() || !_recording->load(path, &error))
 		return fail("no recording " + leg.recording + " " + error);
-	while (!stop() && _recording->getFrame() <= _recording->getLastFrame() && runningLevelName() == leg.level)
+	const int limit = _recording->getLastFrame() + static_cast<int>(kCampaignEndSeconds / _frames.getDt());
+	bool stopped = false;
+	while (!(stopped = stop()) && _recording->getFrame() <= limit && runningLevelName() == leg.level)
 		frame();
-	_recording->releaseAll();
-	_recording.reset();
-	if (runningLevelName() != leg.level || !stop())
+	releaseKeys();
+	if (runningLevelName() != leg.level || !stopped)
 		return fail(leg.level + " ended or its recording " + leg.recording + " ran out before the stop");
+	return true;
+}
+
+bool CampaignDriver::playRecording(const std::string& level, const std::string& recording,
+                                   const std::function<bool(BaseLevelLogic*)>& done)
+{
+	BaseSceneInfo* row = getCurrentSceneInfo();
+	_recording = std::make_unique<InputRecording>();
+	std::string error;
+	const std::string path = campaignRecordingPath(recording);
+	if (path.empty() || !_recording->load(path, &error))
+		return fail("no recording " + recording + " " + error);
+	// The recording plays while the game stays in the level (its video included), a key it leaves
+	// down held on past its last step, as the level's own play-through holds it.
+	const int limit = _recording->getLastFrame() + static_cast<int>(kCampaignEndSeconds / _frames.getDt());
+	auto finished = [&]() {
+		if (getCurrentSceneInfo() != row)
+			return true;
+		BaseLevelLogic* logic = runningLevel();
+		return done && logic && done(logic);
+	};
+	while (_recording->getFrame() <= limit && !finished())
+	{
+		skipVideo();
+		frame();
+	}
+	const bool ended = finished();
+	// A key down when a stretch is done stays down, unheld, into the next stretch, as in the
+	// level's own play-through (its recordings were made so); keys come up when the game moves on.
+	if (getCurrentSceneInfo() == row && ended && done)
+		_leftDown.push_back(std::move(_recording));
+	else
+		releaseKeys();
+	if (!ended)
+		return fail("waited " + std::to_string(kCampaignEndSeconds) + " s past the last key of " + recording +
+		            " for " + (done ? "what it was recorded to do" : "the end of " + level));
 	return true;
 }
 
 bool CampaignDriver::playLeg(const Leg& leg)
 {
-	if (!waitForLevel(leg.level))
+	if (!waitForLevel(leg))
 		return false;
 	BaseSceneInfo* row = getCurrentSceneInfo();
 	if (!leg.recording.empty())
 	{
-		_recording = std::make_unique<InputRecording>();
-		std::string error;
-		const std::string path = campaignRecordingPath(leg.recording);
-		if (path.empty() || !_recording->load(path, &error))
-			return fail("no recording " + leg.recording + " " + error);
-		// The recording plays while the game stays in the level (its video included); once the game
-		// moves on, its keys come up.
-		while (_recording->getFrame() <= _recording->getLastFrame() && getCurrentSceneInfo() == row)
-			frame();
-		_recording->releaseAll();
-		_recording.reset();
+		if (!playRecording(leg.level, leg.recording, leg.then.empty() ? nullptr : leg.done))
+			return false;
+		for (size_t i = 0; i < leg.then.size(); ++i)
+			if (!playRecording(leg.level, leg.then[i].recording, i + 1 < leg.then.size() ? leg.then[i].done : nullptr))
+				return false;
 	}
-	const float credits = leg.recording.empty() ? 20.0f * 60.0f : kCampaignEndSeconds;
-	if (!runUntil([row]() { return getCurrentSceneInfo() != row; }, credits,
-	              "the end of " + leg.level + " after " + (leg.recording.empty() ? "no keys" : leg.recording)))
+	else if (!runUntil([row]() { return getCurrentSceneInfo() != row; }, 20.0f * 60.0f, "the end of the credits"))
 		return false;
 	// A level played is left passed (the last one by the game's completion); the credits have
 	// nothing to pass.

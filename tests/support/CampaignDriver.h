@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BaseLevelLogic;
@@ -25,12 +26,35 @@ class Scene;
 class CampaignDriver final
 {
 public:
+	/// The seed of the play-throughs' fixture (tests/support/ScriptedLevelFixture.h).
+	static constexpr unsigned kSeed = 20261214u;
+
 	/// One level of the run: the table's name of it and the recording played there (empty: no
 	/// keys, as for the credits, which cannot be skipped).
+	/// A further recording of a level played in stretches, as its own play-through plays them:
+	/// each starts once the one before has done what it was recorded to do.
+	struct Stretch
+	{
+		std::string recording;
+		/// Whether this stretch is done and the next may start (the level running).
+		std::function<bool(BaseLevelLogic*)> done;
+	};
+
 	struct Leg
 	{
+		Leg(std::string levelName, std::string recordingName, unsigned levelSeed = kSeed)
+			: level(std::move(levelName)), recording(std::move(recordingName)), seed(levelSeed)
+		{
+		}
+
 		std::string level;
 		std::string recording;
+		/// The seed the level's own play-through gives the engine before the level loads.
+		unsigned seed = kSeed;
+		/// When the level is played in stretches: when the first recording is done, then the
+		/// stretches that follow it (the last one's end is the level's end).
+		std::function<bool(BaseLevelLogic*)> done;
+		std::vector<Stretch> then;
 	};
 
 	/// The campaign's legs from level 1 to the credits, with the recordings the run plays.
@@ -75,6 +99,8 @@ public:
 	/// (the draws of the levels before would otherwise decide them). Off: the engine is seeded
 	/// once, when the driver starts.
 	bool reseedEachLevel = true;
+	/// Called after every frame of the run (a test's watch on the game).
+	std::function<void()> onFrame;
 	/// The videos shown in the run, by id, in order.
 	std::vector<int> videosShown;
 	/// Lives shown by the hearts at each level's start, by level, in a hardcore run.
@@ -86,22 +112,30 @@ public:
 	/// The store the run plays against: what it unlocks is kept there, as a player's account keeps it.
 	FakeStoreClient& store() { return *_store; }
 
-	static constexpr unsigned kSeed = 20261214u;
 
 private:
 	/// One frame: the recording's keys of the frame (when one plays), then the game's frame.
 	void frame();
 	/// Skips a running video as a player does: Escape shows the hint, Escape again skips.
 	void skipVideo();
-	bool waitForLevel(const std::string& level);
+	bool waitForLevel(const Leg& leg);
+	/// Plays one recording of the level until done() holds or, without one, until the game leaves
+	/// the level; keys it leaves down stay down until then.
+	bool playRecording(const std::string& level, const std::string& recording,
+	                   const std::function<bool(BaseLevelLogic*)>& done);
 	bool fail(const std::string& why);
+	/// Lets every key the recordings left down come up.
+	void releaseKeys();
 	void noteSceneChange();
 
 	FrameStepper _frames;
 	RecordingSoundEngine* _sounds = nullptr;
 	std::unique_ptr<FakeStoreClient> _store;
 	std::unique_ptr<InputRecording> _recording;
+	/// The level's earlier stretches, with the keys they left down.
+	std::vector<std::unique_ptr<InputRecording>> _leftDown;
 	engine::Scene* _lastScene = nullptr;
 	double _menuSeconds = 1000.0;
+	unsigned _levelSeed = kSeed;
 	std::string _why;
 };

@@ -225,7 +225,7 @@ protected:
 			{
 				Player* hero = _world && _world->getLevelLogic() ? _world->getLevelLogic()->getPlayer() : nullptr;
 				const b2Vec2 at = hero ? hero->getPosition() : b2Vec2(0.0f, 0.0f);
-				std::printf("%s f%d hero %.2f %.2f state %d\n", levelName().c_str(), recording.getFrame(), at.x, at.y,
+				std::printf("%s f%d hero %.5f %.5f state %d\n", levelName().c_str(), recording.getFrame(), at.x, at.y,
 				            hero ? static_cast<int>(hero->getStateType()) : -1);
 			}
 			recording.step();
