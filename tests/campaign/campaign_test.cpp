@@ -20,6 +20,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -224,7 +225,8 @@ TEST(CampaignRun, HardcoreRunLosesNoLife)
 		{
 			EXPECT_EQ(run.heartsAtStart.back().second, lives) << "the hearts at the start of " << leg.level;
 		}
-		EXPECT_EQ(settings->getHardcoreLiveCount(), lives) << leg.recording << " lost the run a life";
+		EXPECT_EQ(settings->getHardcoreLiveCount(), lives)
+		    << (leg.hardcoreRecording.empty() ? leg.recording : leg.hardcoreRecording) << " lost the run a life";
 		ASSERT_TRUE(passed) << leg.level << ": " << run.why();
 	}
 
@@ -364,7 +366,8 @@ TEST(CampaignRun, TheLastLifeLostEndsTheHardcoreRun)
 }
 
 // For mending a recording in the campaign: QM_CAMPAIGN_FROM=<level> plays the run on from a save
-// at that level's start (run with --gtest_also_run_disabled_tests).
+// at that level's start, in hardcore with QM_CAMPAIGN_HARDCORE set (run with
+// --gtest_also_run_disabled_tests).
 TEST(CampaignRun, DISABLED_FromASaveAtTheNamedLevel)
 {
 	const char* from = std::getenv("QM_CAMPAIGN_FROM");
@@ -372,11 +375,12 @@ TEST(CampaignRun, DISABLED_FromASaveAtTheNamedLevel)
 		GTEST_SKIP() << "QM_CAMPAIGN_FROM names no level";
 	CampaignDriver run;
 	ReportOnExit report("campaign_from_save");
-	leaveSave(from, false, 3);
+	leaveSave(from, std::getenv("QM_CAMPAIGN_HARDCORE") != nullptr, 3);
 	ASSERT_TRUE(run.openMenu()) << run.why();
 	chooseEntry(run, "CONTINUES");
 	std::vector<Leg> legs = CampaignDriver::campaignLegs();
 	legs.erase(legs.begin(), std::find_if(legs.begin(), legs.end(), [from](const Leg& leg) { return leg.level == from; }));
 	EXPECT_TRUE(playLegs(run, legs));
+	std::printf("lives left %d\n", GameSettings::getInstance()->getHardcoreLiveCount());
 }
 

@@ -71,6 +71,25 @@ std::string campaignRecordingPath(const std::string& name)
 
 namespace
 {
+// Level 13's recording lets the second dog kill the hero once; a hardcore run takes the way
+// without that death.
+CampaignDriver::Leg campaignLevel13()
+{
+	CampaignDriver::Leg leg{"level13", "level13_playthrough.txt"};
+	leg.hardcoreRecording = "level13_hardcore.txt";
+	return leg;
+}
+
+// Level 15's victim gives the first and third altars the hero's own deaths, each a life in a
+// hardcore run; the sacrifice gives them the headless, and the fourth altar's three deaths cost
+// no life.
+CampaignDriver::Leg campaignLevel15()
+{
+	CampaignDriver::Leg leg{"level15", "level15_victim.txt"};
+	leg.hardcoreRecording = "level15_sacrifice.txt";
+	return leg;
+}
+
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the
 // sword and the bomb that each strike the hero down once (back on his feet at the fight's
 // checkpoint), then the three phases to the finale.
@@ -114,9 +133,9 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    {"leve10", "level10_playthrough.txt"},
 	    {"level11", "level11_playthrough.txt"},
 	    {"level12", "level12_playthrough.txt"},
-	    {"level13", "level13_playthrough.txt"},
+	    campaignLevel13(),
 	    {"level14", "level14_spare_zombie.txt"},
-	    {"level15", "level15_victim.txt"},
+	    campaignLevel15(),
 	    {"level16", "level16_playthrough.txt", 1u},
 	    {"Hospital 2", "hospital2_playthrough.txt"},
 	    {"level17", "level17_playthrough.txt"},
@@ -405,10 +424,14 @@ bool CampaignDriver::playLeg(const Leg& leg)
 	BaseSceneInfo* row = getCurrentSceneInfo();
 	if (!leg.recording.empty())
 	{
-		if (!playRecording(leg.level, leg.recording, leg.then.empty() ? nullptr : leg.done))
+		const bool hardcore = GameSettings::getInstance()->isHardcore() && !leg.hardcoreRecording.empty();
+		if (!playRecording(leg.level, hardcore ? leg.hardcoreRecording : leg.recording,
+		                   leg.then.empty() ? nullptr : leg.done))
 			return false;
-		for (size_t i = 0; i < leg.then.size(); ++i)
-			if (!playRecording(leg.level, leg.then[i].recording, i + 1 < leg.then.size() ? leg.then[i].done : nullptr))
+		const std::vector<Stretch>& then =
+		    GameSettings::getInstance()->isHardcore() && !leg.hardcoreThen.empty() ? leg.hardcoreThen : leg.then;
+		for (size_t i = 0; i < then.size(); ++i)
+			if (!playRecording(leg.level, then[i].recording, i + 1 < then.size() ? then[i].done : nullptr))
 				return false;
 	}
 	else if (!runUntil([row]() { return getCurrentSceneInfo() != row; }, 20.0f * 60.0f, "the end of the credits"))

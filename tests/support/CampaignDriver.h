@@ -55,6 +55,11 @@ public:
 		/// stretches that follow it (the last one's end is the level's end).
 		std::function<bool(BaseLevelLogic*)> done;
 		std::vector<Stretch> then;
+		/// Played instead in a hardcore run when the level's recording dies on purpose (to show a
+		/// creature's or trap's blow), which would cost the run a life.
+		std::string hardcoreRecording;
+		/// The stretches that follow the first recording in a hardcore run, when they differ.
+		std::vector<Stretch> hardcoreThen;
 	};
 
 	/// The campaign's legs from level 1 to the credits, with the recordings the run plays.
