@@ -158,6 +158,10 @@ foreach(script IN LISTS e2e_scripts)
   add_test(NAME e2e_${name} COMMAND ${QM_WITH_DISPLAY} bash ${script} $<TARGET_FILE:Quillmoor>)
   set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" TIMEOUT 300 COST ${QM_E2E_TEST_COST})
 endforeach()
+# The game started on the save folder the campaign run leaves.
+if(TEST e2e_campaign_save)
+  set_tests_properties(e2e_campaign_save PROPERTIES FIXTURES_REQUIRED playthrough_reports)
+endif()
 
 # Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.
 find_package(Python3 COMPONENTS Interpreter)

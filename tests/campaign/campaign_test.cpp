@@ -2,6 +2,8 @@
 
 #include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
+#include "app/state/StateFileStorage.h"
+#include "engine/files/FileUtils.h"
 #include "content/statistics/GameStatistics.h"
 #include "level/logic/BaseLevelLogic.h"
 #include "level/scenes/LevelInfo.h"
@@ -40,6 +42,31 @@ class ReportOnExit
 public:
 	explicit ReportOnExit(std::string name) : _name(std::move(name)) {}
 	~ReportOnExit() { PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + _name + ".json"); }
+
+private:
+	std::string _name;
+};
+
+/// Leaves a copy of the run's save folder beside the reports, whatever way the test leaves: the
+/// game can be started on it.
+class SaveFolderOnExit
+{
+public:
+	explicit SaveFolderOnExit(std::string name) : _name(std::move(name)) {}
+	~SaveFolderOnExit()
+	{
+		LevelsInfo::getInstance()->getStorage()->waitForWrites();
+		if (StateFileStorage* settings = GameSettings::getInstance()->getStorage())
+			settings->waitForWrites();
+		std::error_code error;
+		const std::filesystem::path copy = std::filesystem::path(QM_REPORTS_DIR).parent_path() / _name;
+		std::filesystem::remove_all(copy, error);
+		std::filesystem::create_directories(copy, error);
+		const std::string home = engine::FileUtils::getInstance()->getWritablePath();
+		for (const auto& entry : std::filesystem::directory_iterator(home, error))
+			if (entry.is_regular_file() && entry.path().stem() != "log")
+				std::filesystem::copy_file(entry.path(), copy / entry.path().filename(), error);
+	}
 
 private:
 	std::string _name;
@@ -179,6 +206,7 @@ TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
 {
 	CampaignDriver run;
 	ReportOnExit report("campaign");
+	SaveFolderOnExit save("campaign-save");
 	ASSERT_TRUE(run.openMenu()) << run.why();
 	ASSERT_FALSE(run.menu()->getMainEntryKeys().empty());
 	EXPECT_EQ(run.menu()->getMainEntryKeys().front(), "NEW_GAME") << "an empty save offers no Continue";
