@@ -1,5 +1,6 @@
 #include "support/CampaignDriver.h"
 
+#include "app/scenes/SceneChanges.h"
 #include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
@@ -22,12 +23,14 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace campaigntest
@@ -433,3 +436,36 @@ TEST(CampaignRun, DISABLED_FromASaveAtTheNamedLevel)
 	std::printf("lives left %d\n", GameSettings::getInstance()->getHardcoreLiveCount());
 }
 
+
+namespace campaigntest
+{
+/// Holds every checkpoint write back a while before it lands, as a busy disk does.
+bool slowCheckpointWrite(const std::string& temporaryPath)
+{
+	if (temporaryPath.find(".lv_cp") != std::string::npos)
+		std::this_thread::sleep_for(std::chrono::milliseconds(300));
+	return true;
+}
+} // namespace campaigntest
+
+// A checkpoint saved just before the level ends, still on its way to the disk when the next
+// level is loaded, must not bring the passed level's file back.
+TEST(CampaignRun, APassedLevelKeepsNoCheckpointSavedAsItEnded)
+{
+	CampaignDriver run;
+	leaveSave("level2", false, 3);
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "CONTINUES");
+	ASSERT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level2"; }, 60.0f, "level 2"))
+	    << run.why();
+	BaseLevelLogic* level = run.runningLevel();
+	LevelInfo* record = level->getLevelInfo();
+	StateFileStorage::setWriteHookForTests(&slowCheckpointWrite);
+	level->saveCheckpointAs("last");
+	loadNextLevel();
+	level->getStateStorage()->waitForWrites();
+	StateFileStorage::setWriteHookForTests(nullptr);
+	EXPECT_TRUE(record->isCompleted());
+	EXPECT_FALSE(record->hasSaveFile()) << "the passed level's checkpoint came back";
+	EXPECT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level3"; }, 60.0f, "level 3")) << run.why();
+}
