@@ -55,6 +55,11 @@ set(QM_TEST_LABELS_test_walker walker)
 set(QM_TEST_SHARDS_test_coverage 1)
 set(QM_TEST_LABELS_test_coverage coverage)
 set(QM_TEST_PROPERTIES_test_levels FIXTURES_SETUP playthrough_reports)
+# The whole-game runs report too; each of their few long cases gets a shard of its own, so that
+# they run side by side.
+set(QM_TEST_SHARDS_test_campaign 3)
+set(QM_TEST_LABELS_test_campaign campaign)
+set(QM_TEST_PROPERTIES_test_campaign FIXTURES_SETUP playthrough_reports)
 set(QM_TEST_PROPERTIES_test_walker FIXTURES_SETUP playthrough_reports)
 set(QM_TEST_PROPERTIES_test_coverage FIXTURES_REQUIRED playthrough_reports)
 
@@ -153,6 +158,10 @@ foreach(script IN LISTS e2e_scripts)
   add_test(NAME e2e_${name} COMMAND ${QM_WITH_DISPLAY} bash ${script} $<TARGET_FILE:Quillmoor>)
   set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" TIMEOUT 300 COST ${QM_E2E_TEST_COST})
 endforeach()
+# The game started on the save folder the campaign run leaves.
+if(TEST e2e_campaign_save)
+  set_tests_properties(e2e_campaign_save PROPERTIES FIXTURES_REQUIRED playthrough_reports)
+endif()
 
 # Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.
 find_package(Python3 COMPONENTS Interpreter)

@@ -14,11 +14,15 @@
 #include "engine/math/Color4B.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
+#include "level/logic/BaseLevelLogic.h"
+#include "level/scenes/BaseGameScene.h"
 #include "level/scenes/BaseSceneInfo.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
+#include "level/world/BaseLevelWorld.h"
 #include "media/sound/SoundManager.h"
+#include "media/video/VideoScene.h"
 #include "ui/debug/DebugMenuList.h"
 #include "content/statistics/GameStatistics.h"
 
@@ -152,6 +156,20 @@ void switchWithBlackFade(BaseSceneInfo* leaving, BaseSceneInfo* target, SceneTra
     runFadeTransition(switchScene(leaving, target, transition), 0.5f, engine::Color3B::BLACK);
 }
 
+// A checkpoint the running level saved may still be on its way to the disk (the writes go on a
+// worker): it lands before the level's file is dropped, not after it.
+void finishRunningLevelWrites()
+{
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    BaseLevelLogic* logic = nullptr;
+    if (auto* game = dynamic_cast<BaseGameScene*>(running))
+        logic = game->getWorld() != nullptr ? game->getWorld()->getLevelLogic() : nullptr;
+    else if (auto* video = dynamic_cast<VideoScene*>(running))
+        logic = video->getOwner();
+    if (StateFileStorage* storage = logic != nullptr ? logic->getStateStorage() : nullptr)
+        storage->waitForWrites();
+}
+
 void saveStatistics()
 {
     if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
@@ -170,6 +188,7 @@ void loadNextLevel()
         // the level's own completion ran.
         PlayReport::get().noteFinished();
         info->setCompleted(true);
+        finishRunningLevelWrites();
         info->deleteSaveFile();
     }
     LevelsInfo* levels = LevelsInfo::getInstance();
@@ -189,7 +208,10 @@ void restartLevel()
 {
     saveStatistics();
     if (s_currentSceneInfo != nullptr && s_currentSceneInfo->getLevelInfo() != nullptr)
+    {
+        finishRunningLevelWrites();
         s_currentSceneInfo->getLevelInfo()->deleteSaveFile();
+    }
     switchWithBlackFade(nullptr, s_currentSceneInfo, RetryLevel);
 }
 

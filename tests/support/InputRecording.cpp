@@ -142,3 +142,10 @@ void InputRecording::step()
 		send(key, KEY_STATE_HELD);
 	++_frame;
 }
+
+void InputRecording::releaseAll()
+{
+	for (int key : _held)
+		send(key, KEY_STATE_RELEASED);
+	_held.clear();
+}

@@ -22,6 +22,8 @@ public:
 
 	/// Sends this frame's events, then moves to the next frame.
 	void step();
+	/// Lets every key still down come up, as when the player lets go of the keyboard.
+	void releaseAll();
 	int getFrame() const { return _frame; }
 	/// The last frame that changes anything.
 	int getLastFrame() const { return _lastFrame; }

@@ -217,8 +217,17 @@ protected:
 		if (!recording.load(path, &error))
 			return ::testing::AssertionFailure() << path << ": " << error;
 		const int limit = recording.getLastFrame() + extraFrames;
+		// QM_PLAY_TRACE=<n>: where the hero is every n frames, as the campaign run prints it.
+		const int trace = std::getenv("QM_PLAY_TRACE") ? std::atoi(std::getenv("QM_PLAY_TRACE")) : 0;
 		while (!done() && recording.getFrame() < limit)
 		{
+			if (trace > 0 && recording.getFrame() % trace == 0)
+			{
+				Player* hero = _world && _world->getLevelLogic() ? _world->getLevelLogic()->getPlayer() : nullptr;
+				const b2Vec2 at = hero ? hero->getPosition() : b2Vec2(0.0f, 0.0f);
+				std::printf("%s f%d hero %.5f %.5f state %d\n", levelName().c_str(), recording.getFrame(), at.x, at.y,
+				            hero ? static_cast<int>(hero->getStateType()) : -1);
+			}
 			recording.step();
 			_frames.step();
 			keepCheckpoint();

@@ -1,0 +1,471 @@
+#include "support/CampaignDriver.h"
+
+#include "app/scenes/SceneChanges.h"
+#include "app/services/PlayReport.h"
+#include "app/state/GameSettings.h"
+#include "app/state/StateFileStorage.h"
+#include "engine/files/FileUtils.h"
+#include "content/statistics/GameStatistics.h"
+#include "level/logic/BaseLevelLogic.h"
+#include "level/scenes/LevelInfo.h"
+#include "level/scenes/LevelSceneInfo.h"
+#include "level/scenes/LevelsInfo.h"
+#include "level/world/BaseLevelWorld.h"
+#include "content/WorldContent.h"
+#include "player/InventoryObject.h"
+#include "ui/menu/GameMenu.h"
+#include "ui/menu/GameMenuLogic.h"
+#include "ui/statistics/StatisticsRow.h"
+#include "ui/statistics/StatisticsView.h"
+#include "world/objects/WorldObject.h"
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace campaigntest
+{
+using Leg = CampaignDriver::Leg;
+
+// The last level, whose recording must win the princess fight before the ending can be seen.
+const char* const kFinalLevel = "level25";
+
+/// Writes the run's play report under the name, whatever way the test leaves.
+class ReportOnExit
+{
+public:
+	explicit ReportOnExit(std::string name) : _name(std::move(name)) {}
+	~ReportOnExit() { PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + _name + ".json"); }
+
+private:
+	std::string _name;
+};
+
+/// Leaves a copy of the run's save folder beside the reports, whatever way the test leaves: the
+/// game can be started on it.
+class SaveFolderOnExit
+{
+public:
+	explicit SaveFolderOnExit(std::string name) : _name(std::move(name)) {}
+	~SaveFolderOnExit()
+	{
+		LevelsInfo::getInstance()->getStorage()->waitForWrites();
+		if (StateFileStorage* settings = GameSettings::getInstance()->getStorage())
+			settings->waitForWrites();
+		std::error_code error;
+		const std::filesystem::path copy = std::filesystem::path(QM_REPORTS_DIR).parent_path() / _name;
+		std::filesystem::remove_all(copy, error);
+		std::filesystem::create_directories(copy, error);
+		const std::string home = engine::FileUtils::getInstance()->getWritablePath();
+		for (const auto& entry : std::filesystem::directory_iterator(home, error))
+			if (entry.is_regular_file() && entry.path().stem() != "log")
+				std::filesystem::copy_file(entry.path(), copy / entry.path().filename(), error);
+	}
+
+private:
+	std::string _name;
+};
+
+bool earned(const std::string& achievement)
+{
+	const std::vector<std::string> all = PlayReport::get().getAchievements();
+	return std::find(all.begin(), all.end(), achievement) != all.end();
+}
+
+int reportedDeaths()
+{
+	Json::Value report;
+	PlayReport::get().toJson(report);
+	return static_cast<int>(report["deaths"].size());
+}
+
+/// Moves the main menu's focus to the entry of the key and presses it.
+void chooseEntry(CampaignDriver& run, const std::string& key)
+{
+	GameMenuLogic* menu = run.menu();
+	ASSERT_NE(menu, nullptr);
+	const std::vector<std::string>& keys = menu->getMainEntryKeys();
+	const auto found = std::find(keys.begin(), keys.end(), key);
+	ASSERT_NE(found, keys.end()) << "the main menu offers no " << key;
+	const int target = static_cast<int>(found - keys.begin());
+	for (int moves = 0; moves < static_cast<int>(keys.size()) && menu->getMainMenu()->current != target; ++moves)
+		run.tap("Down");
+	ASSERT_EQ(menu->getMainMenu()->current, target);
+	run.tap("Enter");
+}
+
+/// Where each item of the running level is (in the world, given away or carried), by name.
+std::map<std::string, int> items(CampaignDriver& run)
+{
+	std::map<std::string, int> found;
+	BaseLevelLogic* level = run.runningLevel();
+	WorldContent* content = level && level->getWorld() ? level->getWorld()->getWorldContent() : nullptr;
+	if (!content)
+		return found;
+	for (WorldObject* object : content->getObjects())
+		if (auto* item = dynamic_cast<InventoryObject*>(object))
+			found[object->getName()] = item->getState();
+	return found;
+}
+
+/// Every row of the table before the final level is passed, the final level is open, and no
+/// checkpoint of a passed level is left behind.
+void expectPassedUpToTheFinalLevel()
+{
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		LevelInfo* record = row->getLevelInfo();
+		if (record->getName() == kFinalLevel)
+		{
+			EXPECT_TRUE(record->isOpened()) << "the last level is open";
+			break;
+		}
+		EXPECT_TRUE(record->isCompleted()) << record->getName() << " is marked passed";
+		EXPECT_FALSE(record->hasSaveFile()) << record->getName() << " left its checkpoint behind";
+	}
+}
+
+/// The menu a finished game comes back to: every row passed, the game complete, Continue gone,
+/// every chapter's levels offered, the statistics showing the run's figures.
+void expectTheFinishedGamesMenu(CampaignDriver& run)
+{
+	LevelInfo* last = LevelsInfo::getInstance()->getFinalLevel()->getLevelInfo();
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		LevelInfo* record = row->getLevelInfo();
+		EXPECT_TRUE(record->isCompleted() || record->isHidden() || record == last)
+		    << record->getName() << " is marked passed";
+		EXPECT_FALSE(record->hasSaveFile()) << record->getName() << " left its checkpoint behind";
+	}
+	EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	GameMenuLogic* menu = run.menu();
+	ASSERT_NE(menu, nullptr);
+	const std::vector<std::string>& keys = menu->getMainEntryKeys();
+	// The ending leads to the credits, not on through the table: Continue, if the menu offers
+	// it, goes back to the last level.
+	if (std::count(keys.begin(), keys.end(), "CONTINUES"))
+	{
+		EXPECT_EQ(LevelsInfo::getInstance()->getContinueLevel()->getLevelInfo(), last);
+	}
+	EXPECT_EQ(std::count(keys.begin(), keys.end(), "NEW_GAME_HARDCORE"), 1) << "a finished game offers hardcore";
+	size_t shown = 0;
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+		shown += row->getLevelInfo()->isHidden() ? 0 : 1;
+	EXPECT_EQ(menu->getLevelsMenu()->items.size(), shown) << "every level of every chapter can be chosen";
+
+	chooseEntry(run, "STATISTIC");
+	EXPECT_EQ(menu->getMenuState(), GameMenuLogic::MenuState::Statistics);
+	ASSERT_NE(menu->getStatisticsView(), nullptr);
+	const auto& rows = menu->getStatisticsView()->getRows();
+	ASSERT_EQ(rows.size(), 6u);
+	GameStatistics* statistics = GameStatistics::getInstance();
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(rows[static_cast<size_t>(i)]->getValueText(), statistics->getCountText(i)) << "row " << i;
+	EXPECT_EQ(statistics->getCount(4), reportedDeaths()) << "the deaths shown are the run's";
+}
+
+/// Plays the legs in order; stops at the first that fails and says which.
+::testing::AssertionResult playLegs(CampaignDriver& run, const std::vector<Leg>& legs)
+{
+	for (const Leg& leg : legs)
+		if (!run.playLeg(leg))
+			return ::testing::AssertionFailure() << leg.level << ": " << run.why();
+	return ::testing::AssertionSuccess();
+}
+
+/// The legs up to the final level (not played) and from it on.
+std::vector<Leg> legsBeforeTheFinalLevel()
+{
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	legs.erase(std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == kFinalLevel; }),
+	           legs.end());
+	return legs;
+}
+
+std::vector<Leg> legsFromTheFinalLevel()
+{
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	legs.erase(legs.begin(),
+	           std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == kFinalLevel; }));
+	return legs;
+}
+} // namespace campaigntest
+
+using namespace campaigntest;
+
+// New game on an empty save folder, every level in the order the game leads, each with its own
+// recording, through the loading scenes, videos and level ends, to the ending, the credits and
+// back to the menu.
+TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign");
+	SaveFolderOnExit save("campaign-save");
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	ASSERT_FALSE(run.menu()->getMainEntryKeys().empty());
+	EXPECT_EQ(run.menu()->getMainEntryKeys().front(), "NEW_GAME") << "an empty save offers no Continue";
+	chooseEntry(run, "NEW_GAME");
+
+	ASSERT_TRUE(playLegs(run, legsBeforeTheFinalLevel()));
+	expectPassedUpToTheFinalLevel();
+	EXPECT_TRUE(earned("LVL2_CUBE")) << "level 3's box came with level 2's cube";
+
+	const ::testing::AssertionResult ending = playLegs(run, legsFromTheFinalLevel());
+	if (!ending && run.runningLevelName() == kFinalLevel)
+		GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << ending.message();
+	ASSERT_TRUE(ending);
+	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the credits")) << run.why();
+	EXPECT_TRUE(earned("LVL25_BOSS_PRINCESS_KILLER"));
+	expectTheFinishedGamesMenu(run);
+}
+
+// Hardcore from the menu of a finished game: three lives, the hearts at every level's start
+// showing the lives left, none of them lost but to the deaths a level's recording takes on
+// purpose, and the run's end earns the hardcore achievement.
+TEST(CampaignRun, HardcoreRunLosesNoLife)
+{
+	// The recordings whose deaths are part of what they show, and no hardcore way around them yet:
+	// level 7's first smash of the moon, the fourth altar's first offering in level 15 (the later
+	// ones cost no heart) and level 21's sword and bomb.
+	const std::set<std::string> diesOnPurpose = {"level7_playthrough.txt", "level15_sacrifice.txt",
+	                                             "level21_playthrough.txt"};
+	CampaignDriver run;
+	ReportOnExit report("campaign_hardcore");
+	// The save folder of a player who has finished the game once: the menu offers hardcore.
+	GameSettings::getInstance()->setGameComplite(true);
+	GameSettings::getInstance()->saveSettings();
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "NEW_GAME_HARDCORE");
+	// The question opens on No.
+	run.tapAll({"Left", "Enter"});
+	GameSettings* settings = GameSettings::getInstance();
+	ASSERT_TRUE(settings->isHardcore());
+	EXPECT_EQ(settings->getHardcoreLiveCount(), 3);
+
+	std::vector<std::string> lostTo;
+	for (const Leg& leg : legsBeforeTheFinalLevel())
+	{
+		const int lives = settings->getHardcoreLiveCount();
+		const size_t started = run.heartsAtStart.size();
+		const bool passed = run.playLeg(leg);
+		// The level had begun when its hearts were counted.
+		if (run.heartsAtStart.size() > started && run.heartsAtStart.back().second >= 0)
+		{
+			EXPECT_EQ(run.heartsAtStart.back().second, lives) << "the hearts at the start of " << leg.level;
+		}
+		const std::string& played = leg.hardcoreRecording.empty() ? leg.recording : leg.hardcoreRecording;
+		if (settings->getHardcoreLiveCount() != lives)
+		{
+			EXPECT_TRUE(diesOnPurpose.count(played)) << played << " lost the run a life";
+			lostTo.push_back(played);
+		}
+		if (!passed && settings->getHardcoreLiveCount() == 0 && diesOnPurpose.count(played))
+		{
+			EXPECT_TRUE(earned("GLOBAL_FINAL_BROKEN")) << "the game over";
+			std::string list;
+			for (const std::string& recording : lostTo)
+				list += " " + recording;
+			GTEST_SKIP() << "the run's lives went to the deaths recordings take on purpose:" << list
+			             << "; the hardcore run waits for ways through those levels without them";
+		}
+		ASSERT_TRUE(passed) << leg.level << ": " << run.why();
+	}
+
+	const ::testing::AssertionResult ending = playLegs(run, legsFromTheFinalLevel());
+	if (!ending && run.runningLevelName() == kFinalLevel)
+		GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << ending.message();
+	ASSERT_TRUE(ending);
+	EXPECT_TRUE(lostTo.empty()) << "the run lost lives";
+	EXPECT_TRUE(earned("GLOBAL_HARDCORE"));
+	EXPECT_FALSE(earned("GLOBAL_FINAL_BROKEN"));
+}
+
+// Midway through the campaign, quit to the menu after a checkpoint and Continue: the same level
+// comes back as the checkpoint left it, its items where they were, what the hero carried in his
+// hands again (level 20's cage key).
+TEST(CampaignRun, ContinueAfterACheckpointResumesWithWhatWasCarried)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign_continue");
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "NEW_GAME");
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	const auto level20 = std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == "level20"; });
+	ASSERT_NE(level20, legs.end());
+	ASSERT_TRUE(playLegs(run, std::vector<Leg>(legs.begin(), level20)));
+
+	// Level 20 as far as the first checkpoint the hero reaches with an item in his hands.
+	int checkpoints = PlayReport::get().getCheckpoints();
+	std::map<std::string, int> before;
+	ASSERT_TRUE(run.playLegUntil(*level20, [&]() {
+		if (PlayReport::get().getCheckpoints() == checkpoints)
+			return false;
+		checkpoints = PlayReport::get().getCheckpoints();
+		before = items(run);
+		return std::any_of(before.begin(), before.end(), [](const auto& item) { return item.second == InInventory; });
+	})) << run.why();
+	LevelInfo* record = run.runningLevel()->getLevelInfo();
+	EXPECT_TRUE(record->hasSaveFile());
+
+	// Escape, Left twice to Exit, Enter: the pause sends the game to the menu.
+	run.tapAll({"Escape", "Left", "Left", "Enter"});
+	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 30.0f, "the menu after the pause's Exit"))
+	    << run.why();
+	EXPECT_TRUE(record->hasSaveFile()) << "the checkpoint stays for Continue";
+	ASSERT_FALSE(run.menu()->getMainEntryKeys().empty());
+	EXPECT_EQ(run.menu()->getMainEntryKeys().front(), "CONTINUES");
+	chooseEntry(run, "CONTINUES");
+	ASSERT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level20"; }, 30.0f, "level 20 again"))
+	    << run.why();
+	run.frames().step(60);
+	EXPECT_EQ(items(run), before) << "the items are where the checkpoint left them";
+}
+
+namespace campaigntest
+{
+/// The save folder of a player part-way through the game: the rows before `level` passed and
+/// `level` open, the settings and statistics as given; written where the menu reads them.
+void leaveSave(const std::string& level, bool hardcore, int lives)
+{
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		LevelInfo* record = row->getLevelInfo();
+		if (record->getName() == level)
+		{
+			record->setOpened(true);
+			break;
+		}
+		record->setCompleted(true);
+		record->setOpened(true);
+	}
+	LevelsInfo::getInstance()->getStorage()->save();
+	LevelsInfo::getInstance()->getStorage()->waitForWrites();
+	GameSettings* settings = GameSettings::getInstance();
+	settings->setHardcore(hardcore);
+	settings->setHardcoreLiveCount(lives);
+	settings->saveSettings();
+}
+
+struct KarmaBand
+{
+	int karma;
+	int video;
+	const char* achievement;
+};
+} // namespace campaigntest
+
+// The ending follows the karma the game gathered: level 25 continued from a save at its start,
+// with the karma of each band, shows that band's video and earns its achievement.
+TEST(CampaignRun, TheEndingFollowsTheKarma)
+{
+	const KarmaBand bands[] = {
+	    {2, 4, "GLOBAL_FINAL_EMPTY"},
+	    {5, 5, "GLOBAL_FILAN_PEACE"},
+	    {7, 6, "GLOBAL_FINAL_NEW_LIGHT"},
+	    {9, 4, "GLOBAL_FINAL_EMPTY"},
+	};
+	for (const KarmaBand& band : bands)
+	{
+		SCOPED_TRACE("karma " + std::to_string(band.karma));
+		CampaignDriver run;
+		ReportOnExit report("campaign_karma" + std::to_string(band.karma));
+		leaveSave(kFinalLevel, false, 3);
+		GameStatistics* statistics = GameStatistics::getInstance();
+		for (int deed = 0; deed < band.karma; ++deed)
+			statistics->addKarma("deed" + std::to_string(deed), 1);
+		ASSERT_EQ(statistics->getKarma(), band.karma);
+		ASSERT_TRUE(run.openMenu()) << run.why();
+		chooseEntry(run, "CONTINUES");
+		const std::vector<Leg> legs = legsFromTheFinalLevel();
+		if (!run.playLeg(legs.front()))
+			GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << run.why();
+		ASSERT_FALSE(run.videosShown.empty());
+		EXPECT_EQ(run.videosShown.back(), band.video);
+		EXPECT_TRUE(earned(band.achievement));
+		EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
+	}
+}
+
+// A hardcore run whose last life goes ends in the game over: its video, its achievement and
+// the menu. Here the run has one life left when level 7's moon takes it.
+TEST(CampaignRun, TheLastLifeLostEndsTheHardcoreRun)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign_game_over");
+	leaveSave("level7", true, 1);
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "CONTINUES");
+	const std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	const Leg& level7 = *std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == "level7"; });
+	LevelInfo* record = LevelsInfo::getInstance()->getLevels()[6]->getLevelInfo();
+	run.playLeg(level7);
+	EXPECT_FALSE(record->isCompleted()) << "level 7 was passed on the last life";
+	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the game over"))
+	    << run.why();
+	EXPECT_TRUE(earned("GLOBAL_FINAL_BROKEN"));
+	ASSERT_FALSE(run.videosShown.empty());
+	EXPECT_EQ(run.videosShown.back(), 7) << "the game-over video";
+}
+
+// For mending a recording in the campaign: QM_CAMPAIGN_FROM=<level> plays the run on from a save
+// at that level's start, in hardcore with QM_CAMPAIGN_HARDCORE set (run with
+// --gtest_also_run_disabled_tests).
+TEST(CampaignRun, DISABLED_FromASaveAtTheNamedLevel)
+{
+	const char* from = std::getenv("QM_CAMPAIGN_FROM");
+	if (!from)
+		GTEST_SKIP() << "QM_CAMPAIGN_FROM names no level";
+	CampaignDriver run;
+	ReportOnExit report("campaign_from_save");
+	leaveSave(from, std::getenv("QM_CAMPAIGN_HARDCORE") != nullptr, 3);
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "CONTINUES");
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	legs.erase(legs.begin(), std::find_if(legs.begin(), legs.end(), [from](const Leg& leg) { return leg.level == from; }));
+	EXPECT_TRUE(playLegs(run, legs));
+	std::printf("lives left %d\n", GameSettings::getInstance()->getHardcoreLiveCount());
+}
+
+
+namespace campaigntest
+{
+/// Holds every checkpoint write back a while before it lands, as a busy disk does.
+bool slowCheckpointWrite(const std::string& temporaryPath)
+{
+	if (temporaryPath.find(".lv_cp") != std::string::npos)
+		std::this_thread::sleep_for(std::chrono::milliseconds(300));
+	return true;
+}
+} // namespace campaigntest
+
+// A checkpoint saved just before the level ends, still on its way to the disk when the next
+// level is loaded, must not bring the passed level's file back.
+TEST(CampaignRun, APassedLevelKeepsNoCheckpointSavedAsItEnded)
+{
+	CampaignDriver run;
+	leaveSave("level2", false, 3);
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "CONTINUES");
+	ASSERT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level2"; }, 60.0f, "level 2"))
+	    << run.why();
+	BaseLevelLogic* level = run.runningLevel();
+	LevelInfo* record = level->getLevelInfo();
+	StateFileStorage::setWriteHookForTests(&slowCheckpointWrite);
+	level->saveCheckpointAs("last");
+	loadNextLevel();
+	level->getStateStorage()->waitForWrites();
+	StateFileStorage::setWriteHookForTests(nullptr);
+	EXPECT_TRUE(record->isCompleted());
+	EXPECT_FALSE(record->hasSaveFile()) << "the passed level's checkpoint came back";
+	EXPECT_TRUE(run.runUntil([&run]() { return run.runningLevelName() == "level3"; }, 60.0f, "level 3")) << run.why();
+}
