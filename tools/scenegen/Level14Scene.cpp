@@ -92,33 +92,6 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("MusicEvent", "EventBody", 100.0f);
 }
 
-/// The larva's twelve effects, one of each per side on the part of that side it rises from: smoke
-/// and spit at the head, dust, bursts and the blast at the heart, the death aura round the body.
-void level14LarvaEffects(PlanetLevelBuilder& level, int main, const std::map<std::string, int>& parts)
-{
-	const struct
-	{
-		const char* name;
-		const char* part;
-		const char* file;
-		float height;
-	} effects[] = {
-		{"HeadSmoke", "LarvaHead", "boss_larva_head_smoke.plist", 1.5f},
-		{"Barf", "TopMaxilla", "boss_larva_barf.plist", 1.5f},
-		{"HeartDust", "LarvaHeart", "boss_larva_heart_dust.plist", 1.0f},
-		{"HeartBurst", "LarvaHeart", "boss_larva_heart_burst.plist", 1.5f},
-		{"DeadAura", nullptr, "boss_larva_dead_aura.plist", 3.0f},
-		{"HeartExplosion", "LarvaHeart", "boss_larva_heart_explosion.plist", 2.0f},
-	};
-	for (const auto& effect : effects)
-		for (const char* side : {"Left", "Right"})
-		{
-			const auto part = effect.part ? parts.find(std::string(effect.part) + side) : parts.end();
-			const int body = part != parts.end() ? part->second : main;
-			level.particles(body, effect.file, effect.height, 0.0f, std::string(effect.name) + side);
-		}
-}
-
 /// The larva lies under the ground behind the right cliff and shows itself once when the hero
 /// passes its trigger on the way left.
 void level14Larva(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -140,7 +113,7 @@ void level14Larva(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (int place = 0; place < 2; ++place)
 		scene.flag(scene.box(scene.part(larva, "Place", b2Vec2(0.0f, 0.0f)), 0.1f, 0.1f, true), "DamageFixture");
 	level.skeleton(larva, "Larva/skeleton", "Larva", 6.0f, 1.8f, "Lie");
-	level14LarvaEffects(level, larva, parts);
+	level.larvaEffects(larva, parts);
 }
 
 /// A caged dog, facing the cage door. Let out, it hunts the hero wherever he is on the planet (its

@@ -8,6 +8,7 @@
 #include "SceneWriter.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace
@@ -106,6 +107,7 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int main = scene.onSurface("Larva", "Larva", 0, 50.0f, 1.0f, std::string(), b2_dynamicBody);
 	scene.body(main)->SetFixedRotation(true);
 	scene.box(main, 1.0f, 1.0f, false);
+	std::map<std::string, int> parts;
 	for (const char* side : {"Left", "Right"})
 		for (const char* part : kLevel16BossParts)
 		{
@@ -126,6 +128,7 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 			scene.flag(fixture, "Damageable");
 			if (level16Biting(part))
 				scene.flag(fixture, "DamageFixture");
+			parts[std::string(part) + side] = body;
 		}
 	// Surfacing places round the arena, in the order the boss searches them.
 	for (float polar : {50.0f, 25.0f, 0.0f, -25.0f, -50.0f, -75.0f})
@@ -134,6 +137,7 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 		level16Stand(scene, place, polar, 1.0f);
 	}
 	level.skeleton(main, "Larva/skeleton", "Larva", 1.5f, 2.0f, "Lie", "Larva");
+	level.larvaEffects(main, parts);
 	level16Emitter(level, "BossLarvaBlood", 50.0f);
 	level16Emitter(level, "BossLarvaHeartBlood", 50.0f);
 }

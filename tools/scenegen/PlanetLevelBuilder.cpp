@@ -142,6 +142,33 @@ void PlanetLevelBuilder::particles(int body, const std::string& file, float heig
 	_scene.picture(emitter);
 }
 
+void PlanetLevelBuilder::larvaEffects(int main, const std::map<std::string, int>& parts)
+{
+	// Smoke and spit at the head, dust, bursts and the blast at the heart, the death aura round
+	// the body.
+	const struct
+	{
+		const char* name;
+		const char* part;
+		const char* file;
+		float height;
+	} effects[] = {
+		{"HeadSmoke", "LarvaHead", "boss_larva_head_smoke.plist", 1.5f},
+		{"Barf", "TopMaxilla", "boss_larva_barf.plist", 1.5f},
+		{"HeartDust", "LarvaHeart", "boss_larva_heart_dust.plist", 1.0f},
+		{"HeartBurst", "LarvaHeart", "boss_larva_heart_burst.plist", 1.5f},
+		{"DeadAura", nullptr, "boss_larva_dead_aura.plist", 3.0f},
+		{"HeartExplosion", "LarvaHeart", "boss_larva_heart_explosion.plist", 2.0f},
+	};
+	for (const auto& effect : effects)
+		for (const char* side : {"Left", "Right"})
+		{
+			const auto part = effect.part ? parts.find(std::string(effect.part) + side) : parts.end();
+			const int body = part != parts.end() ? part->second : main;
+			particles(body, effect.file, effect.height, 0.0f, std::string(effect.name) + side);
+		}
+}
+
 int PlanetLevelBuilder::lightArrival(float polar)
 {
 	const int body = thing("PlayerAppearing", "Object", polar, 0.2f, 0.2f, true);
