@@ -1,8 +1,8 @@
 // Level 24 ("lvl24.json"), in metres and degrees round its planet, played with the knife. The hero
 // comes out of the light at the top (90°) and walks right (clockwise): under the ledge where a
 // spider sleeps, the bell it answers, the eye lock over the spider gate shut across the way, and
-// the Other waiting at the end of the way before a cliff. Behind the start (left of it) stand the
-// two armoured monsters, the fast headless and the fly monster.
+// the Other waiting at the end of the way before a cliff. Behind the start (left of it) squats the
+// fly monster, and further on stand the two armoured monsters and the fast headless.
 #include "Level24Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -131,7 +131,7 @@ void level24FlyMonster(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 	const std::string name = "FlyMonster1";
 	const int body = level24Creature(scene, level, name, "FlyMonster", polar, 0.4f, 0.8f,
 	                                 "{\"State\": \"SIT\", \"Life\": 2, \"MinWakeUpDistance\": 5.0, "
-	                                 "\"MinAttackDistance\": 3.0}");
+	                                 "\"MinAttackDistance\": 1.4}");
 	level24CreatureWeapon(scene, body, "DamageBody1");
 	level24CreatureWeapon(scene, body, "DamageBody2");
 	level.skeleton(body, "creatures/FlyMonster/skeleton", "FlyMonster", 1.8f, 2.0f, "Sit", "FlyMonster");
@@ -202,6 +202,8 @@ bool writeLevel24Scene(const std::string& path)
 	level24ArmorMonster(scene, level, "ArmorMonster1", 140.0f);
 	level24ArmorMonster(scene, level, "ArmorMonster2", 160.0f);
 	level24HeadlessFast(scene, level, 200.0f);
-	level24FlyMonster(scene, level, 230.0f);
+	// Just behind the start, out of its waking reach of the hero who goes right: one who turns
+	// back left wakes it.
+	level24FlyMonster(scene, level, 113.0f);
 	return scene.write(path);
 }

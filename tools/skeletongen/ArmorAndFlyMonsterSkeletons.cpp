@@ -116,16 +116,19 @@ bool writeFlyMonster(const std::string& root)
     file.addBone("root", "", 0.0f, 0.0f);
     file.addBone("body", "root", 0.0f, 50.0f);
     file.addBone("wing", "body", 0.0f, 10.0f);
-    file.addBone("tentacle1", "body", -10.0f, -15.0f, -120.0f, 50.0f);
-    file.addBone("damage_bone1", "tentacle1", 50.0f, 0.0f);
-    file.addBone("tentacle2", "body", 10.0f, -15.0f, -60.0f, 50.0f);
-    file.addBone("damage_bone2", "tentacle2", 50.0f, 0.0f);
+    // The tentacles hang straight down from unturned bones, their pictures turned instead: the tips
+    // (the bones the hit bodies follow) are then the lowest drawn points, which the scenes stand on
+    // the ground. Turned bones left the tips far below the drawing, under the ground.
+    file.addBone("tentacle1", "body", -10.0f, -15.0f);
+    file.addBone("damage_bone1", "tentacle1", 0.0f, -50.0f);
+    file.addBone("tentacle2", "body", 10.0f, -15.0f);
+    file.addBone("damage_bone2", "tentacle2", 0.0f, -50.0f);
     file.addSlot("wing", "wing", "wing");
     file.addRegion("wing", "wing", drawFlierWing(), 10.0f, 14.0f, 60.0f, 30.0f);
     file.addSlot("tentacle1", "tentacle1", "tentacle");
-    file.addRegion("tentacle1", "tentacle", drawTentacle(), 25.0f, 0.0f, 50.0f, 10.0f);
+    file.addRegion("tentacle1", "tentacle", drawTentacle(), 0.0f, -25.0f, 50.0f, 10.0f, -90.0f);
     file.addSlot("tentacle2", "tentacle2", "tentacle");
-    file.addRegion("tentacle2", "tentacle", drawTentacle(), 25.0f, 0.0f, 50.0f, 10.0f);
+    file.addRegion("tentacle2", "tentacle", drawTentacle(), 0.0f, -25.0f, 50.0f, 10.0f, -90.0f);
     file.addSlot("body", "body", "body");
     file.addRegion("body", "body", drawFlierBody(), 0.0f, 0.0f, 50.0f, 40.0f);
     for (const char* event : {"damage_tentacle1_start", "damage_tentacle1_stop", "damage_tentacle2_start",
@@ -133,16 +136,20 @@ bool writeFlyMonster(const std::string& root)
         file.addEvent(event);
     file.rotate("Sit", "wing", {{0.0f, -40.0f}, {2.0f, -40.0f}});
     file.translate("Sit", "body", {{0.0f, 0.0f, -20.0f}, {2.0f, 0.0f, -20.0f}});
+    // Squatting, it folds its tentacles to the sides.
+    file.rotate("Sit", "tentacle1", {{0.0f, -80.0f}, {2.0f, -80.0f}});
+    file.rotate("Sit", "tentacle2", {{0.0f, 80.0f}, {2.0f, 80.0f}});
     auto flap = [&file](const char* name, float period) {
         file.rotate(name, "wing", {{0.0f, 30.0f}, {period * 0.5f, -30.0f}, {period, 30.0f}});
     };
     flap("Wait", 0.5f);
     flap("Walk", 0.35f);
     flap("Attack", 0.3f);
-    file.rotate("Attack", "tentacle1", {{0.0f, 0.0f}, {0.2f, 60.0f}, {0.4f, 0.0f}, {1.2f, 0.0f}});
+    // Both tentacles lash forward (the flier faces -x), each inside its hit window.
+    file.rotate("Attack", "tentacle1", {{0.0f, 0.0f}, {0.2f, -70.0f}, {0.4f, 0.0f}, {1.2f, 0.0f}});
     file.translate("Attack", "body", {{0.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, {0.65f, 0.0f, 40.0f},
                                       {0.85f, 0.0f, 0.0f}, {1.2f, 0.0f, 0.0f}});
-    file.rotate("Attack", "tentacle2", {{0.0f, 0.0f}, {0.85f, 0.0f}, {1.0f, -60.0f}, {1.2f, 0.0f}});
+    file.rotate("Attack", "tentacle2", {{0.0f, 0.0f}, {0.85f, 0.0f}, {1.0f, -70.0f}, {1.2f, 0.0f}});
     file.event("Attack", "damage_tentacle1_start", 0.1f);
     file.event("Attack", "damage_tentacle1_stop", 0.35f);
     file.event("Attack", "air_start", 0.5f);

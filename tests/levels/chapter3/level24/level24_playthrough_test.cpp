@@ -3,15 +3,19 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "levels/chapter3/level24/Level24Logic.h"
 #include "media/video/VideoScene.h"
+#include "creatures/flymonster/FlyMonster.h"
 #include "creatures/spider/Spider.h"
 #include "objects/doors/Gate.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -61,4 +65,36 @@ TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 	EXPECT_TRUE(logic->isEndingRunning()) << "the Other's death did not start the ending";
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), level24playthrough::kLevel24VisionVideo);
+}
+
+// Turned back from the start the hero wakes the fly monster squatting behind it; he stands and
+// its tentacles strike him. When the scene changes, edit or re-record level24_fly_playthrough.txt.
+TEST_F(Level24PlayThrough, TurnedBackTheHeroIsLashedByTheFlyMonster)
+{
+	Level24Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* player = find<Player>("Player");
+	FlyMonster* flier = find<FlyMonster>("FlyMonster1");
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(flier, nullptr);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	auto lashed = [this]() {
+		const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+		return std::find(hurtBy.begin(), hurtBy.end(), "FlyMonster") != hurtBy.end();
+	};
+	ASSERT_TRUE(play("level24_fly_playthrough.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 15 == 0 && player->getMainBody() && flier->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 const b2Vec2 f = flier->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f flier %.1f state %d\n", frame - 1,
+			                             std::atan2(p.y, p.x) * 57.29578f, std::atan2(f.y, f.x) * 57.29578f,
+			                             flier->getStateId());
+		                 }
+		                 return lashed();
+	                 },
+	                 60 * 12));
+	EXPECT_TRUE(lashed()) << "the fly monster never hurt the hero";
 }
