@@ -1,5 +1,6 @@
 #include "app/store/CSteamAchievements.h"
 
+#include "app/services/PlayReport.h"
 #include "platform/steam/StoreClient.h"
 
 #include <cstring>
@@ -47,5 +48,19 @@ void CSteamAchievements::onUserStatsReceived(const steam::UserStatsReceived& dat
         std::strncpy(record.description, _userStats->GetAchievementDisplayAttribute(record.apiName, "desc"),
                      sizeof(record.description) - 1);
         record.description[sizeof(record.description) - 1] = '\0';
+    }
+}
+
+void CSteamAchievements::onUserAchievementStored(const steam::UserAchievementStored& data)
+{
+    if (data.gameId != _gameId || data.achievementName == nullptr)
+        return;
+    for (SteamAchievementRecord& record : _records)
+    {
+        if (std::strcmp(record.apiName, data.achievementName) != 0)
+            continue;
+        record.achieved = true;
+        // Those the store grants by a stat's mark reach the play report only this way.
+        PlayReport::get().noteAchievement(record.apiName);
     }
 }

@@ -27,6 +27,8 @@ public:
     bool setAchievement(const char* apiName);
 
     void onUserStatsReceived(const steam::UserStatsReceived& data) override;
+    /// The store's word that an achievement is kept, also for those it grants by a stat's mark.
+    void onUserAchievementStored(const steam::UserAchievementStored& data) override;
 
     steam::UserStats* getUserStats() const { return _userStats; }
     const std::vector<SteamAchievementRecord>& getRecords() const { return _records; }

@@ -1,5 +1,7 @@
 #include "platform/steam/LocalStoreClient.h"
 
+#include "platform/steam/StatAchievements.h"
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "platform/steam/StoreCallbacks.h"
@@ -225,6 +227,15 @@ bool LocalStoreClient::StoreStats()
 {
     if (!_initialized || !_received)
         return false;
+    // The store grants its stat-marked achievements as the stats arrive.
+    const std::vector<std::string> granted = StatAchievements::earned(
+        [this](const std::string& stat) { return _stats[stat]; },
+        [this](const std::string& name) { return _achievements[name]; });
+    for (const std::string& name : granted)
+    {
+        _achievements[name] = true;
+        _unlockedSinceStore.insert(name);
+    }
     const bool saved = saveFile();
     std::vector<std::string> unlocked(_unlockedSinceStore.begin(), _unlockedSinceStore.end());
     _unlockedSinceStore.clear();

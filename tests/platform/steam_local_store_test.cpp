@@ -55,7 +55,7 @@ TEST(SteamLocalStore, CallbacksArriveOnTheNextRunAndValuesSurviveARestart)
         EXPECT_TRUE(client.SetAchievement("LVL1_ROSE"));
         EXPECT_FALSE(client.SetAchievement("NOT_AN_ACHIEVEMENT"));
         EXPECT_FALSE(client.SetAchievement(""));
-        EXPECT_TRUE(client.SetStat("TELESCOPS_COUNT", 3));
+        EXPECT_TRUE(client.SetStat("TELESCOPS_COUNT", 2));
         EXPECT_TRUE(client.StoreStats());
         client.RunCallbacks();
         EXPECT_EQ(receiver.stored, 1);
@@ -72,7 +72,52 @@ TEST(SteamLocalStore, CallbacksArriveOnTheNextRunAndValuesSurviveARestart)
     EXPECT_TRUE(again.GetAchievement("LVL1_ROSE", &achieved));
     EXPECT_TRUE(achieved);
     EXPECT_TRUE(again.GetStat("TELESCOPS_COUNT", &telescopes));
-    EXPECT_EQ(telescopes, 3);
+    EXPECT_EQ(telescopes, 2);
+}
+
+// The store grants its stat-marked achievements when the stats are stored, once each, and tells
+// them like any other unlock.
+TEST(SteamLocalStore, StatsReachingTheirMarkEarnTheStoresAchievements)
+{
+    struct Case
+    {
+        const char* stat;
+        int value;
+        std::vector<std::string> granted;
+    };
+    const Case cases[] = {
+        {"TELESCOPS_COUNT", 2, {}},
+        {"TELESCOPS_COUNT", 3, {"GLOBAL_ASTROLOGER"}},
+        {"FIRST_CHAPTER_PRO_LEVELS_COUNT", 6, {}},
+        {"FIRST_CHAPTER_PRO_LEVELS_COUNT", 7, {"GLOBAL_SUPER_PRO"}},
+        {"SECOND_CHAPTER_PRO_LEVELS_COUND", 7, {"GLOBAL_SUPER_PRO"}},
+        {"THREE_CHAPTER_PRO_LEVELS_COUND", 4, {}},
+        {"THREE_CHAPTER_PRO_LEVELS_COUND", 5, {"GLOBAL_SUPER_PRO"}},
+    };
+    for (const Case& c : cases)
+    {
+        steam::LocalStoreClient client(tempFile());
+        ASSERT_TRUE(client.Init());
+        Receiver receiver;
+        client.registerCallbacks(&receiver);
+        client.RequestCurrentStats();
+        client.RunCallbacks();
+        EXPECT_TRUE(client.SetStat(c.stat, c.value));
+        EXPECT_TRUE(client.StoreStats());
+        client.RunCallbacks();
+        EXPECT_EQ(receiver.unlocked, c.granted) << c.stat << " " << c.value;
+        // Stored again, nothing new is granted.
+        EXPECT_TRUE(client.StoreStats());
+        client.RunCallbacks();
+        EXPECT_EQ(receiver.unlocked, c.granted) << c.stat << " " << c.value << " stored twice";
+        for (const std::string& name : c.granted)
+        {
+            bool achieved = false;
+            EXPECT_TRUE(client.GetAchievement(name.c_str(), &achieved));
+            EXPECT_TRUE(achieved) << name;
+        }
+        client.unregisterCallbacks(&receiver);
+    }
 }
 
 TEST(SteamLocalStore, BrokenFileStartsEmpty)

@@ -1,3 +1,4 @@
+#include "app/services/PlayReport.h"
 #include "app/store/CSteamStats.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
@@ -75,6 +76,28 @@ TEST_F(SteamServicesTest, StatsAreNotStoredBeforeTheStoreValuesArriveAndCountsAr
     stats->add(0, 1.0f);
     EXPECT_EQ(store.stats["FIRST_CHAPTER_PRO_LEVELS_COUNT"], 13);
     EXPECT_EQ(store.storeCalls, 3);
+}
+
+// The third telescope's count earns the store's own achievement: the game hears of it through
+// the store's callback, and the play report counts it as earned.
+TEST_F(SteamServicesTest, AnAchievementTheStoreGrantsByAStatReachesTheGame)
+{
+    PlayReport::get().clear();
+    store.achievements["GLOBAL_ASTROLOGER"] = false;
+    store.stats["TELESCOPS_COUNT"] = 2;
+    SteamManager* manager = start();
+    manager->update(0.0f); // the current stats arrive
+    SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance();
+    EXPECT_FALSE(achievements->isAchieved(35));
+
+    SteamStatsManager::getInstance()->add(3, 1.0f);
+    EXPECT_TRUE(store.achievements["GLOBAL_ASTROLOGER"]);
+    manager->update(0.0f); // the store tells what it granted
+    EXPECT_TRUE(achievements->isAchieved(35));
+    const std::vector<std::string> earned = PlayReport::get().getAchievements();
+    EXPECT_NE(std::find(earned.begin(), earned.end(), "GLOBAL_ASTROLOGER"), earned.end());
+    EXPECT_TRUE(store.setAchievementCalls.empty()) << "the game sets nothing itself";
+    PlayReport::get().clear();
 }
 
 TEST_F(SteamServicesTest, UnknownStatIdIsIgnored)

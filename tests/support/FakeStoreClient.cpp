@@ -1,5 +1,6 @@
 #include "support/FakeStoreClient.h"
 
+#include "platform/steam/StatAchievements.h"
 #include "platform/steam/StoreCallbacks.h"
 
 #include <algorithm>
@@ -30,6 +31,17 @@ void FakeStoreClient::deliverStats()
 void FakeStoreClient::RunCallbacks()
 {
     ++runCallbacksCalls;
+    const std::vector<std::string> granted = std::move(_grantedUntold);
+    _grantedUntold.clear();
+    for (const std::string& name : granted)
+    {
+        steam::UserAchievementStored stored;
+        stored.gameId = kAppId;
+        stored.achievementName = name.c_str();
+        const std::vector<steam::StoreCallbacks*> receivers = _receivers;
+        for (steam::StoreCallbacks* receiver : receivers)
+            receiver->onUserAchievementStored(stored);
+    }
     if (!_deliverDue)
         return;
     _deliverDue = false;
@@ -134,6 +146,21 @@ bool FakeStoreClient::UpdateAvgRateStat(const char*, float, double)
 bool FakeStoreClient::StoreStats()
 {
     ++storeCalls;
+    // Like the store, grant the achievements whose stat reached its mark, told on the next callbacks.
+    const std::vector<std::string> granted = steam::StatAchievements::earned(
+        [this](const std::string& stat) {
+            auto found = stats.find(stat);
+            return found == stats.end() ? 0.0 : static_cast<double>(found->second);
+        },
+        [this](const std::string& name) {
+            auto found = achievements.find(name);
+            return found == achievements.end() || found->second;
+        });
+    for (const std::string& name : granted)
+    {
+        achievements[name] = true;
+        _grantedUntold.push_back(name);
+    }
     return true;
 }
 

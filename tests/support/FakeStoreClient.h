@@ -78,4 +78,6 @@ private:
     bool _requestPending = false;
     bool _deliverDue = false;
     std::vector<steam::StoreCallbacks*> _receivers;
+    /// Achievements the store granted by their stats, told to the receivers on the next callbacks.
+    std::vector<std::string> _grantedUntold;
 };
