@@ -156,4 +156,28 @@ ProbeBlocking probeBlocking(BodyMovementController* movement, b2Fixture* plain, 
 	}
 	return result;
 }
+
+/// The arena's "Post" (a wall) found by each third of either side's probes blocks the monster's way
+/// toward that side only; its "PlatformPost" (one-sided) blocks in `oneSidedBlocks` of the thirds.
+template <typename Arena>
+void expectSideProbesBlock(Arena& arena, int oneSidedBlocks)
+{
+	ASSERT_NE(arena.monster, nullptr);
+	BaseWorldObject* post = arena.level.template find<BaseWorldObject>("Post");
+	BaseWorldObject* platform = arena.level.template find<BaseWorldObject>("PlatformPost");
+	ASSERT_TRUE(post && platform);
+	BodyMovementController* movement = arena.monster->getMovement();
+	ASSERT_NE(movement, nullptr);
+	const auto blocked = [&](int side) { return arena.monster->isBlockedToward(side); };
+	for (int side : {1, 2})
+	{
+		SCOPED_TRACE(side);
+		const ProbeBlocking found = probeBlocking(movement, post->getMainBody()->GetFixtureList(),
+		                                          platform->getMainBody()->GetFixtureList(), side, blocked);
+		EXPECT_EQ(found.plain, 3);
+		EXPECT_EQ(found.oneSided, oneSidedBlocks);
+		EXPECT_FALSE(found.otherSideBlocked);
+	}
+	EXPECT_FALSE(arena.monster->isBlockedToward(0));
+}
 } // namespace creaturetest

@@ -263,21 +263,5 @@ TEST(ArmorMonster, WithoutItsArmsItStaysInert)
 TEST(ArmorMonster, AWallItsSideProbesFindBlocksItsWayButAOneSidedPlatformDoesNot)
 {
 	Arena arena;
-	ASSERT_NE(arena.monster, nullptr);
-	BaseWorldObject* post = arena.level.find<BaseWorldObject>("Post");
-	BaseWorldObject* platform = arena.level.find<BaseWorldObject>("PlatformPost");
-	ASSERT_TRUE(post && platform);
-	BodyMovementController* movement = arena.monster->getMovement();
-	ASSERT_NE(movement, nullptr);
-	const auto blocked = [&](int side) { return arena.monster->isBlockedToward(side); };
-	for (int side : {1, 2})
-	{
-		SCOPED_TRACE(side);
-		const ProbeBlocking found = probeBlocking(movement, post->getMainBody()->GetFixtureList(),
-		                                          platform->getMainBody()->GetFixtureList(), side, blocked);
-		EXPECT_EQ(found.plain, 3);
-		EXPECT_EQ(found.oneSided, 0);
-		EXPECT_FALSE(found.otherSideBlocked);
-	}
-	EXPECT_FALSE(arena.monster->isBlockedToward(0));
+	expectSideProbesBlock(arena, 0);
 }
