@@ -220,10 +220,7 @@ TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
 	expectPassedUpToTheFinalLevel();
 	EXPECT_TRUE(earned("LVL2_CUBE")) << "level 3's box came with level 2's cube";
 
-	const ::testing::AssertionResult ending = playLegs(run, legsFromTheFinalLevel());
-	if (!ending && run.runningLevelName() == kFinalLevel)
-		GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << ending.message();
-	ASSERT_TRUE(ending);
+	ASSERT_TRUE(playLegs(run, legsFromTheFinalLevel()));
 	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the credits")) << run.why();
 	EXPECT_TRUE(earned("LVL25_BOSS_PRINCESS_KILLER"));
 	expectTheFinishedGamesMenu(run);
@@ -281,10 +278,7 @@ TEST(CampaignRun, HardcoreRunLosesNoLife)
 		ASSERT_TRUE(passed) << leg.level << ": " << run.why();
 	}
 
-	const ::testing::AssertionResult ending = playLegs(run, legsFromTheFinalLevel());
-	if (!ending && run.runningLevelName() == kFinalLevel)
-		GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << ending.message();
-	ASSERT_TRUE(ending);
+	ASSERT_TRUE(playLegs(run, legsFromTheFinalLevel()));
 	EXPECT_TRUE(lostTo.empty()) << "the run lost lives";
 	EXPECT_TRUE(earned("GLOBAL_HARDCORE"));
 	EXPECT_FALSE(earned("GLOBAL_FINAL_BROKEN"));
@@ -387,8 +381,7 @@ TEST(CampaignRun, TheEndingFollowsTheKarma)
 		ASSERT_TRUE(run.openMenu()) << run.why();
 		chooseEntry(run, "CONTINUES");
 		const std::vector<Leg> legs = legsFromTheFinalLevel();
-		if (!run.playLeg(legs.front()))
-			GTEST_SKIP() << "level 25's recording does not win the princess fight yet: " << run.why();
+		ASSERT_TRUE(run.playLeg(legs.front())) << run.why();
 		ASSERT_FALSE(run.videosShown.empty());
 		EXPECT_EQ(run.videosShown.back(), band.video);
 		EXPECT_TRUE(earned(band.achievement));
