@@ -172,7 +172,7 @@ void Priest::placeWeaponBodies()
 		return;
 	const bool left = _movement->facing == 1;
 	const float offset = left ? 90.0f : -90.0f;
-	for (const auto& pair : {std::make_pair(_armBody, "fist1"), std::make_pair(_crookBody, "stick")})
+	for (const auto& pair : {std::make_pair(_armBody, "fist1"), std::make_pair(_crookBody, "crook_tip")})
 	{
 		const skeleton::Bone* bone = _skeleton->findBone(pair.second);
 		if (!bone)

@@ -179,9 +179,11 @@ bool writePriest(const std::string& root)
     file.addBone("root", "", 0.0f, 0.0f);
     file.addBone("body", "root", 0.0f, 0.0f);
     file.addBone("hood", "body", -2.0f, 46.0f);
-    file.addBone("arm", "body", -4.0f, 38.0f, -100.0f);
+    // The priest faces left: the arm hangs forward of the robe, and the crook's blow is at its tip.
+    file.addBone("arm", "body", -4.0f, 38.0f, 100.0f);
     file.addBone("fist1", "arm", 0.0f, 18.0f);
     file.addBone("stick", "body", 8.0f, 30.0f, 0.0f);
+    file.addBone("crook_tip", "stick", 0.0f, 36.0f);
     file.addSlot("crook", "stick", "crook");
     file.addRegion("crook", "crook", drawCrook(), 0.0f, 8.0f, 8.0f, 60.0f);
     file.addSlot("robe", "body", "robe");
@@ -203,7 +205,7 @@ bool writePriest(const std::string& root)
     file.event("Walk", "rightFootstep", 0.75f);
     file.scale("Turn", "body", {{0.0f, 1.0f}, {0.25f, 0.9f}, {0.5f, 1.0f}});
     // The fist close by.
-    file.rotate("AttackClose", "arm", {{0.0f, 0.0f}, {0.3f, -60.0f}, {0.45f, 70.0f}, {0.8f, 0.0f}});
+    file.rotate("AttackClose", "arm", {{0.0f, 0.0f}, {0.3f, 60.0f}, {0.45f, -70.0f}, {0.8f, 0.0f}});
     file.event("AttackClose", "attack_start", 0.3f);
     file.event("AttackClose", "attack_end", 0.45f);
     // The crook raised high and slammed down ahead.
@@ -211,7 +213,7 @@ bool writePriest(const std::string& root)
     file.event("AttackDistance", "attack_start", 0.5f);
     file.event("AttackDistance", "attack_end", 0.7f);
     // Both arms raised over the dead.
-    file.rotate("Resurrect", "arm", {{0.0f, 0.0f}, {0.6f, -160.0f}, {1.6f, -160.0f}, {2.0f, 0.0f}});
+    file.rotate("Resurrect", "arm", {{0.0f, 0.0f}, {0.6f, -100.0f}, {1.6f, -100.0f}, {2.0f, 0.0f}});
     file.rotate("Resurrect", "stick", {{0.0f, 0.0f}, {0.6f, -30.0f}, {1.6f, -30.0f}, {2.0f, 0.0f}});
     file.event("Resurrect", "resurrect", 0.8f);
     file.rotate("Death", "body", {{0.0f, 0.0f}, {1.0f, -80.0f}});

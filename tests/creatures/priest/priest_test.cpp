@@ -16,7 +16,7 @@ namespace
 std::string priestSkeleton()
 {
 	static const std::string file = writeCreatureSkeleton(
-		"TestPriest", {{"fist1", b2Vec2(-20.0f, 10.0f)}, {"stick", b2Vec2(-30.0f, -10.0f)}},
+		"TestPriest", {{"fist1", b2Vec2(-20.0f, 10.0f)}, {"crook_tip", b2Vec2(-30.0f, -10.0f)}},
 		{{"Stay", {1.0f, {{"BreathIn", 0.2f}, {"BreathOut", 0.7f}}}},
 		 {"Walk", {0.8f, {{"leftFootstep", 0.2f}, {"rightFootstep", 0.6f}}}},
 		 {"Turn", {0.3f, {}}},

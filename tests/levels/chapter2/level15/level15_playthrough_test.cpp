@@ -21,10 +21,12 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -171,4 +173,15 @@ TEST_F(Level15PlayThrough, TheSacrificeGivesTheHeadless)
 	expectHurt({"Headless", "Priest"});
 	expectLevelEnd("level16", "the spine lift did not carry the hero out", {"LVL15_SACRIFICE"}, {"LVL15_VICTIM"});
 	EXPECT_EQ(GameStatistics::getInstance()->getKarma(), 2) << "both altars took a headless";
+}
+
+// The victim's way into the priest's yard, where the hero stops a little more than a metre
+// before the priest: its fist's sweep reaches him where he stands.
+TEST_F(Level15PlayThrough, ThePriestStrikesAHeroBeforeIt)
+{
+	Level15Logic* logic = playRecording("level15_priest_blow.txt", 60 * 6);
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
+	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Priest"), hurtBy.end()) << "the priest never hurt the hero";
 }
