@@ -261,7 +261,11 @@ void GameMenuLogic::setupLevel()
 		GameSettings::getInstance()->setControllerTypeIndicator(hud);
 	if (_versionLabel)
 		_versionLabel->runAction(engine::FadeIn::create(0.2f));
-	Logger::getInstance()->log("GameMenuLogic - the main menu is up with " + std::to_string(_mainEntryKeys.size()) + " entries");
+	std::string entries;
+	for (const std::string& key : _mainEntryKeys)
+		entries += " " + key;
+	Logger::getInstance()->log("GameMenuLogic - the main menu is up with " + std::to_string(_mainEntryKeys.size()) +
+	                           " entries:" + entries);
 }
 
 void GameMenuLogic::setupLighthouse()
