@@ -60,12 +60,7 @@ bool campaignIsLoadingScene(engine::Scene* scene)
 
 std::string campaignRecordingPath(const std::string& name)
 {
-	std::error_code error;
-	for (const auto& entry :
-	     std::filesystem::recursive_directory_iterator(std::string(QM_RECORDINGS_DIR) + "/levels", error))
-		if (entry.is_regular_file() && entry.path().filename() == name)
-			return entry.path().string();
-	return std::string();
+	return InputRecording::findUnderLevels(name);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "input/KeyboardManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -148,4 +149,14 @@ void InputRecording::releaseAll()
 	for (int key : _held)
 		send(key, KEY_STATE_RELEASED);
 	_held.clear();
+}
+
+std::string InputRecording::findUnderLevels(const std::string& fileName)
+{
+	std::error_code error;
+	for (const auto& entry :
+	     std::filesystem::recursive_directory_iterator(std::string(QM_RECORDINGS_DIR) + "/levels", error))
+		if (entry.is_regular_file() && entry.path().filename() == fileName)
+			return entry.path().string();
+	return std::string();
 }

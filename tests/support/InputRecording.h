@@ -19,6 +19,8 @@ public:
 	/// False with the reason when a line cannot be read; the recording is then empty.
 	bool parse(const std::string& text, std::string* error = nullptr);
 	bool load(const std::string& path, std::string* error = nullptr);
+	/// The recording of that file name under tests/levels/; empty when there is none.
+	static std::string findUnderLevels(const std::string& fileName);
 
 	/// Sends this frame's events, then moves to the next frame.
 	void step();

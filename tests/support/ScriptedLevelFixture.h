@@ -391,12 +391,7 @@ private:
 		if (const char* other = std::getenv("QM_RECORDING"))
 			if (std::filesystem::path(other).filename() == name)
 				return other;
-		std::error_code error;
-		for (const auto& entry :
-		     std::filesystem::recursive_directory_iterator(std::string(QM_RECORDINGS_DIR) + "/levels", error))
-			if (entry.is_regular_file() && entry.path().filename() == name)
-				return entry.path().string();
-		return std::string();
+		return InputRecording::findUnderLevels(name);
 	}
 
 	/// Keeps the level's state file as the game just wrote it, whenever the report counts a new
