@@ -1,3 +1,4 @@
+#include "world/display/SkeletonAnimationBody.h"
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"

@@ -14,6 +14,7 @@
 #include "world/movement/BodyMovementController.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 
 #include <utility>
 #include <vector>

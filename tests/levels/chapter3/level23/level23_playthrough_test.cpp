@@ -10,6 +10,7 @@
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_revolute_joint.h>
 
 #include <cmath>
 #include <cstdio>
