@@ -162,10 +162,9 @@ void finishRunningLevelWrites()
 {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     BaseLevelLogic* logic = nullptr;
+    // Only a running level's own logic: a video's owner may be gone by the time the video ends.
     if (auto* game = dynamic_cast<BaseGameScene*>(running))
         logic = game->getWorld() != nullptr ? game->getWorld()->getLevelLogic() : nullptr;
-    else if (auto* video = dynamic_cast<VideoScene*>(running))
-        logic = video->getOwner();
     if (StateFileStorage* storage = logic != nullptr ? logic->getStateStorage() : nullptr)
         storage->waitForWrites();
 }
