@@ -52,6 +52,10 @@ TEST(PlayThroughCoverage, TheReportsReachTheGameOrKnownGapsSayWhyNot)
 	EXPECT_EQ(offer.achievements.size(), 34u);
 	EXPECT_FALSE(offer.objects.empty());
 	EXPECT_FALSE(offer.creatures.empty());
+	// Creatures meet the hero with a body; the princess waiting and her fog are drawn only.
+	EXPECT_TRUE(offer.creatures.count("BossPrincess"));
+	EXPECT_FALSE(offer.creatures.count("PrincessHuman"));
+	EXPECT_FALSE(offer.creatures.count("PrincessFog"));
 
 	const std::vector<PlayCoverage::Report> reports = PlayCoverage::readReports(QM_REPORTS_DIR, &faults);
 	ASSERT_FALSE(reports.empty()) << "no reports in " << QM_REPORTS_DIR << ": the play-throughs and walks run first";

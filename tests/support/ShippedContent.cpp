@@ -125,7 +125,9 @@ PlayCoverage::Offer ShippedContent::read(const std::string& sourceDir, std::vect
 			// A report names an object by its name; one without a name cannot be told apart.
 			if (!object->getName().empty() && isUsable(object))
 				offer.objects.emplace(level->getName(), object->getName());
-			if (creatureClassNames.count(classOf(object)))
+			// A creature without a single fixture touches nothing, so it can hurt no one: a scripted
+			// prop drawn as a creature (the princess waiting, her fog) is not one to be hurt by.
+			if (creatureClassNames.count(classOf(object)) && !object->getFixtureMap().empty())
 				offer.creatures[object->getBaseTypeName()].insert(level->getName());
 		}
 	}
