@@ -7,8 +7,8 @@ e2e_setup "$1"
 # Under the sanitizers the leak check at exit stops every thread; this test ends the game a few
 # frames after its window opens, while the graphics driver's and the game's threads are still
 # coming up, and the checker's own tracer can crash on a thread caught half made ("Tracer caught
-# signal 11", seen on CI). The other end-to-end runs check
-# leaks on the way out; this one keeps the address and undefined-behaviour checks only.
+# signal 11", seen on CI). The other end-to-end runs check leaks on the way out; this one keeps
+# the address and undefined-behaviour checks only.
 if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 fi
