@@ -16,6 +16,7 @@ namespace
 {
 constexpr int kStopped = 3;
 constexpr int kSlidingUp = 2;
+constexpr int kSlidingDown = 1;
 
 void stillBody(b2Body* body)
 {
@@ -74,19 +75,16 @@ void SawMotors::start()
 	}
 	// A saw already on its way up (a restored one) keeps going up: a level's set-up starts
 	// every saw, a continued one too.
-	const bool up = _state == kSlidingUp;
-	_state = up ? kSlidingUp : 1;
+	_state = _state == kSlidingUp ? kSlidingUp : kSlidingDown;
 	_stateBeforeStop = _state;
-	if (_slideJoint)
-		_slideJoint->SetMotorSpeed(up ? _slideSpeed : -_slideSpeed);
+	driveSlide();
 }
 
 void SawMotors::stop()
 {
 	_stateBeforeStop = _state;
 	_state = kStopped;
-	if (_slideJoint)
-		_slideJoint->SetMotorSpeed(0.01f);
+	driveSlide();
 	if (_bladeJoint)
 	{
 		// The blade locks where it stands.
@@ -98,6 +96,37 @@ void SawMotors::stop()
 	stillBody(_sawBody);
 	if (_loopSound)
 		_loopSound->setParameterValue("progression", 1.0f);
+}
+
+void SawMotors::runAt(float speed)
+{
+	_slideSpeed = speed;
+	driveSlide();
+}
+
+void SawMotors::hold()
+{
+	_held = true;
+	driveSlide();
+	stillBody(_sawBody);
+}
+
+void SawMotors::release()
+{
+	_held = false;
+	driveSlide();
+}
+
+void SawMotors::driveSlide()
+{
+	if (!_slideJoint || (_state != kSlidingDown && _state != kSlidingUp && _state != kStopped))
+		return;
+	if (_held)
+		_slideJoint->SetMotorSpeed(0.0f);
+	else if (_state == kStopped)
+		_slideJoint->SetMotorSpeed(0.01f);
+	else
+		_slideJoint->SetMotorSpeed(_state == kSlidingUp ? _slideSpeed : -_slideSpeed);
 }
 
 DamageInfo* SawMotors::getDamageInfo(DamageItem*)
@@ -154,8 +183,7 @@ bool SawMotors::load(ObjectState* state)
 		{
 			_state = kSlidingUp;
 			_stateBeforeStop = kSlidingUp;
-			if (_slideJoint)
-				_slideJoint->SetMotorSpeed(_slideSpeed);
+			driveSlide();
 		}
 	}
 	return true;

@@ -24,6 +24,15 @@ public:
 	/// Runs the saw sliding down; one already sliding up keeps its way.
 	void start();
 	void stop();
+	/// Slides at this speed from now on, the way it is going; a stopped saw keeps it for its next start.
+	void runAt(float speed);
+
+	/// Holds the saw where it stands on its slide, its way and its blade as they are (it still
+	/// hurts), until released: a continued level keeps its saws so through the opening it plays again.
+	void hold();
+	/// A held saw goes on its way from where it stands.
+	void release();
+	bool isHeld() const { return _held; }
 
 	// DamageEntity: a plain hit, harmless while stopped.
 	DamageInfo* getDamageInfo(DamageItem* item) override;
@@ -49,6 +58,10 @@ public:
 	b2RevoluteJoint* getBladeJoint() const { return _bladeJoint; }
 
 private:
+	/// Sets the slide's motor for the saw's state: its way at its speed, a crawl when stopped,
+	/// still while held.
+	void driveSlide();
+
 	b2PrismaticJoint* _slideJoint = nullptr;
 	b2RevoluteJoint* _bladeJoint = nullptr;
 	int _state = 0;
@@ -59,5 +72,6 @@ private:
 	int _bladeSpeedStatus = 0;
 	int _slideSpeedStatus = 0;
 	int _stateBeforeStop = 1;
+	bool _held = false;
 	BaseSound* _loopSound = nullptr;
 };

@@ -21,7 +21,8 @@ int SawPlatform::getType()
 
 void SawPlatform::fixedUpdate(float)
 {
-	if (!_motors)
+	// A held saw keeps its way until it is released.
+	if (!_motors || _motors->isHeld())
 		return;
 	b2PrismaticJoint* slide = _motors->getSlideJoint();
 	if (!slide)

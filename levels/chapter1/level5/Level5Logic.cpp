@@ -26,6 +26,7 @@
 #include "objects/receivers/Pavilion.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
+#include "levels/tools/SawContinueHold.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "objects/spikes/SimpleSpikePositionValueProvider.h"
 #include "objects/spikes/Spike.h"
@@ -62,8 +63,6 @@ constexpr int kLevel5FacingRight = 2;
 constexpr int kLevel5PavilionLanternId = 140;
 constexpr float kLevel5MoonSpeed = 0.0436332f; // 2.5 degrees a second
 constexpr float kLevel5FastSaw = 4.0f;
-constexpr int kLevel5SawStopped = 3;
-constexpr int kLevel5SawRunning = 1;
 
 void level5Log(const std::string& line)
 {
@@ -596,11 +595,9 @@ void Level5Logic::setupSaws()
 		_sawPlatforms[i]->setMotors(motor);
 		motor->start();
 		motor->setSlideSpeedStatus(0);
-		motor->setSlideSpeed(kLevel5FastSaw);
-		if (motor->getState() != kLevel5SawStopped && motor->getSlideJoint())
-			motor->getSlideJoint()->SetMotorSpeed(motor->getState() == kLevel5SawRunning ? -kLevel5FastSaw
-			                                                                           : kLevel5FastSaw);
+		motor->runAt(kLevel5FastSaw);
 	}
+	SawContinueHold::holdThroughOpening(*this, _sawMotors);
 }
 
 void Level5Logic::setupCatapult()

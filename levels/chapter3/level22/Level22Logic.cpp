@@ -22,6 +22,7 @@
 #include "objects/moons/Catcher.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
+#include "levels/tools/SawContinueHold.h"
 #include "objects/switches/ButtonCatcher.h"
 #include "objects/teleports/Portal.h"
 #include "objects/triggers/EventBody.h"
@@ -39,8 +40,6 @@
 
 namespace
 {
-constexpr int kLevel22SawStopped = 3;
-constexpr int kLevel22SawForward = 1;
 constexpr float kLevel22SawSpeed = 4.0f;
 constexpr int kLevel22OtherFacingLeft = 1;
 constexpr int kLevel22CatcherWaiting = 1;
@@ -123,11 +122,9 @@ void Level22Logic::setupSaws()
 	for (SawMotors* saw : saws)
 	{
 		saw->start();
-		saw->setSlideSpeed(kLevel22SawSpeed);
-		if (saw->getState() == kLevel22SawStopped || !saw->getSlideJoint())
-			continue;
-		saw->getSlideJoint()->SetMotorSpeed(saw->getState() == kLevel22SawForward ? -kLevel22SawSpeed : kLevel22SawSpeed);
+		saw->runAt(kLevel22SawSpeed);
 	}
+	SawContinueHold::holdThroughOpening(*this, saws);
 }
 
 void Level22Logic::setupIsland()

@@ -175,6 +175,57 @@ TEST(SawMotorsTest, ARecordWithoutItsWayOrPlaceResumesSlidingDown)
 	}
 }
 
+// A continued level holds its saws through the opening it plays again: a held saw keeps its
+// place and its way (a record loaded meanwhile too), hurts, and swings on from there once released.
+TEST(SawMotorsTest, AHeldSawKeepsItsPlaceAndWayUntilReleased)
+{
+	SavedObject saved;
+	SavedObject savedBlade;
+	float place = 0.0f;
+	{
+		Level level(sawScene());
+		auto* saw = level.find<SawMotors>("SawMotor");
+		auto* platform = level.find<SawPlatform>("SawPlatform");
+		ASSERT_NE(saw, nullptr);
+		ASSERT_NE(platform, nullptr);
+		platform->setMotors(saw);
+		saw->start();
+		saw->runAt(4.0f);
+		ASSERT_TRUE(stepUntil(level, [saw] { return saw->getState() == 2; }));
+		level.steps(10);
+		place = saw->getSlideJoint()->GetJointTranslation();
+		ASSERT_GT(place, -0.8f);
+		ASSERT_LT(place, 0.8f);
+		saved = saveObject(saw);
+		savedBlade = saveObject(level.find<Saw>("SawBlade"));
+	}
+	Level level(sawScene());
+	auto* saw = level.find<SawMotors>("SawMotor");
+	auto* platform = level.find<SawPlatform>("SawPlatform");
+	platform->setMotors(saw);
+	saw->start();
+	saw->hold();
+	restoreObject(saw, saved);
+	restoreObject(level.find<Saw>("SawBlade"), savedBlade);
+	EXPECT_TRUE(saw->isHeld());
+	b2PrismaticJoint* slide = saw->getSlideJoint();
+	EXPECT_NEAR(slide->GetJointTranslation(), place, 0.01f);
+	// Longer than a whole round trip at its speed.
+	level.steps(120);
+	EXPECT_EQ(saw->getState(), 2);
+	EXPECT_EQ(saw->getStateBeforeStop(), 2);
+	EXPECT_NEAR(slide->GetJointTranslation(), place, 0.05f);
+	EXPECT_FLOAT_EQ(hitOf(saw), 1.0f) << "a held saw still cuts";
+	EXPECT_TRUE(saw->getBladeJoint()->IsMotorEnabled());
+
+	saw->release();
+	EXPECT_FALSE(saw->isHeld());
+	EXPECT_FLOAT_EQ(slide->GetMotorSpeed(), 4.0f) << "on up, at its saved speed";
+	level.steps(5);
+	EXPECT_GT(slide->GetJointTranslation(), place + 0.1f);
+	EXPECT_TRUE(stepUntil(level, [saw] { return saw->getState() == 1; })) << "it turns at the top again";
+}
+
 TEST(BigSawTest, HoldsItsPlatformStillAndLivesWithoutParts)
 {
 	SceneBuilder scene;
