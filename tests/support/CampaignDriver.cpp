@@ -66,6 +66,14 @@ std::string campaignRecordingPath(const std::string& name)
 
 namespace
 {
+// Level 7's recording lets the moon's first smash kill the hero; a hardcore run stands under it.
+CampaignDriver::Leg campaignLevel7()
+{
+	CampaignDriver::Leg leg{"level7", "level7_playthrough.txt"};
+	leg.hardcoreRecording = "level7_hardcore.txt";
+	return leg;
+}
+
 // Level 13's recording lets the second dog kill the hero once; a hardcore run takes the way
 // without that death.
 CampaignDriver::Leg campaignLevel13()
@@ -87,7 +95,7 @@ CampaignDriver::Leg campaignLevel15()
 
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the
 // sword and the bomb that each strike the hero down once (back on his feet at the fight's
-// checkpoint), then the three phases to the finale.
+// checkpoint), then the three phases to the finale. A hardcore run fights the three phases at once.
 CampaignDriver::Leg campaignLevel21()
 {
 	auto inFight = [](BaseLevelLogic* logic) {
@@ -108,6 +116,7 @@ CampaignDriver::Leg campaignLevel21()
 	leg.then = {{"level21_sword_playthrough.txt", struckDown(1)},
 	            {"level21_bomb_playthrough.txt", struckDown(2)},
 	            {"level21_fight_playthrough.txt", nullptr}};
+	leg.hardcoreThen = {{"level21_hardcore.txt", nullptr}};
 	return leg;
 }
 } // namespace
@@ -123,7 +132,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    {"level4", "level4_playthrough.txt"},
 	    {"level5", "level5_playthrough.txt"},
 	    {"level6", "level6_playthrough.txt"},
-	    {"level7", "level7_playthrough.txt"},
+	    campaignLevel7(),
 	    {"Hospital 1", "hospital1_playthrough.txt"},
 	    {"leve10", "level10_playthrough.txt"},
 	    {"level11", "level11_playthrough.txt"},

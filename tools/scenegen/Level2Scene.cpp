@@ -76,6 +76,9 @@ int level2Battery(SceneWriter& scene, PlanetLevelBuilder& level)
 void way(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 {
 	level.zone("CheckpointEventBody", "EventBody", 86.0f);
+	// The store counts the telescopes looked through by their ids over the whole game, and level
+	// 1's holds the first.
+	level.next("Telescope");
 	const int telescope = level.thing("Telescope", "Telescope", 80.5f, 0.3f, 0.7f, true);
 	level.image(telescope, "textures/objects/telescope.png", 1.4f, 1.5f, "TelescopeImage");
 	scene.applicable(scene.box(telescope, 0.6f, 0.8f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");

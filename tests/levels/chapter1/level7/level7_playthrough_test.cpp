@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -29,11 +32,61 @@ protected:
 		const std::vector<std::string> classes = reported("hurtBy", "class");
 		return std::find(classes.begin(), classes.end(), attacker) != classes.end();
 	}
+
+	/// Plays a recording of the whole fight until the level is passed (half a minute past its last
+	/// key at most). QM_LEVEL7_TRACE=n prints the fight every n frames while re-recording.
+	::testing::AssertionResult playFight(Level7Logic* logic, const std::string& recording);
 };
 
 float polarOf(b2Body* body)
 {
 	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+}
+
+::testing::AssertionResult Level7PlayThrough::playFight(Level7Logic* logic, const std::string& recording)
+{
+	LevelInfo* level = _row->getLevelInfo();
+	BossMoon* boss = logic->getBoss();
+	Player* player = logic->getPlayer();
+	auto* comet = find<BossMoonComet>("BossMoonComet");
+	if (!boss || !player || !comet)
+		return ::testing::AssertionFailure() << "no moon, hero or comet";
+	int frame = 0;
+	int deaths = 0;
+	const int every = std::getenv("QM_LEVEL7_TRACE") ? std::max(1, std::atoi(std::getenv("QM_LEVEL7_TRACE"))) : 0;
+	const bool trace = every > 0;
+	return play(
+	    recording,
+	    [&]() {
+		    if (trace && PlayReport::get().getDeaths() != deaths)
+		    {
+			    deaths = PlayReport::get().getDeaths();
+			    std::printf("f%d death %d, hurt by:", frame, deaths);
+			    for (const std::string& name : PlayReport::get().getHurtBy())
+				    std::printf(" %s", name.c_str());
+			    std::printf("\n");
+		    }
+		    if (trace && frame % every == 0)
+		    {
+			    std::printf("f%d boss %d/%d life %d at %.1f | comet %.1f | player %.1f state %d | catchers", frame,
+			                boss->getStateId(), boss->getDirection(), boss->getLife(), polarOf(boss->getMainBody()),
+			                comet->getState() == 0 ? polarOf(comet->getMainBody()) : 0.0f,
+			                polarOf(player->getMainBody()),
+			                player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType())
+			                                          : -1);
+			    for (Catcher* catcher : logic->getCatchers())
+				    std::printf(" %d/%d", catcher->getState(), logic->getButtonOf(catcher)->getState());
+			    Player* other = logic->getOther();
+			    std::printf(" | other %d", other && other->getCurrentState()
+			                                   ? static_cast<int>(other->getCurrentState()->getStateType())
+			                                   : -1);
+			    std::printf(" | factory %d dialog %s\n", find<BatteryFactoryObject>("BatteryFactory")->getState(),
+			                currentDialog(logic).c_str());
+		    }
+		    ++frame;
+		    return level->isCompleted();
+	    },
+	    60 * 30);
 }
 } // namespace level7playthrough
 
@@ -50,55 +103,29 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 	openStore();
 	Level7Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	LevelInfo* level = _row->getLevelInfo();
-	BossMoon* boss = logic->getBoss();
-	Player* player = logic->getPlayer();
-	auto* comet = find<BossMoonComet>("BossMoonComet");
-	ASSERT_NE(comet, nullptr);
-	int frame = 0;
-	int deaths = 0;
-	// QM_LEVEL7_TRACE=n prints the fight every n frames while re-recording.
-	const int every = std::getenv("QM_LEVEL7_TRACE") ? std::max(1, std::atoi(std::getenv("QM_LEVEL7_TRACE"))) : 0;
-	const bool trace = every > 0;
-	ASSERT_TRUE(play("level7_playthrough.txt",
-	                 [&]() {
-		                 if (trace && PlayReport::get().getDeaths() != deaths)
-		                 {
-			                 deaths = PlayReport::get().getDeaths();
-			                 std::printf("f%d death %d, hurt by:", frame, deaths);
-			                 for (const std::string& name : PlayReport::get().getHurtBy())
-				                 std::printf(" %s", name.c_str());
-			                 std::printf("\n");
-		                 }
-		                 if (trace && frame % every == 0)
-		                 {
-			                 std::printf("f%d boss %d/%d life %d at %.1f | comet %.1f | player %.1f state %d | catchers",
-			                             frame, boss->getStateId(), boss->getDirection(), boss->getLife(),
-			                             polarOf(boss->getMainBody()),
-			                             comet->getState() == 0 ? polarOf(comet->getMainBody()) : 0.0f,
-			                             polarOf(player->getMainBody()),
-			                             player->getCurrentState()
-			                                 ? static_cast<int>(player->getCurrentState()->getStateType())
-			                                 : -1);
-			                 for (Catcher* catcher : logic->getCatchers())
-				                 std::printf(" %d/%d", catcher->getState(), logic->getButtonOf(catcher)->getState());
-			                 Player* other = logic->getOther();
-			                 std::printf(" | other %d", other && other->getCurrentState()
-			                                                ? static_cast<int>(other->getCurrentState()->getStateType())
-			                                                : -1);
-			                 std::printf(" | factory %d dialog %s\n",
-			                             find<BatteryFactoryObject>("BatteryFactory")->getState(),
-			                             currentDialog(logic).c_str());
-		                 }
-		                 ++frame;
-		                 return level->isCompleted();
-	                 },
-	                 60 * 30));
-	EXPECT_EQ(saved(boss)["Life"], 0);
+	ASSERT_TRUE(playFight(logic, "level7_playthrough.txt"));
+	EXPECT_EQ(saved(logic->getBoss())["Life"], 0);
 	expectUsed({"Battery", "BatteryFactory", "Catcher", "CatcherButton1", "CatcherButton2", "CatcherButton3",
 	            "CatcherButton4"});
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossMoon"), hurtBy.end()) << "the moon never hurt the hero";
+	EXPECT_TRUE(hurtBy("BossMoon")) << "the moon never hurt the hero";
+	expectCheckpoints(1);
+	expectLevelEnd("Hospital 1", "the Other's shovel did not end the level", {"LVL7_BOOS_MOON_KILLER"});
+}
+
+// The way of a player who must not die (a hardcore run): the same fight, but at the first smash
+// the hero stands right under the growling moon, where its arms pass over him, and its blow only
+// knocks him down; the catchers take its four lives as before and the ending is the same.
+TEST_F(Level7PlayThrough, TheMoonBeatenWithoutADeath)
+{
+	openStore();
+	Level7Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_TRUE(playFight(logic, "level7_hardcore.txt"));
+	expectNoDeaths();
+	EXPECT_EQ(logic->getDeathCount(), 0);
+	EXPECT_EQ(saved(logic->getBoss())["Life"], 0);
+	expectUsed({"Battery", "BatteryFactory", "Catcher", "CatcherButton1", "CatcherButton2", "CatcherButton3",
+	            "CatcherButton4"});
 	expectCheckpoints(1);
 	expectLevelEnd("Hospital 1", "the Other's shovel did not end the level", {"LVL7_BOOS_MOON_KILLER"});
 }

@@ -214,3 +214,34 @@ TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKe
 	ASSERT_NE(next, nullptr);
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
 }
+
+// The way of a player who must not die (a hardcore run): the meeting as above, then at once the
+// whole fight, its three phases and the finale, without a blow that strikes the hero down.
+TEST_F(Level21PlayThrough, TheThreeFightPhasesWithoutADeath)
+{
+	openStore();
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* other = find<OtherBro>("OtherBro");
+	ASSERT_NE(other, nullptr);
+	bool otherLayDead = false;
+	std::vector<int> musicConfigs;
+	auto watch = [&]() {
+		const int music = logic->getMusicConfig();
+		if (musicConfigs.empty() || musicConfigs.back() != music)
+			musicConfigs.push_back(music);
+		otherLayDead = otherLayDead || other->getStateId() == OtherBroStateId::Dead;
+	};
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level21_playthrough.txt", [&]() { return inFight(logic); }},
+	                           {"level21_hardcore.txt", [&]() { return _row->getLevelInfo()->isCompleted(); }}},
+	                          watch));
+	EXPECT_EQ(_deaths, 0) << "a blow struck the hero down";
+	expectNoDeaths();
+	EXPECT_EQ(musicConfigs, (std::vector<int>{0, 1, 2, 3})) << "the music follows the phases in order";
+	EXPECT_LE(saved(other)["Life"].asFloat(), 0.0f) << "the hero's blows did not bring the Other down";
+	EXPECT_TRUE(otherLayDead);
+	expectHurt({"OtherBro"});
+	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";
+	expectEarned({"LVL21_BOSS_OTHER_KILLER"});
+}
