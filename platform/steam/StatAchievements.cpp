@@ -7,12 +7,13 @@ namespace steam {
 const std::vector<StatAchievements::Rule>& StatAchievements::rules()
 {
     // Chapter one and two hold seven counted levels each, chapter three five (the hospital wards
-    // close a chapter uncounted); three telescopes stand in the game (levels 1 and 2, the credits).
+    // close a chapter uncounted). The hero can look through two telescopes, in levels 1 and 2: the
+    // credits' telescope looks by itself with the hero hidden, and counts nothing.
     static const std::vector<Rule> table = {
         {"GLOBAL_SUPER_PRO", "FIRST_CHAPTER_PRO_LEVELS_COUNT", 7.0},
         {"GLOBAL_SUPER_PRO", "SECOND_CHAPTER_PRO_LEVELS_COUND", 7.0},
         {"GLOBAL_SUPER_PRO", "THREE_CHAPTER_PRO_LEVELS_COUND", 5.0},
-        {"GLOBAL_ASTROLOGER", "TELESCOPS_COUNT", 3.0},
+        {"GLOBAL_ASTROLOGER", "TELESCOPS_COUNT", 2.0},
     };
     return table;
 }

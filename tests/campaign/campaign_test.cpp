@@ -222,6 +222,7 @@ TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
 	// The hero looks through the telescopes of levels 1 and 2; the credits look through theirs
 	// with the hero hidden, which the store does not count.
 	EXPECT_EQ(run.store().stats["TELESCOPS_COUNT"], 2) << "the telescopes the hero looked through";
+	EXPECT_TRUE(earned("GLOBAL_ASTROLOGER")) << "every telescope the hero can reach";
 
 	ASSERT_TRUE(playLegs(run, legsFromTheFinalLevel()));
 	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the credits")) << run.why();

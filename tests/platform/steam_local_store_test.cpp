@@ -55,7 +55,7 @@ TEST(SteamLocalStore, CallbacksArriveOnTheNextRunAndValuesSurviveARestart)
         EXPECT_TRUE(client.SetAchievement("LVL1_ROSE"));
         EXPECT_FALSE(client.SetAchievement("NOT_AN_ACHIEVEMENT"));
         EXPECT_FALSE(client.SetAchievement(""));
-        EXPECT_TRUE(client.SetStat("TELESCOPS_COUNT", 2));
+        EXPECT_TRUE(client.SetStat("TELESCOPS_COUNT", 1));
         EXPECT_TRUE(client.StoreStats());
         client.RunCallbacks();
         EXPECT_EQ(receiver.stored, 1);
@@ -72,7 +72,7 @@ TEST(SteamLocalStore, CallbacksArriveOnTheNextRunAndValuesSurviveARestart)
     EXPECT_TRUE(again.GetAchievement("LVL1_ROSE", &achieved));
     EXPECT_TRUE(achieved);
     EXPECT_TRUE(again.GetStat("TELESCOPS_COUNT", &telescopes));
-    EXPECT_EQ(telescopes, 2);
+    EXPECT_EQ(telescopes, 1);
 }
 
 // The store grants its stat-marked achievements when the stats are stored, once each, and tells
@@ -86,8 +86,8 @@ TEST(SteamLocalStore, StatsReachingTheirMarkEarnTheStoresAchievements)
         std::vector<std::string> granted;
     };
     const Case cases[] = {
-        {"TELESCOPS_COUNT", 2, {}},
-        {"TELESCOPS_COUNT", 3, {"GLOBAL_ASTROLOGER"}},
+        {"TELESCOPS_COUNT", 1, {}},
+        {"TELESCOPS_COUNT", 2, {"GLOBAL_ASTROLOGER"}},
         {"FIRST_CHAPTER_PRO_LEVELS_COUNT", 6, {}},
         {"FIRST_CHAPTER_PRO_LEVELS_COUNT", 7, {"GLOBAL_SUPER_PRO"}},
         {"SECOND_CHAPTER_PRO_LEVELS_COUND", 7, {"GLOBAL_SUPER_PRO"}},

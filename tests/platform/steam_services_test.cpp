@@ -78,13 +78,13 @@ TEST_F(SteamServicesTest, StatsAreNotStoredBeforeTheStoreValuesArriveAndCountsAr
     EXPECT_EQ(store.storeCalls, 3);
 }
 
-// The third telescope's count earns the store's own achievement: the game hears of it through
+// The second telescope's count earns the store's own achievement: the game hears of it through
 // the store's callback, and the play report counts it as earned.
 TEST_F(SteamServicesTest, AnAchievementTheStoreGrantsByAStatReachesTheGame)
 {
     PlayReport::get().clear();
     store.achievements["GLOBAL_ASTROLOGER"] = false;
-    store.stats["TELESCOPS_COUNT"] = 2;
+    store.stats["TELESCOPS_COUNT"] = 1;
     SteamManager* manager = start();
     manager->update(0.0f); // the current stats arrive
     SteamAchievementsManager* achievements = SteamAchievementsManager::getInstance();
