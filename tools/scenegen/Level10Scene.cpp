@@ -1,8 +1,8 @@
 // Level 10 ("lvl10.json"), described in metres and degrees round its planet. The hero wakes by
 // the broken lighthouse at the top and walks right (clockwise): the first bell opens the exit
 // gate, the corpse levers open the door and sink the chest pile over the chest with the bell
-// item, three more bells open their gates, the chain barrier hangs over the choir's way, and
-// the church at the end rings up the spine lift.
+// item, three more bells open their gates, the chain barrier hanging across the choir's way
+// is broken with the shovel, and the church at the end rings up the spine lift.
 #include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -150,16 +150,14 @@ void pairGate(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& 
 
 void chain(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	// The chain hangs over the way, above the hero's head; a broken chain drops onto the ground
-	// only, not onto the hero.
-	const int barrier = scene.onSurface("BarrierChain", "BreakableBarrier", level.next("BreakableBarrier"), 28.0f, 3.8f,
+	// The chain hangs down to the ground across the way to the church: a blow of the shovel
+	// breaks it, and a broken chain drops onto the ground only, not onto the hero.
+	const int barrier = scene.onSurface("BarrierChain", "BreakableBarrier", level.next("BreakableBarrier"), 28.0f, 1.7f,
 	                                    "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 1}}");
-	scene.box(barrier, 0.2f, 1.5f, false);
-	level.image(barrier, "textures/objects/machines/door.png", 3.0f, 1.4f, "BarrierChainImage");
-	const int place = level.thing("ChainHangSoundPlace", "AreaSoundPlace", 28.0f, 3.0f, 2.0f, true,
-	                              "{\"Sound\": \"CHAIN_HANG\", \"Active\": false}");
-	(void)place;
-	(void)scene;
+	scene.flag(scene.box(barrier, 0.2f, 1.7f, false), "Damageable");
+	level.image(barrier, "textures/objects/machines/door.png", 3.4f, 1.4f, "BarrierChainImage");
+	level.thing("ChainHangSoundPlace", "AreaSoundPlace", 28.0f, 3.0f, 2.0f, true,
+	            "{\"Sound\": \"CHAIN_HANG\", \"Active\": false}");
 	level.zone("ChoirMusicExitEvent", "EventBody", 25.0f);
 }
 

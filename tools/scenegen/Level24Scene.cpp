@@ -1,8 +1,9 @@
 // Level 24 ("lvl24.json"), in metres and degrees round its planet, played with the knife. The hero
 // comes out of the light at the top (90°) and walks right (clockwise): under the ledge where a
-// spider sleeps, the bell it answers, the eye lock over the spider gate shut across the way, and
-// the Other waiting at the end of the way before a cliff. Behind the start (left of it) squats the
-// fly monster, and further on stand the two armoured monsters and the fast headless.
+// spider sleeps, the bell it answers, the eye lock over the spider gate shut across the way, the
+// fast headless that guards the way on beyond the gate, and the Other waiting at the end of the
+// way before a cliff. Behind the start (left of it) squats the fly monster, and further on stand
+// the two armoured monsters.
 #include "Level24Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -19,6 +20,9 @@ constexpr float kLevel24Degrees = 3.14159265f / 180.0f;
 constexpr int16 kLevel24BellGroup = 2;
 // The top of the ledge the spider sleeps on.
 constexpr float kLevel24LedgeLift = 3.4f;
+// The spider gate, and the Other at the end of the way: the fast headless stands between them.
+constexpr float kLevel24GatePolar = 53.0f;
+constexpr float kLevel24OtherPolar = 24.0f;
 
 void level24Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
@@ -69,10 +73,10 @@ void level24BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	solid->SetFilterData(filter);
 	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
 
-	const int eye = level.thing("EyeLock", "EyeLock", 54.0f, 0.2f, 3.8f, true);
+	const int eye = level.thing("EyeLock", "EyeLock", kLevel24GatePolar + 1.0f, 0.2f, 3.8f, true);
 	level.skeleton(eye, "EyeLock/skeleton", "ImageEyeLock", 0.6f, 1.2f, "Closed", std::string(), false);
 	// Shut, it bars the only way on to the Other.
-	const int gate = level.thing("SpiderGate", "Gate", 53.0f, 0.3f, 1.6f, false);
+	const int gate = level.thing("SpiderGate", "Gate", kLevel24GatePolar, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
 
@@ -115,11 +119,18 @@ void level24CreatureWeapon(SceneWriter& scene, int body, const std::string& part
 	scene.flag(blade, "DamageFixture");
 }
 
+/// Beyond the gate, facing the hero who comes through it. It stands up only once he is through,
+/// not while he waits at the gate for the spider; its hand's blade reaches past the range it
+/// dashes in, so it strikes before it dashes, and one blow fells it.
 void level24HeadlessFast(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 {
 	const std::string name = "HeadlessFast1";
-	const int body = level24Creature(scene, level, name, "HeadlessFast", polar, 0.35f, 0.9f, std::string());
-	level24CreatureWeapon(scene, body, "DamageBody");
+	const int body = level24Creature(scene, level, name, "HeadlessFast", polar, 0.35f, 0.9f,
+	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 0.5, "
+	                                 "\"MinDistanceToStand\": 4.0, \"MinDistanceToFollowPlayer\": 8.0, "
+	                                 "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}");
+	const int weapon = scene.part(body, "DamageBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+	scene.flag(scene.box(weapon, 1.0f, 0.2f, true, "Weapon"), "DamageFixture");
 	level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit",
 	               "HeadlessFastImage");
 	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
@@ -171,22 +182,22 @@ void level24ArmorMonster(SceneWriter& scene, PlanetLevelBuilder& level, const st
 /// The Other at the end of the way, the place where the hero meets him, and the camera point.
 void level24Other(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("OtherEvent", "EventBody", 42.0f);
-	level.thing("OtherCameraPoint", "RadialCameraPoint", 38.0f, 0.2f, 0.2f, true,
+	level.zone("OtherEvent", "EventBody", kLevel24OtherPolar + 3.5f);
+	level.thing("OtherCameraPoint", "RadialCameraPoint", kLevel24OtherPolar - 0.5f, 0.2f, 0.2f, true,
 	            "{\"Order\": 1, \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, "
 	            "\"ScaleTime\": 1.5}");
-	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 38.5f, 0.85f, std::string(),
-	                                  b2_dynamicBody);
+	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), kLevel24OtherPolar, 0.85f,
+	                                  std::string(), b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
-	level24Emitter(level, "OtherBlood", 38.5f);
+	level24Emitter(level, "OtherBlood", kLevel24OtherPolar);
 	// The two flares of the ending: the aura of his death and the portal it opens.
 	level.particles(other, "boss_larva_dead_aura.plist", 2.0f, 0.0f, "DeadAura");
 	level.particles(other, "portal.plist", 2.0f, 0.0f, "FinalAura");
 	// Beyond him a cliff closes the way round the planet.
-	level.block("FarCliff", 25.0f, 0.8f, 12.0f);
+	level.block("FarCliff", kLevel24OtherPolar - 13.5f, 0.8f, 12.0f);
 }
 } // namespace
 
@@ -201,7 +212,7 @@ bool writeLevel24Scene(const std::string& path)
 	level24Other(scene, level);
 	level24ArmorMonster(scene, level, "ArmorMonster1", 140.0f);
 	level24ArmorMonster(scene, level, "ArmorMonster2", 160.0f);
-	level24HeadlessFast(scene, level, 200.0f);
+	level24HeadlessFast(scene, level, kLevel24GatePolar - 15.0f);
 	// Just behind the start, out of its waking reach of the hero who goes right: one who turns
 	// back left wakes it.
 	level24FlyMonster(scene, level, 113.0f);

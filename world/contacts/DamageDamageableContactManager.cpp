@@ -11,8 +11,12 @@
 #include "world/properties/FixtureProperties.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
 
@@ -56,6 +60,66 @@ void DamageDamageableContactManager::applyToTouching(b2Body* body, const std::ve
 			continue;
 		apply(dynamic_cast<BaseWorldObject*>(ContactFixtures::ownerOf(contact->GetFixtureA())),
 		      dynamic_cast<BaseWorldObject*>(ContactFixtures::ownerOf(contact->GetFixtureB())), contact);
+	}
+}
+
+namespace
+{
+/// Gathers the static fixtures that one fixture of a moving body overlaps and that its filter lets it meet.
+class DamageDamageableStaticOverlaps final : public b2QueryCallback
+{
+public:
+	DamageDamageableStaticOverlaps(b2Fixture* fixture, b2ContactFilter* filter, std::vector<b2Fixture*>& found)
+		: _fixture(fixture), _filter(filter), _found(found)
+	{
+	}
+
+	bool ReportFixture(b2Fixture* other) override
+	{
+		if (other->GetBody()->GetType() != b2_staticBody || other->GetBody() == _fixture->GetBody())
+			return true;
+		if (_filter && !_filter->ShouldCollide(_fixture, other))
+			return true;
+		if (b2TestOverlap(_fixture->GetShape(), 0, other->GetShape(), 0, _fixture->GetBody()->GetTransform(),
+		                  other->GetBody()->GetTransform()))
+			_found.push_back(other);
+		return true;
+	}
+
+private:
+	b2Fixture* _fixture;
+	b2ContactFilter* _filter;
+	std::vector<b2Fixture*>& _found;
+};
+} // namespace
+
+void DamageDamageableContactManager::applyToStaticOverlaps(b2Body* body, std::vector<b2Fixture*>& struck)
+{
+	b2World* world = body ? body->GetWorld() : nullptr;
+	if (!world)
+		return;
+	auto* dealer = dynamic_cast<BaseWorldObject*>(ContactFixtures::ownerOf(body->GetFixtureList()));
+	if (!dealer)
+		return;
+	// Kept between calls: a swing asks on every step of its window.
+	static std::vector<b2Fixture*> found;
+	for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+	{
+		found.clear();
+		DamageDamageableStaticOverlaps overlaps(fixture, world->GetContactManager().m_contactFilter, found);
+		b2AABB box;
+		fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+		world->QueryAABB(&overlaps, box);
+		for (b2Fixture* other : found)
+		{
+			if (std::find(struck.begin(), struck.end(), other) != struck.end())
+				continue;
+			auto* taker = dynamic_cast<BaseWorldObject*>(ContactFixtures::ownerOf(other));
+			if (!taker || taker == dealer)
+				continue;
+			struck.push_back(other);
+			tryDamage(taker, other, dealer, fixture, nullptr);
+		}
 	}
 }
 

@@ -21,6 +21,10 @@ public:
 	/// sensor blade gets no pre-solve, so one already resting in a damageable fixture when its
 	/// dealer starts to hurt would otherwise never strike it; its dealer calls this then.
 	static void applyToTouching(b2Body* body, const std::vector<b2Fixture*>& others);
+	/// Runs the rule on the fixtures of static bodies that the body's fixtures overlap now, but
+	/// not on those of `struck`, which it extends. A kinematic blade and a static body never get
+	/// a contact, so a blade's dealer asks this on every step its blow can land.
+	static void applyToStaticOverlaps(b2Body* body, std::vector<b2Fixture*>& struck);
 
 private:
 	/// One direction: the taker's fixture against the dealer's.

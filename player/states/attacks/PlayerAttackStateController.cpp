@@ -30,6 +30,9 @@ void PlayerAttackStateController::update(float dt)
 {
 	alignToGravity(dt);
 	updateMovement(dt);
+	// The blade meets nothing static through contacts: a barrier in its way is struck here.
+	if (_damageOpen)
+		DamageDamageableContactManager::applyToStaticOverlaps(weaponBody(), _struckStatic);
 }
 
 DamageInfo* PlayerAttackStateController::getAttackDamageInfo(DamageItem*)
@@ -47,6 +50,7 @@ void PlayerAttackStateController::startSwing(int index)
 	play(_profile.animations[_swing], false);
 	_damageOpen = false;
 	_restingIn = DamageDamageableContactManager::sensorOverlaps(weaponBody());
+	_struckStatic.clear();
 	onSwingStarted();
 	startSound(_profile.startSound);
 	// Each swing hurts a creature once, whatever its contacts do.

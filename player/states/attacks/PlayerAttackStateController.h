@@ -73,4 +73,6 @@ private:
 	int _swing = 0;
 	/// What the blade already rested in when the swing started: no contact begins with those.
 	std::vector<b2Fixture*> _restingIn;
+	/// The static fixtures this swing has struck already.
+	std::vector<b2Fixture*> _struckStatic;
 };

@@ -179,3 +179,46 @@ TEST(DamageContact, RulesForNullAnswersSameObjectAndMutualHits)
 	manager.beginContact(&a, &a, contact);
 	EXPECT_EQ(queue->getPendingCount(), 0u);
 }
+
+// A kinematic blade and static bodies never get a contact: the blade's dealer asks for the static
+// fixtures it overlaps. Each is struck once per list, and only where the filter lets them meet.
+TEST(DamageContact, AKinematicBladeStrikesTheStaticFixturesItOverlapsOncePerList)
+{
+	Level level;
+	Fighter blade(level.world.get());
+	Fighter wall(level.world.get());
+	Fighter shut(level.world.get());
+	Fighter far(level.world.get());
+	b2Body* bladeBody = makeBody(level.world.get(), b2_kinematicBody, b2Vec2(0.0f, 1.0f));
+	addBoxFixture(bladeBody, 0.1f, 0.5f, b2Vec2(0.0f, 0.0f), true);
+	blade.own(bladeBody, false, dealer());
+	b2Body* wallBody = wall.own(worldtest::makeBox(level.world.get(), b2_staticBody, b2Vec2(0.5f, 1.0f)), false, taker());
+	b2Body* shutBody = shut.own(worldtest::makeBox(level.world.get(), b2_staticBody, b2Vec2(-0.5f, 1.0f)), false, taker());
+	b2Body* farBody = far.own(worldtest::makeBox(level.world.get(), b2_staticBody, b2Vec2(5.0f, 1.0f)), false, taker());
+	setGroup(bladeBody);
+	setGroup(wallBody);
+	setGroup(shutBody, 2);
+	setGroup(farBody);
+	for (Fighter* fighter : {&blade, &wall, &shut, &far})
+		fighter->init();
+	level.steps(2);
+	EXPECT_EQ(level.world->GetContactList(), nullptr) << "no contact between a kinematic and a static body";
+	EXPECT_TRUE(wall.hits.empty());
+
+	std::vector<b2Fixture*> struck;
+	DamageDamageableContactManager::applyToStaticOverlaps(bladeBody, struck);
+	DamageDamageableContactManager::applyToStaticOverlaps(bladeBody, struck);
+	level.steps(1);
+	ASSERT_EQ(wall.hits.size(), 1u);
+	EXPECT_EQ(wall.hits[0].damaged, wallBody->GetFixtureList());
+	EXPECT_EQ(wall.hits[0].damaging, bladeBody->GetFixtureList());
+	EXPECT_TRUE(shut.hits.empty()) << "its filter keeps the blade out";
+	EXPECT_TRUE(far.hits.empty());
+	EXPECT_TRUE(blade.hits.empty());
+
+	// A fresh list (the next swing) strikes again.
+	struck.clear();
+	DamageDamageableContactManager::applyToStaticOverlaps(bladeBody, struck);
+	level.steps(1);
+	EXPECT_EQ(wall.hits.size(), 2u);
+}

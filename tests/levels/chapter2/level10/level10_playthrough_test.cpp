@@ -3,6 +3,7 @@
 #include "engine/base/RandomHelper.h"
 
 #include "levels/chapter2/level10/Level10Logic.h"
+#include "media/soundplaces/SoundPlace.h"
 #include "objects/cowardly/Church.h"
 #include "objects/doors/Doors.h"
 #include "objects/doors/EyeLock.h"
@@ -70,9 +71,10 @@ using level10playthrough::Level10PlayThrough;
 // The recorded keys wake the hero by the lighthouse, open the exit gate with the shovel's two
 // weak swings, pick up the chest's key, pull the corpse levers so that the door opens and the
 // chest pile sinks, take the bell item from the chest and mend the fourth bell with it, open the
-// three pair gates with a weak and a strong blow each, pass under the chain and act on the
-// church; the greeting is moved on and the spine lift carries the hero out, which opens level
-// 11. When the scene changes, edit or re-record level10_playthrough.txt beside this file.
+// three pair gates with a weak and a strong blow each, break the chain hanging across the way
+// with a swing and act on the church; the greeting is moved on and the spine lift carries the
+// hero out, which opens level 11. When the scene changes, edit or re-record
+// level10_playthrough.txt beside this file.
 TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 {
 	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
@@ -82,9 +84,13 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	int frame = 0;
+	SoundPlace* chainHang = find<SoundPlace>("ChainHangSoundPlace");
+	ASSERT_NE(chainHang, nullptr);
+	int chainHangFrames = 0;
 	ASSERT_TRUE(play("level10_playthrough.txt",
 	                 [&]() {
 		                 probe(logic, frame++);
+		                 chainHangFrames += chainHang->isActive() ? 1 : 0;
 		                 return level->isCompleted();
 	                 },
 	                 60 * 20));
@@ -93,6 +99,10 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 	EXPECT_NE(saved("FourthBell")["State"], 2) << "the bell item mended the fourth bell";
 	for (const char* gate : {"GateExit", "SecondGate", "ThirdGate", "FourthGate"})
 		EXPECT_GE(saved(gate)["GateState"].asInt(), 4) << gate << " opened";
+	EXPECT_EQ(saved("BarrierChain")["State"], 1) << "the shovel broke the chain";
+	EXPECT_GE(started("BREAKABLE_BARRIER"), 1) << "the chain broke silently";
+	// The broken chain's hang plays for ten seconds.
+	EXPECT_NEAR(chainHangFrames, 600, 2) << "the level heard no break";
 	expectUsed({"ChestKey", "KeyPlace", "BellItem", "FourthBell", "Church"});
 	expectLevelEnd("level11", "the spine lift did not carry the hero out");
 }

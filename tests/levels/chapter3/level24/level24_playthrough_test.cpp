@@ -4,6 +4,8 @@
 #include "levels/chapter3/level24/Level24Logic.h"
 #include "media/video/VideoScene.h"
 #include "creatures/flymonster/FlyMonster.h"
+#include "creatures/headlessfast/HeadlessFast.h"
+#include "creatures/headlessfast/HeadlessFastEvent.h"
 #include "creatures/spider/Spider.h"
 #include "objects/doors/Gate.h"
 #include "player/Player.h"
@@ -27,15 +29,29 @@ class Level24PlayThrough : public ScriptedLevelFixture<Level24Logic>
 {
 protected:
 	Level24PlayThrough() : ScriptedLevelFixture(23, "level24.xml", "lvl24.json") {}
+
+	/// Where the fast headless is and what it does, for the traces.
+	std::string headlessTrace() const
+	{
+		HeadlessFast* headless = find<HeadlessFast>("HeadlessFast1");
+		if (!headless || !headless->getMainBody())
+			return "headless -";
+		const b2Vec2 h = headless->getMainBody()->GetPosition();
+		char text[64];
+		std::snprintf(text, sizeof text, "headless %.1f state %d life %.1f", std::atan2(h.y, h.x) * 57.29578f,
+		              headless->getStateId(), headless->getLife());
+		return text;
+	}
 };
 } // namespace level24playthrough
 
 using level24playthrough::Level24PlayThrough;
 
 // The recorded keys bring the hero out of the light to the bell: one blow wakes the spider, whose
-// bite lights the eye lock and opens the gate; on to the Other: the meeting takes the keys, the
-// knife's forced blow strikes him down, his last words are moved on and the portal's ending hands
-// over to the vision. When the scene changes, edit or re-record level24_playthrough.txt.
+// bite lights the eye lock and opens the gate; through it the fast headless falls to the knife;
+// on to the Other: the meeting takes the keys, the knife's forced blow strikes him down, his last
+// words are moved on and the portal's ending hands over to the vision. When the scene changes,
+// edit or re-record level24_playthrough.txt.
 TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 {
 	Level24Logic* logic = build();
@@ -43,17 +59,18 @@ TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 	Player* player = find<Player>("Player");
 	ASSERT_NE(player, nullptr);
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	const int every = std::getenv("QM_TRACE_EVERY") ? std::atoi(std::getenv("QM_TRACE_EVERY")) : 30;
 	int frame = 0;
 	ASSERT_TRUE(play("level24_playthrough.txt",
 	                 [&]() {
-		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                 if (trace && frame++ % every == 0 && player->getMainBody())
 		                 {
 			                 const b2Vec2 p = player->getMainBody()->GetPosition();
 			                 const b2Vec2 s = find<Spider>("SpiderBellGuard")->getMainBody()->GetPosition();
-			                 std::printf("frame %d polar %.1f state %d spider %.1f %.1f gate %d other %d dialog '%s'\n",
+			                 std::printf("frame %d polar %.1f state %d spider %.1f %.1f gate %d %s other %d dialog '%s'\n",
 			                             frame - 1, std::atan2(p.y, p.x) * 57.29578f,
 			                             static_cast<int>(player->getStateType()), std::atan2(s.y, s.x) * 57.29578f,
-			                             s.Length(), find<Gate>("SpiderGate")->getState(),
+			                             s.Length(), find<Gate>("SpiderGate")->getState(), headlessTrace().c_str(),
 			                             logic->getOther()->getStateId(), currentDialog(logic).c_str());
 		                 }
 		                 return logic->getVideoScene() &&
@@ -61,6 +78,9 @@ TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 	                 },
 	                 60 * 40));
 	EXPECT_TRUE(logic->getEyeLockOpener()->isOpened()) << "the spider's bite on the bell opened no gate";
+	expectHurt({"HeadlessFast"});
+	EXPECT_EQ(find<HeadlessFast>("HeadlessFast1")->getStateId(), HeadlessFastStateId::Dead);
+	expectUnhurt();
 	// The ending and the vision are kept in no record.
 	EXPECT_TRUE(logic->isEndingRunning()) << "the Other's death did not start the ending";
 	ASSERT_NE(logic->getVideoScene(), nullptr);
@@ -97,4 +117,35 @@ TEST_F(Level24PlayThrough, TurnedBackTheHeroIsLashedByTheFlyMonster)
 	                 },
 	                 60 * 12));
 	EXPECT_TRUE(lashed()) << "the fly monster never hurt the hero";
+}
+
+// Through the spider gate the hero stops before the fast headless and waits for it: it wakes,
+// dashes past him and back, and its swing fells him. When the scene changes, edit or re-record
+// level24_headless_playthrough.txt.
+TEST_F(Level24PlayThrough, BeyondTheGateTheFastHeadlessStrikesAHeroWhoWaits)
+{
+	Level24Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* player = find<Player>("Player");
+	ASSERT_NE(player, nullptr);
+	ASSERT_NE(find<HeadlessFast>("HeadlessFast1"), nullptr);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	auto struck = [this]() {
+		const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+		return std::find(hurtBy.begin(), hurtBy.end(), "HeadlessFast") != hurtBy.end();
+	};
+	ASSERT_TRUE(play("level24_headless_playthrough.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 10 == 0 && player->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f state %d %s\n", frame - 1, std::atan2(p.y, p.x) * 57.29578f,
+			                             static_cast<int>(player->getStateType()), headlessTrace().c_str());
+		                 }
+		                 return struck();
+	                 },
+	                 60 * 10));
+	EXPECT_TRUE(logic->getEyeLockOpener()->isOpened()) << "the way to the headless stayed shut";
+	EXPECT_TRUE(struck()) << "the fast headless never hurt the hero";
 }
