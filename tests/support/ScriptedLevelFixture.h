@@ -132,7 +132,9 @@ protected:
 	{
 		EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << ending;
 		if (_finishUnheard.empty())
+		{
 			EXPECT_TRUE(PlayReport::get().isFinished(levelName())) << ending;
+		}
 		expectEarned(unlocked, locked);
 		LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
 		ASSERT_NE(next, nullptr);
@@ -151,7 +153,9 @@ protected:
 		{
 			EXPECT_NE(std::find(earned.begin(), earned.end(), name), earned.end()) << name << " was not earned";
 			if (_store)
+			{
 				EXPECT_NE(std::find(stored.begin(), stored.end(), name), stored.end()) << name << " was not stored";
+			}
 		}
 		for (const std::string& name : locked)
 		{
@@ -311,7 +315,9 @@ protected:
 	void expectCheckpoints(size_t atLeast) const
 	{
 		if (reportHears("checkpoints"))
+		{
 			EXPECT_GE(reported("checkpoints", "id").size(), atLeast);
+		}
 	}
 
 	/// The hero never died, as far as the report heard.
