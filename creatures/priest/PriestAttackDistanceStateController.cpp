@@ -3,6 +3,7 @@
 #include "creatures/priest/Priest.h"
 #include "creatures/priest/PriestDamageInfo.h"
 #include "creatures/priest/PriestNames.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/damage/DamageFixtureItem.h"
 
 #include <box2d/b2_fixture.h>
@@ -15,7 +16,13 @@ void PriestAttackDistanceStateController::enter()
 	onCompleteOf(PriestAnimation::AttackDistance, [priest] { priest->setStandingState(); });
 	onEvent([this](const std::string& name) {
 		if (name == PriestAnimation::AttackStartEvent)
+		{
 			attackWindow = true;
+			// The crook may rest on the hero since before the blow: that touch began harmless, and a
+			// touch deals its damage when it begins.
+			b2Body* weapon = owner->getCrookBody();
+			DamageDamageableContactManager::applyToTouching(weapon, DamageDamageableContactManager::sensorOverlaps(weapon));
+		}
 		else if (name == PriestAnimation::AttackEndEvent)
 		{
 			attackWindow = false;

@@ -14,8 +14,8 @@ float priestBlowAngle(float metres)
 }
 
 /// A priest standing on top of the test planet with the game's skeleton, its fist and crook
-/// sensors following their bones, as the levels place it.
-void addPriest(CreatureScene& scene)
+/// sensors following their bones, as the levels place it; the sensors' half size in metres.
+void addPriest(CreatureScene& scene, float weaponHalfSize = 0.2f)
 {
 	SceneBuilder& builder = scene.scene;
 	const int body = builder.addBody(2, onPlanet(0.0f, 1.0f), "Priest");
@@ -28,7 +28,7 @@ void addPriest(CreatureScene& scene)
 	{
 		const int weapon = builder.addBody(1, onPlanet(0.0f, 1.0f), part);
 		SceneBuilder::setPart(builder.body(weapon), "Priest", 40, part, std::string("Priest") + part + "_40");
-		Json::Value& blade = builder.addBox(weapon, 0.2f, 0.2f, 0.0f);
+		Json::Value& blade = builder.addBox(weapon, weaponHalfSize, weaponHalfSize, 0.0f);
 		blade["filter-groupIndex"] = 1;
 		blade["sensor"] = true;
 		SceneBuilder::setBoolProperty(blade, "DamageFixture", true);
@@ -63,6 +63,32 @@ bool closeBlowsFell(float metres)
 			priest->setAttackCloseState();
 	});
 }
+
+/// Whether one blow fells a player who stands well inside the priest's oversized fist and crook
+/// from the start: their only touch with him began while the priest stood by.
+bool oneBlowFellsThePlayerItTouches(bool close)
+{
+	CreatureScene scene(priestBlowAngle(-1.0f));
+	addPriest(scene, 3.0f);
+	CreatureLevel level(scene.scene);
+	auto* priest = level.find<Priest>("Priest");
+	EXPECT_NE(priest, nullptr);
+	EXPECT_NE(level.player, nullptr);
+	if (!priest || !level.player || priest->isInert())
+		return false;
+	level.follow(priest->getSkeleton());
+	level.follow(level.player->getSkeleton());
+	level.frames(10);
+	EXPECT_FALSE(level.player->isDead()) << "standing by, the priest does not hurt";
+	if (close)
+		priest->setAttackCloseState();
+	else
+		priest->setAttackDistanceState();
+	// One blow: the priest stands again when it has ended.
+	return level.until([&] { return level.player->isDead() || priest->getStateId() == PriestStateId::Standing; },
+	                   240) &&
+	       level.player->isDead();
+}
 } // namespace priestblow
 
 // The fist swings before the priest, where its art faces: a player standing in its sweep is
@@ -72,4 +98,13 @@ TEST(PriestAttack, TheCloseBlowStrikesBeforeItNotBehind)
 	using namespace priestblow;
 	EXPECT_TRUE(closeBlowsFell(-1.2f)) << "in front";
 	EXPECT_FALSE(closeBlowsFell(1.2f)) << "behind";
+}
+
+// The fist or crook may already rest on the hero when the blow starts: the blow strikes him all
+// the same, though no touch begins during it.
+TEST(PriestAttack, TheBlowStrikesAPlayerTheWeaponAlreadyTouches)
+{
+	using namespace priestblow;
+	EXPECT_TRUE(oneBlowFellsThePlayerItTouches(true)) << "the fist";
+	EXPECT_TRUE(oneBlowFellsThePlayerItTouches(false)) << "the crook";
 }

@@ -75,8 +75,10 @@ protected:
 		const float height = body ? body->GetPosition().Length() - 20.0f : 0.0f;
 		auto* piston1 = find<TentaclePiston>("TentaclePiston1");
 		auto* piston2 = find<TentaclePiston>("TentaclePiston2");
+		// The priest's life, where he stands and where his fist is, round the planet.
+		auto* priest = find<Priest>("Priest");
 		std::printf("f%d polar %.1f h %.2f ps %d | alt %d %d %d gate %d %d %d %d | btn %d %d %d lev %d %d plat %d %d "
-		            "pist %.2f %.2f | hl %d %d %d %d %d %d | x %d pr %d %.1f cw %d dlg %s\n",
+		            "pist %.2f %.2f | hl %d %d %d %d %d %d | x %d pr %d %.1f at %.1f arm %.1f cw %d dlg %s\n",
 		            frame, polar, height,
 		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType())
 		                                                : -1,
@@ -86,8 +88,8 @@ protected:
 		            piston1 && piston1->getJoint() ? piston1->getJoint()->GetJointTranslation() : -1.0f,
 		            piston2 && piston2->getJoint() ? piston2->getJoint()->GetJointTranslation() : -1.0f,
 		            state("Headless1"), state("Headless2"), state("Headless3"), state("Headless4"), state("Headless5"),
-		            state("Headless6"), logic->getCrossesFilled(), find<Priest>("Priest")->getStateId(),
-		            find<Priest>("Priest")->getLife(), find<CorpseWall>("CorpseWall")->getState(),
+		            state("Headless6"), logic->getCrossesFilled(), priest->getStateId(), priest->getLife(),
+		            polarOf(priest->getMainBody()), polarOf(priest->getArmBody()), find<CorpseWall>("CorpseWall")->getState(),
 		            currentDialog(logic).c_str());
 	}
 
