@@ -21,6 +21,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/WorldSoundHelper.h"
 #include "objects/triggers/FallBody.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/display/ParticlesBody.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -200,6 +201,13 @@ void Dog::placeJaws()
 		jaw->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 		jaw->SetAngularVelocity(0.0f);
 	}
+}
+
+void Dog::biteWhatTheJawsHold()
+{
+	for (b2Body* jaw : {_leftJawBody, _rightJawBody})
+		if (jaw && jaw->IsEnabled())
+			DamageDamageableContactManager::applyToTouching(jaw, DamageDamageableContactManager::sensorOverlaps(jaw));
 }
 
 void Dog::takeDamage(DamageInfo* info)

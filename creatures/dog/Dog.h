@@ -95,6 +95,9 @@ public:
 	/// Player blows count at most once in 0.5 s; its clock runs with the fixed updates.
 	CooldownHitGuard& getHitGuard() { return _hitGuard; }
 	bool isEnabled() const { return _enabled; }
+	/// Strikes what the jaws already rest on as a bite opens: that touch began with the bite
+	/// shut, and a touch deals its damage when it begins.
+	void biteWhatTheJawsHold();
 
 	/// Initial states a scene may give ("SIT", "STAND", "NONE").
 	static constexpr int kInitialSit = 0;

@@ -11,7 +11,10 @@ void DogBiteStateController::enter()
 	Dog* dog = owner;
 	onEvent([this, dog](const std::string& name) {
 		if (name == "attack_start")
+		{
 			_attacking = true;
+			dog->biteWhatTheJawsHold();
+		}
 		else if (name == "attack_end")
 			_attacking = false;
 		else if (name == "bite")

@@ -94,8 +94,9 @@ struct CreatureScene
 		SceneBuilder::setPart(scene.body(wall), "Wall", 1, "MainBody", "Wall_1");
 	}
 
-	/// A dog at the angle: main body, the two jaws, its skeleton; properties as JSON text.
-	void addDog(const std::string& name, int id, float angle, const std::string& properties)
+	/// A dog at the angle: main body, the two jaws, its skeleton; properties as JSON text. The
+	/// levels build the jaws as sensors (sensorJaws); the door tests here were written on solid ones.
+	void addDog(const std::string& name, int id, float angle, const std::string& properties, bool sensorJaws = false)
 	{
 		const int body = scene.addBody(2, onPlanet(angle, 0.4f), name, -angle);
 		scene.body(body)["fixedRotation"] = true;
@@ -112,6 +113,7 @@ struct CreatureScene
 			SceneBuilder::setFloat(scene.body(part), "gravityScale", 0.0f);
 			Json::Value& fixture = scene.addBox(part, 0.3f, 0.15f, 0.1f);
 			fixture["filter-groupIndex"] = 1;
+			fixture["sensor"] = sensorJaws;
 			SceneBuilder::setPart(fixture, "Dog", id, jaw);
 			SceneBuilder::setBoolProperty(fixture, "DamageFixture", true);
 			SceneBuilder::setPart(scene.body(part), "Dog", id, jaw, name + jaw);

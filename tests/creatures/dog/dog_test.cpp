@@ -9,10 +9,14 @@
 #include "creatures/dog/DogTakeDamageStateController.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
 #include "contacts/creatures/DogObjectContactManager.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/entities/EntityManager.h"
 #include "world/movement/BodyMovementController.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 
 using namespace creaturescene;
 
@@ -23,10 +27,10 @@ const char* const kDogGuard = R"({"InitialState": "STAND", "Life": 2.0, "WalkSpe
 /// A dog standing on the planet a quarter turn from the player, with its skeleton running.
 struct DogFixture
 {
-	explicit DogFixture(const std::string& properties = kDogGuard, float dogAngle = 1.2f)
+	explicit DogFixture(const std::string& properties = kDogGuard, float dogAngle = 1.2f, bool sensorJaws = false)
 	{
 		CreatureScene planet;
-		planet.addDog("Dog1", 1, dogAngle, properties);
+		planet.addDog("Dog1", 1, dogAngle, properties, sensorJaws);
 		level = std::make_unique<CreatureLevel>(planet.scene);
 		dog = level->find<Dog>("Dog1");
 		if (!dog)
@@ -204,6 +208,26 @@ TEST(Dog, OnlyAnOpenBiteHurts)
 	EXPECT_TRUE(opened);
 	EXPECT_EQ(f.level->started("DOG_BITE_1"), 1);
 	EXPECT_EQ(f.dog->getStateId(), 2) << "one bite, then it stands";
+}
+
+// The jaws (sensors, as in the levels) rest on the player before the bite: the touch began
+// harmless, and the bite still lands when it opens.
+TEST(Dog, AStandingBiteHurtsAPlayerAlreadyInItsJaws)
+{
+	DogFixture f(kDogGuard, 0.07f, true);
+	ASSERT_NE(f.dog, nullptr);
+	ASSERT_NE(f.level->player, nullptr);
+	f.level->follow(f.level->player->getSkeleton());
+	f.level->frames(10);
+	bool inJaws = false;
+	for (b2Fixture* touched : DamageDamageableContactManager::sensorOverlaps(f.dog->getLeftJawBody()))
+		inJaws = inJaws || touched->GetBody() == f.level->player->getMainBody();
+	ASSERT_TRUE(inJaws) << "the player stands in the dog's jaws";
+	ASSERT_FALSE(f.level->player->isDead()) << "standing by, the dog does not hurt";
+
+	f.dog->handleEvent(7, nullptr);
+	ASSERT_EQ(f.dog->getStateId(), 6);
+	EXPECT_TRUE(f.level->until([&] { return f.level->player->isDead(); }, 40)) << "the bite lands";
 }
 
 TEST(Dog, ACheckpointRebuildsTheStateByTheLoadTable)

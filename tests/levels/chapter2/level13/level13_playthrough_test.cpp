@@ -76,8 +76,8 @@ using level13playthrough::Level13PlayThrough;
 
 // The recorded keys bring the hero out of the bones, past the checkpoint and the music trigger;
 // he picks up a lighter and blows up the small gas tube with it; he strikes down the first dog,
-// jumps its kennel door and is killed by the second dog's dash, and plays the way again from the
-// checkpoint, striking both dogs down this time; he pushes the dog pile over, whose fall cuts the
+// jumps its kennel door and is killed by the second dog's bite where he lands, and plays the way
+// again from the checkpoint, striking both dogs down this time; he pushes the dog pile over, whose fall cuts the
 // hanged dogs down; the button, pressed twice before the first light wall, turns the painter
 // green and, pressed three times beyond it, red, which opens the second wall; the second lighter
 // blows up the long gas tube, which throws him down by the church; the church's Action rings the
@@ -129,7 +129,8 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 	EXPECT_EQ(rides, 1) << "the lift took the hero once";
 	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
 	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Dog"), hurtBy.end()) << "no dog bit the hero";
-	EXPECT_EQ(reported("deaths", "kind").size(), 1u) << "the hero died once, to the second dog";
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Simple"})
+		<< "the hero died once, to the second dog's standing bite (a dash has a death of its own)";
 	expectHurt({"Dog"});
 	expectCheckpoints(1);
 	expectUsed({"Lighter1", "GasTube1", "DogPile", "ButtonPainter", "Lighter2", "LongGasTube", "Church", "SpineLift"});

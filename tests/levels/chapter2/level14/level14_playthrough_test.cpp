@@ -168,8 +168,8 @@ TEST_F(Level14PlayThrough, SparingTheZombieOnTheWayToTheSpineLift)
 }
 
 // The hero takes the lighter and waits at the shock lever, the zombie left sitting, until the cage
-// door is down: the dogs come hunting along the way one after another and close in at his heels,
-// and he turns and strikes them down. Then he fires the shocker and goes on to the spine lift as
+// door is down: the dogs come hunting along the way one after another, and he turns to them
+// before the first reaches him and strikes them down as they come. Then he fires the shocker and goes on to the spine lift as
 // when they stay caged. When the scene changes, edit or re-record level14_caged_dogs.txt.
 TEST_F(Level14PlayThrough, TheCagedDogsComeOutAndAreStruckDownOnTheWayToTheSpineLift)
 {
