@@ -28,7 +28,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -231,14 +230,13 @@ TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
 }
 
 // Hardcore from the menu of a finished game: three lives, the hearts at every level's start
-// showing the lives left, none of them lost but to the deaths a level's recording takes on
-// purpose, and the run's end earns the hardcore achievement. The chapters passed without a death
+// showing the lives left, and one life lost in all: level 15's fourth altar takes only the hero's
+// own death, and the first of them costs a heart whatever the player does (the later ones cost
+// none). The run's end earns the hardcore achievement, and the chapters passed without a death
 // earn the store's achievement for them.
-TEST(CampaignRun, HardcoreRunLosesNoLife)
+TEST(CampaignRun, HardcoreRunLosesOnlyTheLifeTheFourthAltarTakes)
 {
-	// The recordings whose deaths are part of what they show, and no hardcore way around them yet:
-	// the fourth altar's first offering in level 15 (the later ones cost no heart).
-	const std::set<std::string> diesOnPurpose = {"level15_sacrifice.txt"};
+	const std::string altar = "level15_sacrifice.txt";
 	CampaignDriver run;
 	ReportOnExit report("campaign_hardcore");
 	// The save folder of a player who has finished the game once: the menu offers hardcore.
@@ -264,22 +262,12 @@ TEST(CampaignRun, HardcoreRunLosesNoLife)
 			EXPECT_EQ(run.heartsAtStart.back().second, lives) << "the hearts at the start of " << leg.level;
 		}
 		const std::string& played = leg.hardcoreRecording.empty() ? leg.recording : leg.hardcoreRecording;
-		if (settings->getHardcoreLiveCount() != lives)
-		{
-			EXPECT_TRUE(diesOnPurpose.count(played)) << played << " lost the run a life";
+		for (int lost = settings->getHardcoreLiveCount(); lost < lives; ++lost)
 			lostTo.push_back(played);
-		}
-		if (!passed && settings->getHardcoreLiveCount() == 0 && diesOnPurpose.count(played))
-		{
-			EXPECT_TRUE(earned("GLOBAL_FINAL_BROKEN")) << "the game over";
-			std::string list;
-			for (const std::string& recording : lostTo)
-				list += " " + recording;
-			GTEST_SKIP() << "the run's lives went to the deaths recordings take on purpose:" << list
-			             << "; the hardcore run waits for ways through those levels without them";
-		}
 		ASSERT_TRUE(passed) << leg.level << ": " << run.why();
 	}
+	EXPECT_EQ(lostTo, std::vector<std::string>{altar}) << "lives go only to the fourth altar's first offering";
+	EXPECT_EQ(settings->getHardcoreLiveCount(), 2);
 
 	// The first chapter's seven levels, each passed without a death, reach the store's mark.
 	EXPECT_EQ(run.store().stats["FIRST_CHAPTER_PRO_LEVELS_COUNT"], 7);
@@ -288,14 +276,6 @@ TEST(CampaignRun, HardcoreRunLosesNoLife)
 	ASSERT_TRUE(playLegs(run, legsFromTheFinalLevel()));
 	EXPECT_TRUE(earned("GLOBAL_HARDCORE"));
 	EXPECT_FALSE(earned("GLOBAL_FINAL_BROKEN"));
-	if (!lostTo.empty())
-	{
-		std::string list;
-		for (const std::string& recording : lostTo)
-			list += " " + recording;
-		GTEST_SKIP() << "the run came through to the end, but lost lives to the deaths recordings take on purpose:"
-		             << list;
-	}
 }
 
 // Midway through the campaign, quit to the menu after a checkpoint and Continue: the same level
