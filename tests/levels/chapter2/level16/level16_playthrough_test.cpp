@@ -74,7 +74,8 @@ protected:
 // crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
 // checkpoint. Then the hero throws a pair's levers, the larva surfaces with its head in the crossed
 // beams and is stunned, and strong blows land on its heart from its tail's side; he dodges its
-// bursts and jaws and strikes down the small larvae, and never dies. Each rage breaks only the
+// bursts and jaws, strikes down the small larvae from their backs or leads them into the crossed
+// beams, and never dies. Each rage breaks only the
 // pair near its head, so the next pair is used, until the boss dies, OtherBro appears and the
 // level ends with the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to a number of frames to print the fight while
 // re-recording level16_playthrough.txt.
