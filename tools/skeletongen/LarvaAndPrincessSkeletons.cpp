@@ -81,8 +81,15 @@ bool writeLarvaSmall(const std::string& root)
     // Turning round: it folds over itself; the facing flips at the fold.
     file.scale("Turning", "root", {{0.0f, 1.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}});
     file.event("Turning", "turn", 0.4f);
-    // The bite: head rears up, the jaws gape and snap.
+    // The bite: head rears up and draws back, the jaws gape, then it lunges its own length ahead
+    // (the front segments stretch after the head) and snaps, its jaws open from start to end.
     file.rotate("AttackBite", "bone6", {{0.0f, 0.0f}, {0.2f, -30.0f}, {0.35f, 10.0f}, {0.6f, 0.0f}});
+    const char* lunging[] = {"bone6", "bone5", "bone4"};
+    const float lunge[] = {-44.0f, -28.0f, -14.0f};
+    for (int i = 0; i < 3; ++i)
+        file.translate("AttackBite", lunging[i],
+                       {{0.0f, 0.0f, 0.0f}, {0.2f, 0.15f * -lunge[i], 0.0f}, {0.3f, lunge[i], 0.0f},
+                        {0.45f, lunge[i], 0.0f}, {0.6f, 0.0f, 0.0f}});
     file.rotate("AttackBite", "head2", {{0.0f, 0.0f}, {0.2f, -25.0f}, {0.35f, 0.0f}});
     file.rotate("AttackBite", "head1", {{0.0f, 0.0f}, {0.2f, 25.0f}, {0.35f, 0.0f}});
     file.event("AttackBite", "attack_start", 0.25f);

@@ -5,7 +5,6 @@
 #include "creatures/larvasmall/LarvaSmall.h"
 #include "creatures/larvasmall/LarvaSmallEvent.h"
 #include "player/Player.h"
-#include "world/movement/BodyMovementController.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
@@ -50,9 +49,9 @@ void SmallLarvaHandler::update(float)
 	const float a = body->GetAngle();
 	const float dot = d.x * std::cos(a) + d.y * std::sin(a);
 	const int dir = dot < 0.0f ? 1 : (dot > 0.0f ? 2 : 0);
-	BodyMovementController* movement = _larva->getMovement();
-	const int facing = movement ? movement->moveDirection : 0;
-	if (dir == facing && d.Length() <= 2.7f)
+	// The side it faces, not the way it last moved: a larva lying still or thrown back by a blow
+	// may face away from its last step.
+	if (dir == _larva->getFacing() && d.Length() <= 2.7f)
 		_larva->sendEvent(LarvaSmallEvent::Bite);
 	float speed = 0.5f;
 	if (dir == 1)

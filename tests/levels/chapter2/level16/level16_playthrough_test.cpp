@@ -43,13 +43,20 @@ void traceFight(Level16Logic* logic, int frame)
 		lights += std::to_string(group.leftFloodlight->getFloodlightState()) + "/" +
 		          std::to_string(group.rightFloodlight->getFloodlightState()) +
 		          (group.crossingRays->isEnabled() ? "*" : "") + " ";
-	// The small larvae up: state@degrees and the way each faces (< left, > right).
+	// The small larvae up: state@degrees, the way each faces (< left, > right) and the hero's offset
+	// from it along the ground in metres (to its right when positive).
 	std::string larvae;
+	b2Body* heroBody = logic->getPlayer() ? logic->getPlayer()->getMainBody() : nullptr;
 	for (LarvaSmall* larva : logic->getSmallLarvae())
 		if (larva->isEnabled())
-			larvae += std::to_string(larva->getStateId()) + "@" +
-			          std::to_string(static_cast<int>(polarOf(larva->getMainBody()))) +
-			          (larva->getFacing() == 1 ? "<" : ">") + " ";
+		{
+			b2Body* body = larva->getMainBody();
+			const b2Vec2 d = heroBody ? heroBody->GetPosition() - body->GetPosition() : b2Vec2(0.0f, 0.0f);
+			char offset[16];
+			std::snprintf(offset, sizeof(offset), "%+.2f", d.x * std::cos(body->GetAngle()) + d.y * std::sin(body->GetAngle()));
+			larvae += std::to_string(larva->getStateId()) + "@" + std::to_string(static_cast<int>(polarOf(body))) +
+			          (larva->getFacing() == 1 ? "<" : ">") + offset + " ";
+		}
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
 	            "| lights %s| small %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
@@ -67,7 +74,8 @@ protected:
 // crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
 // checkpoint. Then the hero throws a pair's levers, the larva surfaces with its head in the crossed
 // beams and is stunned, and strong blows land on its heart from its tail's side; he dodges its
-// bursts and jaws and strikes down the small larvae, and never dies. Each rage breaks only the
+// bursts and jaws, strikes down the small larvae from their backs or leads them into the crossed
+// beams, and never dies. Each rage breaks only the
 // pair near its head, so the next pair is used, until the boss dies, OtherBro appears and the
 // level ends with the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to a number of frames to print the fight while
 // re-recording level16_playthrough.txt.

@@ -9,6 +9,7 @@
 #include "engine/base/RandomHelper.h"
 #include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
+#include "creatures/larvasmall/LarvaSmallEvent.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "level/controls/DefaultControllerListener.h"
@@ -614,6 +615,8 @@ TEST_F(Level16Script, WeakBlowsFromJustOutsideItsBiteHurtASmallLarva)
 {
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	// The opening holds the hero in the bones for its first seconds: he neither strikes nor is hurt.
+	_frames.stepSeconds(4.0f);
 	logic->getBossHandler()->spawnSmallLarvae();
 	LarvaSmall* larva = logic->getSmallLarvae().front();
 	ASSERT_TRUE(larva->isEnabled());
@@ -751,5 +754,54 @@ TEST_F(Level16Script, OtherBroComesFacingLeftAndTheHeroTurnsToHim)
 	const float a = hero->GetAngle();
 	const int side = d.x * std::cos(a) + d.y * std::sin(a) < 0.0f ? 1 : 2;
 	EXPECT_EQ(logic->getPlayer()->getFacing(), side) << "the hero faces OtherBro";
+}
+} // namespace level16test
+namespace level16test
+{
+// A small larva bites towards the side it faces, not the way it last crawled: one that turned
+// after its last crawl bites the hero ahead of it at once, its lunge reaching him where the bite
+// is started, and leaves one behind it alone until it has turned to him. ahead is in metres along
+// the ground, to the larva's left (the side it faces) when positive.
+class Level16SmallLarvaBite : public Level16Script
+{
+protected:
+	void biteFacingLeft(float ahead, int lastCrawl, bool bites)
+	{
+		Level16Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		// The opening holds the hero in the bones for its first seconds.
+		_frames.stepSeconds(4.0f);
+		logic->getBossHandler()->spawnSmallLarvae();
+		LarvaSmall* larva = logic->getSmallLarvae().front();
+		ASSERT_TRUE(larva->isEnabled());
+		larva->setFacing(1);
+		larva->setLieState();
+		_frames.stepSeconds(0.5f);
+		Player* player = logic->getPlayer();
+		const float r = player->getMainBody()->GetPosition().Length();
+		const b2Vec2 at = larva->getMainBody()->GetPosition();
+		// The larger angle lies to the left.
+		const float a = std::atan2(at.y, at.x) + ahead / r;
+		player->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		player->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		larva->getMovement()->moveDirection = lastCrawl;
+		_frames.step();
+		EXPECT_EQ(larva->getStateId() == LarvaSmallStateId::Bite, bites);
+		if (!bites)
+			return;
+		for (int i = 0; i < 60 && !player->isDead(); ++i)
+			_frames.step();
+		EXPECT_TRUE(player->isDead()) << "the lunge fell short of the hero";
+	}
+};
+
+TEST_F(Level16SmallLarvaBite, ASmallLarvaBitesTheHeroOnTheSideItFacesWhereverItLastCrawled)
+{
+	biteFacingLeft(2.2f, 2, true);
+}
+
+TEST_F(Level16SmallLarvaBite, ASmallLarvaLeavesTheHeroBehindItAloneThoughItLastCrawledHisWay)
+{
+	biteFacingLeft(-1.0f, 2, false);
 }
 } // namespace level16test
