@@ -1,4 +1,5 @@
 #include "support/CampaignDriver.h"
+#include "support/FakeStoreClient.h"
 
 #include "app/scenes/SceneChanges.h"
 #include "app/services/PlayReport.h"
