@@ -158,9 +158,15 @@ foreach(script IN LISTS e2e_scripts)
   add_test(NAME e2e_${name} COMMAND ${QM_WITH_DISPLAY} bash ${script} $<TARGET_FILE:Quillmoor>)
   set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" TIMEOUT 300 COST ${QM_E2E_TEST_COST})
 endforeach()
-# The game started on the save folder the campaign run leaves.
+# The game started on the save folder the campaign run leaves. It asks for the campaign's own
+# fixture: asking for the reports' would pull every walk in too, in a pass that leaves them out.
 if(TEST e2e_campaign_save)
-  set_tests_properties(e2e_campaign_save PROPERTIES FIXTURES_REQUIRED playthrough_reports)
+  foreach(index RANGE 0 ${QM_TEST_SHARDS_test_campaign})
+    if(TEST test_campaign_shard${index})
+      set_property(TEST test_campaign_shard${index} APPEND PROPERTY FIXTURES_SETUP campaign_save)
+    endif()
+  endforeach()
+  set_tests_properties(e2e_campaign_save PROPERTIES FIXTURES_REQUIRED campaign_save)
 endif()
 
 # Includes point down the layers that tools/layercheck/layers.txt declares; the self-test checks the checker.

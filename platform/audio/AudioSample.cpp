@@ -21,6 +21,12 @@ std::uint32_t readLE32(const unsigned char* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// Rates a real sound file uses (telephone quality to studio masters), and a bound on the buffer a
+// conversion may take (ten minutes of eight float channels fit).
+constexpr int kAudioSampleMinRate = 1000;
+constexpr int kAudioSampleMaxRate = 384000;
+constexpr std::size_t kAudioSampleMaxWorkBytes = std::size_t(1) << 30;
+
 // SDL allocates each chunk's declared length before reading it, so a damaged header claiming
 // gigabytes would be allocated as such: every chunk must fit in the bytes really there.
 bool wavChunksFit(const unsigned char* data, std::size_t size)
@@ -95,13 +101,28 @@ bool AudioSample::convert(const void* source, int bytes, unsigned short format, 
 {
     if (bytes <= 0 || channels <= 0 || channels > 255 || rate <= 0)
         return false;
+    // The rate sets how much the sound grows on its way to the mixer's rate: a file claiming a few
+    // hertz would ask for gigabytes. No sound we could play lies outside these rates.
+    if (rate < kAudioSampleMinRate || rate > kAudioSampleMaxRate)
+    {
+        engine::log("audio: sample rate %d Hz is outside %d-%d Hz; sound refused", rate, kAudioSampleMinRate,
+                    kAudioSampleMaxRate);
+        return false;
+    }
     // Mono becomes stereo by hand, so that SDL does not lower its level.
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate,
                                         AUDIO_F32SYS, static_cast<Uint8>(channels), kAudioSampleRate);
     if (built < 0)
         return false;
-    std::vector<Uint8> work(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult) + 16);
+    const std::size_t workBytes = static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult) + 16;
+    if (workBytes > kAudioSampleMaxWorkBytes)
+    {
+        engine::log("audio: converting the sound needs %zu bytes, more than %zu; sound refused", workBytes,
+                    kAudioSampleMaxWorkBytes);
+        return false;
+    }
+    std::vector<Uint8> work(workBytes);
     std::memcpy(work.data(), source, static_cast<std::size_t>(bytes));
     cvt.buf = work.data();
     cvt.len = bytes;

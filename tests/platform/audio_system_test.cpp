@@ -203,6 +203,27 @@ TEST(AudioSampleTest, DataChunkLongerThanTheFileIsRefused)
     EXPECT_TRUE(sample.isEmpty());
 }
 
+// A sound's rate sets how much it grows on the way to the mixer's rate: a damaged header claiming
+// a few hertz would ask for gigabytes, so rates no sound file uses are refused; real ones play.
+TEST(AudioSampleTest, RatesNoSoundFileUsesAreRefused)
+{
+    const struct
+    {
+        int rate;
+        bool decodes;
+    } cases[] = {{1, false}, {999, false}, {8000, true}, {384000, true}, {384001, false}};
+    for (const auto& c : cases)
+    {
+        const std::vector<unsigned char> wav = audio::WavEncoder::encode(std::vector<float>(9600, 0.25f), 2, c.rate);
+        audio::AudioSample sample;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(sample.decode(wav.data(), wav.size()), c.decodes) << c.rate << " Hz";
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("refused") != std::string::npos, !c.decodes) << c.rate << " Hz: " << log;
+        EXPECT_EQ(sample.isEmpty(), !c.decodes) << c.rate << " Hz";
+    }
+}
+
 // Encodes an ffmpeg lavfi source to Ogg Vorbis; false when ffmpeg or its Vorbis encoder is missing.
 bool encodeOgg(const std::string& source, std::vector<unsigned char>& bytes)
 {
