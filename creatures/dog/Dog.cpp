@@ -207,7 +207,7 @@ void Dog::biteWhatTheJawsHold()
 {
 	for (b2Body* jaw : {_leftJawBody, _rightJawBody})
 		if (jaw && jaw->IsEnabled())
-			DamageDamageableContactManager::applyToTouching(jaw, DamageDamageableContactManager::sensorOverlaps(jaw));
+			DamageDamageableContactManager::strikeWhatItTouches(jaw);
 }
 
 void Dog::takeDamage(DamageInfo* info)

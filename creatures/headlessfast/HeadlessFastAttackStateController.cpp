@@ -19,7 +19,7 @@ void HeadlessFastAttackStateController::enter()
 			// The hand may rest on the hero since before the swing: that touch began harmless, and
 			// a touch deals its damage when it begins.
 			b2Body* hand = owner->getDamageBody();
-			DamageDamageableContactManager::applyToTouching(hand, DamageDamageableContactManager::sensorOverlaps(hand));
+			DamageDamageableContactManager::strikeWhatItTouches(hand);
 		}
 		else if (name == "attack_stop")
 			damageWindowOpen = false;

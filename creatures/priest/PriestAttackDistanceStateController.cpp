@@ -21,7 +21,7 @@ void PriestAttackDistanceStateController::enter()
 			// The crook may rest on the hero since before the blow: that touch began harmless, and a
 			// touch deals its damage when it begins.
 			b2Body* weapon = owner->getCrookBody();
-			DamageDamageableContactManager::applyToTouching(weapon, DamageDamageableContactManager::sensorOverlaps(weapon));
+			DamageDamageableContactManager::strikeWhatItTouches(weapon);
 		}
 		else if (name == PriestAnimation::AttackEndEvent)
 		{

@@ -17,7 +17,7 @@ void SpiderAttackStateController::enter()
 			// The jaws may rest on the hero since before the bite: that touch began with the window
 			// shut, and a touch deals its damage when it begins.
 			b2Body* jaws = spider->getAttackBody();
-			DamageDamageableContactManager::applyToTouching(jaws, DamageDamageableContactManager::sensorOverlaps(jaws));
+			DamageDamageableContactManager::strikeWhatItTouches(jaws);
 			if (BaseSound* sound = spider->getAttackSound())
 				sound->start();
 		}

@@ -63,6 +63,11 @@ void DamageDamageableContactManager::applyToTouching(b2Body* body, const std::ve
 	}
 }
 
+void DamageDamageableContactManager::strikeWhatItTouches(b2Body* weapon)
+{
+	applyToTouching(weapon, sensorOverlaps(weapon));
+}
+
 namespace
 {
 /// Gathers the static fixtures that one fixture of a moving body overlaps and that its filter lets it meet.

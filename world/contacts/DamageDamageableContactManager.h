@@ -21,6 +21,9 @@ public:
 	/// sensor blade gets no pre-solve, so one already resting in a damageable fixture when its
 	/// dealer starts to hurt would otherwise never strike it; its dealer calls this then.
 	static void applyToTouching(b2Body* body, const std::vector<b2Fixture*>& others);
+	/// A strike that starts while its weapon already rests on someone: the sensor touch began
+	/// harmless, and a touch deals its damage only as it begins, so the strike deals it now.
+	static void strikeWhatItTouches(b2Body* weapon);
 	/// Runs the rule on the fixtures of static bodies that the body's fixtures overlap now, but
 	/// not on those of `struck`, which it extends. A kinematic blade and a static body never get
 	/// a contact, so a blade's dealer asks this on every step its blow can land.
