@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -69,6 +70,36 @@ protected:
 					state = fast->getStateId();
 				std::printf("%d   %s%d %.2f/%d\n", frame, kind, n, polarOf(foe->getMainBody()), state);
 			}
+	}
+
+	/// Plays the recording until the named arena creature has hurt the hero, and expects it did.
+	/// QM_LEVEL20_TRACE=<frames> prints the hero and the arena's creatures to re-record by.
+	void expectStruckBy(const char* recording, const char* creature)
+	{
+		Level20Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		Player* player = logic->getPlayer();
+		ASSERT_NE(player, nullptr);
+		const char* trace = std::getenv("QM_LEVEL20_TRACE");
+		const int every = trace ? std::max(1, std::atoi(trace)) : 0;
+		int frame = 0;
+		auto struck = [&]() {
+			const std::vector<std::string> hurtBy = reported("hurtBy", "class");
+			return std::find(hurtBy.begin(), hurtBy.end(), creature) != hurtBy.end();
+		};
+		ASSERT_TRUE(play(recording,
+		                 [&]() {
+			                 if (every && ++frame % every == 0)
+			                 {
+				                 std::printf("%d polar %.2f st %d dead %d wave %d\n", frame,
+				                             polarOf(player->getMainBody()), static_cast<int>(player->getStateType()),
+				                             player->isDead() ? 1 : 0, logic->currentWave());
+				                 traceArena(frame);
+			                 }
+			                 return struck();
+		                 },
+		                 60 * 8));
+		EXPECT_TRUE(struck()) << creature << " never hurt the hero";
 	}
 };
 } // namespace level20playthrough
@@ -175,6 +206,19 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	            "PowerCageValves", "PowerCageFerrisWheel", "PowerCageHouse", "HousePiles", "LeverHouse", "GearDoor",
 	            "CaveLever"});
 	expectLevelEnd("level21", "the Home's ending did not come", {"LVL20_ARENA_TRIP", "LVL20_LOST_HEAD"});
+}
+
+// The arena's creatures hurt a hero who does not fight back: its first wave's dog bites one who
+// stands still, and the headless of that wave strikes one who fells the dog as the main
+// recording does and then lowers his shovel.
+TEST_F(Level20PlayThrough, TheFirstWavesDogBitesAHeroWhoStandsStill)
+{
+	expectStruckBy("level20_dog_bite.txt", "Dog");
+}
+
+TEST_F(Level20PlayThrough, TheArenasHeadlessStrikesAHeroWhoStopsSwinging)
+{
+	expectStruckBy("level20_headless_strike.txt", "Headless");
 }
 
 // The light key raises the hero's aura, as in every level of the third chapter.
