@@ -5,6 +5,8 @@
 #include "level/logic/ThirdChapterPlanetLevelLogic.h"
 #include "player/PlayerLightAura.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,8 @@ TEST_P(ThirdChapterLight, TheLightKeyRaisesTheAura)
 		_frames.step();
 		lit = aura->getAuraState() == PlayerLightAura::Lighting;
 	}
+	if (std::getenv("QM_TRACE_LIGHT"))
+		std::printf("%s lit at frame %d\n", GetParam().level, recording.getFrame());
 	EXPECT_TRUE(lit) << "the light key left " << GetParam().level << "'s aura dark for "
 	                 << kThirdChapterLightFrames / 60 << " s";
 }
