@@ -3,6 +3,8 @@
 #include "creatures/priest/Priest.h"
 #include "creatures/priest/PriestEvent.h"
 
+#include <functional>
+
 namespace priestblow
 {
 using namespace creaturescene;
@@ -42,12 +44,13 @@ void addPriest(CreatureScene& scene, float weaponHalfSize = 0.2f)
 	SceneBuilder::setStringProperty(image, "CustomProperty", "{\"LocalDisplacement\": [0.0, -1.0]}");
 }
 
-/// Whether the priest's close blows, one after another for four seconds, fell a player standing
-/// the given metres along the ground from it (the priest faces the negative way).
-bool closeBlowsFell(float metres)
+/// Sets a priest (weapon sensors of the given half size) and a player the given metres from it
+/// to fight: both stand ten frames first, where the priest must not hurt. `fight` then says
+/// whether the player fell.
+bool priestFight(float metres, float weaponHalfSize, const std::function<bool(CreatureLevel&, Priest*)>& fight)
 {
 	CreatureScene scene(priestBlowAngle(metres));
-	addPriest(scene);
+	addPriest(scene, weaponHalfSize);
 	CreatureLevel level(scene.scene);
 	auto* priest = level.find<Priest>("Priest");
 	EXPECT_NE(priest, nullptr);
@@ -58,9 +61,18 @@ bool closeBlowsFell(float metres)
 	level.follow(level.player->getSkeleton());
 	level.frames(10);
 	EXPECT_FALSE(level.player->isDead()) << "standing by, the priest does not hurt";
-	return level.until([&] { return level.player->isDead(); }, 240, [&] {
-		if (priest->getStateId() != PriestStateId::AttackClose)
-			priest->setAttackCloseState();
+	return fight(level, priest);
+}
+
+/// Whether the priest's close blows, one after another for four seconds, fell a player standing
+/// the given metres along the ground from it (the priest faces the negative way).
+bool closeBlowsFell(float metres)
+{
+	return priestFight(metres, 0.2f, [](CreatureLevel& level, Priest* priest) {
+		return level.until([&] { return level.player->isDead(); }, 240, [&] {
+			if (priest->getStateId() != PriestStateId::AttackClose)
+				priest->setAttackCloseState();
+		});
 	});
 }
 
@@ -68,26 +80,16 @@ bool closeBlowsFell(float metres)
 /// from the start: their only touch with him began while the priest stood by.
 bool oneBlowFellsThePlayerItTouches(bool close)
 {
-	CreatureScene scene(priestBlowAngle(-1.0f));
-	addPriest(scene, 3.0f);
-	CreatureLevel level(scene.scene);
-	auto* priest = level.find<Priest>("Priest");
-	EXPECT_NE(priest, nullptr);
-	EXPECT_NE(level.player, nullptr);
-	if (!priest || !level.player || priest->isInert())
-		return false;
-	level.follow(priest->getSkeleton());
-	level.follow(level.player->getSkeleton());
-	level.frames(10);
-	EXPECT_FALSE(level.player->isDead()) << "standing by, the priest does not hurt";
-	if (close)
-		priest->setAttackCloseState();
-	else
-		priest->setAttackDistanceState();
-	// One blow: the priest stands again when it has ended.
-	return level.until([&] { return level.player->isDead() || priest->getStateId() == PriestStateId::Standing; },
-	                   240) &&
-	       level.player->isDead();
+	return priestFight(-1.0f, 3.0f, [close](CreatureLevel& level, Priest* priest) {
+		if (close)
+			priest->setAttackCloseState();
+		else
+			priest->setAttackDistanceState();
+		// One blow: the priest stands again when it has ended.
+		return level.until([&] { return level.player->isDead() || priest->getStateId() == PriestStateId::Standing; },
+		                   240) &&
+		       level.player->isDead();
+	});
 }
 } // namespace priestblow
 
