@@ -72,6 +72,27 @@ protected:
 		ObjectState state(value, &logic->getStateKey());
 		EXPECT_TRUE(logic->load(&state));
 	}
+
+	/// The level built and its opening waited out (it holds the hero in the bones for its first
+	/// seconds), then the first small larva hatched, lying and facing the given side: null when any
+	/// of it failed.
+	LarvaSmall* lyingSmallLarva(Level16Logic*& logic, int facing)
+	{
+		logic = build();
+		EXPECT_NE(logic, nullptr);
+		if (!logic)
+			return nullptr;
+		_frames.stepSeconds(4.0f);
+		logic->getBossHandler()->spawnSmallLarvae();
+		LarvaSmall* larva = logic->getSmallLarvae().front();
+		EXPECT_TRUE(larva->isEnabled());
+		if (!larva->isEnabled())
+			return nullptr;
+		larva->setFacing(facing);
+		larva->setLieState();
+		_frames.stepSeconds(0.5f);
+		return larva;
+	}
 };
 
 TEST_F(Level16Script, TheSceneLoadsCleanAndHidesTheBroodsAndOtherBroUntilTheyAreNeeded)
@@ -613,18 +634,11 @@ namespace level16test
 // up to where it swings.
 TEST_F(Level16Script, WeakBlowsFromJustOutsideItsBiteHurtASmallLarva)
 {
-	Level16Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	// The opening holds the hero in the bones for its first seconds: he neither strikes nor is hurt.
-	_frames.stepSeconds(4.0f);
-	logic->getBossHandler()->spawnSmallLarvae();
-	LarvaSmall* larva = logic->getSmallLarvae().front();
-	ASSERT_TRUE(larva->isEnabled());
 	// It faces away from the hero, who comes at its back: it turns to bite, and the blows meet it
 	// before its jaws do.
-	larva->setFacing(2);
-	larva->setLieState();
-	_frames.stepSeconds(0.5f);
+	Level16Logic* logic = nullptr;
+	LarvaSmall* larva = lyingSmallLarva(logic, 2);
+	ASSERT_NE(larva, nullptr);
 	const float life = larva->getLife();
 	Player* player = logic->getPlayer();
 	const float r = player->getMainBody()->GetPosition().Length();
@@ -767,16 +781,9 @@ class Level16SmallLarvaBite : public Level16Script
 protected:
 	void biteFacingLeft(float ahead, int lastCrawl, bool bites)
 	{
-		Level16Logic* logic = build();
-		ASSERT_NE(logic, nullptr);
-		// The opening holds the hero in the bones for its first seconds.
-		_frames.stepSeconds(4.0f);
-		logic->getBossHandler()->spawnSmallLarvae();
-		LarvaSmall* larva = logic->getSmallLarvae().front();
-		ASSERT_TRUE(larva->isEnabled());
-		larva->setFacing(1);
-		larva->setLieState();
-		_frames.stepSeconds(0.5f);
+		Level16Logic* logic = nullptr;
+		LarvaSmall* larva = lyingSmallLarva(logic, 1);
+		ASSERT_NE(larva, nullptr);
 		Player* player = logic->getPlayer();
 		const float r = player->getMainBody()->GetPosition().Length();
 		const b2Vec2 at = larva->getMainBody()->GetPosition();
