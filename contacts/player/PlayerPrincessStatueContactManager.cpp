@@ -9,6 +9,9 @@
 void PlayerPrincessStatueContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
                                                   const b2Manifold*)
 {
+	// The statue stands by the way, never on it: the hero walks through her. A solid body, not
+	// a sensor, so that the touch comes here at all.
+	contact->SetEnabled(false);
 	if (!contact->IsTouching())
 		return;
 	const bool statueFirst = a->getType() == ObjectType::PrincessStatue;

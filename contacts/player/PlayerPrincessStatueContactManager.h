@@ -2,7 +2,7 @@
 
 #include "world/contacts/ObjectSimmetricContactManager.h"
 
-/// The player's body touching a princess statue makes it give or take the light.
+/// The player's body touching a princess statue makes it give or take the light; he walks through it.
 class PlayerPrincessStatueContactManager final : public ObjectSimmetricContactManager
 {
 public:

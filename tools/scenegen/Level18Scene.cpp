@@ -5,6 +5,8 @@
 // end. Right (clockwise) lies the strange trail: the right gates, switcher and block, the bell
 // and the spiders' streets, guarded by the armoured monster, where the puzzle spider walks
 // between the house and the planet.
+// A princess statue takes the hero's light where the dark trail begins; past the left block a
+// second one gives it back, before the house's wall that only the light opens.
 // Machines run on a rail of their own: their moving bodies meet one another, not the hero.
 // The left block, the house's wall and its door bar the dark trail until each is solved: the
 // spare part (or the wrench) for the block, the light for the wall, the lever for the door.
@@ -132,9 +134,20 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	       Level18Slide::Up, blockBarsTheWay);
 }
 
-/// The dark trail: its event body, the left mechanisms, the wrench and the spare part.
+/// A princess statue waiting in the given pose ("WaitDark" takes the light, "WaitLight" gives
+/// it). A solid body, so that her contact rule hears the hero's touch; that rule lets him through.
+void level18Statue(PlanetLevelBuilder& level, const std::string& name, float polar, const std::string& pose)
+{
+	const int statue =
+		level.thing(name, "PrincessStatue", polar, 0.3f, 1.0f, false, "{\"State\": \"" + pose + "\"}");
+	level.skeleton(statue, "PrincessStatue/skeleton", "PrincessStatue", 2.2f, 0.8f, pose);
+}
+
+/// The dark trail: its event body, the statue that takes the light, the left mechanisms, the
+/// wrench and the spare part.
 void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 {
+	level18Statue(level, "DarkTrailStatue", 100.0f, "WaitDark");
 	level.zone("DarkAchiEventBody", "EventBody", 101.0f);
 	// Both lie still where they are dropped: a loose item would fall through the planet.
 	const int wrenchId = level.next("SpriteInventoryObject");
@@ -157,6 +170,8 @@ void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 /// and the wall gone. The door stands shut on the ground until the lever raises it.
 void house(SceneWriter& scene, PlanetLevelBuilder& level)
 {
+	// Behind the left block, short of the wall: the light comes back only past the block.
+	level18Statue(level, "HouseStatue", 119.5f, "WaitLight");
 	const int floor = scene.onSurface("Floor", "Level18HouseFloor", level.next("Level18HouseFloor"), 127.0f, 0.1f);
 	scene.box(floor, 1.5f, 0.1f, true, "FixtureFloor");
 	scene.box(floor, 0.15f, 1.6f, false, "FixtureWall", std::string(), b2Vec2(1.4f, 1.5f));

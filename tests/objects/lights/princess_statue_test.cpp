@@ -21,8 +21,8 @@ std::string statueSkeleton()
 	return "TestPrincessStatue/skeleton";
 }
 
-/// A statue on the floor (its custom properties as given) and the player falling onto it, or
-/// hanging far off when it should not touch.
+/// A statue (its custom properties as given) and the player falling onto it, and through it,
+/// or hanging far off when it should not touch.
 SceneBuilder statueScene(const std::string& properties, bool playerOnTop = true)
 {
 	SceneBuilder scene;
@@ -75,6 +75,9 @@ TEST(PrincessStatueTest, FirstTouchGivesOrTakesTheLightOnceAndDisarms)
 
 		level.steps(60);
 		EXPECT_EQ(statue->getState(), c.acting) << c.animation;
+		// The statue never holds the player up: he drops through her past her feet.
+		ASSERT_NE(level.body("Player"), nullptr);
+		EXPECT_LT(level.body("Player")->GetPosition().y, -1.0f) << "the statue bore the player";
 		EXPECT_EQ(statueAnimationOf(statue), c.animation);
 		EXPECT_FALSE(statue->isActive());
 		EXPECT_EQ(level.started(c.sound), 1) << "however long the player stays";

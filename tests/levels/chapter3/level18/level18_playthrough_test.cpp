@@ -1,10 +1,13 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "app/state/ObjectState.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "player/Player.h"
 #include "player/PlayerLightAura.h"
 #include "objects/doors/HouseDoor.h"
+#include "objects/lights/PrincessStatue.h"
 #include "objects/platforms/BigMovingBlock.h"
+#include "objects/repairables/Level18HouseFloor.h"
 #include "objects/switches/UpdownSwitcher.h"
 
 #include <box2d/b2_prismatic_joint.h>
@@ -15,11 +18,26 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace scriptedlevel;
 
 namespace level18playthrough
 {
+/// What the hero's light did along a run, frame by frame.
+struct Level18LightLog
+{
+	bool auraLit = false;
+	/// The light key lit the aura while a statue held his light.
+	bool auraLitInTheDark = false;
+	/// A statue took his light, and later one gave it back.
+	bool taken = false;
+	bool givenBack = false;
+	/// The house's floor was mended only while he had his light back.
+	bool floorMendedBeforeItCameBack = false;
+	bool floorMendedAfter = false;
+};
+
 class Level18PlayThrough : public ScriptedLevelFixture<Level18Logic>
 {
 protected:
@@ -32,10 +50,10 @@ protected:
 		return std::atan2(at.y, at.x) * 180.0f / 3.14159265f;
 	}
 
-	/// Plays the recording to the level's end. QM_TRACE_PLAYTHROUGH prints where the hero is, and
-	/// how the left switcher and its block stand, every 30 frames (QM_TRACE_EVERY frames), to
-	/// re-record by.
-	::testing::AssertionResult playToTheEnd(Level18Logic* logic, const std::string& recording, bool& auraLit)
+	/// Plays the recording to the level's end. QM_TRACE_PLAYTHROUGH prints where the hero is, whether
+	/// he holds his light, and how the left switcher and its block stand, every 30 frames
+	/// (QM_TRACE_EVERY frames), to re-record by.
+	::testing::AssertionResult playToTheEnd(Level18Logic* logic, const std::string& recording, Level18LightLog& light)
 	{
 		LevelInfo* level = _row->getLevelInfo();
 		PlayerLightAura* aura = logic->getLightAura();
@@ -44,24 +62,61 @@ protected:
 		int frame = 0;
 		auto* block = find<BigMovingBlock>("LeftMovingBlock");
 		auto* switcher = find<UpdownSwitcher>("LeftUpdownSwitcher");
+		auto* floor = find<Level18HouseFloor>("Floor");
 		return play(
 			recording,
 			[&]() {
-				if (aura && aura->getAuraState() == PlayerLightAura::Lighting)
-					auraLit = true;
 				Player* player = logic->getPlayer();
+				const bool lit = aura && aura->getAuraState() == PlayerLightAura::Lighting;
+				light.auraLit = light.auraLit || lit;
+				if (player && !player->hasLight)
+				{
+					light.taken = true;
+					light.auraLitInTheDark = light.auraLitInTheDark || lit;
+				}
+				else if (player && light.taken)
+					light.givenBack = true;
+				const bool mended = floor && floor->getRepairState() != 0;
+				light.floorMendedAfter = light.floorMendedAfter || (mended && light.givenBack);
+				light.floorMendedBeforeItCameBack = light.floorMendedBeforeItCameBack || (mended && !light.givenBack);
 				if (trace && frame % every == 0 && player && player->getMainBody())
 				{
 					const b2Vec2 p = player->getMainBody()->GetPosition();
-					std::printf("frame %d polar %.2f lift %.2f state %d switcher %d block %d at %.2f\n", frame,
-					            heroPolar(logic), p.Length() - 16.0f, static_cast<int>(player->getStateType()),
-					            switcher ? switcher->getState() : -1, block ? block->state : -1,
+					std::printf("frame %d polar %.2f lift %.2f state %d light %d switcher %d block %d at %.2f\n",
+					            frame, heroPolar(logic), p.Length() - 16.0f, static_cast<int>(player->getStateType()),
+					            player->hasLight ? 1 : 0, switcher ? switcher->getState() : -1,
+					            block ? block->state : -1,
 					            block && block->getJoint() ? block->getJoint()->GetJointTranslation() : 0.0f);
 				}
 				++frame;
 				return level->isCompleted();
 			},
 			60 * 15);
+	}
+
+	/// The statue where the dark trail begins took the light, the one past the left block gave it
+	/// back, and only then did the light mend the house's floor for the hero to pass its wall.
+	void expectLightTakenAndGivenBack(const Level18LightLog& light)
+	{
+		EXPECT_TRUE(light.auraLit) << "the light key never lit the aura";
+		EXPECT_TRUE(light.taken) << "no statue took the hero's light";
+		EXPECT_FALSE(light.auraLitInTheDark) << "the light key lit the aura while the hero had no light";
+		EXPECT_TRUE(light.givenBack) << "no statue gave the hero's light back";
+		EXPECT_FALSE(light.floorMendedBeforeItCameBack) << "the house's floor was mended without the light";
+		EXPECT_TRUE(light.floorMendedAfter) << "the light given back never mended the house's floor";
+		const struct
+		{
+			const char* name;
+			int state;
+		} statues[] = {{"DarkTrailStatue", 2}, {"HouseStatue", 4}};
+		for (const auto& statue : statues)
+		{
+			auto* found = find<PrincessStatue>(statue.name);
+			ASSERT_NE(found, nullptr) << statue.name;
+			std::unique_ptr<ObjectState> saved(found->save());
+			EXPECT_EQ(saved->getState()["State"].asInt(), statue.state) << statue.name;
+			EXPECT_FALSE(saved->getState()["IsActive"].asBool()) << statue.name << " waits still";
+		}
 	}
 
 	bool hurtBy(const std::string& creatureClass) const
@@ -75,18 +130,20 @@ protected:
 using namespace level18playthrough;
 
 // The recorded keys bring the hero out of the home door and left along the dark trail, whose
-// achievement comes first: the spare part mends the left switcher, whose block rises for him to
-// pass under; the light mends the house's floor for the two seconds he needs to walk through its
-// wall; the lever raises the house door; the Home's Action ends the level and opens level 19.
+// achievement comes first: its statue takes his light (the light key then does nothing); the
+// spare part mends the left switcher, whose block rises for him to pass under; the statue past
+// it gives the light back, which mends the house's floor for the two seconds he needs to walk
+// through its wall; the lever raises the house door; the Home's Action ends the level and opens
+// level 19.
 // When the scene changes, edit or re-record level18_dark_trail.txt beside this file.
 TEST_F(Level18PlayThrough, ByTheDarkTrailThroughTheBlockTheLightAndTheDoorToTheHome)
 {
 	openStore();
 	Level18Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	bool auraLit = false;
-	ASSERT_TRUE(playToTheEnd(logic, "level18_dark_trail.txt", auraLit));
-	EXPECT_TRUE(auraLit) << "the light key never lit the aura";
+	Level18LightLog light;
+	ASSERT_TRUE(playToTheEnd(logic, "level18_dark_trail.txt", light));
+	expectLightTakenAndGivenBack(light);
 	// The trail taken is kept in no record.
 	EXPECT_TRUE(logic->isDarkTrailTaken());
 	expectUsed({"UpdownSwitcherComponent", "LeftUpdownSwitcher", "HouseLever"});
@@ -97,18 +154,19 @@ TEST_F(Level18PlayThrough, ByTheDarkTrailThroughTheBlockTheLightAndTheDoorToTheH
 // The recorded keys bring the hero out of the home door and right first, along the strange trail
 // to its achievement and on into the spiders' streets, where the watching spider bites him down;
 // a second time right, the armoured monster strikes him down. From the home door he goes left by
-// the dark trail, whose achievement is shut out now: the wrench breaks the left switcher for good,
-// so its block moves by itself and he passes under it while it is high; the light, the house's
-// wall and the lever as before, and the Home ends the level.
+// the dark trail, whose achievement is shut out now: its statue takes his light; the wrench breaks
+// the left switcher for good, so its block moves by itself and he passes under it while it is
+// high; the statue gives the light back, then the light, the house's wall and the lever as
+// before, and the Home ends the level.
 // When the scene changes, edit or re-record level18_strange_trail.txt beside this file.
 TEST_F(Level18PlayThrough, ByTheStrangeTrailIntoTheSpidersThenTheWrenchToTheHome)
 {
 	openStore();
 	Level18Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	bool auraLit = false;
-	ASSERT_TRUE(playToTheEnd(logic, "level18_strange_trail.txt", auraLit));
-	EXPECT_TRUE(auraLit) << "the light key never lit the aura";
+	Level18LightLog light;
+	ASSERT_TRUE(playToTheEnd(logic, "level18_strange_trail.txt", light));
+	expectLightTakenAndGivenBack(light);
 	EXPECT_FALSE(logic->isDarkTrailTaken());
 	EXPECT_TRUE(hurtBy("Spider")) << "no spider bit the hero";
 	EXPECT_TRUE(hurtBy("ArmorMonster")) << "the armoured monster never struck the hero";
