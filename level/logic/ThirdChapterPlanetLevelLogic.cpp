@@ -41,6 +41,8 @@ void ThirdChapterPlanetLevelLogic::setupLevel()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content)
 		return;
+	// Whichever level places a statue, she takes and gives the hero's light.
+	setupPrincessStatues();
 	_lightAura = dynamic_cast<PlayerLightAura*>(findNamedObject("PlayerLightAura"));
 	// Without the aura neither the flash nor the repair handler has anything to work on.
 	if (!_lightAura)

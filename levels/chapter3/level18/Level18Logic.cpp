@@ -164,8 +164,6 @@ void Level18Logic::setupLevel()
 	setSpiders(std::vector<WorldObject*>(spiders.begin(), spiders.end()));
 	setupPuzzle();
 	setupTrails();
-	// The dark trail's statues take the light and give it back.
-	setupPrincessStatues();
 	FlyMonsterSetup::setupFlyMonsters(this);
 	ArmorMonsterSetup::setupArmorMonsters(this);
 	HeadlessFastSetup::setupHeadlessFastEnemies(this);

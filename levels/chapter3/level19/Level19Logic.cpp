@@ -105,7 +105,6 @@ void Level19Logic::setupLevel()
 	setupTraps();
 	setupSpiderBell();
 	setupSpiderPile();
-	setupPrincessStatues();
 	setupHome();
 	restoreDefaultControls();
 	setupArmorMonsterHooks();

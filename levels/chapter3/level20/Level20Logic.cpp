@@ -164,7 +164,6 @@ void Level20Logic::setupLevel()
 	_deadFilter.maskBits = 0x0800;
 	_deadFilter.groupIndex = 1;
 	setupPlayerAppearance();
-	setupPrincessStatues();
 	setupSpiderHandlers(*this);
 	FlyMonsterSetup::setupFlyMonsters(this);
 	ArmorMonsterSetup::setupArmorMonsters(this);

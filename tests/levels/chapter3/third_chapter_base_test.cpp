@@ -49,8 +49,8 @@ TEST(ThirdChapterBaseTest, StatuesGiveThePlayerTheLightAndTakeItBack)
 	addGamePlayer(scene, 0.0f);
 	Level level(scene);
 	auto* logic = new ThirdChapterPlanetLevelLogic(level.world);
+	// The chapter's own set-up wires them: no level has to ask for it.
 	logic->setupLevel();
-	logic->setupPrincessStatues();
 	ASSERT_EQ(logic->getPrincessStatues().size(), 2u);
 	Player* player = logic->getPlayer();
 	ASSERT_NE(player, nullptr);
