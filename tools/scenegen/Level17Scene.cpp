@@ -162,8 +162,8 @@ int chasm(PlanetLevelBuilder& level)
 	return level.block("ChasmFarLedge", kFarLedgePolar, kLedgeHalfWidth, kLedgeTop);
 }
 
-/// How far the ground lies under the middle of the far ledge's block, at x metres along it
-/// towards the chasm (the block's own frame: the planet curves away beside it).
+/// The ground's height in the far ledge's own frame, x metres from its middle towards the chasm:
+/// the planet curves away beside the block.
 float level17GroundBesideLedge(float x)
 {
 	return std::sqrt(kRadius * kRadius - x * x) - (kRadius + 0.5f * kLedgeTop);
