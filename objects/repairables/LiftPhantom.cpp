@@ -5,6 +5,7 @@
 #include "objects/repairables/LiftPhantomDamageInfo.h"
 #include "platform/skeleton/Event.h"
 #include "player/Player.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/entities/EntityManager.h"
@@ -35,6 +36,8 @@ bool LiftPhantom::init()
 	if ((joint && !_pileJoint) || !_cabinBody)
 		Logger::getInstance()->log("LiftPhantom " + getName() +
 		                           " has no LiftCabinBody or a LiftPileJoint that is not prismatic; the cabin stays as it is");
+	// Without a flagged fixture the falling cabin would crush nobody.
+	AttackFixtureCheck::check(*this);
 	return ok;
 }
 

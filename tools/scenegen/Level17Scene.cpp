@@ -1,13 +1,16 @@
 // Level 17 ("lvl17.json"), described in metres and degrees round its planet. The hero wakes in
 // the ruined church at the top, with the grave mountain behind (right), and walks left
 // (anticlockwise): up two steps to a ledge, over the chasm by the phantom bridge that only his
-// light makes solid, down from the far ledge, then the phantom lift and its lever, the cart lift
-// between its two doors with the cart on it, the statue, the Home, and the closed exit gate.
+// light makes solid, down from the far ledge, then the cart lift between its two doors with the
+// cart on it, the statue, the Home, and the closed exit gate. A hero who falls into the chasm
+// climbs out by the phantom lift against the far ledge's wall, whose lever stands on the chasm
+// floor: it too rises only while his light mends it.
 // The cart machinery runs on a rail of its own: its bodies meet one another, not the hero.
 #include "Level17Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -29,6 +32,19 @@ constexpr float kFarLedgePolar = 124.1f;
 constexpr float kLedgeHalfWidth = 1.0f;
 constexpr float kBridgePolar = 112.06f;
 constexpr float kBridgeHalfWidth = 3.0f;
+// The phantom lift's cabin stands against the far ledge's wall, this far from it, and its pile
+// leans with the wall so the gap keeps on the way up. Raised, its floor stands a little over the
+// ledge's top, so the hero steps down onto it; resting, it is too low to jump out from.
+constexpr float kLiftCabinHalfWidth = 1.0f;
+constexpr float kLiftCabinHalfHeight = 0.15f;
+constexpr float kLiftWallGap = 0.1f;
+constexpr float kLiftOverLedge = 0.1f;
+// Fast enough that a rider is up well before the mended cabin breaks again.
+constexpr float kLiftSpeed = 2.0f;
+constexpr float kLiftLeverPolar = 110.5f;
+// The cabin and the phantom bridge pass through each other: the bridge's end hangs over the
+// shaft, and either may be mended while the other stands there.
+constexpr uint16 kLiftCabinCategory = 0x0004;
 // Everything past the chasm stands this much further round than it first did.
 constexpr float kPastChasm = 30.0f;
 // The cart lift's top station: its track starts a hand's width past the raised cabin's edge,
@@ -86,7 +102,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 std::string(), b2_kinematicBody);
 	scene.box(aura, 0.5f, 0.5f, true);
 	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
-	// Past the chasm, by the phantom lift's lever.
+	// Past the chasm, below the far ledge.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 133.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
@@ -137,37 +153,69 @@ void graves(PlanetLevelBuilder& level)
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "GraveCliffImage");
 }
 
-/// The steps up to the near ledge, the chasm, and the far ledge the hero drops from.
-void chasm(PlanetLevelBuilder& level)
+/// The steps up to the near ledge, the chasm, and the far ledge the hero drops from (returned).
+int chasm(PlanetLevelBuilder& level)
 {
 	level.block("ChurchStepLow", 93.0f, 0.5f, 1.0f);
 	level.block("ChurchStepHigh", 96.0f, 0.5f, 2.0f);
 	level.block("ChasmNearLedge", kNearLedgePolar, kLedgeHalfWidth, kLedgeTop);
-	level.block("ChasmFarLedge", kFarLedgePolar, kLedgeHalfWidth, kLedgeTop);
+	return level.block("ChasmFarLedge", kFarLedgePolar, kLedgeHalfWidth, kLedgeTop);
 }
 
-/// The phantom bridge over the chasm, and the phantom lift with the lever that holds its motor.
-void phantoms(SceneWriter& scene, PlanetLevelBuilder& level)
+/// The ground's height in the far ledge's own frame, x metres from its middle towards the chasm:
+/// the planet curves away beside the block.
+float level17GroundBesideLedge(float x)
+{
+	return std::sqrt(kRadius * kRadius - x * x) - (kRadius + 0.5f * kLedgeTop);
+}
+
+/// The phantom lift in the chasm against the far ledge's wall: a pile and the cabin on its rail,
+/// and the lever on the chasm floor that holds its motor.
+void phantomLift(SceneWriter& scene, PlanetLevelBuilder& level, int farLedge)
+{
+	const b2Body* ledge = scene.body(farLedge);
+	const float along = kLedgeHalfWidth + kLiftWallGap + kLiftCabinHalfWidth;
+	// The ground is highest at the cabin's edge by the wall.
+	const float restBottom = level17GroundBesideLedge(kLedgeHalfWidth + kLiftWallGap) + 0.05f;
+	const float pileAt = level17GroundBesideLedge(along) + 0.2f;
+	const float travel = 0.5f * kLedgeTop + kLiftOverLedge - (restBottom + 2.0f * kLiftCabinHalfHeight);
+	const int pile = scene.onSurface("LiftPhantom", "LiftPhantom", level.next("LiftPhantom"), kFarLedgePolar, 0.2f);
+	scene.body(pile)->SetTransform(ledge->GetWorldPoint(b2Vec2(along, pileAt)), ledge->GetAngle());
+	scene.box(pile, 0.1f, 0.2f, true);
+	const int cabin =
+		scene.part(pile, "LiftCabinBody", b2Vec2(0.0f, restBottom + kLiftCabinHalfHeight - pileAt), b2_dynamicBody);
+	b2Fixture* floor = scene.box(cabin, kLiftCabinHalfWidth, kLiftCabinHalfHeight, false);
+	b2Filter filter = floor->GetFilterData();
+	filter.categoryBits = kLiftCabinCategory;
+	floor->SetFilterData(filter);
+	scene.ground(floor, "WOOD");
+	// Falling, it crushes a hero standing under it: it comes to rest on his head, so what strikes
+	// reaches down from its floor to where the blows land on him.
+	constexpr float kCrushReach = 0.5f;
+	scene.flag(scene.box(cabin, kLiftCabinHalfWidth - 0.1f, 0.5f * kCrushReach, true, std::string(), std::string(),
+	                     b2Vec2(0.0f, -kLiftCabinHalfHeight - 0.5f * kCrushReach)),
+	           "DamageFixture");
+	scene.prismatic(pile, cabin, b2Vec2(0.0f, 1.0f), "LiftPileJoint", 0.0f, travel, kLiftSpeed, 1.0e4f);
+	level.skeleton(pile, "LiftPhantomPile/skeleton", "LiftPileAnimation", travel + 0.6f, 0.6f, "Broken");
+	level.skeleton(cabin, "LiftPhantomCabin/skeleton", "LiftCabinAnimation", 1.8f, 0.7f, "Broken", std::string(),
+	               false);
+	const int lever = scene.onSurface("LiftLever", "Lever", level.next("Lever"), kLiftLeverPolar, 0.5f);
+	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kActionSpot);
+	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
+}
+
+/// The phantom bridge over the chasm.
+void phantomBridge(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	// Its ends meet the ledges' edges at their height, its middle sagging with the planet's
 	// curve; it is solid only while the light mends it.
 	const int bridge = scene.onSurface("BridgePhantom", "BridgePhantom", level.next("BridgePhantom"), kBridgePolar,
 	                                   kLedgeTop - 0.361f);
-	scene.box(bridge, kBridgeHalfWidth, 0.15f, false, "BridgeFixture");
+	b2Fixture* planks = scene.box(bridge, kBridgeHalfWidth, 0.15f, false, "BridgeFixture");
+	b2Filter filter = planks->GetFilterData();
+	filter.maskBits = static_cast<uint16>(0xFFFF & ~kLiftCabinCategory);
+	planks->SetFilterData(filter);
 	level.skeleton(bridge, "BridgePhantom/skeleton", "Animation", 0.6f, 1.0f, "Broken", std::string(), false);
-
-	const int pile =
-		scene.onSurface("LiftPhantom", "LiftPhantom", level.next("LiftPhantom"), 104.0f + kPastChasm, 0.2f);
-	scene.box(pile, 0.1f, 0.2f, true);
-	const int cabin = scene.part(pile, "LiftCabinBody", b2Vec2(0.0f, 3.0f), b2_dynamicBody);
-	onRail(scene.box(cabin, 1.0f, 0.15f, false));
-	scene.prismatic(pile, cabin, b2Vec2(0.0f, 1.0f), "LiftPileJoint", -2.8f, 2.0f, 0.0f, 1.0e4f);
-	level.skeleton(pile, "LiftPhantomPile/skeleton", "LiftPileAnimation", 6.0f, 0.6f, "Broken");
-	level.skeleton(cabin, "LiftPhantomCabin/skeleton", "LiftCabinAnimation", 1.8f, 0.7f, "Broken", std::string(),
-	               false);
-	const int lever = scene.onSurface("LiftLever", "Lever", level.next("Lever"), 101.5f + kPastChasm, 0.5f);
-	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kActionSpot);
-	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
 }
 
 /// A door of the cart lift: a frame above the rail and its leaf on a rail of its own, 2 m of
@@ -314,8 +362,9 @@ bool writeLevel17Scene(const std::string& path)
 	start(scene, level);
 	church(scene, level);
 	graves(level);
-	chasm(level);
-	phantoms(scene, level);
+	const int farLedge = chasm(level);
+	phantomBridge(scene, level);
+	phantomLift(scene, level, farLedge);
 	cartLift(scene, level);
 	home(scene, level);
 	return scene.write(path);

@@ -58,16 +58,22 @@ bool writeJumpMushroom(const std::string& root)
     return file.write(root + "/world/animations/JumpMushroom");
 }
 
-/// Ghostly while broken; whole between "Repaired" and "Breaking".
-void addGhostRepair(SkeletonFile& file, const std::string& slot)
+/// Ghostly while broken; whole between "Repaired" and "Breaking" (seconds into "Repair"), fading
+/// out by its end half a second later.
+void addGhostRepair(SkeletonFile& file, const std::string& slot, float repairedAt = 0.5f, float breakingAt = 2.5f)
 {
     file.addEvent("Repaired");
     file.addEvent("Breaking");
     file.color("Broken", slot, {{0.0f, kFaint}, {1.0f, "ffffff22"}, {2.0f, kFaint}});
-    file.color("Repair", slot, {{0.0f, kFaint}, {0.5f, kShown}, {2.5f, kShown}, {3.0f, kFaint}});
-    file.event("Repair", "Repaired", 0.5f);
-    file.event("Repair", "Breaking", 2.5f);
+    file.color("Repair", slot, {{0.0f, kFaint}, {repairedAt, kShown}, {breakingAt, kShown}, {breakingAt + 0.5f, kFaint}});
+    file.event("Repair", "Repaired", repairedAt);
+    file.event("Repair", "Breaking", breakingAt);
 }
+
+// The lift firms up slowly: a bridge mended by the same light has faded again before the cabin
+// rises through where it hung, and the cabin holds long enough for a ride up and a step off.
+constexpr float kLiftRepairedAt = 3.0f;
+constexpr float kLiftBreakingAt = 6.0f;
 
 bool writeBridgePhantom(const std::string& root)
 {
@@ -93,7 +99,7 @@ bool writeLiftPhantom(const std::string& root)
     cabinFile.addBone("root", "", 0.0f, 0.0f);
     cabinFile.addSlot("cabin", "root", "cabin");
     cabinFile.addRegion("cabin", "cabin", cabin, 0.0f, 36.0f, 96.0f, 72.0f);
-    addGhostRepair(cabinFile, "cabin");
+    addGhostRepair(cabinFile, "cabin", kLiftRepairedAt, kLiftBreakingAt);
 
     Canvas pile(24, 256);
     pile.fillRect(4.0f, 0.0f, 16.0f, 256.0f, kIron);
@@ -103,7 +109,7 @@ bool writeLiftPhantom(const std::string& root)
     pileFile.addBone("root", "", 0.0f, 0.0f);
     pileFile.addSlot("pile", "root", "pile");
     pileFile.addRegion("pile", "pile", pile, 0.0f, 128.0f, 24.0f, 256.0f);
-    addGhostRepair(pileFile, "pile");
+    addGhostRepair(pileFile, "pile", kLiftRepairedAt, kLiftBreakingAt);
     return cabinFile.write(root + "/world/animations/LiftPhantomCabin") &&
            pileFile.write(root + "/world/animations/LiftPhantomPile");
 }

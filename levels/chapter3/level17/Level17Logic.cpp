@@ -171,7 +171,9 @@ void Level17Logic::setupMechanisms()
 	LiftPhantom* lift = findNamed<LiftPhantom>("LiftPhantom");
 	if (auto* lever = findNamed<Lever>("LiftLever"))
 	{
-		lever->setOff();
+		// A continue brings the lever back as it was kept, and the lift's motor with it.
+		if (!isContinued())
+			lever->setOff();
 		lever->onTurnedOn = [lift]() {
 			if (lift)
 				lift->motorState = 0;

@@ -229,20 +229,27 @@ TEST(RepairablesTest, MissingPartsLeaveTheObjectInert)
 	}
 }
 
+#include "app/services/ContentMiss.h"
+#include "app/services/PlayReport.h"
 #include "objects/repairables/LiftPhantom.h"
+#include "support/PlayReportProbe.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
-/// A lift: a pile (main body) and a cabin on a prismatic joint whose motor the scene enables.
-SceneBuilder liftScene()
+/// A lift: a pile (main body) and a cabin on a prismatic joint whose motor the scene enables; the
+/// cabin's floor crushes unless told otherwise.
+SceneBuilder liftScene(bool crushing = true)
 {
 	SceneBuilder scene;
 	scene.setGravity(b2Vec2(0.0f, -10.0f));
 	const int pile = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "LiftPhantom", 12, "Lift");
 	const int cabin = addObjectBody(scene, 2, b2Vec2(0.0f, 3.0f), "LiftPhantom", 12, "Cabin", "LiftCabinBody");
-	scene.addBox(cabin, 1.0f, 0.2f);
+	SceneBuilder::setBoolProperty(scene.addBox(cabin, 1.0f, 0.2f), "DamageFixture", crushing);
 	Json::Value& joint = scene.addJoint("prismatic", pile, cabin);
 	joint["name"] = "LiftPileJoint";
 	SceneBuilder::setVector(joint, "localAxisA", b2Vec2(0.0f, 1.0f));
@@ -310,6 +317,22 @@ TEST(LiftPhantomTest, CabinHoldsOnlyWhileAskedAndMended)
 	EXPECT_EQ(lift->getState(), 0);
 	EXPECT_EQ(lift->motorState, 1);
 	EXPECT_EQ(level.started("REPAIR_OBJECT"), 2);
+}
+
+TEST(LiftPhantomTest, ALiftWhoseCabinCannotCrushIsAContentMiss)
+{
+	for (const bool crushing : {true, false})
+	{
+		PlayReportProbe report(crushing ? "liftcrushing" : "liftharmless");
+		Level level(liftScene(crushing));
+		ASSERT_NE(level.find<LiftPhantom>("Lift"), nullptr);
+		const std::vector<std::string> misses = PlayReport::get().getMisses();
+		EXPECT_EQ(misses.size(), crushing ? 0u : 1u) << (crushing ? "a crushing cabin" : "a harmless cabin");
+		if (!crushing && !misses.empty())
+		{
+			EXPECT_NE(misses.front().find(ContentMiss::kFixtureFlag), std::string::npos) << misses.front();
+		}
+	}
 }
 
 TEST(LiftPhantomTest, FallingCabinCrushesOnlyAStandingPlayerBelowIt)

@@ -4,16 +4,23 @@
 #include "objects/bridges/BridgePhantom.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/lifts/CartLift.h"
+#include "objects/repairables/LiftPhantom.h"
 #include "objects/setpieces/Home.h"
 #include "objects/setpieces/OtherStatue.h"
 #include "player/Player.h"
+#include "world/movement/BodyMovementController.h"
+#include "world/objects/BaseWorldObject.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_prismatic_joint.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -30,14 +37,25 @@ protected:
 		const b2Vec2 at = logic->getPlayer()->getMainBody()->GetPosition();
 		return std::atan2(at.y, at.x) * 180.0f / 3.14159265f;
 	}
+
+	/// How high over the planet's ground the hero stands when he stands on that body; 0 otherwise.
+	static float standingOn(Player* player, const b2Body* body)
+	{
+		const BodyMovementController* movement = player->getMovementController();
+		if (!movement || !movement->hitBelow || !movement->groundFixture || movement->groundFixture->GetBody() != body)
+			return 0.0f;
+		return player->getMainBody()->GetPosition().Length() - kPlanetRadius;
+	}
+
+	static constexpr float kPlanetRadius = 16.0f;
 };
 } // namespace level17playthrough
 
 using namespace level17playthrough;
 
 // The recorded keys wait out the church's fall, climb the steps to the ledge, raise the light
-// over the chasm and run across the phantom bridge while it holds, drop from the far ledge, turn
-// the phantom lift's lever, ride the cart lift up beside the cart, which rolls out onto the top
+// over the chasm and run across the phantom bridge while it holds, drop from the far ledge, ride
+// the cart lift up beside the cart, which rolls out onto the top
 // station's track when the upper door goes down (the blocker rises behind it) and back against
 // the blocker; the hero takes hold of it with the Action held and pushes it up into the statue's
 // holder, which smashes the statue, then jumps over the cart and drops down to the Home, whose
@@ -82,9 +100,87 @@ TEST_F(Level17PlayThrough, FromTheFallenChurchOverThePhantomBridgeToTheHome)
 	EXPECT_TRUE(logic->isMusicStarted()) << "the mended bridge starts the music";
 	EXPECT_TRUE(statue->isCrashed()) << "the cart smashed the statue";
 	EXPECT_TRUE(logic->isCarBlockerUsed()) << "the blocker rose behind the cart on the track";
-	expectUsed({"LiftLever", "LiftButton", "CartLift", "Cart", "Home"});
+	expectUsed({"LiftButton", "CartLift", "Cart", "Home"});
 	expectCheckpoints(2);
 	expectNoDeaths();
 	expectUnhurt();
 	expectLevelEnd("level18", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)));
+}
+
+// The other way over the chasm: the hero walks off the near ledge into it, turns the phantom
+// lift's lever on on its floor, steps onto the cabin resting against the far ledge's wall and
+// raises the light. The lift mends after the bridge the same light reached has faded again, and
+// takes him up over the far ledge's top; he steps off before it breaks and drops, and goes on to
+// the Home as the main recording does.
+TEST_F(Level17PlayThrough, OutOfTheChasmByThePhantomLiftToTheHome)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	Player* player = find<Player>("Player");
+	auto* lift = find<LiftPhantom>("LiftPhantom");
+	auto* ledge = find<BaseWorldObject>("ChasmFarLedge");
+	ASSERT_TRUE(player && player->getMainBody() && lift && lift->getCabinBody() && ledge && ledge->getMainBody());
+	float onCabin = 0.0f;
+	float onLedge = 0.0f;
+	ASSERT_TRUE(play("level17_chasm_lift.txt",
+	                 [&]() {
+		                 onCabin = std::max(onCabin, standingOn(player, lift->getCabinBody()));
+		                 onLedge = std::max(onLedge, standingOn(player, ledge->getMainBody()));
+		                 return level->isCompleted();
+	                 },
+	                 60 * 25));
+	EXPECT_GT(onLedge, 0.0f) << "the hero never stood on the far ledge";
+	EXPECT_GT(onCabin, onLedge) << "the cabin never took the hero up over the far ledge's top";
+	EXPECT_EQ(saved("LiftPhantom")["MotorState"], 0) << "the lever holds the lift's motor";
+	expectUsed({"LiftLever", "LiftPhantom", "LiftButton", "CartLift", "Cart", "Home"});
+	expectCheckpoints(2);
+	expectUnhurt();
+	expectLevelEnd("level18", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)));
+}
+
+// With the lever on, a hero who raises the light beside the phantom lift and walks in under the
+// risen cabin is crushed when it breaks and drops.
+TEST_F(Level17PlayThrough, TheBreakingPhantomLiftCrushesAHeroUnderIt)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level17_chasm_crush.txt", [&]() { return !reported("deaths", "kind").empty(); }, 60 * 10));
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Squashed"});
+	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"LiftPhantom"});
+}
+
+// Without the light nothing in the chasm takes the hero out: with the lift's lever on he walks,
+// jumps and acts against either wall for a minute each, the cabin stays down and he never
+// stands on a ledge again.
+TEST_F(Level17PlayThrough, WithoutTheLightTheChasmKeepsTheHero)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	LevelInfo* level = _row->getLevelInfo();
+	Player* player = find<Player>("Player");
+	auto* lift = find<LiftPhantom>("LiftPhantom");
+	auto* nearLedge = find<BaseWorldObject>("ChasmNearLedge");
+	auto* farLedge = find<BaseWorldObject>("ChasmFarLedge");
+	ASSERT_TRUE(player && player->getMainBody() && lift && lift->getPileJoint() && nearLedge && farLedge);
+	bool inChasm = false;
+	bool outAgain = false;
+	float cabinRise = 0.0f;
+	ASSERT_TRUE(play("level17_chasm_walk.txt",
+	                 [&]() {
+		                 // Down between the ledges, on the chasm's floor or the cabin.
+		                 const float polar = heroPolar(logic);
+		                 inChasm = inChasm || (polar > 104.0f && polar < 120.0f &&
+		                                       player->getMainBody()->GetPosition().Length() - kPlanetRadius < 1.5f);
+		                 outAgain = outAgain || (inChasm && (standingOn(player, nearLedge->getMainBody()) > 0.0f ||
+		                                                     standingOn(player, farLedge->getMainBody()) > 0.0f));
+		                 cabinRise = std::max(cabinRise, lift->getPileJoint()->GetJointTranslation());
+		                 return level->isCompleted();
+	                 },
+	                 0));
+	EXPECT_TRUE(inChasm) << "the hero never came down into the chasm";
+	EXPECT_FALSE(outAgain) << "the hero climbed out of the chasm without the light";
+	EXPECT_LT(cabinRise, 0.05f) << "the phantom lift rose unmended";
+	EXPECT_EQ(saved("LiftPhantom")["MotorState"], 0) << "the lever was turned on";
+	expectUsed({"LiftLever"});
+	EXPECT_FALSE(level->isCompleted());
 }
