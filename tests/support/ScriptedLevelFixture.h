@@ -281,6 +281,13 @@ protected:
 		return found;
 	}
 
+	/// Whether this level's report names the class among those that hurt the hero.
+	bool hurtBy(const std::string& attacker) const
+	{
+		const std::vector<std::string> classes = reported("hurtBy", "class");
+		return std::find(classes.begin(), classes.end(), attacker) != classes.end();
+	}
+
 	/// Whether the game fills this section of the report at all in this run, in any level. The
 	/// sources of used objects, hurts, checkpoints and deaths are wired into the game one by one:
 	/// the assertions that need one to say something wait until it does.

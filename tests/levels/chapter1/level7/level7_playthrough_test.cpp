@@ -27,11 +27,6 @@ class Level7PlayThrough : public ScriptedLevelFixture<Level7Logic>
 protected:
 	Level7PlayThrough() : ScriptedLevelFixture(6, "level7.xml", "lvl7.json") {}
 
-	bool hurtBy(const std::string& attacker) const
-	{
-		const std::vector<std::string> classes = reported("hurtBy", "class");
-		return std::find(classes.begin(), classes.end(), attacker) != classes.end();
-	}
 
 	/// Plays a recording of the whole fight until the level is passed (half a minute past its last
 	/// key at most). QM_LEVEL7_TRACE=n prints the fight every n frames while re-recording.

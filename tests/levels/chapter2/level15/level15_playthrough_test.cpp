@@ -184,6 +184,5 @@ TEST_F(Level15PlayThrough, ThePriestStrikesAHeroBeforeIt)
 	Level15Logic* logic = playRecording("level15_priest_blow.txt", 60 * 6);
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Priest"), hurtBy.end()) << "the priest never hurt the hero";
+	EXPECT_TRUE(hurtBy("Priest")) << "the priest never hurt the hero";
 }

@@ -146,8 +146,7 @@ protected:
 		openStore();
 		ASSERT_NE(build(), nullptr);
 		ASSERT_TRUE(play(recording, [&]() { return !reported("deaths", "kind").empty(); }, 60 * 60));
-		const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-		EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), attacker), hurtBy.end()) << attacker << " did not bite";
+		EXPECT_TRUE(hurtBy(attacker)) << attacker << " did not bite";
 	}
 };
 

@@ -119,11 +119,6 @@ protected:
 		}
 	}
 
-	bool hurtBy(const std::string& creatureClass) const
-	{
-		const std::vector<std::string> by = reported("hurtBy", "class");
-		return std::find(by.begin(), by.end(), creatureClass) != by.end();
-	}
 };
 } // namespace level18playthrough
 

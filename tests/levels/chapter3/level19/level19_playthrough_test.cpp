@@ -81,8 +81,7 @@ TEST_F(Level19PlayThrough, TheCeilingCrushesAHeroWhoWaitsUnderIt)
 {
 	ASSERT_NE(build(), nullptr);
 	ASSERT_TRUE(play("level19_crushed.txt", [&]() { return !reported("deaths", "kind").empty(); }, 60 * 12));
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "DeadlyCeiling"), hurtBy.end()) << "the ceiling did not hurt";
+	EXPECT_TRUE(hurtBy("DeadlyCeiling")) << "the ceiling did not hurt";
 	EXPECT_FALSE(reported("deaths", "kind").empty()) << "the hero outlived the ceiling";
 }
 
@@ -91,7 +90,6 @@ TEST_F(Level19PlayThrough, TheSpiderBitesAHeroBetweenItAndTheBell)
 {
 	ASSERT_NE(build(), nullptr);
 	ASSERT_TRUE(play("level19_bitten.txt", [&]() { return !reported("deaths", "kind").empty(); }, 60 * 15));
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Spider"), hurtBy.end()) << "the spider did not bite";
+	EXPECT_TRUE(hurtBy("Spider")) << "the spider did not bite";
 }
 

@@ -84,8 +84,7 @@ protected:
 		const int every = trace ? std::max(1, std::atoi(trace)) : 0;
 		int frame = 0;
 		auto struck = [&]() {
-			const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-			return std::find(hurtBy.begin(), hurtBy.end(), creature) != hurtBy.end();
+			return hurtBy(creature);
 		};
 		ASSERT_TRUE(play(recording,
 		                 [&]() {

@@ -187,8 +187,7 @@ TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKe
 	                          watch));
 	EXPECT_GE(bombsThrown, 1) << "the Other threw a bomb";
 	EXPECT_EQ(bombsLit, 0) << "the light stayed out of the way of that blast";
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossOtherBomb"), hurtBy.end()) << "a bomb's blast";
+	EXPECT_TRUE(hurtBy("BossOtherBomb")) << "a bomb's blast";
 	EXPECT_FLOAT_EQ(saved(other)["Life"].asFloat(), fullLife) << "the fight begins again";
 
 	// The three phases and the finale.

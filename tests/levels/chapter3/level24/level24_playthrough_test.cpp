@@ -100,8 +100,7 @@ TEST_F(Level24PlayThrough, TurnedBackTheHeroIsLashedByTheFlyMonster)
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	int frame = 0;
 	auto lashed = [this]() {
-		const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-		return std::find(hurtBy.begin(), hurtBy.end(), "FlyMonster") != hurtBy.end();
+		return hurtBy("FlyMonster");
 	};
 	ASSERT_TRUE(play("level24_fly_playthrough.txt",
 	                 [&]() {
@@ -132,8 +131,7 @@ TEST_F(Level24PlayThrough, BeyondTheGateTheFastHeadlessStrikesAHeroWhoWaits)
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	int frame = 0;
 	auto struck = [this]() {
-		const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-		return std::find(hurtBy.begin(), hurtBy.end(), "HeadlessFast") != hurtBy.end();
+		return hurtBy("HeadlessFast");
 	};
 	ASSERT_TRUE(play("level24_headless_playthrough.txt",
 	                 [&]() {

@@ -257,8 +257,7 @@ TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
 	     {"level25_spikes_playthrough.txt", [&]() { return struckDown(logic, 2); }}},
 	    watch));
 	EXPECT_TRUE(spikesRose) << "she stamped her spikes up";
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossPrincessSpikes"), hurtBy.end()) << "her spikes";
+	EXPECT_TRUE(hurtBy("BossPrincessSpikes")) << "her spikes";
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 	ASSERT_TRUE(playStretches(logic,
 	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
@@ -280,8 +279,7 @@ TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
 	                           {"level25_comet_playthrough.txt", [&]() { return struckDown(logic, 2); }}},
 	                          [](const char*) {}));
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "BossPrincessComet"), hurtBy.end()) << "her comet";
+	EXPECT_TRUE(hurtBy("BossPrincessComet")) << "her comet";
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 }
 
@@ -342,8 +340,7 @@ TEST_F(Level25PlayThrough, HerTouchBurnsTheHeroInHerPrincessPhase)
 	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
 	                           {"level25_touch_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
 	                          [](const char*) {}));
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Princess"), hurtBy.end()) << "her touch";
+	EXPECT_TRUE(hurtBy("Princess")) << "her touch";
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 }
 
