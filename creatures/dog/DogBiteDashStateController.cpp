@@ -26,7 +26,10 @@ void DogBiteDashStateController::enter()
 	play("BiteDash", false);
 	onEvent([this](const std::string& name) {
 		if (name == "attack_start")
+		{
 			_attacking = true;
+			owner->biteWhatTheJawsHold();
+		}
 		else if (name == "attack_end")
 			_attacking = false;
 		else if (name == "move_start")

@@ -130,30 +130,6 @@ void headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& 
 	emitterAt(scene, level, name + "Parts", polar, 1.0f);
 }
 
-void fastHeadless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	// It faces the hero coming from the landing and wakes when he is near; its swing reaches
-	// further than the 1.9 m inside which it dashes past him, so it strikes before it dashes. One
-	// blow fells it.
-	const int body = scene.onSurface(name, "HeadlessFast", level.next("HeadlessFast"), polar, 0.95f,
-	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"RIGHT\", \"Life\": 0.5, "
-	                                 "\"MinDistanceToStand\": 6.0, \"MinDistanceToFollowPlayer\": 8.0, "
-	                                 "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}",
-	                                 b2_dynamicBody);
-	scene.body(body)->SetFixedRotation(true);
-	b2Fixture* main = scene.box(body, 0.35f, 0.9f, false, "Main");
-	main->SetFriction(0.0f);
-	scene.flag(main, "Damageable");
-	// The hand's blade is long: its swing reaches the hero where the headless stops to strike.
-	const int weapon = scene.part(body, "DamageBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-	scene.flag(scene.box(weapon, 1.0f, 0.2f, true, "Weapon"), "DamageFixture");
-	level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit",
-	               "HeadlessFastImage");
-	emitterAt(scene, level, name + "BloodHit", polar, 1.0f);
-	emitterAt(scene, level, name + "BloodDead", polar, 1.0f);
-	emitterAt(scene, level, name + "Parts", polar, 1.0f);
-}
-
 void dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	// It faces the hero coming from the landing, stands up when he is near, barks and bites from
@@ -192,7 +168,14 @@ void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("EnterCaveEvent2", "EventBody", 172.0f);
 	dog(scene, level, "Dog2", 184.0f);
 	headless(scene, level, "Headless3", 196.0f);
-	fastHeadless(scene, level, "HeadlessFast1", 222.0f);
+	// It faces the hero coming from the landing and wakes when he is near; its swing reaches
+	// further than the 1.9 m inside which it dashes past him, so it strikes before it dashes. One
+	// blow fells it.
+	level.fastHeadless("HeadlessFast1", 222.0f,
+	                   "{\"InitialState\": \"SIT\", \"Direction\": \"RIGHT\", \"Life\": 0.5, "
+	                   "\"MinDistanceToStand\": 6.0, \"MinDistanceToFollowPlayer\": 8.0, "
+	                   "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}",
+	                   1.0f);
 	level.zone("MonstersAchiEventBody", "EventBody", 240.0f);
 }
 

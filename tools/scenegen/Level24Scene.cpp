@@ -119,24 +119,6 @@ void level24CreatureWeapon(SceneWriter& scene, int body, const std::string& part
 	scene.flag(blade, "DamageFixture");
 }
 
-/// Beyond the gate, facing the hero who comes through it. It stands up only once he is through,
-/// not while he waits at the gate for the spider; its hand's blade reaches past the range it
-/// dashes in, so it strikes before it dashes, and one blow fells it.
-void level24HeadlessFast(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
-{
-	const std::string name = "HeadlessFast1";
-	const int body = level24Creature(scene, level, name, "HeadlessFast", polar, 0.35f, 0.9f,
-	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 0.5, "
-	                                 "\"MinDistanceToStand\": 4.0, \"MinDistanceToFollowPlayer\": 8.0, "
-	                                 "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}");
-	const int weapon = scene.part(body, "DamageBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
-	scene.flag(scene.box(weapon, 1.0f, 0.2f, true, "Weapon"), "DamageFixture");
-	level.skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit",
-	               "HeadlessFastImage");
-	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
-		level24Emitter(level, name + suffix, polar);
-}
-
 void level24FlyMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 {
 	const std::string name = "FlyMonster1";
@@ -212,7 +194,14 @@ bool writeLevel24Scene(const std::string& path)
 	level24Other(scene, level);
 	level24ArmorMonster(scene, level, "ArmorMonster1", 140.0f);
 	level24ArmorMonster(scene, level, "ArmorMonster2", 160.0f);
-	level24HeadlessFast(scene, level, kLevel24GatePolar - 15.0f);
+	// Beyond the gate, facing the hero who comes through it. It stands up only once he is through,
+	// not while he waits at the gate for the spider; its hand's blade reaches past the range it
+	// dashes in, so it strikes before it dashes, and one blow fells it.
+	level.fastHeadless("HeadlessFast1", kLevel24GatePolar - 15.0f,
+	                   "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 0.5, "
+	                   "\"MinDistanceToStand\": 4.0, \"MinDistanceToFollowPlayer\": 8.0, "
+	                   "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}",
+	                   0.2f);
 	// Just behind the start, out of its waking reach of the hero who goes right: one who turns
 	// back left wakes it.
 	level24FlyMonster(scene, level, 113.0f);

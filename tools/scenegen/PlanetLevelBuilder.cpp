@@ -297,3 +297,24 @@ void PlanetLevelBuilder::spiderMarker(int spider, const std::string& typeName, c
 	if (!custom.empty())
 		_scene.text(marker, "CustomProperty", custom);
 }
+
+int PlanetLevelBuilder::fastHeadless(const std::string& name, float polar, const std::string& custom,
+                                     float emitterLift)
+{
+	const int body = _scene.onSurface(name, "HeadlessFast", next("HeadlessFast"), polar, 0.95f, custom, b2_dynamicBody);
+	_scene.body(body)->SetFixedRotation(true);
+	b2Fixture* main = _scene.box(body, 0.35f, 0.9f, false, "Main");
+	main->SetFriction(0.0f);
+	_scene.flag(main, "Damageable");
+	// The hand's blade is long: its swing reaches the hero where the headless stops to strike.
+	const int weapon = _scene.part(body, "DamageBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
+	_scene.flag(_scene.box(weapon, 1.0f, 0.2f, true, "Weapon"), "DamageFixture");
+	skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit", "HeadlessFastImage");
+	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
+	{
+		const int emitter = _scene.onSurface(name + suffix, "PhysicsParticles", next("PhysicsParticles"), polar,
+		                                     emitterLift);
+		_scene.box(emitter, 0.2f, 0.2f, true);
+	}
+	return body;
+}

@@ -210,6 +210,18 @@ TEST(Dog, OnlyAnOpenBiteHurts)
 	EXPECT_EQ(f.dog->getStateId(), 2) << "one bite, then it stands";
 }
 
+namespace
+{
+/// Whether the player's body lies in the dog's facing (left) jaw.
+bool playerInLeftJaw(DogFixture& f)
+{
+	for (b2Fixture* touched : DamageDamageableContactManager::sensorOverlaps(f.dog->getLeftJawBody()))
+		if (touched->GetBody() == f.level->player->getMainBody())
+			return true;
+	return false;
+}
+} // namespace
+
 // The jaws (sensors, as in the levels) rest on the player before the bite: the touch began
 // harmless, and the bite still lands when it opens.
 TEST(Dog, AStandingBiteHurtsAPlayerAlreadyInItsJaws)
@@ -219,15 +231,30 @@ TEST(Dog, AStandingBiteHurtsAPlayerAlreadyInItsJaws)
 	ASSERT_NE(f.level->player, nullptr);
 	f.level->follow(f.level->player->getSkeleton());
 	f.level->frames(10);
-	bool inJaws = false;
-	for (b2Fixture* touched : DamageDamageableContactManager::sensorOverlaps(f.dog->getLeftJawBody()))
-		inJaws = inJaws || touched->GetBody() == f.level->player->getMainBody();
-	ASSERT_TRUE(inJaws) << "the player stands in the dog's jaws";
+	ASSERT_TRUE(playerInLeftJaw(f)) << "the player stands in the dog's jaws";
 	ASSERT_FALSE(f.level->player->isDead()) << "standing by, the dog does not hurt";
 
 	f.dog->handleEvent(7, nullptr);
 	ASSERT_EQ(f.dog->getStateId(), 6);
 	EXPECT_TRUE(f.level->until([&] { return f.level->player->isDead(); }, 40)) << "the bite lands";
+}
+
+// The same for a lunge that opens with the jaws already on him: pressed against him, the dog
+// cannot carry them onto him afresh.
+TEST(Dog, ADashBiteHurtsAPlayerAlreadyInItsJaws)
+{
+	DogFixture f(R"({"InitialState": "STAND", "Life": 2.0, "WalkSpeed": 2.0, "RunSpeed": 4.0, "DashSpeed": 6.0})",
+	             0.07f, true);
+	ASSERT_NE(f.dog, nullptr);
+	ASSERT_NE(f.level->player, nullptr);
+	f.level->follow(f.level->player->getSkeleton());
+	f.level->frames(10);
+	ASSERT_TRUE(playerInLeftJaw(f)) << "the player stands in the dog's jaws";
+	ASSERT_FALSE(f.level->player->isDead());
+
+	f.dog->handleEvent(8, nullptr);
+	ASSERT_EQ(f.dog->getStateId(), 7);
+	EXPECT_TRUE(f.level->until([&] { return f.level->player->isDead(); }, 60)) << "the lunge lands";
 }
 
 TEST(Dog, ACheckpointRebuildsTheStateByTheLoadTable)

@@ -95,9 +95,9 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_RIGHT_WAY_TRAPS"}, {"LVL12_LEFT_WAY_MONSTERS"});
 }
 
-// The other way, fought through: the recorded keys take the hero left past the first dog, which
-// runs after him and bites him where he stops, so that he starts again at the checkpoint behind it; then they kill the three
-// dogs and three headless with weak blows, walk into the fast headless's swing and start again at
+// The other way, fought through: the recorded keys take the hero left at the first dog, which
+// lunges at him and kills him, so that he starts again at the checkpoint behind it; then they kill the three
+// dogs (each as it lunges) and three headless with weak blows, walk into the fast headless's swing and start again at
 // the checkpoint before it, fell it with a blow as it comes, reach the way's end, which rewards
 // it once, and go round to the church. Recording: level12_monsters_way.txt beside this file.
 TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
