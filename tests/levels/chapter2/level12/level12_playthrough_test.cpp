@@ -113,9 +113,8 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 	EXPECT_TRUE(logic->areFirstMonstersDead());
 	expectHurt({"Dog", "Headless", "HeadlessFast"});
 	// The pack fights back: a dog's bite and the fast headless's swing land before they fall.
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
 	for (const std::string attacker : {"Dog", "HeadlessFast"})
-		EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), attacker), hurtBy.end()) << attacker << " never hurt the hero";
+		EXPECT_TRUE(hurtBy(attacker)) << attacker << " never hurt the hero";
 	EXPECT_EQ(reported("deaths", "kind").size(), 2u) << "the hero died twice, to the first dog and the fast headless";
 	expectCheckpoints(2);
 	EXPECT_FALSE(find<Player>("Player")->isDead());

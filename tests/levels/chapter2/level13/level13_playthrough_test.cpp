@@ -127,8 +127,7 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 	// The church keeps no record.
 	EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
 	EXPECT_EQ(rides, 1) << "the lift took the hero once";
-	const std::vector<std::string> hurtBy = reported("hurtBy", "class");
-	EXPECT_NE(std::find(hurtBy.begin(), hurtBy.end(), "Dog"), hurtBy.end()) << "no dog bit the hero";
+	EXPECT_TRUE(hurtBy("Dog")) << "no dog bit the hero";
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Simple"})
 		<< "the hero died once, to the second dog's standing bite (a dash has a death of its own)";
 	expectHurt({"Dog"});
