@@ -37,6 +37,7 @@ constexpr float kBridgeHalfWidth = 3.0f;
 // ledge's top, so the hero steps down onto it; resting, it is too low to jump out from.
 constexpr float kLiftCabinHalfWidth = 1.0f;
 constexpr float kLiftCabinHalfHeight = 0.15f;
+constexpr float kLiftCageHeight = 1.8f;
 constexpr float kLiftWallGap = 0.1f;
 constexpr float kLiftOverLedge = 0.1f;
 // Fast enough that a rider is up well before the mended cabin breaks again.
@@ -197,8 +198,9 @@ void phantomLift(SceneWriter& scene, PlanetLevelBuilder& level, int farLedge)
 	           "DamageFixture");
 	scene.prismatic(pile, cabin, b2Vec2(0.0f, 1.0f), "LiftPileJoint", 0.0f, travel, kLiftSpeed, 1.0e4f);
 	level.skeleton(pile, "LiftPhantomPile/skeleton", "LiftPileAnimation", travel + 0.6f, 0.6f, "Broken");
-	level.skeleton(cabin, "LiftPhantomCabin/skeleton", "LiftCabinAnimation", 1.8f, 0.7f, "Broken", std::string(),
-	               false);
+	// The cage stands on the cabin's floor, not round it.
+	level.skeleton(cabin, "LiftPhantomCabin/skeleton", "LiftCabinAnimation", kLiftCageHeight, 0.7f, "Broken",
+	               std::string(), false, 0.5f * kLiftCageHeight - kLiftCabinHalfHeight);
 	const int lever = scene.onSurface("LiftLever", "Lever", level.next("Lever"), kLiftLeverPolar, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");

@@ -85,7 +85,8 @@ int PlanetLevelBuilder::dialogZone(const std::string& name, float polar, const s
 }
 
 void PlanetLevelBuilder::skeleton(int body, const std::string& file, const std::string& name, float height,
-                                  float order, const std::string& start, const std::string& typeName, bool standing)
+                                  float order, const std::string& start, const std::string& typeName, bool standing,
+                                  float above)
 {
 	ScenePicture picture(body, "", file, height, order, name);
 	picture.startAnimation = start;
@@ -98,7 +99,7 @@ void PlanetLevelBuilder::skeleton(int body, const std::string& file, const std::
 		const float metresPerUnit = picture.animationScale / kPixelsPerMetre;
 		const float lift = _scene.body(body)->GetPosition().Length() - _scene.planetRadius();
 		picture.skeletonOffset.y =
-			standing ? -lift - bottom * metresPerUnit : -0.5f * (bottom + top) * metresPerUnit;
+			standing ? -lift - bottom * metresPerUnit : above - 0.5f * (bottom + top) * metresPerUnit;
 	}
 	else
 	{

@@ -24,9 +24,10 @@ public:
 	/// A dialog zone: plays its dialog once, stopping the player while it shows.
 	int dialogZone(const std::string& name, float polar, const std::string& dialog);
 	/// A skeleton on the object's body, scaled to height metres. Standing ones have their lowest
-	/// point on the ground; the others (items) are centred on their body.
+	/// point on the ground; the others (items) are centred on their body, raised by above metres.
 	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
-	              const std::string& start, const std::string& typeName = std::string(), bool standing = true);
+	              const std::string& start, const std::string& typeName = std::string(), bool standing = true,
+	              float above = 0.0f);
 	void image(int body, const std::string& file, float height, float order, const std::string& name);
 	/// Where the generated skeletons are: sizes come from their drawings. Set from the scene's
 	/// path (<root>/level_data/<file>).
