@@ -20,8 +20,7 @@ void PriestAttackCloseStateController::enter()
 			attackWindow = true;
 			// The fist may rest on the hero since before the blow: that touch began harmless, and a
 			// touch deals its damage when it begins.
-			b2Body* weapon = owner->getArmBody();
-			DamageDamageableContactManager::strikeWhatItTouches(weapon);
+			DamageDamageableContactManager::strikeWhatItTouches(owner->getArmBody());
 		}
 		else if (name == PriestAnimation::AttackEndEvent)
 		{

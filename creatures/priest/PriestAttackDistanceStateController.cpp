@@ -20,8 +20,7 @@ void PriestAttackDistanceStateController::enter()
 			attackWindow = true;
 			// The crook may rest on the hero since before the blow: that touch began harmless, and a
 			// touch deals its damage when it begins.
-			b2Body* weapon = owner->getCrookBody();
-			DamageDamageableContactManager::strikeWhatItTouches(weapon);
+			DamageDamageableContactManager::strikeWhatItTouches(owner->getCrookBody());
 		}
 		else if (name == PriestAnimation::AttackEndEvent)
 		{

@@ -21,11 +21,6 @@ std::string level11TakesItem(const std::string& type, int id)
 	       "_" + std::to_string(id) + "\", \"Action\": \"Apply\"}]}}";
 }
 
-void level11Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level11Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
@@ -58,7 +53,7 @@ void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The bones the hero breaks out of, and the burst of their break.
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
-	level11Emitter(level, "Act2Crash", 90.0f);
+	level.emitter("Act2Crash", 90.0f);
 	// The three candles the break puts out (the script knows them by their object ids).
 	const std::pair<int, float> candles[] = {{12, 93.0f}, {17, 88.5f}, {22221, 85.5f}};
 	for (const auto& candle : candles)
@@ -222,7 +217,7 @@ void level11Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	const int lift = level.thing("SpineLift", "SpineLift", 15.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level11Emitter(level, "SpineLiftGroundHit", 15.0f);
+	level.emitter("SpineLiftGroundHit", 15.0f);
 	level.lightDeparture(18.0f);
 	level11Cliff(level, "EndCliff", 8.0f);
 }

@@ -22,13 +22,6 @@ constexpr float kLevel12Degrees = 57.2957795f;
 constexpr float kLevel12ShelfPolar = 34.0f;
 constexpr float kLevel12ShelfLift = 3.62f;
 
-/// A particle emitter the script places and fires, lifted above the ground.
-void emitterAt(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift)
-{
-	const int body = scene.onSurface(name, "PhysicsParticles", level.next("PhysicsParticles"), polar, lift);
-	scene.box(body, 0.2f, 0.2f, true);
-}
-
 /// A checkpoint flag standing lift metres above the ground.
 void checkPoint(SceneWriter& scene, PlanetLevelBuilder& level, float polar, float lift)
 {
@@ -61,7 +54,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int appearing = scene.onSurface("PlayerAppearing", "Object", level.next("Object"), 90.0f, kLedgeTop + 0.8f);
 	scene.box(appearing, 0.2f, 0.2f, true);
-	emitterAt(scene, level, "Act2Crash", 90.0f, kLedgeTop + 0.8f);
+	level.emitter("Act2Crash", 90.0f, kLedgeTop + 0.8f);
 	// The opening moves the bones under the hero.
 	const int bones = scene.onSurface("Act2Bones", "Act2Bones", level.next("Act2Bones"), 90.0f, kLedgeTop + 1.0f);
 	scene.box(bones, 0.6f, 1.0f, true);
@@ -95,9 +88,9 @@ void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.ground(scene.box(plank, 0.6f, 0.25f, false), "WOOD");
 		level.image(plank, "textures/objects/machines/door.png", 0.5f, 1.1f, "BridgePlank" + std::to_string(i));
 	}
-	emitterAt(scene, level, "BridgeParticles", 81.0f, kLedgeLift);
+	level.emitter("BridgeParticles", 81.0f, kLedgeLift);
 	raisedZone(scene, level, "OtherEventBody", 81.0f, kLedgeTop);
-	emitterAt(scene, level, "PlayerFallGrassParticles", 81.0f, 0.2f);
+	level.emitter("PlayerFallGrassParticles", 81.0f, 0.2f);
 	// The candles in the grass that the hero's landing puts out (their ids are what the script asks).
 	const float candles[] = {84.0f, 80.0f, 77.0f};
 	for (int i = 0; i < 3; ++i)
@@ -125,9 +118,9 @@ void headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& 
 		scene.flag(scene.box(weapon, 0.2f, 0.2f, true, "Weapon"), "DamageFixture");
 	}
 	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");
-	emitterAt(scene, level, name + "BloodHit", polar, 1.0f);
-	emitterAt(scene, level, name + "BloodDead", polar, 1.0f);
-	emitterAt(scene, level, name + "Parts", polar, 1.0f);
+	level.emitter(name + "BloodHit", polar, 1.0f);
+	level.emitter(name + "BloodDead", polar, 1.0f);
+	level.emitter(name + "Parts", polar, 1.0f);
 }
 
 void dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -153,8 +146,8 @@ void dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name,
 		scene.flag(scene.box(part, 0.3f, 0.15f, true, jaw), "DamageFixture");
 	}
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.0f, 2.0f, "Stay", "Dog");
-	emitterAt(scene, level, name + "BloodHit", polar, 0.6f);
-	emitterAt(scene, level, name + "Parts", polar, 0.6f);
+	level.emitter(name + "BloodHit", polar, 0.6f);
+	level.emitter(name + "Parts", polar, 0.6f);
 }
 
 /// The left way: the first dog and headless near its mouth, then the rest of the pack.
@@ -210,7 +203,7 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int rope = scene.onSurface("TrapRope", "TrapRope", level.next("TrapRope"), 60.0f, 7.6f);
 	scene.box(rope, 0.2f, 0.6f, true);
 	level.skeleton(rope, "TrapRope/skeleton", "TrapRope", 2.0f, 1.2f, "Wait", "TrapRope", false);
-	emitterAt(scene, level, "TrapParticles", 60.0f, 3.3f);
+	level.emitter("TrapParticles", 60.0f, 3.3f);
 
 	const int gate = level.thing("GateExit", "Gate", 52.0f, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
@@ -240,7 +233,7 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 		filter.maskBits = SceneWriter::kPlanetCategory;
 		stone->SetFilterData(filter);
 		level.image(brick, "textures/menu/rock.png", 0.4f, 1.2f, name + "Image");
-		emitterAt(scene, level, "TrapBrick" + std::to_string(i + 1) + "Particles", bricks[i], 0.2f);
+		level.emitter("TrapBrick" + std::to_string(i + 1) + "Particles", bricks[i], 0.2f);
 	}
 }
 

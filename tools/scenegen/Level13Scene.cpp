@@ -21,11 +21,6 @@ const char* const kLevel13ActionSpot = "{\"InteractionObject\": {\"Type\": \"Act
 constexpr float kLevel13FirstWall = -2.0f;
 constexpr float kLevel13SecondWall = -11.0f;
 
-void level13Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level13Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int cliff = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
@@ -60,7 +55,7 @@ void level13Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
-	level13Emitter(level, "Act2Crash", 90.0f);
+	level.emitter("Act2Crash", 90.0f);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	level.zone("MusicEventBody", "EventBody", 84.0f);
@@ -111,8 +106,8 @@ void level13Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 		scene.flag(scene.box(part, 0.3f, 0.15f, true, jaw), "DamageFixture");
 	}
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.0f, 2.0f, "Stay", "Dog");
-	level13Emitter(level, name + "BloodHit", polar);
-	level13Emitter(level, name + "Parts", polar);
+	level.emitter(name + "BloodHit", polar);
+	level.emitter(name + "Parts", polar);
 }
 
 /// A kennel door across the way, low enough to jump: its dog runs up against it.
@@ -123,7 +118,7 @@ void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	const int piece = scene.part(door, "BreakBody", b2Vec2(0.0f, 0.4f), b2_dynamicBody);
 	scene.box(piece, 0.15f, 0.3f, true);
 	level.image(door, "textures/objects/machines/door.png", 1.6f, 1.2f, "BreakableDoor");
-	level13Emitter(level, name + "Particles", polar);
+	level.emitter(name + "Particles", polar);
 }
 
 /// The two dogs, each before its kennel door.
@@ -204,7 +199,7 @@ void level13Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	const int lift = level.thing("SpineLift", "SpineLift", -37.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level13Emitter(level, "SpineLiftGroundHit", -37.0f);
+	level.emitter("SpineLiftGroundHit", -37.0f);
 	level.lightDeparture(-34.0f);
 	level13Cliff(level, "EndCliff", -46.0f);
 }
@@ -220,14 +215,14 @@ bool writeLevel13Scene(const std::string& path)
 	level13Start(scene, level);
 	const std::string firstLighter = level13Lighter(scene, level, "Lighter1", 81.0f);
 	level13Tube(scene, level, "GasTube1", "GasTube", "GasTube/skeleton", 77.0f, std::string(), "Vaping", firstLighter);
-	level13Emitter(level, "GasTubeExplosion", 77.0f);
+	level.emitter("GasTubeExplosion", 77.0f);
 	level13Dogs(scene, level);
 	level13DogPile(scene, level);
 	level13Painter(scene, level);
 	const std::string secondLighter = level13Lighter(scene, level, "Lighter2", -16.0f);
 	level13Tube(scene, level, "LongGasTube", "LongGasTube", "LongGasTube/skeleton", -20.0f, "BombBody", "VapingEmpty",
 	            secondLighter);
-	level13Emitter(level, "LongGasTubeExplosion", -20.0f);
+	level.emitter("LongGasTubeExplosion", -20.0f);
 	level13Church(scene, level);
 	return scene.write(path);
 }

@@ -23,11 +23,6 @@ const char* const kLevel14LarvaParts[] = {"LarvaHead",  "TopMaxilla", "BottomMax
                                           "LarvaBody2", "LarvaBody3", "LarvaBody4",    "LarvaBody5", "LarvaTail1",
                                           "LarvaTail2", "LarvaTail3", "LarvaTail4",    "LarvaHeart"};
 
-void level14Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level14Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int cliff = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
@@ -85,7 +80,7 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
-	level14Emitter(level, "Act2Crash", 90.0f);
+	level.emitter("Act2Crash", 90.0f);
 	// Toward the dead end, a step from where the hero lands.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.5f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
@@ -137,8 +132,8 @@ void level14Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 		scene.flag(scene.box(part, 0.3f, 0.15f, true, jaw), "DamageFixture");
 	}
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.0f, 2.0f, "Stay", "Dog");
-	level14Emitter(level, name + "BloodHit", polar);
-	level14Emitter(level, name + "Parts", polar);
+	level.emitter(name + "BloodHit", polar);
+	level.emitter(name + "Parts", polar);
 }
 
 void level14Headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -156,7 +151,7 @@ void level14Headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 	}
 	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");
 	for (const char* effect : {"BloodHit", "BloodDead", "Parts"})
-		level14Emitter(level, name + effect, polar);
+		level.emitter(name + effect, polar);
 }
 
 /// Right of the start: the zombie, and behind him the cage, its door rising a minute into the
@@ -185,7 +180,7 @@ void level14Shocker(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int shocker = scene.onSurface("Shocker", "Shocker", level.next("Shocker"), 110.0f, 0.6f);
 	scene.flag(scene.box(shocker, 1.0f, 0.6f, true), "DamageFixture");
 	level.skeleton(shocker, "Shocker/skeleton", "Animation", 1.2f, 1.5f, "Off");
-	level14Emitter(level, "Sparks", 110.0f);
+	level.emitter("Sparks", 110.0f);
 	const int lever = scene.onSurface("ShockLever", "Lever", level.next("Lever"), 116.0f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel14ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
@@ -209,7 +204,7 @@ void level14CorpseWall(SceneWriter& scene, PlanetLevelBuilder& level, int lighte
 	scene.flag(corpses, "DamageFixture");
 	scene.flag(corpses, "Damageable");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.0f, 1.5f, "WaitPassive");
-	level14Emitter(level, "CorpseBones", 127.0f);
+	level.emitter("CorpseBones", 127.0f);
 }
 
 /// The pit bridge stands upright across the way and lies down while its button is held; the
@@ -259,7 +254,7 @@ void level14Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	const int lift = level.thing("SpineLift", "SpineLift", 189.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level14Emitter(level, "SpineLiftGroundHit", 189.0f);
+	level.emitter("SpineLiftGroundHit", 189.0f);
 	level.lightDeparture(186.0f);
 	level14Cliff(level, "EndCliff", 196.0f);
 }

@@ -18,11 +18,6 @@ namespace
 constexpr float kLevel15Radius = 20.0f;
 const char* const kLevel15ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
-void level15Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level15Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int cliff = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
@@ -70,7 +65,7 @@ void level15Headless(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 	}
 	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");
 	for (const char* effect : {"BloodHit", "BloodDead", "Parts"})
-		level15Emitter(level, name + effect, polar);
+		level.emitter(name + effect, polar);
 }
 
 /// A plate on a short rail that its motor holds up until someone stands on it; its sloped ends
@@ -147,7 +142,7 @@ void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.lightArrival(90.0f);
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
-	level15Emitter(level, "Act2Crash", 90.0f);
+	level.emitter("Act2Crash", 90.0f);
 	level15Cliff(level, "StartCliff", 84.0f);
 	level15CheckPoint(level, 93.0f);
 }
@@ -182,7 +177,7 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	level15Headless(scene, level, "Headless4", 189.0f);
 	const float resurrections[] = {100.0f, 116.0f, 176.0f, 189.0f, 201.0f, 204.0f};
 	for (int i = 0; i < 6; ++i)
-		level15Emitter(level, "HeadlessResurrectParticles" + std::to_string(i + 1), resurrections[i]);
+		level.emitter("HeadlessResurrectParticles" + std::to_string(i + 1), resurrections[i]);
 	level15Headless(scene, level, "Headless5", 201.0f);
 	level15Headless(scene, level, "Headless6", 204.0f);
 	level.zone("EnterGateEvent", "EventBody", 207.0f);
@@ -197,7 +192,7 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	level.skeleton(priest, "creatures/Priest/skeleton", "Priest", 2.2f, 2.0f, "Stay", "Priest");
 	for (const char* effect : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
-		level15Emitter(level, effect, 213.0f);
+		level.emitter(effect, 213.0f);
 	// The wall of the dead grabs whoever touches it until the priest falls.
 	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 219.0f, 1.5f);
 	scene.flag(scene.box(wall, 0.6f, 1.5f, true), "DamageFixture");
@@ -218,7 +213,7 @@ void level15Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	const int lift = level.thing("SpineLift", "SpineLift", 231.0f, 0.6f, 2.0f, true);
 	level.skeleton(lift, "SpineLift/skeleton", "Animation", 4.0f, 2.2f, "Down");
-	level15Emitter(level, "SpineLiftGroundHit", 231.0f);
+	level.emitter("SpineLiftGroundHit", 231.0f);
 	level.lightDeparture(229.0f);
 	level15Cliff(level, "EndCliff", 239.0f);
 }

@@ -52,11 +52,6 @@ void level16Stand(SceneWriter& scene, int body, float polar, float lift)
 	scene.body(body)->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 0.5f * 3.14159265f);
 }
 
-void level16Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -138,8 +133,8 @@ void boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	level.skeleton(main, "Larva/skeleton", "Larva", 1.5f, 2.0f, "Lie", "Larva");
 	level.larvaEffects(main, parts);
-	level16Emitter(level, "BossLarvaBlood", 50.0f);
-	level16Emitter(level, "BossLarvaHeartBlood", 50.0f);
+	level.emitter("BossLarvaBlood", 50.0f);
+	level.emitter("BossLarvaHeartBlood", 50.0f);
 }
 
 /// A lever the player throws with the Action.
@@ -162,7 +157,7 @@ void floodlightPair(SceneWriter& scene, PlanetLevelBuilder& level, int pair, flo
 		const std::string name = std::string("Floodlight") + n + sides[i];
 		const int light = level.thing(name, "Floodlight", polars[i], 0.4f, 1.0f, true);
 		level.skeleton(light, "scenery/Floodlight/skeleton", "Floodlight", 2.0f, 1.5f, "Wait1");
-		level16Emitter(level, "Sparks" + std::to_string((pair - 1) * 2 + i + 1), polars[i]);
+		level.emitter("Sparks" + std::to_string((pair - 1) * 2 + i + 1), polars[i]);
 		lever(scene, level, std::string("Lever") + n + sides[i], polars[i] + (i == 0 ? 4.0f : -4.0f));
 	}
 	const float middle = 0.5f * (leftPolar + rightPolar);
@@ -192,7 +187,7 @@ void floodlights(SceneWriter& scene, PlanetLevelBuilder& level)
 /// The broods, hidden by the script until the boss brings them, with their blood and bursts.
 void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level16Emitter(level, "SmallLarvaBlood", 40.0f);
+	level.emitter("SmallLarvaBlood", 40.0f);
 	for (int i = 1; i <= 4; ++i)
 	{
 		const std::string n = std::to_string(i);
@@ -213,7 +208,7 @@ void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 			scene.flag(fixture, "DamageFixture");
 		}
 		level.skeleton(main, "creatures/LarvaSmall/skeleton", "LarvaSmall", 0.6f, 2.0f, "Lie", "LarvaSmall");
-		level16Emitter(level, "SmallLarvaFryBlood" + n, 40.0f + i);
+		level.emitter("SmallLarvaFryBlood" + n, 40.0f + i);
 	}
 	for (int i = 1; i <= 6; ++i)
 	{
@@ -224,7 +219,7 @@ void broods(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.flag(scene.box(fly, 0.3f, 0.3f, true), "DamageFixture");
 		level.skeleton(fly, "creatures/LarvaFly/skeleton", "Animation", 0.8f, 2.2f, "Fly", std::string(), false);
 		for (const char* effect : {"LarvaFlyBirthAwake", "LarvaFlyBirth", "LarvaFlyDeath"})
-			level16Emitter(level, effect + n, 30.0f + 2.0f * i);
+			level.emitter(effect + n, 30.0f + 2.0f * i);
 	}
 }
 
@@ -243,7 +238,7 @@ void act2Props(PlanetLevelBuilder& level)
 {
 	const int bones = level.thing("Act2Bones", "Act2Bones", 100.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
-	level16Emitter(level, "Act2Crash", 100.0f);
+	level.emitter("Act2Crash", 100.0f);
 }
 } // namespace
 

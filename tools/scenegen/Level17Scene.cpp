@@ -85,11 +85,6 @@ void onRail(b2Fixture* fixture, int16 group = kRailGroup)
 	fixture->SetFilterData(filter);
 }
 
-void level17Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -131,9 +126,9 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.6f, 0.3f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 0.6f, 1.8f, "Wait");
 	level.particles(bones, "ground_dust.plist", 0.6f, 0.0f, "ShakeParticles");
-	level17Emitter(level, "Act2Crash", 90.0f);
-	level17Emitter(level, "BrokenChurchBreak", 88.0f);
-	level17Emitter(level, "GlassBreak", 88.0f);
+	level.emitter("Act2Crash", 90.0f);
+	level.emitter("BrokenChurchBreak", 88.0f);
+	level.emitter("GlassBreak", 88.0f);
 	level.thing("ChurchCameraPoint", "RadialCameraPoint", 88.0f, 0.2f, 0.2f, true, level17CameraPoint(1));
 	level.thing("ChurchCameraPoint2", "RadialCameraPoint", 80.0f, 0.2f, 0.2f, true, level17CameraPoint(2));
 }
@@ -148,8 +143,8 @@ void graves(PlanetLevelBuilder& level)
 		const int grave = level.thing("ChurchGrave", "Object", 72.0f + 3.0f * i, 0.3f, 0.5f, true);
 		level.image(grave, "textures/objects/scenery/pile.png", 1.0f, -0.5f, "ChurchGraveImage");
 	}
-	level17Emitter(level, "GraveBreathIn", 76.0f);
-	level17Emitter(level, "GraveBreathOut", 76.0f);
+	level.emitter("GraveBreathIn", 76.0f);
+	level.emitter("GraveBreathOut", 76.0f);
 	const int cliff = level.thing("GraveCliff", "Object", 66.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "GraveCliffImage");
 }
@@ -337,7 +332,7 @@ void home(SceneWriter& scene, PlanetLevelBuilder& level)
 	onRail(held);
 	scene.flag(held, "Damageable");
 	level.image(holder, "textures/objects/other_statue_holder.png", 0.8f, 0.9f, "OtherStatueHolderImage");
-	level17Emitter(level, "OtherStatueParticles", statueAt);
+	level.emitter("OtherStatueParticles", statueAt);
 
 	const int house = level.thing("Home", "Home", homeAt, 1.2f, 1.6f, true);
 	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");

@@ -79,11 +79,6 @@ void prismaticButton(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 	level.image(cap, "textures/objects/pusher_body.png", 0.2f, 1.1f, name + "Image");
 }
 
-void level18Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 std::string itemOf(const std::string& typeName)
 {
 	return "{\"InventoryObject\": {\"TypeName\": \"" + typeName + "\", \"InventoryObjectState\": \"InWorld\"}}";
@@ -162,7 +157,7 @@ void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	mechanisms(scene, level, "Left", 104.0f, 2.0f, "BROKEN", true,
 	           level18TakesItems({"SpriteInventoryObject_" + std::to_string(partId),
 	                              "SpriteInventoryObject_" + std::to_string(wrenchId)}));
-	level18Emitter(level, "Sparks", 108.0f);
+	level.emitter("Sparks", 108.0f);
 }
 
 /// The house the puzzle spider is led into: its floor, door, lever, button and slow gates. The

@@ -31,11 +31,6 @@ constexpr float kLevel22PlateauPolar = 34.0f;
 constexpr float kLevel22PlateauTop = 5.1f;
 constexpr float kLevel22CliffTop = 12.0f;
 
-void level22Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -51,7 +46,7 @@ void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
 	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight"})
-		level22Emitter(level, name, 90.0f);
+		level.emitter(name, 90.0f);
 }
 
 /// The catcher's battery lying on the way, the catcher it switches on, the button that then

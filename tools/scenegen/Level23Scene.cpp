@@ -18,11 +18,6 @@ constexpr float kLevel23Degrees = 3.14159265f / 180.0f;
 constexpr float kLevel23PileLean = 3.0f;
 const char* const kLevel23ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
-void level23Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -38,7 +33,7 @@ void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
 	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight"})
-		level23Emitter(level, name, 90.0f);
+		level.emitter(name, 90.0f);
 }
 
 /// The painter, its button and the light wall across the way.
@@ -126,8 +121,8 @@ void level23Headless(SceneWriter& scene, PlanetLevelBuilder& level, int k, float
 	level23Weapon(scene, body, "RightDamageBody");
 	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");
 	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
-		level23Emitter(level, name + suffix, polar);
-	level23Emitter(level, "HeadlessResurrectParticles" + std::to_string(k), polar);
+		level.emitter(name + suffix, polar);
+	level.emitter("HeadlessResurrectParticles" + std::to_string(k), polar);
 }
 
 void level23HeadlessFast(SceneWriter& scene, PlanetLevelBuilder& level, int k, float polar)
@@ -144,7 +139,7 @@ void level23HeadlessFast(SceneWriter& scene, PlanetLevelBuilder& level, int k, f
 	dust.typeName = "Particles";
 	scene.picture(dust);
 	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
-		level23Emitter(level, name + suffix, polar);
+		level.emitter(name + suffix, polar);
 }
 
 void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float polar)
@@ -160,7 +155,7 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 	level23Weapon(scene, body, "RightMaxilla", b2_dynamicBody);
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.1f, 2.0f, "Stay", "Dog");
 	for (const char* suffix : {"BloodHit", "Parts"})
-		level23Emitter(level, name + suffix, polar);
+		level.emitter(name + suffix, polar);
 }
 
 /// The priest in its pen before the corpse wall, and its effect objects. It hunts the hero from
@@ -176,7 +171,7 @@ void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 	level23Weapon(scene, body, "ArmBody");
 	level.skeleton(body, "creatures/Priest/skeleton", "Priest", 2.6f, 2.0f, "Stay", "Priest");
 	for (const char* name : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
-		level23Emitter(level, name, kPriestPolar);
+		level.emitter(name, kPriestPolar);
 	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 262.0f, 1.6f);
 	scene.box(wall, 0.6f, 1.6f, false);
 	// Its corpses reach a little past the wall: a hero who walks up to it while it lives is grabbed.

@@ -24,11 +24,6 @@ constexpr float kLevel24LedgeLift = 3.4f;
 constexpr float kLevel24GatePolar = 53.0f;
 constexpr float kLevel24OtherPolar = 24.0f;
 
-void level24Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level24Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -45,7 +40,7 @@ void level24Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
 	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight"})
-		level24Emitter(level, name, 90.0f);
+		level.emitter(name, 90.0f);
 }
 
 /// A point lift metres over the ground at polar.
@@ -133,7 +128,7 @@ void level24FlyMonster(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 	level.particles(body, "pile_dust.plist", 1.0f, 0.0f, "DustLeft");
 	level.particles(body, "pile_dust.plist", 1.0f, 0.0f, "DustRight");
 	for (const char* suffix : {"HitParticles", "Parts"})
-		level24Emitter(level, name + suffix, polar);
+		level.emitter(name + suffix, polar);
 }
 
 void level24ArmorMonster(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -158,7 +153,7 @@ void level24ArmorMonster(SceneWriter& scene, PlanetLevelBuilder& level, const st
 	scene.picture(strike);
 	for (const char* suffix : {"HitParticles", "AuraDamageParticles", "Parts", "GroundScratchLeft",
 	                           "GroundScratchRight", "StrongGroundHit", "WeakGroundHit"})
-		level24Emitter(level, name + suffix, polar);
+		level.emitter(name + suffix, polar);
 }
 
 /// The Other at the end of the way, the place where the hero meets him, and the camera point.
@@ -174,7 +169,7 @@ void level24Other(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(other, 0.35f, 0.8f, false, "Main");
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
-	level24Emitter(level, "OtherBlood", kLevel24OtherPolar);
+	level.emitter("OtherBlood", kLevel24OtherPolar);
 	// The two flares of the ending: the aura of his death and the portal it opens.
 	level.particles(other, "boss_larva_dead_aura.plist", 2.0f, 0.0f, "DeadAura");
 	level.particles(other, "portal.plist", 2.0f, 0.0f, "FinalAura");

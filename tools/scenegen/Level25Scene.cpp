@@ -24,11 +24,6 @@ b2Vec2 level25Polar(float degrees, float radius)
 	return b2Vec2(radius * std::cos(radians), radius * std::sin(radians));
 }
 
-void level25Emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
-}
-
 void level25Marker(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	level.thing(name, "Object", polar, 0.2f, 0.2f, true);
@@ -61,7 +56,7 @@ std::string level25Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
 	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight",
 	                         "PlayerScreamFall", "PlayerAshesLeft", "PlayerAshesRight"})
-		level25Emitter(level, name, 90.0f);
+		level.emitter(name, 90.0f);
 
 	// The hero's light: it stuns the princess boss, the only time the knife can hurt her.
 	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", 0, 90.0f, 1.0f, std::string(),
@@ -146,7 +141,7 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 			scene.flag(scene.box(scene.part(unborn, fist, b2Vec2(0.0f, 0.0f), b2_kinematicBody), 0.1f, 0.1f, true),
 			           "DamageFixture");
 		for (const char* effect : {"HitParticles", "HardDeathParticles", "Impact"})
-			level25Emitter(level, name + effect, i == 1 ? 240.0f : 300.0f);
+			level.emitter(name + effect, i == 1 ? 240.0f : 300.0f);
 	}
 }
 
@@ -176,14 +171,14 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 	                           "BossPrincessTransformationLeft", "BossPrincessTransformationHead",
 	                           "BossPrincessTransformationRight", "BossPrincessAppearingLeft",
 	                           "BossPrincessAppearingHead", "BossPrincessAppearingRight"})
-		level25Emitter(level, effect, 270.0f);
+		level.emitter(effect, 270.0f);
 
 	const int princess = scene.onSurface("Princess", "Princess", 0, 265.0f, 0.8f, std::string(), b2_dynamicBody);
 	scene.flag(scene.box(princess, 0.3f, 0.75f, false), "DamageFixture");
 	level.skeleton(princess, "creatures/Princess/skeleton", "Animation", 1.6f, 1.5f, "Cry");
 	for (const char* particles : {"AppearingAura", "Appearing", "ToPrincessAura", "Aura", "Disappearing"})
 		level25Particles(scene, princess, particles);
-	level25Emitter(level, "PrincessTeleportingOut", 265.0f);
+	level.emitter("PrincessTeleportingOut", 265.0f);
 
 	const int spikes = scene.object("BossPrincessSpikes", "BossPrincessSpikes", 0,
 	                                level25Polar(270.0f, kLevel25Radius - 5.0f), 0.0f);
@@ -199,7 +194,7 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.flag(scene.box(spike, 1.8f, 0.15f, true, std::string(), std::string(), b2Vec2(-1.9f, 0.0f)),
 		           "DamageFixture");
 	}
-	level25Emitter(level, "SpikesGroundHit", 270.0f);
+	level.emitter("SpikesGroundHit", 270.0f);
 
 	// The comets wait far out in the sky until a wave launches them.
 	for (int i = 1; i <= 11; ++i)
@@ -214,8 +209,8 @@ void level25Boss(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.flag(scene.box(comet, 1.5f, 1.5f, true, std::string(), "BoomFixture"), "DamageFixture");
 		level.image(comet, "textures/objects/boss_princess_comet.png", 1.5f, 3.5f, "Image");
 		level25Particles(scene, comet, "Particles", "boss_princess_comet_trail.plist");
-		level25Emitter(level, name + "BoomParticles", 270.0f);
-		level25Emitter(level, name + "TargetParticles", 270.0f);
+		level.emitter(name + "BoomParticles", 270.0f);
+		level.emitter(name + "TargetParticles", 270.0f);
 	}
 }
 } // namespace

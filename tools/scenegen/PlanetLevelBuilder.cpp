@@ -312,10 +312,13 @@ int PlanetLevelBuilder::fastHeadless(const std::string& name, float polar, const
 	_scene.flag(_scene.box(weapon, 1.0f, 0.2f, true, "Weapon"), "DamageFixture");
 	skeleton(body, "creatures/HeadlessFast/skeleton", "HeadlessFastImage", 2.0f, 2.0f, "Sit", "HeadlessFastImage");
 	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
-	{
-		const int emitter = _scene.onSurface(name + suffix, "PhysicsParticles", next("PhysicsParticles"), polar,
-		                                     emitterLift);
-		_scene.box(emitter, 0.2f, 0.2f, true);
-	}
+		emitter(name + suffix, polar, emitterLift);
+	return body;
+}
+
+int PlanetLevelBuilder::emitter(const std::string& name, float polar, float lift)
+{
+	const int body = _scene.onSurface(name, "PhysicsParticles", next("PhysicsParticles"), polar, lift);
+	_scene.box(body, 0.2f, 0.2f, true);
 	return body;
 }

@@ -71,6 +71,9 @@ public:
 	/// One of a spider's route markers: a box on the ground at polar that the spider walks into.
 	void spiderMarker(int spider, const std::string& typeName, const std::string& name, int objectId, float polar,
 	                  const std::string& custom = std::string());
+	/// A physics-particles emitter a creature or script finds by its name: a small sensor lift
+	/// metres over the ground.
+	int emitter(const std::string& name, float polar, float lift = 0.2f);
 	/// A fast headless standing on the ground, its custom properties given, with a long blade in
 	/// its hand and the three emitters it finds by its name, lifted emitterLift over the ground.
 	int fastHeadless(const std::string& name, float polar, const std::string& custom, float emitterLift);

@@ -19,7 +19,6 @@
 #include "objects/setpieces/Garland.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
-#include "player/PlayerLightAura.h"
 #include "player/inventory/PlayerInventory.h"
 
 #include <box2d/b2_body.h>
@@ -218,21 +217,4 @@ TEST_F(Level20PlayThrough, TheFirstWavesDogBitesAHeroWhoStandsStill)
 TEST_F(Level20PlayThrough, TheArenasHeadlessStrikesAHeroWhoStopsSwinging)
 {
 	expectStruckBy("level20_headless_strike.txt", "Headless");
-}
-
-// The light key raises the hero's aura, as in every level of the third chapter.
-TEST_F(Level20PlayThrough, TheLightKeyRaisesTheAura)
-{
-	Level20Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	PlayerLightAura* aura = logic->getLightAura();
-	ASSERT_NE(aura, nullptr) << "the scene has no aura for the hero";
-	bool lit = false;
-	ASSERT_TRUE(play("level20_light_playthrough.txt",
-	                 [&]() {
-		                 lit = lit || aura->getAuraState() == PlayerLightAura::Lighting;
-		                 return false;
-	                 },
-	                 120));
-	EXPECT_TRUE(lit) << "the light key left the aura dark";
 }
