@@ -204,14 +204,14 @@ TEST_F(CoverageRules, EachGapFailsUnlessListedAndEachListedGapMustStillBeThere)
 	     R"({"misses": [{"level": "level1", "line": "level1 - kItem key", "why": "w"}]})",
 	     {"a report holds \"" + miss + "\""}},
 	    {"a walk that finishes a level, and a play-through that does",
-	     {complete(), report("walker-level1-right.json", R"({"finished": ["level1"]})")},
+	     {complete(), report("walker-level1_right_30.json", R"({"finished": ["level1"]})")},
 	     "{}",
 	     {"a naive walk finishes level1"}},
-	    {"a listed walk", {complete(), report("walker-level2-left.json", R"({"finished": ["level2"]})")},
+	    {"a listed walk", {complete(), report("walker-level2_left_102.json", R"({"finished": ["level2"]})")},
 	     R"({"walker": [{"level": "level2", "why": "the walker finishes it: no gate"}]})",
 	     {}},
 	    {"a walk by design may finish or not",
-	     {complete(), report("walker-Hospital_1-left.json", R"({"finished": ["Hospital 1"]})")},
+	     {complete(), report("walker-Hospital_1_left_54.json", R"({"finished": ["Hospital 1"]})")},
 	     R"({"walker": [{"level": "Hospital 1", "why": "a walk by design: a ward"},
 	                    {"level": "levelAuthors", "why": "a walk by design: the credits"}]})",
 	     {}},
@@ -228,7 +228,7 @@ TEST_F(CoverageRules, EachGapFailsUnlessListedAndEachListedGapMustStillBeThere)
 
 TEST_F(CoverageRules, TheSummaryGivesWhatIsMissingWithTheListedReasons)
 {
-	const PlayCoverage::Report walk = report("walker-level1-left.json", R"({"finished": ["level1"],
+	const PlayCoverage::Report walk = report("walker-level1_left_66.json", R"({"finished": ["level1"],
 		"used": [{"level": "level1", "name": "lever"}], "achievements": ["LVL1_ROSE"]})");
 	const KnownGaps listed = gaps(R"({"objects": [{"level": "level1", "name": "box", "why": "no box yet"}],
 		"walker": [{"level": "level1", "why": "a walk by design"}]})");
@@ -249,7 +249,7 @@ TEST(PlayThroughReports, EveryJsonFileOfTheFolderIsAReportOrAFault)
 	const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "coverage_reports";
 	std::filesystem::remove_all(folder);
 	std::filesystem::create_directories(folder);
-	std::ofstream(folder / "walker-level1-left.json") << R"({"finished": []})";
+	std::ofstream(folder / "walker-level1_left_42.json") << R"({"finished": []})";
 	std::ofstream(folder / "level1.json") << R"({"finished": ["level1"]})";
 	std::ofstream(folder / "cut.json") << R"({"finished": [)";
 	std::ofstream(folder / "notes.txt") << "not a report";

@@ -30,6 +30,7 @@
 #include "platform/steam/SteamInputLocal.h"
 #include "support/FakeStoreClient.h"
 #include "support/RecordingSoundEngine.h"
+#include "support/RecordingWait.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/menu/GameMenuLogic.h"
 #include "world/entities/EntityManager.h"
@@ -140,7 +141,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    campaignLevel13(),
 	    {"level14", "level14_spare_zombie.txt"},
 	    campaignLevel15(),
-	    {"level16", "level16_playthrough.txt", 1u},
+	    {"level16", "level16_playthrough.txt", PlaySeed::get(1u)},
 	    {"Hospital 2", "hospital2_playthrough.txt"},
 	    {"level17", "level17_playthrough.txt"},
 	    {"level18", "level18_dark_trail.txt"},
@@ -184,7 +185,7 @@ CampaignDriver::CampaignDriver()
 		_store->stats[name] = 0;
 	SteamManager::getInstance()->init();
 	SteamManager::getInstance()->update(0.0f);
-	engine::RandomHelper::getEngine().seed(kSeed);
+	engine::RandomHelper::getEngine().seed(playSeed());
 	PlayReport::get().clear();
 	setCurrentSceneInfo(nullptr);
 }
@@ -375,6 +376,7 @@ bool CampaignDriver::playLegUntil(const Leg& leg, const std::function<bool()>& s
 	const std::string path = campaignRecordingPath(leg.recording);
 	if (path.empty() || !_recording->load(path, &error))
 		return fail("no recording " + leg.recording + " " + error);
+	_recording->setWaitJudge(RecordingWait::judge([this]() { return runningLevel(); }));
 	const int limit = _recording->getLastFrame() + static_cast<int>(kCampaignEndSeconds / _frames.getDt());
 	bool stopped = false;
 	while (!(stopped = stop()) && _recording->getFrame() <= limit && runningLevelName() == leg.level)
@@ -394,6 +396,7 @@ bool CampaignDriver::playRecording(const std::string& level, const std::string& 
 	const std::string path = campaignRecordingPath(recording);
 	if (path.empty() || !_recording->load(path, &error))
 		return fail("no recording " + recording + " " + error);
+	_recording->setWaitJudge(RecordingWait::judge([this]() { return runningLevel(); }));
 	// The recording plays while the game stays in the level (its video included), a key it leaves
 	// down held on past its last step, as the level's own play-through holds it.
 	const int limit = _recording->getLastFrame() + static_cast<int>(kCampaignEndSeconds / _frames.getDt());

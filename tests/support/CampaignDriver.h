@@ -2,6 +2,7 @@
 
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
+#include "support/PlaySeed.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +28,9 @@ class CampaignDriver final
 {
 public:
 	/// The seed of the play-throughs' fixture (tests/support/ScriptedLevelFixture.h).
-	static constexpr unsigned kSeed = 20261214u;
+	static constexpr unsigned kSeed = PlaySeed::kShipped;
+	/// The seed this run plays on: kSeed, or QM_SEED's.
+	static unsigned playSeed() { return PlaySeed::get(kSeed); }
 
 	/// One level of the run: the table's name of it and the recording played there (empty: no
 	/// keys, as for the credits, which cannot be skipped).
@@ -42,7 +45,7 @@ public:
 
 	struct Leg
 	{
-		Leg(std::string levelName, std::string recordingName, unsigned levelSeed = kSeed)
+		Leg(std::string levelName, std::string recordingName, unsigned levelSeed = playSeed())
 			: level(std::move(levelName)), recording(std::move(recordingName)), seed(levelSeed)
 		{
 		}

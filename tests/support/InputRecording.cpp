@@ -57,6 +57,8 @@ std::string InputRecording::nameOf(int key)
 bool InputRecording::parse(const std::string& text, std::string* error)
 {
 	_changes.clear();
+	_waits.clear();
+	_missedWaits.clear();
 	_lastFrame = 0;
 	std::istringstream lines(text);
 	std::string line;
@@ -65,6 +67,8 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 		if (error)
 			*error = "line " + std::to_string(number) + ": " + why;
 		_changes.clear();
+		_waits.clear();
+		_lastFrame = 0;
 		return false;
 	};
 	while (std::getline(lines, line))
@@ -79,6 +83,15 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 			if (line.find_first_not_of(" \t\r") == std::string::npos)
 				continue;
 			return fail("no frame");
+		}
+		if (frame >= 0 && line.find(" wait ") != std::string::npos)
+		{
+			std::string why;
+			words >> action;
+			if (action != "wait" || !parseWait(frame, words, &why))
+				return fail(why.empty() ? "expected '<frame> wait <object> <sight>'" : why);
+			_lastFrame = std::max(_lastFrame, frame);
+			continue;
 		}
 		if (!(words >> action >> keyName) || frame < 0)
 			return fail("expected '<frame> down|up|tap <key>'");
@@ -114,6 +127,68 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 	return true;
 }
 
+bool InputRecording::parseWait(int frame, std::istringstream& words, std::string* why)
+{
+	Wait wait;
+	wait.frame = frame;
+	if (!(words >> wait.object >> wait.sight))
+		return false;
+	if (wait.sight == "animation")
+	{
+		if (!(words >> wait.animation))
+			return false;
+	}
+	else if (wait.sight == "near" || wait.sight == "far")
+	{
+		if (!(words >> wait.metres) || wait.metres < 0.0f)
+		{
+			*why = "expected '" + wait.sight + " <metres>'";
+			return false;
+		}
+	}
+	else
+	{
+		*why = "unknown sight " + wait.sight + " (animation, near or far)";
+		return false;
+	}
+	std::string word;
+	if (words >> word)
+	{
+		if (word != "within" || !(words >> wait.within) || wait.within <= 0)
+		{
+			*why = "expected 'within <frames>' after the sight";
+			return false;
+		}
+	}
+	if (_waits.count(frame))
+	{
+		*why = "a second wait at frame " + std::to_string(frame);
+		return false;
+	}
+	_waits[frame] = wait;
+	return true;
+}
+
+bool InputRecording::holdsClock()
+{
+	auto found = _waits.find(_frame);
+	if (found == _waits.end())
+		return false;
+	Wait& wait = found->second;
+	if (wait.waited < 0 || (_judge && _judge(wait)))
+		return false;
+	if (wait.waited >= wait.within)
+	{
+		_missedWaits.push_back("frame " + std::to_string(wait.frame) + ": " + wait.object + " " + wait.sight + " " +
+		                       (wait.sight == "animation" ? wait.animation : std::to_string(wait.metres)));
+		// Its time is out: the clock goes on and does not stop here again.
+		wait.waited = -1;
+		return false;
+	}
+	++wait.waited;
+	return true;
+}
+
 bool InputRecording::load(const std::string& path, std::string* error)
 {
 	std::ifstream file(path);
@@ -130,6 +205,12 @@ bool InputRecording::load(const std::string& path, std::string* error)
 
 void InputRecording::step()
 {
+	if (holdsClock())
+	{
+		for (int key : _held)
+			send(key, KEY_STATE_HELD);
+		return;
+	}
 	auto changes = _changes.find(_frame);
 	if (changes != _changes.end())
 		for (const Change& change : changes->second)

@@ -59,7 +59,7 @@ public:
 	/// Every *.json file of the folder that reads as a report, by file name; a file that does not
 	/// read is a fault of its own.
 	static std::vector<Report> readReports(const std::string& folder, std::vector<std::string>* faults);
-	/// Walks write "walker-<level>-<direction>.json".
+	/// Walks write "walker-<level>_<direction>_<beat>.json" (the beat in frames between taps).
 	static bool isWalkerReport(const std::string& file);
 	/// How the reason of a "walker" entry begins when the level is a walk by design (the
 	/// hospital wards, the credits): such an entry is no gap, and the walk may or may not finish.

@@ -29,7 +29,9 @@
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 #include "support/KnownGaps.h"
+#include "support/PlaySeed.h"
 #include "support/RecordingSoundEngine.h"
+#include "support/RecordingWait.h"
 #include "level/controls/DefaultControllerListener.h"
 #include "level/dialogs/DialogLayer.h"
 #include "text/DialogResource.h"
@@ -75,7 +77,7 @@ protected:
 		// would otherwise decide which rewards this one may give.
 		GameStatistics::destroyInstance();
 		// Replays and fights see the same chances every run.
-		engine::RandomHelper::getEngine().seed(kSeed);
+		engine::RandomHelper::getEngine().seed(playSeed());
 		ControllersManager::init();
 		_sounds = new RecordingSoundEngine();
 		SoundManager::init(_sounds);
@@ -220,6 +222,8 @@ protected:
 		std::string error;
 		if (!recording.load(path, &error))
 			return ::testing::AssertionFailure() << path << ": " << error;
+		// Its waits look at this level as the player sees it.
+		recording.setWaitJudge(RecordingWait::judge([this]() { return _world ? _world->getLevelLogic() : nullptr; }));
 		const int limit = recording.getLastFrame() + extraFrames;
 		// QM_PLAY_TRACE=<n>: where the hero is every n frames, as the campaign run prints it.
 		const int trace = std::getenv("QM_PLAY_TRACE") ? std::atoi(std::getenv("QM_PLAY_TRACE")) : 0;
@@ -243,6 +247,8 @@ protected:
 		const std::string testName = test ? std::string(test->name()) : std::string("run");
 		EXPECT_TRUE(PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + stem + "--" + testName + ".json"));
 		EXPECT_EQ(badLines(), std::vector<std::string>()) << "after " << recordingName;
+		EXPECT_EQ(recording.getMissedWaits(), std::vector<std::string>())
+		    << recordingName << " waited for what never came";
 		return ::testing::AssertionSuccess();
 	}
 
@@ -380,7 +386,10 @@ protected:
 
 	std::string levelName() const { return _row->getLevelInfo()->getName(); }
 
-	static constexpr unsigned kSeed = 20261214u;
+	/// The seed the recordings were made with.
+	static constexpr unsigned kSeed = PlaySeed::kShipped;
+	/// The seed this run plays on: kSeed, or QM_SEED's (tests/support/PlaySeed.h).
+	static unsigned playSeed() { return PlaySeed::get(kSeed); }
 	/// Frames a continued level runs before its records are compared with the checkpoint's: a
 	/// second, so that lights and gates that come back by their animation have settled.
 	static constexpr int kContinueFrames = 60;
@@ -508,7 +517,7 @@ private:
 		const char* home = std::getenv("QUILLMOOR_HOME");
 		const std::string kept = std::string(home ? home : "/tmp") + "/continue_" + record->getSaveName();
 		writeFile(kept, _checkpointCopy);
-		engine::RandomHelper::getEngine().seed(kSeed);
+		engine::RandomHelper::getEngine().seed(playSeed());
 		setCurrentSceneInfo(_row);
 		std::unique_ptr<ResourceLoadManager> loader(_row->createLoadManager());
 		for (int step = 0; step < loader->stepCount(); ++step)

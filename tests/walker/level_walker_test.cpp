@@ -1,13 +1,18 @@
 // The naive walker: a player who holds one direction and keeps pressing jump and action must not
-// finish a level. A level such a walk finishes has a way through that needs no puzzle at all.
+// finish a level, whatever the beat of his presses. A level such a walk finishes has a way through
+// that needs no puzzle at all.
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/services/PlayReport.h"
 #include "input/ControlAction.h"
 #include "level/logic/BaseLevelLogic.h"
+#include "player/Player.h"
 #include "support/KnownGaps.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace levelwalker
@@ -21,12 +26,18 @@ struct WalkCase
 	std::string dialogFile;
 	std::string sceneFile;
 	bool right = true;
+	/// Frames between two taps of the same key.
+	int beat = 0;
 };
 
-// Five minutes of game time at the fixed 60 Hz step; a tap of jump and of action every 0.8 s,
-// half a beat apart so that neither swallows the other.
+// Five minutes of game time at the fixed 60 Hz step; a tap of jump and of action every beat, half
+// a beat apart so that neither swallows the other.
 constexpr int kLevelWalkerFrames = 5 * 60 * 60;
-constexpr int kLevelWalkerBeat = 48;
+// The beats walked: from half a second to 1.7 s, every 0.2 s. A level one beat finishes and the
+// others do not is as open as one they all finish.
+constexpr int kLevelWalkerFirstBeat = 30;
+constexpr int kLevelWalkerLastBeat = 102;
+constexpr int kLevelWalkerBeatStep = 12;
 
 // The level's name as a word for test and file names ("Hospital 1" becomes "Hospital_1").
 std::string walkWord(const std::string& name)
@@ -38,7 +49,7 @@ std::string walkWord(const std::string& name)
 	return word;
 }
 
-// Every row of the level table whose scene the build made, walked right and walked left.
+// Every row of the level table whose scene the build made, walked right and walked left at each beat.
 std::vector<WalkCase> walkCases()
 {
 	std::vector<WalkCase> cases;
@@ -51,23 +62,30 @@ std::vector<WalkCase> walkCases()
 		std::string scene = info->getWorldPath();
 		if (scene.compare(0, folder.size(), folder) == 0)
 			scene = scene.substr(folder.size());
-		for (bool right : {true, false})
-			cases.push_back({info->getId(), info->getName(), info->getDialogXml(), scene, right});
+		for (int beat = kLevelWalkerFirstBeat; beat <= kLevelWalkerLastBeat; beat += kLevelWalkerBeatStep)
+			for (bool right : {true, false})
+				cases.push_back({info->getId(), info->getName(), info->getDialogXml(), scene, right, beat});
 	}
 	// Each walk builds its own table.
 	LevelsInfo::destroyInstance();
 	return cases;
 }
 
-// Named in test output by its level and direction rather than its bytes.
+// Named in test output by its level, direction and beat rather than its bytes.
 void PrintTo(const WalkCase& walk, std::ostream* out)
 {
-	*out << walk.level << (walk.right ? " right" : " left");
+	*out << walk.level << (walk.right ? " right" : " left") << " every " << walk.beat << " frames";
+}
+
+// "Level_12_right_36": also the report's name after "walker-".
+std::string walkName(const WalkCase& walk)
+{
+	return walkWord(walk.level) + (walk.right ? "_right_" : "_left_") + std::to_string(walk.beat);
 }
 
 std::string walkCaseName(const ::testing::TestParamInfo<WalkCase>& info)
 {
-	return walkWord(info.param.level) + (info.param.right ? "_right" : "_left");
+	return walkName(info.param);
 }
 
 // The first key of the action in the current keyboard scheme that a recording can press.
@@ -94,8 +112,8 @@ protected:
 		ScriptedLevelFixture::SetUp();
 	}
 
-	/// The walk as a person's keys: the direction held throughout, jump and action tapped.
-	static std::string recordingText(bool right)
+	/// The walk as a person's keys: the direction held throughout, jump and action tapped each beat.
+	static std::string recordingText(bool right, int beat)
 	{
 		const std::string move = schemeKey(right ? ControlAction::MoveRight : ControlAction::MoveLeft);
 		const std::string jump = schemeKey(ControlAction::Jump);
@@ -104,10 +122,8 @@ protected:
 			return std::string();
 		std::ostringstream text;
 		text << "0 down " << move << "\n"
-		     << kLevelWalkerBeat / 2 << " tap " << jump << " every " << kLevelWalkerBeat << " until "
-		     << kLevelWalkerFrames << "\n"
-		     << kLevelWalkerBeat << " tap " << action << " every " << kLevelWalkerBeat << " until "
-		     << kLevelWalkerFrames << "\n";
+		     << beat / 2 << " tap " << jump << " every " << beat << " until " << kLevelWalkerFrames << "\n"
+		     << beat << " tap " << action << " every " << beat << " until " << kLevelWalkerFrames << "\n";
 		return text.str();
 	}
 };
@@ -118,7 +134,7 @@ TEST_P(LevelWalk, DoesNotFinishTheLevel)
 	BaseLevelLogic* logic = build();
 	ASSERT_NE(logic, nullptr) << walk.level << " did not build";
 
-	const std::string text = recordingText(walk.right);
+	const std::string text = recordingText(walk.right, walk.beat);
 	ASSERT_FALSE(text.empty()) << "the keyboard scheme has no key a recording can press for a move, jump or action";
 	InputRecording recording;
 	std::string error;
@@ -126,18 +142,26 @@ TEST_P(LevelWalk, DoesNotFinishTheLevel)
 
 	LevelInfo* level = _row->getLevelInfo();
 	auto finished = [&]() { return PlayReport::get().isFinished(walk.level) || level->isCompleted(); };
+	// QM_PLAY_TRACE=<n>: where the hero is every n frames (polar angle and height), to see what a
+	// walk skips.
+	const int trace = std::getenv("QM_PLAY_TRACE") ? std::atoi(std::getenv("QM_PLAY_TRACE")) : 0;
 	while (recording.getFrame() < kLevelWalkerFrames && !finished())
 	{
+		Player* hero = trace > 0 && recording.getFrame() % trace == 0 ? logic->getPlayer() : nullptr;
+		if (hero)
+			std::printf("%s f%d hero at %.1f deg, %.2f m, state %d\n", walk.level.c_str(), recording.getFrame(),
+			            std::atan2(hero->getPosition().y, hero->getPosition().x) * 57.2958f,
+			            hero->getPosition().Length(), static_cast<int>(hero->getStateType()));
 		recording.step();
 		_frames.step();
 	}
 
-	const std::string report = std::string(QM_REPORTS_DIR) + "/walker-" + walkWord(walk.level) + "-" +
-	                           (walk.right ? "right" : "left") + ".json";
+	const std::string report = std::string(QM_REPORTS_DIR) + "/walker-" + walkName(walk) + ".json";
 	EXPECT_TRUE(PlayReport::get().write(report)) << "cannot write " << report;
 	if (!KnownGaps::get().find("walker", walk.level, walk.level))
 	{
-		EXPECT_FALSE(finished()) << "walking " << (walk.right ? "right" : "left") << " finished " << walk.level
+		EXPECT_FALSE(finished()) << "walking " << (walk.right ? "right" : "left") << " with a tap every " << walk.beat
+		                         << " frames finished " << walk.level
 		                         << " after " << recording.getFrame() / 60
 		                         << " s; a walk by design or a known fault goes into known_gaps.json's \"walker\"";
 	}

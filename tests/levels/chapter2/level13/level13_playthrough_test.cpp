@@ -87,7 +87,7 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 {
 	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
-	engine::RandomHelper::getEngine().seed(kSeed);
+	engine::RandomHelper::getEngine().seed(playSeed());
 	openStore();
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);

@@ -731,7 +731,7 @@ TEST_F(Level16Script, UnderTheGroundTheLitBeamsMissItsHeadUntilItRises)
 // The brood comes up facing both ways, each skeleton turned the way its larva faces.
 TEST_F(Level16Script, SpawnedSmallLarvaeFaceTheSideTheyWereGiven)
 {
-	engine::RandomHelper::getEngine().seed(kSeed);
+	engine::RandomHelper::getEngine().seed(playSeed());
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	for (int dive = 0; dive < 3; ++dive)

@@ -1,0 +1,83 @@
+// A recording's wait holds its clock until the judge sees the sight, or its time runs out.
+#include "support/InputRecording.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace inputrecordingwait
+{
+TEST(InputRecordingWait, HoldsTheClockUntilTheSightComes)
+{
+	InputRecording recording;
+	std::string error;
+	ASSERT_TRUE(recording.parse("0 down Right\n10 wait Boss animation Tired within 50\n20 up Right\n", &error)) << error;
+	EXPECT_EQ(recording.getLastFrame(), 20);
+	bool seen = false;
+	std::vector<std::string> asked;
+	recording.setWaitJudge([&](const InputRecording::Wait& wait) {
+		asked.push_back(wait.object + " " + wait.sight + " " + wait.animation);
+		return seen;
+	});
+	for (int step = 0; step < 30; ++step)
+		recording.step();
+	// Ten frames to the wait, twenty held there.
+	EXPECT_EQ(recording.getFrame(), 10);
+	ASSERT_FALSE(asked.empty());
+	EXPECT_EQ(asked.front(), "Boss animation Tired");
+	seen = true;
+	recording.step();
+	EXPECT_EQ(recording.getFrame(), 11);
+	EXPECT_TRUE(recording.getMissedWaits().empty());
+}
+
+TEST(InputRecordingWait, ATimedOutWaitLetsTheClockGoOnAndIsNamed)
+{
+	InputRecording recording;
+	ASSERT_TRUE(recording.parse("5 wait FirstDog near 2.5 within 3\n"));
+	recording.setWaitJudge([](const InputRecording::Wait& wait) {
+		EXPECT_FLOAT_EQ(wait.metres, 2.5f);
+		return false;
+	});
+	for (int step = 0; step < 12; ++step)
+		recording.step();
+	// Five frames, three held, then on.
+	EXPECT_EQ(recording.getFrame(), 12 - 3);
+	ASSERT_EQ(recording.getMissedWaits().size(), 1u);
+	EXPECT_EQ(recording.getMissedWaits()[0].rfind("frame 5: FirstDog near", 0), 0u);
+	// Without a judge no sight ever comes: the default time runs out.
+	InputRecording unjudged;
+	ASSERT_TRUE(unjudged.parse("0 wait Other far 4"));
+	for (int step = 0; step < 601; ++step)
+		unjudged.step();
+	EXPECT_EQ(unjudged.getFrame(), 1);
+	EXPECT_EQ(unjudged.getMissedWaits().size(), 1u);
+}
+
+TEST(InputRecordingWait, BadWaitsAreRefusedWithTheirLine)
+{
+	const struct
+	{
+		const char* text;
+		const char* why;
+	} cases[] = {
+	    {"0 tap Space\n3 wait Boss", "line 2"},
+	    {"3 wait Boss smell Blood", "unknown sight smell"},
+	    {"3 wait Boss near", "expected 'near <metres>'"},
+	    {"3 wait Boss far -1", "expected 'far <metres>'"},
+	    {"3 wait Boss animation", "line 1"},
+	    {"3 wait Boss near 2 within 0", "within <frames>"},
+	    {"3 wait Boss near 2 until 9", "within <frames>"},
+	    {"3 wait Boss near 2\n3 wait Dog near 1", "a second wait at frame 3"},
+	};
+	for (const auto& bad : cases)
+	{
+		InputRecording recording;
+		std::string error;
+		EXPECT_FALSE(recording.parse(bad.text, &error)) << bad.text;
+		EXPECT_NE(error.find(bad.why), std::string::npos) << bad.text << " gave: " << error;
+		EXPECT_EQ(recording.getLastFrame(), 0) << bad.text;
+	}
+}
+} // namespace inputrecordingwait
