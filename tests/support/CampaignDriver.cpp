@@ -158,6 +158,10 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 
 CampaignDriver::CampaignDriver()
 {
+	// QM_CAMPAIGN_ONE_SEED=1: the engine is seeded once, as in a player's game, and every level meets
+	// the draws the levels before it left.
+	if (const char* once = std::getenv("QM_CAMPAIGN_ONE_SEED"))
+		reseedEachLevel = std::string(once) == "0";
 	// An empty save folder: the table, the statistics, the settings and every checkpoint go.
 	LevelsInfo::destroyInstance();
 	GameStatistics::destroyInstance();

@@ -105,7 +105,7 @@ public:
 	/// Seeds the random engine afresh whenever a level begins to load, as each level's own
 	/// play-through does, so that each level's recording meets the chances it was made with
 	/// (the draws of the levels before would otherwise decide them). Off: the engine is seeded
-	/// once, when the driver starts.
+	/// once, when the driver starts (QM_CAMPAIGN_ONE_SEED=1 sets it so for a whole test run).
 	bool reseedEachLevel = true;
 	/// Called after every frame of the run (a test's watch on the game).
 	std::function<void()> onFrame;

@@ -33,11 +33,11 @@ struct WalkCase
 // Five minutes of game time at the fixed 60 Hz step; a tap of jump and of action every beat, half
 // a beat apart so that neither swallows the other.
 constexpr int kLevelWalkerFrames = 5 * 60 * 60;
-// The beats walked: from half a second to 1.7 s, every 0.2 s. A level one beat finishes and the
+// The beats walked: from half a second to 1.7 s, every 0.13 s. A level one beat finishes and the
 // others do not is as open as one they all finish.
 constexpr int kLevelWalkerFirstBeat = 30;
 constexpr int kLevelWalkerLastBeat = 102;
-constexpr int kLevelWalkerBeatStep = 12;
+constexpr int kLevelWalkerBeatStep = 8;
 
 // The level's name as a word for test and file names ("Hospital 1" becomes "Hospital_1").
 std::string walkWord(const std::string& name)
@@ -47,6 +47,25 @@ std::string walkWord(const std::string& name)
 		if (!std::isalnum(static_cast<unsigned char>(c)))
 			c = '_';
 	return word;
+}
+
+// The beats to walk: QM_WALK_BEATS=<n>,<n>,... (frames) walks those instead, to look closer at a
+// level between the usual beats.
+std::vector<int> walkBeats()
+{
+	std::vector<int> beats;
+	if (const char* asked = std::getenv("QM_WALK_BEATS"))
+	{
+		std::istringstream list(asked);
+		std::string item;
+		while (std::getline(list, item, ','))
+			if (std::atoi(item.c_str()) > 1)
+				beats.push_back(std::atoi(item.c_str()));
+	}
+	if (beats.empty())
+		for (int beat = kLevelWalkerFirstBeat; beat <= kLevelWalkerLastBeat; beat += kLevelWalkerBeatStep)
+			beats.push_back(beat);
+	return beats;
 }
 
 // Every row of the level table whose scene the build made, walked right and walked left at each beat.
@@ -62,7 +81,7 @@ std::vector<WalkCase> walkCases()
 		std::string scene = info->getWorldPath();
 		if (scene.compare(0, folder.size(), folder) == 0)
 			scene = scene.substr(folder.size());
-		for (int beat = kLevelWalkerFirstBeat; beat <= kLevelWalkerLastBeat; beat += kLevelWalkerBeatStep)
+		for (int beat : walkBeats())
 			for (bool right : {true, false})
 				cases.push_back({info->getId(), info->getName(), info->getDialogXml(), scene, right, beat});
 	}

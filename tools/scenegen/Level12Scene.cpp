@@ -176,8 +176,10 @@ void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
 void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	// The trap's tripwire lies behind the hero's landing, towards the monsters: only a hero who
-	// turns back there before taking the right way brings the trap down onto the button.
-	level.zone("TrapEventBody", "EventBody", 84.0f);
+	// turns back there before taking the right way brings the trap down onto the button. It lies
+	// clear of where getting up from the hard landing carries him back to (82° at most), whatever
+	// he presses meanwhile.
+	level.zone("TrapEventBody", "EventBody", 86.5f);
 	const int shelf = scene.onSurface("TrapShelf", "Object", level.next("Object"), 60.0f, 3.0f);
 	scene.ground(scene.box(shelf, 1.2f, 0.2f, false), "STONE");
 	level.image(shelf, "textures/menu/rock.png", 0.4f, 1.0f, "TrapShelfImage");

@@ -1,6 +1,6 @@
 // Level 23 ("lvl23.json"), in metres and degrees round its planet. The hero comes out of the
-// light at the top (90°) and walks right (clockwise): the painter and its button before the light
-// wall that only its red lets through, the dog pile across the way that the hero pushes over and
+// light at the top (90°) and walks right (clockwise): the painter before the light wall that only
+// its red lets through (its button lies a few steps behind the start), the dog pile across the way that the hero pushes over and
 // that cuts the three ropes as it falls, the place where the Other notices the hero and the portal
 // that ends the level. Behind the start (left of it) lie the sleeping headless, the fast headless,
 // the dogs, and the priest before the corpse wall.
@@ -29,21 +29,25 @@ void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
 	                                 std::string(), b2_kinematicBody);
 	scene.box(aura, 0.2f, 0.2f, true);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 86.0f, 0.3f, 0.6f, true);
+	// On the way to the painter's button: a continue starts with the painter white, as the hero
+	// found it when he passed here.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 95.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
 	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight"})
 		level.emitter(name, 90.0f);
 }
 
-/// The painter, its button and the light wall across the way.
+/// The painter and the light wall across the way, and the painter's button behind the start: a
+/// hero who walks on toward the wall never passes it, so one who keeps pressing the action as he
+/// walks cannot turn the painter red by chance; he must turn back for it.
 void level23Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int painter = scene.onSurface("Painter", "Painter", level.next("Painter"), 81.0f, 1.0f);
 	ScenePicture look(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
 	look.startAnimation = "White";
 	scene.picture(look);
-	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 78.0f, 0.4f);
+	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 102.0f, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel23ActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
 	const int wall = scene.onSurface("RightLightWall", "LightWall", level.next("LightWall"), 74.0f, 2.0f);
