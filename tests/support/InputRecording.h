@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Recorded key presses by frame, replayed through the keyboard manager as the device sends them:

@@ -10,7 +10,9 @@
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 bool RecordingWait::holds(BaseLevelLogic* level, const InputRecording::Wait& wait)
 {
