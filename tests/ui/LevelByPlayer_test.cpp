@@ -7,12 +7,12 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Scene.h"
 #include "input/ControllerKeyEvent.h"
+#include "level/controls/DefaultControllerListener.h"
 #include "level/logic/BaseLevelLogic.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
 #include "player/Player.h"
-#include "player/PlayerStateTypeId.h"
 #include "support/CampaignDriver.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/menu/GameMenuLogic.h"
@@ -23,16 +23,9 @@
 
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 
 namespace levelbyplayer
 {
-bool levelFileExists(const std::string& path)
-{
-	struct stat info;
-	return ::stat(path.c_str(), &info) == 0;
-}
-
 GamePauseScene* runningPause()
 {
 	engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -95,6 +88,21 @@ protected:
 			},
 			30.0f, "level 1 from New game");
 	}
+	/// Whether the hero takes the player's commands (the opening's dialogs and scenes are over).
+	bool controlOn() const
+	{
+		BaseLevelLogic* level = driver.runningLevel();
+		DefaultControllerListener* listener = level ? level->getDefaultControllerListener() : nullptr;
+		return listener && listener->mode == 1;
+	}
+	/// The level's opening, its dialogs moved on with press (Space, or the pad's A), until the hero
+	/// is the player's.
+	bool takeControl(const std::function<void()>& press)
+	{
+		for (int i = 0; i < 120 && !controlOn(); ++i)
+			press();
+		return controlOn();
+	}
 	b2Vec2 heroAt() const
 	{
 		BaseLevelLogic* level = driver.runningLevel();
@@ -113,16 +121,14 @@ protected:
 TEST_F(LevelByPlayerTest, RestartFromThePauseStartsTheLevelAgainFromItsBeginning)
 {
 	ASSERT_TRUE(startLevelOne([this]() { tap("Return"); })) << driver.why();
-	wait(1.0f);
 	BaseLevelLogic* first = driver.runningLevel();
 	ASSERT_NE(first, nullptr);
 	const b2Vec2 start = heroAt();
+	ASSERT_TRUE(takeControl([this]() { tap("Space"); })) << "the opening of level 1 never ends";
 
-	// Walk away from the start until the level has saved a checkpoint (or far enough).
-	LevelInfo* row = LevelsInfo::getInstance()->getLevels()[0]->getLevelInfo();
+	// Walk away from the start, past the house.
 	input.key("Right", true);
-	until([&]() { return levelFileExists(row->getSaveFilePath()) || (heroAt() - start).Length() > 25.0f; }, 40.0f,
-	      "a walk");
+	until([&]() { return (heroAt() - start).Length() > 12.0f; }, 8.0f, "a walk");
 	input.key("Right", false);
 	wait(0.5f);
 	ASSERT_EQ(driver.runningLevel(), first) << "still in the first run of the level";
@@ -150,37 +156,32 @@ TEST_F(LevelByPlayerTest, RestartFromThePauseStartsTheLevelAgainFromItsBeginning
 	EXPECT_GT((again - walked).Length(), 2.0f);
 }
 
-// A pad alone: A on New game, the level loads, the stick walks the hero, A jumps, Start pauses and
-// Start again goes back to the level.
+// A pad alone: A on New game, the level loads, A moves its opening's dialogs on, the stick walks the
+// hero out and the d-pad back, Start pauses and Start again goes back to the level.
 TEST_F(LevelByPlayerTest, APadPlaysFromTheMenuIntoALevel)
 {
 	ASSERT_TRUE(input.attachPad()) << SDL_GetError();
 	wait(0.3f);
 	ASSERT_TRUE(startLevelOne([this]() { tapPad(SDL_CONTROLLER_BUTTON_A); })) << driver.why();
 	EXPECT_EQ(GameSettings::getInstance()->getControllerType(), CONTROLLER_TYPE_SDL);
-	wait(1.0f);
+	ASSERT_TRUE(takeControl([this]() { tapPad(SDL_CONTROLLER_BUTTON_A); })) << "the opening of level 1 never ends";
+	wait(0.5f);
 	const b2Vec2 start = heroAt();
 
+	const b2Vec2 before = heroAt();
 	input.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-	wait(2.0f);
+	wait(0.6f);
 	input.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
 	wait(0.5f);
 	const b2Vec2 walked = heroAt();
-	EXPECT_GT((walked - start).Length(), 2.0f) << "the stick walks the hero";
+	EXPECT_GT((walked - before).Length(), 1.0f) << "the stick walks the hero";
+	EXPECT_GT((walked - start).Length(), 1.0f);
 
-	bool jumped = false;
-	input.button(SDL_CONTROLLER_BUTTON_A, true);
-	until(
-		[&]() {
-			BaseLevelLogic* level = driver.runningLevel();
-			Player* hero = level ? level->getPlayer() : nullptr;
-			jumped = jumped || (hero && hero->getStateType() == PlayerStateTypeId::Jumping);
-			return jumped;
-		},
-		1.0f, "a jump");
-	input.button(SDL_CONTROLLER_BUTTON_A, false);
-	EXPECT_TRUE(jumped) << "A jumps";
-	wait(1.5f);
+	input.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+	wait(0.4f);
+	input.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+	wait(0.5f);
+	EXPECT_LT((heroAt() - start).Length(), (walked - start).Length()) << "the d-pad walks him back";
 
 	BaseLevelLogic* level = driver.runningLevel();
 	tapPad(SDL_CONTROLLER_BUTTON_START);

@@ -51,6 +51,8 @@ protected:
 		LevelsInfo::destroyInstance();
 		LevelsInfo::getInstance()->getStorage()->removeFile();
 		GameSettings* settings = GameSettings::getInstance();
+		// The language folders and fonts, as at the game's start.
+		settings->init();
 		settings->setDebugMode(false);
 		settings->setGameComplite(false);
 		settings->setLanguage(LanguageEn);
