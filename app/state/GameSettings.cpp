@@ -203,6 +203,21 @@ int readInt(const Json::Value& value)
     return 0;
 }
 
+// A volume is a percentage: an edited file's value outside it reads as the nearest bound, so a
+// stray 5000 never plays a bus at fifty times full scale.
+int readVolume(const char* name, const Json::Value& value)
+{
+    if (!value.isNumeric())
+        return readInt(value);
+    const double percent = value.asDouble();
+    if (percent >= 0.0 && percent <= 100.0)
+        return static_cast<int>(percent);
+    const int clamped = percent < 0.0 ? 0 : 100;
+    Logger::getInstance()->log(std::string("GameSettings - ") + name + " " + value.asString() +
+                               " is outside 0 to 100, read as " + std::to_string(clamped));
+    return clamped;
+}
+
 bool readBool(const Json::Value& value)
 {
     if (value.isBool())
@@ -227,11 +242,11 @@ bool GameSettings::load(ObjectState* record)
         return false;
 
     if (state.isMember("_volume"))
-        _volume = readInt(state["_volume"]);
+        _volume = readVolume("_volume", state["_volume"]);
     if (state.isMember("_musicVolume"))
-        _musicVolume = readInt(state["_musicVolume"]);
+        _musicVolume = readVolume("_musicVolume", state["_musicVolume"]);
     if (state.isMember("_effectVolume"))
-        _effectVolume = readInt(state["_effectVolume"]);
+        _effectVolume = readVolume("_effectVolume", state["_effectVolume"]);
     if (state.isMember("_windowMod"))
         setWindowMod(readInt(state["_windowMod"]), false);
     if (state.isMember("_language"))

@@ -8,6 +8,7 @@
 #include "app/state/ObjectState.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/SafeFileWriter.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -56,53 +57,10 @@ bool pathExists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The temporary file lies beside the state file, so the rename never crosses file systems;
-// a crash leaves either the old file or the new one, never half of one.
+// A crash leaves either the old state file or the new one, never half of one.
 bool writeFileReplacing(const std::string& path, const std::string& text, std::string& error)
 {
-    const std::string temporary = path + ".tmp";
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        error = std::strerror(errno);
-        return false;
-    }
-    size_t written = 0;
-    while (written < text.size())
-    {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0)
-    {
-        error = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (StateFileStorage::WriteHook hook = s_writeHook.load(); hook && !hook(temporary))
-    {
-        error = "write interrupted";
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        error = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return engine::SafeFileWriter::write(path, text, &error, s_writeHook.load());
 }
 
 std::string renderDocument(const Json::Value& document)

@@ -1,5 +1,7 @@
 #include "app/store/SteamManager.h"
 
+#include "app/services/Logger.h"
+
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamStatsManager.h"
 #include "engine/base/Director.h"
@@ -72,7 +74,11 @@ void SteamManager::init()
     }
     if (steam::SteamInput::getCurrent() == nullptr)
         steam::SteamInput::setCurrent(steam::SteamInputLocal::getInstance());
-    _client->SetWarningMessageHook([](int /*severity*/, const char* text) { engine::log("%s", text); });
+    // The store's warnings go to the game's own log file as well as to the engine's.
+    _client->SetWarningMessageHook([](int /*severity*/, const char* text) {
+        engine::log("%s", text);
+        Logger::getInstance()->log(text);
+    });
     SteamAchievementsManager::getInstance()->createSteamObject();
     SteamStatsManager::getInstance()->createSteamObject();
     _apps = _client->apps();

@@ -10,7 +10,8 @@ const std::string kRight = "\xE2\x86\x92";
 const std::string kDown = "\xE2\x86\x93";
 } // namespace
 
-// Scheme 1 plays on the arrows, scheme 0 on the letters.
+// Scheme 1 plays on the arrows, scheme 0 on the letters. Each cap names a key the action table
+// binds to its action in that scheme: 15 the strong attack (Z in scheme 1), 16 the weak one (X).
 const std::map<int, std::map<int, std::string>> keyLabelTable = {
 	{0, {{1, kLeft}, {0, "A"}}},
 	{1, {{1, kRight}, {0, "D"}}},
@@ -26,8 +27,8 @@ const std::map<int, std::map<int, std::string>> keyLabelTable = {
 	{11, {{1, kLeft}, {0, "A"}}},
 	{12, {{1, kUp}, {0, "W"}}},
 	{13, {{1, kRight}, {0, "D"}}},
-	{15, {{1, "X"}, {0, "CTRL"}}},
-	{16, {{1, "Z"}, {0, "ALT"}}},
+	{15, {{1, "Z"}, {0, "CTRL"}}},
+	{16, {{1, "X"}, {0, "ALT"}}},
 	{17, {{1, "V"}, {0, "R"}}},
 	{18, {{1, "C"}, {0, "C"}}},
 };

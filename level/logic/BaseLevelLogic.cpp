@@ -535,6 +535,12 @@ void BaseLevelLogic::pause()
 	_pauseScene = pauseScene;
 }
 
+void BaseLevelLogic::leaveFromPause()
+{
+	_pauseScene = nullptr;
+	_paused = false;
+}
+
 void BaseLevelLogic::resumeFromPause()
 {
 	setTimeScale(_savedTimeScale);

@@ -63,6 +63,9 @@ public:
 	bool isContinued() const { return _continued; }
 	/// The pause scene closed: time scale and music volume as they were.
 	virtual void resumeFromPause();
+	/// The pause screen closed on Restart or Exit: the level was stopped and is being left, so the
+	/// time scale stays at the normal speed that stopping set and the scene change runs unslowed.
+	void leaveFromPause();
 	virtual void reservedHook() {}
 	/// Stops the level and loads it again from its start, after this frame.
 	virtual void restartLevel();

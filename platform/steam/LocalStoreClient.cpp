@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/SafeFileWriter.h"
 #include "platform/steam/StoreCallbacks.h"
 
 #include <json/json.h>
@@ -13,14 +14,23 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace steam {
 
 namespace {
 
+engine::SafeFileWriter::BeforeRename s_localStoreWriteHook = nullptr;
+
 std::uint64_t gameIdOf(AppId appId)
 {
     return static_cast<std::uint64_t>(appId);
+}
+
+bool localStorePathExists(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
 }
 
 } // namespace
@@ -264,25 +274,69 @@ const char* LocalStoreClient::GetCurrentGameLanguage()
     return _language.c_str();
 }
 
-void LocalStoreClient::warn(const std::string& text) const
+void LocalStoreClient::SetWarningMessageHook(WarningHook hook)
+{
+    _warningHook = std::move(hook);
+    if (!_warningHook)
+        return;
+    std::vector<std::string> pending;
+    pending.swap(_pendingWarnings);
+    for (const std::string& text : pending)
+        _warningHook(1, text.c_str());
+}
+
+void LocalStoreClient::warn(const std::string& text)
 {
     if (_warningHook)
         _warningHook(1, text.c_str());
+    else
+        _pendingWarnings.push_back(text);
+}
+
+void LocalStoreClient::setWriteHookForTests(engine::SafeFileWriter::BeforeRename hook)
+{
+    s_localStoreWriteHook = hook;
+}
+
+// The store reads its file in Init, before the game installs its warning hook: the line waits for
+// the hook (warn keeps it until then).
+void LocalStoreClient::keepDamagedFileAside(const std::string& reason)
+{
+    std::string aside = _filePath + ".damaged";
+    for (int n = 1; localStorePathExists(aside) && n < 1000; ++n)
+        aside = _filePath + ".damaged." + std::to_string(n);
+    if (!localStorePathExists(aside) && std::rename(_filePath.c_str(), aside.c_str()) == 0)
+    {
+        _damagedCopyPath = aside;
+        warn("LocalStoreClient - store file " + _filePath + " is damaged (" + reason + "): kept as " + aside +
+             ", starting empty");
+        return;
+    }
+    _fileLocked = true;
+    warn("LocalStoreClient - store file " + _filePath + " is damaged (" + reason +
+         ") and cannot be moved aside: it is left as it is and nothing is stored this run");
 }
 
 void LocalStoreClient::loadFile()
 {
+    if (!localStorePathExists(_filePath))
+        return;
     std::ifstream in(_filePath, std::ios::binary);
     if (!in)
+    {
+        keepDamagedFileAside("cannot be opened");
         return;
+    }
     Json::Value root;
     try
     {
         Json::CharReaderBuilder builder;
         std::string errors;
-        if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
+        const bool parsed = Json::parseFromStream(builder, in, &root, &errors);
+        in.close();
+        if (!parsed || !root.isObject())
         {
-            warn("store stats file is not readable, starting empty: " + _filePath);
+            keepDamagedFileAside("not a JSON object");
             return;
         }
         const Json::Value& achievements = root["achievements"];
@@ -308,7 +362,8 @@ void LocalStoreClient::loadFile()
     }
     catch (const std::exception& error)
     {
-        warn(std::string("store stats file is not readable, starting empty: ") + error.what());
+        in.close();
+        keepDamagedFileAside(error.what());
     }
 }
 
@@ -334,17 +389,15 @@ bool LocalStoreClient::saveFile() const
     {
         return false;
     }
-    // A temporary file renamed into place: a crash mid-write never loses the old file.
-    const std::string temporary = _filePath + ".tmp";
+    if (_fileLocked)
+        return false;
+    std::string error;
+    if (!engine::SafeFileWriter::write(_filePath, text, &error, s_localStoreWriteHook))
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << text;
-        if (!out)
-            return false;
+        engine::log("LocalStoreClient - cannot store %s: %s", _filePath.c_str(), error.c_str());
+        return false;
     }
-    return std::rename(temporary.c_str(), _filePath.c_str()) == 0;
+    return true;
 }
 
 bool LocalStoreClient::ResetAllStats(bool achievementsToo)

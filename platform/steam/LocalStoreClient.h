@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/SafeFileWriter.h"
 #include "platform/steam/StoreClient.h"
 
 #include <deque>
@@ -14,7 +15,9 @@ namespace steam {
 /// The local stand-in for the store client: it always starts, the user is always logged on, the
 /// app id is fixed, the game language comes from QUILLMOOR_LANGUAGE or the system locale, and the
 /// app's stats and achievements are kept in a JSON file of the writable folder. Callbacks are
-/// queued and delivered by the next RunCallbacks.
+/// queued and delivered by the next RunCallbacks. A file that cannot be read is logged and moved
+/// aside ("<file>.damaged", then ".damaged.1" ...), never overwritten: what it held may still be
+/// recovered by hand.
 class LocalStoreClient final : public StoreClient,
                                public UserStats,
                                public User,
@@ -42,7 +45,8 @@ public:
     bool Init() override;
     void Shutdown() override;
     void RunCallbacks() override;
-    void SetWarningMessageHook(WarningHook hook) override { _warningHook = std::move(hook); }
+    /// Warnings from before the hook (the file read in Init) reach it as it is installed.
+    void SetWarningMessageHook(WarningHook hook) override;
     UserStats* userStats() override { return _initialized ? this : nullptr; }
     User* user() override { return _initialized ? this : nullptr; }
     Apps* apps() override { return _initialized ? this : nullptr; }
@@ -70,12 +74,17 @@ public:
     AppId GetAppID() override { return kAppId; }
 
     bool isInitialized() const { return _initialized; }
+    /// Where an unreadable file was moved at Init; empty when there was none.
+    const std::string& getDamagedCopyPath() const { return _damagedCopyPath; }
+    /// Stands in for a crash between the written temporary file and its rename (tests only).
+    static void setWriteHookForTests(engine::SafeFileWriter::BeforeRename hook);
     const std::string& getFilePath() const { return _filePath; }
 
 private:
     void loadFile();
+    void keepDamagedFileAside(const std::string& reason);
     bool saveFile() const;
-    void warn(const std::string& text) const;
+    void warn(const std::string& text);
     bool knowsAchievement(const std::string& name) const { return _achievements.count(name) != 0; }
     bool knowsStat(const std::string& name) const { return _stats.count(name) != 0; }
 
@@ -89,6 +98,10 @@ private:
     std::vector<StoreCallbacks*> _receivers;
     std::deque<std::function<void()>> _queued;
     WarningHook _warningHook;
+    std::vector<std::string> _pendingWarnings;
+    std::string _damagedCopyPath;
+    /// Set when an unreadable file could not be moved aside: it is then never written over.
+    bool _fileLocked = false;
 };
 
 } // namespace steam

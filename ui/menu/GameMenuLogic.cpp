@@ -1,5 +1,7 @@
 #include "ui/menu/GameMenuLogic.h"
 
+#include "objects/setpieces/Lighthouse.h"
+
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
@@ -271,6 +273,12 @@ void GameMenuLogic::setupLevel()
 void GameMenuLogic::setupLighthouse()
 {
 	_lighthouse = findNamedObject("Lighthouse");
+	// The menu's lighthouse stands finished: working, its lamp turning.
+	if (auto* lighthouse = dynamic_cast<Lighthouse*>(_lighthouse); lighthouse && lighthouse->getSkeleton())
+	{
+		lighthouse->setWorking();
+		return;
+	}
 	auto* object = dynamic_cast<DefaultWorldObject*>(_lighthouse);
 	std::vector<SkeletonAnimationBody*> skeletons;
 	if (object)

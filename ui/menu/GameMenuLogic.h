@@ -110,6 +110,7 @@ public:
 	OptionsView* getOptionsView() const { return _optionsView.get(); }
 	AuthorsView* getAuthorsView() const { return _authorsView; }
 	LevelsMenuLayer* getLevelsLayer() const { return _levelsLayer; }
+	WorldObject* getLighthouse() const { return _lighthouse; }
 	engine::Layer* getMainLayer() const { return _mainLayer; }
 	MainMenuControlListener* getMenuListener() const { return _menuListener.get(); }
 	const std::vector<std::string>& getMainEntryKeys() const { return _mainEntryKeys; }

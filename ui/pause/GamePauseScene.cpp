@@ -232,7 +232,9 @@ void GamePauseScene::onClosed()
 	_pauseLayer = nullptr;
 	BaseLevelLogic* level = _levelLogic;
 	const bool leaving = _leaving;
-	if (level)
+	if (level && leaving)
+		level->leaveFromPause();
+	else if (level)
 		level->resumeFromPause();
 	engine::Director::getInstance()->popScene();
 	if (!leaving)

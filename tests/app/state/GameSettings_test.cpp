@@ -1,5 +1,6 @@
 #include "../AppTestHome.h"
 
+#include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamManager.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace gamesettingstest
@@ -240,13 +242,13 @@ TEST_F(GameSettingsTest, PartialAndOddFiles)
              EXPECT_TRUE(s.isShowDeathCount());
              EXPECT_EQ(s.getVolume(), 0);
          }},
-        // Numbers no int holds (found by fuzzing: converting them was undefined) read as 0; the
-        // ones that fit still read, cut to whole numbers.
+        // Numbers no int holds (found by fuzzing: converting them was undefined) read as 0, but a
+        // volume reads as its nearest bound; the ones that fit still read, cut to whole numbers.
         {R"({"_controllerType": 1.5e63, "_musicVolume": 3000000000, "_effectVolume": -9223372036854775808,
              "_graphicsPreset": -1e300, "_volume": 42.9, "_keyboardControlType": -2147483648})",
          [](const GameSettings& s) {
              EXPECT_EQ(s.getControllerType(), 0);
-             EXPECT_EQ(s.getMusicVolume(), 0);
+             EXPECT_EQ(s.getMusicVolume(), 100);
              EXPECT_EQ(s.getEffectVolume(), 0);
              EXPECT_EQ(s.getGraphicsPreset(), 0);
              EXPECT_EQ(s.getVolume(), 42);
@@ -260,6 +262,44 @@ TEST_F(GameSettingsTest, PartialAndOddFiles)
         GameSettings settings;
         settings.init();
         c.check(settings);
+    }
+}
+
+// A hand-edited volume outside 0 to 100 reads as the nearest bound, with one log line for each.
+TEST_F(GameSettingsTest, OutOfRangeVolumesAreClampedAndLogged)
+{
+    struct Case
+    {
+        const char* state;
+        int volume, music, effects;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {R"({"_volume": 5000, "_musicVolume": 50, "_effectVolume": 100})", 100, 50, 100,
+         {"GameSettings - _volume 5000 is outside 0 to 100, read as 100"}},
+        {R"({"_volume": 0, "_musicVolume": -20, "_effectVolume": 101})", 0, 0, 100,
+         {"GameSettings - _musicVolume -20 is outside 0 to 100, read as 0",
+          "GameSettings - _effectVolume 101 is outside 0 to 100, read as 100"}},
+        {R"({"_volume": 100, "_musicVolume": 0, "_effectVolume": 37})", 100, 0, 37, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.state);
+        writeSettingsState(c.state);
+        GameSettings settings;
+        const size_t before = Logger::getInstance()->getText().size();
+        settings.init();
+        const std::string logged = Logger::getInstance()->getText().substr(before);
+        EXPECT_EQ(settings.getVolume(), c.volume);
+        EXPECT_EQ(settings.getMusicVolume(), c.music);
+        EXPECT_EQ(settings.getEffectVolume(), c.effects);
+        size_t volumeLines = 0;
+        for (size_t at = logged.find(" is outside 0 to 100"); at != std::string::npos;
+             at = logged.find(" is outside 0 to 100", at + 1))
+            ++volumeLines;
+        EXPECT_EQ(volumeLines, c.lines.size()) << logged;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(logged.find(line + "-->"), std::string::npos) << line << "\n" << logged;
     }
 }
 

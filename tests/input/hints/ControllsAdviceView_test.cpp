@@ -2,6 +2,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
+#include "input/ControlAction.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
 #include "input/KeyboardManager.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace
@@ -72,8 +75,8 @@ TEST_F(ControllsAdviceViewTest, KeyCapsFollowTheKeyboardScheme)
 	GameSettings::getInstance()->setKeyboardControlType(1);
 	view->refreshKeyHints();
 	EXPECT_EQ(letter(view.get(), "k_left"), "\xE2\x86\x90");
-	EXPECT_EQ(letter(view.get(), "k_attack_strong_small"), "X");
-	EXPECT_EQ(letter(view.get(), "k_attack_weak_small"), "Z");
+	EXPECT_EQ(letter(view.get(), "k_attack_strong_small"), "Z");
+	EXPECT_EQ(letter(view.get(), "k_attack_weak_small"), "X");
 	EXPECT_TRUE(letterShown(view.get(), "k_attack_weak_small"));
 	EXPECT_FALSE(letterShown(view.get(), "k_attack_weak_big"));
 	EXPECT_EQ(letter(view.get(), "k_action_2_big"), "CTRL");
@@ -81,6 +84,44 @@ TEST_F(ControllsAdviceViewTest, KeyCapsFollowTheKeyboardScheme)
 
 	EXPECT_EQ(keyLabelText(14, 0), "");
 	EXPECT_EQ(keyLabelText(0, 5), "");
+}
+
+// Every key cap of both schemes names keys that the action table binds to the cap's action in that
+// scheme: a cap never shows a key that does something else.
+TEST(KeyLabelTableTest, EveryCapNamesKeysThatActInItsScheme)
+{
+	const std::map<std::string, std::set<GameKeyCode>> keysNamed = {
+		{"A", {GK_A}}, {"D", {GK_D}}, {"W", {GK_W}}, {"S", {GK_S}}, {"E", {GK_E}}, {"R", {GK_R}},
+		{"V", {GK_V}}, {"C", {GK_C}}, {"X", {GK_X}}, {"Z", {GK_Z}}, {"TAB", {GK_TAB}}, {"ENTER", {GK_ENTER}},
+		{"SPACE", {GK_SPACE}}, {"SHIFT", {GK_LEFT_SHIFT, GK_RIGHT_SHIFT}},
+		{"CTRL", {GK_LEFT_CTRL, GK_RIGHT_CTRL}}, {"ALT", {GK_LEFT_ALT, GK_RIGHT_ALT}},
+		{"\xE2\x86\x90", {GK_LEFT_ARROW}}, {"\xE2\x86\x92", {GK_RIGHT_ARROW}},
+		{"\xE2\x86\x91", {GK_UP_ARROW}}, {"\xE2\x86\x93", {GK_DOWN_ARROW}},
+	};
+	// The action each cap stands for (the hints' jump-down and push caps sit on jump and action).
+	const std::map<int, ControlAction> capAction = {
+		{0, ControlAction::MoveLeft}, {1, ControlAction::MoveRight}, {2, ControlAction::LookUp},
+		{3, ControlAction::LookDown}, {4, ControlAction::Jump}, {5, ControlAction::Jump},
+		{6, ControlAction::Walk}, {7, ControlAction::Action}, {8, ControlAction::Action},
+		{9, ControlAction::Action}, {10, ControlAction::OpenInventory}, {11, ControlAction::InventoryChoice0},
+		{12, ControlAction::InventoryChoice1}, {13, ControlAction::InventoryChoice2},
+		{15, ControlAction::StrongAttack}, {16, ControlAction::WeakAttack}, {17, ControlAction::Light},
+		{18, ControlAction::DodgeBack},
+	};
+	for (int scheme : {0, 1})
+	{
+		setKeyboardControlScheme(scheme);
+		for (const auto& [cap, action] : capAction)
+		{
+			const std::string caption = keyLabelText(cap, scheme);
+			SCOPED_TRACE("scheme " + std::to_string(scheme) + " cap " + std::to_string(cap) + " \"" + caption + "\"");
+			const auto named = keysNamed.find(caption);
+			ASSERT_NE(named, keysNamed.end()) << "a caption that names no key";
+			for (GameKeyCode key : named->second)
+				EXPECT_TRUE(isActionKey(action, key)) << "key " << key << " does not trigger the cap's action";
+		}
+	}
+	setKeyboardControlScheme(GameSettings::getInstance()->getKeyboardControlType());
 }
 
 TEST_F(ControllsAdviceViewTest, PadSwapsThePictureMouseNeverDoesEscapeAsksToClose)

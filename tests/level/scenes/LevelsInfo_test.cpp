@@ -3,6 +3,7 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamStatRecord.h"
 #include "app/store/SteamStatsManager.h"
+#include "engine/files/FileUtils.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
@@ -125,6 +126,25 @@ TEST_F(LevelsInfoTest, TableHoldsTheRowsInPlayOrderWithTheMenuApart)
 	EXPECT_EQ(menu->getChapter(), 4);
 	for (LevelSceneInfo* entry : levels)
 		EXPECT_NE(entry, table()->getMenuLevel());
+}
+
+// Each row's dialog file, the credits' and the menu's included, is there in every language.
+TEST_F(LevelsInfoTest, EveryRowsDialogFileExistsInEveryLanguage)
+{
+	std::vector<LevelSceneInfo*> rows = table()->getLevels();
+	rows.push_back(table()->getMenuLevel());
+	GameSettings* settings = GameSettings::getInstance();
+	const int previous = settings->getLanguage();
+	for (int language : {LanguageRu, LanguageEn, LanguageGe, LanguageKg, LanguageFr, LanguageSp, LanguageCh})
+	{
+		settings->setLanguage(language);
+		for (LevelSceneInfo* row : rows)
+		{
+			const std::string path = settings->getLanguageDialogFolder() + row->getLevelInfo()->getDialogXml();
+			EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path)) << row->getLevelInfo()->getName() << ": " << path;
+		}
+	}
+	settings->setLanguage(previous);
 }
 
 TEST_F(LevelsInfoTest, NextLevelFollowsTheTableAndEndsAtTheMenu)

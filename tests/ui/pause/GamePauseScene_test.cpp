@@ -98,8 +98,11 @@ protected:
 	}
 	bool gamePaused() const { return gameSound->isPaused(); }
 	/// Presses Left so many times from Continue, then Enter: the pause closes without resuming.
+	/// The pause is taken during a slow motion: leaving must not bring the slowed time back, or the
+	/// scene change would run slowed.
 	void leaveWith(int leftPresses)
 	{
+		engine::Director::getInstance()->getScheduler()->setTimeScale(0.25f);
 		GamePauseScene* pause = pauseAndOpen();
 		ASSERT_NE(pause, nullptr);
 		for (int i = 0; i < leftPresses; ++i)
@@ -111,6 +114,10 @@ protected:
 		EXPECT_EQ(findPause(), nullptr);
 		EXPECT_EQ(sounds->count(Call::Resumed, "AMBIENT"), 0);
 		EXPECT_TRUE(rumble.isPaused() || rumble.isStopped());
+		EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f)
+			<< "the level is left at normal speed";
+		EXPECT_FALSE(logic->isPaused());
+		engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
 	}
 
 	FrameStepper frames;
