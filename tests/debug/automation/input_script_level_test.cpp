@@ -21,6 +21,15 @@ class InputScriptOnALevel : public ScriptedLevelFixture<TestLevelLogic>
 protected:
 	InputScriptOnALevel() : ScriptedLevelFixture(100, "lvlTest.xml", "lvlTest.json") {}
 
+	void SetUp() override
+	{
+		// The frame stepper purges the director between tests, which takes the input managers'
+		// per-frame steps and the keyboard's listener off it; init() leaves an existing manager as it
+		// is, so one an earlier test made would hear no key: start from a new one.
+		delete ControllersManager::getInstance();
+		ScriptedLevelFixture::SetUp();
+	}
+
 	b2Body* boxBody()
 	{
 		auto* box = find<BaseWorldObject>("pushBox");
