@@ -2,9 +2,10 @@
 # The sanitizer pass: builds the game and its tests with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer into build-san/ and runs the headless and GL tests there. With clang
 # present the same build also holds the libFuzzer targets (scripts/fuzz.sh runs them).
-# The sources compile in unity batches, as in the plain build, and each one also on its own,
-# syntax only and without precompiled headers (cmake/Unity.cmake's include check), so that a batch
-# never hides a missing include; the programs link from the batches. Compiling every file alone
+# The sources compile in unity batches, as in the plain build, and each but the first of a batch
+# (which sees nothing of its batch-mates) also on its own, syntax only and without precompiled
+# headers (cmake/Unity.cmake's include check), so that a batch never hides a missing include; the
+# programs link from the batches. Compiling every file alone
 # proved the same includes for about a twentieth more processor time (README): the syntax-only
 # pass costs most of what a file's own compile saves in a batch, its headers' parsing.
 # Any report fails the run. Leaks of system libraries only are suppressed (scripts/sanitizers/).
