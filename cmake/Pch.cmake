@@ -3,9 +3,9 @@
 # once per unity batch (with gcc about a tenth of the plain build's compile time). Test programs
 # share the test support's header (same flags), so it is precompiled once per build.
 # A precompiled header is seen by every source of its target, so, like a unity batch, it can hide
-# a missing include. The sanitizer build turns both off and so proves every source's includes; a
-# unity build with the include check on (cmake/Unity.cmake) and precompiled headers has the check
-# take the first source of each batch too.
+# a missing include. The sanitizer build goes without them and with the include check on
+# (cmake/Unity.cmake), which proves every source's includes; with precompiled headers the check
+# has to take the first source of each batch too.
 #   -DQUILLMOOR_PCH=OFF     no precompiled headers
 option(QUILLMOOR_PCH "Precompile the standard library and third-party headers once per library" ON)
 

@@ -152,11 +152,14 @@ if(TARGET test_coverage)
 endif()
 
 # Whole-program checks: shell scripts under tests/e2e/ named *.sh, run against the built game.
+# They wait on what the game shows and on its own time, so a busy machine only makes them slower:
+# the limit leaves room for one with every core taken several times over (level 1's opening plays
+# in real time, and did not finish in five minutes under a load of 70 on eight cores).
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_${name} COMMAND ${QM_WITH_DISPLAY} bash ${script} $<TARGET_FILE:Quillmoor>)
-  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" TIMEOUT 300 COST ${QM_E2E_TEST_COST})
+  set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" TIMEOUT 900 COST ${QM_E2E_TEST_COST})
 endforeach()
 # The game started on the save folder the campaign run leaves. It asks for the campaign's own
 # fixture: asking for the reports' would pull every walk in too, in a pass that leaves them out.

@@ -3,8 +3,7 @@
 # GoogleTest) are parsed once per batch instead of once per file. Batches never mix folders:
 # file-local names (anonymous-namespace helpers, statics, `using namespace`) need only be unique
 # within their folder, and a file landing in one folder cannot break a batch of another.
-#   -DQUILLMOOR_UNITY=OFF          every source compiles on its own (what proves its includes; the
-#                                  sanitizer build, scripts/sanitize.sh, compiles this way)
+#   -DQUILLMOOR_UNITY=OFF          every source compiles on its own
 #   -DQUILLMOOR_UNITY_BATCH=N      at most N sources of one folder per batch
 # A source that cannot share a batch is left out with
 #   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -48,7 +47,7 @@ endfunction()
 # build also compiles every source of the unity targets that follows another in its batch (with
 # precompiled headers, every source) on its own, syntax only and without precompiled headers, in
 # the object library quillmoor_include_check; it fails where a source does not compile by itself.
-# (The sanitizer build proves the same, and that the programs link, by compiling file by file.)
+# The sanitizer build (scripts/sanitize.sh) turns it on, without precompiled headers.
 option(QUILLMOOR_INCLUDE_CHECK "With unity batches, also compile every source alone, syntax only" OFF)
 
 function(quillmoor_add_include_check)

@@ -2,10 +2,12 @@
 # The sanitizer pass: builds the game and its tests with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer into build-san/ and runs the headless and GL tests there. With clang
 # present the same build also holds the libFuzzer targets (scripts/fuzz.sh runs them).
-# Here every source compiles on its own, with no unity batches and no precompiled headers, so this
-# build proves each file's includes and that every program links without batches (the plain
-# build's batches could hide either). It costs about what batches plus a syntax-only pass over
-# every batched file (cmake/Unity.cmake's include check) did, and proves more.
+# The sources compile in unity batches, as in the plain build, and each but the first of a batch
+# (which sees nothing of its batch-mates) also on its own, syntax only and without precompiled
+# headers (cmake/Unity.cmake's include check), so that a batch never hides a missing include; the
+# programs link from the batches. Compiling every file alone
+# proved the same includes for about a twentieth more processor time (README): the syntax-only
+# pass costs most of what a file's own compile saves in a batch, its headers' parsing.
 # Any report fails the run. Leaks of system libraries only are suppressed (scripts/sanitizers/).
 #   scripts/sanitize.sh [--build-only] [ctest arguments...]
 set -euo pipefail
@@ -40,7 +42,7 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   -DQUILLMOOR_BUILD_TESTS=ON -DQUILLMOOR_BUILD_BENCH=OFF -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_FUZZ=$fuzz \
   -DQUILLMOOR_WERROR=ON \
-  -DQUILLMOOR_UNITY=OFF -DQUILLMOOR_PCH=OFF "-DQUILLMOOR_CONTENT_FROM=$content_from"
+  -DQUILLMOOR_UNITY=ON -DQUILLMOOR_INCLUDE_CHECK=ON -DQUILLMOOR_PCH=OFF "-DQUILLMOOR_CONTENT_FROM=$content_from"
 source scripts/sanitizers/env.bash
 cmake --build build-san -j "$jobs"
 [ "$build_only" = 1 ] && exit 0

@@ -10,6 +10,7 @@
 #include "engine/platform/GLViewImpl.h"
 #include "input/CocosKeyboardHelper.h"
 #include "level/scenes/BaseGameScene.h"
+#include "level/logic/BaseLevelLogic.h"
 #include "level/world/BaseLevelWorld.h"
 #include "player/Player.h"
 #include "ui/debug/DebugLevelsMenuScene.h"
@@ -18,6 +19,7 @@
 #include "ui/pause/GamePauseScene.h"
 #include "ui/pause/PauseLayer.h"
 #include "world/objects/BaseWorldObject.h"
+#include "world/physics/FixedTimeInterpolationTest.h"
 
 #include <SDL2/SDL.h>
 #include <box2d/b2_body.h>
@@ -101,7 +103,7 @@ BaseGameScene* runningLevelScene()
 bool AutomationInputScript::isWait(const std::string& action)
 {
     return action == "waitlog" || action == "waitscene" || action == "waitlevel" || action == "waitmenu" ||
-           action == "waitmoved";
+           action == "waitmoved" || action == "waitstate";
 }
 
 bool AutomationInputScript::parseStep(std::istream& words, Step& step)
@@ -123,7 +125,15 @@ bool AutomationInputScript::parseStep(std::istream& words, Step& step)
     }
     if (step.action == "waitmoved")
         return static_cast<bool>(words >> step.name >> step.a) && step.a > 0.0f;
-    if (step.action == "waitlog" || step.action == "shot")
+    if (step.action == "waitstate")
+    {
+        int state = -1;
+        if (!(words >> step.name >> state) || state < 0)
+            return false;
+        step.a = static_cast<float>(state);
+        return true;
+    }
+    if (step.action == "waitlog" || step.action == "shot" || step.action == "mark")
     {
         std::getline(words >> std::ws, step.name);
         return !step.name.empty();
@@ -325,6 +335,14 @@ bool AutomationInputScript::waitOver(const Step& step)
     }
     if (step.action == "waitscene")
         return sceneShows(step.name);
+    if (step.action == "waitstate")
+    {
+        BaseGameScene* scene = runningLevelScene();
+        BaseLevelWorld* world = scene != nullptr ? scene->getWorld() : nullptr;
+        WorldContent* content = world != nullptr ? world->getWorldContent() : nullptr;
+        auto* player = content != nullptr ? dynamic_cast<Player*>(content->findObjectByName(step.name)) : nullptr;
+        return player != nullptr && static_cast<int>(player->getStateType()) == static_cast<int>(step.a);
+    }
     // waitmenu: the menu's own gate (on, not busy focusing, 0.2 s since the last action) open.
     std::string caption;
     GameMenu* menu = runningMenu(&caption);
@@ -344,8 +362,16 @@ bool AutomationInputScript::runStep(const Step& step, float dt)
         return waitOver(step);
     if (step.action == "wait")
     {
-        _waited += dt;
+        // A loaded machine's long frames run fewer fixed steps than they last (the rest is dropped):
+        // in a level the wait counts what the level lived through, so what it waits for (a landing,
+        // a walk) has happened however slow the frames.
+        _waited += _inLevel ? _levelStepped : dt;
         return _waited >= step.a;
+    }
+    if (step.action == "mark")
+    {
+        Logger::getInstance()->log("AutomationInputScript - mark " + step.name);
+        return true;
     }
     if (step.action == "timeout")
     {
@@ -426,10 +452,32 @@ bool AutomationInputScript::runStep(const Step& step, float dt)
     return true;
 }
 
+bool AutomationInputScript::levelTimeStepped(float* seconds)
+{
+    *seconds = 0.0f;
+    BaseGameScene* scene = runningLevelScene();
+    BaseLevelWorld* world = scene != nullptr && scene->isRunning() ? scene->getWorld() : nullptr;
+    BaseLevelLogic* logic = world != nullptr ? world->getLevelLogic() : nullptr;
+    auto* driver = logic != nullptr ? dynamic_cast<FixedTimeInterpolationTest*>(logic->getPhysicsStepper()) : nullptr;
+    if (driver == nullptr)
+    {
+        _levelDriver = nullptr;
+        return false;
+    }
+    const long long steps = driver->getStepsRun();
+    // A level met for the first time (or a new one) counts from here.
+    if (driver == _levelDriver && steps >= _levelSteps)
+        *seconds = static_cast<float>(steps - _levelSteps) * driver->getStep();
+    _levelDriver = driver;
+    _levelSteps = steps;
+    return true;
+}
+
 bool AutomationInputScript::update(float dt)
 {
     if (_next >= _steps.size())
         return true;
+    _inLevel = levelTimeStepped(&_levelStepped);
     const Step& step = _steps[_next];
     const bool waits = isWait(step.action) || step.action == "repeat" || step.target == "object";
     if (runStep(step, dt))

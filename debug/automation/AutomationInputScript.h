@@ -22,9 +22,13 @@ class b2Body;
 //   waitmoved <name> <metres>              waits until the named object's main body is that far
 //                                          from where the last "logobject <name>" found it (else
 //                                          from where it stood when the wait began)
+//   waitstate <name> <state>               waits until the named player's state type is that number
+//                                          (player/PlayerStateTypeId.h: 18 standing)
 //   waitmenu [item]                        waits until the running scene's menu takes a key, its
 //                                          focused item that index (0 first) or caption
-//   wait <seconds>                         waits that long
+//   wait <seconds>                         waits that long: in a running level, of the level's own
+//                                          time (its fixed steps), which a loaded machine slows
+//                                          down; elsewhere of frame time
 //   timeout <seconds>                      how long each later wait may take (default 300); past
 //                                          it the script logs that it gave up and stops
 //   press <key>                            an SDL key name ("Up", "Return", "F1"): down, then up
@@ -40,6 +44,9 @@ class b2Body;
 //                                          and the player's state type for the player
 //   shot <path>                            writes the picture shown as a binary PPM and logs
 //                                          "AutomationInputScript - shot <path>" (or "shot failed")
+//   mark <text>                            logs "AutomationInputScript - mark <text>", for a
+//                                          caller that sends keys from outside the game and waits
+//                                          until the game is ready for them
 //   close                                  closes the window as its close button does
 // Lines starting with # are comments.
 
@@ -84,6 +91,8 @@ private:
     static void logObject(const std::string& name);
     /// The main body of the running level's object of that name, if any.
     static b2Body* objectBody(const std::string& name);
+    /// Seconds of level time stepped since the last call; false outside a running level.
+    bool levelTimeStepped(float* seconds);
 
     std::vector<Step> _steps;
     size_t _next = 0;
@@ -100,4 +109,10 @@ private:
     /// Where each object stood when the script last logged it.
     std::map<std::string, b2Vec2> _loggedAt;
     bool _movedFromSet = false;
+    /// The fixed-step driver last looked at (only compared, never used) and its steps then.
+    const void* _levelDriver = nullptr;
+    long long _levelSteps = 0;
+    /// This frame: whether a level runs, and how much of its time went by since the last frame.
+    bool _inLevel = false;
+    float _levelStepped = 0.0f;
 };

@@ -1,6 +1,8 @@
 #!/bin/bash
 # "-lr -dl", the developer level list: level 2's entry starts level 2, the hero falls out of the
-# light, and a screenshot shows the hero standing on the planet's ground.
+# light, and a screenshot shows the hero standing on the planet's ground. The keys go through the
+# X server (xdotool), as a keyboard's do; each one only once the game has marked in its log
+# (the input script's waits) that it is ready for it, so a loaded machine only makes it slower.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
@@ -43,16 +45,34 @@ open(path, 'w').write(text)
 PY
 rm -f "$(e2e_log_file)"
 
+# The list runs: the menu planet, level 1, level 2, ... Level 2 is two steps down from the first.
+e2e_input_script <<'STEPS'
+waitscene DebugLevelsMenuScene
+waitmenu 0
+mark ready for key 1
+waitmenu 1
+mark ready for key 2
+waitmenu level2
+mark ready for key 3
+waitlog Level2Logic - set up, the arrival runs
+# The hero comes out of the light three seconds into the level, lands on his feet, and his fade-in
+# (a second) is over.
+wait 3
+waitstate Player 18
+wait 1
+mark the hero stands
+STEPS
 e2e_start -lr -dl -customResolution 960:540
 reach_level_list
 
-# The list runs: the menu planet, level 1, level 2, ... Level 2 is two steps down from the first,
-# slower than the menu's 0.2 s gate between actions.
-sleep 0.5
-xdotool key --delay 400 --window "$window" Down Down Return
-e2e_wait_log "Level2Logic - set up, the arrival runs" 90
-# The hero comes out of the light in about three seconds.
-sleep 6
+number=0
+for key in Down Down Return; do
+  number=$((number + 1))
+  e2e_wait_log "AutomationInputScript - mark ready for key $number" 120
+  xdotool key --window "$window" "$key"
+done
+e2e_wait_log "Level2Logic - set up, the arrival runs" 120
+e2e_wait_log "AutomationInputScript - mark the hero stands" 240
 xwd -root -silent > "$E2E_HOME/level2.xwd" || e2e_fail "cannot take a screenshot"
 
 python3 - "$E2E_HOME/level2.xwd" <<'PY' || e2e_fail "the screenshot does not show the hero on his planet"

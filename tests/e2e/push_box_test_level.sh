@@ -1,7 +1,8 @@
 #!/bin/bash
 # "-lr -dl" on the developers' test level: the box ahead of the player is pushed along the planet
 # while the right key walks the player into it (its position changes, and it stays on the ground).
-# The input script reaches the level, logs where the box is and holds the right key.
+# The input script reaches the level, logs where the box is and holds the right key until the box
+# has gone a metre. Its waits count the level's own time, so a loaded machine only makes it slower.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_need_display "$@"
 e2e_setup "$1"
@@ -10,27 +11,26 @@ e2e_setup "$1"
   e2e_steps_to_test_level
   cat <<'STEPS'
 waitlog TestLevelLogic - ready with the player
-# The box and the player settle on the planet.
+# The box and the player settle on the planet (2 s of the level's time).
 wait 2
+waitstate Player 18
 logobject pushBox
 logobject Player
 keydown Right
-wait 3
+waitmoved pushBox 1
 keyup Right
-wait 5
+# The box comes to rest where the push left it.
+wait 3
 logobject pushBox
 logobject Player
+mark looked again
 STEPS
 } | e2e_input_script
 e2e_start -lr -dl -customResolution 960:540
 e2e_wait_log "DebugLevelsMenuScene - shown" 90
 e2e_wait_log "DebugLevelsMenuScene - start lvlTest" 30
 e2e_wait_log "AutomationInputScript - object Player" 60
-for _ in $(seq 1 150); do
-  [ "$(grep -o "AutomationInputScript - object Player" "$(e2e_log_file)" | wc -l)" -ge 2 ] && break
-  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the box was looked at again"
-  sleep 0.1
-done
+e2e_wait_log "AutomationInputScript - mark looked again" 240
 
 python3 - "$(e2e_log_file)" <<'PY' || e2e_fail "the box was not pushed along the planet"
 import math, re, sys

@@ -487,27 +487,42 @@ TEST_F(AudioSystemTest, ClockRunsWithoutADevice)
     EXPECT_LT(longOne->getTimelinePosition(), 1000);
 }
 
+// The device's own thread drives the timeline here, at the pace the dummy driver pulls buffers: on
+// a loaded machine that thread may run late, so the test waits for the timeline rather than for a
+// fixed time, and bounds it by the time that has passed (the clock of update() must not add to it).
 TEST_F(AudioSystemTest, TimelineAdvancesUnderTheDummyDriver)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     _system->release();
     _system.reset();
     init(true);
+    ASSERT_TRUE(_system->hasDevice());
     AudioEventInstance* longOne = instance("event:/long");
     AudioEventInstance* shortOne = instance("event:/short");
+    const auto begin = std::chrono::steady_clock::now();
     longOne->start();
     shortOne->start();
-    const auto begin = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - begin < std::chrono::milliseconds(400))
+    int position = 0;
+    PlaybackState longState = PlaybackState::Stopped;
+    PlaybackState shortState = PlaybackState::Playing;
+    // Far past any real lag: a timeline that never moves fails here, not at ctest's timeout.
+    while (std::chrono::steady_clock::now() - begin < std::chrono::seconds(60))
     {
         _system->update();
+        position = longOne->getTimelinePosition();
+        longState = longOne->getPlaybackState();
+        shortState = shortOne->getPlaybackState();
+        if (position >= 150)
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const int position = longOne->getTimelinePosition();
-    EXPECT_GE(position, 150);
-    EXPECT_LE(position, 1200);
-    EXPECT_EQ(shortOne->getPlaybackState(), PlaybackState::Stopped);
-    EXPECT_EQ(longOne->getPlaybackState(), PlaybackState::Playing);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+    ASSERT_GE(position, 150);
+    // The driver may pull a few buffers of 1024 frames ahead, never more than that.
+    EXPECT_LE(position, elapsed.count() + 200);
+    // The short one (50 ms) was mixed past its end along with the long one's first 150 ms.
+    EXPECT_EQ(shortState, PlaybackState::Stopped);
+    EXPECT_EQ(longState, PlaybackState::Playing);
 }
 
 } // namespace

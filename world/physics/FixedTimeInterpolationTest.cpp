@@ -115,6 +115,7 @@ void FixedTimeInterpolationTest::update(float dt, int)
 	_alpha = _accumulator / _step;
 
 	_lastStepCount = std::min(due, kMaxStepsPerFrame);
+	_stepsRun += _lastStepCount;
 	for (int i = 0; i < _lastStepCount; ++i)
 	{
 		savePoses();

@@ -36,6 +36,9 @@ public:
 	float getLastFrameTime() const { return _lastFrameTime; }
 	/// Steps run by the last update.
 	int getLastStepCount() const { return _lastStepCount; }
+	/// Steps run since the driver was made: the level's own clock, which a loaded machine slows
+	/// down (steps past the per-frame cap are dropped) where the wall clock runs on.
+	long long getStepsRun() const { return _stepsRun; }
 	/// Shown and edited by the debug tools; the driver does not read it.
 	float getLowPassFilter() const { return _lowPassFilter; }
 	void setLowPassFilter(float value) { _lowPassFilter = value; }
@@ -51,4 +54,5 @@ private:
 	float _lastFrameTime = 0.0f;
 	float _lowPassFilter = 0.75f;
 	int _lastStepCount = 0;
+	long long _stepsRun = 0;
 };

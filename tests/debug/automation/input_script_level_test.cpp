@@ -21,6 +21,15 @@ class InputScriptOnALevel : public ScriptedLevelFixture<TestLevelLogic>
 protected:
 	InputScriptOnALevel() : ScriptedLevelFixture(100, "lvlTest.xml", "lvlTest.json") {}
 
+	void SetUp() override
+	{
+		// The frame stepper purges the director between tests, which takes the input managers'
+		// per-frame steps and the keyboard's listener off it; init() leaves an existing manager as it
+		// is, so one an earlier test made would hear no key: start from a new one.
+		delete ControllersManager::getInstance();
+		ScriptedLevelFixture::SetUp();
+	}
+
 	b2Body* boxBody()
 	{
 		auto* box = find<BaseWorldObject>("pushBox");
@@ -102,4 +111,34 @@ TEST_F(InputScriptOnALevel, KeydownHoldsTheKeyAndWalksThePlayerUntilKeyup)
 
 	keyboard->setKeyStatePoller(&CocosKeyboardHelper::isSystemKeyDown);
 	SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// A loaded machine's frames run long and the level steps at most a few fixed steps in each: a wait
+// counts what the level lived through, not the frames' length, and waitstate waits on the player.
+TEST_F(InputScriptOnALevel, AWaitCountsTheLevelsOwnTimeAndWaitstateThePlayersState)
+{
+	ASSERT_NE(build(), nullptr);
+	AutomationInputScript script;
+	ASSERT_TRUE(script.parse("wait 0.5\nmark waited\nwaitstate Player 18\nmark standing\n"));
+	// Second-long frames, one fixed step of the level each: a tenth of a second of the level.
+	for (int frame = 0; frame < 6; ++frame)
+	{
+		script.update(1.0f);
+		_frames.step();
+	}
+	EXPECT_EQ(logSinceBuild().find("mark waited"), std::string::npos);
+	for (int frame = 0; frame < 30; ++frame)
+	{
+		script.update(_frames.getDt());
+		_frames.step();
+	}
+	EXPECT_NE(logSinceBuild().find("AutomationInputScript - mark waited"), std::string::npos);
+	// The player lands and stands within a few seconds of the level.
+	for (int frame = 0; frame < 300 && logSinceBuild().find("mark standing") == std::string::npos; ++frame)
+	{
+		script.update(_frames.getDt());
+		_frames.step();
+	}
+	EXPECT_NE(logSinceBuild().find("AutomationInputScript - mark standing"), std::string::npos);
+	EXPECT_EQ(logSinceBuild().find("gave up waiting"), std::string::npos);
 }

@@ -69,6 +69,21 @@ TEST_F(DriverFixture, StepCountsAndAlphaAt60)
 	EXPECT_EQ(driver->getLastStepCount(), 1);
 }
 
+// The steps run add up to the level's own time: what a frame drops beyond the cap is not counted.
+TEST_F(DriverFixture, StepsRunCountOnlyTheStepsTaken)
+{
+	auto driver = makeDriver(60);
+	EXPECT_EQ(driver->getStepsRun(), 0);
+	driver->update(1.0f / 30.0f, 0); // 2
+	driver->update(0.2f, 0);         // 12 due, 5 run
+	driver->update(0.25f / 60.0f, 0);
+	driver->update(1.0e12f, 0);      // a stall of days: 5
+	EXPECT_EQ(driver->getStepsRun(), 2 + 5 + 0 + 5);
+	driver->setEnabled(false);
+	driver->update(1.0f, 0);
+	EXPECT_EQ(driver->getStepsRun(), 12);
+}
+
 TEST_F(DriverFixture, AlphaSequenceAtFrameRateFour)
 {
 	auto driver = makeDriver(4);
