@@ -503,7 +503,7 @@ private:
 	{
 		if (!object || !body)
 			return nullptr;
-		// The hero (and the Other of the dream, who is one too): his hit bodies stay off for a
+		// The hero (and the first chapter's Other, made as one): his hit bodies stay off for a
 		// tenth of a second after a load, so that nothing strikes him at the restored place at once.
 		if (dynamic_cast<Player*>(object)
 		    && (body == object->getBodyByTypeName("DamageableUpBody")
