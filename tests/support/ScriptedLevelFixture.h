@@ -8,9 +8,11 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "bosses/otherbro/OtherBro.h"
 #include "content/statistics/GameStatistics.h"
 #include "content/WorldContent.h"
 #include "content/ResourceLoadManager.h"
+#include "creatures/dog/Dog.h"
 #include "content/WorldLoader.h"
 #include "engine/base/RandomHelper.h"
 #include "engine/files/FileUtils.h"
@@ -36,7 +38,9 @@
 #include "level/dialogs/DialogLayer.h"
 #include "text/DialogResource.h"
 #include "world/entities/EntityManager.h"
+#include "world/objects/PhysicsStateRecords.h"
 #include "world/objects/WorldObject.h"
+#include "world/properties/BodyProperties.h"
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -44,6 +48,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -458,19 +463,140 @@ private:
 		return a == b;
 	}
 
+	/// How a difference names the object of a record: its name, or its key when objects share
+	/// the name (the name and a number).
+	std::string recordName(const std::string& guid) const
+	{
+		BaseLevelLogic* script = _world->getLevelLogic();
+		if (script && guid == script->getStateKey())
+			return "the level script";
+		WorldObject* object = _world->getWorldContent()->findObjectByGuid(guid);
+		return object && _world->getWorldContent()->findObjectsByName(object->getName()).size() == 1
+		           ? object->getName()
+		           : guid;
+	}
+
+	/// The body records of an object's record, or null: an object may keep no physics, or a
+	/// physics of its own form ("Box2dJson" null or a flag).
+	static Json::Value bodiesOf(const Json::Value& record)
+	{
+		if (!record.isObject() || !record["Box2dJson"].isObject())
+			return Json::Value();
+		return record["Box2dJson"]["Bodies"];
+	}
+
+	/// The bodies of an object by the keys its physics record files them under: a part's global
+	/// id after "B", and the parts without one as "B", "B#2", "B#3" in their order.
+	static std::map<std::string, b2Body*> bodiesByRecordKey(WorldObject* object)
+	{
+		std::map<std::string, b2Body*> bodies;
+		if (!object)
+			return bodies;
+		int withoutId = 0;
+		for (const WorldObject::BodyInfo& info : object->getBodies())
+		{
+			const std::string id = info.second ? info.second->getGlobalId() : std::string();
+			if (!id.empty())
+				bodies["B" + id] = info.first;
+			else if (++withoutId == 1)
+				bodies["B"] = info.first;
+			else
+				bodies["B#" + std::to_string(withoutId)] = info.first;
+		}
+		return bodies;
+	}
+
+	/// Why a body's activity just after the load is left out of the comparison, or null. These
+	/// bodies come back as the game means them to, not as the checkpoint found them.
+	static const char* activityLeftOut(WorldObject* object, b2Body* body)
+	{
+		if (!object || !body)
+			return nullptr;
+		// The hero (and the first chapter's Other, made as one): his hit bodies stay off for a
+		// tenth of a second after a load, so that nothing strikes him at the restored place at once.
+		if (dynamic_cast<Player*>(object)
+		    && (body == object->getBodyByTypeName("DamageableUpBody")
+		        || body == object->getBodyByTypeName("DamageableDownBody")))
+			return "the hero's hit bodies come back a tenth of a second after the load";
+		// A dog put back in play switches both jaws on; its next step switches off the one on the
+		// side it does not face.
+		if (dynamic_cast<Dog*>(object)
+		    && (body == object->getBodyByTypeName("LeftMaxilla") || body == object->getBodyByTypeName("RightMaxilla")))
+			return "a dog's jaws are both on until its first step places them";
+		// Whether the Other is in play is not in his record: the level's set-up hides him, and
+		// the script brings him in again when it needs him.
+		if (dynamic_cast<OtherBro*>(object))
+			return "the Other is in play when the level's script says so";
+		return nullptr;
+	}
+
+	/// How far a moving body may stand from where the checkpoint kept it, in metres and radians:
+	/// the records write floats as JSON numbers, so a restored body is back to the last digits.
+	static constexpr float kBodyPositionTolerance = 0.05f;
+	static constexpr float kBodyAngleTolerance = 0.05f;
+
+	/// The differences between the moving bodies (dynamic or kinematic: creatures, the hero,
+	/// what can be pushed, lifted or dropped) a record kept in the checkpoint and the same record
+	/// now, as the continued level's load has just left them: where each body stands, how it is
+	/// turned, whether it is awake and whether it takes part in the world at all. Static bodies
+	/// never move and are left out.
+	void addBodyDifferences(const std::string& guid, const Json::Value& was, const Json::Value& now,
+	                        std::vector<std::string>& out) const
+	{
+		const Json::Value wasBodies = bodiesOf(was);
+		if (!wasBodies.isObject())
+			return;
+		const Json::Value nowBodies = bodiesOf(now);
+		const std::string name = recordName(guid);
+		WorldObject* object = _world->getWorldContent()->findObjectByGuid(guid);
+		const std::map<std::string, b2Body*> bodies = bodiesByRecordKey(object);
+		for (const std::string& key : wasBodies.getMemberNames())
+		{
+			const Json::Value& before = wasBodies[key];
+			const Json::Value type = before.isObject() ? before["type"] : Json::Value();
+			if (!type.isIntegral() || (type.asInt() != 1 && type.asInt() != 2))
+				continue;
+			const std::string body = name + " body " + key;
+			if (!nowBodies.isObject() || !nowBodies.isMember(key) || !nowBodies[key].isObject())
+			{
+				out.push_back(body + ": kept in the checkpoint, gone after the continue");
+				continue;
+			}
+			const Json::Value& after = nowBodies[key];
+			const b2Vec2 wasAt = readStateVector("position", before, b2Vec2(0.0f, 0.0f));
+			const b2Vec2 nowAt = readStateVector("position", after, b2Vec2(0.0f, 0.0f));
+			if ((wasAt - nowAt).Length() > kBodyPositionTolerance)
+				out.push_back(body + " stood at (" + std::to_string(wasAt.x) + ", " + std::to_string(wasAt.y) +
+				              ") and came back at (" + std::to_string(nowAt.x) + ", " + std::to_string(nowAt.y) + ")");
+			const float wasAngle = readStateFloat("angle", before, 0.0f);
+			const float nowAngle = readStateFloat("angle", after, 0.0f);
+			if (std::fabs(wasAngle - nowAngle) > kBodyAngleTolerance)
+				out.push_back(body + " was turned " + std::to_string(wasAngle) + " and came back turned " +
+				              std::to_string(nowAngle));
+			const auto live = bodies.find(key);
+			const bool activityKept = !activityLeftOut(object, live == bodies.end() ? nullptr : live->second);
+			for (const char* flag : {"awake", "active"})
+			{
+				if (!activityKept && std::string(flag) == "active")
+					continue;
+				// The records leave out an awake that is false and an active that is true.
+				const bool fallback = std::string(flag) == "active";
+				const bool wasOn = before[flag].isBool() ? before[flag].asBool() : fallback;
+				const bool nowOn = after[flag].isBool() ? after[flag].asBool() : fallback;
+				if (wasOn != nowOn)
+					out.push_back(body + " " + flag + ": " + (wasOn ? "true" : "false") + " came back as " +
+					              (nowOn ? "true" : "false"));
+			}
+		}
+	}
+
 	/// The differences between a record kept in the checkpoint and the one saved now, by the
-	/// object's name and the record's key; the bodies' positions ("Box2dJson") move on by
-	/// themselves in the frames run and are left out.
+	/// object's name and the record's key; the bodies' part ("Box2dJson") moves on by itself in
+	/// the frames run and is left out (addBodyDifferences compares it as the load left it).
 	void addDifferences(const std::string& guid, Json::Value was, Json::Value now, std::vector<std::string>& out) const
 	{
-		// Objects that share a name are told apart by their key (the name and a number).
-		WorldObject* object = _world->getWorldContent()->findObjectByGuid(guid);
 		BaseLevelLogic* script = _world->getLevelLogic();
-		std::string name = object && _world->getWorldContent()->findObjectsByName(object->getName()).size() == 1
-		                       ? object->getName()
-		                       : guid;
-		if (script && guid == script->getStateKey())
-			name = "the level script";
+		const std::string name = recordName(guid);
 		if (was.isObject())
 			was.removeMember("Box2dJson");
 		if (now.isObject())
@@ -497,8 +623,9 @@ private:
 
 	/// Quit after the last checkpoint and continue: the level is left, its state file is what the
 	/// last checkpoint wrote, and the level's row loads it again through its own load manager and
-	/// scene factory, as the menu's loading scene does. After a few frames every object's record
-	/// must equal the one in the checkpoint, unless the known gaps list the level's continue.
+	/// scene factory, as the menu's loading scene does. As the load leaves them, the moving bodies
+	/// must stand as the checkpoint kept them; after a few frames every object's record must equal
+	/// the one in the checkpoint, unless the known gaps list the level's continue.
 	void expectContinueRestores()
 	{
 		if (_checkpointCopy.empty() || !_row)
@@ -531,14 +658,24 @@ private:
 		_world = game->getWorld();
 		_scene = scene;
 		_scene->retain();
-		_frames.runScene(scene);
-		_frames.step(kContinueFrames);
 		StateFileStorage* storage = _world->getLevelLogic() ? _world->getLevelLogic()->getStateStorage() : nullptr;
 		ASSERT_NE(storage, nullptr) << level << " continued without its state storage";
 		std::map<std::string, ObjectState*> checkpoint = storage->readStates(kept);
-		sitThroughOpening(checkpoint);
 		std::remove(kept.c_str());
+		// The bodies as the load left them: from the first frame on, the creatures' minds and the
+		// physics move them on by themselves.
 		std::vector<std::string> differences;
+		for (ObjectState* now : storage->collectStates())
+		{
+			const std::string guid = now->getKey() ? *now->getKey() : std::string();
+			auto was = checkpoint.find(guid);
+			if (was != checkpoint.end())
+				addBodyDifferences(guid, was->second->getState(), now->getState(), differences);
+			delete now;
+		}
+		_frames.runScene(scene);
+		_frames.step(kContinueFrames);
+		sitThroughOpening(checkpoint);
 		std::set<std::string> seen;
 		for (ObjectState* now : storage->collectStates())
 		{
