@@ -186,6 +186,7 @@ CampaignDriver::CampaignDriver()
 	SteamManager::getInstance()->update(0.0f);
 	engine::RandomHelper::getEngine().seed(kSeed);
 	PlayReport::get().clear();
+	PlayReport::get().setRecording(true);
 	setCurrentSceneInfo(nullptr);
 }
 

@@ -169,6 +169,7 @@ protected:
 	Logic* build(const std::string& sceneFile = std::string())
 	{
 		PlayReport::get().clear();
+		PlayReport::get().setRecording(true);
 		setCurrentSceneInfo(_row);
 		_checkpointsSeen = 0;
 		_checkpointCopy.clear();
