@@ -1,6 +1,7 @@
 #include "level/logic/ObjectStateWatch.h"
 
 #include "app/services/PlayReport.h"
+#include "app/state/IStateble.h"
 #include "app/state/ObjectState.h"
 #include "content/WorldContent.h"
 #include "world/contacts/ContactFixtures.h"
@@ -82,10 +83,12 @@ void ObjectStateWatch::sample(WorldContent* content, WorldObject* player)
 	{
 		WorldObject* object = objects[i];
 		Watched& watched = _watched[i];
-		if (!object || object == player || watched.object != object || object->getName().empty() ||
-		    !object->isStateSaved())
+		if (!object || object == player || watched.object != object)
 			continue;
-		const std::unique_ptr<ObjectState> record(object->save());
+		auto* stateful = dynamic_cast<IStateble*>(object);
+		if (!stateful || !stateful->isStateSaved() || object->getName().empty())
+			continue;
+		const std::unique_ptr<ObjectState> record(stateful->save());
 		if (!record)
 			continue;
 		std::vector<std::pair<std::string, std::string>> values = objectStateWatchValues(record->getState());
@@ -97,8 +100,19 @@ void ObjectStateWatch::sample(WorldContent* content, WorldObject* player)
 			watched.useCount = uses;
 			watched.lastUse = _time;
 		}
-		const bool first = watched.values.empty();
-		if (!first && values == watched.values)
+		// Counters are read until they show what they are, then left out.
+		std::vector<std::pair<std::string, std::string>> states;
+		for (const auto& value : values)
+		{
+			std::set<std::string>& seen = watched.seen[value.first];
+			if (seen.size() <= kMostStateValues)
+				seen.insert(value.second);
+			if (seen.size() <= kMostStateValues)
+				states.push_back(value);
+		}
+		const bool first = !watched.read;
+		watched.read = true;
+		if (!first && states == watched.values)
 			continue;
 		const bool byPlayer = !first && (_time - watched.lastUse <= kUseWindow ||
 		                                 std::find(_touched.begin(), _touched.end(), object) != _touched.end());
@@ -112,6 +126,6 @@ void ObjectStateWatch::sample(WorldContent* content, WorldObject* player)
 			selfPerSecond = static_cast<int>(changes.size());
 		}
 		report.noteObjectState(object->getName(), object->getBaseTypeName(), values, !first, byPlayer, selfPerSecond);
-		watched.values = std::move(values);
+		watched.values = std::move(states);
 	}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
 	static constexpr int kStepsPerSample = 3;
 	/// A change this long after the player used the object is still his.
 	static constexpr float kUseWindow = 2.0f;
+	/// A member that took more values than this is a counter or a clock, no state: its changes
+	/// stop counting.
+	static constexpr size_t kMostStateValues = 8;
 
 	ObjectStateWatch() = default;
 	ObjectStateWatch(const ObjectStateWatch&) = delete;
@@ -30,7 +35,10 @@ private:
 	struct Watched
 	{
 		WorldObject* object = nullptr;
+		/// The last reading, counters left out.
 		std::vector<std::pair<std::string, std::string>> values;
+		std::map<std::string, std::set<std::string>> seen;
+		bool read = false;
 		int useCount = 0;
 		float lastUse = -1000.0f;
 		std::vector<float> selfChanges;
