@@ -30,9 +30,9 @@ std::vector<std::pair<std::string, std::string>> objectStateWatchValues(const Js
 		const Json::Value& value = record[name];
 		if (value.isBool())
 			values.emplace_back(name, value.asBool() ? "true" : "false");
-		else if (value.isInt64() && !value.isDouble())
+		else if (value.type() == Json::intValue)
 			values.emplace_back(name, std::to_string(value.asInt64()));
-		else if (value.isUInt64() && !value.isDouble())
+		else if (value.type() == Json::uintValue)
 			values.emplace_back(name, std::to_string(value.asUInt64()));
 		else if (value.isString())
 			values.emplace_back(name, value.asString());

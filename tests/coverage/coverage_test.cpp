@@ -373,7 +373,7 @@ TEST_F(RecordingRules, TheSummaryGivesEachLevelWhatItsRecordingsMet)
 	ASSERT_EQ(level["creatures"].size(), 1u);
 	EXPECT_EQ(level["creatures"][0], parsed(R"({"name": "Rex", "class": "Dog", "woke": true, "attacked": true,
 		"hurtHero": true, "wasHurt": true, "died": true})"));
-	EXPECT_EQ(level["damage"], parsed(R"([{"name": "Saw", "class": "CaveSaw", "hurt": ["Rex (Dog)"]}])"));
+	EXPECT_EQ(level["damage"], parsed(R"j([{"name": "Saw", "class": "CaveSaw", "hurt": ["Rex (Dog)"]}])j"));
 	bool gateSeen = false;
 	for (const Json::Value& object : level["objectStates"])
 		if (object["name"].asString() == "Gate")
