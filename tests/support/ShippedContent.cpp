@@ -86,7 +86,7 @@ std::set<std::string> ShippedContent::creatureClasses(const std::string& sourceD
 std::set<std::string> ShippedContent::playerStateClasses(const std::string& sourceDir)
 {
 	std::set<std::string> classes;
-	const std::regex declared(R"(\bclass\s+(\w+)\s+final\b)");
+	const std::regex declared(R"(\bclass\s+(\w+Controller)\s+final\b)");
 	std::error_code error;
 	for (const auto& entry :
 	     std::filesystem::recursive_directory_iterator(std::filesystem::path(sourceDir) / "player" / "states", error))
