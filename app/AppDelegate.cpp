@@ -361,6 +361,9 @@ void AppDelegate::installLayerHooks()
 void AppDelegate::initServices()
 {
     installWorldHooks();
+    // A run that writes its play report records what each object and creature did as well.
+    if (const char* report = std::getenv("QUILLMOOR_PLAY_REPORT"))
+        PlayReport::get().setRecording(*report != '\0');
     ControllersManager::init();
     _gameControllerListener = new GameControllerListener();
     _gameControllerListener->setEnabled(true);

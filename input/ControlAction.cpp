@@ -122,3 +122,16 @@ bool isActionKey(ControlAction action, int key)
 {
     return isActionKey(static_cast<int>(action), key);
 }
+
+const char* controlActionName(int action)
+{
+    static const char* const kNames[kControlActionCount] = {
+        "MoveLeft",     "MoveRight",          "Action",           "Light",
+        "Jump",         "LookUp",             "LookDown",         "OpenInventory",
+        "InventoryMousePick", "InventoryChoice0", "InventoryChoice1", "InventoryChoice2",
+        "StrongAttack", "WeakAttack",         "Walk",             "DodgeBack",
+    };
+    if (action < 0 || action >= kControlActionCount)
+        return "";
+    return kNames[action];
+}

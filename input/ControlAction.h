@@ -49,3 +49,5 @@ void applyKeyboardScheme(int scheme);
 /// True when the key triggers the action; false for an action out of range.
 bool isActionKey(int action, int key);
 bool isActionKey(ControlAction action, int key);
+/// The action's name as reports and tests spell it ("LookDown", "Walk", "DodgeBack"…); "" out of range.
+const char* controlActionName(int action);

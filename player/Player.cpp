@@ -67,6 +67,7 @@
 #include <box2d/b2_fixture.h>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace
 {
@@ -538,6 +539,8 @@ void Player::setState(PlayerStateController* state)
 		_replacedStates.push_back(std::move(_currentState));
 	}
 	_currentState.reset(state);
+	if (state && PlayReport::get().isRecording())
+		PlayReport::get().notePlayerState(PlayReport::className(typeid(*state)));
 	if (state)
 	{
 		state->attach(this, getMainBody(), _movement, _skeleton);

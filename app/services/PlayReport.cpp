@@ -3,8 +3,11 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 PlayReport& PlayReport::get()
@@ -26,6 +29,13 @@ void PlayReport::clear()
 	_checkpoints.clear();
 	_deaths.clear();
 	_finished.clear();
+	_recording = false;
+	_useCounts.clear();
+	_objects.clear();
+	_damage.clear();
+	_died.clear();
+	_playerStates.clear();
+	_keys.clear();
 }
 
 void PlayReport::beginLevel(const std::string& level)
@@ -56,6 +66,71 @@ void PlayReport::noteUsed(const std::string& object, const std::string& how)
 		return;
 	std::lock_guard<std::recursive_mutex> guard(_lock);
 	_used.emplace(_level, object, how);
+	++_useCounts[{_level, object}];
+}
+
+int PlayReport::getUseCount(const std::string& object) const
+{
+	std::lock_guard<std::recursive_mutex> guard(_lock);
+	const auto found = _useCounts.find({_level, object});
+	return found == _useCounts.end() ? 0 : found->second;
+}
+
+void PlayReport::noteObjectState(const std::string& object, const std::string& type, const StateValues& values,
+                                 bool changed, bool byPlayer, int selfPerSecond)
+{
+	if (object.empty())
+		return;
+	std::lock_guard<std::recursive_mutex> guard(_lock);
+	ObjectTrack& track = _objects[{_level, object}];
+	track.type = type;
+	for (const auto& value : values)
+		track.values[value.first].insert(value.second);
+	if (!changed)
+		return;
+	if (byPlayer)
+		++track.byPlayer;
+	else
+		++track.bySelf;
+	track.maxSelfPerSecond = std::max(track.maxSelfPerSecond, selfPerSecond);
+}
+
+void PlayReport::noteDamage(const std::string& attacker, const std::string& attackerType, const std::string& victim,
+                            const std::string& victimType)
+{
+	std::lock_guard<std::recursive_mutex> guard(_lock);
+	_damage.emplace(_level, attacker, attackerType.empty() ? std::string("?") : attackerType, victim,
+	                victimType.empty() ? std::string("?") : victimType);
+}
+
+void PlayReport::noteDied(const std::string& creature, const std::string& type)
+{
+	if (creature.empty())
+		return;
+	std::lock_guard<std::recursive_mutex> guard(_lock);
+	_died.emplace(_level, creature, type);
+}
+
+void PlayReport::notePlayerState(const std::string& state)
+{
+	std::lock_guard<std::recursive_mutex> guard(_lock);
+	_playerStates.insert(state);
+}
+
+void PlayReport::noteKey(const std::string& action)
+{
+	std::lock_guard<std::recursive_mutex> guard(_lock);
+	_keys.insert(action);
+}
+
+std::string PlayReport::className(const std::type_info& type)
+{
+	int status = 0;
+	char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+	std::string name = status == 0 && demangled ? demangled : type.name();
+	std::free(demangled);
+	const size_t scope = name.rfind("::");
+	return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 void PlayReport::noteHurt(const std::string& attacker, const std::string& victim, bool killed)
@@ -212,6 +287,53 @@ void PlayReport::toJson(Json::Value& out) const
 	Json::Value& finished = out["finished"] = Json::Value(Json::arrayValue);
 	for (const std::string& level : _finished)
 		finished.append(level);
+	if (!_recording && _objects.empty() && _damage.empty() && _playerStates.empty() && _keys.empty())
+		return;
+	Json::Value& objects = out["objectStates"] = Json::Value(Json::arrayValue);
+	for (const auto& entry : _objects)
+	{
+		Json::Value item(Json::objectValue);
+		item["level"] = entry.first.first;
+		item["name"] = entry.first.second;
+		item["class"] = entry.second.type;
+		Json::Value& values = item["states"] = Json::Value(Json::objectValue);
+		for (const auto& member : entry.second.values)
+		{
+			Json::Value& list = values[member.first] = Json::Value(Json::arrayValue);
+			for (const std::string& value : member.second)
+				list.append(value);
+		}
+		item["byPlayer"] = entry.second.byPlayer;
+		item["bySelf"] = entry.second.bySelf;
+		item["maxSelfPerSecond"] = entry.second.maxSelfPerSecond;
+		objects.append(item);
+	}
+	Json::Value& damage = out["damage"] = Json::Value(Json::arrayValue);
+	for (const auto& entry : _damage)
+	{
+		Json::Value item(Json::objectValue);
+		item["level"] = std::get<0>(entry);
+		item["attacker"] = std::get<1>(entry);
+		item["attackerClass"] = std::get<2>(entry);
+		item["victim"] = std::get<3>(entry);
+		item["victimClass"] = std::get<4>(entry);
+		damage.append(item);
+	}
+	Json::Value& died = out["died"] = Json::Value(Json::arrayValue);
+	for (const auto& entry : _died)
+	{
+		Json::Value item(Json::objectValue);
+		item["level"] = std::get<0>(entry);
+		item["name"] = std::get<1>(entry);
+		item["class"] = std::get<2>(entry);
+		died.append(item);
+	}
+	Json::Value& states = out["playerStates"] = Json::Value(Json::arrayValue);
+	for (const std::string& state : _playerStates)
+		states.append(state);
+	Json::Value& keys = out["keys"] = Json::Value(Json::arrayValue);
+	for (const std::string& key : _keys)
+		keys.append(key);
 }
 
 bool PlayReport::write(const std::string& path) const

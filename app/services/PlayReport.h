@@ -1,9 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Json
@@ -15,6 +19,10 @@ class Value;
 // earned, the level objects the player used, who hurt whom, content misses, checkpoints, deaths
 // and the levels finished. Play-through tests write it out and read their milestones from it; the
 // game writes it on exit when QUILLMOOR_PLAY_REPORT names a file.
+// While it records (set by those runs) it also gathers what happened to each placed object and
+// creature: the states each object entered and whether the player's reach changed them, who hurt
+// whom by name, the player's states and the actions pressed. Nothing of that costs a frame when
+// it does not record.
 class PlayReport final
 {
 public:
@@ -37,8 +45,12 @@ public:
 	PlayReport(const PlayReport&) = delete;
 	PlayReport& operator=(const PlayReport&) = delete;
 
-	/// Forgets everything (a new run).
+	/// Forgets everything (a new run) and stops recording.
 	void clear();
+	/// Whether the per-object, per-creature and per-key records are gathered: runs that write the
+	/// report turn it on after clear().
+	void setRecording(bool recording) { _recording = recording; }
+	bool isRecording() const { return _recording; }
 	/// The level now played; what is noted from here on belongs to it. A new level meets its
 	/// content misses afresh.
 	void beginLevel(const std::string& level);
@@ -57,6 +69,27 @@ public:
 	/// The level's own completion ran.
 	void noteFinished();
 
+	/// One object's discrete saved values as "member=value", as first seen or after a change.
+	using StateValues = std::vector<std::pair<std::string, std::string>>;
+	/// The object entered these values; `changed` when they differ from what it had, `byPlayer`
+	/// when the player's reach made the change; selfPerSecond is how many changes not his the
+	/// object made in the last second.
+	void noteObjectState(const std::string& object, const std::string& type, const StateValues& values, bool changed,
+	                     bool byPlayer, int selfPerSecond);
+	/// How often the player used the named object in this level (act, item, push, ride…).
+	int getUseCount(const std::string& object) const;
+	/// A hit of the named attacker (of registered type attackerType) reached the named victim.
+	void noteDamage(const std::string& attacker, const std::string& attackerType, const std::string& victim,
+	                const std::string& victimType);
+	/// The named creature or boss died.
+	void noteDied(const std::string& creature, const std::string& type);
+	/// The player entered a state (its class name).
+	void notePlayerState(const std::string& state);
+	/// A bound action's key went down (the action's name).
+	void noteKey(const std::string& action);
+	/// The class name of a type, without namespaces.
+	static std::string className(const std::type_info& type);
+
 	std::vector<std::string> getAchievements() const;
 	std::vector<std::string> getMisses() const;
 	/// Names of the objects of the current level used in any way.
@@ -68,13 +101,23 @@ public:
 	bool isFinished(const std::string& level) const;
 
 	/// The report as JSON: levels, achievements, used, hurtBy, hurt, misses, checkpoints, deaths,
-	/// finished.
+	/// finished; recorded runs add objectStates, damage, died, playerStates and keys.
 	void toJson(Json::Value& out) const;
 	/// Written to a temporary file and renamed into place; false when it cannot be written.
 	bool write(const std::string& path) const;
 
 private:
+	struct ObjectTrack
+	{
+		std::string type;
+		std::map<std::string, std::set<std::string>> values;
+		int byPlayer = 0;
+		int bySelf = 0;
+		int maxSelfPerSecond = 0;
+	};
+
 	mutable std::recursive_mutex _lock;
+	std::atomic<bool> _recording{false};
 	std::string _level;
 	std::vector<std::string> _levels;
 	std::vector<std::string> _achievements;
@@ -85,4 +128,11 @@ private:
 	std::vector<std::pair<std::string, std::string>> _checkpoints;
 	std::vector<std::pair<std::string, std::string>> _deaths;
 	std::vector<std::string> _finished;
+	std::map<std::pair<std::string, std::string>, int> _useCounts; // level, object
+	std::map<std::pair<std::string, std::string>, ObjectTrack> _objects; // level, object
+	// level, attacker, attacker type, victim, victim type
+	std::set<std::tuple<std::string, std::string, std::string, std::string, std::string>> _damage;
+	std::set<std::tuple<std::string, std::string, std::string>> _died; // level, name, type
+	std::set<std::string> _playerStates;
+	std::set<std::string> _keys;
 };

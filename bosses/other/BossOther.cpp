@@ -742,6 +742,8 @@ bool BossOther::countHit()
 	{
 		// Only blows reach the count: the last one of the last phase kills.
 		PlayReport::get().noteHurt(PlayReport::kPlayer, getBaseTypeName(), true);
+		if (PlayReport::get().isRecording())
+			PlayReport::get().noteDied(getName(), getBaseTypeName());
 		startFinalDeath();
 	}
 	return true;

@@ -60,7 +60,14 @@ bool isPlayers(const DamageInfo* info)
 
 void reportPlayerHit(const WorldObject* creature, const DamageInfo* info, bool killed)
 {
-	if (creature && isPlayers(info))
-		PlayReport::get().noteHurt(PlayReport::kPlayer, creature->getBaseTypeName(), killed);
+	if (!creature || !isPlayers(info))
+		return;
+	PlayReport& report = PlayReport::get();
+	report.noteHurt(PlayReport::kPlayer, creature->getBaseTypeName(), killed);
+	if (!report.isRecording())
+		return;
+	report.noteDamage(PlayReport::kPlayer, PlayReport::kPlayer, creature->getName(), creature->getBaseTypeName());
+	if (killed)
+		report.noteDied(creature->getName(), creature->getBaseTypeName());
 }
 } // namespace CreatureDamage

@@ -1,5 +1,6 @@
 #include "level/controls/DefaultControllerListener.h"
 
+#include "app/services/PlayReport.h"
 #include "app/state/GameSettings.h"
 #include "engine/base/Director.h"
 #include "input/ControllerKeyEvent.h"
@@ -279,6 +280,10 @@ void DefaultControllerListener::update()
 	}
 	if (!player)
 		return;
+	if (PlayReport::get().isRecording())
+		for (int action = 0; action < kActions; ++action)
+			if (held[action] && !_actions[action].wasHeld)
+				PlayReport::get().noteKey(controlActionName(action));
 	if (!sendMove(ControlAction::MoveLeft, held, values, *player) ||
 	    !sendMove(ControlAction::MoveRight, held, values, *player))
 		return;

@@ -1,11 +1,13 @@
 #include "level/logic/LevelLogic.h"
 
+#include "app/services/PlayReport.h"
 #include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
 #include "level/controls/DefaultControllerListener.h"
 #include "level/dialogs/DialogAct.h"
 #include "level/acts/SequenceAct.h"
 #include "level/logic/LevelInteractions.h"
+#include "level/logic/ObjectStateWatch.h"
 #include "player/Player.h"
 #include "player/inventory/PlayerInventory.h"
 #include "player/states/light/KarmaUpStateController.h"
@@ -151,6 +153,11 @@ void LevelLogic::update(float dt)
 void LevelLogic::fixedUpdate(float step)
 {
 	updateLogicHandlers(step);
+	if (!PlayReport::get().isRecording())
+		return;
+	if (!_stateWatch)
+		_stateWatch = std::make_unique<ObjectStateWatch>();
+	_stateWatch->step(_world ? _world->getWorldContent() : nullptr, _player, step);
 }
 
 void LevelLogic::createPhysicsStepper()

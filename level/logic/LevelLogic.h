@@ -7,6 +7,7 @@
 #include <memory>
 
 class LevelInteractions;
+class ObjectStateWatch;
 class WorldObject;
 
 /// The common logic of every played level: wires the loaded level together in one fixed order
@@ -89,4 +90,6 @@ private:
 
 	std::unique_ptr<MusicFadeRunner> _musicFadeRunner;
 	std::unique_ptr<LevelInteractions> _interactions;
+	/// Made at the first step of a run that records the play report.
+	std::unique_ptr<ObjectStateWatch> _stateWatch;
 };

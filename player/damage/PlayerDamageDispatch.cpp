@@ -164,6 +164,9 @@ void PlayerDamageDispatch::reportHit(const DamageInfo* info)
 	if (attacker.empty())
 		attacker = DamageType::nameOf(info->getType());
 	PlayReport::get().noteHurt(attacker, PlayReport::kPlayer, true);
+	if (PlayReport::get().isRecording())
+		PlayReport::get().noteDamage(source ? source->getName() : std::string(), attacker, PlayReport::kPlayer,
+		                             PlayReport::kPlayer);
 }
 
 void PlayerDamageDispatch::spikeHit(Player& player, DamageInfo* info)

@@ -244,6 +244,152 @@ TEST_F(CoverageRules, TheSummaryGivesWhatIsMissingWithTheListedReasons)
 	EXPECT_EQ(summary["faults"].size(), 2u);
 }
 
+// What the recordings met, judged per level: one dog, one saw, three gates and a flapping shutter.
+class RecordingRules : public CoverageRules
+{
+protected:
+	static PlayCoverage::Offer recorded()
+	{
+		PlayCoverage::Offer made;
+		made.creatureInstances = {{"level1", "Rex", "Dog"}};
+		made.dealers = {{"level1", "Saw", "CaveSaw"}};
+		made.objects = {{"level1", "Gate"}};
+		made.playerStates = {"StandingStateController", "PlayerDodgeBackStateController"};
+		made.deaths = {"Simple", "Spikes"};
+		made.keys = {"Jump", "DodgeBack"};
+		return made;
+	}
+
+	// A recording of level1 (or the given level) that meets all of it, in a file of the given name.
+	static PlayCoverage::Report met(const std::string& file = "level1--Play.json", const std::string& level = "level1")
+	{
+		std::string text = R"({"levels": ["L"],
+			"objectStates": [
+				{"level": "L", "name": "Rex", "class": "Dog", "states": {"State": ["0", "3"]}, "byPlayer": 0, "bySelf": 2, "maxSelfPerSecond": 1},
+				{"level": "L", "name": "Gate", "class": "Gate", "states": {"State": ["0", "1"]}, "byPlayer": 1, "bySelf": 0, "maxSelfPerSecond": 0},
+				{"level": "L", "name": "Gate2", "class": "Gate", "states": {"State": ["0", "1"]}, "byPlayer": 0, "bySelf": 1, "maxSelfPerSecond": 1},
+				{"level": "L", "name": "Lamp", "class": "Lamp", "states": {"Lit": ["true"]}, "byPlayer": 0, "bySelf": 0, "maxSelfPerSecond": 0}],
+			"damage": [{"level": "L", "attacker": "Rex", "attackerClass": "Dog", "victim": "Player", "victimClass": "Player"},
+			           {"level": "L", "attacker": "Saw", "attackerClass": "CaveSaw", "victim": "Rex", "victimClass": "Dog"}],
+			"died": [{"level": "L", "name": "Rex", "class": "Dog"}],
+			"deaths": [{"level": "L", "kind": "Simple"}, {"level": "L", "kind": "Spikes"}],
+			"playerStates": ["StandingStateController", "PlayerDodgeBackStateController"],
+			"keys": ["Jump", "DodgeBack"]})";
+		for (size_t at = text.find("\"L\""); at != std::string::npos; at = text.find("\"L\"", at))
+			text.replace(at, 3, "\"" + level + "\"");
+		return report(file, text);
+	}
+
+	// A recording of level1 that leaves out one of each: the dog sleeps, the saw hurts no one, the
+	// gate stays shut while its sibling opens, a third gate never opens, the shutter flaps.
+	static PlayCoverage::Report short_()
+	{
+		return report("level1--Short.json", R"({"levels": ["level1"],
+			"objectStates": [
+				{"level": "level1", "name": "Rex", "class": "Dog", "states": {"State": ["0"]}, "byPlayer": 0, "bySelf": 0, "maxSelfPerSecond": 0},
+				{"level": "level1", "name": "Gate", "class": "Gate", "states": {"State": ["0"]}, "byPlayer": 0, "bySelf": 0, "maxSelfPerSecond": 0},
+				{"level": "level1", "name": "Gate2", "class": "Gate", "states": {"State": ["0", "1"], "Count": ["1", "2", "3", "4", "5", "6", "7", "8", "9"]}, "byPlayer": 0, "bySelf": 9, "maxSelfPerSecond": 2},
+				{"level": "level1", "name": "Gate3", "class": "Gate", "states": {"State": ["0", "2"]}, "byPlayer": 0, "bySelf": 1, "maxSelfPerSecond": 1},
+				{"level": "level1", "name": "Shutter", "class": "Shutter", "states": {"Open": ["false", "true"]}, "byPlayer": 0, "bySelf": 300, "maxSelfPerSecond": 7}],
+			"deaths": [{"level": "level1", "kind": "Simple"}],
+			"playerStates": ["StandingStateController"], "keys": ["Jump"]})");
+	}
+
+	static std::string allListed()
+	{
+		return R"({"creatureInstances": [{"level": "level1", "name": "Rex", "why": "w"}],
+			"damage": [{"level": "level1", "name": "Saw", "why": "w"}],
+			"objectChanges": [{"level": "level1", "name": "Gate", "why": "w"}],
+			"objectStates": [{"level": "level1", "name": "Gate3", "why": "w"}, {"level": "level1", "name": "Gate2", "why": "w"}],
+			"flips": [{"level": "level1", "name": "Shutter", "why": "w"}],
+			"playerStates": [{"name": "PlayerDodgeBackStateController", "why": "w"}],
+			"deaths": [{"name": "Spikes", "why": "w"}],
+			"keys": [{"name": "DodgeBack", "why": "w"}]})";
+	}
+};
+
+TEST_F(RecordingRules, EachPlacedThingIsMetInARecordingOfItsLevelOrListed)
+{
+	struct Case
+	{
+		const char* what;
+		std::vector<PlayCoverage::Report> reports;
+		std::string gaps;
+		std::vector<std::string> faults; // a part of each fault line, in order
+	};
+	const std::vector<Case> cases = {
+	    {"all met", {met()}, "{}", {}},
+	    {"one of each left out",
+	     {short_()},
+	     "{}",
+	     {"creatureInstances: \"Rex\" of level1 never wakes, never attacks, never hurts the hero",
+	      "damage: \"Saw\" of level1 hurts no one", "objectChanges: \"Gate\" of level1 (Gate) never changes state",
+	      // Siblings offer 0, 1 and 2; the counter is no state.
+	      "objectStates: \"Gate2\" of level1 (Gate) never enters State=2",
+	      "objectStates: \"Gate3\" of level1 (Gate) never enters State=1",
+	      "flips: \"Shutter\" of level1 changes state by itself 7 times a second",
+	      "playerStates: PlayerDodgeBackStateController is entered in no recording",
+	      "deaths: Spikes is died in no recording", "keys: DodgeBack is pressed in no recording"}},
+	    {"the same, listed", {short_()}, allListed(), {}},
+	    {"listed but met now",
+	     {met()},
+	     allListed(),
+	     {"creatureInstances: \"Rex\" of level1 is listed but", "damage: \"Saw\" of level1 is listed",
+	      "objectChanges: \"Gate\" of level1 is listed", "objectStates: \"Gate3\" of level1 is listed",
+	      "objectStates: \"Gate2\" of level1 is listed", "flips: \"Shutter\" of level1 is listed",
+	      "playerStates: PlayerDodgeBackStateController is listed", "deaths: Spikes is listed",
+	      "keys: DodgeBack is listed"}},
+	    // A usable object that no recording saw is not judged: it may keep no state.
+	    {"a walk meets nothing", {met("walker-level1-right.json")}, allListed(),
+	     {"objectChanges: \"Gate\" of level1 is listed", "objectStates: \"Gate3\" of level1 is listed",
+	      "objectStates: \"Gate2\" of level1 is listed", "flips: \"Shutter\" of level1 is listed",
+	      "playerStates: StandingStateController is entered in no", "deaths: Simple is died in no",
+	      "keys: Jump is pressed in no"}},
+	    {"another level's recording meets nothing of level1",
+	     {met("level2--Play.json", "level2")},
+	     R"({"creatureInstances": [{"level": "level1", "name": "Rex", "why": "w"}],
+	        "damage": [{"level": "level1", "name": "Saw", "why": "w"}]})",
+	     {}},
+	};
+	for (const Case& c : cases)
+	{
+		const PlayCoverage::Verdict verdict = PlayCoverage::judge(recorded(), c.reports, gaps(c.gaps));
+		std::vector<std::string> faults;
+		// The class-wide and usable-object checks are the other table's.
+		for (const std::string& fault : verdict.faults)
+			if (fault.compare(0, 8, "objects:") != 0)
+				faults.push_back(fault);
+		ASSERT_EQ(faults.size(), c.faults.size()) << c.what << "\n" << PlayCoverage::table(verdict);
+		for (size_t i = 0; i < c.faults.size(); ++i)
+			EXPECT_NE(faults[i].find(c.faults[i]), std::string::npos) << c.what << ": " << faults[i] << " lacks " << c.faults[i];
+	}
+}
+
+TEST_F(RecordingRules, TheSummaryGivesEachLevelWhatItsRecordingsMet)
+{
+	const Json::Value summary =
+	    PlayCoverage::summary(recorded(), PlayCoverage::judge(recorded(), {met(), short_()}, gaps(allListed())));
+	const Json::Value& level = summary["levels"]["level1"];
+	ASSERT_EQ(level["creatures"].size(), 1u);
+	EXPECT_EQ(level["creatures"][0], parsed(R"({"name": "Rex", "class": "Dog", "woke": true, "attacked": true,
+		"hurtHero": true, "wasHurt": true, "died": true})"));
+	EXPECT_EQ(level["damage"], parsed(R"j([{"name": "Saw", "class": "CaveSaw", "hurt": ["Rex (Dog)"]}])j"));
+	bool gateSeen = false;
+	for (const Json::Value& object : level["objectStates"])
+		if (object["name"].asString() == "Gate")
+		{
+			gateSeen = true;
+			EXPECT_EQ(object["entered"], parsed(R"({"State": ["0", "1"]})"));
+			EXPECT_EQ(object["offered"], parsed(R"({"State": ["0", "1", "2"]})"));
+		}
+	EXPECT_TRUE(gateSeen);
+	EXPECT_EQ(level["keys"], parsed(R"(["DodgeBack", "Jump"])"));
+	EXPECT_EQ(level["deaths"], parsed(R"(["Simple", "Spikes"])"));
+	// The reasons ride along with what is left out.
+	EXPECT_EQ(summary["gaps"]["flips"], parsed(R"([{"level": "level1", "name": "Shutter",
+		"what": "changes state by itself 7 times a second", "why": "w"}])"));
+}
+
 TEST(PlayThroughReports, EveryJsonFileOfTheFolderIsAReportOrAFault)
 {
 	const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "coverage_reports";

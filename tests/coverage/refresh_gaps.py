@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Rewrites the achievements, objects, creatures and walker lists of known_gaps.json from the
-summary the coverage test wrote (playthrough-coverage.json in the build folder), so that they hold
-exactly what the reports miss today. An entry that stays keeps its reason; a new one gets a
+"""Rewrites the achievements, objects, creatures and walker lists of known_gaps.json, and the
+recordings' lists (creatureInstances, objectChanges, objectStates, damage, flips, playerStates,
+deaths, keys), from the summary the coverage test wrote (playthrough-coverage.json in the build
+folder), so that they hold exactly what the reports miss today. An entry that stays keeps its reason; a new one gets a
 default reason to be read and reworded. The other sections and their order stay as they are.
 
     python3 tests/coverage/refresh_gaps.py [build folder, default build]
@@ -58,6 +59,19 @@ def creature_reason(levels):
             + " is to meet it (" + " and ".join(works) + ")")
 
 
+# The recordings' sections, each entry named by level (empty for the whole game) and name.
+RECORDED = ["creatureInstances", "objectChanges", "objectStates", "damage", "flips", "playerStates", "deaths", "keys"]
+
+
+def recorded_reason(section, gap):
+    level = gap.get("level", "")
+    if section == "flips":
+        return "a fault: it flips by itself; " + level_work(level) + " mends it"
+    if section in ("playerStates", "deaths", "keys"):
+        return "no recording does it yet; the level work that needs it is to record it"
+    return ("the recordings of " + level_words(level) + " do not reach it yet (" + level_work(level) + ")")
+
+
 def walker_reason():
     return "the walker finishes it: (say what it skips); its level work closes the way"
 
@@ -97,17 +111,31 @@ def main():
     walker += [{"level": w, "why": old.get(w, walker_reason())} for w in summary["walkerFinished"]
                if all(e["level"] != w for e in walker)]
 
+    recorded = {}
+    for section in RECORDED:
+        old = {(e.get("level", ""), e["name"]): e["why"] for e in gaps.get(section, [])}
+        entries = []
+        for gap in summary.get("gaps", {}).get(section, []):
+            key = (gap.get("level", ""), gap["name"])
+            entry = {"level": key[0]} if key[0] else {}
+            entry.update({"name": gap["name"], "what": gap["what"],
+                          "why": old.get(key) or gap.get("why") or recorded_reason(section, gap)})
+            entries.append(entry)
+        recorded[section] = (entries, None)
+
     rewritten = {
         "achievements": (achievements, ["id", "why"]),
         "objects": (objects, ["level", "name", "why"]),
         "creatures": (creatures, ["class", "why"]),
         "walker": (walker, ["level", "why"]),
     }
+    rewritten.update(recorded)
     # One entry a line keeps the file short and its diffs readable.
     parts = []
     for name, value in gaps.items():
         if name in rewritten:
             entries, keys = rewritten[name]
+            keys = keys or None
         elif isinstance(value, list):
             entries, keys = value, None
         else:
@@ -118,12 +146,13 @@ def main():
         parts.append("  " + json.dumps(name) + ": " + body)
     for name, (entries, keys) in rewritten.items():
         if name not in gaps:
-            lines = [entry_line(e, keys) for e in entries]
+            lines = [entry_line(e, keys or list(e.keys())) for e in entries]
             parts.append("  " + json.dumps(name) + ": " + ("[\n" + ",\n".join(lines) + "\n  ]" if lines else "[\n  ]"))
     with open(GAPS, "w", encoding="utf-8") as f:
         f.write("{\n" + ",\n\n".join(parts) + "\n}\n")
-    print("known_gaps.json: %d achievements, %d objects, %d creatures, %d walks"
-          % (len(achievements), len(objects), len(creatures), len(walker)))
+    print("known_gaps.json: %d achievements, %d objects, %d creatures, %d walks; "
+          % (len(achievements), len(objects), len(creatures), len(walker))
+          + ", ".join("%d %s" % (len(recorded[s][0]), s) for s in RECORDED))
 
 
 if __name__ == "__main__":

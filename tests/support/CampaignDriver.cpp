@@ -191,6 +191,7 @@ CampaignDriver::CampaignDriver()
 	SteamManager::getInstance()->update(0.0f);
 	engine::RandomHelper::getEngine().seed(playSeed());
 	PlayReport::get().clear();
+	PlayReport::get().setRecording(true);
 	setCurrentSceneInfo(nullptr);
 }
 

@@ -21,7 +21,11 @@ const char* knownGapsKeyOf(const std::string& section)
 		return "class";
 	if (section == "misses")
 		return "line";
-	return "level";
+	if (section == "walker" || section == "continue")
+		return "level";
+	// The recordings' sections: creatureInstances, objectChanges, objectStates, damage, flips,
+	// playerStates, deaths, keys.
+	return "name";
 }
 } // namespace
 

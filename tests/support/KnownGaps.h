@@ -23,7 +23,8 @@ public:
 	bool parse(const std::string& text, std::string* error = nullptr);
 
 	/// The entries of one section ("achievements", "objects", "creatures", "misses", "walker",
-	/// "continue").
+	/// "continue", and the recordings' "creatureInstances", "objectChanges", "objectStates",
+	/// "damage", "flips", "playerStates", "deaths", "keys" named by "name").
 	const std::vector<Entry>& section(const std::string& name) const;
 	/// The entry of the section for the level and key (an empty level matches any), or null.
 	const Entry* find(const std::string& section, const std::string& level, const std::string& key) const;

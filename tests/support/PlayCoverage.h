@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,17 @@ public:
 		/// Registered scene types of the creatures and bosses placed in a level, with the levels
 		/// that place each.
 		std::map<std::string, std::set<std::string>> creatures;
+		/// Level, name and registered type of every named creature and boss placed.
+		std::set<std::tuple<std::string, std::string, std::string>> creatureInstances;
+		/// Level, name and type of every named object (no creature) with a fixture that deals damage.
+		std::set<std::tuple<std::string, std::string, std::string>> dealers;
+		/// Level and name of every named object (no creature) with a fixture that takes damage.
+		std::set<std::pair<std::string, std::string>> damageable;
+		/// The player's states (the class names of his state controllers), his deaths by kind and
+		/// the bound actions.
+		std::set<std::string> playerStates;
+		std::set<std::string> deaths;
+		std::set<std::string> keys;
 	};
 
 	/// One report as written: its file name (without folder) and its JSON.
@@ -50,11 +62,28 @@ public:
 		std::vector<std::string> misses;
 		/// Levels a walker report finished.
 		std::vector<std::string> walkerFinished;
+		/// What the recordings leave out, by known-gaps section ("creatureInstances",
+		/// "objectChanges", "objectStates", "damage", "flips", "playerStates", "deaths", "keys"):
+		/// level, name, the listed reason, and what is missing.
+		struct Gap
+		{
+			std::string level;
+			std::string name;
+			std::string why;
+			std::string what;
+		};
+		std::map<std::string, std::vector<Gap>> gaps;
+		/// Per level: creatures, objectStates, damage, playerStates, deaths, keys as met.
+		Json::Value levels = Json::Value(Json::objectValue);
 		/// What fails the coverage test, one line each.
 		std::vector<std::string> faults;
 	};
 
 	static Verdict judge(const Offer& offer, const std::vector<Report>& reports, const KnownGaps& gaps);
+	/// Self changes a second above this make an object a flipping one.
+	static constexpr int kFlipsPerSecond = 3;
+	/// A member taking more values than this within a level's class is a counter, no state.
+	static constexpr size_t kMostStateValues = 8;
 
 	/// Every *.json file of the folder that reads as a report, by file name; a file that does not
 	/// read is a fault of its own.
@@ -66,8 +95,9 @@ public:
 	static constexpr const char* kWalkByDesign = "a walk by design";
 
 	/// {achievements: {earned, missing}, objects: {used, unused}, creatures: {hurtPlayer,
-	/// neverHurtPlayer, placedIn}, misses, walkerFinished, faults}; placedIn names the levels that
-	/// place each creature.
+	/// neverHurtPlayer, placedIn}, misses, walkerFinished, levels, gaps, faults}; placedIn names
+	/// the levels that place each creature; levels holds what the recordings met per level, gaps
+	/// what they leave out per section.
 	static Json::Value summary(const Offer& offer, const Verdict& verdict);
 	/// The summary as a few lines to read in a test log.
 	static std::string table(const Verdict& verdict);

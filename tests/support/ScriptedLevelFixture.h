@@ -176,6 +176,7 @@ protected:
 	Logic* build(const std::string& sceneFile = std::string())
 	{
 		PlayReport::get().clear();
+		PlayReport::get().setRecording(true);
 		setCurrentSceneInfo(_row);
 		_checkpointsSeen = 0;
 		_checkpointCopy.clear();

@@ -4,6 +4,7 @@
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "engine/files/FileUtils.h"
+#include "input/ControlAction.h"
 #include "input/ControllersManager.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
@@ -11,6 +12,7 @@
 #include "media/sound/SoundManager.h"
 #include "player/InventoryObject.h"
 #include "player/inventory/InteractionInventoryObject.h"
+#include "player/states/deaths/PlayerDeathStateController.h"
 #include "support/RecordingSoundEngine.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/InteractionActionObject.h"
@@ -23,7 +25,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <typeinfo>
 
 // An object counts as usable when the player's own code can use it in one of the ways a report
@@ -78,6 +83,26 @@ std::set<std::string> ShippedContent::creatureClasses(const std::string& sourceD
 	return classes;
 }
 
+std::set<std::string> ShippedContent::playerStateClasses(const std::string& sourceDir)
+{
+	std::set<std::string> classes;
+	const std::regex declared(R"(\bclass\s+(\w+Controller)\s+final\b)");
+	std::error_code error;
+	for (const auto& entry :
+	     std::filesystem::recursive_directory_iterator(std::filesystem::path(sourceDir) / "player" / "states", error))
+	{
+		if (!entry.is_regular_file() || entry.path().extension() != ".h")
+			continue;
+		std::ifstream file(entry.path());
+		std::stringstream text;
+		text << file.rdbuf();
+		const std::string content = text.str();
+		for (std::sregex_iterator it(content.begin(), content.end(), declared), end; it != end; ++it)
+			classes.insert((*it)[1].str());
+	}
+	return classes;
+}
+
 std::string ShippedContent::classOf(const WorldObject* object)
 {
 	if (!object)
@@ -99,6 +124,11 @@ PlayCoverage::Offer ShippedContent::read(const std::string& sourceDir, std::vect
 			offer.achievements.push_back(record.apiName);
 	}
 	const std::set<std::string> creatureClassNames = creatureClasses(sourceDir);
+	offer.playerStates = playerStateClasses(sourceDir);
+	for (int kind = 0; kind <= static_cast<int>(PlayerDeathKind::BossPrincessGrab); ++kind)
+		offer.deaths.insert(PlayerDeathStateController::kindName(static_cast<PlayerDeathKind>(kind)));
+	for (int action = 0; action < kControlActionCount; ++action)
+		offer.keys.insert(controlActionName(action));
 	if (creatureClassNames.empty() && faults)
 		faults->push_back("scenes: no creature classes under " + sourceDir);
 
@@ -127,8 +157,22 @@ PlayCoverage::Offer ShippedContent::read(const std::string& sourceDir, std::vect
 				offer.objects.emplace(level->getName(), object->getName());
 			// A creature without a single fixture touches nothing, so it can hurt no one: a scripted
 			// prop drawn as a creature (the princess waiting, her fog) is not one to be hurt by.
-			if (creatureClassNames.count(classOf(object)) && !object->getFixtureMap().empty())
+			const bool creature = creatureClassNames.count(classOf(object)) > 0;
+			if (creature && !object->getFixtureMap().empty())
+			{
 				offer.creatures[object->getBaseTypeName()].insert(level->getName());
+				if (!object->getName().empty())
+					offer.creatureInstances.emplace(level->getName(), object->getName(), object->getBaseTypeName());
+			}
+			if (creature || object->getName().empty() || object->getBaseTypeName() == "Player")
+				continue;
+			for (const auto& fixture : object->getFixtureMap())
+			{
+				if (fixture.second && fixture.second->damageFixture)
+					offer.dealers.emplace(level->getName(), object->getName(), object->getBaseTypeName());
+				if (fixture.second && fixture.second->damageable)
+					offer.damageable.emplace(level->getName(), object->getName());
+			}
 		}
 	}
 	EntityManager::destroyInstance();

@@ -27,6 +27,8 @@ public:
 	/// The class names of the creatures and bosses: one class per header, each creature and boss
 	/// in creatures/<name>/ or bosses/<name>/ (their shared common/ folders hold none).
 	static std::set<std::string> creatureClasses(const std::string& sourceDir);
+	/// The player's state classes: every final controller class declared under player/states/.
+	static std::set<std::string> playerStateClasses(const std::string& sourceDir);
 	/// The object's own class, without namespaces.
 	static std::string classOf(const WorldObject* object);
 };

@@ -1,5 +1,6 @@
 #include "world/contacts/DamageDamageableContactManager.h"
 
+#include "app/services/PlayReport.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/damage/DamageableEntity.h"
 #include "world/damage/DamageEntity.h"
@@ -7,6 +8,7 @@
 #include "world/damage/DamageInfo.h"
 #include "world/damage/DamageQueueMessage.h"
 #include "world/objects/BaseWorldObject.h"
+#include "world/objects/WorldObject.h"
 #include "world/physics/PhysicsHelpers.h"
 #include "world/properties/FixtureProperties.h"
 
@@ -159,5 +161,12 @@ void DamageDamageableContactManager::tryDamage(BaseWorldObject* taker, b2Fixture
 	info->damagedFixture = takerFixture;
 	info->damagingFixture = dealerFixture;
 	info->contactPoints = getContactWorldPoints(contact);
+	if (PlayReport::get().isRecording() && info->getDamage() > 0.0f)
+	{
+		const auto* from = dynamic_cast<const WorldObject*>(dealer);
+		const auto* to = dynamic_cast<const WorldObject*>(taker);
+		if (from && to)
+			PlayReport::get().noteDamage(from->getName(), from->getBaseTypeName(), to->getName(), to->getBaseTypeName());
+	}
 	ContactFixtures::queue(new DamageQueueMessage(dealer, taker, info));
 }
