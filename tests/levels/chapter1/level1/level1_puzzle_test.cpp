@@ -1,5 +1,6 @@
 #include "Level1TestSupport.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/PlayReport.h"
 #include "app/state/ObjectState.h"
 #include "objects/doors/Gate.h"
@@ -99,7 +100,7 @@ TEST_F(Level1Puzzle, TheTreeFallAwaitedOnAnAnimationWithoutItIsAContentMiss)
 	const bool riseKeysIt = skeleton->getSkeletonData()->carriesEvent("Birth", "onTreeFall");
 	ASSERT_TRUE(skeleton->getSkeletonData()->carriesEvent("", "onTreeFall")) << "some animation keys the fall";
 
-	const std::string line = "content miss: " + PlayReport::get().getLevel() + " " + file + " event Birth:onTreeFall";
+	const std::string line = ContentMiss::format(file, ContentMiss::kEvent, "Birth:onTreeFall");
 	auto reported = [&line]() {
 		const std::vector<std::string> misses = PlayReport::get().getMisses();
 		return std::find(misses.begin(), misses.end(), line) != misses.end();
