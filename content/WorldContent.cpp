@@ -63,7 +63,7 @@ std::vector<WorldObject*> WorldContent::getObjectsByTypeName(const std::string& 
 	return found;
 }
 
-WorldObject* WorldContent::findObjectByNameOptional(const std::string& name) const
+WorldObject* WorldContent::findObjectByName(const std::string& name) const
 {
 	for (WorldObject* object : _objects)
 		if (object->getName() == name)
@@ -73,7 +73,7 @@ WorldObject* WorldContent::findObjectByNameOptional(const std::string& name) con
 
 WorldObject* WorldContent::findObjectByName(const std::string& name, const std::string& owner) const
 {
-	WorldObject* object = findObjectByNameOptional(name);
+	WorldObject* object = findObjectByName(name);
 	if (!object)
 		ContentMiss::report(owner, ContentMiss::kObject, name);
 	return object;

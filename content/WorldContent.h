@@ -59,12 +59,10 @@ public:
 	/// A copy of the whole object list.
 	std::vector<WorldObject*> getObjectsCopy() const { return _objects; }
 	/// The first object of the name, or null; a missing one reports a content miss in the
-	/// owner's name (the asking class).
+	/// owner's name (the asking class), even when the asker can do without it.
 	WorldObject* findObjectByName(const std::string& name, const std::string& owner) const;
-	/// The same, silent: for an object the level may or may not ship.
-	WorldObject* findObjectByNameOptional(const std::string& name) const;
-	/// The silent probe of tests and tools; game code names its owner or says it is optional.
-	WorldObject* findObjectByName(const std::string& name) const { return findObjectByNameOptional(name); }
+	/// The silent probe of tests and tools; game code names its owner.
+	WorldObject* findObjectByName(const std::string& name) const;
 	std::vector<WorldObject*> findObjectsByName(std::string name) const;
 	/// Objects whose "BaseTypeName" is the type name.
 	std::vector<WorldObject*> findObjectsByType(std::string typeName) const;

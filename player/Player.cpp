@@ -155,6 +155,14 @@ bool Player::createView()
 	_skeleton = findSkeletonAnimation("Player");
 	if (_skeleton)
 	{
+		// The events the player's states wait for.
+		namespace events = PlayerAnimationEvent;
+		for (const char* event :
+		     {events::footstepLeft, events::footstepRight, events::action, events::climbStart, events::climbStop,
+		      events::down, events::comboStart, events::comboStop, events::damageStart, events::damageStop,
+		      events::attackEnd, events::lightFlash, events::dashStart, events::dashStop, events::landing,
+		      events::hitGround, events::canMove})
+			_skeleton->expectEvent(event);
 		_weaponBone = _skeleton->findBone(PlayerBone::Weapon);
 		_bodyUpBone = _skeleton->findBone(PlayerBone::BodyUp);
 		_bodyDownBone = _skeleton->findBone(PlayerBone::BodyDown);

@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 // Every lookup into what a level ships (an object, joint, named fixture or fixture flag, particle
-// set, skeleton part, sound, dialog, item type, texture) that finds nothing reports here, so a
-// miss reads the same wherever it happens:
+// set or image, skeleton part or animation event, sound or sound object, dialog, item type,
+// texture) that finds nothing reports here, so a miss reads the same wherever it happens:
 //   content miss: <level> <owner> <kind> <name>
 // Each miss is logged once per level and recorded in the play report.
 class ContentMiss final
@@ -22,7 +22,13 @@ public:
 	static constexpr const char* kSkin = "skin";
 	static constexpr const char* kBone = "bone";
 	static constexpr const char* kSlot = "slot";
+	/// An animation event a listener waits for ("event" or "animation:event").
+	static constexpr const char* kEvent = "event";
+	/// A sprite, skeleton, render texture or texture image of an object, by name.
+	static constexpr const char* kImage = "image";
 	static constexpr const char* kSound = "sound";
+	/// A sound description ("SoundsObjects") an object plays by name.
+	static constexpr const char* kSoundObject = "sound-object";
 	static constexpr const char* kDialog = "dialog";
 	static constexpr const char* kItem = "item";
 	static constexpr const char* kTexture = "texture";

@@ -4,7 +4,6 @@
 #include "world/display/BodyNodePlacement.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "app/helpers/SpineBoneHelpers.h"
-#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "bosses/larva/BossLarvaStateController.h"
 #include "bosses/larva/states/BossLarvaAttackBiteDiveStateController.h"
@@ -169,13 +168,9 @@ bool BossLarva::createView()
 		_skeleton->setFollowsBody(false);
 		_skeleton->followOverride = [skeleton = _skeleton](float) { skeleton->updateRootMotion(); };
 	}
+	// A missing effect only goes unseen; the lookup tells the scene that forgot it.
 	for (int i = 0; i < 12; ++i)
-	{
-		// A missing effect only goes unseen, so the scene that forgot it is told.
 		_effects[i] = findParticles(kEffectNames[i]);
-		if (!_effects[i])
-			ContentMiss::report(getBaseTypeName(), ContentMiss::kParticles, kEffectNames[i]);
-	}
 	if (_skeleton)
 	{
 		for (int part = 0; part < PartCount; ++part)

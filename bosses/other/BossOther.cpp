@@ -179,6 +179,9 @@ bool BossOther::createView()
 		if (event)
 			onSpineEvent(event->getName());
 	});
+	for (const char* event : {"bomb_start_fly", "change_skin", "create_bomb", "damage_start", "damage_stop",
+	                          "dash_start", "dash_stop", "leftFootstep", "rightFootstep", "wave_start", "wave_stop"})
+		_skeleton->expectEvent(event);
 	_skeleton->setCompleteListener([this](int track, int loopCount) { onAnimationComplete(track, loopCount); });
 	_phase = 0;
 	_movement->moveSpeed = 0.0f;
@@ -216,7 +219,7 @@ void BossOther::findPlayerInLevel()
 	if (_player || !_world)
 		return;
 	if (WorldContent* content = _world->getWorldContent())
-		_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
+		_player = dynamic_cast<Player*>(content->findObjectByName("Player", "BossOther"));
 }
 
 b2Body* BossOther::playerBody() const

@@ -81,6 +81,7 @@ bool BossPrincessSpikes::createView()
 		if (event && event->getName() == "move_up" && _moveUpSound)
 			_moveUpSound->start();
 	});
+	_skeleton->expectEvent("move_up");
 	if (_state != State::Empty)
 		setEmpty();
 	EntityManager::getInstance()->add(this);

@@ -72,6 +72,8 @@ bool PrincessHuman::createView()
 		if (event)
 			onAnimationEvent(event->getName());
 	});
+	for (const char* event : {"crack", "impact", "SOUND_PRINCESS_FALL", "landing", "start_transformation"})
+		_skeleton->expectEvent(event);
 	setCryState();
 	return true;
 }

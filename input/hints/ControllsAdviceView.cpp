@@ -1,6 +1,7 @@
 #include "input/hints/ControllsAdviceView.h"
 
 #include "app/helpers/SpineBoneHelpers.h"
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
@@ -207,7 +208,7 @@ void ControllsAdviceView::addTextLabel(skeleton::SkeletonAnimation* skeleton, en
 	auto* text = dialog && dialog->getCount() > 0 ? dynamic_cast<ResourceItemText*>(dialog->getItem(0)) : nullptr;
 	if (!text)
 	{
-		Logger::getInstance()->log("Controls - no text " + name + " in controls.xml");
+		ContentMiss::report("ControllsAdviceView", ContentMiss::kDialog, name);
 		return;
 	}
 	engine::Label* label = engine::Label::createWithTTF(text->getText(), GameSettings::getInstance()->getLanguageFont(),

@@ -274,20 +274,9 @@ WorldObject* BaseLevelLogic::findNamedObject(const std::string& name) const
 	return content ? content->findObjectByName(name, getMissOwner()) : nullptr;
 }
 
-WorldObject* BaseLevelLogic::findNamedObjectOptional(const std::string& name) const
-{
-	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
-	return content ? content->findObjectByNameOptional(name) : nullptr;
-}
-
 PhysicsParticles* BaseLevelLogic::findNamedParticles(const std::string& name) const
 {
 	return PhysicsParticles::findNamed(_world ? _world->getWorldContent() : nullptr, name, getMissOwner());
-}
-
-PhysicsParticles* BaseLevelLogic::findNamedParticlesOptional(const std::string& name) const
-{
-	return PhysicsParticles::findNamedOptional(_world ? _world->getWorldContent() : nullptr, name);
 }
 
 void BaseLevelLogic::runDialogSequence(const std::string& dialogId, std::function<void()> after)
@@ -445,8 +434,8 @@ void BaseLevelLogic::setupPlayer()
 	_player->setWorld(_world);
 	_player->hooks[0] = [this]() { onPlayerDeath(); };
 	_player->hooks[19] = [this]() { onDeadlyDamage(); };
-	// The emitters the player fires; a level without one of them leaves it null.
-	auto emitter = [this](const char* name) { return findNamedParticlesOptional(name); };
+	// The emitters the player fires; a level without one of them leaves it null (and says so).
+	auto emitter = [this](const char* name) { return findNamedParticles(name); };
 	_player->blood = emitter("PlayerBlood");
 	_player->parts = emitter("PlayerParts");
 	_player->knifeGroundHit = emitter("PlayerKnifeGroundHit");
@@ -461,11 +450,11 @@ void BaseLevelLogic::setupPlayerAppearance()
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	if (!content || !_player)
 		return;
-	// Only the levels that open or close on the player's light ship these.
-	_player->appearing = content->findObjectByNameOptional("PlayerAppearing");
+	// Every level opens and closes on the player's light; one without these skips those steps.
+	_player->appearing = content->findObjectByName("PlayerAppearing", getMissOwner());
 	if (_player->appearing)
 		_player->initAppearing();
-	_player->setDisappearing(content->findObjectByNameOptional("PlayerDisappearing"));
+	_player->setDisappearing(content->findObjectByName("PlayerDisappearing", getMissOwner()));
 }
 
 void BaseLevelLogic::registerLevelKeys()
@@ -941,7 +930,7 @@ void BaseLevelLogic::setupProcessingGroups()
 			}
 			else if (groups.count("NOT_PROCESS"))
 				continue;
-			if (b2Body* body = object->getBodyByTypeName("MainBody"))
+			if (b2Body* body = object->findBodyInfo("MainBody").first)
 				for (const std::string& group :
 				     _processingManager->getPointGroups(body->GetPosition().x, body->GetPosition().y))
 					switchable->addProcessingGroup(group);

@@ -120,14 +120,10 @@ public:
 	/// The level script's own class, the owner its content misses carry.
 	std::string getMissOwner() const;
 	/// The level's object of that name; a missing one reports a content miss and gives null, so
-	/// the steps that need it are skipped.
+	/// the steps that need it are skipped (also for an object the level may do without).
 	WorldObject* findNamedObject(const std::string& name) const;
-	/// The same, silent: for an object the level may or may not ship.
-	WorldObject* findNamedObjectOptional(const std::string& name) const;
 	/// The level's particle set of that name; a missing one reports a particles miss.
 	PhysicsParticles* findNamedParticles(const std::string& name) const;
-	/// The same, silent: for an emitter the level may or may not ship.
-	PhysicsParticles* findNamedParticlesOptional(const std::string& name) const;
 	/// Stops the player, takes its input while the dialog shows, gives it back, then runs after
 	/// (may be empty). A missing dialog gives the input back at once.
 	void runDialogSequence(const std::string& dialogId, std::function<void()> after);

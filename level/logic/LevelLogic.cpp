@@ -76,8 +76,8 @@ void LevelLogic::setupPlayer()
 
 void LevelLogic::bindPlayerBlood()
 {
-	// One of the player's emitters: optional like the others.
-	_playerBlood = findNamedParticlesOptional("PlayerBlood");
+	// One of the player's emitters, asked for again: a level without it has said so already.
+	_playerBlood = findNamedParticles("PlayerBlood");
 	// Every drop thrown counts; the statistics are saved with the game, not per drop.
 	if (auto* blood = dynamic_cast<PhysicsParticles*>(_playerBlood))
 		blood->emitCallback = []() { GameStatistics::getInstance()->addBloodDrop(); };
@@ -254,7 +254,7 @@ void LevelLogic::setupChurchCrows()
 {
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	// Every chapter-2 level asks; only those with a church have crows on it.
-	auto* church = dynamic_cast<Church*>(findNamedObjectOptional("Church"));
+	auto* church = dynamic_cast<Church*>(findNamedObject("Church"));
 	if (!church || !content)
 		return;
 	std::vector<Crow*> crows;

@@ -210,7 +210,7 @@ void LevelPreviewDriver::setupPlayer()
 {
 	WorldContent* content = _world->getWorldContent();
 	// A preview shows any scene, with or without a player.
-	_player = dynamic_cast<Player*>(content->findObjectByNameOptional("Player"));
+	_player = dynamic_cast<Player*>(content->findObjectByName("Player"));
 	if (!_player)
 		return;
 	_player->setWorld(_world);

@@ -1,5 +1,6 @@
 #include "objects/breakables/BreakableBarrier.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -50,7 +51,11 @@ bool BreakableBarrier::createView()
 	DefaultWorldObject::createView();
 	_sound = createSound(SoundId::BREAKABLE_BARRIER, false);
 	if (_mainBody)
+	{
 		_particles = findParticlesByBodyAndType(_mainBody, "BreakableBarrierImage");
+		if (!_particles)
+			ContentMiss::report(getBaseTypeName(), ContentMiss::kParticles, "BreakableBarrierImage");
+	}
 	if (_particles)
 	{
 		if (engine::Node* main = getMainNode())

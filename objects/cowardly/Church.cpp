@@ -34,6 +34,7 @@ bool Church::createView()
 			if (event && event->getName() == "ding")
 				onStroke();
 		});
+		_skeleton->expectEvent("ding");
 	}
 	else
 	{

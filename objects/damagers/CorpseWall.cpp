@@ -54,6 +54,8 @@ bool CorpseWall::createView()
 			if (event)
 				onSpineEvent(event->getName());
 		});
+		for (const char* event : {"StartEat", "Grab"})
+			_skeleton->expectEvent(event);
 		_skeleton->setCompleteListener([this](int, int) {
 			if (_state == State::DeathPriest)
 				setState(State::Dead);

@@ -30,6 +30,8 @@ bool Shocker::createView()
 			if (event)
 				onSpineEvent(event->getName());
 		});
+		for (const char* event : {"damage_start", "damage_stop", "sparcles"})
+			_skeleton->expectEvent(event);
 		_skeleton->setCompleteListener([this](int, int) { onAnimationComplete(); });
 	}
 	else

@@ -12,10 +12,14 @@ bool MusicGate::createView()
 	DefaultWorldObject::createView();
 	_skeleton = findSkeletonAnimation("ImageMusicGates");
 	if (_skeleton)
+	{
 		_skeleton->setEventListener([this](int, const skeleton::Event* event) {
 			if (event)
 				onSpineEvent(event->getName());
 		});
+		for (const char* event : {"Tube1", "Tube2", "Tube3"})
+			_skeleton->expectEvent(event);
+	}
 	else
 		Logger::getInstance()->log("MusicGates " + getName() + " has no skeleton ImageMusicGates");
 	return true;

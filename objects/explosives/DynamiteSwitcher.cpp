@@ -15,6 +15,7 @@ bool DynamiteSwitcher::createView()
 			if (event && event->getName() == "Boom" && onBoom)
 				onBoom();
 		});
+		_skeleton->expectEvent("Boom");
 		_skeleton->setCompleteListener([this](int, int) {
 			if (_state == State::Push)
 				setWait();

@@ -48,7 +48,11 @@ bool PrincessStatue::createView()
 		sceneState = stateFromName(name.isString() ? name.asString() : std::string("NONE"));
 	}
 	if (_skeleton)
+	{
 		_skeleton->setEventListener([this](int track, const skeleton::Event* event) { onAnimationEvent(track, event); });
+		for (const char* event : {"light_giving", "light_taking"})
+			_skeleton->expectEvent(event);
+	}
 	// A resting pose from the scene goes through its setter so that its animation shows; the
 	// others are taken as they stand.
 	setStateNumber(sceneState);

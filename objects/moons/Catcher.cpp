@@ -42,6 +42,8 @@ bool Catcher::createView()
 		if (event)
 			onSpineEvent(event->getName());
 	});
+	for (const char* event : {"DamageStart", "DamageEnd", "Mix"})
+		_skeleton->expectEvent(event);
 	const std::pair<const char*, const char*> mixes[] = {
 		{"Wait", "Hold"}, {"Hold", "Overload"}, {"Hold", "OverloadLite"}, {"Hold", "Off"},
 		{"Off", "Start"}, {"Wait", "Off"}, {"Wait", "Overload"}, {"OverloadLite", "Hold"},

@@ -70,6 +70,7 @@ bool JumpMushroom::createView()
 				_pushSound->start();
 			throwObjects();
 		});
+		_skeleton->expectEvent("PushEvent");
 		_skeleton->setCompleteListener([this](int, int) {
 			if (_state == Push || _state == Grow)
 				setWait();

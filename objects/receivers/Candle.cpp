@@ -46,7 +46,8 @@ bool Candle::init()
 bool Candle::createView()
 {
 	DefaultWorldObject::createView();
-	_skeleton = findSkeletonAnimationByTypeName("Candle");
+	// Candles carry their skeleton under either type name.
+	_skeleton = findSkeletonAnimationOfType("Candle");
 	if (!_skeleton)
 		_skeleton = findSkeletonAnimationByTypeName("ImageCandle");
 	if (!_skeleton)

@@ -48,6 +48,8 @@ bool Womb::createView()
 			setWait();
 	});
 	_skeleton->setEventListener([this](int, const skeleton::Event* event) { onAnimationEvent(event); });
+	for (const char* event : {"drop", "birth"})
+		_skeleton->expectEvent(event);
 	if (_state != WombState::Wait)
 		setWait();
 	return true;

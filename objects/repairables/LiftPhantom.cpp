@@ -66,6 +66,8 @@ bool LiftPhantom::createView()
 				_repaired = true;
 			}
 		});
+		for (const char* event : {"Breaking", "Repaired"})
+			_cabin->expectEvent(event);
 	}
 	else
 	{

@@ -81,6 +81,8 @@ bool RepairableStructure::createView()
 				onBreakingEvent();
 			}
 		});
+		for (const char* event : {"Repaired", "Breaking"})
+			_skeleton->expectEvent(event);
 		if (_design.ladder)
 		{
 			_skeleton->setMix("Broken", "Repair", 0.2f);

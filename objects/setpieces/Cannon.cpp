@@ -52,6 +52,8 @@ bool Cannon::createView()
 		else if (event->getName() == "FireworksBang")
 			startFireworks();
 	});
+	for (const char* event : {"RocketLaunche", "FireworksBang"})
+		_skeleton->expectEvent(event);
 	_skeleton->schedule([this](float) { followBone(); }, "CannonUpdate");
 	_fireworks = getParticlesOfBodyAndType(getMainBody(), "CannonFireworkPartickesImage");
 	// The bursts stay where the cannon puts them instead of following their body.

@@ -31,6 +31,7 @@ bool Level1ChairIntro::createView()
 		if (event && event->getName() == "creak")
 			playSound("CHAIR_CREAK", true);
 	});
+	_skeleton->expectEvent("creak");
 	return true;
 }
 

@@ -36,6 +36,8 @@ bool Lighthouse::createView()
 		else if (name == "onTreeFall" && onTreeFall)
 			onTreeFall();
 	});
+	for (const char* event : {"onFinished", "horn", "onTreeFall"})
+		_skeleton->expectEvent(event);
 	return true;
 }
 
@@ -96,7 +98,12 @@ void Lighthouse::setBirth()
 {
 	_state = LighthouseState::Birth;
 	if (_skeleton)
+	{
 		_skeleton->setAnimation(0, "Birth", false);
+		// A script waiting for the tree to fall waits on the rise.
+		if (onTreeFall)
+			_skeleton->expectEvent("Birth", "onTreeFall");
+	}
 	playSound("LIGHTHOUSE_APPEAR", true);
 	horn();
 	resetParticles(Dust);

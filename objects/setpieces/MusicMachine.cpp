@@ -34,6 +34,7 @@ bool MusicMachine::createView()
 			if (event && event->getName() == "Creak" && _creak)
 				_creak->start();
 		});
+		_skeleton->expectEvent("Creak");
 	}
 	if (_soundBody)
 	{

@@ -14,6 +14,7 @@ bool Painter::createView()
 	{
 		_skeleton->setCompleteListener([this](int, int) { onAnimationComplete(); });
 		_skeleton->setEventListener([this](int, const skeleton::Event* event) { onAnimationEvent(event); });
+		_skeleton->expectEvent("change");
 	}
 	else
 	{

@@ -34,6 +34,8 @@ bool SpineLift::createView()
 			if (event)
 				onSpineEvent(event->getName());
 		});
+		for (const char* event : {"grab", "start_move_down", "start_close"})
+			_skeleton->expectEvent(event);
 	}
 	else
 		Logger::getInstance()->log("SpineLift " + getName() + " has no skeleton Animation");

@@ -69,6 +69,8 @@ bool Teleport::createView()
 			if (event)
 				onSpineEvent(event->getName());
 		});
+		for (const char* event : {"teleporting_out", "teleporting_in", "start_teleporting_in", "start_teleporting_out"})
+			_skeleton->expectEvent(event);
 		_skeleton->setCompleteListener([this](int, int) { onAnimationComplete(); });
 	}
 	else

@@ -100,6 +100,34 @@ const Animation* SkeletonData::findAnimation(const std::string& name) const
 
 namespace {
 SkeletonData::MissHook s_skeletonDataMissHook;
+
+bool skeletonDataKeysEvent(const Animation& animation, const std::string& event)
+{
+    const Timeline* timeline = animation.getEventTimeline();
+    if (!timeline) {
+        return false;
+    }
+    for (const Event& keyed : timeline->getEvents()) {
+        if (keyed.getName() == event) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool SkeletonData::carriesEvent(const std::string& animation, const std::string& event) const
+{
+    if (!animation.empty()) {
+        const Animation* found = findAnimation(animation);
+        return found && skeletonDataKeysEvent(*found, event);
+    }
+    for (const auto& each : _animations) {
+        if (skeletonDataKeysEvent(*each, event)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SkeletonData::setMissHook(MissHook hook)

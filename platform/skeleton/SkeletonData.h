@@ -33,12 +33,14 @@ public:
     Skin* findSkin(const std::string& name) const;
     const EventData* findEvent(const std::string& name) const;
     const Animation* findAnimation(const std::string& name) const;
+    /// Whether the animation keys the event; an empty animation name asks every animation.
+    bool carriesEvent(const std::string& animation, const std::string& event) const;
 
     /// Logs "what" once per skeleton data, so a wrong name in per-frame code does not flood the log.
     void logOnce(const std::string& what) const;
 
     /// Receives every part a caller asked for by name that this skeleton lacks: the skeleton's
-    /// name, the kind ("animation", "skin", "bone", "slot") and the name asked for. The game
+    /// name, the kind ("animation", "skin", "bone", "slot", "event") and the name asked for. The game
     /// installs it at start-up; without one the miss is logged here, once.
     using MissHook = std::function<void(const std::string& skeleton, const std::string& kind, const std::string& name)>;
     static void setMissHook(MissHook hook);

@@ -72,7 +72,7 @@ void LevelAuthorsLogic::setupLevel()
 	lookThroughTelescope();
 	WorldContent* content = _world ? _world->getWorldContent() : nullptr;
 	// The tardis is a rare guest, not a part of the credits.
-	_tardis = dynamic_cast<Tardis*>(findNamedObjectOptional("Tardis"));
+	_tardis = dynamic_cast<Tardis*>(findNamedObject("Tardis"));
 	_painter = dynamic_cast<Painter*>(findNamedObject("Painter"));
 	if (_painter)
 		startPainting(content);

@@ -68,6 +68,7 @@ LevelsMenuItem::LevelsMenuItem(LevelInfo* level)
 			if (event)
 				onFrameEvent(event->getName());
 		});
+		_frame->expectEvent("onPress");
 		setMixes(_frame);
 	}
 	else

@@ -1,5 +1,6 @@
 #include "ui/options/OptionsView.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
@@ -184,7 +185,8 @@ Entry* OptionsView::addEntry(SpineAnimationMenuSection* panel, const std::string
 	DialogResource* caption = _texts->getDialog(key);
 	if (!caption)
 	{
-		Logger::getInstance()->log("OptionsView - no dialog " + key + " in " + kTextsFile + "; the entry is left out");
+		// The entry is left out.
+		ContentMiss::report("OptionsView", ContentMiss::kDialog, key);
 		return nullptr;
 	}
 	auto* entry = new Entry(caption, std::move(source), std::move(apply));

@@ -38,11 +38,12 @@ bool TelescopeCameraHandler::start()
 {
 	attach();
 	WorldContent* content = contentOf(_worldCamera);
-	// The telescope asked for the point first and reported it when missing.
-	WorldObject* point = content ? content->findObjectByNameOptional("TelescopeCameraPoint") : nullptr;
+	// The telescope asked for the point first: a miss reads as its own.
+	WorldObject* point = content ? content->findObjectByName("TelescopeCameraPoint", "Telescope") : nullptr;
 	_cameraPoint = dynamic_cast<BaseCameraPoint*>(point);
 	// A level without a planet looks about the origin, where planets sit.
-	auto* planet = content ? dynamic_cast<BaseWorldObject*>(content->findObjectByNameOptional("Planet")) : nullptr;
+	WorldObject* planetObject = content ? content->findObjectByName("Planet", "TelescopeCameraHandler") : nullptr;
+	auto* planet = dynamic_cast<BaseWorldObject*>(planetObject);
 	_planetNode = planet ? planet->getMainNode() : nullptr;
 	if (!_cameraPoint)
 		return false;

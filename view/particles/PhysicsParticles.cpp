@@ -51,15 +51,11 @@ b2Vec2 pairOr(const Json::Value& value, const b2Vec2& fallback)
 PhysicsParticles* PhysicsParticles::findNamed(const WorldContent* content, const std::string& name,
                                               const std::string& owner)
 {
-	PhysicsParticles* particles = findNamedOptional(content, name);
+	PhysicsParticles* particles =
+		content ? dynamic_cast<PhysicsParticles*>(content->findObjectByName(name)) : nullptr;
 	if (!particles && content)
 		ContentMiss::report(owner, ContentMiss::kParticles, name);
 	return particles;
-}
-
-PhysicsParticles* PhysicsParticles::findNamedOptional(const WorldContent* content, const std::string& name)
-{
-	return content ? dynamic_cast<PhysicsParticles*>(content->findObjectByNameOptional(name)) : nullptr;
 }
 
 PhysicsParticles::PhysicsParticles() = default;

@@ -34,10 +34,8 @@ public:
 	};
 
 	/// The level's particle set of that name; a missing one, or an object of another class,
-	/// reports a particles miss in the owner's name.
+	/// reports a particles miss in the owner's name (also for an emitter the asker can do without).
 	static PhysicsParticles* findNamed(const WorldContent* content, const std::string& name, const std::string& owner);
-	/// The same, silent: for an emitter the level may or may not ship.
-	static PhysicsParticles* findNamedOptional(const WorldContent* content, const std::string& name);
 
 	PhysicsParticles();
 	/// Leaves the entity manager, so a level that goes on stepping never reaches it.

@@ -1,6 +1,7 @@
 #include "world/objects/BaseWorldObject.h"
 
 #include "app/helpers/GeometryHelpers.h"
+#include "app/services/ContentMiss.h"
 #include "app/services/Logger.h"
 #include "world/objects/PhysicsStateRecords.h"
 #include "app/state/StateFileStorage.h"
@@ -176,7 +177,8 @@ bool BaseWorldObject::init()
 	if (_layerName.empty())
 		_layerName = "MAIN_LAYER";
 
-	auto mainBody = getBodyInfo("MainBody");
+	// Not every object has a main body: scenery and sound places may be bodies of other kinds.
+	auto mainBody = findBodyInfo("MainBody");
 	if (mainBody.first)
 	{
 		_mainBodyActive = mainBody.first->IsEnabled();
@@ -227,7 +229,7 @@ bool BaseWorldObject::addToWorld(BaseLevelWorld* world)
 
 b2Body* BaseWorldObject::getMainBody()
 {
-	return getBodyInfo("MainBody").first;
+	return findBodyInfo("MainBody").first;
 }
 
 void BaseWorldObject::setWorld(BaseLevelWorld* world)
@@ -439,13 +441,17 @@ ControllerVibration* BaseWorldObject::vibrateOnNode(engine::Node* node, float du
 }
 
 // A named description of ours gives a command on the level's running list; anything else
-// gives one that does nothing. Neither is started.
+// gives one that does nothing, and a name our bodies do not describe is a content miss. Neither
+// is started.
 SoundCommand* BaseWorldObject::playSoundCommand(const std::string& name)
 {
+	const SoundCommandInfo* info = findSoundCommand(name);
+	if (!info)
+		ContentMiss::report(getBaseTypeName(), ContentMiss::kSoundObject, name);
 	LevelObjectServices* services = LevelObjectServices::get();
 	if (!services)
 		return nullptr;
-	SoundCommand* command = services->soundCommand(_world, this, name, findSoundCommand(name));
+	SoundCommand* command = services->soundCommand(_world, this, name, info);
 	if (command)
 		_objectSoundCommands.push_back(command);
 	return command;

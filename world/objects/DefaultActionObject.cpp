@@ -1,5 +1,6 @@
 #include "world/objects/DefaultActionObject.h"
 
+#include "app/services/ContentMiss.h"
 #include "world/objects/LevelObjectServices.h"
 
 #include <json/value.h>
@@ -33,9 +34,12 @@ std::vector<WorldObject*> DefaultActionObject::resolveTargets(const Json::Value&
 		if (!element.isObject() || !element.isMember("ObjectGUID") ||
 		    !element["ObjectGUID"].isConvertibleTo(Json::stringValue))
 			continue;
-		// A key that names no object is skipped; one named twice is listed twice.
-		if (WorldObject* target = findObjectByStateKey(objects, element["ObjectGUID"].asString()))
+		// A key that names no object is skipped (a content miss); one named twice is listed twice.
+		const std::string key = element["ObjectGUID"].asString();
+		if (WorldObject* target = findObjectByStateKey(objects, key))
 			targets.push_back(target);
+		else
+			ContentMiss::report("DefaultActionObject", ContentMiss::kObject, key);
 	}
 	return targets;
 }

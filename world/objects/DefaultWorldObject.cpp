@@ -266,35 +266,49 @@ T* findByName(const std::vector<std::pair<T*, ImageProperties*>>& list, const st
 }
 } // namespace
 
+template <typename T>
+T* DefaultWorldObject::reportIfMissing(T* found, const char* kind, const std::string& name) const
+{
+	if (!found)
+		ContentMiss::report(getBaseTypeName(), kind, name);
+	return found;
+}
+
 SpriteBodyImage* DefaultWorldObject::findSprite(const std::string& name) const
 {
-	return findByName(_sprites, name);
+	return reportIfMissing(findByName(_sprites, name), ContentMiss::kImage, name);
 }
 
 RenderTextureBody* DefaultWorldObject::findRenderTexture(const std::string& name) const
 {
-	return findByName(_renderTextures, name);
+	return reportIfMissing(findByName(_renderTextures, name), ContentMiss::kImage, name);
 }
 
 ParticlesBody* DefaultWorldObject::findParticles(const std::string& name) const
 {
-	return findByName(_particles, name);
+	return reportIfMissing(findByName(_particles, name), ContentMiss::kParticles, name);
 }
 
 engine::Texture2D* DefaultWorldObject::findTexture(const std::string& name) const
 {
-	return findByName(_textures, name);
+	return reportIfMissing(findByName(_textures, name), ContentMiss::kImage, name);
 }
 
 SkeletonAnimationBody* DefaultWorldObject::findSkeletonAnimation(const std::string& name)
 {
-	SkeletonAnimationBody* node = findByName(_skeletonAnimations, name);
+	SkeletonAnimationBody* node = reportIfMissing(findByName(_skeletonAnimations, name), ContentMiss::kImage, name);
 	if (node)
 		node->setOwnerObject(this);
 	return node;
 }
 
 SkeletonAnimationBody* DefaultWorldObject::findSkeletonAnimationByTypeName(const std::string& typeName)
+{
+	SkeletonAnimationBody* node = findSkeletonAnimationOfType(typeName);
+	return reportIfMissing(node, ContentMiss::kImage, typeName);
+}
+
+SkeletonAnimationBody* DefaultWorldObject::findSkeletonAnimationOfType(const std::string& typeName)
 {
 	SkeletonAnimationBody* node = findByName(_skeletonAnimations, typeName, true);
 	if (node)

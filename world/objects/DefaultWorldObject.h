@@ -72,13 +72,16 @@ public:
 	void enableProcessing(std::string group, float value) override;
 	void disableProcessing(std::string group, float value) override;
 
-	// Lookups by image name.
+	// Lookups by image name (or type name): an image the scene lacks reports a content miss in
+	// the object's class, even when the object can do without it.
 	SpriteBodyImage* findSprite(const std::string& name) const;
 	RenderTextureBody* findRenderTexture(const std::string& name) const;
 	ParticlesBody* findParticles(const std::string& name) const;
 	engine::Texture2D* findTexture(const std::string& name) const;
 	SkeletonAnimationBody* findSkeletonAnimation(const std::string& name);
 	SkeletonAnimationBody* findSkeletonAnimationByTypeName(const std::string& typeName);
+	/// The same, silent: for an object that takes whichever of two kinds of picture it carries.
+	SkeletonAnimationBody* findSkeletonAnimationOfType(const std::string& typeName);
 	std::vector<SkeletonAnimationBody*> getSkeletonAnimations() const;
 
 	const std::vector<NodeInfo<SpriteBodyImage>>& getSprites() const { return _sprites; }
@@ -111,6 +114,8 @@ protected:
 
 private:
 	void releaseNodes();
+	template <typename T>
+	T* reportIfMissing(T* found, const char* kind, const std::string& name) const;
 
 	template <typename T>
 	std::vector<T*> nodesOn(const std::vector<NodeInfo<T>>& list, b2Body* body, const std::string* typeName) const;

@@ -139,6 +139,14 @@ bool nameIs(const std::pair<Part*, Record*>& entry, const std::string& name)
 
 WorldObject::BodyInfo WorldObject::getBodyInfo(const std::string& typeName) const
 {
+	const BodyInfo found = findBodyInfo(typeName);
+	if (!found.first)
+		reportMissingPart(ContentMiss::kBody, typeName);
+	return found;
+}
+
+WorldObject::BodyInfo WorldObject::findBodyInfo(const std::string& typeName) const
+{
 	for (const auto& entry : _bodies)
 		if (typeNameIs(entry, typeName))
 			return entry;
@@ -161,17 +169,10 @@ b2Body* WorldObject::getBodyByTypeName(const std::string& typeName) const
 
 b2Body* WorldObject::getBodyByName(const std::string& name) const
 {
-	b2Body* body = getBodyByNameOptional(name);
-	if (!body)
-		reportMissingPart(ContentMiss::kBody, name);
-	return body;
-}
-
-b2Body* WorldObject::getBodyByNameOptional(const std::string& name) const
-{
 	for (const auto& entry : _bodies)
 		if (nameIs(entry, name))
 			return entry.first;
+	reportMissingPart(ContentMiss::kBody, name);
 	return nullptr;
 }
 
@@ -214,17 +215,10 @@ std::vector<b2Fixture*> WorldObject::getFixturesOfPart(const std::string& typeNa
 
 b2Fixture* WorldObject::getFixtureByName(const std::string& name) const
 {
-	b2Fixture* fixture = getFixtureByNameOptional(name);
-	if (!fixture)
-		reportMissingPart(ContentMiss::kFixture, name);
-	return fixture;
-}
-
-b2Fixture* WorldObject::getFixtureByNameOptional(const std::string& name) const
-{
 	for (const auto& entry : _fixtures)
 		if (nameIs(entry, name))
 			return entry.first;
+	reportMissingPart(ContentMiss::kFixture, name);
 	return nullptr;
 }
 
@@ -245,14 +239,6 @@ b2Joint* WorldObject::findJointByName(const std::string& name) const
 		if (nameIs(entry, name))
 			return entry.first;
 	reportMissingPart(ContentMiss::kJoint, name);
-	return nullptr;
-}
-
-b2Joint* WorldObject::findJointByNameOptional(const std::string& name) const
-{
-	for (const auto& entry : _joints)
-		if (nameIs(entry, name))
-			return entry.first;
 	return nullptr;
 }
 

@@ -70,29 +70,23 @@ public:
 	std::map<b2Joint*, WorldObjectProperties*> getJointMap() const { return _jointMap; }
 
 	BodyInfo getBodyInfo(const std::string& typeName) const;
+	/// The same, silent: for what every object is asked whatever its kind (its main body).
+	BodyInfo findBodyInfo(const std::string& typeName) const;
 	std::vector<BodyInfo> getBodyInfos(const std::string& typeName) const;
 	b2Body* getBodyByTypeName(const std::string& typeName) const;
-	// Parts by the designer's name: the plain forms are for parts the object needs and report a
-	// content miss in the object's class when the scene lacks one; the optional forms are silent,
-	// for parts the object uses only when present (and for a joint that may have been destroyed).
+	// Parts by the designer's name, or by type name for a single part: a part the scene lacks
+	// reports a content miss in the object's class, even when the object can do without it.
 	b2Body* getBodyByName(const std::string& name) const;
-	b2Body* getBodyByNameOptional(const std::string& name) const;
 	std::vector<FixtureInfo> getFixtureInfos(const std::string& typeName) const;
 	std::vector<b2Fixture*> getFixtures(const std::string& typeName) const;
 	std::vector<FixtureInfo> getFixtureInfosOfPart(const std::string& typeName, int objectId) const;
 	std::vector<b2Fixture*> getFixturesOfPart(const std::string& typeName, int objectId) const;
 	b2Fixture* getFixtureByName(const std::string& name) const;
-	b2Fixture* getFixtureByNameOptional(const std::string& name) const;
 	JointInfo getJointInfo(const std::string& typeName) const;
 	template <typename T>
 	T* getJointByName(const std::string& name) const
 	{
 		return static_cast<T*>(findJointByName(name));
-	}
-	template <typename T>
-	T* getJointByNameOptional(const std::string& name) const
-	{
-		return static_cast<T*>(findJointByNameOptional(name));
 	}
 	ImageInfo getImageInfo(const std::string& typeName) const;
 
@@ -119,7 +113,6 @@ public:
 
 protected:
 	b2Joint* findJointByName(const std::string& name) const;
-	b2Joint* findJointByNameOptional(const std::string& name) const;
 	/// Reports a part the object needs and the scene lacks.
 	void reportMissingPart(const char* kind, const std::string& name) const;
 	FixtureProperties* findFixtureProperties(b2Fixture* fixture) const;

@@ -125,7 +125,7 @@ void Level3Logic::setupLevel()
 void Level3Logic::setupPortalBox()
 {
 	// The box is only there for those who brought it from the previous level: optional.
-	_portalBox = dynamic_cast<DraggableBox*>(findNamedObjectOptional("PortalBox"));
+	_portalBox = dynamic_cast<DraggableBox*>(findNamedObject("PortalBox"));
 	const bool earned = SteamAchievementsManager::getInstance()->isAchieved(kAchievementCube);
 	if (!_portalBox)
 		return;

@@ -992,6 +992,7 @@ void Level7Logic::startOtherShovel()
 			return;
 		skeleton->setAnimation(0, "Shovel", false);
 		skeleton->setEventListener([this](int, const skeleton::Event* event) { onOtherSpineEvent(event); });
+		skeleton->expectEvent("Shovel", "shovel");
 	};
 	_other->setState(shovel);
 }

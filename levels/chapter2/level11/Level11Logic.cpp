@@ -239,7 +239,7 @@ void Level11Logic::setupHouseDoorButton()
 void Level11Logic::setupFlowerGrave()
 {
 	// The grave is optional: no line when it is missing.
-	_floverGrave = dynamic_cast<FloverGrave*>(findNamedObjectOptional("FloverGrave"));
+	_floverGrave = dynamic_cast<FloverGrave*>(findNamedObject("FloverGrave"));
 	if (_floverGrave)
 		_floverGrave->onFlovers = [this]() { onGraveFlowers(); };
 }

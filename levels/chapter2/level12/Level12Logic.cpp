@@ -152,7 +152,7 @@ void Level12Logic::setupLevel()
 	setupSaws();
 	setupWayAchievements();
 	// The tardis is a rare guest, not a part of the level: its absence is not worth a line.
-	_tardis = dynamic_cast<Tardis*>(findNamedObjectOptional("Tardis"));
+	_tardis = dynamic_cast<Tardis*>(findNamedObject("Tardis"));
 	if (_tardis)
 		_tardis->tryAppear();
 	// A continue starts where the state file was written, long past the crash out of the bones.

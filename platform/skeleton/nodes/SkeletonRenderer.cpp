@@ -152,6 +152,24 @@ Slot* SkeletonRenderer::findSlot(const std::string& name) const
     return slot;
 }
 
+bool SkeletonRenderer::expectEvent(const std::string& event) const
+{
+    if (_data && _data->carriesEvent(std::string(), event)) {
+        return true;
+    }
+    reportMissing("event", event);
+    return false;
+}
+
+bool SkeletonRenderer::expectEvent(const std::string& animation, const std::string& event) const
+{
+    if (_data && _data->carriesEvent(animation, event)) {
+        return true;
+    }
+    reportMissing("event", animation + ":" + event);
+    return false;
+}
+
 IkConstraint* SkeletonRenderer::findIkConstraint(const std::string& name) const
 {
     return _skeleton ? _skeleton->findIkConstraint(name) : nullptr;

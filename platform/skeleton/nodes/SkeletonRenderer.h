@@ -57,6 +57,12 @@ public:
     Bone* findBone(const std::string& name) const;
     Slot* findSlot(const std::string& name) const;
     IkConstraint* findIkConstraint(const std::string& name) const;
+    /// Whether an animation of the skeleton keys the event a listener waits for; when none does,
+    /// an "event" miss (once). Asked when the listener is set, never per frame.
+    bool expectEvent(const std::string& event) const;
+    /// The same for the animation the skeleton is switched to while a listener waits: a miss
+    /// names both ("animation:event").
+    bool expectEvent(const std::string& animation, const std::string& event) const;
     /// False (logged once) for an unknown skin; the skin stays.
     bool setSkin(const std::string& name);
     /// Shows the named attachment in the slot (empty: none); false (logged once) for unknown names.

@@ -18,8 +18,11 @@
 #include "text/DialogResource.h"
 #include "text/DialogResourcesManager.h"
 #include "text/ResourceItem.h"
+#include "world/display/SkeletonAnimationBody.h"
+#include "world/display/SpriteBodyImage.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/objects/BaseWorldObject.h"
+#include "world/objects/DefaultWorldObject.h"
 #include "world/properties/BodyProperties.h"
 #include "world/properties/FixtureProperties.h"
 #include "world/properties/WorldObjectProperties.h"
@@ -49,6 +52,11 @@ public:
 	engine::Node* getMainNode() override { return nullptr; }
 	bool createView() override { return true; }
 	int getType() override { return 68; }
+};
+
+/// A drawn level object without pictures: every image it asks for is missing.
+class Shed final : public DefaultWorldObject
+{
 };
 
 class Dialogs final : public DialogResourcesManager
@@ -116,7 +124,8 @@ protected:
 		_crate = new Crate();
 		b2Body* main = addBox(physics, 0.0f);
 		b2Body* wheel = addBox(physics, 2.0f);
-		auto* record = new BodyProperties("Here", "Crate", "MainBody", "", 0, 7, false, false, "", "", "", "");
+		auto* record = new BodyProperties("Here", "Crate", "MainBody", "", 0, 7, false, false, "",
+		                                  R"({"SoundsObjects":[{"Name":"Knock","Commands":[]}]})", "", "");
 		_crate->addBody(main, record);
 		_crate->addBody(wheel, new BodyProperties("Wheel", "Crate", "Wheel", "", 1, 7, false, false, "", "", "", ""));
 		_crate->addFixture(main->GetFixtureList(), new FixtureProperties("Lid", "Crate", "Lid", "", 0, 7, false, false,
@@ -130,6 +139,11 @@ protected:
 		_crate->init();
 		_content.addObject(_crate);
 
+		_shed = new Shed();
+		_shedRecord = std::make_unique<WorldObjectProperties>("Shed", "Shed", "", "", 0, 4, "");
+		_shed->setMainProperties(_shedRecord.get());
+		_content.addObject(_shed);
+
 		auto* sparks = new PhysicsParticles();
 		_sparksRecord = std::make_unique<WorldObjectProperties>("Sparks", "PhysicsParticles", "", "", 0, 3, "");
 		sparks->setMainProperties(_sparksRecord.get());
@@ -139,6 +153,7 @@ protected:
 		SkeletonBuilder builder;
 		builder.bone("root").bone("hand", "root", 10, 0).slot("body", "root", "torso").region("body", "torso", 4, 4);
 		builder.animation("Walk", 0.5f).rotateKey("Walk", "hand", 0.0f, 0.0f);
+		builder.animation("Tree", 2.0f).event("Tree", "onTreeFall", 1.0f);
 		ASSERT_TRUE(builder.write(_folder));
 		_skeletonFile = _folder + "/skeleton.json";
 		_skeleton = skeleton::SkeletonAnimation::createWithJsonFile(_skeletonFile, _folder + "/skeleton.atlas", 1.0f);
@@ -223,10 +238,12 @@ protected:
 		};
 	}
 
-	// The particles' record outlives the content that holds them.
+	// The particles' and the shed's records outlive the content that holds them.
 	std::unique_ptr<WorldObjectProperties> _sparksRecord;
+	std::unique_ptr<WorldObjectProperties> _shedRecord;
 	WorldContent _content;
 	Crate* _crate = nullptr;
+	Shed* _shed = nullptr;
 	b2Joint* _axle = nullptr;
 	Dialogs _dialogs;
 	std::string _folder;
@@ -288,15 +305,67 @@ TEST_F(ContentMissLookups, EachKindMissingGivesOneLineAndFoundGivesNone)
 	}
 }
 
-TEST_F(ContentMissLookups, OptionalLookupsStaySilent)
+// What a level may do without is still asked for by name: the answer is null and the miss is
+// reported, so the known gaps say why the level lacks it.
+TEST_F(ContentMissLookups, LookupsOfWhatALevelMayLackReportToo)
 {
-	PlayReport::get().beginLevel("misses-optional");
+	Crate* crate = _crate;
+	Shed* shed = _shed;
+	skeleton::SkeletonAnimation* node = _skeleton;
+	const std::vector<Lookup> lookups = {
+		{ContentMiss::kBody, "Crate", "GoneType", [crate] { return crate->getBodyInfo("GoneType").first; },
+		 [crate] { return crate->getBodyInfo("Wheel").first != nullptr; }},
+		{ContentMiss::kParticles, "Shed", "GoneDust", [shed] { return shed->findParticles("GoneDust"); }, nullptr},
+		{ContentMiss::kImage, "Shed", "GoneSkeleton", [shed] { return shed->findSkeletonAnimation("GoneSkeleton"); },
+		 nullptr},
+		{ContentMiss::kImage, "Shed", "GoneType", [shed] { return shed->findSkeletonAnimationByTypeName("GoneType"); },
+		 nullptr},
+		{ContentMiss::kImage, "Shed", "GoneSprite", [shed] { return shed->findSprite("GoneSprite"); }, nullptr},
+		{ContentMiss::kImage, "Shed", "GoneTexture", [shed] { return shed->findTexture("GoneTexture"); }, nullptr},
+		// Whether a command that does nothing comes back depends on the level's services.
+		{ContentMiss::kSoundObject, "Crate", "Creak",
+		 [crate] {
+			 crate->playSoundCommand("Creak");
+			 return false;
+		 },
+		 [crate] {
+			 crate->playSoundCommand("Knock");
+			 return true;
+		 }},
+		// An event no animation keys, and one the animation switched to does not key.
+		{ContentMiss::kEvent, _skeletonFile, "onFall", [node] { return node->expectEvent("onFall"); },
+		 [node] { return node->expectEvent("onTreeFall"); }},
+		{ContentMiss::kEvent, _skeletonFile, "Walk:onTreeFall", [node] { return node->expectEvent("Walk", "onTreeFall"); },
+		 [node] { return node->expectEvent("Tree", "onTreeFall"); }},
+	};
+	for (const Lookup& lookup : lookups)
+	{
+		SCOPED_TRACE(lookup.kind + " " + lookup.name);
+		PlayReport::get().beginLevel("misses-may-lack-" + lookup.name);
+		const size_t mark = logSize();
+		EXPECT_FALSE(lookup.missing());
+		EXPECT_FALSE(lookup.missing());
+		EXPECT_EQ(missLinesSince(mark),
+		          std::vector<std::string>{"content miss: misses-may-lack-" + lookup.name + " " + lookup.owner + " " +
+		                                   lookup.kind + " " + lookup.name});
+		if (!lookup.present)
+			continue;
+		const size_t found = logSize();
+		EXPECT_TRUE(lookup.present());
+		EXPECT_TRUE(missLinesSince(found).empty());
+	}
+}
+
+TEST_F(ContentMissLookups, ProbesThatAreNoLookupsStaySilent)
+{
+	PlayReport::get().beginLevel("misses-probes");
 	const size_t mark = logSize();
-	EXPECT_EQ(_content.findObjectByNameOptional("Gone"), nullptr);
-	EXPECT_EQ(_crate->getBodyByNameOptional("GoneBody"), nullptr);
-	EXPECT_EQ(_crate->getFixtureByNameOptional("GoneLid"), nullptr);
-	EXPECT_EQ(_crate->getJointByNameOptional<b2Joint>("GoneAxle"), nullptr);
-	EXPECT_EQ(PhysicsParticles::findNamedOptional(&_content, "GoneSparks"), nullptr);
+	// The tools' probe of the content, the main body every object is asked for, and a candle's
+	// first of two picture kinds.
+	EXPECT_EQ(_content.findObjectByName("Gone"), nullptr);
+	EXPECT_EQ(_shed->findBodyInfo("MainBody").first, nullptr);
+	EXPECT_EQ(_shed->getMainBody(), nullptr);
+	EXPECT_EQ(_shed->findSkeletonAnimationOfType("Candle"), nullptr);
 	EXPECT_EQ(_dialogs.getDialog("BYE"), nullptr);
 	// No sound at all is no sound id.
 	makeSound("");

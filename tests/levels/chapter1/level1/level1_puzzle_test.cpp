@@ -1,5 +1,6 @@
 #include "Level1TestSupport.h"
 
+#include "app/services/ContentMiss.h"
 #include "app/services/PlayReport.h"
 #include "app/state/ObjectState.h"
 #include "objects/doors/Gate.h"
@@ -8,7 +9,9 @@
 #include "player/InventoryObject.h"
 #include "player/inventory/InteractionInventoryObject.h"
 #include "support/InputRecording.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "world/display/ParticlesBody.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "world/properties/InteractionInventoryObjectsState.h"
 
 #include <json/value.h>
@@ -77,5 +80,36 @@ TEST_F(Level1Puzzle, ThePlayThroughEarnsTheLevelsAchievementsAndLeavesEveryPuzzl
 	EXPECT_EQ(gateState["GateState"].asInt(), 5) << "the park's gate stands open";
 	EXPECT_TRUE(rocketInBarrel) << "the firing put the rocket into the barrel";
 	EXPECT_TRUE(auraLit) << "the tree's fall lit the lighthouse's aura";
+}
+} // namespace level1puzzle
+
+namespace level1puzzle
+{
+// The script waits for the tree to fall while the lighthouse rises: a rise that does not key the
+// event is a content miss, not a step that silently never comes.
+TEST_F(Level1Puzzle, TheTreeFallAwaitedOnAnAnimationWithoutItIsAContentMiss)
+{
+	PlayReport::get().clear();
+	Level1Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lighthouse = find<Lighthouse>("Lighthouse");
+	ASSERT_NE(lighthouse, nullptr);
+	SkeletonAnimationBody* skeleton = lighthouse->findSkeletonAnimation("Lighthouse");
+	ASSERT_TRUE(skeleton && skeleton->getSkeletonData());
+	const std::string file = skeleton->getSkeletonData()->getName();
+	const bool riseKeysIt = skeleton->getSkeletonData()->carriesEvent("Birth", "onTreeFall");
+	ASSERT_TRUE(skeleton->getSkeletonData()->carriesEvent("", "onTreeFall")) << "some animation keys the fall";
+
+	const std::string line = ContentMiss::format(file, ContentMiss::kEvent, "Birth:onTreeFall");
+	auto reported = [&line]() {
+		const std::vector<std::string> misses = PlayReport::get().getMisses();
+		return std::find(misses.begin(), misses.end(), line) != misses.end();
+	};
+	// Rising with nobody waiting asks for nothing.
+	lighthouse->setBirth();
+	EXPECT_FALSE(reported());
+	lighthouse->onTreeFall = []() {};
+	lighthouse->setBirth();
+	EXPECT_EQ(reported(), !riseKeysIt);
 }
 } // namespace level1puzzle
