@@ -51,8 +51,9 @@ void ButtonCatcher::setOnPush()
 	show(State::OnPush, "OnPush", false);
 }
 
-void ButtonCatcher::onPlayerAction()
+bool ButtonCatcher::onPlayerAction()
 {
+	const State before = _state;
 	if (_state == State::Off)
 	{
 		setOffPush();
@@ -65,6 +66,7 @@ void ButtonCatcher::onPlayerAction()
 		if (onPushedOn)
 			onPushedOn(this);
 	}
+	return _state != before;
 }
 
 void ButtonCatcher::onSpineAnimationComplete()
