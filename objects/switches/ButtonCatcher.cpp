@@ -53,20 +53,22 @@ void ButtonCatcher::setOnPush()
 
 bool ButtonCatcher::onPlayerAction()
 {
-	const State before = _state;
+	// The level may set the button back at once from its hook: a push is a use all the same.
 	if (_state == State::Off)
 	{
 		setOffPush();
 		if (onPushedOff)
 			onPushedOff(this);
+		return true;
 	}
-	else if (_state == State::On)
+	if (_state == State::On)
 	{
 		setOnPush();
 		if (onPushedOn)
 			onPushedOn(this);
+		return true;
 	}
-	return _state != before;
+	return false;
 }
 
 void ButtonCatcher::onSpineAnimationComplete()

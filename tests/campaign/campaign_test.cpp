@@ -207,16 +207,35 @@ std::vector<Leg> legsFromTheFinalLevel()
 	return legs;
 }
 
-/// New game on an empty save folder, every level to the ending and the credits, and back to the
+/// The campaign's legs taking the other way where a level offers two: the pack fought on the
+/// monsters' way, the zombie killed, the headless given to the altars. Each earns karma the
+/// kinder campaign does not.
+std::vector<Leg> theOtherWays()
+{
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	for (Leg& leg : legs)
+	{
+		if (leg.level == "level12")
+			leg.recording = "level12_monsters_way.txt";
+		else if (leg.level == "level14")
+			leg.recording = "level14_kill_zombie.txt";
+		else if (leg.level == "level15")
+			leg.recording = "level15_sacrifice.txt";
+	}
+	return legs;
+}
+
+/// New game on an empty save folder, every leg to the ending and the credits, and back to the
 /// menu: the save folder of a player who has finished the game, as the game wrote it.
-::testing::AssertionResult finishTheGame(CampaignDriver& run)
+::testing::AssertionResult finishTheGame(CampaignDriver& run,
+                                         const std::vector<Leg>& legs = CampaignDriver::campaignLegs())
 {
 	if (!run.openMenu())
 		return ::testing::AssertionFailure() << run.why();
 	chooseEntry(run, "NEW_GAME");
 	if (::testing::Test::HasFatalFailure())
 		return ::testing::AssertionFailure() << "the menu offered no New game";
-	if (::testing::AssertionResult played = playLegs(run, CampaignDriver::campaignLegs()); !played)
+	if (::testing::AssertionResult played = playLegs(run, legs); !played)
 		return played;
 	if (!run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the credits"))
 		return ::testing::AssertionFailure() << run.why();
@@ -422,7 +441,9 @@ TEST(CampaignRun, TheLastLifeLostEndsTheHardcoreRun)
 {
 	CampaignDriver run;
 	ReportOnExit report("campaign_game_over");
-	ASSERT_TRUE(finishTheGame(run));
+	ASSERT_TRUE(finishTheGame(run, theOtherWays()));
+	std::printf("the other ways' karma %d, ending video %d\n", GameStatistics::getInstance()->getKarma(),
+	            run.videosShown.empty() ? -1 : run.videosShown.back());
 	startHardcore(run);
 	ASSERT_TRUE(GameSettings::getInstance()->isHardcore());
 	std::string lostIn;
