@@ -224,7 +224,8 @@ void Level1Logic::setupCannon()
 		if (_cannon->isShooting())
 			return answer;
 		// The body keeps no item, so the ring's own use is not heard of: the lit fuse is.
-		PlayReport::get().noteUsed(_cannonActionBody->getName(), PlayReport::kItemUsed);
+		if (auto* body = dynamic_cast<WorldObject*>(_cannonActionBody))
+			PlayReport::get().noteUsed(body->getName(), PlayReport::kItemUsed);
 		_cannon->shoot();
 		if (_rocketActionBody && _rocket)
 			_rocketActionBody->tryUseItem(_rocket);
