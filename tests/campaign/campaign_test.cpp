@@ -242,11 +242,12 @@ std::vector<Leg> theOtherWays()
 	return ::testing::AssertionSuccess();
 }
 
-/// From the menu of a finished game, the hardcore entry and Yes to its question (it opens on No).
+/// From the menu of a finished game, the hardcore entry and Yes to its two questions (each opens
+/// on No): the progress goes, then hardcore.
 void startHardcore(CampaignDriver& run)
 {
 	chooseEntry(run, "NEW_GAME_HARDCORE");
-	run.tapAll({"Left", "Enter"});
+	run.tapAll({"Left", "Enter", "Left", "Enter"});
 }
 } // namespace campaigntest
 
@@ -291,8 +292,6 @@ TEST(CampaignRun, HardcoreRunLosesOnlyTheLifeTheFourthAltarTakes)
 	CampaignDriver run;
 	ReportOnExit report("campaign_hardcore");
 	ASSERT_TRUE(finishTheGame(run));
-	// The store keeps the first run's figures, as a player's account does.
-	const int proLevelsBefore = run.store().stats["FIRST_CHAPTER_PRO_LEVELS_COUNT"];
 	startHardcore(run);
 	GameSettings* settings = GameSettings::getInstance();
 	ASSERT_TRUE(settings->isHardcore());
@@ -317,8 +316,9 @@ TEST(CampaignRun, HardcoreRunLosesOnlyTheLifeTheFourthAltarTakes)
 	EXPECT_EQ(lostTo, std::vector<std::string>{altar}) << "lives go only to the fourth altar's first offering";
 	EXPECT_EQ(settings->getHardcoreLiveCount(), 2);
 
-	// The first chapter's seven levels, each passed without a death, reach the store's mark.
-	EXPECT_EQ(run.store().stats["FIRST_CHAPTER_PRO_LEVELS_COUNT"] - proLevelsBefore, 7);
+	// The first chapter's seven levels, each passed without a death, reach the store's mark; the
+	// store counts a level once, whichever run passed it so (the first run died only at level 7).
+	EXPECT_EQ(run.store().stats["FIRST_CHAPTER_PRO_LEVELS_COUNT"], 7);
 	EXPECT_TRUE(earned("GLOBAL_SUPER_PRO"));
 
 	ASSERT_TRUE(playLegs(run, legsFromTheFinalLevel()));
