@@ -54,13 +54,16 @@ set(QM_TEST_LABELS_test_walker walker)
 # them: asking for it alone runs them first. One shard, as it judges all reports at once.
 set(QM_TEST_SHARDS_test_coverage 1)
 set(QM_TEST_LABELS_test_coverage coverage)
-set(QM_TEST_PROPERTIES_test_levels FIXTURES_SETUP playthrough_reports)
+# Every writer asks for the reports' folder emptied first (the test reports_folder_emptied), so
+# that the coverage judges this run's reports only: a report an earlier run left, of a test since
+# switched off or renamed, would count otherwise.
+set(QM_TEST_PROPERTIES_test_levels FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied)
 # The whole-game runs report too; each of their few long cases gets a shard of its own, so that
 # they run side by side.
 set(QM_TEST_SHARDS_test_campaign 3)
 set(QM_TEST_LABELS_test_campaign campaign)
-set(QM_TEST_PROPERTIES_test_campaign FIXTURES_SETUP playthrough_reports)
-set(QM_TEST_PROPERTIES_test_walker FIXTURES_SETUP playthrough_reports)
+set(QM_TEST_PROPERTIES_test_campaign FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied)
+set(QM_TEST_PROPERTIES_test_walker FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied)
 set(QM_TEST_PROPERTIES_test_coverage FIXTURES_REQUIRED playthrough_reports)
 
 function(quillmoor_register_tests target label)
@@ -105,6 +108,12 @@ file(MAKE_DIRECTORY ${QM_REPORTS_DIR})
 target_compile_definitions(quillmoor_test_support PUBLIC QM_REPORTS_DIR="${QM_REPORTS_DIR}")
 # The coverage test's summary of all reports, beside the reports' folder.
 set(QM_COVERAGE_SUMMARY ${CMAKE_BINARY_DIR}/playthrough-coverage.json)
+# Empties the reports' folder before any writer of this ctest run starts (see the writers'
+# properties above); a run of one writer alone empties it too, so the coverage, run after, sees
+# only what this run wrote.
+add_test(NAME reports_folder_emptied
+         COMMAND ${CMAKE_COMMAND} -DQM_REPORTS_DIR=${QM_REPORTS_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/EmptyReports.cmake)
+set_tests_properties(reports_folder_emptied PROPERTIES FIXTURES_SETUP reports_emptied LABELS headless)
 
 # These play-throughs still keep their fixtures in anonymous namespaces, which a unity batch's
 # -Wsubobject-linkage reports (and QUILLMOOR_WERROR fails on); compiled alone, as their own

@@ -82,10 +82,12 @@ void BatteryFactoryObject::setOpenedEmpty()
 	setState(State::OpenedEmpty);
 }
 
-void BatteryFactoryObject::onPlayerAction()
+bool BatteryFactoryObject::onPlayerAction()
 {
-	if (_state == State::Closed)
-		open();
+	if (_state != State::Closed)
+		return false;
+	open();
+	return _state != State::Closed;
 }
 
 bool BatteryFactoryObject::onItemTakeBack()

@@ -29,7 +29,7 @@ public:
 	void setOpenedEmpty();
 
 	// InteractionActionObject: opens a closed cabinet.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 	// InteractionInventoryObject: the battery comes out of a full cabinet only.
 	bool onItemTakeBack() override;
 

@@ -121,10 +121,12 @@ void GasTube::setExploded()
 	setAnimation("Exploded", true);
 }
 
-void GasTube::onPlayerAction()
+bool GasTube::onPlayerAction()
 {
-	if (_state == State::Vaping)
-		use();
+	if (_state != State::Vaping)
+		return false;
+	use();
+	return _state != State::Vaping;
 }
 
 bool GasTube::onItemUse()

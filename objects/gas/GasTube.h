@@ -39,7 +39,7 @@ public:
 	void setExploded();
 
 	// InteractionActionObject: turns the valve of a leaking pipe.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 	// InteractionInventoryObject: the lighter lights the leak; the wheel opens a closed valve.
 	bool onItemUse() override;
 	// LogicEntity: the fuse and the blast.

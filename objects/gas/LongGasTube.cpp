@@ -165,8 +165,9 @@ void LongGasTube::updateFlame()
 	}
 }
 
-void LongGasTube::onPlayerAction()
+bool LongGasTube::onPlayerAction()
 {
+	const State before = _state;
 	if (_state == State::Used)
 	{
 		setUsingAgain();
@@ -176,6 +177,7 @@ void LongGasTube::onPlayerAction()
 		setState(State::Using);
 		start(_usingSound);
 	}
+	return _state != before;
 }
 
 bool LongGasTube::onItemUse()

@@ -39,7 +39,7 @@ public:
 	void setVapingWithWheel();
 
 	// InteractionActionObject: turns a fitted valve.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 	// InteractionInventoryObject: the wheel fits an empty valve; the lighter lights the gas.
 	bool onItemUse() override;
 	bool onItemTakeBack() override { return false; }

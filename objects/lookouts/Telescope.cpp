@@ -102,10 +102,10 @@ float Telescope::getZoomTime() const
 	return _cameraPoint ? _cameraPoint->getPositionTime() : 0.0f;
 }
 
-void Telescope::onPlayerAction()
+bool Telescope::onPlayerAction()
 {
 	if (_looking || !isCameraBack() || !_cameraPoint)
-		return;
+		return false;
 	if (_player && lookingStateFactory)
 		_player->setState(lookingStateFactory(this));
 	startLooking();
@@ -115,6 +115,7 @@ void Telescope::onPlayerAction()
 		const std::string guid = getMainProperties() ? getMainProperties()->getGlobalId() : std::string();
 		usedCallback(guid.empty() ? getName() : guid);
 	}
+	return _looking;
 }
 
 void Telescope::startLooking()

@@ -36,7 +36,7 @@ public:
 	int getType() override;
 
 	/// Starts looking unless it already looks or the camera has not come back yet.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 	void startLooking() override;
 	void stopLooking() override;
 	/// The telescope's camera handler becomes the level's current one, remembering the old one.

@@ -137,9 +137,11 @@ void JumpMushroom::throwObjects()
 		if (!object->canBeTossed())
 			continue;
 		auto* thrown = dynamic_cast<BaseWorldObject*>(object);
-		if (thrown && thrown->getType() == ObjectType::Player)
-			PlayReport::get().noteUsed(getName(), PlayReport::kRode);
+		const bool hero = thrown && thrown->getType() == ObjectType::Player;
 		object->toss(vx, vy);
+		// The hero stepped on it himself: a ride once it has thrown him.
+		if (hero)
+			PlayReport::get().noteUsed(getName(), PlayReport::kRode);
 	}
 	_toThrow.clear();
 }

@@ -1,6 +1,5 @@
 #include "objects/setpieces/SpineLift.h"
 
-#include "app/services/PlayReport.h"
 #include "app/services/Logger.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
@@ -78,8 +77,8 @@ void SpineLift::onSpineEvent(const std::string& name)
 {
 	if (name == "grab")
 	{
-		// The spine takes the hero up: he rides it out of the level.
-		PlayReport::get().noteUsed(getName(), PlayReport::kRode);
+		// The spine takes the hero up out of the level. The level starts it, not the player, so
+		// the play report counts no use of it.
 		if (grabCallback)
 			grabCallback();
 	}

@@ -38,12 +38,14 @@ void Button::setState(int state)
 		show(State::Off, "Off", true);
 }
 
-void Button::onPlayerAction()
+bool Button::onPlayerAction()
 {
+	const State before = _state;
 	if (_state == State::Off)
 		show(State::OffPush, "OffPush", false);
 	else if (_state == State::On)
 		show(State::OnPush, "OnPush", false);
+	return _state != before;
 }
 
 void Button::onSpineAnimationComplete()

@@ -24,7 +24,7 @@ public:
 	void setState(int state);
 
 	// InteractionActionObject: pushes a button at rest.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 
 	// IStateble: {"State": state number}
 	ObjectState* save() override;

@@ -51,20 +51,24 @@ void ButtonCatcher::setOnPush()
 	show(State::OnPush, "OnPush", false);
 }
 
-void ButtonCatcher::onPlayerAction()
+bool ButtonCatcher::onPlayerAction()
 {
+	// The level may set the button back at once from its hook: a push is a use all the same.
 	if (_state == State::Off)
 	{
 		setOffPush();
 		if (onPushedOff)
 			onPushedOff(this);
+		return true;
 	}
-	else if (_state == State::On)
+	if (_state == State::On)
 	{
 		setOnPush();
 		if (onPushedOn)
 			onPushedOn(this);
+		return true;
 	}
+	return false;
 }
 
 void ButtonCatcher::onSpineAnimationComplete()

@@ -25,7 +25,7 @@ public:
 	virtual void setOnPush();
 
 	// InteractionActionObject: pushes a button at rest and tells the level.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 
 	// IStateble: {"State": state number}
 	ObjectState* save() override;

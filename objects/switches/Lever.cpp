@@ -76,12 +76,14 @@ void Lever::turnOff()
 		onTurnOffStarted();
 }
 
-void Lever::onPlayerAction()
+bool Lever::onPlayerAction()
 {
+	const State before = _state;
 	if (_state == State::Off)
 		turnOn();
 	else if (_state == State::On)
 		turnOff();
+	return _state != before;
 }
 
 void Lever::onSpineAnimationComplete()

@@ -30,7 +30,7 @@ public:
 	virtual void turnOff();
 
 	// InteractionActionObject: throws the lever at rest; ignored mid-throw.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 
 	// IStateble: {"State": state number}
 	ObjectState* save() override;

@@ -69,12 +69,14 @@ void PowerSwitcher::setOff()
 	setState(State::Off, "Off");
 }
 
-void PowerSwitcher::onPlayerAction()
+bool PowerSwitcher::onPlayerAction()
 {
+	const State before = _state;
 	if (_state == State::Off)
 		turnOn();
 	else if (_state == State::On)
 		turnOff();
+	return _state != before;
 }
 
 void PowerSwitcher::onAnimationComplete()

@@ -29,7 +29,7 @@ public:
 	virtual int getState() const { return static_cast<int>(_state); }
 
 	// InteractionActionObject: flips the switch at rest; ignored while it turns.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 
 	// IStateble: {"State": state number, "isActive": flag}
 	ObjectState* save() override;

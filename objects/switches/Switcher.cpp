@@ -76,12 +76,14 @@ bool Switcher::onItemTakeBack()
 	return false;
 }
 
-void Switcher::onPlayerAction()
+bool Switcher::onPlayerAction()
 {
+	const State before = _state;
 	if (_state == State::Off)
 		setState(State::TurningOn);
 	else if (_state == State::On)
 		setState(State::TurningOff);
+	return _state != before;
 }
 
 void Switcher::onAnimationComplete()

@@ -25,7 +25,7 @@ public:
 	bool onItemUse() override;
 	bool onItemTakeBack() override;
 	// InteractionActionObject: turns a switch at rest.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 
 	// IStateble: {"State": state number}
 	ObjectState* save() override;

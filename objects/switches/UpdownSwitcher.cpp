@@ -116,8 +116,9 @@ void UpdownSwitcher::breakForever()
 		onBrokenForever();
 }
 
-void UpdownSwitcher::onPlayerAction()
+bool UpdownSwitcher::onPlayerAction()
 {
+	const State before = _state;
 	switch (_state)
 	{
 	case State::Down:
@@ -135,6 +136,7 @@ void UpdownSwitcher::onPlayerAction()
 	default:
 		break;
 	}
+	return _state != before;
 }
 
 bool UpdownSwitcher::onItemUse()

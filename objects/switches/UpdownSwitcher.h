@@ -29,7 +29,7 @@ public:
 	void breakForever();
 
 	// InteractionActionObject: flips a working lever.
-	void onPlayerAction() override;
+	bool onPlayerAction() override;
 	// InteractionInventoryObject: the spare part repairs, the wrench breaks; nothing comes back.
 	bool onItemUse() override;
 	bool onItemTakeBack() override { return false; }

@@ -1,5 +1,6 @@
 #include "support/CampaignDriver.h"
 #include "support/FakeStoreClient.h"
+#include "support/PlayReportFile.h"
 
 #include "app/scenes/SceneChanges.h"
 #include "app/services/PlayReport.h"
@@ -40,15 +41,21 @@ using Leg = CampaignDriver::Leg;
 // The last level, whose recording must win the princess fight before the ending can be seen.
 const char* const kFinalLevel = "level25";
 
-/// Writes the run's play report under the name, whatever way the test leaves.
+/// Writes the run's play report under the name, whatever way the test leaves, with what the run
+/// was given besides keys.
 class ReportOnExit
 {
 public:
 	explicit ReportOnExit(std::string name) : _name(std::move(name)) {}
-	~ReportOnExit() { PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + _name + ".json"); }
+	~ReportOnExit() { PlayReportFile::write(std::string(QM_REPORTS_DIR) + "/" + _name + ".json", _given); }
+
+	/// The run got this besides keys (a save the test wrote, karma granted outside play): the
+	/// coverage counts none of its achievements.
+	void given(const std::string& what) { _given.push_back(what); }
 
 private:
 	std::string _name;
+	std::vector<std::string> _given;
 };
 
 /// Leaves a copy of the run's save folder beside the reports, whatever way the test leaves: the
@@ -199,6 +206,49 @@ std::vector<Leg> legsFromTheFinalLevel()
 	           std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == kFinalLevel; }));
 	return legs;
 }
+
+/// The campaign's legs taking the other way where a level offers two: the pack fought on the
+/// monsters' way, the zombie killed, the headless given to the altars. Each earns karma the
+/// kinder campaign does not.
+std::vector<Leg> theOtherWays()
+{
+	std::vector<Leg> legs = CampaignDriver::campaignLegs();
+	for (Leg& leg : legs)
+	{
+		if (leg.level == "level12")
+			leg.recording = "level12_monsters_way.txt";
+		else if (leg.level == "level14")
+			leg.recording = "level14_kill_zombie.txt";
+		else if (leg.level == "level15")
+			leg.recording = "level15_sacrifice.txt";
+	}
+	return legs;
+}
+
+/// New game on an empty save folder, every leg to the ending and the credits, and back to the
+/// menu: the save folder of a player who has finished the game, as the game wrote it.
+::testing::AssertionResult finishTheGame(CampaignDriver& run,
+                                         const std::vector<Leg>& legs = CampaignDriver::campaignLegs())
+{
+	if (!run.openMenu())
+		return ::testing::AssertionFailure() << run.why();
+	chooseEntry(run, "NEW_GAME");
+	if (::testing::Test::HasFatalFailure())
+		return ::testing::AssertionFailure() << "the menu offered no New game";
+	if (::testing::AssertionResult played = playLegs(run, legs); !played)
+		return played;
+	if (!run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the credits"))
+		return ::testing::AssertionFailure() << run.why();
+	return ::testing::AssertionSuccess();
+}
+
+/// From the menu of a finished game, the hardcore entry and Yes to its two questions (each opens
+/// on No): the progress goes, then hardcore.
+void startHardcore(CampaignDriver& run)
+{
+	chooseEntry(run, "NEW_GAME_HARDCORE");
+	run.tapAll({"Left", "Enter", "Left", "Enter"});
+}
 } // namespace campaigntest
 
 using namespace campaigntest;
@@ -230,7 +280,8 @@ TEST(CampaignRun, NewGameToTheEndingAndBackToTheMenu)
 	expectTheFinishedGamesMenu(run);
 }
 
-// Hardcore from the menu of a finished game: three lives, the hearts at every level's start
+// Hardcore from the menu of a finished game (the game played through first, so that the game
+// itself wrote the save that offers hardcore): three lives, the hearts at every level's start
 // showing the lives left, and one life lost in all: level 15's fourth altar takes only the hero's
 // own death, and the first of them costs a heart whatever the player does (the later ones cost
 // none). The run's end earns the hardcore achievement, and the chapters passed without a death
@@ -240,13 +291,8 @@ TEST(CampaignRun, HardcoreRunLosesOnlyTheLifeTheFourthAltarTakes)
 	const std::string altar = "level15_sacrifice.txt";
 	CampaignDriver run;
 	ReportOnExit report("campaign_hardcore");
-	// The save folder of a player who has finished the game once: the menu offers hardcore.
-	GameSettings::getInstance()->setGameComplite(true);
-	GameSettings::getInstance()->saveSettings();
-	ASSERT_TRUE(run.openMenu()) << run.why();
-	chooseEntry(run, "NEW_GAME_HARDCORE");
-	// The question opens on No.
-	run.tapAll({"Left", "Enter"});
+	ASSERT_TRUE(finishTheGame(run));
+	startHardcore(run);
 	GameSettings* settings = GameSettings::getInstance();
 	ASSERT_TRUE(settings->isHardcore());
 	EXPECT_EQ(settings->getHardcoreLiveCount(), 3);
@@ -270,7 +316,8 @@ TEST(CampaignRun, HardcoreRunLosesOnlyTheLifeTheFourthAltarTakes)
 	EXPECT_EQ(lostTo, std::vector<std::string>{altar}) << "lives go only to the fourth altar's first offering";
 	EXPECT_EQ(settings->getHardcoreLiveCount(), 2);
 
-	// The first chapter's seven levels, each passed without a death, reach the store's mark.
+	// The first chapter's seven levels, each passed without a death, reach the store's mark; the
+	// store counts a level once, whichever run passed it so (the first run died only at level 7).
 	EXPECT_EQ(run.store().stats["FIRST_CHAPTER_PRO_LEVELS_COUNT"], 7);
 	EXPECT_TRUE(earned("GLOBAL_SUPER_PRO"));
 
@@ -368,6 +415,8 @@ TEST(CampaignRun, TheEndingFollowsTheKarma)
 		SCOPED_TRACE("karma " + std::to_string(band.karma));
 		CampaignDriver run;
 		ReportOnExit report("campaign_karma" + std::to_string(band.karma));
+		report.given("a save written by the test at the last level's start");
+		report.given("karma granted under made-up deeds");
 		leaveSave(kFinalLevel, false, 3);
 		GameStatistics* statistics = GameStatistics::getInstance();
 		for (int deed = 0; deed < band.karma; ++deed)
@@ -385,21 +434,36 @@ TEST(CampaignRun, TheEndingFollowsTheKarma)
 }
 
 // A hardcore run whose last life goes ends in the game over: its video, its achievement and
-// the menu. Here the run has one life left when level 7's moon takes it.
+// the menu. The game played through first offers hardcore; the run then plays the levels' own
+// recordings, which die where the hardcore ones do not (level 7's moon, level 13's dog, level 15's
+// altars), until the third death ends it.
 TEST(CampaignRun, TheLastLifeLostEndsTheHardcoreRun)
 {
 	CampaignDriver run;
 	ReportOnExit report("campaign_game_over");
-	leaveSave("level7", true, 1);
-	ASSERT_TRUE(run.openMenu()) << run.why();
-	chooseEntry(run, "CONTINUES");
-	const std::vector<Leg> legs = CampaignDriver::campaignLegs();
-	Leg level7 = *std::find_if(legs.begin(), legs.end(), [](const Leg& leg) { return leg.level == "level7"; });
-	// The recording whose moon kills the hero at its first smash, not the hardcore way past it.
-	level7.hardcoreRecording.clear();
-	LevelInfo* record = LevelsInfo::getInstance()->getLevels()[6]->getLevelInfo();
-	run.playLeg(level7);
-	EXPECT_FALSE(record->isCompleted()) << "level 7 was passed on the last life";
+	ASSERT_TRUE(finishTheGame(run, theOtherWays()));
+	std::printf("the other ways' karma %d, ending video %d\n", GameStatistics::getInstance()->getKarma(),
+	            run.videosShown.empty() ? -1 : run.videosShown.back());
+	startHardcore(run);
+	ASSERT_TRUE(GameSettings::getInstance()->isHardcore());
+	std::string lostIn;
+	for (Leg leg : legsBeforeTheFinalLevel())
+	{
+		leg.hardcoreRecording.clear();
+		leg.hardcoreThen.clear();
+		if (!run.playLeg(leg))
+		{
+			lostIn = leg.level;
+			std::printf("the run ended in %s: %s\n", lostIn.c_str(), run.why().c_str());
+			break;
+		}
+	}
+	ASSERT_FALSE(lostIn.empty()) << "every level before the last was passed on three lives";
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+		if (row->getLevelInfo()->getName() == lostIn)
+		{
+			EXPECT_FALSE(row->getLevelInfo()->isCompleted()) << lostIn << " was passed on the last life";
+		}
 	ASSERT_TRUE(run.runUntil([&run]() { return run.menuIsUp(); }, 60.0f, "the menu after the game over"))
 	    << run.why();
 	EXPECT_TRUE(earned("GLOBAL_FINAL_BROKEN"));
@@ -417,6 +481,7 @@ TEST(CampaignRun, DISABLED_FromASaveAtTheNamedLevel)
 		GTEST_SKIP() << "QM_CAMPAIGN_FROM names no level";
 	CampaignDriver run;
 	ReportOnExit report("campaign_from_save");
+	report.given("a save written by the test");
 	leaveSave(from, std::getenv("QM_CAMPAIGN_HARDCORE") != nullptr, 3);
 	ASSERT_TRUE(run.openMenu()) << run.why();
 	chooseEntry(run, "CONTINUES");

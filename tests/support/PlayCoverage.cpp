@@ -1,6 +1,7 @@
 #include "support/PlayCoverage.h"
 
 #include "app/services/PlayReport.h"
+#include "support/PlayReportFile.h"
 
 #include <json/reader.h>
 
@@ -324,8 +325,13 @@ PlayCoverage::Verdict PlayCoverage::judge(const Offer& offer, const std::vector<
 	std::vector<std::string>& faults = verdict.faults;
 	const std::string listHint = " (reach it, or list it in known_gaps.json with the reason)";
 
-	// Achievements: earned in any report.
-	const std::vector<std::string> earned = playCoverageStrings(reports, "achievements");
+	// Achievements: earned in any report of a run that had only keys (no save, karma or store
+	// the test made).
+	std::vector<Report> keysOnly;
+	for (const Report& report : reports)
+		if (report.document[PlayReportFile::kGivenBesideKeys].empty())
+			keysOnly.push_back(report);
+	const std::vector<std::string> earned = playCoverageStrings(keysOnly, "achievements");
 	for (const std::string& id : offer.achievements)
 	{
 		const bool listed = gaps.find("achievements", "", id) != nullptr;

@@ -31,6 +31,7 @@
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 #include "support/KnownGaps.h"
+#include "support/PlayReportFile.h"
 #include "support/PlaySeed.h"
 #include "support/RecordingSoundEngine.h"
 #include "support/RecordingWait.h"
@@ -126,6 +127,9 @@ protected:
 	{
 		_store = std::make_unique<FakeStoreClient>();
 		_store->achievements = achievements;
+		for (const auto& held : achievements)
+			if (held.second)
+				_givenBesideKeys.push_back("a store already holding " + held.first);
 		SteamManager::getInstance()->init();
 		SteamManager::getInstance()->update(0.0f);
 		return *_store;
@@ -138,15 +142,36 @@ protected:
 	                    const std::vector<std::string>& unlocked = {}, const std::vector<std::string>& locked = {})
 	{
 		EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << ending;
-		if (_finishUnheard.empty())
-		{
-			EXPECT_TRUE(PlayReport::get().isFinished(levelName())) << ending;
-		}
+		expectFinished(ending);
+		expectContinueChecked();
 		expectEarned(unlocked, locked);
 		LevelSceneInfo* next = LevelsInfo::getInstance()->getNextLevel(_row);
 		ASSERT_NE(next, nullptr);
 		EXPECT_EQ(next->getLevelInfo()->getName(), nextLevel);
 		EXPECT_TRUE(next->getLevelInfo()->isOpened());
+	}
+
+	/// A level played to its end is continued from its last checkpoint at the tear-down; one that
+	/// reaches none is listed in the known gaps' "noContinue" with the reason it has none, and a
+	/// listed one that reaches a checkpoint now fails (so the list only shrinks).
+	void expectContinueChecked() const
+	{
+		const bool listed = KnownGaps::get().find("noContinue", levelName(), levelName()) != nullptr;
+		if (_checkpointCopy.empty())
+		{
+			EXPECT_TRUE(listed) << levelName() << " reached no checkpoint, so no continue is checked (reach one, "
+			                    << "or list the level under \"noContinue\" in known_gaps.json with the reason)";
+		}
+		else
+		{
+			EXPECT_FALSE(listed) << levelName() << " is listed under \"noContinue\" but reaches a checkpoint now";
+		}
+	}
+
+	/// The report heard the level's own completion run (`ending` says what should have ended it).
+	void expectFinished(const std::string& ending) const
+	{
+		EXPECT_TRUE(PlayReport::get().isFinished(levelName())) << ending;
 	}
 
 	/// The achievements of `unlocked` earned in the report and those of `locked` not; the store,
@@ -251,7 +276,8 @@ protected:
 		const std::string stem = recordingName.substr(0, recordingName.rfind(".txt"));
 		const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
 		const std::string testName = test ? std::string(test->name()) : std::string("run");
-		EXPECT_TRUE(PlayReport::get().write(std::string(QM_REPORTS_DIR) + "/" + stem + "--" + testName + ".json"));
+		EXPECT_TRUE(PlayReportFile::write(std::string(QM_REPORTS_DIR) + "/" + stem + "--" + testName + ".json",
+		                                  _givenBesideKeys));
 		EXPECT_EQ(badLines(), std::vector<std::string>()) << "after " << recordingName;
 		EXPECT_EQ(recording.getMissedWaits(), std::vector<std::string>())
 		    << recordingName << " waited for what never came";
@@ -300,43 +326,30 @@ protected:
 		return std::find(classes.begin(), classes.end(), attacker) != classes.end();
 	}
 
-	/// Whether the game fills this section of the report at all in this run, in any level. The
-	/// sources of used objects, hurts, checkpoints and deaths are wired into the game one by one:
-	/// the assertions that need one to say something wait until it does.
-	bool reportHears(const std::string& section) const
-	{
-		Json::Value report;
-		PlayReport::get().toJson(report);
-		return report[section].isArray() && !report[section].empty();
-	}
-
-	/// The named objects are among those the report says the hero used (once it reports use).
+	/// The named objects are among those the report says the hero used in this level; a report
+	/// that names none fails.
 	void expectUsed(const std::vector<std::string>& names) const
 	{
-		if (!reportHears("used"))
-			return;
 		const std::vector<std::string> used = reported("used", "name");
+		EXPECT_FALSE(used.empty()) << "the report names no object the hero used in " << levelName();
 		for (const std::string& name : names)
 			EXPECT_NE(std::find(used.begin(), used.end(), name), used.end()) << name << " was not used";
 	}
 
-	/// The hero struck down creatures of these classes (once the report hears of hurts).
+	/// The hero struck down creatures of these classes in this level; a report that names no
+	/// creature he hurt fails.
 	void expectHurt(const std::vector<std::string>& classes) const
 	{
-		if (!reportHears("hurt"))
-			return;
 		const std::vector<std::string> hurt = reported("hurt", "class");
+		EXPECT_FALSE(hurt.empty()) << "the report names nothing the hero hurt in " << levelName();
 		for (const std::string& name : classes)
 			EXPECT_NE(std::find(hurt.begin(), hurt.end(), name), hurt.end()) << "the hero never hurt a " << name;
 	}
 
-	/// The level reached at least this many checkpoints (once the report hears of checkpoints).
+	/// The level reached at least this many checkpoints, and at least one.
 	void expectCheckpoints(size_t atLeast) const
 	{
-		if (reportHears("checkpoints"))
-		{
-			EXPECT_GE(reported("checkpoints", "id").size(), atLeast);
-		}
+		EXPECT_GE(reported("checkpoints", "id").size(), std::max<size_t>(atLeast, 1)) << "checkpoints of " << levelName();
 	}
 
 	/// The hero never died, as far as the report heard.
@@ -410,8 +423,8 @@ protected:
 	BaseLevelWorld* _world = nullptr;
 	size_t _logStart = 0;
 	std::unique_ptr<FakeStoreClient> _store;
-	/// Why the report cannot hear yet that this level finished; empty when it can.
-	std::string _finishUnheard;
+	/// What the run was given besides keys (see PlayReportFile); its report carries it.
+	std::vector<std::string> _givenBesideKeys;
 
 private:
 	static std::string recordingPath(const std::string& name)

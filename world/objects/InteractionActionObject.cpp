@@ -4,14 +4,18 @@
 #include "world/objects/WorldObject.h"
 #include "world/objects/behaviours/InteractionActionObjectBehavior.h"
 
+#include <string>
+
 InteractionActionObject::InteractionActionObject() = default;
 
 InteractionActionObject::~InteractionActionObject() = default;
 
-void InteractionActionObject::onPlayerAction()
+bool InteractionActionObject::onPlayerAction()
 {
-	if (action)
-		action();
+	if (!action)
+		return false;
+	action();
+	return true;
 }
 
 void InteractionActionObject::performAction()
@@ -24,7 +28,11 @@ void InteractionActionObject::performAction()
 
 void InteractionActionObject::runOwnAction()
 {
-	if (const auto* object = dynamic_cast<const WorldObject*>(this))
-		PlayReport::get().noteUsed(object->getName(), PlayReport::kActed);
-	onPlayerAction();
+	// Named before it acts: an action may end the level and take the object with it.
+	const auto* object = dynamic_cast<const WorldObject*>(this);
+	const bool levelObject = object != nullptr;
+	const std::string name = levelObject ? object->getName() : std::string();
+	// An object that ignores the press (mid-throw, already open, its action cut) was not used.
+	if (onPlayerAction() && levelObject)
+		PlayReport::get().noteUsed(name, PlayReport::kActed);
 }

@@ -1,6 +1,7 @@
 #include "levels/chapter1/level1/Level1Logic.h"
 
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "content/WorldContent.h"
@@ -222,6 +223,9 @@ void Level1Logic::setupCannon()
 		auto* answer = new InteractionActionState(InteractionActionState::kStop);
 		if (_cannon->isShooting())
 			return answer;
+		// The body keeps no item, so the ring's own use is not heard of: the lit fuse is.
+		if (auto* body = dynamic_cast<WorldObject*>(_cannonActionBody))
+			PlayReport::get().noteUsed(body->getName(), PlayReport::kItemUsed);
 		_cannon->shoot();
 		if (_rocketActionBody && _rocket)
 			_rocketActionBody->tryUseItem(_rocket);

@@ -4,12 +4,14 @@
 #include "objects/receivers/PowerCage.h"
 #include "objects/switches/Button.h"
 #include "objects/switches/ButtonCatcher.h"
+#include "objects/switches/Lever.h"
 #include "objects/switches/PowerSwitcher.h"
 #include "objects/switches/Switcher.h"
 #include "objects/switches/SwitcherCoin.h"
 #include "objects/switches/UpdownSwitcher.h"
 #include "player/InventoryObject.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "support/PlayReportProbe.h"
 
 using namespace objecttest;
 
@@ -251,6 +253,33 @@ TEST(SwitcherCoinTest, BatteryComesOutOnlyBeforeTheCoinAndTheCoinNeedsTheBattery
 	EXPECT_FALSE(machine->isCoinPaid());
 	EXPECT_TRUE(machine->takeBackItem(&battery));
 	EXPECT_EQ(paid, 1) << "loads run no hook";
+}
+
+// The player's press counts as his use of a switch only when the switch did something with it:
+// a lever mid-throw or a broken lever ignores it and is not used.
+TEST(SwitchUseTest, APressIsAUseOnlyWhenTheSwitchMoves)
+{
+	{
+		Level levers(objectScene("Lever", "Lever", {"On", "Off", "TurnOn", "TurnOff"}));
+		auto* lever = levers.find<Lever>("Thing");
+		ASSERT_NE(lever, nullptr);
+		lever->setOff();
+		PlayReportProbe atRest;
+		lever->runOwnAction();
+		EXPECT_EQ(lever->getState(), 0) << "thrown";
+		EXPECT_TRUE(atRest.used("Thing", PlayReport::kActed)) << "a lever at rest";
+		PlayReportProbe midThrow;
+		lever->runOwnAction();
+		EXPECT_EQ(lever->getState(), 0);
+		EXPECT_FALSE(midThrow.used("Thing", PlayReport::kActed)) << "a lever mid-throw";
+	}
+	Level broken(objectScene("UpdownSwitcher", "Animation", {"Down", "Broken", "Wait", "BrokenForever", "Up"}));
+	auto* updown = broken.find<UpdownSwitcher>("Thing");
+	ASSERT_NE(updown, nullptr);
+	PlayReportProbe report;
+	updown->runOwnAction();
+	EXPECT_EQ(updown->getState(), 1);
+	EXPECT_FALSE(report.used("Thing", PlayReport::kActed)) << "a broken lever";
 }
 
 TEST(UpdownSwitcherTest, SceneStateRepairFlipsAndTheWrenchBreaksForGood)

@@ -36,8 +36,6 @@ TEST_F(Hospital2PlayThrough, FromTheBedToTheVision)
 	EXPECT_TRUE(logic->hasFallStarted());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), 1);
-	// The vision's end loads the next level past the level's own completion, which is where the
-	// report hears of a finish.
-	_finishUnheard = "the vision finishes the level";
+	// The fall ends the ward (the report hears it there); the vision's end opens the next row.
 	expectLevelEnd("level17", "the vision did not end the level");
 }

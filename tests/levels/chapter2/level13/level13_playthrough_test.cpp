@@ -132,6 +132,6 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 		<< "the hero died once, to the second dog's standing bite (a dash has a death of its own)";
 	expectHurt({"Dog"});
 	expectCheckpoints(1);
-	expectUsed({"Lighter1", "GasTube1", "DogPile", "ButtonPainter", "Lighter2", "LongGasTube", "Church", "SpineLift"});
+	expectUsed({"Lighter1", "GasTube1", "DogPile", "ButtonPainter", "Lighter2", "LongGasTube", "Church"});
 	expectLevelEnd("level14", "the spine lift did not carry the hero out", {"LVL13_GAS_TUBE_EXPLOSION"});
 }

@@ -119,8 +119,7 @@ protected:
 		EXPECT_GT(find<Church>("Church")->getStrokeCount(), 0) << "the bells rang";
 		EXPECT_EQ(_rides, 1) << "the lift took the hero once";
 		EXPECT_TRUE(logic->isLarvaDivedDown());
-		expectUsed({"Lighter", "SecondLighter", "ShockLever", "Dynamite", "SacuraStone", "ButtonPainter", "Church",
-		            "SpineLift"});
+		expectUsed({"Lighter", "SecondLighter", "ShockLever", "Dynamite", "SacuraStone", "ButtonPainter", "Church"});
 		expectNoDeaths();
 	}
 

@@ -143,7 +143,7 @@ TEST_F(Level15PlayThrough, TheVictimLiesOnTheAltars)
 	EXPECT_EQ(logic->getMusicConfig(), 3) << "the boss layer came in at the priest's yard";
 	EXPECT_EQ(find<Priest>("Priest")->getLife(), 0.0f) << "the shovel felled the priest";
 	EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the corpse wall died with him";
-	expectUsed({"Lever1", "Lever2", "Church", "SpineLift"});
+	expectUsed({"Lever1", "Lever2", "Church"});
 	expectHurt({"Headless", "Priest"});
 	expectLevelEnd("level16", "the spine lift did not carry the hero out", {"LVL15_VICTIM"}, {"LVL15_SACRIFICE"});
 	EXPECT_EQ(GameStatistics::getInstance()->getKarma(), -2) << "neither altar took a headless";
@@ -171,7 +171,7 @@ TEST_F(Level15PlayThrough, TheSacrificeGivesTheHeadless)
 	EXPECT_EQ(find<Lever>("Lever1")->getState(), 1);
 	EXPECT_EQ(find<Lever>("Lever2")->getState(), 3);
 	EXPECT_EQ(find<CorpseWall>("CorpseWall")->getState(), 1) << "the corpse wall died with the priest";
-	expectUsed({"Lever1", "Lever2", "Church", "SpineLift"});
+	expectUsed({"Lever1", "Lever2", "Church"});
 	expectHurt({"Headless", "Priest"});
 	expectLevelEnd("level16", "the spine lift did not carry the hero out", {"LVL15_SACRIFICE"}, {"LVL15_VICTIM"});
 	EXPECT_EQ(GameStatistics::getInstance()->getKarma(), 2) << "both altars took a headless";

@@ -206,6 +206,7 @@ TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKe
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), Level21Logic::kVisionVideo);
 	EXPECT_EQ(logic->getVideoScene()->getFinishMode(), 1);
 	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";
+	expectFinished("the level did not end");
 	// The vision's end loads the next level past the level's own completion, where the report
 	// hears of a finish: that the level finished is read from the level table.
 	expectEarned({"LVL21_BOSS_OTHER_KILLER"});
@@ -242,5 +243,6 @@ TEST_F(Level21PlayThrough, TheThreeFightPhasesWithoutADeath)
 	EXPECT_TRUE(otherLayDead);
 	expectHurt({"OtherBro"});
 	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";
+	expectFinished("the level did not end");
 	expectEarned({"LVL21_BOSS_OTHER_KILLER"});
 }

@@ -85,6 +85,7 @@ TEST_F(Level24PlayThrough, OutOfTheLightToTheOthersFallAndTheVision)
 	EXPECT_TRUE(logic->isEndingRunning()) << "the Other's death did not start the ending";
 	ASSERT_NE(logic->getVideoScene(), nullptr);
 	EXPECT_EQ(logic->getVideoScene()->getVideoId(), level24playthrough::kLevel24VisionVideo);
+	expectFinished("the Other's fall did not end the level");
 }
 
 // Turned back from the start the hero wakes the fly monster squatting behind it; he stands and
