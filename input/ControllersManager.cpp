@@ -7,6 +7,7 @@
 #include "app/state/GameSettings.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/GLViewImpl.h"
 #include "input/ControlAction.h"
 #include "input/ControllerTypeIcon.h"
@@ -92,13 +93,15 @@ void ControllersManager::scheduleDevices()
     if (SDLControllerManager* sdl = _sdlManager.get())
     {
         scheduler->schedulePerFrame([sdl](float dt) { sdl->update(dt); }, sdl, 0, false);
-        // Pad events come from the window's one event pump.
+        // Pad events come from the frame's one event pump: the window's, or the windowless one.
+        auto toPad = [](const SDL_Event& event) {
+            if (SDLControllerManager* manager = SDLControllerManager::getInstance())
+                manager->handleEvent(event);
+        };
         auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
         if (view)
-            view->setControllerEventHandler([](const SDL_Event& event) {
-                if (SDLControllerManager* manager = SDLControllerManager::getInstance())
-                    manager->handleEvent(event);
-            });
+            view->setControllerEventHandler(toPad);
+        engine::EventPump::setControllerEventHandler(toPad);
     }
 }
 
@@ -112,7 +115,7 @@ void ControllersManager::unscheduleDevices()
         if (target)
             _scheduler->unscheduleUpdate(target);
     }
-    // The pad handler left in the window finds no SDL manager from now on.
+    // The pad handlers left in the window and the pump find no SDL manager from now on.
     _scheduler->release();
     _scheduler = nullptr;
 }

@@ -56,10 +56,8 @@ int Application::run()
         Clock::time_point now = Clock::now();
         if (now - last >= frame) {
             last = now;
+            // The frame pumps the window's events first.
             director->mainLoop();
-            if (GLView* current = director->getOpenGLView()) {
-                current->pollEvents();
-            }
         } else {
             std::this_thread::sleep_for(std::min<Clock::duration>(frame - (now - last), std::chrono::milliseconds(1)));
         }

@@ -8,6 +8,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/GLView.h"
 #include "engine/renderer/Renderer.h"
 
@@ -270,6 +271,12 @@ void Director::mainLoop(float dt)
         _purgeDirectorInNextLoop = false;
         purgeDirector();
         return;
+    }
+    // The frame's input first, so that what arrived since the last frame is seen in this one.
+    if (_openGLView) {
+        _openGLView->pollEvents();
+    } else {
+        EventPump::pollWithoutWindow();
     }
     if (!_invalid) {
         _deltaTime = dt;

@@ -1,6 +1,7 @@
 #include "engine/platform/GLView.h"
 
 #include "engine/base/Director.h"
+#include "engine/platform/EventPump.h"
 #include "engine/renderer/GLStateCache.h"
 
 #include <GL/glew.h>
@@ -22,6 +23,11 @@ void GLView::setGLContextAttrs(GLContextAttrs& attrs)
 GLContextAttrs GLView::getGLContextAttrs()
 {
     return s_contextAttrs;
+}
+
+void GLView::pollEvents()
+{
+    EventPump::pollWithoutWindow();
 }
 
 void GLView::setFrameSize(float width, float height)

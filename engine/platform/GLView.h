@@ -50,8 +50,9 @@ public:
 
     virtual bool isOpenGLReady() { return false; }
     virtual void swapBuffers() {}
-    /// Pumps the window's event queue once (main thread, once per frame).
-    virtual void pollEvents() {}
+    /// Pumps SDL's event queue once (main thread, once per frame, from the director's frame); the
+    /// base has no window and routes as EventPump does.
+    virtual void pollEvents();
     virtual bool windowShouldClose() { return false; }
     /// Closes the window and drops the context.
     virtual void end() {}

@@ -7,6 +7,7 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventMouse.h"
 #include "engine/events/IMEDispatcher.h"
+#include "engine/platform/EventPump.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Image.h"
@@ -99,12 +100,6 @@ KeyCode translateKey(SDL_Keycode sym)
     };
     auto it = table.find(sym);
     return it == table.end() ? KeyCode::KEY_NONE : it->second;
-}
-
-bool isControllerEvent(Uint32 type)
-{
-    return (type >= SDL_JOYAXISMOTION && type <= SDL_JOYBATTERYUPDATED) ||
-           (type >= SDL_CONTROLLERAXISMOTION && type <= SDL_CONTROLLERSENSORUPDATE);
 }
 
 EventDispatcher* dispatcher()
@@ -407,7 +402,7 @@ void GLViewImpl::handleEvent(const SDL_Event& event)
         break;
     }
     default:
-        if (isControllerEvent(event.type)) {
+        if (EventPump::isControllerEvent(event.type)) {
             if (_controllerHandler) {
                 _controllerHandler(event);
             } else {

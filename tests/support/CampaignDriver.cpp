@@ -176,6 +176,8 @@ CampaignDriver::CampaignDriver()
 	if (StateFileStorage* storage = GameStatistics::getInstance()->getStorage())
 		storage->load();
 	EntityManager::destroyInstance();
+	// A manager of the run's own: the director's purge before it took an earlier one's per-frame steps.
+	delete ControllersManager::getInstance();
 	ControllersManager::init();
 	_sounds = new RecordingSoundEngine();
 	SoundManager::init(_sounds);
@@ -198,6 +200,7 @@ CampaignDriver::CampaignDriver()
 CampaignDriver::~CampaignDriver()
 {
 	releaseKeys();
+	InputRecording::letGoOfEverything();
 	_frames.runScene();
 	_frames.step(2);
 	GameMenu::setClock(nullptr);

@@ -1,56 +1,206 @@
 #include "support/InputRecording.h"
 
-#include "input/ControllerKeyEvent.h"
-#include "input/ControllersManager.h"
+#include "app/services/Logger.h"
+#include "input/CocosKeyboardHelper.h"
 #include "input/GameKeyCode.h"
-#include "input/KeyboardManager.h"
+#include "support/RecordedPad.h"
+
+#include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace
 {
-void send(int key, int state)
+enum class InputRecordingKind
 {
-	ControllersManager* controllers = ControllersManager::getInstance();
-	KeyboardManager* keyboard = controllers ? controllers->getKeyboardManager() : nullptr;
-	if (!keyboard)
-		return;
-	ControllerKeyEvent event(CONTROLLER_TYPE_KEYBOARD, key, state, 1.0f);
-	keyboard->dispatchEvent(&event);
-}
-} // namespace
+	Key,        ///< a keyboard key, sent as SDL key events
+	PadButton,  ///< a game-controller button
+	PadPush,    ///< a stick direction or trigger pushed all the way
+};
 
-namespace
+struct InputRecordingInput
 {
-const std::map<std::string, int>& inputRecordingKeys()
+	std::string name;
+	int gameKey;
+	InputRecordingKind kind;
+	int sdlKey;   ///< Key: the SDL key code
+	int scancode; ///< Key: the SDL scancode (SDL cannot look it up without its video)
+	int pad;      ///< PadButton: the SDL button; PadPush: the SDL axis
+	int sign;     ///< PadPush: the direction pushed
+};
+
+constexpr int kInputRecordingAxisMin = -32768;
+constexpr int kInputRecordingAxisMax = 32767;
+
+bool inputRecordingIsTrigger(int axis)
 {
-	static const std::map<std::string, int> keys = {
-	    {"Left", GK_LEFT_ARROW}, {"Right", GK_RIGHT_ARROW}, {"Up", GK_UP_ARROW},     {"Down", GK_DOWN_ARROW},
-	    {"Space", GK_SPACE},     {"Enter", GK_ENTER},       {"Escape", GK_ESCAPE},   {"Shift", GK_LEFT_SHIFT},
-	    {"Tab", GK_TAB},         {"Ctrl", GK_LEFT_CTRL},
-	    // The attacks of the second keyboard scheme.
-	    {"Z", GK_Z},             {"X", GK_X},
-	    // The light of the second keyboard scheme.
-	    {"V", GK_V},
+	return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+}
+
+int inputRecordingRest(int axis)
+{
+	return inputRecordingIsTrigger(axis) ? kInputRecordingAxisMin : 0;
+}
+
+// Every key of the game's keyboard table and every pad control the game reads, by name.
+const std::vector<InputRecordingInput>& inputRecordingInputs()
+{
+	static const std::vector<InputRecordingInput> inputs = [] {
+		std::vector<InputRecordingInput> list;
+		auto key = [&list](const std::string& name, GameKeyCode gameKey, SDL_Keycode sdlKey, SDL_Scancode scancode) {
+			list.push_back({name, gameKey, InputRecordingKind::Key, static_cast<int>(sdlKey),
+			                static_cast<int>(scancode), -1, 0});
+		};
+		const std::pair<char, GameKeyCode> letters[] = {
+		    {'A', GK_A}, {'C', GK_C}, {'D', GK_D}, {'E', GK_E}, {'F', GK_F}, {'H', GK_H},
+		    {'J', GK_J}, {'K', GK_K}, {'Q', GK_Q}, {'R', GK_R}, {'S', GK_S}, {'U', GK_U},
+		    {'V', GK_V}, {'W', GK_W}, {'X', GK_X}, {'Y', GK_Y}, {'Z', GK_Z},
+		};
+		for (const auto& letter : letters)
+			key(std::string(1, letter.first), letter.second, static_cast<SDL_Keycode>(SDLK_a + (letter.first - 'A')),
+			    static_cast<SDL_Scancode>(SDL_SCANCODE_A + (letter.first - 'A')));
+		const GameKeyCode digits[] = {GK_0, GK_1, GK_2, GK_3, GK_4, GK_5, GK_6, GK_7, GK_8, GK_9};
+		for (int digit = 0; digit <= 9; ++digit)
+			key(std::to_string(digit), digits[digit], static_cast<SDL_Keycode>(SDLK_0 + digit),
+			    digit == 0 ? SDL_SCANCODE_0 : static_cast<SDL_Scancode>(SDL_SCANCODE_1 + digit - 1));
+		const std::pair<int, GameKeyCode> functionKeys[] = {
+		    {1, GK_F1}, {2, GK_F2}, {3, GK_F3}, {4, GK_F4}, {5, GK_F5}, {6, GK_F6},
+		    {7, GK_F7}, {8, GK_F8}, {11, GK_F11}, {12, GK_F12},
+		};
+		for (const auto& function : functionKeys)
+			key("F" + std::to_string(function.first), function.second,
+			    static_cast<SDL_Keycode>(SDLK_F1 + function.first - 1),
+			    static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + function.first - 1));
+		key("Left", GK_LEFT_ARROW, SDLK_LEFT, SDL_SCANCODE_LEFT);
+		key("Right", GK_RIGHT_ARROW, SDLK_RIGHT, SDL_SCANCODE_RIGHT);
+		key("Up", GK_UP_ARROW, SDLK_UP, SDL_SCANCODE_UP);
+		key("Down", GK_DOWN_ARROW, SDLK_DOWN, SDL_SCANCODE_DOWN);
+		key("Space", GK_SPACE, SDLK_SPACE, SDL_SCANCODE_SPACE);
+		key("Enter", GK_ENTER, SDLK_RETURN, SDL_SCANCODE_RETURN);
+		key("Escape", GK_ESCAPE, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+		key("Tab", GK_TAB, SDLK_TAB, SDL_SCANCODE_TAB);
+		key("Shift", GK_LEFT_SHIFT, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
+		key("RShift", GK_RIGHT_SHIFT, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT);
+		key("Ctrl", GK_LEFT_CTRL, SDLK_LCTRL, SDL_SCANCODE_LCTRL);
+		key("RCtrl", GK_RIGHT_CTRL, SDLK_RCTRL, SDL_SCANCODE_RCTRL);
+		key("Alt", GK_LEFT_ALT, SDLK_LALT, SDL_SCANCODE_LALT);
+		key("RAlt", GK_RIGHT_ALT, SDLK_RALT, SDL_SCANCODE_RALT);
+		key("Minus", GK_MINUS, SDLK_MINUS, SDL_SCANCODE_MINUS);
+		key("PageUp", GK_PAGE_UP, SDLK_PAGEUP, SDL_SCANCODE_PAGEUP);
+		key("PageDown", GK_PAGE_DOWN, SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN);
+		key("Home", GK_HOME, SDLK_HOME, SDL_SCANCODE_HOME);
+		key("End", GK_END, SDLK_END, SDL_SCANCODE_END);
+		key("Backspace", GK_BACKSPACE, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+		key("Delete", GK_DELETE, SDLK_DELETE, SDL_SCANCODE_DELETE);
+
+		const std::pair<const char*, SDL_GameControllerButton> buttons[] = {
+		    {"A", SDL_CONTROLLER_BUTTON_A},
+		    {"B", SDL_CONTROLLER_BUTTON_B},
+		    {"X", SDL_CONTROLLER_BUTTON_X},
+		    {"Y", SDL_CONTROLLER_BUTTON_Y},
+		    {"Back", SDL_CONTROLLER_BUTTON_BACK},
+		    {"Guide", SDL_CONTROLLER_BUTTON_GUIDE},
+		    {"Start", SDL_CONTROLLER_BUTTON_START},
+		    {"LeftStick", SDL_CONTROLLER_BUTTON_LEFTSTICK},
+		    {"RightStick", SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+		    {"LeftShoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+		    {"RightShoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+		    {"DpadUp", SDL_CONTROLLER_BUTTON_DPAD_UP},
+		    {"DpadDown", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+		    {"DpadLeft", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+		    {"DpadRight", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+		};
+		// The game key comes from the game's own pad table, so a name cannot claim another key.
+		for (const auto& button : buttons)
+			list.push_back({std::string("Pad.") + button.first, lookupGameKey(sdlButtonToGameKey, button.second),
+			                InputRecordingKind::PadButton, 0, 0, static_cast<int>(button.second), 0});
+		const std::tuple<const char*, GameKeyCode, SDL_GameControllerAxis, int> pushes[] = {
+		    {"LeftStickLeft", GK_LEFT_STICK_LEFT, SDL_CONTROLLER_AXIS_LEFTX, -1},
+		    {"LeftStickRight", GK_LEFT_STICK_RIGHT, SDL_CONTROLLER_AXIS_LEFTX, 1},
+		    {"LeftStickUp", GK_LEFT_STICK_UP, SDL_CONTROLLER_AXIS_LEFTY, -1},
+		    {"LeftStickDown", GK_LEFT_STICK_DOWN, SDL_CONTROLLER_AXIS_LEFTY, 1},
+		    {"LeftTrigger", GK_LEFT_TRIGGER, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1},
+		    {"RightTrigger", GK_RIGHT_TRIGGER, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1},
+		};
+		for (const auto& push : pushes)
+			list.push_back({std::string("Pad.") + std::get<0>(push), std::get<1>(push), InputRecordingKind::PadPush, 0,
+			                0, static_cast<int>(std::get<2>(push)), std::get<3>(push)});
+		return list;
+	}();
+	return inputs;
+}
+
+const std::map<std::string, int>& inputRecordingAxes()
+{
+	static const std::map<std::string, int> axes = {
+	    {"Pad.LeftX", SDL_CONTROLLER_AXIS_LEFTX},
+	    {"Pad.LeftY", SDL_CONTROLLER_AXIS_LEFTY},
+	    {"Pad.RightX", SDL_CONTROLLER_AXIS_RIGHTX},
+	    {"Pad.RightY", SDL_CONTROLLER_AXIS_RIGHTY},
+	    {"Pad.LeftTrigger", SDL_CONTROLLER_AXIS_TRIGGERLEFT},
+	    {"Pad.RightTrigger", SDL_CONTROLLER_AXIS_TRIGGERRIGHT},
 	};
+	return axes;
+}
+
+int inputRecordingInputOf(const std::string& name)
+{
+	const std::vector<InputRecordingInput>& inputs = inputRecordingInputs();
+	for (size_t index = 0; index < inputs.size(); ++index)
+		if (inputs[index].name == name)
+			return static_cast<int>(index);
+	return -1;
+}
+
+// The keys some recording has put down and not let up, for letting go of everything.
+std::set<int>& inputRecordingKeysDown()
+{
+	static std::set<int> keys;
 	return keys;
 }
-} // namespace
 
-int InputRecording::keyOf(const std::string& name)
+// A key event as the keyboard sends it, into SDL's queue; the held mark stands for the key's
+// state, which SDL keeps only for what a window system reports.
+void inputRecordingSendKey(const InputRecordingInput& key, bool down)
 {
-	auto found = inputRecordingKeys().find(name);
-	return found == inputRecordingKeys().end() ? -1 : found->second;
+	// The queue is SDL's events subsystem: held for the process, as the game's device managers
+	// start and stop theirs with each test.
+	static const bool queueStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+	if (!queueStarted)
+		Logger::getInstance()->log(std::string("InputRecording: error: SDL's event queue does not start: ") +
+		                           SDL_GetError());
+	CocosKeyboardHelper::setKeyHeldBySoftware(key.sdlKey, down);
+	SDL_Event event;
+	SDL_zero(event);
+	event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+	event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+	event.key.repeat = 0;
+	event.key.keysym.sym = key.sdlKey;
+	event.key.keysym.scancode = static_cast<SDL_Scancode>(key.scancode);
+	if (SDL_PushEvent(&event) < 0)
+		Logger::getInstance()->log("InputRecording: error: the key " + key.name + " did not go into SDL's queue: " +
+		                           SDL_GetError());
+	if (down)
+		inputRecordingKeysDown().insert(inputRecordingInputOf(key.name));
+	else
+		inputRecordingKeysDown().erase(inputRecordingInputOf(key.name));
 }
+
+int inputRecordingPushed(const InputRecordingInput& push)
+{
+	return push.sign < 0 ? kInputRecordingAxisMin : kInputRecordingAxisMax;
+}
+} // namespace
 
 std::string InputRecording::nameOf(int key)
 {
-	for (const auto& entry : inputRecordingKeys())
-		if (entry.second == key)
-			return entry.first;
+	for (const InputRecordingInput& input : inputRecordingInputs())
+		if (input.gameKey == key && key != GK_UNKNOWN)
+			return input.name;
 	return std::string();
 }
 
@@ -60,6 +210,7 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 	_waits.clear();
 	_missedWaits.clear();
 	_lastFrame = 0;
+	_usesPad = false;
 	std::istringstream lines(text);
 	std::string line;
 	int number = 0;
@@ -69,6 +220,7 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 		_changes.clear();
 		_waits.clear();
 		_lastFrame = 0;
+		_usesPad = false;
 		return false;
 	};
 	while (std::getline(lines, line))
@@ -94,13 +246,34 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 			continue;
 		}
 		if (!(words >> action >> keyName) || frame < 0)
-			return fail("expected '<frame> down|up|tap <key>'");
-		const int key = keyOf(keyName);
+			return fail("expected '<frame> down|up|tap <key>' or '<frame> axis <axis> <value>'");
+		if (action == "axis")
+		{
+			auto axis = inputRecordingAxes().find(keyName);
+			if (axis == inputRecordingAxes().end())
+				return fail("unknown axis " + keyName);
+			double value = 0.0;
+			if (!(words >> value))
+				return fail("expected '<frame> axis <axis> <value>'");
+			const bool trigger = inputRecordingIsTrigger(axis->second);
+			if (!std::isfinite(value) || value > 1.0 || value < (trigger ? 0.0 : -1.0))
+				return fail("value " + std::to_string(value) + " of " + keyName + " is outside " +
+				            (trigger ? "0..1" : "-1..1"));
+			const int raw = trigger ? static_cast<int>(std::lround(value * 65535.0)) + kInputRecordingAxisMin
+			                        : static_cast<int>(std::lround(value * (value < 0.0 ? 32768.0 : 32767.0)));
+			_changes[frame].push_back({Move::Axis, axis->second, raw});
+			_lastFrame = std::max(_lastFrame, frame);
+			_usesPad = true;
+			continue;
+		}
+		const int key = inputRecordingInputOf(keyName);
 		if (key < 0)
 			return fail("unknown key " + keyName);
+		if (inputRecordingInputs()[key].kind != InputRecordingKind::Key)
+			_usesPad = true;
 		if (action == "down" || action == "up")
 		{
-			_changes[frame].push_back({key, action == "down"});
+			_changes[frame].push_back({action == "down" ? Move::Down : Move::Up, key, 0});
 			_lastFrame = std::max(_lastFrame, frame);
 			continue;
 		}
@@ -117,8 +290,8 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 		}
 		for (int at = frame; at <= until; at += every > 0 ? every : 1)
 		{
-			_changes[at].push_back({key, true});
-			_changes[at + 1].push_back({key, false});
+			_changes[at].push_back({Move::Down, key, 0});
+			_changes[at + 1].push_back({Move::Up, key, 0});
 			_lastFrame = std::max(_lastFrame, at + 1);
 			if (every <= 0)
 				break;
@@ -203,33 +376,86 @@ bool InputRecording::load(const std::string& path, std::string* error)
 	return parse(text.str(), error);
 }
 
-void InputRecording::step()
+void InputRecording::press(int input)
 {
-	if (holdsClock())
+	if (!_held.insert(input).second)
+		return;
+	const InputRecordingInput& what = inputRecordingInputs()[input];
+	if (what.kind == InputRecordingKind::Key)
+		inputRecordingSendKey(what, true);
+	else if (RecordedPad* pad = RecordedPad::plug())
 	{
-		for (int key : _held)
-			send(key, KEY_STATE_HELD);
+		if (what.kind == InputRecordingKind::PadButton)
+			pad->setButton(what.pad, true);
+		else
+			pad->setAxis(what.pad, inputRecordingPushed(what));
+	}
+}
+
+void InputRecording::release(int input)
+{
+	if (_held.erase(input) == 0)
+		return;
+	const InputRecordingInput& what = inputRecordingInputs()[input];
+	if (what.kind == InputRecordingKind::Key)
+	{
+		inputRecordingSendKey(what, false);
 		return;
 	}
+	RecordedPad* pad = RecordedPad::isPlugged() ? RecordedPad::plug() : nullptr;
+	if (!pad)
+		return;
+	if (what.kind == InputRecordingKind::PadButton)
+		pad->setButton(what.pad, false);
+	// A stick comes back from its push only if nothing moved it elsewhere since.
+	else if (pad->getAxis(what.pad) == inputRecordingPushed(what))
+		pad->setAxis(what.pad, inputRecordingRest(what.pad));
+}
+
+void InputRecording::step()
+{
+	// The pad is in from the start, as a player's pad is before the level: the game finds it as the
+	// first frame's events are pumped.
+	if (_frame == 0 && _usesPad)
+		RecordedPad::plug();
+	// While a wait holds the clock the keys down stay held: the keyboard keeps them so by itself.
+	if (holdsClock())
+		return;
 	auto changes = _changes.find(_frame);
 	if (changes != _changes.end())
 		for (const Change& change : changes->second)
 		{
-			if (change.down && _held.insert(change.key).second)
-				send(change.key, KEY_STATE_PRESSED);
-			else if (!change.down && _held.erase(change.key))
-				send(change.key, KEY_STATE_RELEASED);
+			if (change.move == Move::Down)
+				press(change.input);
+			else if (change.move == Move::Up)
+				release(change.input);
+			else if (RecordedPad* pad = RecordedPad::plug())
+			{
+				pad->setAxis(change.input, change.value);
+				_movedAxes.insert(change.input);
+			}
 		}
-	for (int key : _held)
-		send(key, KEY_STATE_HELD);
 	++_frame;
 }
 
 void InputRecording::releaseAll()
 {
-	for (int key : _held)
-		send(key, KEY_STATE_RELEASED);
-	_held.clear();
+	const std::set<int> held = _held;
+	for (int input : held)
+		release(input);
+	if (RecordedPad::isPlugged())
+		for (int axis : _movedAxes)
+			RecordedPad::plug()->setAxis(axis, inputRecordingRest(axis));
+	_movedAxes.clear();
+}
+
+void InputRecording::letGoOfEverything()
+{
+	const std::set<int> down = inputRecordingKeysDown();
+	for (int input : down)
+		inputRecordingSendKey(inputRecordingInputs()[input], false);
+	inputRecordingKeysDown().clear();
+	RecordedPad::unplug();
 }
 
 std::string InputRecording::findUnderLevels(const std::string& fileName)

@@ -8,13 +8,23 @@
 #include <utility>
 #include <vector>
 
-// Recorded key presses by frame, replayed through the keyboard manager as the device sends them:
-// a press, a held event every frame while down, a release. The recording is plain text, one step
-// a line, frames counted at a fixed frame time from the start of the replay:
-//   <frame> down <key>                     the key goes down and stays down
-//   <frame> up <key>                       it comes back up
-//   <frame> tap <key>                      down for one frame
-//   <frame> tap <key> every <n> until <f>  a tap every n frames up to frame f
+// Recorded keys and pad moves by frame, replayed as a person's keyboard and pad send them: key
+// presses and releases go into SDL's event queue as key-down and key-up events (no repeats), and
+// pad buttons and axes are set on a virtual SDL game controller (support/RecordedPad) that the
+// recording plugs in at its first step when it uses the pad. The engine pumps SDL's queue at the
+// start of the next frame, headless too, so what a frame's step sends is seen in that frame, and
+// it reaches the game only through the key tables, the keyboard's held-key check and the pad's
+// reading: a key with no action does nothing, and a key stays held until it comes up. A key down
+// is marked held by software (CocosKeyboardHelper::setKeyHeldBySoftware), as SDL's own keyboard
+// state only holds what a window system reported.
+//
+// The recording is plain text, one step a line, frames counted at a fixed frame time from the
+// start of the replay; '#' starts a comment:
+//   <frame> down <input>                     the key or button goes down and stays down
+//   <frame> up <input>                       it comes back up
+//   <frame> tap <input>                      down for one frame
+//   <frame> tap <input> every <n> until <f>  a tap every n frames up to frame f
+//   <frame> axis <axis> <value>              a pad axis moves to value and stays there
 //   <frame> wait <object> <sight> [within <n>]
 //                                          the recording's clock stops at frame (keys down stay
 //                                          down) until the player can see the named level object
@@ -23,7 +33,17 @@
 //                                            near <metres>     it is that close to the hero or closer
 //                                            far <metres>      it is further from the hero than that
 //                                          Frames after it count on from where the clock stopped.
-// Keys: Left, Right, Up, Down, Space, Enter, Escape, Shift, Tab, Ctrl, Z, X. '#' starts a comment.
+// Keys, every key of the game's keyboard table: the letters A C D E F H J K Q R S U V W X Y Z,
+// the digits 0 to 9, F1 to F8, F11, F12, Left, Right, Up, Down, Space, Enter, Escape, Tab,
+// Shift, RShift, Ctrl, RCtrl, Alt, RAlt, Minus, PageUp, PageDown, Home, End, Backspace, Delete.
+// Pad buttons: Pad.A, Pad.B, Pad.X, Pad.Y, Pad.Back, Pad.Guide, Pad.Start, Pad.LeftStick,
+// Pad.RightStick (the sticks' clicks), Pad.LeftShoulder, Pad.RightShoulder, Pad.DpadUp,
+// Pad.DpadDown, Pad.DpadLeft, Pad.DpadRight; pushed all the way, as buttons: Pad.LeftStickLeft,
+// Pad.LeftStickRight, Pad.LeftStickUp, Pad.LeftStickDown, Pad.LeftTrigger, Pad.RightTrigger
+// (up lets the stick or trigger back to rest).
+// Axes: Pad.LeftX, Pad.LeftY, Pad.RightX, Pad.RightY from -1 to 1 (left and up negative),
+// Pad.LeftTrigger, Pad.RightTrigger from 0 (at rest) to 1.
+// Mouse buttons are not recorded: the mouse needs a window.
 class InputRecording final
 {
 public:
@@ -33,13 +53,17 @@ public:
 	/// The recording of that file name under tests/levels/; empty when there is none.
 	static std::string findUnderLevels(const std::string& fileName);
 
-	/// Sends this frame's events, then moves to the next frame.
+	/// Sends this frame's events, then moves to the next frame. What this recording put down
+	/// stays down when it goes, until it or the next level's start lets it up.
 	void step();
-	/// Lets every key still down come up, as when the player lets go of the keyboard.
+	/// Lets every key and button this recording holds come up and its axes back to rest, as when
+	/// the player lets go of the keyboard and pad.
 	void releaseAll();
 	int getFrame() const { return _frame; }
 	/// The last frame that changes anything.
 	int getLastFrame() const { return _lastFrame; }
+	/// Whether the recording moves the pad.
+	bool usesPad() const { return _usesPad; }
 
 	/// A wait of the recording: what must be seen before its clock goes on.
 	struct Wait
@@ -59,17 +83,30 @@ public:
 	/// The waits whose time ran out before their sight came, as "frame N: <object> <sight>".
 	const std::vector<std::string>& getMissedWaits() const { return _missedWaits; }
 
-	/// The recording's name of a key code; empty for a key recordings cannot name.
+	/// The recording's name of a game key code (a key, a pad button, a stick direction or a
+	/// trigger); empty for a key recordings cannot name (the mouse's).
 	static std::string nameOf(int key);
+	/// Every key any recording left down comes up and the pad is unplugged: the hands off the
+	/// keyboard and pad before another level.
+	static void letGoOfEverything();
 
 private:
-	struct Change
+	enum class Move
 	{
-		int key;
-		bool down;
+		Down,
+		Up,
+		Axis,
 	};
 
-	static int keyOf(const std::string& name);
+	struct Change
+	{
+		Move move;
+		int input; ///< Index into the input names, or the SDL axis for Move::Axis.
+		int value; ///< The raw axis value for Move::Axis.
+	};
+
+	void press(int input);
+	void release(int input);
 
 	bool parseWait(int frame, std::istringstream& words, std::string* why);
 	/// Whether the clock stays at this frame: a wait here whose sight has not come yet.
@@ -80,6 +117,8 @@ private:
 	std::function<bool(const Wait&)> _judge;
 	std::vector<std::string> _missedWaits;
 	std::set<int> _held;
+	std::set<int> _movedAxes;
 	int _frame = 0;
 	int _lastFrame = 0;
+	bool _usesPad = false;
 };

@@ -84,6 +84,9 @@ protected:
 		GameStatistics::destroyInstance();
 		// Replays and fights see the same chances every run.
 		engine::RandomHelper::getEngine().seed(playSeed());
+		// The director's purge between tests took the devices' per-frame steps and listeners with it:
+		// a manager of this test's own reads the keyboard and pad in its frames.
+		delete ControllersManager::getInstance();
 		ControllersManager::init();
 		_sounds = new RecordingSoundEngine();
 		SoundManager::init(_sounds);
@@ -101,6 +104,7 @@ protected:
 
 	void TearDown() override
 	{
+		InputRecording::letGoOfEverything();
 		expectContinueRestores();
 		_frames.runScene(); // the level goes before the registries do
 		_frames.step(2);
@@ -200,6 +204,8 @@ protected:
 	/// starts afresh with it.
 	Logic* build(const std::string& sceneFile = std::string())
 	{
+		// A level starts with the player's hands off the keys and the pad.
+		InputRecording::letGoOfEverything();
 		PlayReport::get().clear();
 		PlayReport::get().setRecording(true);
 		setCurrentSceneInfo(_row);

@@ -1,7 +1,6 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "debug/automation/AutomationInputScript.h"
-#include "engine/platform/GLViewImpl.h"
 #include "input/CocosKeyboardHelper.h"
 #include "input/ControllersManager.h"
 #include "input/KeyboardManager.h"
@@ -41,13 +40,10 @@ protected:
 		body->SetTransform(body->GetPosition() + b2Vec2(metres, 0.0f), body->GetAngle());
 	}
 
-	// One frame as the game loop runs it: the window's queue drained into the engine's key
-	// events, the script's step, then the frame itself.
+	// One frame as the game loop runs it: the script's step, then the frame, which begins by
+	// pumping SDL's queue into the engine's key events.
 	void playFrame(AutomationInputScript& script)
 	{
-		SDL_Event event;
-		while (SDL_PollEvent(&event))
-			engine::GLViewImpl::routeKeyEvent(event);
 		script.update(_frames.getDt());
 		_frames.step();
 	}

@@ -14,6 +14,7 @@
 #include "levels/chapter1/level1/Level1Logic.h"
 #include "media/sound/SoundManager.h"
 #include "support/FrameStepper.h"
+#include "support/InputRecording.h"
 #include "support/RecordingSoundEngine.h"
 #include "world/entities/EntityManager.h"
 
@@ -31,7 +32,9 @@ protected:
 	void SetUp() override
 	{
 		EntityManager::destroyInstance();
-		// The level's keys and its listener register with the controllers.
+		// The level's keys and its listener register with the controllers: a manager of this test's
+		// own, as the director's purge between tests took the last one's per-frame steps.
+		delete ControllersManager::getInstance();
 		ControllersManager::init();
 		_sounds = new RecordingSoundEngine();
 		SoundManager::init(_sounds);
@@ -43,6 +46,7 @@ protected:
 
 	void TearDown() override
 	{
+		InputRecording::letGoOfEverything();
 		_frames.runScene(); // the level goes before the registries do
 		_frames.step(2);
 		EntityManager::destroyInstance();
