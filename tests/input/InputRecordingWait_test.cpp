@@ -1,6 +1,7 @@
 // A recording's wait holds its clock until the judge sees the sight, or its time runs out.
 #include "support/InputRecording.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,19 @@
 
 namespace inputrecordingwait
 {
-TEST(InputRecordingWait, HoldsTheClockUntilTheSightComes)
+// The recordings here press keys without stepping frames: what they leave down, and the events
+// they left in SDL's queue, must not reach the next test of the program.
+class InputRecordingWait : public ::testing::Test
+{
+protected:
+	void TearDown() override
+	{
+		InputRecording::letGoOfEverything();
+		SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+	}
+};
+
+TEST_F(InputRecordingWait, HoldsTheClockUntilTheSightComes)
 {
 	InputRecording recording;
 	std::string error;
@@ -32,7 +45,7 @@ TEST(InputRecordingWait, HoldsTheClockUntilTheSightComes)
 	EXPECT_TRUE(recording.getMissedWaits().empty());
 }
 
-TEST(InputRecordingWait, ATimedOutWaitLetsTheClockGoOnAndIsNamed)
+TEST_F(InputRecordingWait, ATimedOutWaitLetsTheClockGoOnAndIsNamed)
 {
 	InputRecording recording;
 	ASSERT_TRUE(recording.parse("5 wait FirstDog near 2.5 within 3\n"));
@@ -55,7 +68,7 @@ TEST(InputRecordingWait, ATimedOutWaitLetsTheClockGoOnAndIsNamed)
 	EXPECT_EQ(unjudged.getMissedWaits().size(), 1u);
 }
 
-TEST(InputRecordingWait, BadWaitsAreRefusedWithTheirLine)
+TEST_F(InputRecordingWait, BadWaitsAreRefusedWithTheirLine)
 {
 	const struct
 	{

@@ -21,7 +21,7 @@ const char* knownGapsKeyOf(const std::string& section)
 		return "class";
 	if (section == "misses")
 		return "line";
-	if (section == "walker" || section == "continue")
+	if (section == "walker" || section == "continue" || section == "noContinue")
 		return "level";
 	// The recordings' sections: creatureInstances, objectChanges, objectStates, damage, flips,
 	// playerStates, deaths, keys.
