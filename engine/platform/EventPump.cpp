@@ -1,6 +1,5 @@
 #include "engine/platform/EventPump.h"
 
-#include "engine/events/IMEDispatcher.h"
 #include "engine/platform/GLViewImpl.h"
 
 #include <SDL2/SDL.h>
@@ -44,13 +43,9 @@ void EventPump::route(const SDL_Event& event)
     case SDL_KEYUP:
         GLViewImpl::routeKeyEvent(event);
         break;
-    case SDL_TEXTINPUT: {
-        size_t len = SDL_strlen(event.text.text);
-        if (len > 0) {
-            IMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.text, len);
-        }
+    case SDL_TEXTINPUT:
+        GLViewImpl::routeTextEvent(event);
         break;
-    }
     default:
         if (isControllerEvent(event.type) && controllerHandler()) {
             controllerHandler()(event);

@@ -338,13 +338,9 @@ void GLViewImpl::handleEvent(const SDL_Event& event)
     case SDL_KEYUP:
         routeKeyEvent(event);
         break;
-    case SDL_TEXTINPUT: {
-        size_t len = SDL_strlen(event.text.text);
-        if (len > 0) {
-            IMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.text, len);
-        }
+    case SDL_TEXTINPUT:
+        routeTextEvent(event);
         break;
-    }
     case SDL_MOUSEMOTION: {
         // A move carries the button held during it, so a drag follows the pointer.
         int held = -1;
@@ -432,6 +428,17 @@ void GLViewImpl::routeKeyEvent(const SDL_Event& event)
     if (event.key.repeat == 0) {
         EventKeyboard keyEvent(code, pressed);
         dispatcher()->dispatchEvent(&keyEvent);
+    }
+}
+
+void GLViewImpl::routeTextEvent(const SDL_Event& event)
+{
+    if (event.type != SDL_TEXTINPUT) {
+        return;
+    }
+    size_t len = SDL_strlen(event.text.text);
+    if (len > 0) {
+        IMEDispatcher::sharedDispatcher()->dispatchInsertText(event.text.text, len);
     }
 }
 

@@ -57,6 +57,8 @@ public:
     /// Routes one key event to the engine's key events as the window does; needs no window, so
     /// windowless runs can drain SDL's queue through it.
     static void routeKeyEvent(const SDL_Event& event);
+    /// Hands typed text to the input method dispatcher; needs no window either.
+    static void routeTextEvent(const SDL_Event& event);
 
 protected:
     Size getDrawableSize() const override;

@@ -139,12 +139,16 @@ TEST_F(LevelByPlayerTest, RestartFromThePauseStartsTheLevelAgainFromItsBeginning
 	engine::Director::getInstance()->getScheduler()->setTimeScale(0.3f);
 	tap("Escape");
 	ASSERT_TRUE(until([]() { return runningPause() && runningPause()->isOpen(); }, 3.0f, "the pause")) << driver.why();
+	// The first run is gone once another scene has run in its place: the new run's logic may be
+	// made at the address the old one had, so the pointer alone cannot tell them apart.
+	bool firstGone = false;
 	tap("Left"); // Continue -> Restart
 	tap("Return");
 	ASSERT_TRUE(until(
 		[&]() {
 			BaseLevelLogic* level = driver.runningLevel();
-			return level && level != first && driver.runningLevelName() == "level1" && !level->isInTransition();
+			firstGone = firstGone || level != first;
+			return firstGone && level && driver.runningLevelName() == "level1" && !level->isInTransition();
 		},
 		30.0f, "level 1 again"))
 		<< driver.why();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Director.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/GLViewImpl.h"
 #include "input/CocosKeyboardHelper.h"
 #include "input/ControllersManager.h"
-#include "input/SDLControllerManager.h"
 
 #include <SDL2/SDL.h>
 
@@ -101,7 +101,7 @@ public:
 			SDL_JoystickSetVirtualAxis(_pad, which, value);
 	}
 
-	/// The frame's event pump: the window's own when a window is open, else the same routing
+	/// The frame's event pump: the window's own when a window is open, else the engine's pump
 	/// without one (keys to the engine's key events, pad events to the SDL pad manager).
 	static void pump()
 	{
@@ -111,14 +111,7 @@ public:
 			view->pollEvents();
 			return;
 		}
-		SDL_Event event;
-		while (SDL_PollEvent(&event))
-		{
-			if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
-				engine::GLViewImpl::routeKeyEvent(event);
-			else if (SDLControllerManager* pads = SDLControllerManager::getInstance())
-				pads->handleEvent(event);
-		}
+		engine::EventPump::pollWithoutWindow();
 	}
 
 private:
