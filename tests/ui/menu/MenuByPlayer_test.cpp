@@ -3,6 +3,7 @@
 #include "../UiPlayerInput.h"
 
 #include "app/state/GameSettings.h"
+#include "app/state/StateFileStorage.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "engine/nodes/Label.h"
@@ -13,6 +14,7 @@
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "objects/setpieces/Lighthouse.h"
+#include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "support/FrameStepper.h"
 #include "ui/credits/AuthorsView.h"
 #include "ui/menu/GameMenuGameScene.h"
