@@ -159,19 +159,39 @@ protected:
 		EXPECT_TRUE(made.parse(text, &error)) << error;
 		return made;
 	}
-};
 
-TEST_F(CoverageRules, EachGapFailsUnlessListedAndEachListedGapMustStillBeThere)
-{
-	const std::string miss = "content miss: level1 lever kSound CLICK";
-	struct Case
+	struct RuleCase
 	{
 		const char* what;
 		std::vector<PlayCoverage::Report> reports;
 		std::string gaps;
 		std::vector<std::string> faults; // a part of each fault line, in order
 	};
-	const std::vector<Case> cases = {
+
+	// Judges each case and matches its faults in order; faults starting with a skipped prefix
+	// belong to another table.
+	static void expectFaults(const PlayCoverage::Offer& offered, const std::vector<RuleCase>& cases,
+	                         const std::string& skippedPrefix = "")
+	{
+		for (const RuleCase& c : cases)
+		{
+			const PlayCoverage::Verdict verdict = PlayCoverage::judge(offered, c.reports, gaps(c.gaps));
+			std::vector<std::string> faults;
+			for (const std::string& fault : verdict.faults)
+				if (skippedPrefix.empty() || fault.compare(0, skippedPrefix.size(), skippedPrefix) != 0)
+					faults.push_back(fault);
+			ASSERT_EQ(faults.size(), c.faults.size()) << c.what << "\n" << PlayCoverage::table(verdict);
+			for (size_t i = 0; i < c.faults.size(); ++i)
+				EXPECT_NE(faults[i].find(c.faults[i]), std::string::npos)
+				    << c.what << ": " << faults[i] << " lacks " << c.faults[i];
+		}
+	}
+};
+
+TEST_F(CoverageRules, EachGapFailsUnlessListedAndEachListedGapMustStillBeThere)
+{
+	const std::string miss = "content miss: level1 lever kSound CLICK";
+	const std::vector<RuleCase> cases = {
 	    {"all reached, nothing listed", {complete()}, "{}", {}},
 	    {"an achievement no report earns",
 	     {report("a.json", R"({"achievements": ["LVL1_ROSE"], "used": [{"level": "level1", "name": "lever"},
@@ -222,14 +242,7 @@ TEST_F(CoverageRules, EachGapFailsUnlessListedAndEachListedGapMustStillBeThere)
 	                    {"level": "levelAuthors", "why": "a walk by design: the credits"}]})",
 	     {}},
 	};
-	for (const Case& c : cases)
-	{
-		const PlayCoverage::Verdict verdict = PlayCoverage::judge(offer(), c.reports, gaps(c.gaps));
-		ASSERT_EQ(verdict.faults.size(), c.faults.size()) << c.what << "\n" << PlayCoverage::table(verdict);
-		for (size_t i = 0; i < c.faults.size(); ++i)
-			EXPECT_NE(verdict.faults[i].find(c.faults[i]), std::string::npos)
-			    << c.what << ": " << verdict.faults[i] << " lacks " << c.faults[i];
-	}
+	expectFaults(offer(), cases);
 }
 
 TEST_F(CoverageRules, TheSummaryGivesWhatIsMissingWithTheListedReasons)
@@ -316,14 +329,7 @@ protected:
 
 TEST_F(RecordingRules, EachPlacedThingIsMetInARecordingOfItsLevelOrListed)
 {
-	struct Case
-	{
-		const char* what;
-		std::vector<PlayCoverage::Report> reports;
-		std::string gaps;
-		std::vector<std::string> faults; // a part of each fault line, in order
-	};
-	const std::vector<Case> cases = {
+	const std::vector<RuleCase> cases = {
 	    {"all met", {met()}, "{}", {}},
 	    {"one of each left out",
 	     {short_()},
@@ -357,18 +363,8 @@ TEST_F(RecordingRules, EachPlacedThingIsMetInARecordingOfItsLevelOrListed)
 	        "damage": [{"level": "level1", "name": "Saw", "why": "w"}]})",
 	     {}},
 	};
-	for (const Case& c : cases)
-	{
-		const PlayCoverage::Verdict verdict = PlayCoverage::judge(recorded(), c.reports, gaps(c.gaps));
-		std::vector<std::string> faults;
-		// The class-wide and usable-object checks are the other table's.
-		for (const std::string& fault : verdict.faults)
-			if (fault.compare(0, 8, "objects:") != 0)
-				faults.push_back(fault);
-		ASSERT_EQ(faults.size(), c.faults.size()) << c.what << "\n" << PlayCoverage::table(verdict);
-		for (size_t i = 0; i < c.faults.size(); ++i)
-			EXPECT_NE(faults[i].find(c.faults[i]), std::string::npos) << c.what << ": " << faults[i] << " lacks " << c.faults[i];
-	}
+	// The class-wide and usable-object checks are the other table's.
+	expectFaults(recorded(), cases, "objects:");
 }
 
 TEST_F(RecordingRules, TheSummaryGivesEachLevelWhatItsRecordingsMet)
