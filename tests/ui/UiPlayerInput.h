@@ -5,6 +5,7 @@
 #include "engine/platform/GLViewImpl.h"
 #include "input/CocosKeyboardHelper.h"
 #include "input/ControllersManager.h"
+#include "support/RecordedPad.h"
 
 #include <SDL2/SDL.h>
 
@@ -14,8 +15,8 @@
 
 // What a player's keyboard and pad send, put into SDL's event queue; pump() hands the queue to the
 // engine's own routing as the window's per-frame pump does, so keys and pad events reach menus and
-// levels through the same device managers as in the game. The pad is a virtual SDL joystick opened
-// as a game controller.
+// levels through the same device managers as in the game. The pad is the recordings' virtual SDL
+// game controller.
 class UiPlayerInput final
 {
 public:
@@ -65,40 +66,22 @@ public:
 		SDL_PushEvent(&event);
 	}
 
-	/// A virtual pad plugged in; the game opens it as a game controller when the pump brings the
-	/// device's arrival (or at once when the controllers start after it).
-	bool attachPad()
-	{
-		if (_pad)
-			return true;
-		const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-		                                            SDL_CONTROLLER_BUTTON_MAX, 0);
-		if (index < 0)
-			return false;
-		_pad = SDL_JoystickOpen(index);
-		return _pad != nullptr;
-	}
-	void detachPad()
-	{
-		if (!_pad)
-			return;
-		SDL_JoystickClose(_pad);
-		_pad = nullptr;
-		while (SDL_NumJoysticks() > 0)
-			SDL_JoystickDetachVirtual(0);
-	}
+	/// The recordings' virtual pad plugged in; the game opens it as a game controller when the
+	/// pump brings the device's arrival (or at once when the controllers start after it).
+	bool attachPad() { return RecordedPad::plug() != nullptr; }
+	void detachPad() { RecordedPad::unplug(); }
 	/// A pad button (SDL_CONTROLLER_BUTTON_A ...) goes down or up; SDL sends the controller event
 	/// at the next pump.
 	void button(SDL_GameControllerButton which, bool down)
 	{
-		if (_pad)
-			SDL_JoystickSetVirtualButton(_pad, which, down ? 1 : 0);
+		if (RecordedPad::isPlugged())
+			RecordedPad::plug()->setButton(which, down);
 	}
 	/// A stick or trigger axis (-32768 to 32767).
 	void axis(SDL_GameControllerAxis which, Sint16 value)
 	{
-		if (_pad)
-			SDL_JoystickSetVirtualAxis(_pad, which, value);
+		if (RecordedPad::isPlugged())
+			RecordedPad::plug()->setAxis(which, value);
 	}
 
 	/// The frame's event pump: the window's own when a window is open, else the engine's pump
@@ -116,6 +99,5 @@ public:
 
 private:
 	bool _sdlUp = false;
-	SDL_Joystick* _pad = nullptr;
 	std::map<int, bool> _held;
 };
