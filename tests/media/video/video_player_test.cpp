@@ -48,8 +48,9 @@ protected:
         return player;
     }
 
-    /// Steps frames in real time until done() or the time is up; answers the seconds taken.
-    double runUntil(const std::function<bool()>& done, double timeout = 10.0)
+    /// Steps frames in real time until done() or the time is up; answers the seconds taken. The
+    /// default bound only ends a test whose video never ends, on a machine however busy.
+    double runUntil(const std::function<bool()>& done, double timeout = 30.0)
     {
         const auto start = std::chrono::steady_clock::now();
         auto seconds = [&]() {
@@ -94,8 +95,9 @@ TEST_F(VideoPlayerTest, PlaysAClipToItsEndInRealTimeAndReportsTheEndOnce)
     ASSERT_EQ(_finishedCalls, 1);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_GT(seconds, 0.8) << "pictures follow the clock, not the decoder's speed";
-    // The clip's own end, not the player's time limit (its length plus 5 s), closed it.
-    EXPECT_LT(seconds, player->getTimeLimit());
+    // The clip's own end, not the player's time limit (its length plus 5 s), closed it: the
+    // player's clock runs on the game's frames, which a loaded machine slows against the wall's.
+    EXPECT_LT(player->getElapsed(), player->getTimeLimit());
 
     const std::shared_ptr<VideoState>& state = player->getState();
     EXPECT_TRUE(state->isClosed());

@@ -174,7 +174,8 @@ TEST_F(VideoSceneTest, AnUnknownVideoEndsAtOnceAndTheSceneGoesOn)
     ASSERT_EQ(layer->getState(), VideoLayerPlaying);
     EXPECT_EQ(layer->getPlayerHelper()->getVideos().count(9), 1u);
     // The end arrives from the video's worker; then the 2 s fade-out, then the end of the scene's video.
-    runUntil([&]() { return _scene->getLayer() == nullptr; }, 6.0);
+    // A bound for a video that never ends, not a measure: a busy machine takes longer.
+    runUntil([&]() { return _scene->getLayer() == nullptr; }, 30.0);
     EXPECT_EQ(_scene->getLayer(), nullptr);
     EXPECT_FALSE(_scene->isFinished()) << "mode 3 leaves a black scene";
 }
