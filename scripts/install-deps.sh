@@ -7,7 +7,7 @@ PACKAGES=(
   libbox2d-dev libjsoncpp-dev libtinyxml2-dev
   libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri libegl1-mesa libx11-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
-  libimgui-dev libstb-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libimgui-dev libstb-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils x11-apps python3 xdotool
   clang libclang-rt-14-dev lld

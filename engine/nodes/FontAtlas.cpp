@@ -208,6 +208,11 @@ const FontAtlas::Glyph& FontAtlas::getGlyph(char32_t codePoint)
     return _glyphs.emplace(codePoint, glyph).first->second;
 }
 
+bool FontAtlas::hasGlyph(char32_t codePoint) const
+{
+    return FT_Get_Char_Index(static_cast<FT_Face>(_face), static_cast<FT_ULong>(codePoint)) != 0;
+}
+
 float FontAtlas::getKerning(char32_t left, char32_t right) const
 {
     if (!_hasKerning) {

@@ -44,6 +44,8 @@ public:
     /// The glyph of a code point, rasterised on first use; glyphs the font lacks use its
     /// missing-glyph shape.
     const Glyph& getGlyph(char32_t codePoint);
+    /// Whether the font draws the code point itself rather than its missing-glyph shape.
+    bool hasGlyph(char32_t codePoint) const;
     /// Horizontal kerning between two code points, pixels.
     float getKerning(char32_t left, char32_t right) const;
     float getLineHeight() const { return _lineHeight; }

@@ -24,6 +24,7 @@
 #include "ui/menu/LevelsMenuLayer.h"
 #include "ui/menu/MainMenuItem.h"
 #include "ui/menu/MenuTestSupport.h"
+#include "ui/options/LabelOptionItem.h"
 #include "ui/options/OptionsView.h"
 #include "view/camera/BaseCameraPoint.h"
 
@@ -262,6 +263,69 @@ TEST_F(MenuByPlayerTest, ALanguageChosenInTheOptionsRecaptionsTheEntries)
 	EXPECT_NE(caption(logic, 0), english);
 	EXPECT_EQ(caption(logic, 0), "Новая игра") << "the first entry in the new language";
 }
+
+// Every language of the list, chosen as a player chooses it: the list names the seven languages in
+// their ids' order, and stepping to one and confirming sets that language and re-captions the first
+// entry in it. English is reached from Russian, every other language from English.
+struct MenuLanguageCase
+{
+	const char* name;
+	int language;
+	int from;
+	const char* newGame;
+};
+
+class MenuLanguageTest : public MenuByPlayerTest, public testing::WithParamInterface<MenuLanguageCase>
+{
+protected:
+	// The choice was saved: the tests after this one start in English again.
+	void TearDown() override
+	{
+		GameSettings::getInstance()->setLanguage(LanguageEn);
+		GameSettings::getInstance()->saveSettings();
+		MenuByPlayerTest::TearDown();
+	}
+};
+
+TEST_P(MenuLanguageTest, ChoosingItSetsTheLanguageAndItsCaptions)
+{
+	const MenuLanguageCase& c = GetParam();
+	const std::vector<std::string> names = {"Русский", "English", "Deutsch", "Кыргызча", "Français", "Español", "中文"};
+	GameSettings::getInstance()->setLanguage(c.from);
+	GameMenuLogic* logic = buildMenu();
+	ASSERT_NE(logic, nullptr);
+	const std::string before = caption(logic, 0);
+	moveToEntry(logic, "OPTIONS");
+	tap("Return");
+	tap("Return"); // into the language section
+	OptionsView* options = logic->getOptionsView();
+	ASSERT_NE(options, nullptr);
+	auto* list = dynamic_cast<LabelOptionItem*>(options->findEntry("LANGUAGES"));
+	ASSERT_NE(list, nullptr);
+	EXPECT_EQ(list->getLabels(), names);
+	EXPECT_EQ(list->getValue(), c.from);
+	for (int step = c.from; step < c.language; ++step)
+		tap("Right", 0.3f);
+	for (int step = c.from; step > c.language; --step)
+		tap("Left", 0.3f);
+	EXPECT_EQ(list->getValueText(), names[static_cast<size_t>(c.language)]);
+	tap("Return");
+	tap("Return"); // Yes
+	EXPECT_EQ(GameSettings::getInstance()->getLanguage(), c.language);
+	EXPECT_EQ(caption(logic, 0), c.newGame);
+	EXPECT_NE(caption(logic, 0), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuLanguageTest,
+	testing::Values(
+		MenuLanguageCase{"Russian", LanguageRu, LanguageEn, "Новая игра"},
+		MenuLanguageCase{"English", LanguageEn, LanguageRu, "New game"},
+		MenuLanguageCase{"German", LanguageGe, LanguageEn, "Neues Spiel"},
+		MenuLanguageCase{"Kyrgyz", LanguageKg, LanguageEn, "Жаңы оюн"},
+		MenuLanguageCase{"French", LanguageFr, LanguageEn, "Nouvelle partie"},
+		MenuLanguageCase{"Spanish", LanguageSp, LanguageEn, "Nueva partida"},
+		MenuLanguageCase{"Chinese", LanguageCh, LanguageEn, "新游戏"}),
+	[](const testing::TestParamInfo<MenuLanguageCase>& info) { return std::string(info.param.name); });
 
 // Authors: the credits run over the hidden entries; Escape ends them and the entries return.
 TEST_F(MenuByPlayerTest, AuthorsRunTheCreditsAndEscapeEndsThem)
