@@ -28,8 +28,8 @@ function(quillmoor_unity target)
     endif()
     math(EXPR batch "${count_${key}} / ${QUILLMOOR_UNITY_BATCH}")
     math(EXPR count_${key} "${count_${key}} + 1")
-    # The property is per source file; a file in several targets (TestMain.cpp) gets the same
-    # group name in each, which still batches it only with its own target's sources.
+    # The property is per source file; a file in several targets would get the same group name in
+    # each, which still batches it only with its own target's sources.
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
     # The first file of a batch sees nothing of its batch-mates, so without a precompiled header
     # the batch itself proves its includes and the include check below leaves it out.

@@ -3,7 +3,7 @@
 # its seed corpus for a while, a few at a time. A crash, leak, timeout or sanitizer report fails
 # the run; its input is kept in build-san/fuzz-findings/ and the log in build-san/fuzz-logs/.
 #   scripts/fuzz.sh [seconds per target, default 30] [target names...]
-#   FUZZ_JOBS=2 runs two targets at once (the default).
+#   FUZZ_JOBS=2 runs two targets at once (the default): CI's 14 targets at 30 s take 3.5 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}

@@ -7,7 +7,9 @@
 # headers (cmake/Unity.cmake's include check), so that a batch never hides a missing include; the
 # programs link from the batches. Compiling every file alone
 # proved the same includes for about a twentieth more processor time (README): the syntax-only
-# pass costs most of what a file's own compile saves in a batch, its headers' parsing.
+# pass costs most of what a file's own compile saves in a batch, its headers' parsing. Cold on two
+# cores the build takes about 35 minutes, half of it the include check, and the tests 8 or more
+# (README, "CI time").
 # Any report fails the run. Leaks of system libraries only are suppressed (scripts/sanitizers/).
 #   scripts/sanitize.sh [--build-only] [ctest arguments...]
 set -euo pipefail
@@ -56,6 +58,8 @@ cd build-san
 # and fails the retry as well.
 # The naive walker's five-minute walks and the coverage test over the play-through reports stay
 # out: the walks, several times slower here, meet no code the play-throughs do not, and the
-# coverage test judges reports, not memory.
+# coverage test judges reports, not memory. So do the play-throughs on other seeds (label seeds,
+# when configured): what they prove, that the recordings hold on other draws, the plain pass
+# shows, and here they would add a third to the tests' time.
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 900 -j "$jobs" \
-  --repeat until-pass:2 -LE '^(walker|coverage)$' "$@"
+  --repeat until-pass:2 -LE '^(walker|coverage|seeds)$' "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quillmoor with its tests and runs every test: headless ones and, under a virtual X server
-# with Mesa, the ones labelled "gl" that open a window and read pixels back.
+# with Mesa, the ones labelled "gl" that open a window and read pixels back. Cold on two cores the
+# build takes about 12 minutes and the tests about 10 (README, "CI time").
 #   scripts/test.sh               the tests (build/)
 #   scripts/test.sh --sanitize    the same tests under AddressSanitizer, LeakSanitizer and
 #                                 UndefinedBehaviorSanitizer (build-san/, scripts/sanitize.sh)
@@ -20,7 +21,11 @@ case "${1:-}" in
     exec bash scripts/sanitize.sh "$@" ;;
   --fuzz) shift; exec bash scripts/fuzz.sh "$@" ;;
 esac
-bash scripts/build.sh -DQUILLMOOR_BUILD_TESTS=ON
+# QUILLMOOR_EXTRA_SEEDS="2;3" also plays the recordings and the whole game on those seeds (label
+# seeds, cmake/Tests.cmake); set but empty, none; unset, what build/ was configured with.
+seeds=()
+[ -n "${QUILLMOOR_EXTRA_SEEDS+set}" ] && seeds=("-DQUILLMOOR_EXTRA_SEEDS=$QUILLMOOR_EXTRA_SEEDS")
+bash scripts/build.sh -DQUILLMOOR_BUILD_TESTS=ON "${seeds[@]}"
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 export QUILLMOOR_HOME="${QUILLMOOR_HOME:-$(mktemp -d)}"

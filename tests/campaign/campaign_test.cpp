@@ -47,7 +47,7 @@ class ReportOnExit
 {
 public:
 	explicit ReportOnExit(std::string name) : _name(std::move(name)) {}
-	~ReportOnExit() { PlayReportFile::write(std::string(QM_REPORTS_DIR) + "/" + _name + ".json", _given); }
+	~ReportOnExit() { PlayReportFile::write(PlayReportFile::folder() + "/" + _name + ".json", _given); }
 
 	/// The run got this besides keys (a save the test wrote, karma granted outside play): the
 	/// coverage counts none of its achievements.
@@ -70,7 +70,7 @@ public:
 		if (StateFileStorage* settings = GameSettings::getInstance()->getStorage())
 			settings->waitForWrites();
 		std::error_code error;
-		const std::filesystem::path copy = std::filesystem::path(QM_REPORTS_DIR).parent_path() / _name;
+		const std::filesystem::path copy = std::filesystem::path(PlayReportFile::folder()).parent_path() / _name;
 		std::filesystem::remove_all(copy, error);
 		std::filesystem::create_directories(copy, error);
 		const std::string home = engine::FileUtils::getInstance()->getWritablePath();

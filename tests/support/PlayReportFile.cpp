@@ -6,6 +6,7 @@
 #include <json/writer.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 bool PlayReportFile::write(const std::string& path, const std::vector<std::string>& given)
@@ -29,4 +30,10 @@ bool PlayReportFile::write(const std::string& path, const std::vector<std::strin
 			return false;
 	}
 	return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+std::string PlayReportFile::folder()
+{
+	const char* other = std::getenv("QM_REPORTS_FOLDER");
+	return other && *other ? std::string(other) : std::string(QM_REPORTS_DIR);
 }

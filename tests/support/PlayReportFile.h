@@ -15,4 +15,8 @@ public:
 	/// The report as the game holds it now, plus kGivenBesideKeys when `given` is not empty;
 	/// written to a temporary file and renamed into place. False when it cannot be written.
 	static bool write(const std::string& path, const std::vector<std::string>& given);
+
+	/// The folder this run's reports go to: QM_REPORTS_FOLDER when set (a run on another seed keeps
+	/// its reports and saves apart from the ones the coverage judges), else the build's own.
+	static std::string folder();
 };

@@ -282,7 +282,7 @@ protected:
 		const std::string stem = recordingName.substr(0, recordingName.rfind(".txt"));
 		const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
 		const std::string testName = test ? std::string(test->name()) : std::string("run");
-		EXPECT_TRUE(PlayReportFile::write(std::string(QM_REPORTS_DIR) + "/" + stem + "--" + testName + ".json",
+		EXPECT_TRUE(PlayReportFile::write(PlayReportFile::folder() + "/" + stem + "--" + testName + ".json",
 		                                  _givenBesideKeys));
 		EXPECT_EQ(badLines(), std::vector<std::string>()) << "after " << recordingName;
 		EXPECT_EQ(recording.getMissedWaits(), std::vector<std::string>())

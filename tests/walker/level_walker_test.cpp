@@ -8,6 +8,7 @@
 #include "level/logic/BaseLevelLogic.h"
 #include "player/Player.h"
 #include "support/KnownGaps.h"
+#include "support/PlayReportFile.h"
 
 #include <cctype>
 #include <cmath>
@@ -175,7 +176,7 @@ TEST_P(LevelWalk, DoesNotFinishTheLevel)
 		_frames.step();
 	}
 
-	const std::string report = std::string(QM_REPORTS_DIR) + "/walker-" + walkName(walk) + ".json";
+	const std::string report = PlayReportFile::folder() + "/walker-" + walkName(walk) + ".json";
 	EXPECT_TRUE(PlayReport::get().write(report)) << "cannot write " << report;
 	if (!KnownGaps::get().find("walker", walk.level, walk.level))
 	{
