@@ -63,13 +63,20 @@ set(QM_TEST_LABELS_test_coverage coverage)
 # Every writer asks for the reports' folder emptied first (the test reports_folder_emptied), so
 # that the coverage judges this run's reports only: a report an earlier run left, of a test since
 # switched off or renamed, would count otherwise.
-set(QM_TEST_PROPERTIES_test_levels FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied)
+# The play-through programs are all processor time: on a machine whose every core is busy with
+# something else a shard takes several times its quiet ten minutes at most, so they get 40 minutes
+# before ctest calls them hung instead of the scripts' 10.
+set(QM_PLAYTHROUGH_TIMEOUT 2400)
+set(QM_TEST_PROPERTIES_test_levels FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied
+    TIMEOUT ${QM_PLAYTHROUGH_TIMEOUT})
 # The whole-game runs report too; each of their few long cases gets a shard of its own, so that
 # they run side by side.
 set(QM_TEST_SHARDS_test_campaign 3)
 set(QM_TEST_LABELS_test_campaign campaign)
-set(QM_TEST_PROPERTIES_test_campaign FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied)
-set(QM_TEST_PROPERTIES_test_walker FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied)
+set(QM_TEST_PROPERTIES_test_campaign FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied
+    TIMEOUT ${QM_PLAYTHROUGH_TIMEOUT})
+set(QM_TEST_PROPERTIES_test_walker FIXTURES_SETUP playthrough_reports FIXTURES_REQUIRED reports_emptied
+    TIMEOUT ${QM_PLAYTHROUGH_TIMEOUT})
 set(QM_TEST_PROPERTIES_test_coverage FIXTURES_REQUIRED playthrough_reports)
 
 function(quillmoor_register_tests target label)
@@ -183,7 +190,8 @@ elseif(QUILLMOOR_EXTRA_SEEDS)
       foreach(index RANGE ${last})
         add_test(NAME ${program}_seed${seed}_shard${index} COMMAND $<TARGET_FILE:${program}>)
         set_tests_properties(${program}_seed${seed}_shard${index} PROPERTIES LABELS seeds
-          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};QM_SEED=${seed};QM_REPORTS_FOLDER=${seed_reports}")
+          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};QM_SEED=${seed};QM_REPORTS_FOLDER=${seed_reports}"
+          TIMEOUT ${QM_PLAYTHROUGH_TIMEOUT})
       endforeach()
     endforeach()
   endforeach()
