@@ -21,6 +21,7 @@
 #include "level/acts/ConditionAct.h"
 #include "level/acts/DelayAct.h"
 #include "level/dialogs/DialogAct.h"
+#include "level/logic/LevelScriptWords.h"
 #include "level/acts/SequenceAct.h"
 #include "level/acts/SimpleAct.h"
 #include "level/world/BaseLevelWorld.h"
@@ -322,7 +323,7 @@ void Level21Logic::onThreatEventBody()
 			    _otherBro->setState(new OtherBroStandingEmptyNormalStateController());
 	    }),
 	    new DelayAct(0.5f),
-	    new DialogAct(getDialogLayer(), getDialog("OTHER_THREAT")),
+	    new DialogAct(getDialogLayer(), getDialog(scriptwords::level21::OTHER_THREAT)),
 	    new SimpleAct([this]() {
 		    setMusicPhase(1);
 		    if (_otherBro)
@@ -335,7 +336,7 @@ void Level21Logic::onThreatEventBody()
 
 void Level21Logic::onKnifeTaken()
 {
-	runAct(new SequenceAct({new DialogAct(getDialogLayer(), getDialog("OTHER_THREAT_2")),
+	runAct(new SequenceAct({new DialogAct(getDialogLayer(), getDialog(scriptwords::level21::OTHER_THREAT_FUCK)),
 	                        new SimpleAct([this]() { startFight(); })}));
 }
 

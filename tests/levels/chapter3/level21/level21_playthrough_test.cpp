@@ -170,7 +170,7 @@ TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKe
 	// The meeting and the threat.
 	ASSERT_TRUE(playStretches(logic, {{"level21_playthrough.txt", [&]() { return inFight(logic); }}}, watch));
 	EXPECT_TRUE(logic->isThreatStarted());
-	EXPECT_EQ(dialogs, (std::vector<std::string>{"OTHER_THREAT", "OTHER_THREAT_2"}));
+	EXPECT_EQ(dialogs, (std::vector<std::string>{"OTHER_THREAT", "OTHER_THREAT_FUCK"}));
 	EXPECT_EQ(savedLogic()["MusicConfig"], 1);
 	const float fullLife = other->getLife();
 
