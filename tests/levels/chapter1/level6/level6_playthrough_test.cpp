@@ -27,10 +27,9 @@ class Level6PlayThrough : public ScriptedLevelFixture<Level6Logic>
 protected:
 	Level6PlayThrough() : ScriptedLevelFixture(5, "level6.xml", "lvl6.json") {}
 
-	/// Where the hero stands, as a polar angle in degrees and a height over the ground in metres.
-	static void where(Player* player, float& polar, float& lift)
+	/// Where a body is, as a polar angle in degrees and a height over the ground in metres.
+	static void where(b2Body* body, float& polar, float& lift)
 	{
-		b2Body* body = player ? player->getMainBody() : nullptr;
 		if (!body)
 			return;
 		const b2Vec2 at = body->GetPosition();
@@ -70,10 +69,14 @@ TEST_F(Level6PlayThrough, ThroughThePowerPuzzleToTheLighthouse)
 		                 {
 			                 float polar = 0.0f;
 			                 float lift = 0.0f;
+			                 float boxPolar = 0.0f;
+			                 float boxLift = 0.0f;
 			                 Player* player = logic->getPlayer();
-			                 where(player, polar, lift);
+			                 where(player ? player->getMainBody() : nullptr, polar, lift);
+			                 // The broken box comes down where its draw sends it, maybe in the way.
+			                 where(box->getMainBody(), boxPolar, boxLift);
 			                 std::printf("f%d hero %.1f deg %.2f m state %d | saw %d cave %d station %d saws %d box %d "
-			                             "elevator %d lever %d platform %d | dialog %s\n",
+			                             "at %.1f deg %.2f m elevator %d lever %d platform %d | dialog %s\n",
 			                             frame, polar, lift,
 			                             player && player->getCurrentState()
 			                                 ? static_cast<int>(player->getCurrentState()->getStateType())
@@ -81,7 +84,7 @@ TEST_F(Level6PlayThrough, ThroughThePowerPuzzleToTheLighthouse)
 			                             find<BatteryPlace>("SawBatteryPlace")->hasBattery(),
 			                             find<BatteryPlace>("CaveBatteryPlace")->hasBattery(), station->getBatteryCount(),
 			                             logic->getSawMotors().empty() ? -1 : logic->getSawMotors()[0]->getState(),
-			                             box->isBroken(), find<Elevator>("Elevator")->platformPosition,
+			                             box->isBroken(), boxPolar, boxLift, find<Elevator>("Elevator")->platformPosition,
 			                             find<Lever>("ElevatorLever")->getState(),
 			                             find<PlayerPlatform>("Platform")->getState(), currentDialog(logic).c_str());
 		                 }
