@@ -164,7 +164,16 @@ void DialogLayer::onContinue()
 	DialogLayerElement* element = getCurrentElement();
 	if (!element || !element->canContinue())
 		return;
-	// A press moves on at once, even while the line is still being typed.
+	// The first press shows the whole line being typed; the next one moves on.
+	if (element->getKind() == DialogLayerElementKind::Label)
+	{
+		auto* label = static_cast<DialogLayerLabelElement*>(element);
+		if (label->isTyping())
+		{
+			label->revealAll();
+			return;
+		}
+	}
 	nextElement();
 }
 

@@ -152,11 +152,15 @@ TEST_F(DialogLayerTest, TimelineTypesEachLineAndSkipShowsItWholeFirst)
 	layer->onContinue();
 	frames.stepSeconds(0.6f);
 
-	// The second line: one press while it is still being typed moves on at once and closes.
+	// The second line: the first press shows it whole, the second moves on and closes.
 	ASSERT_TRUE(stepUntil([&] { return layer->isElementActive(); }) < 1.0f);
 	auto* second = static_cast<DialogLayerLabelElement*>(layer->getCurrentElement());
 	ASSERT_NE(second, label);
 	EXPECT_TRUE(second->isTyping());
+	layer->onContinue();
+	EXPECT_FALSE(second->isTyping());
+	EXPECT_EQ(second->getTypedBytes(), 4u);
+	EXPECT_TRUE(layer->isElementActive());
 	layer->onContinue();
 	EXPECT_TRUE(layer->isClosing());
 	EXPECT_EQ(calls.back(), "finished TWO");
@@ -309,11 +313,11 @@ TEST_F(DialogLayerTest, DialogActGivesItsCallbacksBackAndSurvivesAMissingDialog)
 	stepUntil([&] { return layer->isElementActive(); });
 	ControllerKeyEvent space(CONTROLLER_TYPE_KEYBOARD, GK_SPACE, KEY_STATE_PRESSED, 1.0f);
 	ControllerKeyEvent click(CONTROLLER_TYPE_MOUSE, GK_MOUSE_LEFT, KEY_STATE_PRESSED, 1.0f);
-	controllers->getKeyboardManager()->dispatchEvent(&space); // next line, though this one is still typed
-	EXPECT_FALSE(layer->isElementActive());
+	controllers->getKeyboardManager()->dispatchEvent(&space); // whole line
+	controllers->getMouseManager()->dispatchEvent(&click);    // next line
 	stepUntil([&] { return layer->isElementActive(); });
-	controllers->getMouseManager()->dispatchEvent(&click); // the last line: closing
-	EXPECT_TRUE(layer->isClosing());
+	controllers->getKeyboardManager()->dispatchEvent(&space);
+	controllers->getKeyboardManager()->dispatchEvent(&space);
 	stepUntil([&] { return layer->isIdle(); });
 	EXPECT_EQ(finished, 1);
 	EXPECT_EQ(act.getKeyCallbackId(), -1);
