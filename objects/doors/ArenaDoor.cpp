@@ -10,6 +10,7 @@
 #include <box2d/b2_prismatic_joint.h>
 
 #include <cmath>
+#include <string>
 
 bool ArenaDoor::init()
 {
@@ -57,6 +58,16 @@ void ArenaDoor::burstDust()
 void ArenaDoor::raise()
 {
 	setMotion(State::Rising, _speed);
+}
+
+void ArenaDoor::setStateAndMotorSpeed(int state, float speed)
+{
+	if (state < 0 || state > 3)
+	{
+		Logger::getInstance()->log("ArenaDoor " + getName() + ": no state " + std::to_string(state) + "; it keeps its own");
+		return;
+	}
+	setMotion(static_cast<State>(state), speed);
 }
 
 void ArenaDoor::lower()

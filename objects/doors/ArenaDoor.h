@@ -26,6 +26,9 @@ public:
 	void raise();
 	/// Turns the motor downward at once and throws up dust, whatever the door is doing.
 	void lower();
+	/// For level scripts: the state (0 to 3) and the motor's speed as given, with no sound or dust;
+	/// another state is refused with a line.
+	void setStateAndMotorSpeed(int state, float speed);
 
 	// LogicEntity: stops the run at its limit, hook first.
 	void fixedUpdate(float step) override;

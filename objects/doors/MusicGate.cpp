@@ -50,6 +50,7 @@ void MusicGate::onSpineEvent(const std::string& name)
 
 void MusicGate::setClosed()
 {
+	_openAfterTune = false;
 	setState(State::Closed, "Closed", true);
 	setCategoryBits(1);
 }
@@ -58,14 +59,28 @@ void MusicGate::play()
 {
 	setState(State::Playing, "Play", false);
 	if (_skeleton)
-		_skeleton->setCompleteListener([this](int, int) {
-			if (_state == State::Playing)
-				_state = State::Closed;
-		});
+		_skeleton->setCompleteListener([this](int, int) { onTuneEnded(); });
+}
+
+void MusicGate::onTuneEnded()
+{
+	if (_state != State::Playing)
+		return;
+	_state = State::Closed;
+	if (_openAfterTune)
+	{
+		_openAfterTune = false;
+		open();
+	}
 }
 
 void MusicGate::open()
 {
+	if (_state == State::Playing)
+	{
+		_openAfterTune = true;
+		return;
+	}
 	if (_state != State::Closed)
 		return;
 	playSound(SoundId::GATES_OPENING, true);
@@ -93,7 +108,9 @@ void MusicGate::playTubeSound(int pipe)
 ObjectState* MusicGate::save()
 {
 	Json::Value state(Json::objectValue);
-	state["State"] = static_cast<int>(_state);
+	// A gate that opens once its tune ends is saved opening, so a reload cannot lose the answer.
+	const State saved = _state == State::Playing && _openAfterTune ? State::Opening : _state;
+	state["State"] = static_cast<int>(saved);
 	return new ObjectState(state, &getStateKey());
 }
 

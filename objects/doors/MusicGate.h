@@ -22,7 +22,9 @@ public:
 	void setClosed();
 	/// Plays the tune; the gate counts as closed again when it ends.
 	void play();
-	/// Only from Closed: opens with its sound, and lets everything through at the end.
+	/// Only from Closed: opens with its sound, and lets everything through at the end. Asked
+	/// while the tune plays, it opens as soon as the tune has ended: an answer given during the
+	/// tune must not leave the gate shut for good.
 	void open();
 	void setOpened();
 	/// Pipes 0 to 2; other numbers are silent.
@@ -34,6 +36,7 @@ public:
 	bool isStateSaved() override { return true; }
 
 	int getState() const { return static_cast<int>(_state); }
+	bool isOpeningAfterTune() const { return _openAfterTune; }
 
 private:
 	enum class State : int
@@ -46,7 +49,9 @@ private:
 
 	void setState(State state, const char* animation, bool loop);
 	void onSpineEvent(const std::string& name);
+	void onTuneEnded();
 
 	SkeletonAnimationBody* _skeleton = nullptr;
 	State _state = State::Closed;
+	bool _openAfterTune = false;
 };

@@ -66,7 +66,10 @@ void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const float half = 0.5f;
 	const int crate = scene.onSurface("TestBox", "DraggableBox", level.next("DraggableBox"), 96.0f, half + 0.12f,
 	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
-	scene.ground(scene.box(crate, half, half, false), "STONE");
+	b2Fixture* side = scene.box(crate, half, half, false);
+	scene.ground(side, "STONE");
+	// Armed by the level, it strikes with its whole body, but only a fall from high enough hurts.
+	scene.flag(side, "DamageFixture");
 	scene.flag(crate, "IsGravityApplicable");
 	const int plate = scene.part(crate, "GroundBody", b2Vec2(0.0f, -half), b2_dynamicBody);
 	scene.box(plate, half, 0.05f, false, "GroundFixture");

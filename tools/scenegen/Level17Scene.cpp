@@ -248,6 +248,9 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	onRail(floor, kRailWatchGroup);
 	scene.ground(floor, "METAL");
 	onRail(scene.box(cabin, 0.6f, 0.15f, true, std::string(), "WheelSensor", b2Vec2(0.0f, 0.3f)));
+	// Coming down, it crushes a hero standing under it: what strikes reaches a little below its
+	// floor, to where his body is.
+	scene.flag(scene.box(cabin, 2.1f, 0.25f, true, std::string(), std::string(), b2Vec2(0.0f, -0.4f)), "DamageFixture");
 	scene.prismatic(shaft, cabin, b2Vec2(0.0f, 1.0f), "CartLiftJoint", 0.0f, kCabinRise, 2.0f, 1.0e5f);
 	level.image(cabin, "textures/objects/machines/cart_lift_cabin.png", 0.6f, 0.9f, "CartLiftImage");
 

@@ -206,10 +206,7 @@ int PlanetLevelBuilder::floorButton(const std::string& name, float polar, float 
 	const int plate = _scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.07f), b2_dynamicBody);
 	_scene.box(plate, halfWidth, 0.06f, false);
 	_scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, kTravel, 0.5f, 6.0f);
-	// The rail reads its travel from where the plate stood when it was made: up at its rest.
-	b2Body* body = _scene.body(plate);
-	body->SetTransform(body->GetPosition() + kTravel * _scene.body(frame)->GetWorldVector(b2Vec2(0.0f, 1.0f)),
-	                   body->GetAngle());
+	raiseButtonPlate(frame, plate, kTravel);
 	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, imageName);
 	return plate;
 }
@@ -253,8 +250,16 @@ int PlanetLevelBuilder::sunkenButton(const std::string& name, float polar)
 	def.filter.maskBits = static_cast<uint16>(0xFFFF & ~SceneWriter::kPlanetCategory);
 	_scene.body(plate)->CreateFixture(&def);
 	_scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
+	raiseButtonPlate(frame, plate, 0.15f);
 	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
 	return plate;
+}
+
+void PlanetLevelBuilder::raiseButtonPlate(int frame, int plate, float travel)
+{
+	b2Body* body = _scene.body(plate);
+	body->SetTransform(body->GetPosition() + travel * _scene.body(frame)->GetWorldVector(b2Vec2(0.0f, 1.0f)),
+	                   body->GetAngle());
 }
 
 b2Vec2 PlanetLevelBuilder::surfacePoint(float polar, float lift) const

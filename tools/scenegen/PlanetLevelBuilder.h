@@ -55,6 +55,10 @@ public:
 	/// hero walks up onto it, and which sinks into the ground under him (the planet needs its own
 	/// category, SceneWriter::planetOwnCategory). Returns the plate.
 	int sunkenButton(const std::string& name, float polar);
+	/// Puts a button's plate at the top of its rail, where its motor holds it at rest: a rail
+	/// reads its travel from where the plate stood when the rail was made, and a plate made at
+	/// the bottom would read pushed at first and then report a release no one made.
+	void raiseButtonPlate(int frame, int plate, float travel);
 	/// The light the hero raises with the light key ("PlayerLightAura"), waiting at polar until
 	/// the first flash: it mends the repairable things its wave reaches.
 	int lightAura(float polar);

@@ -203,6 +203,16 @@ void Level17Logic::setupCartLift()
 		effects->addOverlapObject(_cart);
 	_cartBlocker = findNamed<WorldObject>("CartBlocker");
 	applyCarBlocker();
+	// A door starts closing when it is built; here the upper one stays up, holding the cart on
+	// the lift until the lift has arrived, and the lower one stays shut. A continue keeps the
+	// doors as the checkpoint left them.
+	if (!isContinued())
+	{
+		if (_doorUp)
+			_doorUp->setStateAndMotorSpeed(3, 0.0f);
+		if (_doorDown)
+			_doorDown->setStateAndMotorSpeed(1, 0.0f);
+	}
 	if (_cartLift)
 	{
 		_cartLift->setCart(_cart);
@@ -341,8 +351,9 @@ void Level17Logic::runChurchIntro()
 	runAct(new SequenceAct({
 	    new SimpleAct([this]() { layPlayerInRuins(); }),
 	    new DelayAct(0.5f),
-	    // The camera holds where it is while the church falls.
-	    new SimpleAct([this]() { setCameraHandler(nullptr); }),
+	    // The camera holds where it is while the church falls: the still handler keeps showing the
+	    // camera node, so the break's shake and the graves' breath reach the screen.
+	    new SimpleAct([this]() { setCameraHandler(getBaseCameraHandler()); }),
 	    new DelayAct(3.3f),
 	    new SimpleAct([this]() { breakChurch(); }),
 	    new DelayAct(2.0f),

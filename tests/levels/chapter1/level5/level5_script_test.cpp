@@ -42,6 +42,8 @@ namespace level5test
 constexpr int kCatcherHold = 7;
 constexpr int kCatcherOff = 2;
 constexpr int kGateClosed = 0;
+constexpr int kGateOpening = 1;
+constexpr int kGateOpened = 2;
 constexpr int kGatePlaying = 3;
 constexpr int kLeverOn = 1;
 constexpr int kLeverOff = 3;
@@ -192,6 +194,36 @@ TEST_F(Level5Script, TheMushroomTuneOpensTheGateOnceAtTheFourthPushAndALandingEm
 	EXPECT_EQ(gate->getState(), opened) << "a second match changes nothing";
 	logic->onGatesEventBody();
 	EXPECT_NE(gate->getState(), kGatePlaying) << "an open gate does not play the tune again";
+}
+
+// The fault mended: the tune answered while the gate still plays it used to be refused, and the
+// gate stayed shut for good. It now opens when its tune ends, and a save in between keeps that.
+TEST_F(Level5Script, TheTuneAnsweredWhileTheGatePlaysItOpensTheGateWhenItEnds)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	playIntro(logic);
+	MusicMushroomSequenceHandler* music = logic->getMusicHandler();
+	ASSERT_NE(music, nullptr);
+	auto* gate = find<MusicGate>("MusicGates");
+	ASSERT_NE(gate, nullptr);
+	logic->onGatesEventBody();
+	ASSERT_EQ(gate->getState(), kGatePlaying);
+	logic->getPlayer()->getMovementController()->hitBelow = false;
+	for (int id : {1, 2, 3})
+		music->onMushroomPushed(mushroom(id));
+	EXPECT_TRUE(logic->isGateOpened());
+	EXPECT_EQ(gate->getState(), kGatePlaying) << "the tune plays on to its end";
+	std::unique_ptr<ObjectState> saved(gate->save());
+	EXPECT_EQ(saved->getState()["State"].asInt(), kGateOpening) << "saved as opening, so a reload opens it";
+	for (int i = 0; i < 60 * 10 && gate->getState() == kGatePlaying; ++i)
+		_frames.step();
+	EXPECT_EQ(gate->getState(), kGateOpening) << "the gate opens as soon as the tune has ended";
+	for (int i = 0; i < 60 * 10 && gate->getState() == kGateOpening; ++i)
+		_frames.step();
+	EXPECT_EQ(gate->getState(), kGateOpened);
+	logic->onGatesEventBody();
+	EXPECT_EQ(gate->getState(), kGateOpened) << "an open gate does not play the tune again";
 }
 
 TEST_F(Level5Script, TheCatcherKeyFreesTheMoonReturnsTheBatteryAndWorksOnce)

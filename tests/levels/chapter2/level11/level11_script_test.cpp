@@ -217,6 +217,27 @@ TEST_F(Level11Script, TheButtonsHoldTheCoffinOpenAndTheHouseDoorDown)
 	EXPECT_EQ(door->getState() == 0 || door->getState() == 2, true) << "back up";
 }
 
+// The fault mended: a sunken floor button used to be made at the bottom of its rail, read pushed
+// and reported a release in its first frames as its motor lifted it. It rests raised from the start.
+TEST_F(Level11Script, TheSunkenButtonsReadReleasedFromTheirFirstStepAndReportNothingUntouched)
+{
+	Level11Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	for (const char* name : {"CoffinButton", "MovePlatformButton"})
+	{
+		auto* button = find<PrismaticButton>(name);
+		ASSERT_NE(button, nullptr) << name;
+		EXPECT_EQ(button->getState(), 1) << name << " reads released when built";
+		int reports = 0;
+		button->onPushed = [&reports](PrismaticButton*) { ++reports; };
+		button->onReleased = [&reports](PrismaticButton*) { ++reports; };
+		for (int frame = 0; frame < 60; ++frame)
+			_frames.step();
+		EXPECT_EQ(reports, 0) << name << " reports nothing while no one stands on it";
+		EXPECT_EQ(button->getState(), 1) << name;
+	}
+}
+
 TEST_F(Level11Script, FlowersOnTheGraveUnlockTheAchievementAddKarmaOnceAndSaveEachTime)
 {
 	FakeStoreClient store;

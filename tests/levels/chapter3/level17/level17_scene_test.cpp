@@ -5,17 +5,22 @@
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/EffectsLayer.h"
 #include "levels/chapter3/level17/Level17Logic.h"
+#include "objects/doors/ArenaDoor.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/lifts/CartLift.h"
 #include "objects/lifts/CartLiftIndicator.h"
 #include "objects/switches/ButtonCatcher.h"
 #include "player/Player.h"
 #include "player/states/PlayerGroundTests.h"
+#include "view/camera/BaseCameraHandler.h"
+#include "view/camera/PlayerCameraHandler.h"
 #include "world/movement/BodyMovementController.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_prismatic_joint.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -24,7 +29,10 @@ using namespace scriptedlevel;
 namespace level17scene
 {
 constexpr int kLiftMovingUp = 0;
+constexpr int kLiftAtUpper = 2;
 constexpr int kLiftAtLower = 3;
+constexpr int kDoorClosed = 1;
+constexpr int kDoorUp = 3;
 constexpr int kGreen = 0;
 constexpr int kRed = 1;
 constexpr int kYellow = 2;
@@ -77,6 +85,56 @@ TEST_F(Level17Scene, TheChurchKeepsTheControlsTwelveAndAHalfSecondsThenTheLevelI
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
 	logic->getStateStorage()->waitForWrites();
 	EXPECT_TRUE(logic->getStateStorage()->fileExists()) << "the end of the intro is a checkpoint";
+}
+
+// While the church falls the camera holds still on a handler that shows its node, so the break's
+// shake reaches the screen; the stations' doors stay as the level set them, the upper one up.
+TEST_F(Level17Scene, TheFallingChurchHoldsTheCameraStillAndTheDoorsStayWhereTheLevelSetThem)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* up = find<ArenaDoor>("DoorUp");
+	auto* down = find<ArenaDoor>("DoorDown");
+	ASSERT_TRUE(up && down && up->getJoint() && down->getJoint());
+	const float upAt = up->getJoint()->GetJointTranslation();
+	_frames.stepSeconds(1.0f);
+	ASSERT_NE(logic->getBaseCameraHandler(), nullptr);
+	EXPECT_EQ(logic->getCameraHandler(), logic->getBaseCameraHandler()) << "the still camera holds the view";
+	_frames.stepSeconds(12.0f);
+	EXPECT_EQ(logic->getCameraHandler(), logic->getPlayerCameraHandler()) << "and the hero is followed again";
+	EXPECT_EQ(up->getState(), kDoorUp);
+	EXPECT_EQ(down->getState(), kDoorClosed);
+	EXPECT_NEAR(up->getJoint()->GetJointTranslation(), upAt, 0.05f) << "the upper door did not come down";
+}
+
+// Coming down, the cabin crushes a hero standing on the ground under it.
+TEST_F(Level17Scene, TheCartLiftComingDownCrushesAHeroUnderIt)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lift = find<CartLift>("CartLift");
+	auto* button = find<ButtonCatcher>("LiftButton");
+	Player* player = find<Player>("Player");
+	ASSERT_TRUE(lift && button && player && player->getMainBody() && lift->getJoint());
+	_frames.stepSeconds(13.0f);
+	ASSERT_EQ(lift->getState(), kLiftAtLower);
+	const b2Vec2 floor = lift->getJoint()->GetBodyB()->GetPosition();
+	const float angle = lift->getJoint()->GetBodyB()->GetAngle();
+	button->onPlayerAction();
+	for (int i = 0; i < 60 * 8 && lift->getState() != kLiftAtUpper; ++i)
+		_frames.step();
+	ASSERT_EQ(lift->getState(), kLiftAtUpper);
+	_frames.stepSeconds(2.5f);
+	// Stood where the cabin stood at the bottom, upright to the planet.
+	const b2Vec2 out = (1.0f / floor.Length()) * floor;
+	player->getMainBody()->SetTransform(floor + 0.6f * out, std::atan2(out.y, out.x) - 1.5707964f);
+	player->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	_frames.step(20);
+	ASSERT_FALSE(player->isDead());
+	button->onPlayerAction();
+	for (int i = 0; i < 60 * 6 && !player->isDead() && lift->getState() != kLiftAtLower; ++i)
+		_frames.step();
+	EXPECT_TRUE(player->isDead()) << "the cabin came down on the hero and spared him, at angle " << angle;
 }
 
 TEST_F(Level17Scene, TheIndicatorFollowsTheWheelsAndAHalfStandingCartKeepsTheLiftDown)
