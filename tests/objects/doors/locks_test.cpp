@@ -147,17 +147,22 @@ TEST(MusicGateTest, TunePlaysItsPipesAndOnlyAClosedGateOpensAndLetsThrough)
 	gate->setClosed();
 	EXPECT_EQ(fixture->GetFilterData().categoryBits, 1);
 
+	// Opened while the tune plays: the gate finishes the tune first, then opens.
 	gate->play();
 	gate->open();
 	EXPECT_EQ(gate->getState(), 3) << "no opening while the tune plays";
-	finish(spine);
-	EXPECT_EQ(gate->getState(), 0);
+	EXPECT_EQ(level.started("GATES_OPENING"), 0);
+	finish(spine); // the tune, then the whole opening
 	EXPECT_EQ(level.started("TUBE2"), 1);
 	EXPECT_EQ(level.started("TUBE3"), 1);
 	EXPECT_EQ(level.started("TUBE1"), 0) << "other events of the tune are silent";
-
-	gate->open();
 	EXPECT_EQ(level.started("GATES_OPENING"), 1);
+	EXPECT_EQ(gate->getState(), 2);
+
+	// A closed gate opens at once and stays solid until its opening ends.
+	gate->setClosed();
+	gate->open();
+	EXPECT_EQ(level.started("GATES_OPENING"), 2);
 	EXPECT_EQ(fixture->GetFilterData().categoryBits, 1) << "solid until the opening ends";
 	finish(spine);
 	EXPECT_EQ(gate->getState(), 2);
@@ -170,5 +175,5 @@ TEST(MusicGateTest, TunePlaysItsPipesAndOnlyAClosedGateOpensAndLetsThrough)
 	loadState(gate, member("State", 1));
 	EXPECT_EQ(gate->getState(), 1);
 	loadState(gate, member("State", 1));
-	EXPECT_EQ(level.started("GATES_OPENING"), 2) << "an opening restores only from closed";
+	EXPECT_EQ(level.started("GATES_OPENING"), 3) << "an opening restores only from closed";
 }
