@@ -68,14 +68,25 @@ int slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	return frame;
 }
 
-/// A button on the ground whose cap sinks on its rail while something stands on it.
+/// How far a button's cap stands above its pushed place: past the 0.1 m at which it reads
+/// released, so that a cap at rest never reads pushed.
+constexpr float kLevel18ButtonTravel = 0.15f;
+/// Gates stand this far round from their button, clear of its cap: touching, the two would
+/// shove each other and the button would push and release its gates by itself.
+constexpr float kLevel18GatesOffset = 3.2f;
+
+/// A button on the ground whose cap sinks on its rail while something stands on it. The rail
+/// is laid with the cap pushed home, then the cap is raised to rest at its upper limit.
 void prismaticButton(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int base = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, 0.05f);
 	scene.box(base, 0.5f, 0.05f, true);
 	const int cap = scene.part(base, "ButtonBody", b2Vec2(0.0f, 0.2f), b2_dynamicBody);
 	level18Rail(scene.box(cap, 0.5f, 0.1f, false));
-	scene.prismatic(base, cap, b2Vec2(0.0f, 1.0f), "ButtonJoint", -0.15f, 0.0f, 1.0f, 50.0f);
+	const b2Vec2 up = scene.body(base)->GetWorldVector(b2Vec2(0.0f, 1.0f));
+	scene.prismatic(base, cap, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, kLevel18ButtonTravel, 1.0f, 50.0f);
+	b2Body* capBody = scene.body(cap);
+	capBody->SetTransform(capBody->GetPosition() + kLevel18ButtonTravel * up, capBody->GetAngle());
 	level.image(cap, "textures/objects/pusher_body.png", 0.2f, 1.1f, name + "Image");
 }
 
@@ -116,7 +127,7 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
                 const std::string& switcherState, bool blockBarsTheWay, const std::string& takes = std::string())
 {
 	prismaticButton(scene, level, side + "GatesButton", polar);
-	slider(scene, level, side + "SlowGates", "SlowGates", polar + step, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f,
+	slider(scene, level, side + "SlowGates", "SlowGates", polar + (step < 0.0f ? -kLevel18GatesOffset : kLevel18GatesOffset), "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f,
 	       0.0f, "textures/objects/machines/slow_gates.png");
 	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
 	                                     polar + 2.0f * step, 0.5f, "{\"State\": \"" + switcherState + "\"}");
@@ -177,7 +188,7 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel18ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
 	prismaticButton(scene, level, "HouseButton", 134.0f);
-	slider(scene, level, "HouseSlowGates", "SlowGates", 136.0f, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
+	slider(scene, level, "HouseSlowGates", "SlowGates", 134.0f + kLevel18GatesOffset, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
 	       "textures/objects/machines/slow_gates.png");
 	const int nest = level.thing("HouseImage", "Object", 130.0f, 2.5f, 2.0f, true);
 	level.image(nest, "textures/objects/scenery/player_house.png", 4.0f, -0.5f, "HouseImagePicture");

@@ -10,9 +10,11 @@
 #include "level/world/BaseLevelWorld.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "objects/doors/HouseDoor.h"
+#include "objects/doors/SlowGates.h"
 #include "objects/platforms/BigMovingBlock.h"
 #include "objects/receivers/Bell.h"
 #include "objects/switches/Lever.h"
+#include "objects/switches/PrismaticButton.h"
 #include "objects/switches/UpdownSwitcher.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "objects/triggers/EventBody.h"
@@ -26,6 +28,10 @@
 #include <box2d/b2_prismatic_joint.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -99,6 +105,48 @@ TEST_F(Level18Script, TheTownLoadsWithEveryObjectAndTheHeroStepsOutOfTheDoor)
 	logic->closeDialog();
 	_frames.stepSeconds(0.5f);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 1);
+}
+
+TEST_F(Level18Script, UntouchedGatesButtonsAndBlocksKeepTheirStates)
+{
+	ASSERT_NE(arrive(), nullptr);
+	std::vector<std::pair<std::string, std::function<int()>>> watched;
+	for (const char* name : {"LeftGatesButton", "RightGatesButton", "HouseButton"})
+	{
+		auto* button = find<PrismaticButton>(name);
+		ASSERT_NE(button, nullptr) << name;
+		EXPECT_EQ(button->getState(), 1) << name << " rests released";
+		watched.emplace_back(name, [button]() { return button->getState(); });
+	}
+	for (const char* name : {"LeftSlowGates", "RightSlowGates", "HouseSlowGates"})
+	{
+		auto* gates = find<SlowGates>(name);
+		ASSERT_NE(gates, nullptr) << name;
+		watched.emplace_back(name, [gates]() { return gates->getState(); });
+	}
+	for (const char* name : {"LeftMovingBlock", "RightMovingBlock"})
+	{
+		auto* block = find<BigMovingBlock>(name);
+		ASSERT_NE(block, nullptr) << name;
+		watched.emplace_back(name, [block]() { return block->state; });
+	}
+	std::vector<int> last;
+	std::vector<int> changes(watched.size(), 0);
+	for (const auto& entry : watched)
+		last.push_back(entry.second());
+	// Ten seconds with nobody near any of them.
+	for (int frame = 0; frame < 600; ++frame)
+	{
+		_frames.step();
+		for (size_t i = 0; i < watched.size(); ++i)
+		{
+			const int now = watched[i].second();
+			changes[i] += now != last[i] ? 1 : 0;
+			last[i] = now;
+		}
+	}
+	for (size_t i = 0; i < watched.size(); ++i)
+		EXPECT_EQ(changes[i], 0) << watched[i].first << " changed state by itself";
 }
 
 TEST_F(Level18Script, TheBellCallsEverySpiderOfTheTown)
