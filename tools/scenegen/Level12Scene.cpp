@@ -21,6 +21,8 @@ constexpr float kLevel12Degrees = 57.2957795f;
 // Over the first saw, low enough for its blade's up-stroke.
 constexpr float kLevel12ShelfPolar = 34.0f;
 constexpr float kLevel12ShelfLift = 3.62f;
+// How far each saw's hub climbs from its low end.
+constexpr float kLevel12SawTravel = 1.8f;
 
 /// A checkpoint flag standing lift metres above the ground.
 void checkPoint(SceneWriter& scene, PlanetLevelBuilder& level, float polar, float lift)
@@ -251,9 +253,10 @@ void saws(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(hub, 0.2f, 0.2f, true);
 		const int rail = scene.part(hub, "SawRail", b2Vec2(0.0f, 0.0f));
 		scene.box(rail, 0.05f, 0.05f, true);
-		// From its start to 62 cm higher: at the script's speed a round trip takes a third of a
-		// second.
-		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -0.62f, 0.0f, 0.0f, 100.0f);
+		// From its start to 1.8 m higher: at the script's speed each way takes close to half a
+		// second, so the blade is seen to run its rail rather than shake on it. Its low end stays
+		// where only a jump meets it.
+		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -kLevel12SawTravel, 0.0f, 0.0f, 100.0f);
 		const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 		scene.flag(scene.circle(blade, 0.4f, true), "DamageFixture");
 		level.image(blade, "textures/menu/rock.png", 0.8f, 1.4f, "SawBladeImage");

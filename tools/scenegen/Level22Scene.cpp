@@ -26,6 +26,9 @@ constexpr float kLevel22IslandHalfThickness = 0.25f;
 constexpr float kLevel22IslandLowTop = 1.2f;
 constexpr float kLevel22IslandTravel = 5.5f;
 constexpr float kLevel22SawHalfWidth = 1.4f;
+// How far a saw's slide runs either side of the middle: its blade (0.45 m) ends 0.1 m short of
+// the platform's edge.
+constexpr float kLevel22SawTravel = 0.85f;
 // The plateau too high to jump that the portal stands on, and the cliffs closing both ends.
 constexpr float kLevel22PlateauPolar = 34.0f;
 constexpr float kLevel22PlateauTop = 5.1f;
@@ -102,8 +105,9 @@ void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar, floa
 	scene.box(base, 0.1f, 0.1f, true);
 	const int slide = scene.part(base, "Slide", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.box(slide, 0.2f, 0.2f, true);
-	// The blade stays under its platform at both ends of its run.
-	scene.prismatic(base, slide, b2Vec2(1.0f, 0.0f), "SawJoint", -0.6f, 0.6f, 4.0f, 1.0e5f);
+	// The blade stays under its platform at both ends of its run, and the run is long enough that
+	// at the script's speed each way takes over 0.4 s.
+	scene.prismatic(base, slide, b2Vec2(1.0f, 0.0f), "SawJoint", -kLevel22SawTravel, kLevel22SawTravel, 4.0f, 1.0e5f);
 	const int blade = scene.part(base, "Blade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.flag(scene.circle(blade, 0.45f, true), "DamageFixture");
 	scene.revolute(slide, blade, scene.body(slide)->GetPosition(), "SawMotorJoint", 10.0f, 1.0e4f);

@@ -33,6 +33,7 @@
 #include "objects/damagers/TrapRope.h"
 #include "objects/doors/Gate.h"
 #include "objects/receivers/Candle.h"
+#include "levels/tools/SawContinueHold.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
 #include "objects/setpieces/Tardis.h"
@@ -505,6 +506,7 @@ void Level12Logic::setupSaws()
 		logSkipped("fewer saws (" + std::to_string(saws.size()) + ") than saw platforms (" +
 		           std::to_string(platforms.size()) + "), the platforms left over");
 	pairSaws(saws, platforms);
+	SawContinueHold::holdThroughOpening(*this, saws);
 }
 
 // ---- the two ways ----

@@ -1,4 +1,5 @@
 #include "support/ScriptedLevelFixture.h"
+#include "levels/SawSwingWatch.h"
 
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
@@ -444,6 +445,25 @@ TEST_F(Level12Script, SawsArePairedWithPlatformsUpToTheSmallerCount)
 	EXPECT_EQ(lone.getState(), 1);
 	EXPECT_FLOAT_EQ(lone.getSlideSpeed(), 4.0f);
 	Level12Logic::pairSaws({}, {&first});
+}
+
+// Left alone, every saw runs its rail end to end: it turns only at an end, and never more than
+// three times in a second (a shorter rail at this speed shakes the blade on the spot).
+TEST_F(Level12Script, UntouchedSawsRunTheirRailsEndToEndWithoutJittering)
+{
+	ASSERT_NE(build(), nullptr);
+	std::vector<SawMotors*> saws;
+	for (WorldObject* object : _world->getWorldContent()->findObjectsByName("SawMotor"))
+		saws.push_back(dynamic_cast<SawMotors*>(object));
+	ASSERT_EQ(saws.size(), 3u);
+	const std::vector<sawswing::SawSwing> swings = sawswing::watchSawsSwing(_frames, saws, 6.0f);
+	for (size_t i = 0; i < swings.size(); ++i)
+	{
+		EXPECT_GE(swings[i].turns, 6) << "saw " << i << " hardly runs";
+		EXPECT_LE(swings[i].mostTurnsInASecond, 3) << "saw " << i;
+		EXPECT_TRUE(swings[i].turnsShortOfAnEnd.empty())
+			<< "saw " << i << " turned at " << swings[i].turnsShortOfAnEnd.front();
+	}
 }
 
 // A missing named object skips its step with one line; the rest of the level plays on.

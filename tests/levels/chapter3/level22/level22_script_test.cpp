@@ -1,4 +1,5 @@
 #include "support/ScriptedLevelFixture.h"
+#include "levels/SawSwingWatch.h"
 
 #include "app/state/StateFileStorage.h"
 #include "world/entities/EntityManager.h"
@@ -225,4 +226,24 @@ TEST_F(Level22Script, AContinuePlaysTheOpeningAgainWithTheOtherStandingAndTheIsl
 	_frames.stepSeconds(4.0f);
 	EXPECT_EQ(currentDialog(logic), "HERO_RAGE_2");
 	_row->getLevelInfo()->deleteSaveFile();
+}
+
+// Left alone, both saws run their slides end to end: they turn only at an end, and never more
+// than three times in a second.
+TEST_F(Level22Script, UntouchedSawsRunTheirSlidesEndToEndWithoutJittering)
+{
+	ASSERT_NE(build(), nullptr);
+	std::vector<SawMotors*> saws;
+	for (WorldObject* object : _world->getWorldContent()->findObjectsByName("SawMotor"))
+		if (auto* saw = dynamic_cast<SawMotors*>(object))
+			saws.push_back(saw);
+	ASSERT_EQ(saws.size(), 2u);
+	const std::vector<sawswing::SawSwing> swings = sawswing::watchSawsSwing(_frames, saws, 6.0f);
+	for (size_t i = 0; i < swings.size(); ++i)
+	{
+		EXPECT_GE(swings[i].turns, 6) << "saw " << i << " hardly runs";
+		EXPECT_LE(swings[i].mostTurnsInASecond, 3) << "saw " << i;
+		EXPECT_TRUE(swings[i].turnsShortOfAnEnd.empty())
+			<< "saw " << i << " turned at " << swings[i].turnsShortOfAnEnd.front();
+	}
 }
