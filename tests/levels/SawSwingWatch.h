@@ -4,6 +4,7 @@
 #include "support/FrameStepper.h"
 
 #include <box2d/b2_prismatic_joint.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -61,5 +62,18 @@ inline std::vector<SawSwing> watchSawsSwing(FrameStepper& frames, const std::vec
 		}
 	}
 	return swings;
+}
+
+/// Each saw ran its slide end to end: it turned often enough to be running, never more than
+/// three times in a second, and only at an end.
+inline void expectRunEndToEnd(const std::vector<SawSwing>& swings)
+{
+	for (size_t i = 0; i < swings.size(); ++i)
+	{
+		EXPECT_GE(swings[i].turns, 6) << "saw " << i << " hardly runs";
+		EXPECT_LE(swings[i].mostTurnsInASecond, 3) << "saw " << i;
+		EXPECT_TRUE(swings[i].turnsShortOfAnEnd.empty())
+			<< "saw " << i << " turned at " << swings[i].turnsShortOfAnEnd.front();
+	}
 }
 } // namespace sawswing

@@ -456,14 +456,7 @@ TEST_F(Level12Script, UntouchedSawsRunTheirRailsEndToEndWithoutJittering)
 	for (WorldObject* object : _world->getWorldContent()->findObjectsByName("SawMotor"))
 		saws.push_back(dynamic_cast<SawMotors*>(object));
 	ASSERT_EQ(saws.size(), 3u);
-	const std::vector<sawswing::SawSwing> swings = sawswing::watchSawsSwing(_frames, saws, 6.0f);
-	for (size_t i = 0; i < swings.size(); ++i)
-	{
-		EXPECT_GE(swings[i].turns, 6) << "saw " << i << " hardly runs";
-		EXPECT_LE(swings[i].mostTurnsInASecond, 3) << "saw " << i;
-		EXPECT_TRUE(swings[i].turnsShortOfAnEnd.empty())
-			<< "saw " << i << " turned at " << swings[i].turnsShortOfAnEnd.front();
-	}
+	sawswing::expectRunEndToEnd(sawswing::watchSawsSwing(_frames, saws, 6.0f));
 }
 
 // A missing named object skips its step with one line; the rest of the level plays on.

@@ -238,12 +238,5 @@ TEST_F(Level22Script, UntouchedSawsRunTheirSlidesEndToEndWithoutJittering)
 		if (auto* saw = dynamic_cast<SawMotors*>(object))
 			saws.push_back(saw);
 	ASSERT_EQ(saws.size(), 2u);
-	const std::vector<sawswing::SawSwing> swings = sawswing::watchSawsSwing(_frames, saws, 6.0f);
-	for (size_t i = 0; i < swings.size(); ++i)
-	{
-		EXPECT_GE(swings[i].turns, 6) << "saw " << i << " hardly runs";
-		EXPECT_LE(swings[i].mostTurnsInASecond, 3) << "saw " << i;
-		EXPECT_TRUE(swings[i].turnsShortOfAnEnd.empty())
-			<< "saw " << i << " turned at " << swings[i].turnsShortOfAnEnd.front();
-	}
+	sawswing::expectRunEndToEnd(sawswing::watchSawsSwing(_frames, saws, 6.0f));
 }
