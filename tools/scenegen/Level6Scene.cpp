@@ -173,11 +173,16 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	// The wall beyond it; a ledge from its top reaches out to the risen cabin.
 	level.block("ElevatorWall", 108.0f, 0.8f, kWallTop);
 	// The checkpoint on the wall's top, reached once the station is full and the elevator has
-	// risen: a sill standing a little out of the top, which the hero's body meets as he walks
-	// over it (his feet keep clear of the ground they walk on).
-	const int checkPoint = scene.onSurface("CheckPoint", "CheckPoint", level.next("CheckPoint"), 108.0f, kWallTop + 0.02f);
-	scene.ground(scene.box(checkPoint, 0.6f, 0.1f, false), "STONE");
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait", std::string(), false);
+	// risen. It is a sensor as wide as the wall and higher than a jump, so that the hero crosses
+	// it however he goes over, on his feet, jumping or on top of the box the shovel threw up here;
+	// a solid sill would hold that box and keep him off it.
+	constexpr float kCheckPointHalfHeight = 1.5f;
+	const int checkPoint = scene.onSurface("CheckPoint", "CheckPoint", level.next("CheckPoint"), 108.0f,
+	                                       kWallTop + kCheckPointHalfHeight);
+	scene.box(checkPoint, 0.8f, kCheckPointHalfHeight, true);
+	// Drawn where it always stood, on the top.
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait", std::string(), false,
+	               0.02f - kCheckPointHalfHeight);
 	const float ledgeLift = kWallTop - 0.15f;
 	const float ledgeRadius = kLevel6Radius + ledgeLift;
 	const float cabinEdge = kCabinPolar + std::atan(kCabinHalfWidth / ledgeRadius) * 180.0f / b2_pi;
