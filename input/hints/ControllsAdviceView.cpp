@@ -6,8 +6,11 @@
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/math/Color4B.h"
+#include "engine/math/Rect.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
@@ -30,6 +33,14 @@ const engine::Vec2 kBottomRight(1.0f, 0.0f);
 const engine::Vec2 kBottomLeft(0.0f, 0.0f);
 const engine::Vec2 kMiddleTop(0.5f, 1.0f);
 const engine::Vec2 kMiddleBottom(0.5f, 0.0f);
+// The card behind the pictures, so they read over whatever the level showed.
+const engine::Color4B kBackdrop(22, 32, 46, 225);
+const float kBackdropMargin = 30.0f;
+// The inventory choices' text sits over the middle cluster as the action's does over Enter: a
+// little right of the up key's letter and clear of its cap.
+const engine::Vec2 kOverUpKey(12.0f, 33.0f);
+// The second action's text hangs under its cap as the attacks' texts do under theirs.
+const engine::Vec2 kUnderCap(0.0f, -6.0f);
 
 // The key-label id each letter shows.
 const std::vector<std::pair<const char*, int>>& letterIds()
@@ -113,6 +124,7 @@ bool ControllsAdviceView::init()
 	_root->setOpacity(0);
 	buildGamepadPicture();
 	buildKeyboardPicture();
+	addBackdrop();
 
 	_ready = true;
 	showPicture(GameSettings::getInstance()->getControllerType() == 0 ? PictureKeyboard : PictureGamepad);
@@ -181,13 +193,18 @@ void ControllsAdviceView::buildKeyboardPicture()
 			addTextLabel(_keyboardSkeleton, _keyboardLayer, "light", kMiddleTop);
 		for (const char* name : {"inventory", "action"})
 			addTextLabel(_keyboardSkeleton, _keyboardLayer, name, kMiddleBottom);
+		const engine::Vec2 upKey = spineBoneScaledWorldPosition(_keyboardSkeleton, _keyboardLayer, "k_up1");
+		addText(_keyboardLayer, "inventory_choice", "inventory_choice", upKey + kOverUpKey, kMiddleBottom);
+		const engine::Vec2 secondAction =
+			spineBoneScaledWorldPosition(_keyboardSkeleton, _keyboardLayer, "bone_action_2");
+		addText(_keyboardLayer, "action", "action_2", secondAction + kUnderCap, kMiddleTop);
 
 		for (const char* name : {"k_action_1", "k_inventory", "k_left1", "k_up1", "k_right1", "k_jump", "k_left",
 				 "k_up", "k_down", "k_right", "k_walk"})
 			addKeyLetter(name);
 
 		addKeyCap(kSmallKey, "bone_dash", "k_dash_small");
-		addKeyCap(kSmallKey, "bone_light", "k_light_small");
+		_lightCap = addKeyCap(kSmallKey, "bone_light", "k_light_small");
 		_keyImages[0] = addKeyCap(kSmallKey, "bone_attack_strong", "k_attack_strong_small");
 		_keyImages[1] = addKeyCap(kSmallKey, "bone_attack_weak", "k_attack_weak_small");
 		_keyImages[2] = addKeyCap(kBigKey, "bone_attack_weak", "k_attack_weak_big");
@@ -204,11 +221,17 @@ void ControllsAdviceView::buildKeyboardPicture()
 void ControllsAdviceView::addTextLabel(skeleton::SkeletonAnimation* skeleton, engine::Layer* layer,
 	const std::string& name, const engine::Vec2& anchor)
 {
-	DialogResource* dialog = _texts->getDialog(name);
+	addText(layer, name, name, spineBoneScaledWorldPosition(skeleton, layer, name), anchor);
+}
+
+void ControllsAdviceView::addText(engine::Layer* layer, const std::string& dialogName, const std::string& name,
+	const engine::Vec2& position, const engine::Vec2& anchor)
+{
+	DialogResource* dialog = _texts->getDialog(dialogName);
 	auto* text = dialog && dialog->getCount() > 0 ? dynamic_cast<ResourceItemText*>(dialog->getItem(0)) : nullptr;
 	if (!text)
 	{
-		ContentMiss::report("ControllsAdviceView", ContentMiss::kDialog, name);
+		ContentMiss::report("ControllsAdviceView", ContentMiss::kDialog, dialogName);
 		return;
 	}
 	engine::Label* label = engine::Label::createWithTTF(text->getText(), GameSettings::getInstance()->getLanguageFont(),
@@ -217,8 +240,39 @@ void ControllsAdviceView::addTextLabel(skeleton::SkeletonAnimation* skeleton, en
 		return;
 	label->setName(name);
 	label->setAnchorPoint(anchor);
-	label->setPosition(spineBoneScaledWorldPosition(skeleton, layer, name));
+	label->setPosition(position);
 	layer->addChild(label);
+}
+
+void ControllsAdviceView::addBackdrop()
+{
+	// Every picture, text and cap of either device, with a margin round them.
+	engine::Rect bounds;
+	bool first = true;
+	auto take = [&bounds, &first](engine::Node* node) {
+		const engine::Rect box = node->getBoundingBox();
+		if (box.size.width <= 0.0f && box.size.height <= 0.0f)
+			return;
+		bounds = first ? box : bounds.unionWithRect(box);
+		first = false;
+	};
+	for (engine::Layer* layer : {_gamepadLayer, _keyboardLayer})
+		for (engine::Node* child : layer->getChildren())
+			take(child);
+	for (engine::Sprite* cap : _keyImages)
+		if (cap)
+			take(cap);
+	if (_lightCap)
+		take(_lightCap);
+	if (first)
+		return;
+	_backdrop = engine::LayerColor::create(kBackdrop, bounds.size.width + 2.0f * kBackdropMargin,
+		bounds.size.height + 2.0f * kBackdropMargin);
+	if (!_backdrop)
+		return;
+	_backdrop->setName("backdrop");
+	_backdrop->setPosition(bounds.origin.x - kBackdropMargin, bounds.origin.y - kBackdropMargin);
+	_root->addChild(_backdrop, -1);
 }
 
 engine::Label* ControllsAdviceView::addKeyLetter(const std::string& name)
@@ -271,21 +325,26 @@ void ControllsAdviceView::refreshKeyHints()
 	if (scheme == 0 || scheme == 1)
 	{
 		// Scheme 1 puts the attacks on small keys and the second action on a big one; scheme 0
-		// the other way round.
+		// the other way round. Attack caps only where the chapter's page names the attacks, so
+		// no cap goes without its text.
 		const bool arrows = scheme == 1;
-		setShown(_keyImages[0], arrows);
-		setShown(_keyImages[1], arrows);
-		setShown(_keyImages[2], !arrows);
-		setShown(_keyImages[3], !arrows);
+		const bool attacks = _kind == 1 || _kind == 2;
+		setShown(_keyImages[0], arrows && attacks);
+		setShown(_keyImages[1], arrows && attacks);
+		setShown(_keyImages[2], !arrows && attacks);
+		setShown(_keyImages[3], !arrows && attacks);
 		setShown(_keyImages[4], arrows);
 		setShown(_keyImages[5], !arrows);
-		setShown(_keyLetters[0], arrows);
-		setShown(_keyLetters[1], arrows);
-		setShown(_keyLetters[2], !arrows);
-		setShown(_keyLetters[3], !arrows);
+		setShown(_keyLetters[0], arrows && attacks);
+		setShown(_keyLetters[1], arrows && attacks);
+		setShown(_keyLetters[2], !arrows && attacks);
+		setShown(_keyLetters[3], !arrows && attacks);
 		setShown(_keyLetters[4], !arrows);
 		setShown(_keyLetters[5], arrows);
 	}
+	// The light is the last chapter's: earlier pages show neither its cap nor its letter.
+	setShown(_lightCap, _kind == 2);
+	setShown(_keyboardLayer->getChildByName("k_light_small"), _kind == 2);
 	_root->runAction(engine::FadeIn::create(fadeInTime));
 	_ready = true;
 }
