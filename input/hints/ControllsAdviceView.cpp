@@ -15,11 +15,18 @@
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
 #include "input/hints/KeyLabelTable.h"
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SlotData.h"
+#include "platform/skeleton/Slot.h"
+#include "platform/skeleton/attachments/RegionAttachment.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "text/DialogResource.h"
 #include "text/DialogResourcesManager.h"
 #include "text/ResourceItemText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -36,6 +43,11 @@ const engine::Vec2 kMiddleBottom(0.5f, 0.0f);
 // The card behind the pictures, so they read over whatever the level showed.
 const engine::Color4B kBackdrop(22, 32, 46, 225);
 const float kBackdropMargin = 30.0f;
+// Between two texts moved apart.
+const float kTextGap = 2.0f;
+// A text too long for its room shrinks in these steps, never below the smallest scale.
+const float kShrinkStep = 0.95f;
+const float kMinTextScale = 0.6f;
 // The inventory choices' text sits over the middle cluster as the action's does over Enter: a
 // little right of the up key's letter and clear of its cap.
 const engine::Vec2 kOverUpKey(12.0f, 33.0f);
@@ -124,6 +136,8 @@ bool ControllsAdviceView::init()
 	_root->setOpacity(0);
 	buildGamepadPicture();
 	buildKeyboardPicture();
+	fitTexts(_gamepadSkeleton, _gamepadLayer);
+	fitTexts(_keyboardSkeleton, _keyboardLayer);
 	addBackdrop();
 
 	_ready = true;
@@ -242,6 +256,104 @@ void ControllsAdviceView::addText(engine::Layer* layer, const std::string& dialo
 	label->setAnchorPoint(anchor);
 	label->setPosition(position);
 	layer->addChild(label);
+}
+
+void ControllsAdviceView::fitTexts(skeleton::SkeletonAnimation* picture, engine::Layer* layer)
+{
+	if (!picture || !layer)
+		return;
+	// What a text must not cover: the key caps, drawn by the picture or laid on the page, and
+	// their letters.
+	std::vector<engine::Rect> keys;
+	if (const skeleton::Skeleton* drawn = picture->getSkeleton())
+		for (const auto& slot : drawn->getSlots())
+			if (slot->getData().name.rfind("cap_", 0) == 0)
+				keys.push_back(slotArea(picture, layer, slot.get()));
+	if (layer == _keyboardLayer)
+		for (engine::Sprite* cap : _keyImages)
+			if (cap)
+				keys.push_back(cap->getBoundingBox());
+	std::vector<engine::Label*> texts;
+	for (engine::Node* child : layer->getChildren())
+		if (auto* label = dynamic_cast<engine::Label*>(child))
+		{
+			if (label->getName().rfind("k_", 0) == 0)
+				keys.push_back(label->getBoundingBox());
+			else
+				texts.push_back(label);
+		}
+	auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+		return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.origin.x, b.origin.x) > 0.0f &&
+			std::min(a.getMaxY(), b.getMaxY()) - std::max(a.origin.y, b.origin.y) > 0.0f;
+	};
+	auto shrink = [](engine::Label* label) {
+		if (label->getScale() <= kMinTextScale)
+			return false;
+		label->setScale(std::max(kMinTextScale, label->getScale() * kShrinkStep));
+		return true;
+	};
+	// A longer word than the picture left room for shrinks until it clears the keys.
+	for (engine::Label* text : texts)
+		for (const engine::Rect& key : keys)
+			while (overlaps(text->getBoundingBox(), key) && shrink(text))
+			{
+			}
+	// Texts of keys close together: side by side they shrink, one over the other they move
+	// apart, each half the way, so they stay by their keys.
+	for (int pass = 0; pass < 40; ++pass)
+	{
+		bool moved = false;
+		for (size_t i = 0; i < texts.size(); ++i)
+			for (size_t j = i + 1; j < texts.size(); ++j)
+			{
+				const engine::Rect a = texts[i]->getBoundingBox();
+				const engine::Rect b = texts[j]->getBoundingBox();
+				if (!overlaps(a, b))
+					continue;
+				moved = true;
+				if (std::abs(a.getMidY() - b.getMidY()) < 0.5f * std::min(a.size.height, b.size.height))
+				{
+					const bool shrunk = shrink(texts[i]);
+					if (!shrink(texts[j]) && !shrunk)
+						moved = false;
+					continue;
+				}
+				const float depth = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.origin.y, b.origin.y);
+				const float half = 0.5f * (depth + kTextGap);
+				engine::Label* upper = a.getMidY() >= b.getMidY() ? texts[i] : texts[j];
+				engine::Label* lower = upper == texts[i] ? texts[j] : texts[i];
+				upper->setPositionY(upper->getPositionY() + half);
+				lower->setPositionY(lower->getPositionY() - half);
+			}
+		if (!moved)
+			break;
+	}
+}
+
+engine::Rect ControllsAdviceView::slotArea(skeleton::SkeletonAnimation* picture, engine::Layer* layer,
+	const skeleton::Slot* slot)
+{
+	auto* region = dynamic_cast<const skeleton::RegionAttachment*>(slot->getAttachment());
+	if (!region)
+		return engine::Rect();
+	float x = 0.0f;
+	float y = 0.0f;
+	slot->getBone().localToWorld(0.0f, 0.0f, x, y);
+	const float w = region->getWidth() * region->getScaleX() * 0.5f;
+	const float h = region->getHeight() * region->getScaleY() * 0.5f;
+	float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+	bool first = true;
+	for (const engine::Vec2& corner : {engine::Vec2(x - w, y - h), engine::Vec2(x + w, y + h), engine::Vec2(x - w, y + h),
+			 engine::Vec2(x + w, y - h)})
+	{
+		const engine::Vec2 point = layer->convertToNodeSpace(picture->convertToWorldSpace(corner));
+		left = first ? point.x : std::min(left, point.x);
+		right = first ? point.x : std::max(right, point.x);
+		bottom = first ? point.y : std::min(bottom, point.y);
+		top = first ? point.y : std::max(top, point.y);
+		first = false;
+	}
+	return engine::Rect(left, bottom, right - left, top - bottom);
 }
 
 void ControllsAdviceView::addBackdrop()

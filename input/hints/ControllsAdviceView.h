@@ -10,12 +10,14 @@ class Label;
 class Layer;
 class LayerColor;
 class Node;
+class Rect;
 class Sprite;
 class Vec2;
 }
 namespace skeleton
 {
 class SkeletonAnimation;
+class Slot;
 }
 
 class ControllerKeyEvent;
@@ -73,6 +75,10 @@ private:
 		const engine::Vec2& anchor);
 	void addText(engine::Layer* layer, const std::string& dialogName, const std::string& name,
 		const engine::Vec2& position, const engine::Vec2& anchor);
+	/// Shrinks a picture's texts off its keys and moves or shrinks texts that meet apart.
+	void fitTexts(skeleton::SkeletonAnimation* picture, engine::Layer* layer);
+	/// A slot's region in the layer's space.
+	static engine::Rect slotArea(skeleton::SkeletonAnimation* picture, engine::Layer* layer, const skeleton::Slot* slot);
 	/// A card under both pictures, sized to what they show.
 	void addBackdrop();
 	engine::Label* addKeyLetter(const std::string& name);
