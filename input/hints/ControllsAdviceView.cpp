@@ -269,9 +269,10 @@ void ControllsAdviceView::fitTexts(skeleton::SkeletonAnimation* picture, engine:
 		for (const auto& slot : drawn->getSlots())
 			if (slot->getData().name.rfind("cap_", 0) == 0)
 				keys.push_back(slotArea(picture, layer, slot.get()));
+	// The caps laid on the page hang on the root, which shares the pictures' space.
 	if (layer == _keyboardLayer)
-		for (engine::Sprite* cap : _keyImages)
-			if (cap)
+		for (engine::Node* child : _root->getChildren())
+			if (auto* cap = dynamic_cast<engine::Sprite*>(child))
 				keys.push_back(cap->getBoundingBox());
 	std::vector<engine::Label*> texts;
 	for (engine::Node* child : layer->getChildren())
