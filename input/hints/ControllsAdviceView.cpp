@@ -6,17 +6,27 @@
 #include "app/state/GameSettings.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/math/Color4B.h"
+#include "engine/math/Rect.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "input/ControllerKeyEvent.h"
 #include "input/ControllersManager.h"
 #include "input/hints/KeyLabelTable.h"
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SlotData.h"
+#include "platform/skeleton/Slot.h"
+#include "platform/skeleton/attachments/RegionAttachment.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "text/DialogResource.h"
 #include "text/DialogResourcesManager.h"
 #include "text/ResourceItemText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -30,6 +40,19 @@ const engine::Vec2 kBottomRight(1.0f, 0.0f);
 const engine::Vec2 kBottomLeft(0.0f, 0.0f);
 const engine::Vec2 kMiddleTop(0.5f, 1.0f);
 const engine::Vec2 kMiddleBottom(0.5f, 0.0f);
+// The card behind the pictures, so they read over whatever the level showed.
+const engine::Color4B kBackdrop(22, 32, 46, 225);
+const float kBackdropMargin = 30.0f;
+// Between two texts moved apart.
+const float kTextGap = 2.0f;
+// A text too long for its room shrinks in these steps, never below the smallest scale.
+const float kShrinkStep = 0.95f;
+const float kMinTextScale = 0.6f;
+// The inventory choices' text sits over the middle cluster as the action's does over Enter: a
+// little right of the up key's letter and clear of its cap.
+const engine::Vec2 kOverUpKey(12.0f, 33.0f);
+// The second action's text hangs under its cap as the attacks' texts do under theirs.
+const engine::Vec2 kUnderCap(0.0f, -6.0f);
 
 // The key-label id each letter shows.
 const std::vector<std::pair<const char*, int>>& letterIds()
@@ -113,6 +136,9 @@ bool ControllsAdviceView::init()
 	_root->setOpacity(0);
 	buildGamepadPicture();
 	buildKeyboardPicture();
+	fitTexts(_gamepadSkeleton, _gamepadLayer);
+	fitTexts(_keyboardSkeleton, _keyboardLayer);
+	addBackdrop();
 
 	_ready = true;
 	showPicture(GameSettings::getInstance()->getControllerType() == 0 ? PictureKeyboard : PictureGamepad);
@@ -181,13 +207,18 @@ void ControllsAdviceView::buildKeyboardPicture()
 			addTextLabel(_keyboardSkeleton, _keyboardLayer, "light", kMiddleTop);
 		for (const char* name : {"inventory", "action"})
 			addTextLabel(_keyboardSkeleton, _keyboardLayer, name, kMiddleBottom);
+		const engine::Vec2 upKey = spineBoneScaledWorldPosition(_keyboardSkeleton, _keyboardLayer, "k_up1");
+		addText(_keyboardLayer, "inventory_choice", "inventory_choice", upKey + kOverUpKey, kMiddleBottom);
+		const engine::Vec2 secondAction =
+			spineBoneScaledWorldPosition(_keyboardSkeleton, _keyboardLayer, "bone_action_2");
+		addText(_keyboardLayer, "action", "action_2", secondAction + kUnderCap, kMiddleTop);
 
 		for (const char* name : {"k_action_1", "k_inventory", "k_left1", "k_up1", "k_right1", "k_jump", "k_left",
 				 "k_up", "k_down", "k_right", "k_walk"})
 			addKeyLetter(name);
 
 		addKeyCap(kSmallKey, "bone_dash", "k_dash_small");
-		addKeyCap(kSmallKey, "bone_light", "k_light_small");
+		_lightCap = addKeyCap(kSmallKey, "bone_light", "k_light_small");
 		_keyImages[0] = addKeyCap(kSmallKey, "bone_attack_strong", "k_attack_strong_small");
 		_keyImages[1] = addKeyCap(kSmallKey, "bone_attack_weak", "k_attack_weak_small");
 		_keyImages[2] = addKeyCap(kBigKey, "bone_attack_weak", "k_attack_weak_big");
@@ -204,11 +235,17 @@ void ControllsAdviceView::buildKeyboardPicture()
 void ControllsAdviceView::addTextLabel(skeleton::SkeletonAnimation* skeleton, engine::Layer* layer,
 	const std::string& name, const engine::Vec2& anchor)
 {
-	DialogResource* dialog = _texts->getDialog(name);
+	addText(layer, name, name, spineBoneScaledWorldPosition(skeleton, layer, name), anchor);
+}
+
+void ControllsAdviceView::addText(engine::Layer* layer, const std::string& dialogName, const std::string& name,
+	const engine::Vec2& position, const engine::Vec2& anchor)
+{
+	DialogResource* dialog = _texts->getDialog(dialogName);
 	auto* text = dialog && dialog->getCount() > 0 ? dynamic_cast<ResourceItemText*>(dialog->getItem(0)) : nullptr;
 	if (!text)
 	{
-		ContentMiss::report("ControllsAdviceView", ContentMiss::kDialog, name);
+		ContentMiss::report("ControllsAdviceView", ContentMiss::kDialog, dialogName);
 		return;
 	}
 	engine::Label* label = engine::Label::createWithTTF(text->getText(), GameSettings::getInstance()->getLanguageFont(),
@@ -217,8 +254,138 @@ void ControllsAdviceView::addTextLabel(skeleton::SkeletonAnimation* skeleton, en
 		return;
 	label->setName(name);
 	label->setAnchorPoint(anchor);
-	label->setPosition(spineBoneScaledWorldPosition(skeleton, layer, name));
+	label->setPosition(position);
 	layer->addChild(label);
+}
+
+void ControllsAdviceView::fitTexts(skeleton::SkeletonAnimation* picture, engine::Layer* layer)
+{
+	if (!picture || !layer)
+		return;
+	// What a text must not cover: the key caps, drawn by the picture or laid on the page, and
+	// their letters.
+	std::vector<engine::Rect> keys;
+	if (const skeleton::Skeleton* drawn = picture->getSkeleton())
+		for (const auto& slot : drawn->getSlots())
+			if (slot->getData().name.rfind("cap_", 0) == 0)
+				keys.push_back(slotArea(picture, layer, slot.get()));
+	// The caps laid on the page hang on the root, which shares the pictures' space.
+	if (layer == _keyboardLayer)
+		for (engine::Node* child : _root->getChildren())
+			if (auto* cap = dynamic_cast<engine::Sprite*>(child))
+				keys.push_back(cap->getBoundingBox());
+	std::vector<engine::Label*> texts;
+	for (engine::Node* child : layer->getChildren())
+		if (auto* label = dynamic_cast<engine::Label*>(child))
+		{
+			if (label->getName().rfind("k_", 0) == 0)
+				keys.push_back(label->getBoundingBox());
+			else
+				texts.push_back(label);
+		}
+	auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+		return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.origin.x, b.origin.x) > 0.0f &&
+			std::min(a.getMaxY(), b.getMaxY()) - std::max(a.origin.y, b.origin.y) > 0.0f;
+	};
+	auto shrink = [](engine::Label* label) {
+		if (label->getScale() <= kMinTextScale)
+			return false;
+		label->setScale(std::max(kMinTextScale, label->getScale() * kShrinkStep));
+		return true;
+	};
+	// A longer word than the picture left room for shrinks until it clears the keys.
+	for (engine::Label* text : texts)
+		for (const engine::Rect& key : keys)
+			while (overlaps(text->getBoundingBox(), key) && shrink(text))
+			{
+			}
+	// Texts of keys close together: side by side they shrink, one over the other they move
+	// apart, each half the way, so they stay by their keys.
+	for (int pass = 0; pass < 40; ++pass)
+	{
+		bool moved = false;
+		for (size_t i = 0; i < texts.size(); ++i)
+			for (size_t j = i + 1; j < texts.size(); ++j)
+			{
+				const engine::Rect a = texts[i]->getBoundingBox();
+				const engine::Rect b = texts[j]->getBoundingBox();
+				if (!overlaps(a, b))
+					continue;
+				moved = true;
+				if (std::abs(a.getMidY() - b.getMidY()) < 0.5f * std::min(a.size.height, b.size.height))
+				{
+					const bool shrunk = shrink(texts[i]);
+					if (!shrink(texts[j]) && !shrunk)
+						moved = false;
+					continue;
+				}
+				const float depth = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.origin.y, b.origin.y);
+				const float half = 0.5f * (depth + kTextGap);
+				engine::Label* upper = a.getMidY() >= b.getMidY() ? texts[i] : texts[j];
+				engine::Label* lower = upper == texts[i] ? texts[j] : texts[i];
+				upper->setPositionY(upper->getPositionY() + half);
+				lower->setPositionY(lower->getPositionY() - half);
+			}
+		if (!moved)
+			break;
+	}
+}
+
+engine::Rect ControllsAdviceView::slotArea(skeleton::SkeletonAnimation* picture, engine::Layer* layer,
+	const skeleton::Slot* slot)
+{
+	auto* region = dynamic_cast<const skeleton::RegionAttachment*>(slot->getAttachment());
+	if (!region)
+		return engine::Rect();
+	float x = 0.0f;
+	float y = 0.0f;
+	slot->getBone().localToWorld(0.0f, 0.0f, x, y);
+	const float w = region->getWidth() * region->getScaleX() * 0.5f;
+	const float h = region->getHeight() * region->getScaleY() * 0.5f;
+	float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+	bool first = true;
+	for (const engine::Vec2& corner : {engine::Vec2(x - w, y - h), engine::Vec2(x + w, y + h), engine::Vec2(x - w, y + h),
+			 engine::Vec2(x + w, y - h)})
+	{
+		const engine::Vec2 point = layer->convertToNodeSpace(picture->convertToWorldSpace(corner));
+		left = first ? point.x : std::min(left, point.x);
+		right = first ? point.x : std::max(right, point.x);
+		bottom = first ? point.y : std::min(bottom, point.y);
+		top = first ? point.y : std::max(top, point.y);
+		first = false;
+	}
+	return engine::Rect(left, bottom, right - left, top - bottom);
+}
+
+void ControllsAdviceView::addBackdrop()
+{
+	// Every picture, text and cap of either device, with a margin round them.
+	engine::Rect bounds;
+	bool first = true;
+	auto take = [&bounds, &first](engine::Node* node) {
+		const engine::Rect box = node->getBoundingBox();
+		if (box.size.width <= 0.0f && box.size.height <= 0.0f)
+			return;
+		bounds = first ? box : bounds.unionWithRect(box);
+		first = false;
+	};
+	for (engine::Layer* layer : {_gamepadLayer, _keyboardLayer})
+		for (engine::Node* child : layer->getChildren())
+			take(child);
+	for (engine::Sprite* cap : _keyImages)
+		if (cap)
+			take(cap);
+	if (_lightCap)
+		take(_lightCap);
+	if (first)
+		return;
+	_backdrop = engine::LayerColor::create(kBackdrop, bounds.size.width + 2.0f * kBackdropMargin,
+		bounds.size.height + 2.0f * kBackdropMargin);
+	if (!_backdrop)
+		return;
+	_backdrop->setName("backdrop");
+	_backdrop->setPosition(bounds.origin.x - kBackdropMargin, bounds.origin.y - kBackdropMargin);
+	_root->addChild(_backdrop, -1);
 }
 
 engine::Label* ControllsAdviceView::addKeyLetter(const std::string& name)
@@ -271,21 +438,26 @@ void ControllsAdviceView::refreshKeyHints()
 	if (scheme == 0 || scheme == 1)
 	{
 		// Scheme 1 puts the attacks on small keys and the second action on a big one; scheme 0
-		// the other way round.
+		// the other way round. Attack caps only where the chapter's page names the attacks, so
+		// no cap goes without its text.
 		const bool arrows = scheme == 1;
-		setShown(_keyImages[0], arrows);
-		setShown(_keyImages[1], arrows);
-		setShown(_keyImages[2], !arrows);
-		setShown(_keyImages[3], !arrows);
+		const bool attacks = _kind == 1 || _kind == 2;
+		setShown(_keyImages[0], arrows && attacks);
+		setShown(_keyImages[1], arrows && attacks);
+		setShown(_keyImages[2], !arrows && attacks);
+		setShown(_keyImages[3], !arrows && attacks);
 		setShown(_keyImages[4], arrows);
 		setShown(_keyImages[5], !arrows);
-		setShown(_keyLetters[0], arrows);
-		setShown(_keyLetters[1], arrows);
-		setShown(_keyLetters[2], !arrows);
-		setShown(_keyLetters[3], !arrows);
+		setShown(_keyLetters[0], arrows && attacks);
+		setShown(_keyLetters[1], arrows && attacks);
+		setShown(_keyLetters[2], !arrows && attacks);
+		setShown(_keyLetters[3], !arrows && attacks);
 		setShown(_keyLetters[4], !arrows);
 		setShown(_keyLetters[5], arrows);
 	}
+	// The light is the last chapter's: earlier pages show neither its cap nor its letter.
+	setShown(_lightCap, _kind == 2);
+	setShown(_keyboardLayer->getChildByName("k_light_small"), _kind == 2);
 	_root->runAction(engine::FadeIn::create(fadeInTime));
 	_ready = true;
 }

@@ -8,13 +8,16 @@ namespace engine
 {
 class Label;
 class Layer;
+class LayerColor;
 class Node;
+class Rect;
 class Sprite;
 class Vec2;
 }
 namespace skeleton
 {
 class SkeletonAnimation;
+class Slot;
 }
 
 class ControllerKeyEvent;
@@ -46,6 +49,7 @@ public:
 
 	engine::Layer* getRoot() const { return _root; }
 	engine::Layer* getKeyboardLayer() const { return _keyboardLayer; }
+	engine::LayerColor* getBackdrop() const { return _backdrop; }
 	engine::Layer* getGamepadLayer() const { return _gamepadLayer; }
 	/// 0 keyboard, 1 game pad, 2 none yet.
 	int getShownPicture() const { return _shownPicture; }
@@ -69,6 +73,14 @@ private:
 	skeleton::SkeletonAnimation* makeSkeleton(const std::string& folder, engine::Layer* layer);
 	void addTextLabel(skeleton::SkeletonAnimation* skeleton, engine::Layer* layer, const std::string& name,
 		const engine::Vec2& anchor);
+	void addText(engine::Layer* layer, const std::string& dialogName, const std::string& name,
+		const engine::Vec2& position, const engine::Vec2& anchor);
+	/// Shrinks a picture's texts off its keys and moves or shrinks texts that meet apart.
+	void fitTexts(skeleton::SkeletonAnimation* picture, engine::Layer* layer);
+	/// A slot's region in the layer's space.
+	static engine::Rect slotArea(skeleton::SkeletonAnimation* picture, engine::Layer* layer, const skeleton::Slot* slot);
+	/// A card under both pictures, sized to what they show.
+	void addBackdrop();
 	engine::Label* addKeyLetter(const std::string& name);
 	engine::Sprite* addKeyCap(const std::string& texture, const std::string& bone, const std::string& letter);
 	void updateKeyLetters();
@@ -80,6 +92,8 @@ private:
 	engine::Layer* _root = nullptr;
 	engine::Layer* _gamepadLayer = nullptr;
 	engine::Layer* _keyboardLayer = nullptr;
+	engine::LayerColor* _backdrop = nullptr;
+	engine::Sprite* _lightCap = nullptr;
 	int _keyCallbackId = -1;
 	bool _ready = false;
 	DialogResourcesManager* _texts = nullptr;

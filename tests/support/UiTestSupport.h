@@ -1,7 +1,17 @@
 #pragma once
 
 #include "app/services/Logger.h"
+#include "content/WorldContent.h"
+#include "content/WorldLoader.h"
 #include "engine/files/FileUtils.h"
+#include "level/scenes/LevelSceneBuilder.h"
+#include "level/scenes/LevelSceneInfo.h"
+#include "level/scenes/LevelsInfo.h"
+#include "level/world/BaseLevelWorld.h"
+#include "support/FrameStepper.h"
+#include "ui/menu/GameMenuGameScene.h"
+#include "ui/menu/GameMenuLogic.h"
+#include "ui/menu/GameMenuWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -42,4 +52,24 @@ std::vector<std::string> loggedWhile(F&& f)
 	for (size_t end; (end = text.find("-->", start)) != std::string::npos; start = end + 3)
 		messages.push_back(text.substr(start, end - start));
 	return messages;
+}
+
+/// The menu planet from its own scene and dialogs, built as the loading scene builds it and run
+/// on the stepper; the caller lets it settle. Null when the scene cannot be loaded.
+inline GameMenuLogic* buildMenuLevel(FrameStepper& stepper, const std::string& dialogs = "acts.xml")
+{
+	WorldLoader loader(dialogs, "level_data/acts.json");
+	if (!loader.load(0))
+		return nullptr;
+	auto* content = dynamic_cast<WorldContent*>(loader.getContent());
+	if (!content)
+		return nullptr;
+	content->loadResources();
+	LevelSceneBuilder<GameMenuGameScene, GameMenuWorld, GameMenuLogic> builder;
+	auto* scene = dynamic_cast<GameMenuGameScene*>(
+		builder.build(content, LevelsInfo::getInstance()->getMenuLevel()->getLevelInfo()));
+	if (!scene || !scene->getWorld())
+		return nullptr;
+	stepper.runScene(scene);
+	return dynamic_cast<GameMenuLogic*>(scene->getWorld()->getLevelLogic());
 }

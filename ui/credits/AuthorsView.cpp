@@ -128,6 +128,10 @@ void AuthorsView::buildPageNode(AuthorsPageResource* page)
 		shown.emplace_back(item, node);
 	}
 	_pageNode->setContentSize(engine::Size(width, height));
+	// A line wider than the reading area shrinks the whole page with it.
+	const float room = getContentSize().width;
+	if (room > 0.0f && width > room)
+		_pageNode->setScale(room / width);
 	float offset = 0.0f;
 	for (auto& entry : shown)
 	{
@@ -145,10 +149,16 @@ void AuthorsView::buildPageNode(AuthorsPageResource* page)
 	addChild(_pageNode);
 }
 
+void AuthorsView::setReadingArea(const engine::Rect& area)
+{
+	setPosition(area.origin);
+	setContentSize(area.size);
+}
+
 void AuthorsView::runViewPage(AuthorsPageResource* page)
 {
 	const engine::Size view = getContentSize();
-	const engine::Size size = _pageNode->getContentSize();
+	const engine::Size size = _pageNode->getBoundingBox().size;
 	_pageNode->setPosition(engine::Vec2((view.width - size.width) / 2.0f, (view.height - size.height) / 2.0f));
 	_pageNode->runAction(engine::Sequence::create({engine::FadeIn::create(page->fadeIn), engine::DelayTime::create(page->delay),
 		engine::FadeOut::create(page->fadeOut), engine::CallFunc::create([this]() { onPageEnd(); })}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/nodes/Node.h"
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
 	engine::Node* getPageNode() const { return _pageNode; }
 	bool isSkipEnabled() const { return _skipEnabled; }
 	void setFileName(const std::string& name) { _fileName = name; }
+	/// Keeps the pages to a part of the parent (in its space): each page is centred across it and
+	/// shrunk to its width. Scrolling pages still run the area's full height.
+	void setReadingArea(const engine::Rect& area);
 
 private:
 	explicit AuthorsView(bool handlesKeys) : _handlesKeys(handlesKeys) {}

@@ -4,6 +4,7 @@
 #include "app/services/Logger.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Layer.h"
+#include "platform/skeleton/Bone.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/Slot.h"
 #include "platform/skeleton/attachments/RegionAttachment.h"
@@ -45,7 +46,13 @@ bool BaseSpineAnimationMenu::fitLayerToSlot(skeleton::SkeletonAnimation* skeleto
 		return false;
 	}
 	const auto* region = static_cast<const skeleton::RegionAttachment*>(attachment);
-	const engine::Vec2 world = skeletonNode->convertToWorldSpace(spineSlotAttachmentOffset(slot));
+	// The corner is in the slot bone's space: a board whose panel hangs off-centre on its own bone
+	// would otherwise put the entries beside it.
+	const engine::Vec2 corner = spineSlotAttachmentOffset(slot);
+	float x = 0.0f;
+	float y = 0.0f;
+	slot->getBone().localToWorld(corner.x, corner.y, x, y);
+	const engine::Vec2 world = skeletonNode->convertToWorldSpace(engine::Vec2(x, y));
 	layer->setPosition(parent ? parent->convertToNodeSpace(world) : world);
 	layer->setContentSize(engine::Size(region->getWidth() * region->getScaleX(), region->getHeight() * region->getScaleY()));
 	return true;

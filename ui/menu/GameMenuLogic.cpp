@@ -10,6 +10,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/math/Color4B.h"
+#include "engine/math/Rect.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
@@ -55,6 +56,7 @@ const float kCaptionX = 100.0f;
 const float kCaptionTop = 300.0f;
 const float kCaptionGap = 17.0f;
 const float kDeveloperFontSize = 24.0f;
+const float kAuthorsMargin = 0.03f;
 
 const char* const kChapterPoints[] = {"Chapter1CameraPoint", "Chapter2CameraPoint", "Chapter3CameraPoint",
 	"Chapter4CameraPoint"};
@@ -557,12 +559,42 @@ void GameMenuLogic::openAuthors()
 	if (!_authorsView)
 		return;
 	_menuState = MenuState::Authors;
+	placeAuthors();
 	deactivate(_mainMenu);
 	if (_mainLayer)
 		_mainLayer->runAction(engine::FadeTo::create(0.5f, 0));
 	if (_logoNode)
 		_logoNode->runAction(engine::FadeTo::create(0.5f, 0));
 	_authorsView->start();
+}
+
+void GameMenuLogic::placeAuthors()
+{
+	// White lines over the white and red tower do not read: the credits take the side of the
+	// screen the lighthouse leaves free (the menu's list has faded out of it by then).
+	engine::Node* hud = hudLayer();
+	auto* lighthouse = dynamic_cast<DefaultWorldObject*>(_lighthouse);
+	engine::Node* tower = lighthouse ? lighthouse->getMainNode() : nullptr;
+	if (!hud || !tower || !tower->getParent())
+		return;
+	const engine::Size screen = hud->getContentSize();
+	const engine::Rect box = tower->getBoundingBox();
+	float left = screen.width;
+	float right = 0.0f;
+	for (const engine::Vec2& corner : {box.origin, engine::Vec2(box.getMaxX(), box.origin.y),
+			 engine::Vec2(box.origin.x, box.getMaxY()), engine::Vec2(box.getMaxX(), box.getMaxY())})
+	{
+		const engine::Vec2 point = hud->convertToNodeSpace(tower->getParent()->convertToWorldSpace(corner));
+		left = std::min(left, point.x);
+		right = std::max(right, point.x);
+	}
+	const float margin = screen.width * kAuthorsMargin;
+	const float leftRoom = left - 2.0f * margin;
+	const float rightRoom = screen.width - right - 2.0f * margin;
+	if (leftRoom >= rightRoom && leftRoom > 0.0f)
+		_authorsView->setReadingArea(engine::Rect(margin, 0.0f, leftRoom, screen.height));
+	else if (rightRoom > 0.0f)
+		_authorsView->setReadingArea(engine::Rect(right + margin, 0.0f, rightRoom, screen.height));
 }
 
 void GameMenuLogic::openStatistics()

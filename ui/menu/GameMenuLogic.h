@@ -84,6 +84,8 @@ public:
 	void openChapterSelect();
 	void openOptions();
 	void openAuthors();
+	/// Keeps the credits beside the lighthouse rather than over it.
+	void placeAuthors();
 	void openStatistics();
 	void confirmExit();
 	void openDeveloperMenu();

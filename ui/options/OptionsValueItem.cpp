@@ -174,6 +174,11 @@ void OptionsValueItem::layout()
 		_valueLabel->setPosition(_leftArrow->getPosition().x + 0.5f * arrowWidth, y);
 	const float valueX = _leftArrow->getPosition().x + 0.5f * arrowWidth;
 	_rightArrow->setPosition(valueX + valueWidth + 0.5f * arrowWidth, y);
+	// A long caption (or a long value) in some language shrinks the caption rather than
+	// letting it run under the left arrow.
+	const float room = _leftArrow->getPosition().x - arrowWidth;
+	const float captionWidth = _captionLabel->getContentSize().width;
+	_captionLabel->setScale(captionWidth > room && captionWidth > 0.0f ? std::max(0.0f, room) / captionWidth : 1.0f);
 	updateArrows();
 }
 

@@ -32,6 +32,9 @@ public:
 	engine::Label* getTextLabel() const { return _textLabel; }
 
 private:
+	/// Wraps and, when still needed, shrinks the quote so it stays inside the medallion.
+	void fitText();
+
 	engine::Size _size;
 	float _titleFontSize;
 	float _textFontSize;

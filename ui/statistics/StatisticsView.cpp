@@ -8,12 +8,32 @@
 #include "ui/statistics/StatisticsRow.h"
 #include "text/CommonTextContent.h"
 
+#include <algorithm>
+
 namespace
 {
 const char* const kTitleKeys[] = {"SPIKES_DEATH_COUNT", "EXPLOSION_DEATH_COUNT", "MONSTERS_DEATH_COUNT",
 	"TRAP_DEATH_COUNT", "TOTAL_DEATH_COUNT", "BLOOD_DROPS_COUNT"};
 const float kInset = 25.0f;
-const float kLineSpacing = 1.3f;
+// The board's rules, from its top edge: each row sits on its own, clear of it.
+const float kFirstRule = 58.0f;
+const float kRulePitch = 41.0f;
+const float kAboveRule = 5.0f;
+// Between a title and its count.
+const float kGap = 16.0f;
+
+// Scales a label so that it is at most width wide and height tall.
+void fitLabel(engine::Label* label, float width, float height)
+{
+	label->setScale(1.0f);
+	const engine::Size size = label->getContentSize();
+	float scale = 1.0f;
+	if (size.width > width && size.width > 0.0f)
+		scale = width / size.width;
+	if (size.height > height && size.height > 0.0f)
+		scale = std::min(scale, height / size.height);
+	label->setScale(scale);
+}
 } // namespace
 
 StatisticsView* StatisticsView::create(engine::Node* parent)
@@ -64,20 +84,32 @@ bool StatisticsView::init()
 
 void StatisticsView::addRow(std::unique_ptr<StatisticsRow> row)
 {
-	const float n = static_cast<float>(_rows.size());
 	row->createLabels(_panel);
-	const engine::Size panel = _panel->getBoundingBox().size;
-	if (engine::Label* title = row->getTitleLabel())
-	{
-		const float h = title->getBoundingBox().size.height;
-		title->setPosition(engine::Vec2(kInset, panel.height - n * h * kLineSpacing - kInset));
-	}
-	if (engine::Label* value = row->getValueLabel())
-	{
-		const engine::Size box = value->getBoundingBox().size;
-		value->setPosition(engine::Vec2(panel.width - box.width - kInset, panel.height - n * box.height * kLineSpacing - kInset));
-	}
 	_rows.push_back(std::move(row));
+	placeRow(_rows.size() - 1);
+}
+
+void StatisticsView::placeRow(size_t index)
+{
+	// Rows stand on the board's rules rather than a step of their own height, so the rules
+	// never run through the text whatever the language's font.
+	const StatisticsRow& row = *_rows[index];
+	const engine::Size panel = _panel->getContentSize();
+	const float rule = panel.height - kFirstRule - static_cast<float>(index) * kRulePitch;
+	const float lineHeight = kRulePitch - 2.0f * kAboveRule;
+	float valueWidth = 0.0f;
+	if (engine::Label* value = row.getValueLabel())
+	{
+		fitLabel(value, (panel.width - 2.0f * kInset) * 0.25f, lineHeight);
+		const engine::Size box = value->getBoundingBox().size;
+		valueWidth = box.width;
+		value->setPosition(engine::Vec2(panel.width - box.width - kInset, rule + kAboveRule + box.height));
+	}
+	if (engine::Label* title = row.getTitleLabel())
+	{
+		fitLabel(title, panel.width - 2.0f * kInset - valueWidth - kGap, lineHeight);
+		title->setPosition(engine::Vec2(kInset, rule + kAboveRule + title->getBoundingBox().size.height));
+	}
 }
 
 bool StatisticsView::onKeyEvent(ControllerKeyEvent* event)
@@ -97,4 +129,7 @@ void StatisticsView::refreshTexts()
 		row->refreshTitle();
 		row->refreshValue();
 	}
+	// A new language brings other widths.
+	for (size_t i = 0; i < _rows.size(); ++i)
+		placeRow(i);
 }

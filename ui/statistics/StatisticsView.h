@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ private:
 	StatisticsView() = default;
 	bool init();
 	void addRow(std::unique_ptr<StatisticsRow> row);
+	/// Puts a row's labels on its rule, shrunk to the room between the board's edges.
+	void placeRow(size_t index);
 
 	engine::Sprite* _panel = nullptr;
 	std::vector<std::unique_ptr<StatisticsRow>> _rows;

@@ -78,24 +78,12 @@ protected:
 		LevelsInfo::destroyInstance();
 	}
 
-	/// The menu planet from its own scene and dialogs, as the loading scene builds it.
+	/// The menu planet, settled for a second of the menu clock.
 	GameMenuLogic* buildMenu(const std::string& dialogs = "acts.xml")
 	{
-		WorldLoader loader(dialogs, "level_data/acts.json");
-		if (!loader.load(0))
-			return nullptr;
-		WorldContent* content = dynamic_cast<WorldContent*>(loader.getContent());
-		if (!content)
-			return nullptr;
-		content->loadResources();
-		LevelSceneBuilder<GameMenuGameScene, GameMenuWorld, GameMenuLogic> builder;
-		auto* scene = dynamic_cast<GameMenuGameScene*>(
-			builder.build(content, LevelsInfo::getInstance()->getMenuLevel()->getLevelInfo()));
-		if (!scene || !scene->getWorld())
-			return nullptr;
-		stepper.runScene(scene);
+		GameMenuLogic* logic = buildMenuLevel(stepper, dialogs);
 		advance(1.0);
-		return dynamic_cast<GameMenuLogic*>(scene->getWorld()->getLevelLogic());
+		return logic;
 	}
 
 	/// One accepted key: the menu clock moves past the gate first.

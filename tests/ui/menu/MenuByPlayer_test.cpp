@@ -16,6 +16,7 @@
 #include "objects/setpieces/Lighthouse.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "support/FrameStepper.h"
+#include "support/UiTestSupport.h"
 #include "ui/credits/AuthorsView.h"
 #include "ui/menu/GameMenuGameScene.h"
 #include "ui/menu/GameMenuLogic.h"
@@ -85,21 +86,10 @@ protected:
 
 	GameMenuLogic* buildMenu()
 	{
-		WorldLoader loader("acts.xml", "level_data/acts.json");
-		if (!loader.load(0))
-			return nullptr;
-		auto* content = dynamic_cast<WorldContent*>(loader.getContent());
-		if (!content)
-			return nullptr;
-		content->loadResources();
-		LevelSceneBuilder<GameMenuGameScene, GameMenuWorld, GameMenuLogic> builder;
-		auto* scene = dynamic_cast<GameMenuGameScene*>(
-			builder.build(content, LevelsInfo::getInstance()->getMenuLevel()->getLevelInfo()));
-		if (!scene || !scene->getWorld())
-			return nullptr;
-		stepper.runScene(scene);
-		wait(1.0f);
-		return dynamic_cast<GameMenuLogic*>(scene->getWorld()->getLevelLogic());
+		GameMenuLogic* logic = buildMenuLevel(stepper);
+		if (logic)
+			wait(1.0f);
+		return logic;
 	}
 
 	/// Frames as the game runs them: the frame's events pumped, then the frame.

@@ -217,7 +217,7 @@ TEST_F(MenuPanelsTest, CreditsWithoutPagesFinishAtOnceAndEscapeSkipsAfterTheStar
 	EXPECT_EQ(skipped, 1);
 }
 
-TEST_F(MenuPanelsTest, StatisticsRowsStepDownFromTheTopCorners)
+TEST_F(MenuPanelsTest, StatisticsRowsStandOnTheBoardsRules)
 {
 	GameStatistics::getInstance()->reset();
 	GameStatistics::getInstance()->addBloodDrop();
@@ -229,9 +229,11 @@ TEST_F(MenuPanelsTest, StatisticsRowsStepDownFromTheTopCorners)
 	const engine::Size panel = view->getPanel()->getBoundingBox().size;
 	engine::Label* first = view->getRows()[0]->getTitleLabel();
 	engine::Label* second = view->getRows()[1]->getTitleLabel();
+	// The board's rules lie 58 points below its top and 41 apart; each row's top-left anchored
+	// labels end 5 points above their rule.
 	EXPECT_FLOAT_EQ(first->getPositionX(), 25.0f);
-	EXPECT_FLOAT_EQ(first->getPositionY(), panel.height - 25.0f);
-	EXPECT_FLOAT_EQ(second->getPositionY(), panel.height - second->getBoundingBox().size.height * 1.3f - 25.0f);
+	EXPECT_FLOAT_EQ(first->getPositionY(), panel.height - 58.0f + 5.0f + first->getBoundingBox().size.height);
+	EXPECT_FLOAT_EQ(second->getPositionY(), panel.height - 58.0f - 41.0f + 5.0f + second->getBoundingBox().size.height);
 	engine::Label* value = view->getRows()[0]->getValueLabel();
 	EXPECT_FLOAT_EQ(value->getPositionX(), panel.width - value->getBoundingBox().size.width - 25.0f);
 
