@@ -105,14 +105,14 @@ using namespace level21playthrough;
 
 // The recorded keys walk the hero onto the meeting zone; the Other comes up, threatens him, takes
 // the knife and threatens again, and the fight starts saved with the first music. Each further
-// recording counts its frames from the end of the one before. The hero first walks into the
-// Other's swing and dies: the fight starts again from its checkpoint. He then fights through the
-// first phase, steps back from the swings and strikes when the Other rests or reels; back from the
-// phase change, the Other throws a bomb: the hero walks under it as it rises, so that it drops, and
-// jumps into its blast, which kills him. From the checkpoint once more, he fights all three phases
-// (the music follows), meets a dark wave and the second phase's bomb with his light, which puts the
-// bomb out, and strikes the fallen Other, which runs the finale: the achievement, the third vision
-// and, once it is skipped, the next level.
+// recording counts its frames from the end of the one before, and waits for what the Other shows
+// where his draws decide what comes. The hero first walks into the Other's swing and dies: the
+// fight starts again from its checkpoint. He then fights through two phases, keeping out of reach
+// and striking when the Other rests or reels; back from the second phase change, the Other throws
+// a bomb, and the hero jumps into its blast as it drops, which kills him. From the checkpoint once
+// more, he fights all three phases (the music follows), meets the third phase's bomb with his
+// light, which puts it out, and strikes the fallen Other, which runs the finale: the achievement,
+// the third vision and, once it is skipped, the next level.
 // When the scene or the fight changes, re-record the recordings (QM_TRACE_PLAYTHROUGH prints the
 // fight).
 TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKeys)
