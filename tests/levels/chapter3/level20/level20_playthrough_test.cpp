@@ -105,9 +105,9 @@ protected:
 using level20playthrough::Level20PlayThrough;
 
 // The recorded keys walk the hero into the arena and fight its three waves there with the shovel,
-// and he takes the key it lays out. The battery powers the garland, which shows a code; the
-// buttons dial it on the panels and the number lever pays out the coin; the screwdriver mends the
-// number guy on the way. The coin sets the boat swinging, and from the top of its swing he jumps
+// and he takes the key it lays out. The battery powers the garland, which shows one of three codes;
+// the buttons dial each in turn on the panels and the number lever pays out the coin for the shown
+// one; the screwdriver mends the number guy on the way. The coin sets the boat swinging, and from the top of its swing he jumps
 // up the sea cliff. The key frees the light core from the valves; the core turns the ferris wheel
 // a while and then powers the house, whose piles, mended with the wrench, lift it off the way at
 // the lever. The armour monster, roused as the hero comes near, smashes about and rings the spider
