@@ -67,7 +67,8 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	auto* human = dynamic_cast<BaseWorldObject*>(logic->getWorld()->getWorldContent()->findObjectByName("Princess"));
 	std::printf("   princess %.1f", human ? level25PolarOf(human->getMainBody()) : 0.0f);
 	for (Unborn* unborn : logic->getUnborns())
-		std::printf(" | unborn %.1f st %d", level25PolarOf(unborn->getMainBody()), unborn->getStateId());
+		std::printf(" | unborn %.1f st %d %.1fm", level25PolarOf(unborn->getMainBody()), unborn->getStateId(),
+		            (unborn->getMainBody()->GetPosition() - player->getMainBody()->GetPosition()).Length());
 	BossPrincessHandler* handler = logic->getBossPrincessHandler();
 	std::printf(" | handler %d/%d", handler->getState(), handler->getPhase());
 	// QM_LEVEL25_COMETS adds where her comets are.
