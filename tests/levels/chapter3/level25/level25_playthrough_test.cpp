@@ -118,6 +118,9 @@ protected:
 	                   const std::function<void(const char*)>& watch)
 	{
 		const bool trace = std::getenv("QM_LEVEL25_TRACE") != nullptr;
+		// QM_LEVEL25_TRACE=<n>: every n frames (15 unless a number is given).
+		const int every = trace ? std::atoi(std::getenv("QM_LEVEL25_TRACE")) : 0;
+		const int traceEvery = every > 1 ? every : 15;
 		Player* player = logic->getPlayer();
 		for (const Level25Stretch& stretch : stretches)
 		{
@@ -127,7 +130,7 @@ protected:
 				                         _deaths += player->isDead() && !_wasDead ? 1 : 0;
 				                         _wasDead = player->isDead();
 				                         watch(stretch.recording);
-				                         if (trace && frame % 15 == 0)
+				                         if (trace && frame % traceEvery == 0)
 					                         level25TraceBattle(logic, stretch.recording, frame);
 				                         ++frame;
 				                         return stretch.done();
@@ -345,9 +348,8 @@ TEST_F(Level25PlayThrough, HerTouchBurnsTheHeroInHerPrincessPhase)
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 }
 
-// The same phase played by the keys of the battle that began after a death: the unborns come up
-// elsewhere this time, and as the hero turns from the second of the first pair to face the
-// princess, its fists strike him in the back.
+// Her first princess phase from a battle begun without a death: up from the blow's fall the hero
+// stays facing the princess, and the unborn coming up behind him strikes his turned back.
 TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 {
 	Level25Logic* logic = playToTheBattle();
@@ -356,7 +358,7 @@ TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 	ASSERT_TRUE(playStretches(logic,
 	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
 	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
-	                           {"level25_human_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                           {"level25_back_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
 	                          [](const char*) {}));
 	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
 	expectHurt({"Unborn"});
