@@ -270,8 +270,9 @@ TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f) << "the same keys take her first life again";
 }
 
-// In her first princess phase a wave of comets comes down around the hero; he steps under one as
-// it falls and it strikes him down: the battle starts again from its checkpoint.
+// In her first princess phase a wave of comets comes down around the hero as she calls her second
+// pair of unborns; he stays where he stood when she called them and the comet falling there strikes
+// him down: the battle starts again from its checkpoint.
 TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 {
 	Level25Logic* logic = playToTheBattle();
