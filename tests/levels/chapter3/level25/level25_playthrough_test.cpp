@@ -271,8 +271,8 @@ TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
 }
 
 // In her first princess phase a wave of comets comes down around the hero as she calls her second
-// pair of unborns; he stays where he stood when she called them and the comet falling there strikes
-// him down: the battle starts again from its checkpoint.
+// pair of unborns; he runs out from under the one falling where he stood, under the next, and it
+// strikes him down: the battle starts again from its checkpoint.
 TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 {
 	Level25Logic* logic = playToTheBattle();
