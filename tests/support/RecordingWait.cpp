@@ -37,10 +37,11 @@ bool RecordingWait::holds(BaseLevelLogic* level, const InputRecording::Wait& wai
 	Player* hero = level->getPlayer();
 	if (!hero || objects.empty())
 		return false;
+	// Only bodies in play: a creature's disabled parts stay wherever they were last used.
 	float nearest = std::numeric_limits<float>::max();
 	for (WorldObject* object : objects)
 		for (const WorldObject::BodyInfo& body : object->getBodies())
-			if (body.first)
+			if (body.first && body.first->IsEnabled())
 				nearest = std::min(nearest, (body.first->GetPosition() - hero->getPosition()).Length());
 	return wait.sight == "near" ? nearest <= wait.metres : nearest > wait.metres;
 }

@@ -67,7 +67,8 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	auto* human = dynamic_cast<BaseWorldObject*>(logic->getWorld()->getWorldContent()->findObjectByName("Princess"));
 	std::printf("   princess %.1f", human ? level25PolarOf(human->getMainBody()) : 0.0f);
 	for (Unborn* unborn : logic->getUnborns())
-		std::printf(" | unborn %.1f st %d", level25PolarOf(unborn->getMainBody()), unborn->getStateId());
+		std::printf(" | unborn %.1f st %d %.1fm", level25PolarOf(unborn->getMainBody()), unborn->getStateId(),
+		            (unborn->getMainBody()->GetPosition() - player->getMainBody()->GetPosition()).Length());
 	BossPrincessHandler* handler = logic->getBossPrincessHandler();
 	std::printf(" | handler %d/%d", handler->getState(), handler->getPhase());
 	// QM_LEVEL25_COMETS adds where her comets are.
@@ -117,6 +118,9 @@ protected:
 	                   const std::function<void(const char*)>& watch)
 	{
 		const bool trace = std::getenv("QM_LEVEL25_TRACE") != nullptr;
+		// QM_LEVEL25_TRACE=<n>: every n frames (15 unless a number is given).
+		const int every = trace ? std::atoi(std::getenv("QM_LEVEL25_TRACE")) : 0;
+		const int traceEvery = every > 1 ? every : 15;
 		Player* player = logic->getPlayer();
 		for (const Level25Stretch& stretch : stretches)
 		{
@@ -126,7 +130,7 @@ protected:
 				                         _deaths += player->isDead() && !_wasDead ? 1 : 0;
 				                         _wasDead = player->isDead();
 				                         watch(stretch.recording);
-				                         if (trace && frame % 15 == 0)
+				                         if (trace && frame % traceEvery == 0)
 					                         level25TraceBattle(logic, stretch.recording, frame);
 				                         ++frame;
 				                         return stretch.done();
@@ -266,8 +270,9 @@ TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f) << "the same keys take her first life again";
 }
 
-// In her first princess phase a wave of comets comes down around the hero; he steps under one as
-// it falls and it strikes him down: the battle starts again from its checkpoint.
+// In her first princess phase a wave of comets comes down around the hero as she calls her second
+// pair of unborns; he runs out from under the one falling where he stood, under the next, and it
+// strikes him down: the battle starts again from its checkpoint.
 TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 {
 	Level25Logic* logic = playToTheBattle();
@@ -344,9 +349,8 @@ TEST_F(Level25PlayThrough, HerTouchBurnsTheHeroInHerPrincessPhase)
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 }
 
-// The same phase played by the keys of the battle that began after a death: the unborns come up
-// elsewhere this time, and as the hero turns from the second of the first pair to face the
-// princess, its fists strike him in the back.
+// Her first princess phase from a battle begun without a death: up from the blow's fall the hero
+// stays facing the princess, and the unborn coming up behind him strikes his turned back.
 TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 {
 	Level25Logic* logic = playToTheBattle();
@@ -355,7 +359,7 @@ TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 	ASSERT_TRUE(playStretches(logic,
 	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
 	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
-	                           {"level25_human_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
+	                           {"level25_back_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
 	                          [](const char*) {}));
 	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
 	expectHurt({"Unborn"});
