@@ -49,6 +49,7 @@ endfunction()
 # the object library quillmoor_include_check; it fails where a source does not compile by itself.
 # The sanitizer build (scripts/sanitize.sh) turns it on, without precompiled headers.
 option(QUILLMOOR_INCLUDE_CHECK "With unity batches, also compile every source alone, syntax only" OFF)
+option(QUILLMOOR_INCLUDE_CHECK_PCH "The include check reads the standard library and GoogleTest precompiled" ON)
 
 function(quillmoor_add_include_check)
   if(NOT QUILLMOOR_UNITY OR NOT QUILLMOOR_INCLUDE_CHECK)
@@ -76,6 +77,17 @@ function(quillmoor_add_include_check)
     target_link_libraries(quillmoor_include_check PRIVATE quillmoor_test_support)
   else()
     target_link_libraries(quillmoor_include_check PRIVATE quillmoor_game)
+  endif()
+  # The standard library and GoogleTest are nine tenths of what every file reads; parsing them once
+  # into a precompiled header halves the check. What it still proves is our own includes (and the
+  # third-party ones outside it); a file that reads a standard header only through a batch-mate's
+  # passes it, and fails the first time a batch puts it first.
+  if(QUILLMOOR_INCLUDE_CHECK_PCH)
+    set(check_pch ${QM_PCH_STD})
+    if(TARGET quillmoor_test_support)
+      list(APPEND check_pch <gtest/gtest.h>)
+    endif()
+    target_precompile_headers(quillmoor_include_check PRIVATE ${check_pch})
   endif()
   set_target_properties(quillmoor_include_check PROPERTIES
     UNITY_BUILD OFF

@@ -8,6 +8,10 @@ for arg in "$@"; do
   [ "$prev" = "-o" ] && out=$arg
   prev=$arg
 done
+# The check's precompiled header is built for real: every source of the check reads it.
+case "$out" in
+  *.pch|*.gch) exec "$@" ;;
+esac
 "$@" -fsyntax-only || exit 1
 [ -n "$out" ] && : > "$out"
 exit 0

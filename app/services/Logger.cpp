@@ -4,6 +4,9 @@
 #include "app/state/ObjectState.h"
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace
 {
@@ -39,9 +42,15 @@ void Logger::shutDown()
     s_shutDown = true;
 }
 
+struct Logger::Lock
+{
+    std::recursive_mutex mutex;
+};
+
 Logger::Logger()
     : _stateKey(kLogStateKey)
     , _text("Log:")
+    , _lock(std::make_unique<Lock>())
 {
     _storage = std::make_unique<StateFileStorage>(this);
     _storage->setExtension(kLogExtension);
@@ -57,7 +66,7 @@ Logger::~Logger()
 void Logger::log(const std::string& message)
 {
     // Held across the save so the document queued last always holds every earlier message.
-    std::lock_guard<std::recursive_mutex> guard(_lock);
+    std::lock_guard<std::recursive_mutex> guard(_lock->mutex);
     _text += message;
     _text += "-->";
     if (_storage)
@@ -68,7 +77,7 @@ void Logger::log(const std::string& message)
 
 std::string Logger::getText()
 {
-    std::lock_guard<std::recursive_mutex> guard(_lock);
+    std::lock_guard<std::recursive_mutex> guard(_lock->mutex);
     return _text;
 }
 
@@ -79,7 +88,7 @@ const std::string& Logger::getStateKey()
 
 ObjectState* Logger::save()
 {
-    std::lock_guard<std::recursive_mutex> guard(_lock);
+    std::lock_guard<std::recursive_mutex> guard(_lock->mutex);
     Json::Value state(Json::objectValue);
     state["Messages"] = _text;
     return new ObjectState(state, &_stateKey);

@@ -3,7 +3,6 @@
 #include "app/state/IStateble.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 class StateFileStorage;
@@ -44,6 +43,8 @@ private:
     std::unique_ptr<StateFileStorage> _storage;
     std::string _stateKey;
     std::string _text;
-    /// Appending and saving happen together so a message is never cut or reordered.
-    std::recursive_mutex _lock;
+    /// Appending and saving happen together so a message is never cut or reordered. Held by
+    /// pointer so that the many sources that log need not read <mutex>.
+    struct Lock;
+    std::unique_ptr<Lock> _lock;
 };

@@ -6,8 +6,12 @@
 #include "world/objects/WorldObject.h"
 #include "world/physics/PhysicsHelpers.h"
 #include "content/format/PhysicsWorld.h"
+#include "platform/skeleton/TrackEntry.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace CreatureBehaviours
 {
@@ -89,5 +93,22 @@ void play(SkeletonAnimationBody* skeleton, const std::string& animation, bool lo
 {
 	if (skeleton)
 		skeleton->setAnimation(0, animation, loop);
+}
+
+void setCompleteListener(SkeletonAnimationBody* skeleton, std::function<void(int trackIndex, int loopCount)> listener)
+{
+	skeleton->setCompleteListener(std::move(listener));
+}
+
+void setEventListener(SkeletonAnimationBody* skeleton,
+                      std::function<void(int trackIndex, const skeleton::Event* event)> listener)
+{
+	skeleton->setEventListener(std::move(listener));
+}
+
+bool isPlaying(const SkeletonAnimationBody* skeleton, const std::string& animation)
+{
+	const skeleton::TrackEntry* entry = skeleton->getCurrent(0);
+	return entry && entry->getAnimationName() == animation;
 }
 } // namespace CreatureBehaviours

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class BodyMovementController;
 class SkeletonAnimationBody;
 class b2Body;
+
+namespace skeleton
+{
+class Event;
+}
 
 // The controller behaviours every creature family shares, written once for any member order.
 namespace CreatureBehaviours
@@ -28,4 +34,11 @@ void clearListeners(SkeletonAnimationBody* skeleton);
 void clearCompleteListener(SkeletonAnimationBody* skeleton);
 /// One animation on track 0; nothing without a skeleton.
 void play(SkeletonAnimationBody* skeleton, const std::string& animation, bool loop);
+// The listener setters and the track check live here so that the state templates need not see
+// the skeleton renderer.
+void setCompleteListener(SkeletonAnimationBody* skeleton, std::function<void(int trackIndex, int loopCount)> listener);
+void setEventListener(SkeletonAnimationBody* skeleton,
+                      std::function<void(int trackIndex, const skeleton::Event* event)> listener);
+/// Whether the named animation is the one on track 0.
+bool isPlaying(const SkeletonAnimationBody* skeleton, const std::string& animation);
 } // namespace CreatureBehaviours

@@ -4,10 +4,13 @@
 #include "creatures/common/CreatureParts.h"
 #include "creatures/common/CreatureStateSerial.h"
 #include "platform/skeleton/Event.h"
-#include "world/display/SkeletonAnimationBody.h"
 
 #include <string>
 #include <utility>
+
+class BodyMovementController;
+class SkeletonAnimationBody;
+class b2Body;
 
 /// The part of a creature state controller that is the same in every family: the parts the
 /// switch wires in, the check that the controller is still current, and the shared behaviours.
@@ -70,7 +73,7 @@ protected:
 	{
 		if (!skeleton)
 			return;
-		skeleton->setCompleteListener(whileCurrent([call](int track, int) mutable {
+		CreatureBehaviours::setCompleteListener(skeleton, whileCurrent([call](int track, int) mutable {
 			if (track == 0)
 				call();
 		}));
@@ -84,9 +87,8 @@ protected:
 		if (!skeleton)
 			return;
 		SkeletonAnimationBody* node = skeleton;
-		skeleton->setCompleteListener(whileCurrent([node, animation, call](int track, int) mutable {
-			const skeleton::TrackEntry* entry = track == 0 ? node->getCurrent(0) : nullptr;
-			if (entry && entry->getAnimationName() == animation)
+		CreatureBehaviours::setCompleteListener(skeleton, whileCurrent([node, animation, call](int track, int) mutable {
+			if (track == 0 && CreatureBehaviours::isPlaying(node, animation))
 				call();
 		}));
 	}
@@ -97,7 +99,7 @@ protected:
 	{
 		if (!skeleton)
 			return;
-		skeleton->setEventListener(whileCurrent([call](int, const skeleton::Event* event) mutable {
+		CreatureBehaviours::setEventListener(skeleton, whileCurrent([call](int, const skeleton::Event* event) mutable {
 			if (event)
 				call(event->getName());
 		}));

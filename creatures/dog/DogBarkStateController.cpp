@@ -3,6 +3,7 @@
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogStandingStateController.h"
 #include "media/sound/BaseSound.h"
+#include "world/display/SkeletonAnimationBody.h"
 
 void DogBarkStateController::enter()
 {

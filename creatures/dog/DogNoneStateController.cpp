@@ -1,6 +1,7 @@
 #include "creatures/dog/DogNoneStateController.h"
 
 #include "creatures/dog/Dog.h"
+#include "world/display/SkeletonAnimationBody.h"
 
 void DogNoneStateController::update(float) {}
 

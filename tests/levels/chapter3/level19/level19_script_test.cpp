@@ -22,6 +22,7 @@
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "world/damage/DamageInfo.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>

@@ -22,6 +22,7 @@
 #include "objects/receivers/Bell.h"
 #include "creatures/spider/Spider.h"
 #include "world/damage/DamageInfo.h"
+#include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 #include "objects/doors/ArenaDoor.h"
 #include "objects/items/SpineInventoryObject.h"
