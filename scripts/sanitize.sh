@@ -3,13 +3,10 @@
 # UndefinedBehaviorSanitizer into build-san/ and runs the headless and GL tests there. With clang
 # present the same build also holds the libFuzzer targets (scripts/fuzz.sh runs them).
 # The sources compile in unity batches, as in the plain build, and each but the first of a batch
-# (which sees nothing of its batch-mates) also on its own, syntax only and without precompiled
-# headers (cmake/Unity.cmake's include check), so that a batch never hides a missing include; the
-# programs link from the batches. Compiling every file alone
-# proved the same includes for about a twentieth more processor time (README): the syntax-only
-# pass costs most of what a file's own compile saves in a batch, its headers' parsing. Cold on two
-# cores the build takes about 35 minutes, half of it the include check, and the tests 8 or more
-# (README, "CI time").
+# (which sees nothing of its batch-mates) also on its own, syntax only, reading only the standard
+# library and GoogleTest from a precompiled header (cmake/Unity.cmake's include check), so that a
+# batch never hides a missing include of ours; the programs link from the batches. The precompiled
+# header halves the check: those headers are nine tenths of what a file reads (README, "CI time").
 # Any report fails the run. Leaks of system libraries only are suppressed (scripts/sanitizers/).
 #   scripts/sanitize.sh [--build-only] [ctest arguments...]
 set -euo pipefail
