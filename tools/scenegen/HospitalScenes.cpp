@@ -5,12 +5,17 @@
 #include "HospitalScenes.h"
 #include "SceneWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
 {
 constexpr float kRoomHalfWidth = 9.0f;
 constexpr float kRoomHeight = 5.0f;
+const char* const kBoards = "textures/objects/wood.png";
+/// The curtain picture's width over its height.
+constexpr float kCurtainAspect = 256.0f / 192.0f;
 
 /// A spot the player works with the Action key, with its picture.
 int actionSpot(SceneWriter& scene, const std::string& name, int id, float x, float halfWidth, float halfHeight,
@@ -24,20 +29,55 @@ int actionSpot(SceneWriter& scene, const std::string& name, int id, float x, flo
 	return body;
 }
 
+/// Boards laid side by side along a body, each a picture of the given width (the picture's own
+/// aspect at that height), centred on the body and reaching past both of its ends.
+void boards(SceneWriter& scene, int body, const std::string& file, float height, float width, float halfLength,
+            float order, const std::string& name)
+{
+	const int count = static_cast<int>(std::ceil(2.0f * halfLength / width));
+	for (int i = 0; i < count; ++i)
+	{
+		ScenePicture board(body, file, "", height, order, i == count / 2 ? name : name + std::to_string(i));
+		board.centre = b2Vec2((i - 0.5f * (count - 1)) * width, 0.0f);
+		scene.picture(board);
+	}
+}
+
 /// The ward: floor, ceiling, walls, the bed, the door and the player waking in the bed.
 void ward(SceneWriter& scene)
 {
 	scene.flat(b2Vec2(0.0f, -15.0f));
+	// Floorboards and ceiling beams run the whole length of their bodies: the hero walks on what he sees.
+	const float boardsHalfLength = kRoomHalfWidth + 1.0f;
 	const int floor = scene.object("Floor", "Object", 0, b2Vec2(0.0f, -0.5f), 0.0f);
-	scene.ground(scene.box(floor, kRoomHalfWidth + 1.0f, 0.5f, false), "STONE");
-	scene.picture(ScenePicture(floor, "textures/objects/scenery/ground.png", "", 1.0f, -0.5f, "FloorImage"));
+	scene.ground(scene.box(floor, boardsHalfLength, 0.5f, false), "STONE");
+	boards(scene, floor, kBoards, 1.0f, 4.0f, boardsHalfLength, -0.5f, "FloorImage");
 	const int ceiling = scene.object("Ceiling", "Object", 1, b2Vec2(0.0f, kRoomHeight + 0.5f), 0.0f);
-	scene.box(ceiling, kRoomHalfWidth + 1.0f, 0.5f, false);
+	scene.box(ceiling, boardsHalfLength, 0.5f, false);
+	boards(scene, ceiling, kBoards, 1.0f, 4.0f, boardsHalfLength, 0.5f, "CeilingImage");
+	// The curtained back wall of the ward, behind everything in it.
+	const float curtainHeight = kRoomHeight + 2.0f;
+	for (int i = -1; i <= 1; ++i)
+	{
+		ScenePicture curtain(ceiling, "textures/objects/arena_curtain.png", "", curtainHeight, -5.0f,
+		                     "BackWallImage" + std::to_string(i + 1));
+		curtain.centre = b2Vec2(i * curtainHeight * kCurtainAspect, 0.5f * kRoomHeight - (kRoomHeight + 0.5f));
+		scene.picture(curtain);
+	}
 	for (int side : {-1, 1})
 	{
-		const int wall = scene.object(side < 0 ? "WallLeft" : "WallRight", "Object", side < 0 ? 2 : 3,
+		const std::string name = side < 0 ? "WallLeft" : "WallRight";
+		const int wall = scene.object(name, "Object", side < 0 ? 2 : 3,
 		                              b2Vec2(side * (kRoomHalfWidth + 0.5f), 0.5f * kRoomHeight), 0.0f);
-		scene.box(wall, 0.5f, 0.5f * kRoomHeight + 1.0f, false);
+		const float halfHeight = 0.5f * kRoomHeight + 1.0f;
+		scene.box(wall, 0.5f, halfHeight, false);
+		// Planks one metre wide, two high, stacked up the wall; the last one laps over the one under it.
+		for (int i = 0; i < 4; ++i)
+		{
+			ScenePicture plank(wall, "textures/objects/wood_barrier.png", "", 2.0f, 0.5f, name + "Image" + std::to_string(i));
+			plank.centre = b2Vec2(0.0f, std::min(-halfHeight + 1.0f + 2.0f * i, halfHeight - 1.0f));
+			scene.picture(plank);
+		}
 	}
 	const int bed = scene.object("HospitalBed", "Object", 4, b2Vec2(-7.0f, 0.5f), 0.0f);
 	scene.box(bed, 1.2f, 0.5f, true);

@@ -47,17 +47,18 @@ void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
 
-/// A slab on a radial rail: its frame holds the rail, the slab itself is the object's main body.
+/// A slab on a radial rail: its frame holds the rail, the slab itself is the object's main body,
+/// drawn from end to end with copies of its picture (pictureWidth wide at pictureHeight).
 int level19Slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
                   float polar, float lift, float halfWidth, float halfHeight, float lower, float upper,
-                  const std::string& custom, const std::string& picture, float pictureHeight)
+                  const std::string& custom, const std::string& picture, float pictureHeight, float pictureWidth)
 {
 	const int slab = scene.onSurface(name, type, level.next(type), polar, lift, custom, b2_dynamicBody);
 	scene.box(slab, halfWidth, halfHeight, false);
 	const int frame = scene.part(slab, "Frame", b2Vec2(0.0f, 0.0f));
 	scene.box(frame, 0.1f, 0.1f, true);
 	scene.prismatic(frame, slab, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", lower, upper, 0.0f, 1.0e5f);
-	level.image(slab, picture, pictureHeight, 1.0f, name + "Image");
+	level.imageAlong(slab, picture, pictureHeight, pictureWidth, halfWidth, 1.0f, name + "Image");
 	return slab;
 }
 
@@ -66,13 +67,15 @@ int level19Slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::stri
 void level19TrapCorridor(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const char* const door = "textures/objects/machines/door.png";
+	// The door picture's width at its 3 m height (48 x 160 pixels).
+	constexpr float kDoorWidth = 0.9f;
 	level19Slider(scene, level, "DoorOutTrap", "PrismaticMechanism", 81.0f, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
-	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f);
+	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f, kDoorWidth);
 	level19Slider(scene, level, "DoorInTrap", "PrismaticMechanism", 62.0f, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
-	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f);
+	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f, kDoorWidth);
 	const int ceiling = level19Slider(scene, level, "DeadlyCeiling", "DeadlyCeiling", 69.0f, 4.2f, 1.8f, 0.3f, -3.6f,
 	                                  0.0f, "{\"UpSpeed\": 1.0, \"DownSpeed\": -0.6}",
-	                                  "textures/objects/machines/deadly_ceiling.png", 0.9f);
+	                                  "textures/objects/machines/deadly_ceiling.png", 0.9f, 2.4f);
 	// The slab crushes whoever it comes down on: its blade hangs under it, so it reaches the hero's
 	// trunk before the slab's solid edge can push him aside.
 	scene.flag(scene.box(ceiling, 1.7f, 0.25f, true, std::string(), "CrushBlade", b2Vec2(0.0f, -0.5f)),
@@ -95,7 +98,7 @@ void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int block = scene.part(base, "Block", b2Vec2(0.0f, 0.6f), b2_dynamicBody);
 	scene.box(block, 1.2f, 0.6f, false);
 	scene.prismatic(base, block, b2Vec2(0.0f, -1.0f), "BigMovingBlockJoint", 0.0f, 2.05f, 1.0f, 1.0e5f);
-	level.image(block, "textures/objects/machines/big_moving_block.png", 1.2f, 1.0f, "PileBlockImage");
+	level.imageAlong(block, "textures/objects/machines/big_moving_block.png", 1.2f, 1.2f, 1.2f, 1.0f, "PileBlockImage");
 	level.image(block, "textures/objects/lvl19_pile.png", 2.4f, 1.1f, "PileImage");
 	const int switcher = level.thing("PileUpdownSwitcher", "UpdownSwitcher", 23.0f, 0.4f, 0.6f, true,
 	                                 "{\"State\": \"DOWN\"}");
@@ -149,7 +152,7 @@ void level19BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Lifted from the ground to 3 m: the hero walks beneath it.
 	const b2Vec2 up = level19Point(47.0f, 3.2f);
 	scene.body(ledge)->SetTransform(up, scene.body(ledge)->GetAngle());
-	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
+	level.imageAlong(ledge, "textures/objects/wood.png", 0.4f, 1.6f, 2.4f, 1.0f, "SpiderLedgeImage");
 	const int spider = level.spider("SpiderBellGuard", 46.0f, 3.4f + PlanetLevelBuilder::kSpiderLift,
 	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
 	                                "\"StartGroupName\": \"One\", \"MovementGroups\": ["

@@ -425,7 +425,7 @@ void level20SpiderGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int ledge = level.thing("SpiderLedge", "Object", 260.0f, 1.2f, 0.2f, false);
 	scene.ground(scene.body(ledge)->GetFixtureList(), "STONE");
 	scene.body(ledge)->SetTransform(level20Point(260.0f, 3.2f), scene.body(ledge)->GetAngle());
-	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
+	level.imageAlong(ledge, "textures/objects/wood.png", 0.4f, 1.6f, 1.2f, 1.0f, "SpiderLedgeImage");
 	// Asleep on the ledge until an alarm wakes it.
 	const int spider = level.spider("Spider", 260.0f, 3.4f + PlanetLevelBuilder::kSpiderLift,
 	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "

@@ -79,7 +79,7 @@ void level24BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.ground(scene.body(ledge)->GetFixtureList(), "STONE");
 	// Lifted over the hero's head: he walks beneath it.
 	scene.body(ledge)->SetTransform(level24Point(73.0f, kLevel24LedgeLift - 0.2f), scene.body(ledge)->GetAngle());
-	level.image(ledge, "textures/objects/wood.png", 0.4f, 1.0f, "SpiderLedgeImage");
+	level.imageAlong(ledge, "textures/objects/wood.png", 0.4f, 1.6f, 2.4f, 1.0f, "SpiderLedgeImage");
 	// Asleep on the ledge until a blow on the bell wakes it.
 	const int spider = level.spider("SpiderBellGuard", 72.0f, kLevel24LedgeLift + PlanetLevelBuilder::kSpiderLift,
 	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "

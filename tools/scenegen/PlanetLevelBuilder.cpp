@@ -190,11 +190,27 @@ int PlanetLevelBuilder::lightDeparture(float polar)
 	return body;
 }
 
+void PlanetLevelBuilder::imageAlong(int body, const std::string& file, float height, float pictureWidth,
+                                    float halfLength, float order, const std::string& name)
+{
+	const int count = std::max(1, static_cast<int>(std::ceil(2.0f * halfLength / pictureWidth - 0.001f)));
+	// Overlapping a little where they must, so the outer copies end where the body ends.
+	const float step = count > 1 ? (2.0f * halfLength - pictureWidth) / static_cast<float>(count - 1) : 0.0f;
+	for (int i = 0; i < count; ++i)
+	{
+		ScenePicture copy(body, file, "", height, order, i == count / 2 ? name : name + std::to_string(i));
+		copy.centre = b2Vec2((static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step, 0.0f);
+		_scene.picture(copy);
+	}
+}
+
 int PlanetLevelBuilder::block(const std::string& name, float polar, float halfWidth, float top)
 {
 	const int body = thing(name, "Object", polar, halfWidth, 0.5f * top, false);
 	_scene.ground(_scene.body(body)->GetFixtureList(), "STONE");
-	image(body, "textures/menu/rock.png", top, 1.0f, name + "Image");
+	// The rock picture is half as wide again as it is high (48 x 32 pixels): a block wider than that
+	// takes rocks side by side.
+	imageAlong(body, "textures/menu/rock.png", top, 1.5f * top, halfWidth, 1.0f, name + "Image");
 	return body;
 }
 
@@ -207,7 +223,9 @@ int PlanetLevelBuilder::floorButton(const std::string& name, float polar, float 
 	_scene.box(plate, halfWidth, 0.06f, false);
 	_scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, kTravel, 0.5f, 6.0f);
 	raiseButtonPlate(frame, plate, kTravel);
-	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, imageName);
+	// The plate picture is 128 x 24 pixels: a long plate takes several side by side.
+	imageAlong(plate, "textures/objects/machines/moving_platform.png", 0.2f, 0.2f * 128.0f / 24.0f, halfWidth, 1.0f,
+	           imageName);
 	return plate;
 }
 

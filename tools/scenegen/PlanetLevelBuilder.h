@@ -29,6 +29,12 @@ public:
 	              const std::string& start, const std::string& typeName = std::string(), bool standing = true,
 	              float above = 0.0f);
 	void image(int body, const std::string& file, float height, float order, const std::string& name);
+	/// Copies of a picture pictureWidth metres wide laid side by side along the body, as few as
+	/// cover its length, the outer ones ending where the body ends: a ledge or slab longer than
+	/// its picture is drawn where the hero meets it. The middle copy takes the name, the others
+	/// the name and their place.
+	void imageAlong(int body, const std::string& file, float height, float pictureWidth, float halfLength, float order,
+	                const std::string& name);
 	/// Where the generated skeletons are: sizes come from their drawings. Set from the scene's
 	/// path (<root>/level_data/<file>).
 	void setSkeletonRootFromScene(const std::string& scenePath);
