@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "media/sound/BaseSound.h"
 #include "world/display/ParticlesBody.h"
+#include "world/display/SkeletonAnimationBody.h"
 
 void DogSquashDeathStateController::update(float) {}
 
