@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quillmoor with its tests and runs every test: headless ones and, under a virtual X server
 # with Mesa, the ones labelled "gl" that open a window and read pixels back. Cold on two cores the
-# build takes about 12 minutes and the tests about 10 (README, "CI time").
+# build takes about 9 minutes and the tests about 11 (README, "CI time").
 #   scripts/test.sh               the tests (build/)
 #   scripts/test.sh --sanitize    the same tests under AddressSanitizer, LeakSanitizer and
 #                                 UndefinedBehaviorSanitizer (build-san/, scripts/sanitize.sh)
