@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include "support/TestTempFolder.h"
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,9 +10,9 @@
 inline const std::string& appTestHome()
 {
     static const std::string home = [] {
-        char pattern[] = "/tmp/quillmoor-app-test-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        std::string folder = made ? made : "/tmp";
+        std::string folder = makeTestTempFolder("quillmoor-app-test");
+        if (folder.empty())
+            folder = "/tmp";
         ::setenv("QUILLMOOR_HOME", folder.c_str(), 1);
         return folder + "/";
     }();

@@ -1,4 +1,5 @@
 #include "app/services/Logger.h"
+#include "support/TestTempFolder.h"
 #include "world/objects/PhysicsStateRecords.h"
 #include "content/format/b2dJson.h"
 #include "content/PropertyReaders.h"
@@ -25,9 +26,9 @@ protected:
 	{
 		if (!std::getenv("QUILLMOOR_HOME"))
 		{
-			static char home[] = "/tmp/quillmoor-state-XXXXXX";
-			if (mkdtemp(home))
-				setenv("QUILLMOOR_HOME", home, 1);
+			const std::string home = makeTestTempFolder("quillmoor-state");
+			if (!home.empty())
+				setenv("QUILLMOOR_HOME", home.c_str(), 1);
 		}
 	}
 	void TearDown() override { clearBodyAndJointNameMaps(); }

@@ -1,4 +1,5 @@
 #include "app/services/Logger.h"
+#include "support/TestTempFolder.h"
 #include "bosses/other/BossOther.h"
 #include "content/format/b2dJson.h"
 #include "content/PropertyReaders.h"
@@ -37,17 +38,16 @@ protected:
 		// Keep the log and any saves out of the user's folder.
 		if (!std::getenv("QUILLMOOR_HOME"))
 		{
-			static char home[] = "/tmp/quillmoor-content-XXXXXX";
-			if (mkdtemp(home))
-				setenv("QUILLMOOR_HOME", home, 1);
+			const std::string home = makeTestTempFolder("quillmoor-content");
+			if (!home.empty())
+				setenv("QUILLMOOR_HOME", home.c_str(), 1);
 		}
 	}
 
 	void SetUp() override
 	{
-		char dir[] = "/tmp/quillmoor-scene-XXXXXX";
-		ASSERT_NE(mkdtemp(dir), nullptr);
-		_dir = dir;
+		_dir = makeTestTempFolder("quillmoor-scene");
+		ASSERT_FALSE(_dir.empty());
 	}
 
 	void TearDown() override { std::system(("rm -rf '" + _dir + "'").c_str()); }

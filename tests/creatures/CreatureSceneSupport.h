@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/WorldContent.h"
+#include "support/TestTempFolder.h"
 #include "content/WorldLoader.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
@@ -36,10 +37,7 @@ inline std::string tempFolder()
 	static std::string folder;
 	if (folder.empty())
 	{
-		const char* base = std::getenv("TEST_TMPDIR");
-		std::string pattern = std::string(base && *base ? base : "/tmp/") + "creatures-XXXXXX";
-		if (mkdtemp(pattern.data()))
-			folder = pattern;
+		folder = makeTestTempFolder("creatures");
 	}
 	return folder;
 }

@@ -34,6 +34,17 @@ e2e_setup() {
   chmod 700 "$XDG_RUNTIME_DIR"
   export SDL_AUDIODRIVER=dummy
   E2E_OUT="$E2E_HOME/game.out"
+  E2E_FOLDERS="${E2E_FOLDERS:-} $E2E_HOME $XDG_RUNTIME_DIR"
+  trap e2e_cleanup EXIT
+}
+
+# On the way out, pass or fail: no game left running, no folders left behind.
+e2e_cleanup() {
+  [ -n "${E2E_PID:-}" ] && kill -KILL "$E2E_PID" 2>/dev/null
+  local folder
+  for folder in ${E2E_FOLDERS:-}; do
+    rm -rf "$folder"
+  done
 }
 
 # Starts the game in the background with the given switches (and the input script, when written).

@@ -1,4 +1,5 @@
 #include "engine/base/Director.h"
+#include "support/TestTempFolder.h"
 #include "engine/nodes/FontAtlas.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -37,8 +38,9 @@ class TempDir final {
 public:
     TempDir()
     {
-        char pattern[] = "/tmp/quillmoor-drawing-XXXXXX";
-        _path = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+        _path = makeTestTempFolder("quillmoor-drawing");
+        if (_path.empty())
+            _path = "/tmp";
     }
     ~TempDir()
     {

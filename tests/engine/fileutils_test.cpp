@@ -1,4 +1,5 @@
 #include "engine/base/Director.h"
+#include "support/TestTempFolder.h"
 #include "engine/files/Data.h"
 #include "engine/files/FileUtils.h"
 #include "support/FrameStepper.h"
@@ -22,9 +23,8 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quillmoor-fileutils-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _home = pattern;
+        _home = makeTestTempFolder("quillmoor-fileutils");
+        ASSERT_FALSE(_home.empty());
         setenv("QUILLMOOR_HOME", _home.c_str(), 1);
     }
     void TearDown() override

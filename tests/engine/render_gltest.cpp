@@ -1,4 +1,5 @@
 #include "engine/base/Application.h"
+#include "support/TestTempFolder.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
@@ -132,9 +133,9 @@ TEST_F(RenderGL, HalfTransparentSpriteOverRedLayerBlends)
 
 TEST_F(RenderGL, PremultipliedPictureFromFileBlendsTheSame)
 {
-    char dir[] = "/tmp/quillmoor-render-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string path = std::string(dir) + "/half_blue.png";
+    const std::string dir = makeTestTempFolder("quillmoor-render");
+    ASSERT_FALSE(dir.empty());
+    std::string path = dir + "/half_blue.png";
     std::vector<uint8_t> png(16 * 16 * 4);
     for (size_t i = 0; i < png.size(); i += 4) {
         png[i] = 0;
@@ -155,7 +156,7 @@ TEST_F(RenderGL, PremultipliedPictureFromFileBlendsTheSame)
     std::vector<uint8_t> pixels = drawFrame(_root);
     expectNear(at(pixels, kWidth / 2, kHeight / 2), 127, 0, 128, 3);
     std::remove(path.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 }
 
 TEST_F(RenderGL, FlippedSpriteMirrorsTwoColourPicture)
@@ -370,9 +371,9 @@ TEST_F(RenderGL, RenderTextureNodeShowsItsPicture)
     std::vector<uint8_t> fbo;
     ASSERT_TRUE(rt->readPixels(&fbo));
     EXPECT_EQ(fbo[1], 255);
-    char dir[] = "/tmp/quillmoor-rt-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string saved = std::string(dir) + "/rt.png";
+    const std::string dir = makeTestTempFolder("quillmoor-rt");
+    ASSERT_FALSE(dir.empty());
+    std::string saved = dir + "/rt.png";
     ASSERT_TRUE(rt->saveToFile(saved));
     Image* image = new Image();
     ASSERT_TRUE(image->initWithImageFile(saved));
@@ -380,7 +381,7 @@ TEST_F(RenderGL, RenderTextureNodeShowsItsPicture)
     EXPECT_EQ(image->getData()[1], 255);
     image->release();
     std::remove(saved.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 
     rt->setPosition(100.0f, 100.0f);
     _root->addChild(rt);

@@ -1,4 +1,5 @@
 #include "engine/base/Application.h"
+#include "support/TestTempFolder.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventCustom.h"
@@ -82,15 +83,15 @@ TEST(Window, OpensAtTheAskedSize)
     EXPECT_EQ(view->getDesignResolutionSize(), Size(400.0f, 300.0f));
 
     // Window icon from a picture file.
-    char dir[] = "/tmp/quillmoor-icon-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string icon = std::string(dir) + "/icon.png";
+    const std::string dir = makeTestTempFolder("quillmoor-icon");
+    ASSERT_FALSE(dir.empty());
+    std::string icon = dir + "/icon.png";
     std::vector<unsigned char> pixels(16 * 16 * 4, 180);
     ASSERT_NE(stbi_write_png(icon.c_str(), 16, 16, 4, pixels.data(), 16 * 4), 0);
     EXPECT_TRUE(view->setIcon(icon));
     EXPECT_FALSE(view->setIcon(std::string(dir) + "/missing.png"));
     std::remove(icon.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 
     Director::getInstance()->setOpenGLView(view);
     view->setDesignResolutionSize(800.0f, 600.0f, ResolutionPolicy::SHOW_ALL);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/WorldContent.h"
+#include "support/TestTempFolder.h"
 #include "content/WorldLoader.h"
 #include "support/SceneBuilder.h"
 
@@ -23,9 +24,7 @@ inline std::string tempFolder()
 	static std::string folder;
 	if (folder.empty())
 	{
-		char dir[] = "/tmp/quillmoor-levelworld-XXXXXX";
-		if (mkdtemp(dir))
-			folder = dir;
+		folder = makeTestTempFolder("quillmoor-levelworld");
 	}
 	return folder;
 }

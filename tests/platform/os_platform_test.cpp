@@ -1,4 +1,5 @@
 #include "engine/base/Director.h"
+#include "support/TestTempFolder.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
 #include "platform/os/AltTabMinimizer.h"
@@ -17,9 +18,9 @@ namespace
 
 TEST(OsSingleInstance, SecondHolderIsRefusedUntilTheFirstReleases)
 {
-    char pattern[] = "/tmp/quillmoor-runtime-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    ::setenv("XDG_RUNTIME_DIR", pattern, 1);
+    const std::string pattern = makeTestTempFolder("quillmoor-runtime");
+    ASSERT_FALSE(pattern.empty());
+    ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
     const std::string name = "QuillmoorAppTest";
     EXPECT_EQ(os::SingleInstanceLock::lockPath(name), std::string(pattern) + "/QuillmoorAppTest.lock");
 

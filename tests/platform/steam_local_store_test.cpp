@@ -1,4 +1,5 @@
 #include "platform/steam/LocalStoreClient.h"
+#include "support/TestTempFolder.h"
 #include "platform/steam/StoreCallbacks.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,8 @@ namespace
 
 std::string tempFile()
 {
-    char pattern[] = "/tmp/quillmoor-store-XXXXXX";
-    const char* folder = ::mkdtemp(pattern);
-    return std::string(folder != nullptr ? folder : "/tmp") + "/store_stats.json";
+    const std::string folder = makeTestTempFolder("quillmoor-store");
+    return (folder.empty() ? std::string("/tmp") : folder) + "/store_stats.json";
 }
 
 struct Receiver : steam::StoreCallbacks

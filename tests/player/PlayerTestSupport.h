@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/movement/SurfaceInfo.h"
+#include "support/TestTempFolder.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "level/world/BaseLevelWorld.h"
@@ -43,10 +44,7 @@ inline std::string tempFolder()
 	static std::string folder;
 	if (folder.empty())
 	{
-		const char* base = std::getenv("TEST_TMPDIR");
-		std::string pattern = std::string(base && *base ? base : "/tmp/") + "player-XXXXXX";
-		if (mkdtemp(pattern.data()))
-			folder = pattern;
+		folder = makeTestTempFolder("player");
 	}
 	return folder;
 }

@@ -1,4 +1,5 @@
 #include "support/SkeletonBuilder.h"
+#include "support/TestTempFolder.h"
 
 #include <stb_image_write.h>
 
@@ -297,9 +298,5 @@ bool SkeletonBuilder::write(const std::string& folder) const
 
 std::string SkeletonBuilder::makeTempFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-skeleton-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = mkdtemp(buffer.data());
-    return made ? std::string(made) : std::string();
+    return makeTestTempFolder("quillmoor-skeleton");
 }

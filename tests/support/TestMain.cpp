@@ -37,6 +37,8 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(folder + "/tmp");
         std::filesystem::create_directories(folder + "/home");
         setenv("TEST_TMPDIR", (folder + "/tmp/").c_str(), 1);
+        // Whatever else asks the system for a temporary folder lands here too and goes at exit.
+        setenv("TMPDIR", (folder + "/tmp").c_str(), 1);
         if (!std::getenv("QUILLMOOR_KEEP_HOME"))
             setenv("QUILLMOOR_HOME", (folder + "/home/").c_str(), 1);
     }

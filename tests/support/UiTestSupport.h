@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/Logger.h"
+#include "support/TestTempFolder.h"
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
 #include "engine/files/FileUtils.h"
@@ -23,9 +24,8 @@
 inline const std::string& uiFixtureRoot()
 {
 	static const std::string root = [] {
-		char pattern[] = "/tmp/quillmoor-ui-fixtures-XXXXXX";
-		const char* made = ::mkdtemp(pattern);
-		std::string folder = std::string(made ? made : "/tmp") + "/";
+		const std::string made = makeTestTempFolder("quillmoor-ui-fixtures");
+		std::string folder = (made.empty() ? std::string("/tmp") : made) + "/";
 		engine::FileUtils::getInstance()->addSearchPath(folder, true);
 		return folder;
 	}();

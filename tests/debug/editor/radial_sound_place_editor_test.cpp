@@ -1,4 +1,5 @@
 #include "app/helpers/GeometryHelpers.h"
+#include "support/TestTempFolder.h"
 #include "app/services/Logger.h"
 #include "debug/editor/soundplaces/RadialSoundPlaceEditView.h"
 #include "debug/editor/soundplaces/RadialSoundPlaceEditing.h"
@@ -63,8 +64,7 @@ struct ExportFolder
 
     explicit ExportFolder(bool withScript)
     {
-        char dir[] = "/tmp/quillmoor-export-XXXXXX";
-        folder = mkdtemp(dir);
+        folder = makeTestTempFolder("quillmoor-export");
         char cwd[4096];
         previous = getcwd(cwd, sizeof(cwd)) != nullptr ? cwd : "/";
         if (withScript)

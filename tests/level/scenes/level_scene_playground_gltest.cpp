@@ -1,4 +1,5 @@
 #include "content/ResourceContent.h"
+#include "support/TestTempFolder.h"
 #include "content/ResourceLoadManager.h"
 #include "engine/base/Director.h"
 #include "engine/math/Mat4.h"
@@ -59,9 +60,9 @@ TEST(LevelScenePlaygroundGlTest, PlaygroundLevelShowsItsPlanetAndBoxes)
 {
 	if (!std::getenv("QUILLMOOR_HOME"))
 	{
-		static char home[] = "/tmp/quillmoor-levelgl-XXXXXX";
-		if (mkdtemp(home))
-			setenv("QUILLMOOR_HOME", home, 1);
+		const std::string home = makeTestTempFolder("quillmoor-levelgl");
+		if (!home.empty())
+			setenv("QUILLMOOR_HOME", home.c_str(), 1);
 	}
 	ASSERT_NE(drawingView(), nullptr);
 	EntityManager::destroyInstance();

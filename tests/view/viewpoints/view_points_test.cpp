@@ -1,4 +1,5 @@
 #include "../CameraTestSupport.h"
+#include "support/TestTempFolder.h"
 
 #include "content/WorldContent.h"
 #include "content/WorldLoader.h"
@@ -125,9 +126,9 @@ TEST_F(ViewPointsTest, LevelFilesMakeTheRealClassesByKey)
 {
 	if (!std::getenv("QUILLMOOR_HOME"))
 	{
-		static char home[] = "/tmp/quillmoor-view-XXXXXX";
-		if (mkdtemp(home))
-			setenv("QUILLMOOR_HOME", home, 1);
+		const std::string home = makeTestTempFolder("quillmoor-view");
+		if (!home.empty())
+			setenv("QUILLMOOR_HOME", home.c_str(), 1);
 	}
 	SceneBuilder scene;
 	const char* kinds[] = {"SmoothCameraPoint", "RadialCameraPoint", "AreaCameraPoint", "PlayerCameraPoint",
@@ -140,9 +141,9 @@ TEST_F(ViewPointsTest, LevelFilesMakeTheRealClassesByKey)
 		SceneBuilder::setPart(scene.body(body), kind, id++, "MainBody");
 		SceneBuilder::setStringProperty(scene.body(body), "CustomProperty", "{\"Radius\": 3, \"Order\": 4}");
 	}
-	char dir[] = "/tmp/quillmoor-viewscene-XXXXXX";
-	ASSERT_NE(mkdtemp(dir), nullptr);
-	const std::string path = std::string(dir) + "/scene.json";
+	const std::string dir = makeTestTempFolder("quillmoor-viewscene");
+	ASSERT_FALSE(dir.empty());
+	const std::string path = dir + "/scene.json";
 	ASSERT_TRUE(scene.writeFile(path));
 
 	WorldLoader loader("dialogs.xml", path);
