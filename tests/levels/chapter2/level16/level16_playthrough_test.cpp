@@ -43,8 +43,8 @@ void traceFight(Level16Logic* logic, int frame)
 		lights += std::to_string(group.leftFloodlight->getFloodlightState()) + "/" +
 		          std::to_string(group.rightFloodlight->getFloodlightState()) +
 		          (group.crossingRays->isEnabled() ? "*" : "") + " ";
-	// The small larvae up: state@degrees, the way each faces (< left, > right) and the hero's offset
-	// from it along the ground in metres (to its right when positive).
+	// The small larvae up: name:state@degrees, the way each faces (< left, > right) and the hero's
+	// offset from it along the ground in metres (to its right when positive).
 	std::string larvae;
 	b2Body* heroBody = logic->getPlayer() ? logic->getPlayer()->getMainBody() : nullptr;
 	for (LarvaSmall* larva : logic->getSmallLarvae())
@@ -54,7 +54,7 @@ void traceFight(Level16Logic* logic, int frame)
 			const b2Vec2 d = heroBody ? heroBody->GetPosition() - body->GetPosition() : b2Vec2(0.0f, 0.0f);
 			char offset[16];
 			std::snprintf(offset, sizeof(offset), "%+.2f", d.x * std::cos(body->GetAngle()) + d.y * std::sin(body->GetAngle()));
-			larvae += std::to_string(larva->getStateId()) + "@" + std::to_string(static_cast<int>(polarOf(body))) +
+			larvae += larva->getName() + ":" + std::to_string(larva->getStateId()) + "@" + std::to_string(static_cast<int>(polarOf(body))) +
 			          (larva->getFacing() == 1 ? "<" : ">") + offset + " ";
 		}
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
