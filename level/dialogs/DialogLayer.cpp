@@ -164,16 +164,7 @@ void DialogLayer::onContinue()
 	DialogLayerElement* element = getCurrentElement();
 	if (!element || !element->canContinue())
 		return;
-	// The first press shows the whole line being typed; the next one moves on.
-	if (element->getKind() == DialogLayerElementKind::Label)
-	{
-		auto* label = static_cast<DialogLayerLabelElement*>(element);
-		if (label->isTyping())
-		{
-			label->revealAll();
-			return;
-		}
-	}
+	// A line still being typed moves on too: one press per line, whatever its reading time.
 	nextElement();
 }
 

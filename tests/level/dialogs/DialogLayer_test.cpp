@@ -108,7 +108,7 @@ protected:
 	DialogLayer* layer = nullptr;
 };
 
-TEST_F(DialogLayerTest, TimelineTypesEachLineAndSkipShowsItWholeFirst)
+TEST_F(DialogLayerTest, TimelineTypesEachLineAndOnePressMovesOn)
 {
 	CountingListener listener;
 	std::vector<std::string> calls;
@@ -132,6 +132,9 @@ TEST_F(DialogLayerTest, TimelineTypesEachLineAndSkipShowsItWholeFirst)
 	// The first line fades in over half a second with the other speaker's badge.
 	engine::Node* first = text("TWO", 0)->getNode();
 	ASSERT_NE(first, nullptr);
+	// A press before the line is up is lost, not kept for later.
+	frames.step();
+	layer->onContinue();
 	const float fadeIn = stepUntil([&] { return layer->isElementActive(); });
 	EXPECT_NEAR(fadeIn, 0.5f, 2.5f * kDt);
 	EXPECT_EQ(first->getOpacity(), 255);
@@ -150,17 +153,20 @@ TEST_F(DialogLayerTest, TimelineTypesEachLineAndSkipShowsItWholeFirst)
 	frames.stepSeconds(2.0f);
 	EXPECT_TRUE(layer->isElementActive());
 	layer->onContinue();
+	EXPECT_FALSE(layer->isElementActive());
+	// Presses while the lines change over are lost too: the second line still shows.
+	frames.step();
+	layer->onContinue();
 	frames.stepSeconds(0.6f);
+	layer->onContinue();
 
-	// The second line: the first press shows it whole, the second moves on and closes.
+	// The second line: a press while it is still typed moves on at once and closes.
 	ASSERT_TRUE(stepUntil([&] { return layer->isElementActive(); }) < 1.0f);
 	auto* second = static_cast<DialogLayerLabelElement*>(layer->getCurrentElement());
 	ASSERT_NE(second, label);
 	EXPECT_TRUE(second->isTyping());
-	layer->onContinue();
-	EXPECT_FALSE(second->isTyping());
-	EXPECT_EQ(second->getTypedBytes(), 4u);
-	EXPECT_TRUE(layer->isElementActive());
+	EXPECT_LT(second->getTypedBytes(), 4u);
+	EXPECT_EQ(calls.size(), 1u);
 	layer->onContinue();
 	EXPECT_TRUE(layer->isClosing());
 	EXPECT_EQ(calls.back(), "finished TWO");
@@ -313,11 +319,11 @@ TEST_F(DialogLayerTest, DialogActGivesItsCallbacksBackAndSurvivesAMissingDialog)
 	stepUntil([&] { return layer->isElementActive(); });
 	ControllerKeyEvent space(CONTROLLER_TYPE_KEYBOARD, GK_SPACE, KEY_STATE_PRESSED, 1.0f);
 	ControllerKeyEvent click(CONTROLLER_TYPE_MOUSE, GK_MOUSE_LEFT, KEY_STATE_PRESSED, 1.0f);
-	controllers->getKeyboardManager()->dispatchEvent(&space); // whole line
-	controllers->getMouseManager()->dispatchEvent(&click);    // next line
+	controllers->getKeyboardManager()->dispatchEvent(&space);
+	EXPECT_FALSE(layer->isElementActive()) << "Space moves on to the next line";
 	stepUntil([&] { return layer->isElementActive(); });
-	controllers->getKeyboardManager()->dispatchEvent(&space);
-	controllers->getKeyboardManager()->dispatchEvent(&space);
+	controllers->getMouseManager()->dispatchEvent(&click);
+	EXPECT_TRUE(layer->isClosing()) << "the left button moves past the last line";
 	stepUntil([&] { return layer->isIdle(); });
 	EXPECT_EQ(finished, 1);
 	EXPECT_EQ(act.getKeyCallbackId(), -1);
