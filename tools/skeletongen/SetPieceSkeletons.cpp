@@ -263,6 +263,8 @@ bool writeLighthouse(const std::string& root)
     file.color("Birth", "tree", {{0.0f, "ffffffff"}, {1.0f, "ffffff00"}});
     file.color("Birth", "beam", {{0.0f, "ffffff00"}, {2.5f, "ffffff00"}, {3.0f, "ffffffff"}});
     file.event("Birth", "horn", 2.5f);
+    // The tower breaks the tree as it comes through: the hero watching it falls back.
+    file.event("Birth", "onTreeFall", 0.8f);
 
     // Working: the beam sweeps round.
     file.rotate("Working", "beam", {{0.0f, 0.0f}, {1.0f, 120.0f}, {2.0f, 240.0f}, {3.0f, 360.0f}});

@@ -3,6 +3,9 @@
 #include "levels/chapter1/level1/Level1Logic.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "player/InventoryObject.h"
+#include "player/Player.h"
+#include "platform/skeleton/TrackEntry.h"
+#include "world/display/SkeletonAnimationBody.h"
 
 using namespace scriptedlevel;
 
@@ -26,7 +29,18 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	Level1Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	ASSERT_TRUE(play("level1_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 30));
+	// The tower's rise breaks the dry tree: the hero watching it falls back and lies until it works.
+	bool layBack = false;
+	ASSERT_TRUE(play("level1_playthrough.txt",
+	                 [level, logic, &layBack]() {
+		                 SkeletonAnimationBody* hero =
+		                     logic->getPlayer() ? logic->getPlayer()->getSkeleton() : nullptr;
+		                 skeleton::TrackEntry* playing = hero ? hero->getCurrent(0) : nullptr;
+		                 layBack = layBack || (playing && playing->getAnimationName() == "LieBack");
+		                 return level->isCompleted();
+	                 },
+	                 60 * 30));
+	EXPECT_TRUE(layBack) << "the tree fell and the hero fell back as the lighthouse rose";
 	auto* lighthouse = find<Lighthouse>("Lighthouse");
 	ASSERT_NE(lighthouse, nullptr);
 	// The lighthouse keeps no record.
