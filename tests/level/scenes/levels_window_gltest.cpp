@@ -1,0 +1,503 @@
+// What a player sees once a level hands him the controls: every shipped level, played from its
+// start as the game loads it, is pictured 5 s after the controls come back, at 1280 x 720 through
+// the level's screen effect. The picture must have no black void, the hero's outline must be sharp
+// while he stands, and the strongest blur the levels ramp to must not show him twice.
+#include "app/scenes/SceneChanges.h"
+#include "content/ResourceContent.h"
+#include "content/ResourceLoadManager.h"
+#include "content/statistics/GameStatistics.h"
+#include "engine/base/Director.h"
+#include "engine/base/RandomHelper.h"
+#include "engine/base/Scheduler.h"
+#include "engine/files/FileUtils.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/GLViewImpl.h"
+#include "engine/renderer/Renderer.h"
+#include "input/ControllersManager.h"
+#include "level/controls/DefaultControllerListener.h"
+#include "level/dialogs/DialogLayer.h"
+#include "level/logic/BaseLevelLogic.h"
+#include "level/scenes/AbstractSceneFactory.h"
+#include "level/scenes/BaseGameScene.h"
+#include "level/scenes/LevelInfo.h"
+#include "level/scenes/LevelSceneInfo.h"
+#include "level/scenes/LevelsInfo.h"
+#include "level/world/BaseLevelWorld.h"
+#include "level/world/effects/CommonShaderEffectHelper.h"
+#include "level/world/effects/ContentLayer.h"
+#include "level/world/shaders/ShaderContent.h"
+#include "media/sound/SoundManager.h"
+#include "player/Player.h"
+#include "support/FrameStepper.h"
+#include "support/InputRecording.h"
+#include "support/PlaySeed.h"
+#include "support/RecordingSoundEngine.h"
+#include "support/GlTestWindow.h"
+#include "support/ScreenPicture.h"
+#include "support/TestTempFolder.h"
+#include "world/entities/EntityManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace levelswindowgltest
+{
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+// A black void: a block this big with no channel above this anywhere in it (a night sky keeps
+// some blue; the resting grain lifts black by a few levels at most).
+constexpr int kVoidSide = 64;
+constexpr int kVoidDarkest = 10;
+// The hero's outline at rest climbs within this many pixels; the resting blur is under one.
+constexpr double kSharpWidth = 2.0;
+// An edge worth judging: a smaller one-pixel step is lost in the grain.
+constexpr int kLeastStep = 40;
+// The strongest blur a level ramps to; its reach is 20 px, so a copy of its taps' pattern stands up
+// to twice that from another. The strip round the hero the copies are looked for in, and how far
+// the detail's autocorrelation must climb again to be a copy: the blur's own grain climbs by 0.11
+// at most in the shipped levels, eight copies of the picture on the blur's rim by 0.17 or more.
+constexpr float kStrongestBlur = 40.0f;
+constexpr int kCopyLags = 40;
+constexpr int kCopyStrip = 128;
+constexpr int kCopyStripBreadth = 96;
+constexpr size_t kCopyFirstLag = 2;
+constexpr double kPeakTolerance = 0.14;
+// The opening may run this long before the controls must be back, in frames at 60 Hz.
+constexpr int kOpeningLimit = 90 * 60;
+constexpr int kTapFrames = 40;
+constexpr int kAfterControls = 5 * 60;
+
+/// What each check found wrong, by its name: "void", "sharp", "copies" (or "controls" when the
+/// level never gave them back).
+using Faults = std::map<std::string, std::string>;
+
+/// Checks that fail today, by level and check, each with what the picture shows. A check listed
+/// here that passes fails the test: take it off the list.
+const std::map<std::string, std::map<std::string, std::string>> kNotRightYet = {
+	{"Hospital 1",
+	 {{"void", "the ward is a room with nothing drawn round it: black above, below and left of its walls"},
+	  {"sharp", "the waking blur ramps from 35 to rest over 6.5 s from the start, and the controls are given at "
+	            "once: 5 s on it is still at 15"}}},
+	{"Hospital 2",
+	 {{"void", "the ward is a room with nothing drawn round it: black above, below and left of its walls"},
+	  {"sharp", "the waking blur ramps from 35 to rest over 6.5 s from the start, and the controls are given at "
+	            "once: 5 s on it is still at 15"}}},
+	{"level15", {{"void", "the scene has no sky: black behind the gates and the rock, left and right of the planet"}}},
+	{"level16", {{"void", "the sky picture turns with the planet and its corner leaves black at the top right"}}},
+	{"level19", {{"void", "the scene has no sky: black all over behind the planet"}}},
+	{"levelAuthors",
+	 {{"void", "the closing picture is smaller than the screen: black bands round it"},
+	  {"copies", "no hero stands there: the box measured holds the title's lettering, drawn over the screen "
+	             "effect and so sharp at any blur, whose strokes repeat along the line"}}},
+};
+
+/// Where the hero stands on the screen: his picture's box in the screen's pixels.
+engine::Rect heroOnScreen(Player* hero)
+{
+	engine::Node* node = hero ? hero->getMainNode() : nullptr;
+	if (!node)
+		return engine::Rect();
+	engine::Rect box = node->getBoundingBox();
+	const engine::Mat4 toWorld = node->getParent() ? node->getParent()->getNodeToWorldTransform() : engine::Mat4();
+	if (box.size.width < 4.0f || box.size.height < 4.0f)
+		box = engine::Rect(node->getPosition().x - 40.0f, node->getPosition().y, 80.0f, 120.0f);
+	float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+	for (const engine::Vec2& corner : {engine::Vec2(box.getMinX(), box.getMinY()), engine::Vec2(box.getMaxX(), box.getMinY()),
+	                                   engine::Vec2(box.getMinX(), box.getMaxY()), engine::Vec2(box.getMaxX(), box.getMaxY())})
+	{
+		const engine::Vec2 at = toWorld.transformPoint(corner);
+		left = std::min(left, at.x);
+		right = std::max(right, at.x);
+		bottom = std::min(bottom, at.y);
+		top = std::max(top, at.y);
+	}
+	return engine::Rect(left, bottom, right - left, top - bottom);
+}
+
+/// The steepest edge round the hero's box (across x or y) and how many pixels it spans; a step
+/// under kLeastStep when the box shows none.
+struct Edge
+{
+	int x = 0;
+	int y = 0;
+	bool alongX = true;
+	int step = 0;
+	double width = 0.0;
+	bool isSharp() const { return step >= kLeastStep && width <= kSharpWidth; }
+};
+
+Edge steepestEdge(const ScreenPicture& picture, const engine::Rect& hero)
+{
+	Edge best;
+	const int x0 = std::max(6, static_cast<int>(hero.getMinX()) - 6);
+	const int x1 = std::min(picture.getWidth() - 7, static_cast<int>(hero.getMaxX()) + 6);
+	const int y0 = std::max(6, static_cast<int>(hero.getMinY()) - 6);
+	const int y1 = std::min(picture.getHeight() - 7, static_cast<int>(hero.getMaxY()) + 6);
+	for (int y = y0; y <= y1; ++y)
+		for (int x = x0; x <= x1; ++x)
+			for (bool alongX : {true, false})
+			{
+				int step = 0;
+				const double width = picture.edgeWidth(x, y, alongX, &step);
+				if (step > best.step)
+					best = Edge{x, y, alongX, step, width};
+			}
+	return best;
+}
+
+/// Where the strongest blur shows the picture round (cx, cy) again at an offset along x (or y):
+/// a secondary peak of its detail's autocorrelation that the picture at rest does not have. The
+/// first lags are left out: the blur's taps turn from pixel to pixel, and that grain of its own
+/// pulls the detail's first two lags down. 0 when there is none.
+int copyLag(const ScreenPicture& rest, const ScreenPicture& blurred, int cx, int cy, bool alongX)
+{
+	return ScreenPicture::secondaryPeakLag(
+	    blurred.detailAutocorrelation(cx, cy, alongX, kCopyLags, kCopyStrip, kCopyStripBreadth), kPeakTolerance,
+	    rest.detailAutocorrelation(cx, cy, alongX, kCopyLags, kCopyStrip, kCopyStripBreadth), kCopyFirstLag);
+}
+
+/// The checks of the picture at rest and the one at the strongest blur.
+Faults judge(const ScreenPicture& rest, const ScreenPicture& blurred, const engine::Rect& hero)
+{
+	Faults faults;
+	int x = 0;
+	int y = 0;
+	if (rest.findDarkBlock(kVoidSide, kVoidDarkest, &x, &y))
+		faults["void"] = "a black block at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+	const bool inView = hero.size.width > 0.0f && hero.getMaxX() > 0.0f && hero.getMinX() < kWidth &&
+	                    hero.getMaxY() > 0.0f && hero.getMinY() < kHeight;
+	if (!inView)
+	{
+		faults["sharp"] = "the hero is not in the picture";
+		faults["copies"] = "the hero is not in the picture";
+		return faults;
+	}
+	const Edge edge = steepestEdge(rest, hero);
+	if (edge.step < kLeastStep)
+		faults["sharp"] = "no edge round the hero (steepest step " + std::to_string(edge.step) + ")";
+	else if (edge.width > kSharpWidth)
+	{
+		std::string profile;
+		for (int offset = -5; offset <= 6; ++offset)
+			profile += " " + std::to_string(edge.alongX ? rest.luma(edge.x + offset, edge.y) : rest.luma(edge.x, edge.y + offset));
+		char width[16];
+		std::snprintf(width, sizeof(width), "%.1f", edge.width);
+		faults["sharp"] = "the steepest edge, at (" + std::to_string(edge.x) + ", " + std::to_string(edge.y) + ") along " +
+		                  (edge.alongX ? "x" : "y") + ", spans " + width + " px:" + profile;
+	}
+	const int cx = static_cast<int>(hero.getMidX());
+	const int cy = static_cast<int>(hero.getMidY());
+	for (bool alongX : {true, false})
+	{
+		const int lag = copyLag(rest, blurred, cx, cy, alongX);
+		if (lag > 0)
+			faults["copies"] += std::string(faults["copies"].empty() ? "" : "; ") + "a secondary peak at " +
+			                    std::to_string(lag) + " px along " + (alongX ? "x" : "y");
+	}
+	return faults;
+}
+
+/// QUILLMOOR_SAVE_SHOTS: the pictures are kept as PNGs, in the folder it names or else in the
+/// test's temporary folder (the log says where).
+std::string shotsFolder()
+{
+	const char* wanted = std::getenv("QUILLMOOR_SAVE_SHOTS");
+	if (!wanted || !*wanted)
+		return std::string();
+	struct stat info;
+	if (::stat(wanted, &info) == 0 && S_ISDIR(info.st_mode))
+		return wanted;
+	static const std::string folder = makeTestTempFolder("quillmoor-levelshots");
+	return folder;
+}
+
+ScreenPicture uniform(uint8_t r, uint8_t g, uint8_t b)
+{
+	std::vector<uint8_t> rgba(static_cast<size_t>(kWidth) * kHeight * 4, 255);
+	for (size_t i = 0; i < rgba.size(); i += 4)
+	{
+		rgba[i] = r;
+		rgba[i + 1] = g;
+		rgba[i + 2] = b;
+	}
+	return ScreenPicture(kWidth, kHeight, std::move(rgba));
+}
+
+/// A picture of grey value `shade(x, y)` all over.
+template <typename Shade>
+ScreenPicture shaded(Shade shade)
+{
+	std::vector<uint8_t> rgba(static_cast<size_t>(kWidth) * kHeight * 4, 255);
+	for (int y = 0; y < kHeight; ++y)
+		for (int x = 0; x < kWidth; ++x)
+		{
+			uint8_t* p = &rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+			p[0] = p[1] = p[2] = static_cast<uint8_t>(std::clamp(shade(x, y), 0, 255));
+		}
+	return ScreenPicture(kWidth, kHeight, std::move(rgba));
+}
+
+// The measures themselves, on pictures made to fail and to pass.
+TEST(LevelWindowMeasures, ABlackFrameIsAVoidAndANightSkyIsNot)
+{
+	EXPECT_TRUE(uniform(0, 0, 0).findDarkBlock(kVoidSide, kVoidDarkest, nullptr, nullptr));
+	// Black with the resting grain on it.
+	EXPECT_TRUE(shaded([](int x, int y) { return (x * 7 + y * 13) % 7; }).findDarkBlock(kVoidSide, kVoidDarkest, nullptr, nullptr));
+	EXPECT_FALSE(uniform(10, 14, 38).findDarkBlock(kVoidSide, kVoidDarkest, nullptr, nullptr)) << "a dark night sky";
+	// A void smaller than a block is a shadow, one of a block's size is not.
+	const auto hole = [](int side) {
+		return shaded([side](int x, int y) { return x >= 300 && x < 300 + side && y >= 200 && y < 200 + side ? 0 : 90; });
+	};
+	EXPECT_FALSE(hole(kVoidSide - 10).findDarkBlock(kVoidSide, kVoidDarkest, nullptr, nullptr));
+	EXPECT_TRUE(hole(kVoidSide * 3 / 2).findDarkBlock(kVoidSide, kVoidDarkest, nullptr, nullptr));
+	const Faults faults = judge(uniform(0, 0, 0), uniform(0, 0, 0), engine::Rect(600, 300, 80, 120));
+	EXPECT_EQ(faults.count("void"), 1u);
+}
+
+TEST(LevelWindowMeasures, AHardStepIsSharpAndARampIsNot)
+{
+	const struct
+	{
+		int ramp;
+		bool sharp;
+	} cases[] = {{0, true}, {1, true}, {2, true}, {4, false}, {6, false}, {20, false}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.ramp);
+		// A bright figure at x 640 on a dark ground, its edge climbing over `ramp` px.
+		const ScreenPicture picture = shaded([&c](int x, int) {
+			if (c.ramp == 0)
+				return x < 640 ? 30 : 220;
+			return 30 + 190 * std::clamp(x - 640, 0, c.ramp) / c.ramp;
+		});
+		const Edge edge = steepestEdge(picture, engine::Rect(600, 300, 80, 120));
+		EXPECT_EQ(edge.isSharp(), c.sharp) << edge.step << " a pixel over " << edge.width << " px";
+	}
+	// A dark outline between the ground and a bright fill is a feature, not a blur.
+	const ScreenPicture outlined = shaded([](int x, int) { return x < 640 ? 40 : x < 642 ? 10 : 230; });
+	EXPECT_TRUE(steepestEdge(outlined, engine::Rect(600, 300, 80, 120)).isSharp());
+}
+
+TEST(LevelWindowMeasures, AnOffsetCopyIsASecondaryPeak)
+{
+	// A figure alone, and with a fainter copy of itself 24 px to the right.
+	const auto figure = [](int x, int y) {
+		const int dx = x - 640;
+		const int dy = y - 360;
+		return std::max(0, 200 - 2 * (dx * dx + dy * dy));
+	};
+	const ScreenPicture alone = shaded([&](int x, int y) { return 40 + figure(x, y) / 2; });
+	const ScreenPicture doubled = shaded([&](int x, int y) { return 40 + figure(x, y) / 2 + figure(x - 24, y) / 3; });
+	for (bool alongX : {true, false})
+		EXPECT_EQ(copyLag(alone, alone, 640, 360, alongX), 0) << (alongX ? "along x" : "along y");
+	const int lag = copyLag(alone, doubled, 640, 360, true);
+	EXPECT_GT(lag, 12);
+	EXPECT_LE(lag, 26);
+	EXPECT_EQ(copyLag(alone, doubled, 640, 360, false), 0) << "the copy is beside the figure, not above it";
+	// A row of studs 30 px apart, there at rest too, is the picture's own.
+	const ScreenPicture studs = shaded([&](int x, int y) { return 40 + figure(x, y) / 2 + 60 * ((x / 15) % 2); });
+	EXPECT_GT(ScreenPicture::secondaryPeakLag(studs.detailAutocorrelation(640, 360, true, kCopyLags), kPeakTolerance,
+	                                          std::vector<double>(), kCopyFirstLag),
+	          0);
+	EXPECT_EQ(copyLag(studs, studs, 640, 360, true), 0);
+}
+
+/// Every shipped level, loaded and played from its start as the game does, in one window.
+class LevelsWindow : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		// The window may be small: the pictures are drawn off screen at the level's size, which the
+		// design size gives it. A window already open is kept (its context holds what other tests cached).
+		_view = openTestWindow("levels window", kWidth / 4, kHeight / 4);
+		ASSERT_NE(_view, nullptr) << "no GL window (run under xvfb-run)";
+		_designWas = _view->getDesignResolutionSize();
+		_view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
+		ShaderContent::getInstance()->preloadShaders();
+		engine::Director::getInstance()->getScheduler()->runFunctionsToBePerformedInCocosThread();
+	}
+
+	void TearDown() override
+	{
+		EntityManager::destroyInstance();
+		SoundManager::destroyInstance();
+		LevelsInfo::destroyInstance();
+		GameStatistics::destroyInstance();
+		if (_view)
+			_view->setDesignResolutionSize(_designWas.width, _designWas.height, engine::ResolutionPolicy::SHOW_ALL);
+	}
+
+	/// The level played from its start until the controls come back and 5 s more, pictured at rest
+	/// and at the strongest blur; what the checks found wrong.
+	Faults playAndJudge(LevelSceneInfo* row)
+	{
+		Faults faults;
+		const std::string name = row->getLevelInfo()->getName();
+		EntityManager::destroyInstance();
+		GameStatistics::destroyInstance();
+		engine::RandomHelper::getEngine().seed(PlaySeed::get(PlaySeed::kShipped));
+		delete ControllersManager::getInstance();
+		ControllersManager::init();
+		SoundManager::init(new RecordingSoundEngine());
+		InputRecording::letGoOfEverything();
+		row->getLevelInfo()->deleteSaveFile();
+		setCurrentSceneInfo(row);
+
+		std::unique_ptr<ResourceLoadManager> loader(row->createLoadManager());
+		for (int step = 0; loader && step < loader->stepCount(); ++step)
+			EXPECT_TRUE(loader->load(step)) << name << " load step " << step;
+		ResourceContent* content = loader ? loader->getResult() : nullptr;
+		if (!content)
+		{
+			ADD_FAILURE() << name << " did not load";
+			return faults;
+		}
+		content->loadResources();
+		engine::Scene* scene = row->getSceneFactory()->build(content, row->getLevelInfo());
+		auto* game = dynamic_cast<BaseGameScene*>(scene);
+		BaseLevelWorld* world = game ? game->getWorld() : nullptr;
+		BaseLevelLogic* logic = world ? world->getLevelLogic() : nullptr;
+		if (!logic || !world->getContentLayer() || !world->getShaderEffectHelper())
+		{
+			ADD_FAILURE() << name << " was not built with its logic and screen effect";
+			return faults;
+		}
+
+		// Stepped with the level hidden: only its two pictures are drawn.
+		scene->setVisible(false);
+		_frames.runScene(scene);
+		int frame = 0;
+		bool back = false;
+		while (frame < kOpeningLimit)
+		{
+			DefaultControllerListener* controls = logic->getDefaultControllerListener();
+			DialogLayer* dialogs = logic->getDialogLayer();
+			const bool talking = dialogs && !dialogs->isIdle();
+			if (controls && controls->mode == 1 && !talking)
+			{
+				back = true;
+				break;
+			}
+			if (!talking)
+			{
+				_frames.step();
+				++frame;
+				continue;
+			}
+			// A dialog is moved on as a player does: Space, and nothing else.
+			InputRecording tap;
+			tap.parse("0 tap Space");
+			for (int step = 0; step < kTapFrames; ++step, ++frame)
+			{
+				tap.step();
+				_frames.step();
+			}
+		}
+		if (!back)
+			faults["controls"] = "the controls did not come back within " + std::to_string(kOpeningLimit / 60) + " s";
+		else
+		{
+			_frames.step(kAfterControls);
+			scene->setVisible(true);
+			ContentLayer* layer = world->getContentLayer();
+			layer->setEffectsEnabled(true);
+			const ScreenPicture rest = draw(scene);
+			CommonShaderEffectHelper* effect = world->getShaderEffectHelper();
+			const float blur = effect->getValue(CommonShaderEffectHelper::Parameter::Blur);
+			std::printf("%s: the controls came back after %.1f s; pictured at blur %.1f\n", name.c_str(), frame / 60.0,
+			            blur);
+			effect->setValue(CommonShaderEffectHelper::Parameter::Blur, kStrongestBlur);
+			// Without the film grain, whose per-pixel noise would only blur the measure of copies.
+			const float grain = effect->getValue(CommonShaderEffectHelper::Parameter::Noise);
+			effect->setValue(CommonShaderEffectHelper::Parameter::Noise, 0.0f);
+			layer->update(0.0f);
+			const ScreenPicture blurred = draw(scene);
+			effect->setValue(CommonShaderEffectHelper::Parameter::Blur, blur);
+			effect->setValue(CommonShaderEffectHelper::Parameter::Noise, grain);
+			const std::string shots = shotsFolder();
+			if (!shots.empty())
+			{
+				rest.savePng(shots + "/" + name + ".png");
+				blurred.savePng(shots + "/" + name + "_blur40.png");
+				std::printf("%s: pictures in %s\n", name.c_str(), shots.c_str());
+			}
+			faults = judge(rest, blurred, heroOnScreen(logic->getPlayer()));
+		}
+		logic->stopLevel();
+		_frames.runScene();
+		_frames.step(2);
+		InputRecording::letGoOfEverything();
+		EntityManager::destroyInstance();
+		SoundManager::destroyInstance();
+		return faults;
+	}
+
+	static ScreenPicture draw(engine::Scene* scene)
+	{
+		engine::RenderTexture* target = engine::RenderTexture::create(kWidth, kHeight);
+		if (!target)
+			return ScreenPicture();
+		target->retain();
+		engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+		target->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
+		scene->visit(renderer, engine::Mat4::IDENTITY, 1);
+		target->end();
+		renderer->render();
+		std::vector<uint8_t> rgba;
+		target->readPixels(&rgba);
+		target->release();
+		return ScreenPicture(kWidth, kHeight, std::move(rgba));
+	}
+
+	engine::GLViewImpl* _view = nullptr;
+	engine::Size _designWas;
+	FrameStepper _frames;
+};
+
+TEST_F(LevelsWindow, FiveSecondsAfterTheControlsComeBackThePictureIsWhole)
+{
+	std::set<std::string> seen;
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		if (!row || !row->getLevelInfo() ||
+		    !engine::FileUtils::getInstance()->isFileExist(row->getLevelInfo()->getWorldPath()))
+			continue;
+		const std::string name = row->getLevelInfo()->getName();
+		SCOPED_TRACE(name);
+		seen.insert(name);
+		const Faults faults = playAndJudge(row);
+		const auto known = kNotRightYet.find(name);
+		for (const auto& [check, what] : faults)
+		{
+			const bool listed = known != kNotRightYet.end() && known->second.count(check);
+			std::printf("%s: %s: %s%s\n", name.c_str(), check.c_str(), what.c_str(), listed ? " (listed)" : "");
+			EXPECT_TRUE(listed) << name << " fails the " << check << " check: " << what;
+		}
+		if (known == kNotRightYet.end())
+			continue;
+		for (const auto& [check, why] : known->second)
+			EXPECT_TRUE(faults.count(check)) << name << " passes the " << check << " check now (" << why
+			                                 << "): take it off the list";
+	}
+	EXPECT_GE(seen.size(), 25u) << "every shipped level is pictured";
+	for (const auto& [level, checks] : kNotRightYet)
+		EXPECT_TRUE(seen.count(level)) << level << " is listed but no longer shipped";
+}
+} // namespace levelswindowgltest
