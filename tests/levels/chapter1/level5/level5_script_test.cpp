@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace scriptedlevel;
 
