@@ -7,6 +7,7 @@
 #include "objects/saws/SawMotors.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace
@@ -43,17 +44,34 @@ bool sawContinueHoldPlayerMoves(BaseLevelLogic& level, SawContinueHoldKeys& keys
 
 void SawContinueHold::holdThroughOpening(BaseLevelLogic& level, const std::vector<SawMotors*>& saws)
 {
-	if (!level.isContinued() || saws.empty())
+	if (saws.empty())
 		return;
-	for (SawMotors* saw : saws)
-		saw->hold();
+	holdThroughOpening(
+	    level,
+	    [saws]() {
+		    for (SawMotors* saw : saws)
+			    saw->hold();
+	    },
+	    [saws]() {
+		    for (SawMotors* saw : saws)
+			    saw->release();
+	    });
+}
+
+void SawContinueHold::holdThroughOpening(BaseLevelLogic& level, const std::function<void()>& hold,
+                                         const std::function<void()>& release)
+{
+	if (!level.isContinued())
+		return;
+	if (hold)
+		hold();
 	BaseLevelLogic* owner = &level;
 	auto keys = std::make_shared<SawContinueHoldKeys>();
-	level.runAct(new ConditionAct([owner, saws, keys](float) {
+	level.runAct(new ConditionAct([owner, release, keys](float) {
 		if (!sawContinueHoldPlayerMoves(*owner, *keys))
 			return false;
-		for (SawMotors* saw : saws)
-			saw->release();
+		if (release)
+			release();
 		return true;
 	}));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class BaseLevelLogic;
@@ -16,4 +17,8 @@ public:
 	/// Called at the level's set-up, before the records come back: holds the saws of a continued
 	/// level; a new game's saws run from the start.
 	static void holdThroughOpening(BaseLevelLogic& level, const std::vector<SawMotors*>& saws);
+	/// The same for whatever else of a continued level moves by itself (level 5's spike wave):
+	/// hold() now, release() once the player moves; nothing in a new game.
+	static void holdThroughOpening(BaseLevelLogic& level, const std::function<void()>& hold,
+	                               const std::function<void()>& release);
 };

@@ -72,24 +72,40 @@ void SpikeWaveController::setSpikes(std::vector<std::unique_ptr<SpikePositionVal
 void SpikeWaveController::turnTowardUpper()
 {
 	_direction = 1;
-	if (!_joint)
-		return;
-	_joint->EnableMotor(false);
-	if (_mainBody && _mainBody->GetType() != b2_staticBody)
-		_mainBody->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-	_joint->SetMotorSpeed(_motorSpeed);
-	_joint->EnableMotor(true);
+	driveSwing();
 }
 
 void SpikeWaveController::turnTowardLower()
 {
 	_direction = 0;
+	driveSwing();
+}
+
+void SpikeWaveController::hold()
+{
+	_held = true;
+	driveSwing();
+	if (_mainBody && _mainBody->GetType() != b2_staticBody)
+		_mainBody->SetAngularVelocity(0.0f);
+}
+
+void SpikeWaveController::release()
+{
+	_held = false;
+	driveSwing();
+}
+
+void SpikeWaveController::driveSwing()
+{
 	if (!_joint)
 		return;
 	_joint->EnableMotor(false);
 	if (_mainBody && _mainBody->GetType() != b2_staticBody)
 		_mainBody->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-	_joint->SetMotorSpeed(-_motorSpeed);
+	if (_held)
+		_joint->SetMotorSpeed(0.0f);
+	else
+		_joint->SetMotorSpeed(_direction == 1 ? _motorSpeed : -_motorSpeed);
 	_joint->EnableMotor(true);
 }
 
@@ -112,6 +128,9 @@ float SpikeWaveController::distanceTo(SpikePositionValueProvider* provider) cons
 
 void SpikeWaveController::fixedUpdate(float)
 {
+	// Held, neither the swing nor the spikes move on.
+	if (_held)
+		return;
 	if (_joint)
 	{
 		const float angle = _joint->GetJointAngle() * kDegrees;

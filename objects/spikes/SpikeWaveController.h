@@ -31,6 +31,12 @@ public:
 	void setSpikes(std::vector<std::unique_ptr<SpikePositionValueProvider>> spikes);
 	void turnTowardUpper();
 	void turnTowardLower();
+	/// Holds the swinging body where it stands and the spikes as they are, its way kept, until
+	/// released: a continued level keeps its wave so through the opening it plays again.
+	void hold();
+	/// A held wave swings on its way from where it stands.
+	void release();
+	bool isHeld() const { return _held; }
 
 	/// The height a spike gets at r times the nearest distance.
 	static float waveValue(float r);
@@ -48,6 +54,8 @@ public:
 	float getNearestDistance() const { return _nearestDistance; }
 
 private:
+	/// Sets the motor for the swing's way, still while held.
+	void driveSwing();
 	float distanceTo(SpikePositionValueProvider* provider) const;
 
 	b2Body* _mainBody = nullptr;
@@ -59,4 +67,5 @@ private:
 	int _direction = 1;
 	float _nearestDistance = kStartNearestDistance;
 	bool _nearestMeasured = false;
+	bool _held = false;
 };

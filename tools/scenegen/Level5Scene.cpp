@@ -3,7 +3,7 @@
 // overhead. Everything lies left (anticlockwise) of the start, in the order it is played: the
 // catcher, the chest key lying in the grass, the key chest with the catcher key and the pavilion's
 // battery inside, the alcove pavilion with its lantern, the two linked spike levers with their
-// spikes and the spike wave round its controller, then the three music mushrooms standing in
+// spikes and the spike wave under its pendulum, then the three music mushrooms standing in
 // reverse order (the tune goes back towards the start) before the event body that makes the gate
 // play and the tall music gate, which nothing climbs; beyond it the saws run on their rails
 // overhead, the catapult waits with its lever, and the lighthouse ends the way. A cliff closes the
@@ -12,6 +12,10 @@
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_math.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,19 @@ constexpr float kLevel5LeverPolar = 118.0f;
 constexpr float kLevel5MushroomPolar = 146.0f;
 constexpr float kLevel5MushroomStep = 6.0f;
 constexpr float kLevel5SawPolar = 174.0f;
+constexpr float kLevel5Degree = 0.017453293f;
+// The spike wave: its strip of 19 spikes, and the pendulum that swings over it.
+constexpr float kLevel5WavePolar = 137.5f;
+constexpr float kLevel5WaveSpan = 10.0f;
+constexpr float kLevel5WavePivotLift = 3.2f;
+constexpr float kLevel5WaveArm = 1.8f;
+/// Degrees either side of hanging straight down.
+constexpr float kLevel5WaveSwing = 55.0f;
+/// Radians a second: the 110 degrees of one way in 2.5 s.
+constexpr float kLevel5WaveSpeed = 0.768f;
+/// The wave sets its spikes part-way up: a run of the blade's own length brings its tip out of
+/// the ground a little over a third of the way up, about where a wave spike starts to hurt.
+constexpr float kLevel5WaveSpikeSize = 0.2f;
 
 std::string level5CameraPoint(int order)
 {
@@ -58,8 +75,10 @@ int level5Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 }
 
 /// A spike under the ground line with its blade, which hurts; partId is its part's own "ObjectID".
+/// The skeleton's size sets how far the blade travels: at 0.8 it clears the ground only near the
+/// top of its run, which suits a spike that runs all the way up and down.
 void level5Spike(SceneWriter& scene, PlanetLevelBuilder& level, int id, int partId, float polar,
-                 const std::string& custom)
+                 const std::string& custom, float skeletonHeight = 0.8f)
 {
 	const std::string name = "Spike" + std::to_string(id);
 	const int body = scene.onSurface(name, "Spike", id, polar, 0.3f, custom);
@@ -67,7 +86,7 @@ void level5Spike(SceneWriter& scene, PlanetLevelBuilder& level, int id, int part
 	scene.box(body, 0.2f, 0.1f, true);
 	const int blade = scene.part(body, "SpikeBody", b2Vec2(0.0f, 0.0f), b2_kinematicBody);
 	scene.flag(scene.box(blade, 0.1f, 0.4f, true, "Blade"), "DamageFixture");
-	level.skeleton(body, "Spike/skeleton", "Spike", 0.8f, 1.5f, "MoveUp");
+	level.skeleton(body, "Spike/skeleton", "Spike", skeletonHeight, 1.5f, "MoveUp");
 }
 
 struct Level5Ids
@@ -153,8 +172,7 @@ void level5ChestAndPavilion(SceneWriter& scene, PlanetLevelBuilder& level, const
 }
 
 /// The linked levers, their two groups of spikes (38 to 40 and 41 to 44) and the wave's spikes
-/// (part ids 10 to 28) round the swinging controller, in a strip
-/// a jump clears.
+/// (part ids 10 to 28) in a strip under the swinging controller.
 void level5Spikes(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level5Lever(scene, level, "LeverSpike", kLevel5LeverPolar);
@@ -163,16 +181,26 @@ void level5Spikes(SceneWriter& scene, PlanetLevelBuilder& level)
 	                          "\"DownDelay\": 1}]}";
 	for (int id = 38; id <= 44; ++id)
 		level5Spike(scene, level, id, id, kLevel5LeverPolar + 8.5f + 0.3f * static_cast<float>(id - 38), cycle);
-	const float wavePolar = kLevel5LeverPolar + 18.0f;
-	const int controller = scene.onSurface("SpikeWaveController", "SpikeWaveController", 1, wavePolar, 1.0f,
-	                                       std::string(), b2_dynamicBody);
+	// A pendulum hung over the middle of the strip. It starts raised over the strip's far end,
+	// where the wave takes its scale: the spikes under the swinging body sink, the far ones rise,
+	// and as the arm passes its low point the whole strip is down.
+	const float pivotRadius = kLevel5Radius + kLevel5WavePivotLift;
+	const b2Vec2 pivotAt(pivotRadius * std::cos(kLevel5WavePolar * kLevel5Degree),
+	                     pivotRadius * std::sin(kLevel5WavePolar * kLevel5Degree));
+	const float startDirection = (kLevel5WavePolar + 180.0f - kLevel5WaveSwing) * kLevel5Degree;
+	const b2Vec2 bodyAt = pivotAt + kLevel5WaveArm * b2Vec2(std::cos(startDirection), std::sin(startDirection));
+	const int controller = scene.object("SpikeWaveController", "SpikeWaveController", 1, bodyAt,
+	                                    kLevel5WavePolar - 90.0f, std::string(), b2_dynamicBody);
 	scene.circle(controller, 0.3f, true);
-	const int pivot = scene.part(controller, "SpikeWavePivot", b2Vec2(0.0f, 0.0f));
-	scene.revolute(pivot, controller, b2Vec2(0.0f, 0.0f), "RevoluteSpikeController", 0.0f, 1.0e5f, -6.0f, 6.0f);
-	// Close together, a strip a jump clears.
+	const int pivot = scene.part(controller, "SpikeWavePivot", scene.body(controller)->GetLocalPoint(pivotAt));
+	// Turning within 3 degrees of a limit, it swings between the start and the mirror of it; a
+	// positive speed carries it toward the start of the level first.
+	scene.revolute(pivot, controller, pivotAt, "RevoluteSpikeController", kLevel5WaveSpeed, 1.0e5f, -3.0f,
+	               2.0f * kLevel5WaveSwing + 3.0f);
 	for (int partId = 10; partId <= 28; ++partId)
-		level5Spike(scene, level, 100 + partId, partId, wavePolar - 1.1f + 0.12f * static_cast<float>(partId - 10),
-		            "{\"InitState\": \"On\"}");
+		level5Spike(scene, level, 100 + partId, partId,
+		            kLevel5WavePolar - 0.5f * kLevel5WaveSpan + kLevel5WaveSpan * static_cast<float>(partId - 10) / 18.0f,
+		            "{\"InitState\": \"On\"}", kLevel5WaveSpikeSize);
 }
 
 /// The mushrooms stand 3, 2, 1 going left, so the tune is bounced back towards the start; then

@@ -522,6 +522,9 @@ void Level5Logic::setupSpikeWave()
 		providers.push_back(std::move(provider));
 	}
 	_spikeWave->setSpikes(std::move(providers));
+	// Like the saws, the wave waits out a continue's opening where the checkpoint left it.
+	SpikeWaveController* wave = _spikeWave;
+	SawContinueHold::holdThroughOpening(*this, [wave]() { wave->hold(); }, [wave]() { wave->release(); });
 }
 
 // ---- the music gate ----

@@ -2,6 +2,9 @@
 
 #include "levels/chapter1/level5/Level5Logic.h"
 
+#include <string>
+#include <vector>
+
 using namespace scriptedlevel;
 
 namespace level5playthrough
@@ -42,4 +45,25 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 	expectNoDeaths();
 	expectUnhurt();
 	expectLevelEnd("level6", "the lighthouse ending did not come", {"LVL5_ALCOVE_LIGHT"});
+}
+
+// Up to the wave as in the play-through, but the hero runs in when the pendulum has swung back
+// nearly to the far end of the strip: the spikes at the near end have risen again, and a wave
+// spike hurts him.
+TEST_F(Level5PlayThrough, RunningInAsTheGapSwingsAwayARisenWaveSpikeHurtsTheHero)
+{
+	openStore();
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	// The wave's spikes are Spike110 to Spike128; the lever's, Spike38 to Spike44.
+	auto waveSpikeHurt = [this]() {
+		for (const std::string& attacker : reported("damage", "attacker"))
+			if (attacker.size() == 8 && attacker.compare(0, 6, "Spike1") == 0)
+				return true;
+		return false;
+	};
+	ASSERT_TRUE(play("level5_wave_hurt_playthrough.txt", waveSpikeHurt, 60));
+	EXPECT_TRUE(waveSpikeHurt()) << "no spike of the wave hurt the hero";
+	EXPECT_TRUE(hurtBy("Spike"));
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Spikes"});
 }

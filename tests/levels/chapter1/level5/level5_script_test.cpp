@@ -16,7 +16,9 @@
 #include "objects/receivers/Pavilion.h"
 #include "objects/saws/SawMotors.h"
 #include "objects/saws/SawPlatform.h"
+#include "objects/spikes/SimpleSpikePositionValueProvider.h"
 #include "objects/spikes/Spike.h"
+#include "objects/spikes/SpikeWaveController.h"
 #include "objects/switches/Lever.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/InventoryObject.h"
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -368,6 +371,45 @@ TEST_F(Level5Script, TheWaveTakesItsSpikesByPartIdAndTheSawsRunFast)
 		EXPECT_FLOAT_EQ(motor->getSlideSpeed(), 4.0f);
 		EXPECT_FLOAT_EQ(motor->getSlideJoint()->GetMotorSpeed(), -4.0f);
 	}
+}
+
+// The pendulum carries the wave's gap from one end of the strip to the other and back: each end
+// spike stands up out of the ground while the body is over the far end, and sinks as it comes
+// over. A wave that never swings leaves every spike where it started.
+TEST_F(Level5Script, ThePendulumCarriesTheWavesGapFromEndToEndAndBack)
+{
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	struct EndSpike
+	{
+		int id;
+		bool up = false;
+		bool sankAfter = false;
+	};
+	std::vector<EndSpike> ends = {{110}, {128}};
+	const float harmless = SimpleSpikePositionValueProvider::kHarmlessHeight;
+	// Two full swings, 5 s each.
+	for (int frame = 0; frame < 60 * 10; ++frame)
+	{
+		_frames.step();
+		for (EndSpike& end : ends)
+		{
+			ASSERT_NE(spike(end.id), nullptr) << end.id;
+			const float height = spike(end.id)->getAnimationProgress();
+			if (height > harmless + 0.2f)
+				end.up = true;
+			else if (end.up && height <= harmless)
+				end.sankAfter = true;
+		}
+	}
+	for (const EndSpike& end : ends)
+	{
+		EXPECT_TRUE(end.up) << "spike " << end.id << " never rose";
+		EXPECT_TRUE(end.sankAfter) << "spike " << end.id << " rose and never sank again";
+	}
+	auto* wave = find<SpikeWaveController>("SpikeWaveController");
+	ASSERT_NE(wave, nullptr);
+	EXPECT_FALSE(wave->isHeld()) << "a new game's wave swings from the start";
 }
 
 // The fault mended: with fewer saw motors than saw platforms only the pairs both lists hold are
