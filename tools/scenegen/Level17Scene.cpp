@@ -312,6 +312,17 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	onRail(scene.box(trackStop, 0.1f, 0.4f, false));
 	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 151.1f, kTrackTop + 0.6f);
 	onRail(scene.box(blocker, 0.15f, 0.6f, false));
+	// A spare cart left by the lower station, off the rail: the hero walks past it.
+	const int spare = scene.onSurface("SpareCart", "Cart", level.next("Cart"), 131.0f, 0.6f);
+	scene.box(spare, 0.7f, 0.3f, true);
+	level.image(spare, "textures/objects/machines/cart.png", 0.4f, 0.5f, "SpareCartImage");
+	for (const float x : {-0.45f, 0.45f})
+	{
+		ScenePicture wheel(spare, "textures/objects/cart_wheel.png", "", 0.5f, 0.6f,
+		                   x < 0.0f ? "SpareCartLeftWheelImage" : "SpareCartRightWheelImage");
+		wheel.centre = b2Vec2(x, -0.35f);
+		scene.picture(wheel);
+	}
 	const int indicator = level.thing("CartLiftIndicator", "CartLiftIndicator", 139.0f, 0.2f, 2.5f, true);
 	level.skeleton(indicator, "CartLiftIndicator/skeleton", "Animation", 0.6f, 1.5f, "Yellow", std::string(), false);
 	const int button = scene.onSurface("LiftButton", "ButtonCatcher", level.next("ButtonCatcher"), 139.0f, 1.0f);

@@ -80,7 +80,7 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Built at the top of its rail; lowered, its deck is a jump up from the ground and the first
 	// saw platform a jump up from its deck.
 	const float upperLift = kLevel22IslandLowTop - kLevel22IslandHalfThickness + kLevel22IslandTravel;
-	const int island = scene.onSurface("IslandPrismatic", "PrismaticMechanism", level.next("PrismaticMechanism"),
+	const int island = scene.onSurface("IslandPrismatic", "IslandPrismatic", level.next("IslandPrismatic"),
 	                                   kLevel22IslandPolar, upperLift, "{\"UpSpeed\": 1.0, \"DownSpeed\": -2.0}",
 	                                   b2_dynamicBody);
 	scene.ground(scene.box(island, kLevel22IslandHalfWidth, kLevel22IslandHalfThickness, false), "STONE");
@@ -88,7 +88,18 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(frame, 0.1f, 0.1f, true);
 	scene.prismatic(frame, island, b2Vec2(0.0f, 1.0f), "PrismaticMechanismJoint", -kLevel22IslandTravel, 0.0f, 0.0f,
 	                1.0e5f);
-	level.image(island, "textures/objects/wood.png", 0.5f, 1.0f, "IslandImage");
+	// The rock hangs under the deck: the picture's grassy top edge is the deck's top.
+	ScenePicture rock(island, "textures/objects/machines/island.png", "", 4.0f * kLevel22IslandHalfThickness, 1.0f,
+	                  "IslandImage");
+	rock.centre = b2Vec2(0.0f, -kLevel22IslandHalfThickness);
+	scene.picture(rock);
+
+	// The winch the island hangs from, at the top of its rail: drawn, never in the way.
+	const float winchLift = upperLift + kLevel22IslandHalfThickness + 1.2f;
+	const int winch = scene.onSurface("IslandMechanizm", "IslandMechanizm", level.next("IslandMechanizm"),
+	                                  kLevel22IslandPolar, winchLift);
+	scene.box(winch, 0.4f, 0.4f, true);
+	level.image(winch, "textures/objects/machines/island_mechanism.png", 0.8f, 0.9f, "MechanizmImage");
 }
 
 /// A platform in the air with its saw hung under it, sliding to and fro and turning: a step on

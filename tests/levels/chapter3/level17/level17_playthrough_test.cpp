@@ -2,6 +2,7 @@
 
 #include "levels/chapter3/level17/Level17Logic.h"
 #include "objects/bridges/BridgePhantom.h"
+#include "objects/cranes/Cart.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/lifts/CartLift.h"
 #include "objects/repairables/LiftPhantom.h"
@@ -76,6 +77,9 @@ TEST_F(Level17PlayThrough, FromTheFallenChurchOverThePhantomBridgeToTheHome)
 	auto* cart = find<DraggableCart>("Cart");
 	auto* statue = find<OtherStatue>("OtherStatue");
 	ASSERT_TRUE(cart && cart->getMainBody() && statue);
+	// The spare cart by the lower station is a plain one, saved with the level.
+	auto* spare = find<Cart>("SpareCart");
+	ASSERT_TRUE(spare && spare->getMainBody() && spare->isStateSaved());
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	const int traceEvery = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
 	int frame = 0;

@@ -3,8 +3,9 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "levels/chapter3/level22/Level22Logic.h"
-#include "objects/mechanisms/PrismaticMechanism.h"
 #include "objects/moons/Catcher.h"
+#include "objects/platforms/IslandMechanizm.h"
+#include "objects/platforms/IslandPrismatic.h"
 #include "objects/teleports/Portal.h"
 #include "player/Player.h"
 
@@ -45,9 +46,11 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 	Player* player = find<Player>("Player");
 	ASSERT_NE(player, nullptr);
 	auto* catcher = find<Catcher>("Catcher");
-	auto* island = find<PrismaticMechanism>("IslandPrismatic");
+	auto* island = find<IslandPrismatic>("IslandPrismatic");
 	ASSERT_NE(catcher, nullptr);
 	ASSERT_NE(island, nullptr);
+	// The winch stays where it hangs the island from, and is saved with it.
+	ASSERT_NE(find<IslandMechanizm>("IslandMechanizm"), nullptr);
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	const int traceEvery = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
 	int frame = 0;
