@@ -1,5 +1,6 @@
 #include "platform/audio/AudioBank.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace audio {
@@ -17,6 +18,31 @@ bool readFlag(std::istringstream& in, bool& out)
         out = false;
     else
         return false;
+    return true;
+}
+
+// "<file> [<parameter> <low> <high>]"; a parameter named only here is declared as a plain one.
+bool readLayer(std::istringstream& in, AudioEventDef& event)
+{
+    AudioLayerDef layer;
+    if (!(in >> layer.file))
+        return false;
+    if (in >> layer.parameter)
+    {
+        if (!(in >> layer.low >> layer.high) || layer.low < 0.0f || layer.high < 0.0f)
+            return false;
+        const bool declared = std::any_of(event.parameters.begin(), event.parameters.end(),
+                                          [&](const AudioParameterDef& p) { return p.name == layer.parameter; });
+        if (!declared)
+        {
+            AudioParameterDef param;
+            param.name = layer.parameter;
+            event.parameters.push_back(param);
+        }
+    }
+    else
+        layer.low = layer.high = 1.0f;
+    event.layers.push_back(layer);
     return true;
 }
 
@@ -107,6 +133,8 @@ bool AudioBank::parse(const std::string& text)
             if (ok)
                 open->parameters.push_back(param);
         }
+        else if (key == "layer")
+            ok = readLayer(in, *open);
         else
             ok = false;
         if (!ok)

@@ -22,6 +22,15 @@ struct AudioParameterDef
     float high = 1.0f; ///< gain at value 1 (Volume)
 };
 
+/// A stem of an event that plays in step with its timeline, at a gain one parameter mixes.
+struct AudioLayerDef
+{
+    std::string file;       ///< resource name of the WAV or Ogg file
+    std::string parameter;  ///< empty: always at full gain
+    float low = 0.0f;       ///< gain at value 0
+    float high = 1.0f;      ///< gain at value 1
+};
+
 /// One event as the bank declares it.
 struct AudioEventDef
 {
@@ -35,6 +44,7 @@ struct AudioEventDef
     float minDistance = 10.0f;       ///< metres: full level inside
     float maxDistance = 60.0f;       ///< metres: silent beyond
     std::vector<AudioParameterDef> parameters;
+    std::vector<AudioLayerDef> layers;
 };
 
 /// A bank file: a text manifest of buses and events.
@@ -51,6 +61,8 @@ struct AudioEventDef
 ///     distance <min> <max>      attenuation range in metres
 ///     param <name> volume <low> <high>   a parameter that scales the gain
 ///     param <name> variant      a parameter that picks the file at start
+///     layer <file> [<name> <low> <high>]   a stem in step with the event's timeline; with a
+///                               parameter, its gain follows it (declared if not yet)
 ///   end
 class AudioBank final
 {

@@ -20,6 +20,9 @@ void AudioEventDescription::loadSampleData()
     _samples.clear();
     for (const std::string& file : _def.files)
         _samples.push_back(_system->loadSample(file));
+    _layerSamples.clear();
+    for (const AudioLayerDef& layer : _def.layers)
+        _layerSamples.push_back(_system->loadSample(layer.file));
     _loaded = true;
 }
 
@@ -33,6 +36,12 @@ std::shared_ptr<const AudioSample> AudioEventDescription::getSample(std::size_t 
 {
     std::lock_guard<std::mutex> guard(_sampleLock);
     return i < _samples.size() ? _samples[i] : nullptr;
+}
+
+std::shared_ptr<const AudioSample> AudioEventDescription::getLayerSample(std::size_t i) const
+{
+    std::lock_guard<std::mutex> guard(_sampleLock);
+    return i < _layerSamples.size() ? _layerSamples[i] : nullptr;
 }
 
 AudioEventInstance* AudioEventDescription::createInstance()

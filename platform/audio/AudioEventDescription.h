@@ -38,6 +38,8 @@ public:
     /// The decoded audio of variant i (null when it did not load).
     std::shared_ptr<const AudioSample> getSample(std::size_t i) const;
     std::size_t getVariantCount() const { return _def.files.size(); }
+    /// The decoded audio of layer i (null when it did not load).
+    std::shared_ptr<const AudioSample> getLayerSample(std::size_t i) const;
 
 private:
     AudioSystem* _system;
@@ -46,6 +48,7 @@ private:
     mutable std::mutex _sampleLock;
     bool _loaded = false;
     std::vector<std::shared_ptr<const AudioSample>> _samples;
+    std::vector<std::shared_ptr<const AudioSample>> _layerSamples;
 };
 
 } // namespace audio

@@ -22,6 +22,14 @@ AudioEventInstance::AudioEventInstance(AudioSystem* system, AudioEventDescriptio
     _minDistance = def.minDistance;
     _maxDistance = def.maxDistance;
     _parameters.assign(def.parameters.size(), 0.0f);
+    for (const AudioLayerDef& layer : def.layers)
+    {
+        int index = -1;
+        for (std::size_t i = 0; i < def.parameters.size(); ++i)
+            if (def.parameters[i].name == layer.parameter)
+                index = static_cast<int>(i);
+        _layerParameters.push_back(index);
+    }
 }
 
 AudioEventInstance::~AudioEventInstance() = default;
@@ -55,6 +63,15 @@ void AudioEventInstance::startLocked()
     if (count > 0)
         variant = std::min(variant, count - 1);
     _sample = _description->getSample(variant);
+    _layerSamples.clear();
+    _layerGains.clear();
+    for (std::size_t i = 0; i < def.layers.size(); ++i)
+    {
+        _layerSamples.push_back(_description->getLayerSample(i));
+        // A start begins from silence anyway: no ramp to the current mix.
+        _layerGains.push_back(layerTarget(i));
+    }
+    _layerTargets = _layerGains;
     _cursor = 0;
     _fadeLeft = 0;
     _fadeTotal = 0;
@@ -135,6 +152,7 @@ bool AudioEventInstance::setParameterValue(const std::string& name, float value)
             return true;
         }
     }
+    _system->reportUnknownParameter(_description->getPath(), name);
     return false;
 }
 
@@ -161,7 +179,7 @@ void AudioEventInstance::setTimelinePosition(int milliseconds)
         return;
     std::lock_guard<std::mutex> guard(_system->getLock());
     std::int64_t frame = static_cast<std::int64_t>(std::max(0, milliseconds)) * kAudioSampleRate / 1000;
-    const std::int64_t length = _sample ? _sample->getFrameCount() : 0;
+    const std::int64_t length = timelineLength();
     if (_loop && length > 0)
         frame %= length;
     else
@@ -195,6 +213,26 @@ void AudioEventInstance::detach()
     _system = nullptr;
     _description = nullptr;
     _bus = nullptr;
+}
+
+float AudioEventInstance::layerTarget(std::size_t layer) const
+{
+    const AudioLayerDef& def = _description->getDefinition().layers[layer];
+    const int parameter = _layerParameters[layer];
+    if (parameter < 0)
+        return def.high;
+    const float t = std::min(1.0f, std::max(0.0f, _parameters[static_cast<std::size_t>(parameter)]));
+    return def.low + (def.high - def.low) * t;
+}
+
+// The event's own file sets the timeline; an event of layers only runs on its first layer's.
+std::int64_t AudioEventInstance::timelineLength() const
+{
+    if (_sample)
+        return _sample->getFrameCount();
+    if (!_layerSamples.empty() && _layerSamples.front())
+        return _layerSamples.front()->getFrameCount();
+    return 0;
 }
 
 float AudioEventInstance::volumeGain() const
@@ -236,18 +274,27 @@ bool AudioEventInstance::render(float* out, int frames, bool audible)
 {
     if (!isActive() || _paused)
         return false;
-    const std::int64_t length = _sample ? _sample->getFrameCount() : 0;
+    const std::int64_t length = timelineLength();
     if (length == 0 && !_loop)
     {
         _state = PlaybackState::Stopped;
         return false;
     }
     const float* data = _sample ? _sample->getFrames() : nullptr;
+    const std::size_t layerCount = _layerSamples.size();
+    bool hasAudio = data != nullptr;
+    for (const auto& layer : _layerSamples)
+        hasAudio = hasAudio || (layer && layer->getFrameCount() > 0);
     float left = 0.0f;
     float right = 0.0f;
-    const bool mixing = out != nullptr && audible && data != nullptr;
+    const bool mixing = out != nullptr && audible && hasAudio;
     if (mixing)
         computeGains(left, right);
+
+    // Each layer's gain moves toward its parameter's target by at most this much a frame.
+    const float step = 1.0f / (kLayerRampSeconds * static_cast<float>(kAudioSampleRate));
+    for (std::size_t i = 0; i < layerCount; ++i)
+        _layerTargets[i] = layerTarget(i);
 
     for (int f = 0; f < frames; ++f)
     {
@@ -283,11 +330,33 @@ bool AudioEventInstance::render(float* out, int frames, bool audible)
                 break;
             }
         }
+        for (std::size_t i = 0; i < layerCount; ++i)
+        {
+            const float delta = _layerTargets[i] - _layerGains[i];
+            _layerGains[i] += std::max(-step, std::min(step, delta));
+        }
         if (mixing)
         {
-            const float* frame = data + _cursor * 2;
-            out[f * 2] += frame[0] * left * fade;
-            out[f * 2 + 1] += frame[1] * right * fade;
+            float l = 0.0f;
+            float r = 0.0f;
+            if (data != nullptr && _cursor < _sample->getFrameCount())
+            {
+                l = data[_cursor * 2];
+                r = data[_cursor * 2 + 1];
+            }
+            for (std::size_t i = 0; i < layerCount; ++i)
+            {
+                const AudioSample* layer = _layerSamples[i].get();
+                const std::int64_t layerLength = layer != nullptr ? layer->getFrameCount() : 0;
+                if (layerLength == 0 || _layerGains[i] <= 0.0f)
+                    continue;
+                // Stems loop on their own length, so a one-bar stem repeats under a longer theme.
+                const float* frame = layer->getFrames() + (_cursor % layerLength) * 2;
+                l += frame[0] * _layerGains[i];
+                r += frame[1] * _layerGains[i];
+            }
+            out[f * 2] += l * left * fade;
+            out[f * 2 + 1] += r * right * fade;
         }
         ++_cursor;
     }

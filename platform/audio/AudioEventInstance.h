@@ -34,7 +34,8 @@ public:
     void set3DAttributes(const Attributes3D& attributes);
     Attributes3D get3DAttributes() const;
 
-    /// False for a name the event does not declare.
+    /// False for a name the event does not declare (logged once, changes nothing). Layers that
+    /// follow the parameter ramp to their new gain over kLayerRampSeconds.
     bool setParameterValue(const std::string& name, float value);
     bool getParameterValue(const std::string& name, float& value) const;
 
@@ -43,6 +44,9 @@ public:
 
     /// The caller is done with the instance: it is destroyed once it has stopped.
     void release();
+
+    /// Short enough to follow a script's ramp closely, long enough that a jump does not click.
+    static constexpr float kLayerRampSeconds = 0.05f;
 
     // Used by the system, under its lock.
     /// Adds this instance's next frames to out (null: only advances); returns true when it was heard.
@@ -55,6 +59,8 @@ private:
     float volumeGain() const;
     void computeGains(float& left, float& right) const;
     void startLocked();
+    float layerTarget(std::size_t layer) const;
+    std::int64_t timelineLength() const;
 
     AudioSystem* _system;
     AudioEventDescription* _description;
@@ -75,6 +81,10 @@ private:
     std::int64_t _fadeTotal = 0;
     Attributes3D _attributes;
     std::vector<float> _parameters;
+    std::vector<std::shared_ptr<const AudioSample>> _layerSamples;
+    std::vector<int> _layerParameters; ///< index into _parameters, -1: always on
+    std::vector<float> _layerGains;    ///< where each layer's ramp stands
+    std::vector<float> _layerTargets;  ///< where it heads (kept here: the mixer thread must not allocate)
 };
 
 } // namespace audio

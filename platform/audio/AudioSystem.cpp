@@ -193,6 +193,15 @@ std::size_t AudioSystem::nextVariant(std::size_t count)
     return count == 0 ? 0 : _random % count;
 }
 
+void AudioSystem::reportUnknownParameter(const std::string& event, const std::string& name)
+{
+    // Called under the lock. A script sets its parameters every step: one line is enough.
+    if (!_unknownParameters.insert(event + "\n" + name).second)
+        return;
+    engine::log("audio: %s has no parameter \"%s\" (a content miss); setting it changes nothing", event.c_str(),
+                name.c_str());
+}
+
 void AudioSystem::mix(float* out, int frames)
 {
     if (out == nullptr || frames <= 0)

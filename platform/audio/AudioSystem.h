@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     std::shared_ptr<const AudioSample> loadSample(const std::string& file);
     AudioEventInstance* createInstance(AudioEventDescription* description);
     std::size_t nextVariant(std::size_t count);
+    /// Logs, once per event and name, that a parameter was set which the event does not declare.
+    void reportUnknownParameter(const std::string& event, const std::string& name);
 
 private:
     static void deviceCallback(void* user, unsigned char* stream, int bytes);
@@ -84,6 +87,7 @@ private:
     std::chrono::steady_clock::time_point _lastUpdate;
     double _pendingFrames = 0.0;
     std::uint32_t _random = 0x9e3779b9u;
+    std::set<std::string> _unknownParameters;
 };
 
 } // namespace audio

@@ -73,6 +73,12 @@ event event:/machine
   param progression volume 0.2 1.0
   param pick variant
 end
+event event:/stems
+  file quarter.wav
+  loop 1
+  layer half.wav
+  layer tenth.wav drums 0 1
+end
 )";
 
 // A system without a device whose files come from memory.
@@ -169,6 +175,24 @@ TEST(AudioBankTest, ReadsEventsAndSkipsBadLines)
     EXPECT_EQ(bank.getErrorCount(), 3);
     EXPECT_EQ(bank.getFirstErrorLine(), 12);
     EXPECT_FALSE(audio::AudioBank().parse("# nothing\n\n"));
+}
+
+TEST(AudioBankTest, LayersDeclareTheirParameterOnce)
+{
+    audio::AudioBank bank;
+    ASSERT_TRUE(bank.parse("event event:/m\n param choir volume 0 1\n layer base.wav\n layer c.wav choir 0 1\n"
+                           " layer d.wav drums 0.2 1\n layer e.wav drums 0 1\n layer f.wav boss 1\n"
+                           " layer g.wav boss -1 1\n layer\n end\n"));
+    const audio::AudioEventDef& m = bank.getEvents()[0];
+    ASSERT_EQ(m.layers.size(), 4u);
+    EXPECT_EQ(m.layers[0].parameter, "");
+    EXPECT_FLOAT_EQ(m.layers[0].high, 1.0f);
+    EXPECT_FLOAT_EQ(m.layers[2].low, 0.2f);
+    ASSERT_EQ(m.parameters.size(), 2u);
+    EXPECT_EQ(m.parameters[0].effect, audio::ParameterEffect::Volume); // declared first, kept
+    EXPECT_EQ(m.parameters[1].name, "drums");
+    // A gain missing, a negative gain, no file.
+    EXPECT_EQ(bank.getErrorCount(), 3);
 }
 
 TEST(AudioSampleTest, ConvertsRateAndChannels)
@@ -431,6 +455,25 @@ TEST_F(AudioSystemTest, ParametersScaleVolumeAndPickVariants)
     EXPECT_NEAR(render(4)[0], 0.5f * 0.6f, 1e-3f);
     machine->start();
     EXPECT_NEAR(render(4)[0], 0.25f * 0.6f, 1e-3f);
+}
+
+TEST_F(AudioSystemTest, LayersLoopUnderTheTimelineAndRampToTheirParameter)
+{
+    AudioEventInstance* stems = instance("event:/stems");
+    stems->start();
+    EXPECT_NEAR(render(4)[0], 0.25f + 0.5f, 1e-4f);
+    // Past the quarter second of half.wav it starts again under the longer file.
+    render(48000 * 3 / 10);
+    EXPECT_NEAR(render(4)[0], 0.25f + 0.5f, 1e-4f);
+    ASSERT_TRUE(stems->setParameterValue("drums", 1.0f));
+    const int ramp = static_cast<int>(AudioEventInstance::kLayerRampSeconds * 48000);
+    const std::vector<float> out = render(ramp + 8);
+    // One frame's step of the ramp, then rising evenly to the full stem.
+    EXPECT_NEAR(out[0], 0.75f + 0.1f / static_cast<float>(ramp), 1e-4f);
+    EXPECT_NEAR(out[ramp], 0.75f + 0.05f, 1e-3f);
+    EXPECT_NEAR(out[(ramp + 4) * 2], 0.85f, 1e-4f);
+    EXPECT_FALSE(stems->setParameterValue("choir", 1.0f));
+    EXPECT_NEAR(render(4)[0], 0.85f, 1e-4f);
 }
 
 TEST_F(AudioSystemTest, ReleasedInstancesLiveUntilTheyStop)

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,13 +66,18 @@ TEST(SoundContentTest, ListsBankAndGeneratedFilesAgree)
         "column_break.wav", "chain_hang.wav", "horn.wav", "larva_appearing.wav", "larva_dead_idle.wav",
         "princess_intro_falling.wav", "princess_transformation.wav", "flash.wav", "karma_bell.wav",
         "knife_scratch.wav", "armored_punch.wav", "lvl2_intro_part1.wav", "lvl2_intro_part2.wav",
-        "other_appear.wav", "other_disappear.wav"};
+        "other_appear.wav", "other_disappear.wav", "music_layer_drums.wav", "music_layer_shakers.wav",
+        "music_layer_percussion.wav", "music_layer_choir.wav", "music_layer_boss.wav", "music_layer_dark.wav",
+        "music_layer_pulse.wav", "music_layer_strings.wav"};
     // Where the build runs the tests, the generator's output lies beside the resources.
     const bool built = std::filesystem::is_directory("generated/sounds");
     for (const audio::AudioEventDef& event : bank.getEvents())
     {
         events.insert(event.path);
-        for (const std::string& file : event.files)
+        std::vector<std::string> files = event.files;
+        for (const audio::AudioLayerDef& layer : event.layers)
+            files.push_back(layer.file);
+        for (const std::string& file : files)
         {
             EXPECT_EQ(generated.count(file.substr(file.rfind('/') + 1)), 1u) << event.path << ": " << file;
             if (built)
