@@ -6,7 +6,8 @@
 // and the spiders' streets, guarded by the armoured monster, where the puzzle spider walks
 // between the house and the planet.
 // A princess statue takes the hero's light where the dark trail begins; past the left block a
-// second one gives it back, before the house's wall that only the light opens.
+// second one gives it back, before the house's wall that only the light opens; the same light
+// mends the ruined pavilion over the way there.
 // Machines run on a rail of their own: their moving bodies meet one another, not the hero.
 // The left block, the house's wall and its door bar the dark trail until each is solved: the
 // spare part (or the wrench) for the block, the light for the wall, the lever for the door.
@@ -194,6 +195,18 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(nest, "textures/objects/scenery/player_house.png", 4.0f, -0.5f, "HouseImagePicture");
 }
 
+/// A ruined pavilion over the way before the house: outside the light only its floor is there
+/// to catch what falls on it; in the light its walls come back and the floor gives way.
+void pavilion(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int ruin = scene.onSurface("Pavilion", "Level18Pavilion", level.next("Level18Pavilion"), 121.5f, 3.0f);
+	// Fixtures over the drawn floor and walls; all of it stands above the hero's head.
+	scene.box(ruin, 0.9f, 0.08f, false, "FloorFixture", std::string(), b2Vec2(0.0f, 0.28f));
+	for (const float side : {-0.8f, 0.8f})
+		scene.box(ruin, 0.075f, 0.5f, false, "WallFixture", std::string(), b2Vec2(side, 0.8f));
+	level.skeleton(ruin, "Level18Pavilion/skeleton", "Animation", 1.6f, 0.9f, "Broken", std::string(), false, 1.0f);
+}
+
 void home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int house = level.thing("Home", "Home", 146.0f, 1.2f, 1.6f, true);
@@ -331,6 +344,7 @@ bool writeLevel18Scene(const std::string& path)
 	arrival(scene, level);
 	darkTrail(scene, level);
 	house(scene, level);
+	pavilion(scene, level);
 	home(scene, level);
 	strangeTrail(scene, level);
 	return scene.write(path);

@@ -3,7 +3,8 @@
 // (its open outer door, the button under a hanging ceiling, the closed inner door), a ledge where
 // a spider sleeps over the way, the bell it answers with the eye lock over the spider gate, the
 // pile on its moving block over the way of a spider on its rounds, and the Home at the end of the
-// way. Behind the start (left of it) lies the two armoured monsters' ground.
+// way, with a broken ladder beside it that the light mends. Behind the start (left of it) a loose
+// pile drops onto the ground, and further on lies the two armoured monsters' ground.
 #include "Level19Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -37,14 +38,24 @@ void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
-	                                 std::string(), b2_kinematicBody);
-	scene.box(aura, 0.2f, 0.2f, true);
+	level.lightAura(90.0f);
 	// The door the hero steps out of; the script puts it at the hero's feet.
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 92.0f, 0.6f, 1.2f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.6f, 0.5f, "None");
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 85.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+}
+
+/// A wooden pile hanging behind the start: it drops onto its end as the level opens, and only
+/// once it stands on the planet does its cap carry.
+void level19FallingPile(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int pile = scene.onSurface("Lvl19Pile", "Lvl19Pile", level.next("Lvl19Pile"), 103.0f, 2.7f, std::string(),
+	                                 b2_dynamicBody);
+	scene.flag(pile, "IsGravityApplicable");
+	scene.box(pile, 0.19f, 1.2f, false, "Main");
+	scene.ground(scene.box(pile, 0.45f, 0.06f, false, "Support", "SupportFixture", b2Vec2(0.0f, 1.16f)), "WOOD");
+	level.image(pile, "textures/objects/lvl19_pile.png", 2.4f, 1.1f, "Lvl19PileImage");
 }
 
 /// A slab on a radial rail: its frame holds the rail, the slab itself is the object's main body,
@@ -190,6 +201,17 @@ void level19ArmorMonster(SceneWriter& scene, PlanetLevelBuilder& level, const st
 		level.thing(name + suffix, "PhysicsParticles", polar, 0.2f, 0.2f, true);
 }
 
+/// A broken ladder beside the Home: its top rung, a jump up, holds only while the light mends it,
+/// and is passed through from below.
+void level19Ladder(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int ladder = scene.onSurface("Lvl19Ladder", "Lvl19Ladder", level.next("Lvl19Ladder"), -62.8f, 0.7f);
+	b2Fixture* rung = scene.box(ladder, 0.4f, 0.06f, false, "OneSidePlatformMainFixture", "Rung", b2Vec2(0.0f, 0.6f));
+	scene.flag(rung, "IsOneSidePlatform");
+	scene.ground(rung, "WOOD");
+	level.skeleton(ladder, "Ladder/skeleton", "ImageLadder", 1.4f, 0.9f, "Broken", std::string(), false);
+}
+
 /// The Home at the end of the way, its camera point and its lantern.
 void level19Home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
@@ -216,5 +238,7 @@ bool writeLevel19Scene(const std::string& path)
 	level19ArmorMonster(scene, level, "ArmorMonster1", 135.0f);
 	level19ArmorMonster(scene, level, "ArmorMonster2", 155.0f);
 	level19Home(scene, level);
+	level19FallingPile(scene, level);
+	level19Ladder(scene, level);
 	return scene.write(path);
 }

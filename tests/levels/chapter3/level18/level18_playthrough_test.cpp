@@ -8,17 +8,20 @@
 #include "objects/lights/PrincessStatue.h"
 #include "objects/platforms/BigMovingBlock.h"
 #include "objects/repairables/Level18HouseFloor.h"
+#include "objects/repairables/Level18Pavilion.h"
 #include "objects/switches/UpdownSwitcher.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -36,7 +39,20 @@ struct Level18LightLog
 	/// The house's floor was mended only while he had his light back.
 	bool floorMendedBeforeItCameBack = false;
 	bool floorMendedAfter = false;
+	/// The same for the pavilion over the way, and whether its walls ever stood while its floor
+	/// let go (the repaired window).
+	bool pavilionMendedBeforeItCameBack = false;
+	bool pavilionMendedAfter = false;
+	bool pavilionWallsStood = false;
 };
+
+/// Whether each fixture collides with something (a mended part) or with nothing.
+bool level18AllSolid(const std::vector<b2Fixture*>& fixtures, bool solid)
+{
+	return !fixtures.empty() && std::all_of(fixtures.begin(), fixtures.end(), [solid](b2Fixture* fixture) {
+		return (fixture->GetFilterData().categoryBits != 0) == solid;
+	});
+}
 
 class Level18PlayThrough : public ScriptedLevelFixture<Level18Logic>
 {
@@ -63,6 +79,7 @@ protected:
 		auto* block = find<BigMovingBlock>("LeftMovingBlock");
 		auto* switcher = find<UpdownSwitcher>("LeftUpdownSwitcher");
 		auto* floor = find<Level18HouseFloor>("Floor");
+		auto* pavilion = find<Level18Pavilion>("Pavilion");
 		return play(
 			recording,
 			[&]() {
@@ -79,6 +96,13 @@ protected:
 				const bool mended = floor && floor->getRepairState() != 0;
 				light.floorMendedAfter = light.floorMendedAfter || (mended && light.givenBack);
 				light.floorMendedBeforeItCameBack = light.floorMendedBeforeItCameBack || (mended && !light.givenBack);
+				const bool pavilionMended = pavilion && pavilion->getRepairState() != 0;
+				light.pavilionMendedAfter = light.pavilionMendedAfter || (pavilionMended && light.givenBack);
+				light.pavilionMendedBeforeItCameBack =
+					light.pavilionMendedBeforeItCameBack || (pavilionMended && !light.givenBack);
+				light.pavilionWallsStood =
+					light.pavilionWallsStood || (pavilion && level18AllSolid(pavilion->getRepairedFixtures(), true) &&
+				                                 level18AllSolid(pavilion->getBrokenFixtures(), false));
 				if (trace && frame % every == 0 && player && player->getMainBody())
 				{
 					const b2Vec2 p = player->getMainBody()->GetPosition();
@@ -95,7 +119,9 @@ protected:
 	}
 
 	/// The statue where the dark trail begins took the light, the one past the left block gave it
-	/// back, and only then did the light mend the house's floor for the hero to pass its wall.
+	/// back, and only then did the light mend the house's floor for the hero to pass its wall, and
+	/// the pavilion over the way there: its walls stood while its floor let go, and back out of
+	/// the light its floor holds again.
 	void expectLightTakenAndGivenBack(const Level18LightLog& light)
 	{
 		EXPECT_TRUE(light.auraLit) << "the light key never lit the aura";
@@ -104,6 +130,14 @@ protected:
 		EXPECT_TRUE(light.givenBack) << "no statue gave the hero's light back";
 		EXPECT_FALSE(light.floorMendedBeforeItCameBack) << "the house's floor was mended without the light";
 		EXPECT_TRUE(light.floorMendedAfter) << "the light given back never mended the house's floor";
+		EXPECT_FALSE(light.pavilionMendedBeforeItCameBack) << "the pavilion was mended without the light";
+		EXPECT_TRUE(light.pavilionMendedAfter) << "the light given back never mended the pavilion";
+		EXPECT_TRUE(light.pavilionWallsStood) << "the pavilion's walls never stood with its floor let go";
+		auto* pavilion = find<Level18Pavilion>("Pavilion");
+		ASSERT_NE(pavilion, nullptr);
+		EXPECT_TRUE(level18AllSolid(pavilion->getBrokenFixtures(), true) &&
+		            level18AllSolid(pavilion->getRepairedFixtures(), false))
+			<< "out of the light the pavilion's floor holds again and its walls are gone";
 		const struct
 		{
 			const char* name;

@@ -4,10 +4,14 @@
 #include "creatures/spider/Spider.h"
 #include "objects/doors/Gate.h"
 #include "objects/platforms/BigMovingBlock.h"
+#include "objects/platforms/Lvl19Pile.h"
+#include "objects/repairables/Lvl19Ladder.h"
 #include "objects/switches/UpdownSwitcher.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +37,10 @@ using level19playthrough::Level19PlayThrough;
 // spider's bite lights the eye lock and the gate opens; past it the hero switches the pile
 // down over the way of the spider on its rounds there, the spider meets the marked place under
 // it and walks off along its second route, beyond the Home, and after its wait the pile rises
-// again; on to the Home, whose Action ends the level and opens level 20. When the scene changes,
-// edit or re-record level19_playthrough.txt.
+// again; on to the Home, where his light mends the ladder beside it and he stands on its rung
+// until it lets go; the Home's Action ends the level and opens level 20. Behind the start the
+// loose pile has dropped onto the ground meanwhile, and only then does its cap carry. When the
+// scene changes, edit or re-record level19_playthrough.txt.
 TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 {
 	openStore();
@@ -45,20 +51,49 @@ TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 	auto* spider = find<Spider>("SpiderPile");
 	auto* block = find<BigMovingBlock>("PileMovingBlock");
 	auto* switcher = find<UpdownSwitcher>("PileUpdownSwitcher");
-	ASSERT_TRUE(player && spider && block && switcher);
+	auto* pile = find<Lvl19Pile>("Lvl19Pile");
+	auto* ladder = find<Lvl19Ladder>("Lvl19Ladder");
+	ASSERT_TRUE(player && spider && block && switcher && pile && ladder);
+	ASSERT_NE(pile->getSupportFixture(), nullptr);
+	ASSERT_FALSE(ladder->getRepairedFixtures().empty());
+	// The pile's cap carries nothing while it hangs; the ladder's rung holds only in the light.
+	bool capCarriedInTheAir = false;
+	bool ladderMended = false;
+	bool rungHeld = false;
+	bool stoodOnTheRung = false;
+	b2Fixture* rung = ladder->getRepairedFixtures().front();
 	// QM_TRACE_PLAYTHROUGH=1 prints where the hero is twice a second, to re-record by.
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	const int every = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
 	int frame = 0;
 	ASSERT_TRUE(play("level19_playthrough.txt",
 	                 [&]() {
-		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                 if (trace && frame++ % every == 0 && player->getMainBody())
 		                 {
 			                 const b2Vec2 p = player->getMainBody()->GetPosition();
 			                 const b2Vec2 s = spider->getMainBody()->GetPosition();
-			                 std::printf("frame %d polar %.1f state %d gate %d spider %.1f %s block %d\n", frame - 1,
-			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                 std::printf("frame %d polar %.1f lift %.2f state %d gate %d spider %.1f %s block %d "
+			                             "rung %d\n",
+			                             frame - 1, std::atan2(p.y, p.x) * 57.29578f, p.Length() - 18.0f,
+			                             static_cast<int>(player->getStateType()),
 			                             find<Gate>("SpiderGate")->getState(), std::atan2(s.y, s.x) * 57.29578f,
-			                             spider->getMovementGroupName().c_str(), block->state);
+			                             spider->getMovementGroupName().c_str(), block->state,
+			                             rung->GetFilterData().categoryBits != 0 ? 1 : 0);
+		                 }
+		                 const bool capSolid = pile->getSupportFixture()->GetFilterData().categoryBits != 0;
+		                 capCarriedInTheAir = capCarriedInTheAir || (capSolid && !pile->isHitGround());
+		                 ladderMended = ladderMended || ladder->getRepairState() == 1;
+		                 rungHeld = rungHeld || rung->GetFilterData().categoryBits != 0;
+		                 // On the rung: touching it with his middle half a metre over it, not bumping its end.
+		                 b2Body* ladderBody = ladder->getMainBody();
+		                 const float over = ladderBody->GetLocalPoint(player->getMainBody()->GetPosition()).y -
+		                                    ladderBody->GetLocalPoint(rung->GetAABB(0).GetCenter()).y;
+		                 for (b2ContactEdge* edge = player->getMainBody()->GetContactList(); edge; edge = edge->next)
+		                 {
+			                 b2Contact* contact = edge->contact;
+			                 const bool onRung = contact->GetFixtureA() == rung || contact->GetFixtureB() == rung;
+			                 stoodOnTheRung = stoodOnTheRung ||
+			                                  (onRung && contact->IsTouching() && contact->IsEnabled() && over > 0.5f);
 		                 }
 		                 return level->isCompleted();
 	                 },
@@ -72,6 +107,14 @@ TEST_F(Level19PlayThrough, ThroughTheTrapAndTheSpiderGateToTheHomeDoor)
 	EXPECT_EQ(spider->getMovementGroupName(), "Two");
 	EXPECT_EQ(block->state, BigMovingBlock::AtLower) << "the pile rose again after its wait";
 	EXPECT_EQ(switcher->getState(), 0) << "the switcher flipped back down with it";
+	EXPECT_TRUE(pile->isHitGround()) << "the pile never came down on the planet";
+	EXPECT_EQ(saved("Lvl19Pile")["_isHitGround"], true);
+	EXPECT_FALSE(capCarriedInTheAir) << "the pile's cap carried before the pile was down";
+	EXPECT_NE(pile->getSupportFixture()->GetFilterData().categoryBits, 0) << "the fallen pile's cap carries";
+	EXPECT_TRUE(ladderMended) << "the light by the Home never mended the ladder";
+	EXPECT_TRUE(rungHeld) << "the ladder's rung never held while it was mended";
+	EXPECT_TRUE(stoodOnTheRung) << "the hero never got onto the mended ladder's rung";
+	EXPECT_EQ(rung->GetFilterData().categoryBits, 0) << "out of the light the rung lets go again";
 	expectUsed({"PileUpdownSwitcher", "Home"});
 	expectLevelEnd("level20", "the Home door's ending did not come", {"LVL19_SPIDER_BELL"});
 }
