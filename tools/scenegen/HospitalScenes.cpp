@@ -79,6 +79,10 @@ void ward(SceneWriter& scene)
 			scene.picture(plank);
 		}
 	}
+	// Dark boards round the room, far past what the view can show, so it never stands in a void.
+	ScenePicture surround(floor, "textures/menu/ward_surround.png", "", 80.0f, -6.0f, "SurroundImage");
+	surround.centre = b2Vec2(0.0f, 0.5f * kRoomHeight + 0.5f);
+	scene.picture(surround);
 	const int bed = scene.object("HospitalBed", "Object", 4, b2Vec2(-7.0f, 0.5f), 0.0f);
 	scene.box(bed, 1.2f, 0.5f, true);
 	scene.picture(ScenePicture(bed, "textures/objects/scenery/player_bed.png", "", 1.0f, 0.4f, "HospitalBedImage"));

@@ -134,6 +134,13 @@ void level15Piston(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 	level.skeleton(rod, "Tentacles/skeleton", "Tentacles", 3.2f, 1.5f, "Wait", std::string(), false);
 }
 
+/// The sky behind the planet, wide enough that no turn of the zoomed-out view finds its edge.
+void level15Sky(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Sky", level.next("Sky"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/sky.png", 120.0f, -5.0f, "Sky1");
+}
+
 void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	scene.player(90.0f);
@@ -225,6 +232,7 @@ bool writeLevel15Scene(const std::string& path)
 	scene.drawnPlanet();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
+	level15Sky(scene, level);
 	level15Start(scene, level);
 	level15Altars(scene, level);
 	level15Church(scene, level);

@@ -55,7 +55,8 @@ void level16Stand(SceneWriter& scene, int body, float polar, float lift)
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	// Square and turning with the planet: it must reach past the view's corners at any turn.
+	level.image(sky, "textures/menu/sky.png", 160.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 100.0f, 0.2f, 0.2f, true);
 	scene.player(100.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "

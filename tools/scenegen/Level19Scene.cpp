@@ -32,6 +32,13 @@ std::string level19CameraPoint(int order)
 	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
 }
 
+/// The night sky behind the planet, wide enough that no turn of the zoomed-out view finds its edge.
+void level19Sky(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int sky = scene.object("SkyBody", "Sky", level.next("Sky"), b2Vec2(0.0f, 0.0f), 0.0f);
+	level.image(sky, "textures/menu/night_sky.png", 110.0f, -5.0f, "Sky1");
+}
+
 void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.lightArrival(90.0f);
@@ -231,6 +238,7 @@ bool writeLevel19Scene(const std::string& path)
 	scene.drawnPlanet();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
+	level19Sky(scene, level);
 	level19Start(scene, level);
 	level19TrapCorridor(scene, level);
 	level19Pile(scene, level);

@@ -61,7 +61,7 @@ bool writeCreditsScene(const std::string& path)
 	scene.drawnPlanet();
 	// The sky the painter tints sits behind everything, around the planet.
 	const int sky = scene.object("SkyBody", "Object", 100, b2Vec2(0.0f, 0.0f), 0.0f);
-	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 80.0f, -5.0f, "Sky1"));
+	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 200.0f, -5.0f, "Sky1"));
 	// The hero is part of every level; the credits hide it.
 	scene.player(90.0f);
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -340,7 +341,35 @@ bool writePlanetPictures(const std::string& root)
     for (int i = 0; i < 16; ++i) {
         sky.fillRect(0.0f, i * 8.0f, 128.0f, 8.0f, withAlpha(0xffffffffu, 40 + i * 8));
     }
-    return save(sky, root + "/textures/menu/sky.png");
+    if (!save(sky, root + "/textures/menu/sky.png")) {
+        return false;
+    }
+
+    // A night sky, opaque, deep blue darkening upwards, with a scatter of stars.
+    Canvas night(128, 128);
+    for (int i = 0; i < 16; ++i) {
+        const uint32_t blue = 0x60u - static_cast<uint32_t>(i) * 2u;
+        night.fillRect(0.0f, 120.0f - i * 8.0f, 128.0f, 8.0f, 0x101a0000u | (blue << 8) | 0xffu);
+    }
+    const float stars[][3] = {{12.0f, 18.0f, 1.2f}, {40.0f, 9.0f, 0.9f},  {71.0f, 27.0f, 1.4f}, {103.0f, 14.0f, 1.0f},
+                              {22.0f, 52.0f, 0.8f}, {58.0f, 61.0f, 1.1f}, {91.0f, 47.0f, 0.9f}, {117.0f, 70.0f, 1.3f},
+                              {8.0f, 88.0f, 1.0f},  {47.0f, 96.0f, 0.8f}, {80.0f, 84.0f, 1.2f}, {110.0f, 108.0f, 0.9f},
+                              {30.0f, 118.0f, 1.1f}, {66.0f, 115.0f, 0.8f}};
+    for (const auto& star : stars) {
+        night.fillCircle(star[0], star[1], star[2], 0xe8ecffffu);
+    }
+    if (!save(night, root + "/textures/menu/night_sky.png")) {
+        return false;
+    }
+
+    // What lies round the hospital ward: dim, dark boards, so the room never stands in a void.
+    Canvas ward(128, 128);
+    ward.fillRect(0.0f, 0.0f, 128.0f, 128.0f, 0x2a231cffu);
+    for (int i = 0; i < 8; ++i) {
+        ward.fillRect(0.0f, i * 16.0f, 128.0f, 2.0f, 0x1c1712ffu);
+        ward.fillRect((i % 2 == 0 ? 40.0f : 96.0f), i * 16.0f, 2.0f, 16.0f, 0x1c1712ffu);
+    }
+    return save(ward, root + "/textures/menu/ward_surround.png");
 }
 
 /// One level's preview: a sky of its chapter's colour, a planet slice, and something of the

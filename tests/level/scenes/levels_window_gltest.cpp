@@ -91,19 +91,13 @@ using Faults = std::map<std::string, std::string>;
 /// here that passes fails the test: take it off the list.
 const std::map<std::string, std::map<std::string, std::string>> kNotRightYet = {
 	{"Hospital 1",
-	 {{"void", "the ward is a room with nothing drawn round it: black above, below and left of its walls"},
-	  {"sharp", "the waking blur ramps from 35 to rest over 6.5 s from the start, and the controls are given at "
+	 {{"sharp", "the waking blur ramps from 35 to rest over 6.5 s from the start, and the controls are given at "
 	            "once: 5 s on it is still at 15"}}},
 	{"Hospital 2",
-	 {{"void", "the ward is a room with nothing drawn round it: black above, below and left of its walls"},
-	  {"sharp", "the waking blur ramps from 35 to rest over 6.5 s from the start, and the controls are given at "
+	 {{"sharp", "the waking blur ramps from 35 to rest over 6.5 s from the start, and the controls are given at "
 	            "once: 5 s on it is still at 15"}}},
-	{"level15", {{"void", "the scene has no sky: black behind the gates and the rock, left and right of the planet"}}},
-	{"level16", {{"void", "the sky picture turns with the planet and its corner leaves black at the top right"}}},
-	{"level19", {{"void", "the scene has no sky: black all over behind the planet"}}},
 	{"levelAuthors",
-	 {{"void", "the closing picture is smaller than the screen: black bands round it"},
-	  {"copies", "no hero stands there: the box measured holds the title's lettering, drawn over the screen "
+	 {{"copies", "no hero stands there: the box measured holds the title's lettering, drawn over the screen "
 	             "effect and so sharp at any blur, whose strokes repeat along the line"}}},
 };
 
