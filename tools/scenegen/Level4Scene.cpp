@@ -4,11 +4,15 @@
 // tree house's gate (mended, it lifts the gate), the tree house with its three levers and shapes,
 // the tree house's doors, the Other and the lighthouse. Right of the start the moon way begins
 // behind the first doors: the battery, the catcher key, the catcher under the turning moon (which
-// carries the sleeping lightning), its button, a checkpoint and the wooden barrier; past the
-// barrier the way runs on round the planet to the lighthouse's far side.
+// carries the sleeping lightning), its button, a checkpoint, the wooden barrier and the second
+// sleeping mushroom, which the moon's rain wakes; past it the way runs on round the planet to the
+// lighthouse's far side.
 #include "Level4Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 
 #include <cmath>
 #include <string>
@@ -94,6 +98,14 @@ void level4Moon(SceneWriter& scene, PlanetLevelBuilder& level, float catcherPola
 	const int moon = scene.object("Moon", "Moon", 0, pivot + kMoonRound * b2Mul(moonTurn, down), upright - kMoonBehind,
 	                              std::string(), b2_dynamicBody);
 	scene.circle(moon, 0.6f, true);
+	// Its rain, a narrow column hanging under it: long enough to reach the ground a little past the
+	// barrier when the moon has turned on from the catcher, where the second sleeping mushroom is.
+	constexpr float kRainHalfLength = 3.1f;
+	b2Fixture* rain = scene.box(moon, 0.4f, kRainHalfLength, true, std::string(), "Rain", b2Vec2(0.0f, -kRainHalfLength));
+	// Rain weighs nothing: the moon and its lightning turn as they did without it.
+	rain->SetDensity(0.0f);
+	scene.body(moon)->ResetMassData();
+	scene.flag(rain, "DamageFixture");
 	level.skeleton(moon, "Moon/skeleton", "Moon", 1.4f, 1.5f, "Fly", std::string(), false);
 	const b2Body* moonBody = scene.body(moon);
 	const int anchor = scene.part(moon, "Anchor", b2MulT(b2Rot(moonBody->GetAngle()), pivot - moonBody->GetPosition()));
@@ -170,17 +182,22 @@ void level4MoonWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	level4WoodBarrier(scene, level, 58.0f);
 }
 
+/// Both mushrooms sleep. The first stands on the mechanic way; the second just past the wooden
+/// barrier, where the moon's rain reaches once the key has let the active moon turn on, and woken
+/// it throws the hero on along the moon way.
 void mushrooms(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("FirstMushroomEventBody", "EventBody", 96.0f);
 	level.thing("MushroomRadialPlayerViewPoint", "RadialPlayerViewPoint", 99.0f, 0.2f, 0.2f, true, kViewPoint);
 	const char* names[] = {"SleepMushroom", "SleepMushroom2"};
-	const float polar[] = {100.0f, 129.0f};
+	const float polar[] = {100.0f, 50.0f};
 	for (int i = 0; i < 2; ++i)
 	{
 		const int body = scene.onSurface(names[i], "JumpMushroom", level.next("JumpMushroom"), polar[i], 0.4f);
 		// The cap is a one-sided platform: only a landing on it tells the mushroom to throw.
 		scene.flag(scene.box(body, 0.5f, 0.4f, false, "OneSidePlatformMainFixture", "Platform"), "IsOneSidePlatform");
+		// The stem takes the rain: the sleeping cap meets nothing.
+		scene.flag(scene.box(body, 0.25f, 0.4f, true, std::string(), "Stem"), "Damageable");
 		level.skeleton(body, "JumpMushroom/skeleton", "JumpMushroom", 1.0f, 1.5f, "Sleep");
 	}
 }

@@ -7,6 +7,7 @@
 #include "objects/items/SpriteInventoryObject.h"
 #include "objects/moons/Catcher.h"
 #include "objects/moons/Moon.h"
+#include "objects/mushrooms/JumpMushroom.h"
 #include "objects/switches/ButtonCatcher.h"
 #include "player/Player.h"
 #include "level/handlers/CatcherMoonsProcessHandler.h"
@@ -32,6 +33,10 @@ constexpr int kButtonOff = 0;
 constexpr int kButtonOn = 2;
 constexpr int kMoonFlying = 0;
 constexpr int kMoonActivating = 2;
+constexpr int kMoonActive = 1;
+constexpr int kMushroomWait = 0;
+constexpr int kMushroomSleep = 2;
+constexpr int kMushroomGrow = 3;
 
 class Level4MoonWay : public ScriptedLevelFixture<Level4Logic>
 {
@@ -52,7 +57,8 @@ protected:
 		button = find<ButtonCatcher>("ButtonCatcher");
 		lightning = find<Lightning>("Lightning");
 		barrier = find<WoodBarrier>("WoodBarrier");
-		const bool all = catcher && battery && key && moon && button && lightning && barrier;
+		mushroom = find<JumpMushroom>("SleepMushroom2");
+		const bool all = catcher && battery && key && moon && button && lightning && barrier && mushroom;
 		return all && logic->getCatcherHandler() ? logic : nullptr;
 	}
 
@@ -91,6 +97,7 @@ protected:
 	ButtonCatcher* button = nullptr;
 	Lightning* lightning = nullptr;
 	WoodBarrier* barrier = nullptr;
+	JumpMushroom* mushroom = nullptr;
 };
 } // namespace level4moonway
 
@@ -211,4 +218,37 @@ TEST_F(Level4MoonWay, TheStuckBatteryFlagIsSavedButANewStartOfTheLevelClearsIt)
 	EXPECT_FALSE(actOnCatcher());
 	_frames.step();
 	EXPECT_EQ(currentDialog(again), "STUCK_BATTERY_DIALOG");
+}
+
+// The mushroom past the barrier sleeps until the rain of the active moon, let go by the key, sweeps
+// over it.
+TEST_F(Level4MoonWay, TheActiveMoonsRainWakesTheSleepingMushroomPastTheBarrier)
+{
+	Level4Logic* logic = start();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_EQ(mushroom->getState(), kMushroomSleep);
+	ASSERT_TRUE(catchTheMoon(logic));
+	button->onPlayerAction();
+	ASSERT_TRUE(stepUntil([this]() { return moon->getState() == kMoonActive; }, 10.0f));
+	EXPECT_EQ(mushroom->getState(), kMushroomSleep) << "the held moon rains on the catcher alone";
+	EXPECT_FALSE(catcher->useItem(key));
+	ASSERT_TRUE(moon->isTurning());
+	// About nine seconds at the moon's pace from the catcher to the mushroom.
+	ASSERT_TRUE(stepUntil([this]() { return mushroom->getState() != kMushroomSleep; }, 20.0f))
+	    << "the rain never reached the mushroom";
+	EXPECT_EQ(mushroom->getState(), kMushroomGrow);
+	EXPECT_TRUE(stepUntil([this]() { return mushroom->getState() == kMushroomWait; }, 5.0f))
+	    << "grown, it waits for a landing";
+}
+
+// Without the button the moon only flies: its rain sweeps over the mushroom and leaves it asleep.
+TEST_F(Level4MoonWay, TheFlyingMoonsRainLeavesTheMushroomAsleep)
+{
+	Level4Logic* logic = start();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_TRUE(catchTheMoon(logic));
+	EXPECT_FALSE(catcher->useItem(key));
+	ASSERT_TRUE(moon->isTurning());
+	EXPECT_FALSE(stepUntil([this]() { return mushroom->getState() != kMushroomSleep; }, 20.0f));
+	EXPECT_EQ(moon->getState(), kMoonFlying);
 }

@@ -48,8 +48,9 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 // up, the battery into the catcher, the moon turning into its hold, the lit button pressed, a
 // checkpoint past it, and a jump into the woken lightning as it strikes, which kills him; back
 // at the checkpoint, the key into the catcher so that the moon carries its lightning into the
-// wooden barrier, and the run on round the planet to the lighthouse's far side, whose Action
-// ends the level with the moon way's achievement. When the scene changes, edit or re-record
+// wooden barrier, a jump onto the mushroom past it, which the active moon's rain woke and which
+// throws him on, and the run on round the planet to the lighthouse's far side, whose Action ends
+// the level with the moon way's achievement. When the scene changes, edit or re-record
 // level4_moon_playthrough.txt.
 TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 {
@@ -62,7 +63,7 @@ TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 	EXPECT_TRUE(logic->isMoonWayTaken());
 	EXPECT_FALSE(logic->isMechanicWayTaken());
 	EXPECT_EQ(savedLogic()["StucBatteryDialog"], false) << "the catcher was never acted on without its key";
-	expectUsed({"Battery", "CatcherKey", "Catcher", "ButtonCatcher", "Lighthouse"});
+	expectUsed({"Battery", "CatcherKey", "Catcher", "ButtonCatcher", "SleepMushroom2", "Lighthouse"});
 	EXPECT_FALSE(level->isLevelWithoutDeath()) << "the lightning killed the hero once";
 	expectLevelEnd("level5", "the lighthouse ending did not come", {"LVL4_LEFT_WAY_MOON", "LVL4_LIGHTNING_DEATH"},
 	               {"LVL4_RIGHT_WAY_MECHANIC"});
