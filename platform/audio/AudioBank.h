@@ -62,7 +62,8 @@ struct AudioEventDef
 ///     param <name> volume <low> <high>   a parameter that scales the gain
 ///     param <name> variant      a parameter that picks the file at start
 ///     layer <file> [<name> <low> <high>]   a stem in step with the event's timeline; with a
-///                               parameter, its gain follows it (declared if not yet)
+///                               parameter, its gain follows it (a name no `param` line gives
+///                               is declared by the layer)
 ///   end
 class AudioBank final
 {
