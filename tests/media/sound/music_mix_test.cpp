@@ -44,6 +44,7 @@ struct ScriptMusic
 };
 
 const std::vector<ScriptMusic> kScriptMusic = {
+    {7, "LEVEL_7_BATTLE", {"transition"}},
     {10, "LEVEL_10_MUSIC", {"choir", "drums"}},
     {12, "LEVEL_12_MUSIC", {"drums_shakers", "choir", "db_param"}},
     {13, "LEVEL_13_MUSIC", {"level13", "slowmo"}},
@@ -174,6 +175,19 @@ TEST_F(MusicMixTest, EveryScriptParameterChangesTheMix)
             }
         }
     }
+}
+
+// The moon fight's last life (transition 2) brings the boss stem in over the catch's mix (1).
+TEST_F(MusicMixTest, TheMoonsLastLifeAddsAStemOverACatch)
+{
+    audio::AudioEventDescription* music = musicOf("LEVEL_7_BATTLE");
+    ASSERT_NE(music, nullptr);
+    const int bar = audio::kAudioSampleRate * 5 / 2;
+    const std::vector<float> rest = render(music, "", 0.0f, bar);
+    const std::vector<float> catchMix = render(music, "transition", 1.0f, bar);
+    const std::vector<float> lastLife = render(music, "transition", 2.0f, bar);
+    EXPECT_GT(rmsOfDifference(lastLife, catchMix), rms(rest) * 0.2);
+    EXPECT_GT(rmsOfDifference(lastLife, rest), rmsOfDifference(catchMix, rest));
 }
 
 // A script's jump from 0 to 1 fades the stem in over a short ramp: no step in the output.
