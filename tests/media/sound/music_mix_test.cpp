@@ -190,6 +190,25 @@ TEST_F(MusicMixTest, TheMoonsLastLifeAddsAStemOverACatch)
     EXPECT_GT(rmsOfDifference(lastLife, rest), rmsOfDifference(catchMix, rest));
 }
 
+// Machines and doors keep their sound playing once a run ends and set "progression" 1: a machine's
+// loop winds out, a door's screech drops; 0 (the next run) brings them back.
+TEST_F(MusicMixTest, MachineAndDoorSoundsFollowTheirRun)
+{
+    const int bar = audio::kAudioSampleRate / 2;
+    for (const char* id : {"ENGINE", "CATCHER_LOOP", "SAW_LOOP"})
+    {
+        audio::AudioEventDescription* machine = musicOf(id);
+        ASSERT_NE(machine, nullptr) << id;
+        EXPECT_GT(rms(render(machine, "progression", 0.0f, bar)), 0.01) << id;
+        EXPECT_LT(rms(render(machine, "progression", 1.0f, bar)), 1e-6) << id;
+    }
+    audio::AudioEventDescription* door = musicOf("SLOW_GATES_SCREECH");
+    ASSERT_NE(door, nullptr);
+    const double running = rms(render(door, "progression", 0.0f, bar));
+    EXPECT_GT(running, 0.01);
+    EXPECT_NEAR(rms(render(door, "progression", 1.0f, bar)), running * 0.4, running * 0.02);
+}
+
 // A script's jump from 0 to 1 fades the stem in over a short ramp: no step in the output.
 TEST_F(MusicMixTest, AParameterJumpRampsTheStemWithoutAClick)
 {
