@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -190,23 +191,23 @@ TEST_F(MusicMixTest, TheMoonsLastLifeAddsAStemOverACatch)
     EXPECT_GT(rmsOfDifference(lastLife, rest), rmsOfDifference(catchMix, rest));
 }
 
-// Machines and doors keep their sound playing once a run ends and set "progression" 1: a machine's
-// loop winds out, a door's screech drops; 0 (the next run) brings them back.
-TEST_F(MusicMixTest, MachineAndDoorSoundsFollowTheirRun)
+// Machines, doors and creatures keep their sound playing once a run ends and set "progression" 1: a
+// loop winds out, a screech drops; 0 (the next run) brings them back.
+TEST_F(MusicMixTest, RunSoundsFollowTheirProgression)
 {
     const int bar = audio::kAudioSampleRate / 2;
-    for (const char* id : {"ENGINE", "CATCHER_LOOP", "SAW_LOOP"})
+    const std::vector<std::pair<const char*, double>> gainAtTheEnd = {
+        {"ENGINE", 0.0}, {"CATCHER_LOOP", 0.0}, {"SAW_LOOP", 0.0}, {"SPIDER_WAIT", 0.0},
+        {"SLOW_GATES_SCREECH", 0.4}, {"HOUSE_DOOR", 0.4}, {"HEADLESS_RESURRECT", 0.3}};
+    for (const auto& row : gainAtTheEnd)
     {
-        audio::AudioEventDescription* machine = musicOf(id);
-        ASSERT_NE(machine, nullptr) << id;
-        EXPECT_GT(rms(render(machine, "progression", 0.0f, bar)), 0.01) << id;
-        EXPECT_LT(rms(render(machine, "progression", 1.0f, bar)), 1e-6) << id;
+        SCOPED_TRACE(row.first);
+        audio::AudioEventDescription* sound = musicOf(row.first);
+        ASSERT_NE(sound, nullptr);
+        const double running = rms(render(sound, "progression", 0.0f, bar));
+        EXPECT_GT(running, 0.01);
+        EXPECT_NEAR(rms(render(sound, "progression", 1.0f, bar)), running * row.second, running * 0.02 + 1e-6);
     }
-    audio::AudioEventDescription* door = musicOf("SLOW_GATES_SCREECH");
-    ASSERT_NE(door, nullptr);
-    const double running = rms(render(door, "progression", 0.0f, bar));
-    EXPECT_GT(running, 0.01);
-    EXPECT_NEAR(rms(render(door, "progression", 1.0f, bar)), running * 0.4, running * 0.02);
 }
 
 // A script's jump from 0 to 1 fades the stem in over a short ramp: no step in the output.
