@@ -277,5 +277,6 @@ bool writeLevel14Scene(const std::string& path)
 	level14Bridges(scene, level, secondLighter);
 	level14Painter(scene, level);
 	level14Church(scene, level);
+	level.parallax(2);
 	return scene.write(path);
 }

@@ -236,5 +236,6 @@ bool writeLevel15Scene(const std::string& path)
 	level15Start(scene, level);
 	level15Altars(scene, level);
 	level15Church(scene, level);
+	level.parallax(2);
 	return scene.write(path);
 }

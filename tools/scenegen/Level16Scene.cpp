@@ -256,5 +256,6 @@ bool writeLevel16Scene(const std::string& path)
 	broods(scene, level);
 	otherBro(scene, level);
 	act2Props(level);
+	level.parallax(2);
 	return scene.write(path);
 }

@@ -378,5 +378,6 @@ bool writeLevel17Scene(const std::string& path)
 	phantomLift(scene, level, farLedge);
 	cartLift(scene, level);
 	home(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

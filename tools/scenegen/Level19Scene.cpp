@@ -248,5 +248,6 @@ bool writeLevel19Scene(const std::string& path)
 	level19Home(scene, level);
 	level19FallingPile(scene, level);
 	level19Ladder(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

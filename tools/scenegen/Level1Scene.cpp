@@ -315,5 +315,6 @@ bool writeLevel1Scene(const std::string& path)
 	dryTree(scene, level);
 	park(scene, level, keyId);
 	scenery(scene, level);
+	level.parallax(1);
 	return scene.write(path);
 }

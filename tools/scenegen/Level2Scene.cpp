@@ -261,5 +261,6 @@ bool writeLevel2Scene(const std::string& path)
 	otherAndLever(scene, level);
 	portalBox(scene, level);
 	lighthouse(level);
+	level.parallax(1);
 	return scene.write(path);
 }

@@ -79,5 +79,6 @@ bool writeLevel3Scene(const std::string& path)
 	start(scene, level);
 	portalBox(scene, level);
 	lighthouse(scene, level);
+	level.parallax(1);
 	return scene.write(path);
 }

@@ -275,5 +275,6 @@ bool writeLevel5Scene(const std::string& path)
 	level5Spikes(scene, level);
 	level5MusicGate(scene, level);
 	level5PastTheGate(scene, level);
+	level.parallax(1);
 	return scene.write(path);
 }

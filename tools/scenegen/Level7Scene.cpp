@@ -187,5 +187,6 @@ bool writeLevel7Scene(const std::string& path)
 	const int other = scene.player(130.0f, "Other", 1);
 	// The puff of smoke it steps out of.
 	level7Particles(scene, other, "smoke_poof.plist", 3.0f, "OtherPoofParticles");
+	level.parallax(1);
 	return scene.write(path);
 }

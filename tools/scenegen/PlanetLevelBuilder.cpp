@@ -345,3 +345,48 @@ int PlanetLevelBuilder::emitter(const std::string& name, float polar, float lift
 	_scene.box(body, 0.2f, 0.2f, true);
 	return body;
 }
+
+void PlanetLevelBuilder::parallax(int chapter)
+{
+	struct Look
+	{
+		const char* farType;
+		const char* farPicture;
+		const char* nearType;
+		const char* nearPicture;
+	};
+	static const Look kLooks[] = {
+		{"Hill", "textures/parallax/far_hills.png", "MovingGarden", "textures/parallax/near_garden.png"},
+		{"MovingForest", "textures/parallax/far_forest.png", "FogForest", "textures/parallax/near_ferns.png"},
+		{"MovingFogForest", "textures/parallax/far_ruins.png", "MovingGarden", "textures/parallax/near_stones.png"},
+	};
+	const Look& look = kLooks[std::clamp(chapter, 1, 3) - 1];
+	// The far layer moves half as fast as the way, the near one a quarter faster; the sky stays.
+	_scene.worldText("Layers", std::string("{\"Layers\": [") + "{\"Name\": \"" + kSkyLayer +
+	                               "\", \"RenderOrder\": -3}, {\"Name\": \"" + kFarLayer +
+	                               "\", \"RenderOrder\": -2, \"SectionParallaxScale\": -0.5}, {\"Name\": \"" +
+	                               kNearLayer + "\", \"RenderOrder\": 1, \"SectionParallaxScale\": 0.25}]}");
+	const int sky = _scene.bodyNamed("SkyBody");
+	if (sky >= 0)
+		_scene.text(sky, "LayerName", kSkyLayer);
+	const float radius = _scene.planetRadius();
+	// Pictures twice as wide as tall, narrow enough for the planet's curve that their ends stay
+	// down; their feet hide behind the planet.
+	const float farHeight = 0.28f * radius;
+	for (int i = 0; i < 12; ++i)
+	{
+		const int body = _scene.onSurface(std::string(look.farType) + std::to_string(i + 1), look.farType,
+		                                  next(look.farType), 17.0f + 30.0f * static_cast<float>(i), 0.2f * farHeight);
+		_scene.text(body, "LayerName", kFarLayer);
+		image(body, look.farPicture, farHeight, 0.0f, "Far");
+	}
+	// Low enough that the growth's top stays under the rim the hero walks on.
+	const float nearHeight = 0.09f * radius;
+	for (int i = 0; i < 8; ++i)
+	{
+		const int body = _scene.onSurface(std::string(look.nearType) + std::to_string(i + 1), look.nearType,
+		                                  next(look.nearType), 5.0f + 45.0f * static_cast<float>(i), -0.7f * nearHeight);
+		_scene.text(body, "LayerName", kNearLayer);
+		image(body, look.nearPicture, nearHeight, 0.0f, "Near");
+	}
+}

@@ -87,6 +87,15 @@ public:
 	/// A fast headless standing on the ground, its custom properties given, with a long blade in
 	/// its hand and the three emitters it finds by its name, lifted emitterLift over the ground.
 	int fastHeadless(const std::string& name, float polar, const std::string& custom, float emitterLift);
+	/// The planet's parallax layers: its sky ("SkyBody") moved into a layer of its own behind
+	/// everything, far silhouettes rising behind the horizon that lag behind the hero's travel
+	/// round the planet, and near growth over the rim that runs ahead of it, in the look of the
+	/// level's chapter (1 to 3).
+	void parallax(int chapter);
+	/// The layers' names, as the world's layer map finds them.
+	static constexpr const char* kSkyLayer = "ParallaxSky";
+	static constexpr const char* kFarLayer = "ParallaxFar";
+	static constexpr const char* kNearLayer = "ParallaxNear";
 	/// A spider's body centre over the ground it walks on.
 	static constexpr float kSpiderLift = 0.32f;
 	/// The collision group of the spiders' jaws.
