@@ -188,5 +188,8 @@ bool writeLevel7Scene(const std::string& path)
 	// The puff of smoke it steps out of.
 	level7Particles(scene, other, "smoke_poof.plist", 3.0f, "OtherPoofParticles");
 	level.parallax(1);
+	level.stars();
+	// The checkpoint's lamp shines with a lens flare.
+	level.lensFlareLight("CheckPointLight", 88.0f, 1.6f);
 	return scene.write(path);
 }

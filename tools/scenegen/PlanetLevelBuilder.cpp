@@ -390,3 +390,32 @@ void PlanetLevelBuilder::parallax(int chapter)
 		image(body, look.nearPicture, nearHeight, 0.0f, "Near");
 	}
 }
+
+void PlanetLevelBuilder::stars()
+{
+	const int body = _scene.object("StarsBody", "StarsShaderObject", next("StarsShaderObject"), b2Vec2(0.0f, 0.0f), 0.0f);
+	_scene.text(body, "LayerName", kSkyLayer);
+	// Three planet radii round it: what the camera sees of the sky round the planet.
+	const float side = 6.0f * _scene.planetRadius();
+	image(body, "textures/effects/stars.png", side, -4.0f, "StarsImage");
+	ScenePicture mask(body, "textures/effects/stars_mask.png", "", side, -4.0f, "StarsMask");
+	mask.typeName = "Texture2D";
+	_scene.picture(mask);
+}
+
+std::string PlanetLevelBuilder::lensFlare()
+{
+	// Shown from far off (the flare's centre lies low on the screen), fading with the light's
+	// offset to either side.
+	return "\"LensFlare\": {\"ShowDistance\": 900, \"MaxAlpha\": 0.8, \"Lenses\": ["
+	       "{\"ImagePath\": \"textures/effects/flare_glare.png\", \"IsLightSource\": true, \"Scale\": 0.8}, "
+	       "{\"ImagePath\": \"textures/effects/flare_ring.png\", \"Distance\": 140, \"Scale\": 0.5}, "
+	       "{\"ImagePath\": \"textures/effects/flare_disc.png\", \"Distance\": 300, \"Scale\": 0.6}, "
+	       "{\"ImagePath\": \"textures/effects/flare_ring.png\", \"Distance\": 460, \"Scale\": 0.9}]}";
+}
+
+int PlanetLevelBuilder::lensFlareLight(const std::string& name, float polar, float lift, int id)
+{
+	return _scene.onSurface(name, "LightSource", id >= 0 ? id : next("LightSource"), polar, lift,
+	                        "{" + lensFlare() + "}");
+}

@@ -92,6 +92,15 @@ public:
 	/// round the planet, and near growth over the rim that runs ahead of it, in the look of the
 	/// level's chapter (1 to 3).
 	void parallax(int chapter);
+	/// The night's stars round the planet, in the sky's layer over the sky picture: drawn through
+	/// the star shader, clear near the planet's glow. After parallax().
+	void stars();
+	/// A bright light at polar, lift metres up, with a lens flare: its glare on the light and rings
+	/// along the line to the flare's centre on the screen, dimmed while the hero stands before it.
+	/// A candle's light takes the candle's object id (the level links the two by it); -1: the next.
+	int lensFlareLight(const std::string& name, float polar, float lift, int id = -1);
+	/// A light's lens flare as a member of its custom properties: "LensFlare": {...}.
+	static std::string lensFlare();
 	/// The layers' names, as the world's layer map finds them.
 	static constexpr const char* kSkyLayer = "ParallaxSky";
 	static constexpr const char* kFarLayer = "ParallaxFar";

@@ -2,17 +2,12 @@
 // start as the game loads it, is pictured 5 s after the controls come back, at 1280 x 720 through
 // the level's screen effect. The picture must have no black void, the hero's outline must be sharp
 // while he stands, and the strongest blur the levels ramp to must not show him twice.
-#include "content/statistics/GameStatistics.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/files/FileUtils.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/GLViewImpl.h"
 #include "level/logic/BaseLevelLogic.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
@@ -20,15 +15,12 @@
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "level/world/effects/ContentLayer.h"
-#include "level/world/shaders/ShaderContent.h"
-#include "media/sound/SoundManager.h"
 #include "player/Player.h"
 #include "support/FrameStepper.h"
-#include "support/GlTestWindow.h"
 #include "support/LevelOnScreen.h"
+#include "support/LevelWindowTest.h"
 #include "support/ScreenPicture.h"
 #include "support/TestTempFolder.h"
-#include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +37,8 @@
 
 namespace levelswindowgltest
 {
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = LevelWindowTest::kWidth;
+constexpr int kHeight = LevelWindowTest::kHeight;
 // A black void: a block this big with no channel above this anywhere in it (a night sky keeps
 // some blue; the resting grain lifts black by a few levels at most).
 constexpr int kVoidSide = 64;
@@ -299,31 +291,9 @@ TEST(LevelWindowMeasures, AnOffsetCopyIsASecondaryPeak)
 }
 
 /// Every shipped level, loaded and played from its start as the game does, in one window.
-class LevelsWindow : public ::testing::Test
+class LevelsWindow : public LevelWindowTest
 {
 protected:
-	void SetUp() override
-	{
-		// The window may be small: the pictures are drawn off screen at the level's size, which the
-		// design size gives it. A window already open is kept (its context holds what other tests cached).
-		_view = openTestWindow("levels window", kWidth / 4, kHeight / 4);
-		ASSERT_NE(_view, nullptr) << "no GL window (run under xvfb-run)";
-		_designWas = _view->getDesignResolutionSize();
-		_view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-		ShaderContent::getInstance()->preloadShaders();
-		engine::Director::getInstance()->getScheduler()->runFunctionsToBePerformedInCocosThread();
-	}
-
-	void TearDown() override
-	{
-		EntityManager::destroyInstance();
-		SoundManager::destroyInstance();
-		LevelsInfo::destroyInstance();
-		GameStatistics::destroyInstance();
-		if (_view)
-			_view->setDesignResolutionSize(_designWas.width, _designWas.height, engine::ResolutionPolicy::SHOW_ALL);
-	}
-
 	/// The level played from its start until the controls come back and 5 s more, pictured at rest
 	/// and at the strongest blur; what the checks found wrong.
 	Faults playAndJudge(LevelSceneInfo* row)
@@ -375,9 +345,6 @@ protected:
 		return judge(rest, blurred, heroOnScreen(logic->getPlayer()));
 	}
 
-	engine::GLViewImpl* _view = nullptr;
-	engine::Size _designWas;
-	FrameStepper _frames;
 };
 
 TEST_F(LevelsWindow, FiveSecondsAfterTheControlsComeBackThePictureIsWhole)

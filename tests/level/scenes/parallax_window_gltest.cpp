@@ -3,27 +3,17 @@
 // quarter faster, read back from pictures of the screen. Each layer's part of the picture is what
 // hiding that layer changes; its travel is the turn round the planet's centre that best lays its
 // part of the first picture onto its part of the second.
-#include "content/statistics/GameStatistics.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/math/Mat4.h"
-#include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Node.h"
-#include "engine/platform/GLViewImpl.h"
-#include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
-#include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
-#include "level/world/shaders/ShaderContent.h"
-#include "media/sound/SoundManager.h"
 #include "support/FrameStepper.h"
-#include "support/GlTestWindow.h"
 #include "support/InputRecording.h"
 #include "support/LevelOnScreen.h"
+#include "support/LevelWindowTest.h"
 #include "support/ScreenPicture.h"
-#include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +24,8 @@
 
 namespace parallaxwindowgltest
 {
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = LevelWindowTest::kWidth;
+constexpr int kHeight = LevelWindowTest::kHeight;
 constexpr int kOpeningLimit = 90 * 60;
 constexpr int kWalkFrames = 36;
 // A pixel belongs to a layer's part when hiding the layer changes a channel by more than this.
@@ -116,29 +106,9 @@ TEST(ParallaxMeasures, ATurnedRingOfDotsIsFoundTurned)
 	EXPECT_NEAR(turn, -4.0, 0.15);
 }
 
-class ParallaxWindow : public ::testing::Test
+class ParallaxWindow : public LevelWindowTest
 {
 protected:
-	void SetUp() override
-	{
-		_view = openTestWindow("parallax window", kWidth / 4, kHeight / 4);
-		ASSERT_NE(_view, nullptr) << "no GL window (run under xvfb-run)";
-		_designWas = _view->getDesignResolutionSize();
-		_view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-		ShaderContent::getInstance()->preloadShaders();
-		engine::Director::getInstance()->getScheduler()->runFunctionsToBePerformedInCocosThread();
-	}
-
-	void TearDown() override
-	{
-		EntityManager::destroyInstance();
-		SoundManager::destroyInstance();
-		LevelsInfo::destroyInstance();
-		GameStatistics::destroyInstance();
-		if (_view)
-			_view->setDesignResolutionSize(_designWas.width, _designWas.height, engine::ResolutionPolicy::SHOW_ALL);
-	}
-
 	/// What the screen shows at one moment: the whole picture, each layer's part, where the planet's
 	/// centre is on the screen and which way the way faces there, and the camera's angle round it.
 	struct Moment
@@ -196,10 +166,7 @@ protected:
 	/// layer must have turned round the planet by the way's turn plus its share of the camera's.
 	void walkAndMeasure(const std::string& levelName)
 	{
-		LevelSceneInfo* row = nullptr;
-		for (LevelSceneInfo* candidate : LevelsInfo::getInstance()->getLevels())
-			if (candidate && candidate->getLevelInfo() && candidate->getLevelInfo()->getName() == levelName)
-				row = candidate;
+		LevelSceneInfo* row = findLevel(levelName);
 		ASSERT_NE(row, nullptr) << levelName;
 		LevelOnScreen level(_frames);
 		std::string why;
@@ -237,9 +204,6 @@ protected:
 		EXPECT_GT(std::fabs(near - far), 0.5 * std::fabs(camera));
 	}
 
-	engine::GLViewImpl* _view = nullptr;
-	engine::Size _designWas;
-	FrameStepper _frames;
 };
 
 TEST_F(ParallaxWindow, ChapterOneHillsLagAndItsGardenRunsAhead)
