@@ -275,6 +275,7 @@ bool writeLevel5Scene(const std::string& path)
 	level5Spikes(scene, level);
 	level5MusicGate(scene, level);
 	level5PastTheGate(scene, level);
+	level.playerBlood(100.0f);
 	level.parallax(1);
 	return scene.write(path);
 }

@@ -419,3 +419,20 @@ int PlanetLevelBuilder::lensFlareLight(const std::string& name, float polar, flo
 	return _scene.onSurface(name, "LightSource", id >= 0 ? id : next("LightSource"), polar, lift,
 	                        "{" + lensFlare() + "}");
 }
+
+int PlanetLevelBuilder::playerBlood(float polar)
+{
+	const int blood = _scene.onSurface("PlayerBlood", "PhysicsParticles", next("PhysicsParticles"), polar, 0.5f,
+	                                   "{\"VelocityMinValue\": 2, \"VelocityMaxValue\": 5, \"VelocityMinAngle\": 30, "
+	                                   "\"VelocityMaxAngle\": 150, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 3.0}");
+	_scene.box(blood, 0.2f, 0.2f, true);
+	particles(blood, "blood_drops.plist", 1.5f, 0.0f, "PlayerBloodEffect");
+	for (int piece = 0; piece < 8; ++piece)
+	{
+		const int drop = _scene.part(blood, "PhysicsParticle", b2Vec2(0.0f, 0.1f * static_cast<float>(piece)),
+		                             b2_dynamicBody);
+		_scene.circle(drop, 0.05f, true);
+		image(drop, "particles/blood_drop.png", 0.12f, 2.6f, "BloodDrop");
+	}
+	return blood;
+}

@@ -43,6 +43,9 @@ public:
 	void actionSpot(int body, float bodyPolar, float bodyLift, float polar, float halfWidth, float halfHeight);
 	/// A particle emitter on the body, lifted over its centre, waiting for its object to start it.
 	void particles(int body, const std::string& file, float height, float lift, const std::string& name);
+	/// The hero's blood ("PlayerBlood") at polar: a spray of drops and eight drops that fly off as
+	/// pieces and land, thrown where he dies (each piece thrown counts in the statistics).
+	int playerBlood(float polar);
 	/// The larva boss's twelve effects, one of each per side on the part of that side it rises
 	/// from (parts by name, e.g. "LarvaHeadLeft"); an effect without a part rides on main.
 	void larvaEffects(int main, const std::map<std::string, int>& parts);

@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "content/statistics/GameStatistics.h"
+
 #include "levels/chapter1/level5/Level5Logic.h"
 
 #include <string>
@@ -62,8 +64,11 @@ TEST_F(Level5PlayThrough, RunningInAsTheGapSwingsAwayARisenWaveSpikeHurtsTheHero
 				return true;
 		return false;
 	};
+	const int dropsBefore = GameStatistics::getInstance()->getCount(BloodDrops);
 	ASSERT_TRUE(play("level5_wave_hurt_playthrough.txt", waveSpikeHurt, 60));
 	EXPECT_TRUE(waveSpikeHurt()) << "no spike of the wave hurt the hero";
 	EXPECT_TRUE(hurtBy("Spike"));
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Spikes"});
+	// His blood flew: the statistics screen counts its drops.
+	EXPECT_GT(GameStatistics::getInstance()->getCount(BloodDrops), dropsBefore);
 }
