@@ -322,6 +322,7 @@ bool writeLevel1Scene(const std::string& path)
 	dryTree(scene, level);
 	park(scene, level, keyId);
 	scenery(scene, level);
+	level.telescopeView("Telescope", 36.0f, 9.0f);
 	level.parallax(1);
 	return scene.write(path);
 }

@@ -362,10 +362,9 @@ void PlanetLevelBuilder::parallax(int chapter)
 	};
 	const Look& look = kLooks[std::clamp(chapter, 1, 3) - 1];
 	// The far layer moves half as fast as the way, the near one a quarter faster; the sky stays.
-	_scene.worldText("Layers", std::string("{\"Layers\": [") + "{\"Name\": \"" + kSkyLayer +
-	                               "\", \"RenderOrder\": -3}, {\"Name\": \"" + kFarLayer +
-	                               "\", \"RenderOrder\": -2, \"SectionParallaxScale\": -0.5}, {\"Name\": \"" +
-	                               kNearLayer + "\", \"RenderOrder\": 1, \"SectionParallaxScale\": 0.25}]}");
+	addLayer(std::string("{\"Name\": \"") + kSkyLayer + "\", \"RenderOrder\": -3}");
+	addLayer(std::string("{\"Name\": \"") + kFarLayer + "\", \"RenderOrder\": -2, \"SectionParallaxScale\": -0.5}");
+	addLayer(std::string("{\"Name\": \"") + kNearLayer + "\", \"RenderOrder\": 1, \"SectionParallaxScale\": 0.25}");
 	const int sky = _scene.bodyNamed("SkyBody");
 	if (sky >= 0)
 		_scene.text(sky, "LayerName", kSkyLayer);
@@ -435,4 +434,43 @@ int PlanetLevelBuilder::playerBlood(float polar)
 		image(drop, "particles/blood_drop.png", 0.12f, 2.6f, "BloodDrop");
 	}
 	return blood;
+}
+
+void PlanetLevelBuilder::addLayer(const std::string& item)
+{
+	_layers.push_back(item);
+	std::string text = "{\"Layers\": [";
+	for (size_t i = 0; i < _layers.size(); ++i)
+		text += (i ? ", " : "") + _layers[i];
+	_scene.worldText("Layers", text + "]}");
+}
+
+void PlanetLevelBuilder::telescopeView(const std::string& telescope, float polar, float lift)
+{
+	// A far ringed planet over the telescope: it lags far behind the camera and keeps its size on
+	// the screen while the hero walks by, and only near the telescope (the layer's section, the
+	// camera clamped to it); through the telescope it comes nearer and grows, pulsing.
+	const float radius = _scene.planetRadius() + lift;
+	const float kDegreesToRadians = 3.14159265f / 180.0f;
+	const b2Vec2 at(radius * std::cos(polar * kDegreesToRadians), radius * std::sin(polar * kDegreesToRadians));
+	const auto point = [](float x, float y) {
+		return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+	};
+	addLayer(std::string("{\"Type\": \"Platformer\", \"Name\": \"") + kTelescopeLayer +
+	         "\", \"RenderOrder\": -2, \"SectionStart\": " + point(at.x - 14.0f, at.y - 14.0f) +
+	         ", \"SectionEnd\": " + point(at.x + 14.0f, at.y + 14.0f) +
+	         ", \"SectionXParallaxScale\": -0.85, \"SectionYParallaxScale\": -0.85, \"ScaleFactor\": -1}");
+	const int body = _scene.onSurface("TelescopeSkyPlanet", "Object", next("Object"), polar, lift + 4.0f);
+	_scene.text(body, "LayerName", kTelescopeLayer);
+	image(body, "textures/parallax/far_planet.png", 3.0f, 0.0f, "TelescopeSkyPlanetImage");
+	const int scope = _scene.bodyNamed(telescope);
+	if (scope < 0)
+	{
+		std::cerr << "scenegen: no telescope " << telescope << " for its view\n";
+		return;
+	}
+	_scene.text(scope, "CustomProperty",
+	            std::string("{\"ParallaxLayerParameters\": [{\"LayerName\": \"") + kTelescopeLayer +
+	                "\", \"SectionXParallaxScale\": -0.6, \"SectionYParallaxScale\": -0.6, \"ScaleFactor\": 0.4, "
+	                "\"PulseX\": -0.55, \"PulseY\": -0.55, \"PulseScale\": 0.6, \"PulseTime\": 1.5}]}");
 }

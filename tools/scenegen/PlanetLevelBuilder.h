@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 /// Places a planet level's objects on a SceneWriter, giving each object type its own running
 /// ids as the level editor does.
@@ -104,10 +105,15 @@ public:
 	int lensFlareLight(const std::string& name, float polar, float lift, int id = -1);
 	/// A light's lens flare as a member of its custom properties: "LensFlare": {...}.
 	static std::string lensFlare();
+	/// A far planet in a layer of its own over the telescope of that name at polar (its camera
+	/// point lift metres up), which comes nearer while the hero looks through the telescope (the
+	/// telescope's "ParallaxLayerParameters" drive the layer).
+	void telescopeView(const std::string& telescope, float polar, float lift);
 	/// The layers' names, as the world's layer map finds them.
 	static constexpr const char* kSkyLayer = "ParallaxSky";
 	static constexpr const char* kFarLayer = "ParallaxFar";
 	static constexpr const char* kNearLayer = "ParallaxNear";
+	static constexpr const char* kTelescopeLayer = "TelescopeSky";
 	/// A spider's body centre over the ground it walks on.
 	static constexpr float kSpiderLift = 0.32f;
 	/// The collision group of the spiders' jaws.
@@ -115,8 +121,11 @@ public:
 
 private:
 	b2Vec2 surfacePoint(float polar, float lift) const;
+	/// Adds one item to the scene's "Layers" and writes them all again.
+	void addLayer(const std::string& item);
 
 	SceneWriter& _scene;
 	std::map<std::string, int> _ids;
 	std::string _skeletonRoot;
+	std::vector<std::string> _layers;
 };

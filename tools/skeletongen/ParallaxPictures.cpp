@@ -131,6 +131,18 @@ Canvas drawNearStones()
     return c;
 }
 
+/// A far ringed planet, seen from the first chapter's telescopes.
+Canvas drawFarPlanet()
+{
+    Canvas c(256, 256);
+    c.fillRing(128.0f, 128.0f, 96.0f, 122.0f, 0xd8c89a90u, 200.0f, 140.0f);
+    c.fillCircle(128.0f, 128.0f, 70.0f, 0xc07a4affu);
+    c.fillCircle(108.0f, 108.0f, 40.0f, 0xd89a62ffu);
+    c.fillRect(62.0f, 140.0f, 132.0f, 8.0f, 0xa8643cffu);
+    c.fillRing(128.0f, 128.0f, 96.0f, 122.0f, 0xe8d8aac0u, 20.0f, 140.0f);
+    return c;
+}
+
 bool writeParallaxPictures(const std::string& root)
 {
     const std::string folder = root + "/textures/parallax/";
@@ -140,7 +152,8 @@ bool writeParallaxPictures(const std::string& root)
         return false;
     return drawFarHills().writePng(folder + "far_hills.png") && drawFarForest().writePng(folder + "far_forest.png") &&
            drawFarRuins().writePng(folder + "far_ruins.png") && drawNearGarden().writePng(folder + "near_garden.png") &&
-           drawNearFerns().writePng(folder + "near_ferns.png") && drawNearStones().writePng(folder + "near_stones.png");
+           drawNearFerns().writePng(folder + "near_ferns.png") && drawNearStones().writePng(folder + "near_stones.png") &&
+           drawFarPlanet().writePng(folder + "far_planet.png");
 }
 
 SkeletonGeneratorRegistration parallaxPictures("parallax pictures", &writeParallaxPictures);
