@@ -25,7 +25,8 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
-	scene.player(90.0f);
+	// Gravity pulls the hero: only a body so flagged is let through the lift's one-sided deck.
+	scene.flag(scene.player(90.0f), "IsGravityApplicable");
 	// The level's state file: the end of the intro is the point a continue comes back to.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
@@ -53,10 +54,22 @@ void lift(SceneWriter& scene, PlanetLevelBuilder& level)
 	const float low = 0.02f - kPlateThick;
 	const int plate = scene.onSurface("LiftPlatform", "MovingPlatform", level.next("MovingPlatform"), polar, low,
 	                                  std::string(), b2_kinematicBody);
-	b2Fixture* deck = scene.box(plate, kPlateHalf, kPlateThick, false);
+	// The deck is one-sided: solid to whoever stands on it, but coming down it passes through a hero
+	// standing under it instead of pressing him into the ground.
+	b2Fixture* deck = scene.box(plate, kPlateHalf, kPlateThick, false, "OneSidePlatformMainFixture", "LiftDeck");
+	scene.flag(deck, "IsOneSidePlatform");
 	scene.ground(deck, "METAL");
 	// The hero standing on it is carried with it.
 	scene.flag(deck, "MovingPlatform");
+	// The zone that lets him through reaches from the deck's middle to well under it: a rider on top
+	// stays clear of it, while a hero passed through is let go only with his feet in the deck's top
+	// half, which lifts him onto it. At the ground its top stays under the way, so a hero walking on
+	// from the side steps onto the deck.
+	constexpr float kZoneDepth = 0.6f;
+	const float zoneHalf = 0.5f * (kPlateThick + kZoneDepth);
+	scene.flag(scene.box(plate, kPlateHalf, zoneHalf, true, "OneSidePlatformSensorFixture", "LiftDeckZone",
+	                     b2Vec2(0.0f, -zoneHalf)),
+	           "IsOneSidePlatform");
 	level.imageAlong(plate, "textures/objects/machines/moving_platform.png", 2.0f * kPlateThick,
 	                 2.0f * kPlateThick * 128.0f / 24.0f, kPlateHalf, 1.0f, "LiftPlatformImage");
 	// Long waits at both ends: time enough to step on at the ground and off at the top. The first
