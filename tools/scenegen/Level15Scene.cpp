@@ -237,5 +237,7 @@ bool writeLevel15Scene(const std::string& path)
 	level15Altars(scene, level);
 	level15Church(scene, level);
 	level.parallax(2);
+	// Mist drifts among the far trees over the start.
+	level.mist(92.0f, 2.0f, 3.0f);
 	return scene.write(path);
 }

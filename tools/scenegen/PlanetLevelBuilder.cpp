@@ -474,3 +474,14 @@ void PlanetLevelBuilder::telescopeView(const std::string& telescope, float polar
 	                "\", \"SectionXParallaxScale\": -0.6, \"SectionYParallaxScale\": -0.6, \"ScaleFactor\": 0.4, "
 	                "\"PulseX\": -0.55, \"PulseY\": -0.55, \"PulseScale\": 0.6, \"PulseTime\": 1.5}]}");
 }
+
+void PlanetLevelBuilder::mist(float polar, float lift, float height)
+{
+	const int body = _scene.onSurface("Mist", "DustShaderObject", next("DustShaderObject"), polar, lift,
+	                                  "{\"Noise1Path\": \"textures/effects/noise/noise.png\", "
+	                                  "\"Noise2Path\": \"textures/effects/noise/noise.png\", \"Cloud1SpeedX\": 0.2, "
+	                                  "\"Cloud1SpeedY\": 0.02, \"Cloud2SpeedX\": -0.12, \"Cloud2SpeedY\": 0.04, "
+	                                  "\"Layer1Speed\": 0.5, \"Layer2Speed\": 0.4}");
+	_scene.text(body, "LayerName", kFarLayer);
+	image(body, "textures/parallax/mist.png", height, 1.0f, "Image");
+}

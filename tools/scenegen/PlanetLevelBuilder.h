@@ -109,6 +109,9 @@ public:
 	/// point lift metres up), which comes nearer while the hero looks through the telescope (the
 	/// telescope's "ParallaxLayerParameters" drive the layer).
 	void telescopeView(const std::string& telescope, float polar, float lift);
+	/// Mist drifting among the far silhouettes at polar, lift metres up: a pale band drawn through
+	/// the dust shader, whose two noise pictures thin it into moving wisps. After parallax().
+	void mist(float polar, float lift, float height);
 	/// The layers' names, as the world's layer map finds them.
 	static constexpr const char* kSkyLayer = "ParallaxSky";
 	static constexpr const char* kFarLayer = "ParallaxFar";

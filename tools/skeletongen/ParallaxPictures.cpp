@@ -143,6 +143,20 @@ Canvas drawFarPlanet()
     return c;
 }
 
+/// A pale band of mist, thickest in its middle and fading to every edge; the dust shader thins it
+/// into drifting wisps.
+Canvas drawMist()
+{
+    Canvas c(512, 128);
+    for (int i = 0; i < 12; ++i) {
+        const float inset = i * 10.0f;
+        c.fillPolygon({inset * 2.0f, 64.0f, 256.0f, inset * 0.5f + 4.0f, 512.0f - inset * 2.0f, 64.0f, 256.0f,
+                       124.0f - inset * 0.5f},
+                      0xdde4ea12u);
+    }
+    return c;
+}
+
 bool writeParallaxPictures(const std::string& root)
 {
     const std::string folder = root + "/textures/parallax/";
@@ -153,7 +167,7 @@ bool writeParallaxPictures(const std::string& root)
     return drawFarHills().writePng(folder + "far_hills.png") && drawFarForest().writePng(folder + "far_forest.png") &&
            drawFarRuins().writePng(folder + "far_ruins.png") && drawNearGarden().writePng(folder + "near_garden.png") &&
            drawNearFerns().writePng(folder + "near_ferns.png") && drawNearStones().writePng(folder + "near_stones.png") &&
-           drawFarPlanet().writePng(folder + "far_planet.png");
+           drawFarPlanet().writePng(folder + "far_planet.png") && drawMist().writePng(folder + "mist.png");
 }
 
 SkeletonGeneratorRegistration parallaxPictures("parallax pictures", &writeParallaxPictures);
