@@ -278,7 +278,7 @@ bool writeLevel14Scene(const std::string& path)
 	level14Painter(scene, level);
 	level14Church(scene, level);
 	level.parallax(2);
-	// Mist drifts among the far trees over the start.
-	level.mist(92.0f, 2.0f, 3.0f);
+	// Mist drifts over the ground at the start.
+	level.mist(87.0f, 0.9f, 2.5f);
 	return scene.write(path);
 }

@@ -479,9 +479,9 @@ void PlanetLevelBuilder::mist(float polar, float lift, float height)
 {
 	const int body = _scene.onSurface("Mist", "DustShaderObject", next("DustShaderObject"), polar, lift,
 	                                  "{\"Noise1Path\": \"textures/effects/noise/noise.png\", "
-	                                  "\"Noise2Path\": \"textures/effects/noise/noise.png\", \"Cloud1SpeedX\": 0.2, "
-	                                  "\"Cloud1SpeedY\": 0.02, \"Cloud2SpeedX\": -0.12, \"Cloud2SpeedY\": 0.04, "
+	                                  "\"Noise2Path\": \"textures/effects/noise/noise.png\", \"Cloud1SpeedX\": 0.5, "
+	                                  "\"Cloud1SpeedY\": 0.05, \"Cloud2SpeedX\": -0.3, \"Cloud2SpeedY\": 0.1, "
 	                                  "\"Layer1Speed\": 0.5, \"Layer2Speed\": 0.4}");
-	_scene.text(body, "LayerName", kFarLayer);
-	image(body, "textures/parallax/mist.png", height, 1.0f, "Image");
+	// Behind the hero and what he uses, in front of the backdrop.
+	image(body, "textures/parallax/mist.png", height, -1.0f, "Image");
 }

@@ -109,8 +109,8 @@ public:
 	/// point lift metres up), which comes nearer while the hero looks through the telescope (the
 	/// telescope's "ParallaxLayerParameters" drive the layer).
 	void telescopeView(const std::string& telescope, float polar, float lift);
-	/// Mist drifting among the far silhouettes at polar, lift metres up: a pale band drawn through
-	/// the dust shader, whose two noise pictures thin it into moving wisps. After parallax().
+	/// Mist drifting over the ground at polar, lift metres up, behind what stands there: a pale band
+	/// drawn through the dust shader, whose two noise pictures thin it into moving wisps.
 	void mist(float polar, float lift, float height);
 	/// The layers' names, as the world's layer map finds them.
 	static constexpr const char* kSkyLayer = "ParallaxSky";

@@ -152,7 +152,7 @@ Canvas drawMist()
         const float inset = i * 10.0f;
         c.fillPolygon({inset * 2.0f, 64.0f, 256.0f, inset * 0.5f + 4.0f, 512.0f - inset * 2.0f, 64.0f, 256.0f,
                        124.0f - inset * 0.5f},
-                      0xdde4ea12u);
+                      0xe8eef230u);
     }
     return c;
 }

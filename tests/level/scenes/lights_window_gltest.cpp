@@ -1,7 +1,7 @@
 // The night sky and the bright lights as a player sees them, in a level of each chapter: a light's
-// lens flare shows its glare on the light and rings along the line to the flare's centre, and the
-// night levels show stars round the planet, drawn through the star shader. Each is found on the
-// screen as what hiding it changes.
+// lens flare shows its glare on the light and rings along the line to the flare's centre, the
+// night levels show stars round the planet, drawn through the star shader, and chapter 2's mist
+// drifts. Each is found on the screen as what hiding it changes.
 #include "content/WorldContent.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec2.h"
@@ -11,6 +11,7 @@
 #include "level/world/EffectsLayer.h"
 #include "level/world/LayerNames.h"
 #include "objects/scenery/StarsShaderObject.h"
+#include "view/effects/DustShaderObject.h"
 #include "support/LevelOnScreen.h"
 #include "support/LevelWindowTest.h"
 #include "support/ScreenPicture.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +119,54 @@ protected:
 		const ScreenPicture hidden = level.draw(kWidth, kHeight);
 		EXPECT_GT(changedPixels(shown, hidden), 300) << name << ": the stars show";
 	}
+
+	/// The mist pictured twice three seconds apart, each time with and without it: it must show,
+	/// through the dust shader, and its wisps must have moved (a still mist changes under a fiftieth of
+	/// its pixels in that time, with the level's own small motions).
+	void expectDriftingMist(const std::string& name)
+	{
+		LevelOnScreen level(_frames);
+		open(level, name);
+		if (HasFatalFailure())
+			return;
+		std::vector<WorldObject*> found = level.getWorld()->getWorldContent()->findObjectsByType("DustShaderObject");
+		ASSERT_FALSE(found.empty()) << name << " has mist";
+		auto* mist = dynamic_cast<DustShaderObject*>(found.front());
+		ASSERT_NE(mist, nullptr);
+		ASSERT_NE(mist->getDustSprite(), nullptr) << name << ": the mist has its picture";
+		EXPECT_NE(mist->getDustEffect(), nullptr) << name << ": drawn through the dust shader";
+		const auto pictured = [&](ScreenPicture& shown, ScreenPicture& hidden) {
+			shown = level.draw(kWidth, kHeight);
+			mist->getDustSprite()->setVisible(false);
+			hidden = level.draw(kWidth, kHeight);
+			mist->getDustSprite()->setVisible(true);
+		};
+		ScreenPicture before, beforeHidden, after, afterHidden;
+		pictured(before, beforeHidden);
+		_frames.step(180);
+		pictured(after, afterHidden);
+		int shown = 0;
+		int moved = 0;
+		for (int y = 0; y < kHeight; ++y)
+			for (int x = 0; x < kWidth; ++x)
+			{
+				const int then = before.channelDifference(beforeHidden, x, y);
+				const int now = after.channelDifference(afterHidden, x, y);
+				if (then <= kChanged && now <= kChanged)
+					continue;
+				++shown;
+				if (std::abs(then - now) > kChanged)
+					++moved;
+			}
+		EXPECT_GT(shown, 2000) << name << ": the mist shows";
+		EXPECT_GT(moved, shown / 20) << name << ": its wisps drift (" << moved << " of " << shown << " changed)";
+	}
 };
+
+TEST_F(LightsWindow, ChapterTwoMistDrifts)
+{
+	expectDriftingMist("level15");
+}
 
 TEST_F(LightsWindow, ChapterOneCheckpointLampFlares)
 {
