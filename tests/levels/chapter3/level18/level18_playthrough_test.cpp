@@ -1,12 +1,16 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/ObjectState.h"
+#include "creatures/spider/Spider.h"
+#include "creatures/spider/SpiderHandler.h"
+#include "creatures/spider/SpiderStateController.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "player/Player.h"
 #include "player/PlayerLightAura.h"
 #include "objects/doors/HouseDoor.h"
 #include "objects/lights/PrincessStatue.h"
 #include "objects/platforms/BigMovingBlock.h"
+#include "objects/receivers/Bell.h"
 #include "objects/repairables/Level18HouseFloor.h"
 #include "objects/repairables/Level18Pavilion.h"
 #include "objects/switches/UpdownSwitcher.h"
@@ -20,7 +24,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace scriptedlevel;
@@ -46,6 +52,21 @@ struct Level18LightLog
 	bool pavilionWallsStood = false;
 };
 
+/// What the bell and the spiders did along a run, frame by frame.
+struct Level18SpiderLog
+{
+	bool bellRang = false;
+	/// The watching spider and the puzzle spider ran at the bell's alarm.
+	bool watcherRan = false;
+	bool puzzleRan = false;
+	/// The sleeping spider slept, then woke, and its handler took it over.
+	bool sleeperSlept = false;
+	bool sleeperWoke = false;
+	bool sleeperActive = false;
+	/// The puzzle spider's routes, in the order it walked them.
+	std::vector<std::string> puzzleRoutes;
+};
+
 /// Whether each fixture collides with something (a mended part) or with nothing.
 bool level18AllSolid(const std::vector<b2Fixture*>& fixtures, bool solid)
 {
@@ -69,7 +90,8 @@ protected:
 	/// Plays the recording to the level's end. QM_TRACE_PLAYTHROUGH prints where the hero is, whether
 	/// he holds his light, and how the left switcher and its block stand, every 30 frames
 	/// (QM_TRACE_EVERY frames), to re-record by.
-	::testing::AssertionResult playToTheEnd(Level18Logic* logic, const std::string& recording, Level18LightLog& light)
+	::testing::AssertionResult playToTheEnd(Level18Logic* logic, const std::string& recording, Level18LightLog& light,
+	                                        const std::function<void()>& watch = {})
 	{
 		LevelInfo* level = _row->getLevelInfo();
 		PlayerLightAura* aura = logic->getLightAura();
@@ -112,6 +134,8 @@ protected:
 					            block ? block->state : -1,
 					            block && block->getJoint() ? block->getJoint()->GetJointTranslation() : 0.0f);
 				}
+				if (watch)
+					watch();
 				++frame;
 				return level->isCompleted();
 			},
@@ -153,6 +177,46 @@ protected:
 		}
 	}
 
+	/// The watch of the bell and the spiders for playToTheEnd. QM_TRACE_PLAYTHROUGH also prints
+	/// where the spiders stand.
+	std::function<void()> watchSpiders(Level18Logic* logic, Level18SpiderLog& log)
+	{
+		auto* bell = find<Bell>("Bell");
+		auto* sleeper = find<Spider>("SpiderAwake");
+		auto* puzzle = find<Spider>("SpiderPazzle");
+		auto* watcher = find<Spider>("SpiderAlarm");
+		const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+		const int every = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
+		auto frame = std::make_shared<int>(0);
+		return [=, &log]() {
+			log.bellRang = log.bellRang || (bell && bell->getState() == 0);
+			log.watcherRan = log.watcherRan || logic->getAlarmSpiderHandler()->getState() == SpiderHandler::AlarmRun;
+			log.puzzleRan = log.puzzleRan || logic->getPuzzleSpiderHandler()->getState() == SpiderHandler::AlarmRun;
+			if (sleeper)
+			{
+				const int state = sleeper->getStateId();
+				log.sleeperSlept = log.sleeperSlept || state == SpiderStateId::SleepingUp;
+				log.sleeperWoke = log.sleeperWoke || (log.sleeperSlept && state == SpiderStateId::AwakingUp);
+			}
+			log.sleeperActive =
+				log.sleeperActive || logic->getSleepingSpiderHandler()->getState() != SpiderHandler::Idle;
+			const std::string route = puzzle ? puzzle->getMovementGroupName() : std::string();
+			if (log.puzzleRoutes.empty() || log.puzzleRoutes.back() != route)
+				log.puzzleRoutes.push_back(route);
+			if (trace && *frame % every == 0)
+			{
+				auto polar = [](Spider* spider) {
+					const b2Vec2 at = spider && spider->getMainBody() ? spider->getMainBody()->GetPosition() : b2Vec2(0, 0);
+					return std::atan2(at.y, at.x) * 180.0f / 3.14159265f;
+				};
+				std::printf("frame %d bell %d watcher %.1f/%d sleeper %.1f/%d puzzle %.1f/%d %s\n", *frame,
+				            bell ? bell->getState() : -1, polar(watcher), logic->getAlarmSpiderHandler()->getState(),
+				            polar(sleeper), sleeper ? sleeper->getStateId() : -1, polar(puzzle),
+				            logic->getPuzzleSpiderHandler()->getState(), route.c_str());
+			}
+			++*frame;
+		};
+	}
 };
 } // namespace level18playthrough
 
@@ -201,6 +265,34 @@ TEST_F(Level18PlayThrough, ByTheStrangeTrailIntoTheSpidersThenTheWrenchToTheHome
 	EXPECT_TRUE(hurtBy("ArmorMonster")) << "the armoured monster never struck the hero";
 	expectUsed({"Wrench", "HouseLever"});
 	EXPECT_EQ(find<UpdownSwitcher>("LeftUpdownSwitcher")->getState(), 3) << "the wrench did not break the switcher";
+	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
+	               {"LVL18_RIGHT_WAY_STRANGE_TRAIL"}, {"LVL18_LEFT_WAY_DARK_TRAIL"});
+}
+
+// The recorded keys bring the hero out of the home door and right to the bell, where one blow of
+// his shovel rings it: every spider of the town runs at the alarm. The sleeping spider wakes and
+// runs too, and the puzzle spider, running out of its yard, passes its event body and takes the
+// planet's streets as its route from then on. The hero goes back and along the dark trail to the
+// Home as in the first run, where the lever sends the puzzle spider to the house button's route.
+// When the scene changes, edit or re-record level18_bell.txt beside this file.
+TEST_F(Level18PlayThrough, TheBellCallsTheTownsSpidersAndWakesTheSleeperThenTheDarkTrailToTheHome)
+{
+	openStore();
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Level18LightLog light;
+	Level18SpiderLog spiders;
+	ASSERT_TRUE(playToTheEnd(logic, "level18_bell.txt", light, watchSpiders(logic, spiders)));
+	EXPECT_TRUE(spiders.bellRang) << "the hero's blow never rang the bell";
+	EXPECT_TRUE(spiders.watcherRan) << "the watching spider never answered the bell";
+	EXPECT_TRUE(spiders.puzzleRan) << "the puzzle spider never answered the bell";
+	EXPECT_TRUE(spiders.sleeperSlept && spiders.sleeperWoke) << "the sleeping spider never woke";
+	EXPECT_TRUE(spiders.sleeperActive) << "the woken spider never left its rest";
+	// Out of its yard by the alarm, and onto the house button's route once the lever lowers the
+	// house door.
+	EXPECT_EQ(spiders.puzzleRoutes, (std::vector<std::string>{"Yard", "Planet", "HouseButton"}));
+	EXPECT_TRUE(logic->isSpiderPuzzleEventActive());
+	expectLightTakenAndGivenBack(light);
 	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
 	               {"LVL18_RIGHT_WAY_STRANGE_TRAIL"}, {"LVL18_LEFT_WAY_DARK_TRAIL"});
 }
