@@ -52,20 +52,37 @@ struct Level18LightLog
 	bool pavilionWallsStood = false;
 };
 
-/// What the bell and the spiders did along a run, frame by frame.
+/// What the bell and the spiders did along a run: the first frame of each sight, -1 for never.
+/// The hero's light flash calls the spiders too, so what follows the bell is told apart from
+/// what follows the first light.
 struct Level18SpiderLog
 {
-	bool bellRang = false;
-	/// The watching spider and the puzzle spider ran at the bell's alarm.
-	bool watcherRan = false;
-	bool puzzleRan = false;
-	/// The sleeping spider slept, then woke, and its handler took it over.
+	int bellRang = -1;
+	int lit = -1;
+	/// The watching spider and the puzzle spider ran at an alarm.
+	int watcherRan = -1;
+	int puzzleRan = -1;
+	/// The sleeping spider woke from its sleep, and its handler took it over.
 	bool sleeperSlept = false;
-	bool sleeperWoke = false;
-	bool sleeperActive = false;
-	/// The puzzle spider's routes, in the order it walked them.
+	int sleeperWoke = -1;
+	int sleeperActive = -1;
+	/// The puzzle spider's routes, in the order it walked them, and when it took the planet's.
 	std::vector<std::string> puzzleRoutes;
+	int puzzleOnThePlanet = -1;
+
+	/// Whether the sight came after the bell rang and before the hero first lit his light.
+	bool answersTheBell(int frame) const
+	{
+		return bellRang >= 0 && frame >= bellRang && (lit < 0 || frame < lit);
+	}
 };
+
+/// Notes the frame the first time the sight is seen.
+void level18FirstSeen(int& at, bool seen, int frame)
+{
+	if (at < 0 && seen)
+		at = frame;
+}
 
 /// Whether each fixture collides with something (a mended part) or with nothing.
 bool level18AllSolid(const std::vector<b2Fixture*>& fixtures, bool solid)
@@ -188,21 +205,25 @@ protected:
 		const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 		const int every = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
 		auto frame = std::make_shared<int>(0);
+		PlayerLightAura* aura = logic->getLightAura();
 		return [=, &log]() {
-			log.bellRang = log.bellRang || (bell && bell->getState() == 0);
-			log.watcherRan = log.watcherRan || logic->getAlarmSpiderHandler()->getState() == SpiderHandler::AlarmRun;
-			log.puzzleRan = log.puzzleRan || logic->getPuzzleSpiderHandler()->getState() == SpiderHandler::AlarmRun;
+			const int now = *frame;
+			level18FirstSeen(log.bellRang, bell && bell->getState() == 0, now);
+			level18FirstSeen(log.lit, aura && aura->getAuraState() == PlayerLightAura::Lighting, now);
+			level18FirstSeen(log.watcherRan, logic->getAlarmSpiderHandler()->getState() == SpiderHandler::AlarmRun, now);
+			level18FirstSeen(log.puzzleRan, logic->getPuzzleSpiderHandler()->getState() == SpiderHandler::AlarmRun, now);
 			if (sleeper)
 			{
 				const int state = sleeper->getStateId();
 				log.sleeperSlept = log.sleeperSlept || state == SpiderStateId::SleepingUp;
-				log.sleeperWoke = log.sleeperWoke || (log.sleeperSlept && state == SpiderStateId::AwakingUp);
+				level18FirstSeen(log.sleeperWoke, log.sleeperSlept && state == SpiderStateId::AwakingUp, now);
 			}
-			log.sleeperActive =
-				log.sleeperActive || logic->getSleepingSpiderHandler()->getState() != SpiderHandler::Idle;
+			level18FirstSeen(log.sleeperActive,
+			                 logic->getSleepingSpiderHandler()->getState() != SpiderHandler::Idle, now);
 			const std::string route = puzzle ? puzzle->getMovementGroupName() : std::string();
 			if (log.puzzleRoutes.empty() || log.puzzleRoutes.back() != route)
 				log.puzzleRoutes.push_back(route);
+			level18FirstSeen(log.puzzleOnThePlanet, route == "Planet", now);
 			if (trace && *frame % every == 0)
 			{
 				auto polar = [](Spider* spider) {
@@ -283,13 +304,15 @@ TEST_F(Level18PlayThrough, TheBellCallsTheTownsSpidersAndWakesTheSleeperThenTheD
 	Level18LightLog light;
 	Level18SpiderLog spiders;
 	ASSERT_TRUE(playToTheEnd(logic, "level18_bell.txt", light, watchSpiders(logic, spiders)));
-	EXPECT_TRUE(spiders.bellRang) << "the hero's blow never rang the bell";
-	EXPECT_TRUE(spiders.watcherRan) << "the watching spider never answered the bell";
-	EXPECT_TRUE(spiders.puzzleRan) << "the puzzle spider never answered the bell";
-	EXPECT_TRUE(spiders.sleeperSlept && spiders.sleeperWoke) << "the sleeping spider never woke";
-	EXPECT_TRUE(spiders.sleeperActive) << "the woken spider never left its rest";
-	// Out of its yard by the alarm, and onto the house button's route once the lever lowers the
-	// house door.
+	ASSERT_GE(spiders.bellRang, 0) << "the hero's blow never rang the bell";
+	EXPECT_TRUE(spiders.answersTheBell(spiders.watcherRan)) << "the watching spider did not answer the bell";
+	EXPECT_TRUE(spiders.answersTheBell(spiders.puzzleRan)) << "the puzzle spider did not answer the bell";
+	EXPECT_TRUE(spiders.sleeperSlept && spiders.answersTheBell(spiders.sleeperWoke))
+		<< "the bell did not wake the sleeping spider";
+	EXPECT_TRUE(spiders.answersTheBell(spiders.sleeperActive)) << "the woken spider did not leave its rest";
+	// Out of its yard by the bell's alarm, and onto the house button's route once the lever lowers
+	// the house door.
+	EXPECT_TRUE(spiders.answersTheBell(spiders.puzzleOnThePlanet)) << "the puzzle spider kept its yard at the bell";
 	EXPECT_EQ(spiders.puzzleRoutes, (std::vector<std::string>{"Yard", "Planet", "HouseButton"}));
 	EXPECT_TRUE(logic->isSpiderPuzzleEventActive());
 	expectLightTakenAndGivenBack(light);
