@@ -1,12 +1,12 @@
 // Level 13 ("lvl13.json"), described in metres and degrees round its planet. The hero breaks out
 // of the bones at the top and walks right (clockwise): past the music trigger and a lighter to
 // the small gas tube, which the lighter blows up (turning its valve off throws its wheel off, and
-// the wheel puts it back on); past the two dogs, each before its low kennel door; to the dog
-// pile that stands across the way until he pushes it over, and whose fall cuts the three hanged
-// dogs down; to the painter's light walls: the first opens in green and the second, out of the
-// button's reach, only in red, three colours on; then past a second lighter and the long gas tube
-// to the church, whose bells raise the spine lift. Behind the start the gate is shut, before a
-// cliff.
+// the wheel puts it back on); past the two dogs, each before its low kennel door, through which
+// the first breaks out when cornered; to the dog pile that stands across the way until he
+// pushes it over, and whose fall cuts the three hanged dogs down; to the painter's light walls:
+// the first opens in green and the second, out of the button's reach, only in red, three colours
+// on; then past a second lighter and the long gas tube to the church, whose bells raise the spine
+// lift. Behind the start the gate is shut, before a cliff.
 #include "Level13Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -21,6 +21,9 @@ const char* const kLevel13ActionSpot = "{\"InteractionObject\": {\"Type\": \"Act
 /// sides, the second far enough on that a hero pressing against it cannot reach the button.
 constexpr float kLevel13FirstWall = -2.0f;
 constexpr float kLevel13SecondWall = -11.0f;
+/// The dogs' bodies, and the side of the first kennel door that only they meet.
+constexpr uint16 kLevel13Dog = 0x0008;
+constexpr uint16 kLevel13KennelWall = 0x0010;
 
 void level13Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
@@ -121,6 +124,9 @@ void level13Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	scene.body(body)->SetFixedRotation(true);
 	b2Fixture* main = scene.box(body, 0.6f, 0.4f, false, "Main");
 	main->SetFriction(0.0f);
+	b2Filter filter = main->GetFilterData();
+	filter.categoryBits = kLevel13Dog;
+	main->SetFilterData(filter);
 	scene.flag(main, "Damageable");
 	for (const char* jaw : {"LeftMaxilla", "RightMaxilla"})
 	{
@@ -134,11 +140,22 @@ void level13Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	level.emitter(name + "Parts", polar);
 }
 
-/// A kennel door across the way, low enough to jump: its dog runs up against it.
-void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+/// A kennel door across the way, low enough to jump: its dog runs up against it. The first dog
+/// breaks out through its door, so that door is a wall at its back when the hero corners it.
+void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, bool dogWall)
 {
 	const int door = scene.onSurface(name, "BreakableDoor", level.next("BreakableDoor"), polar, 0.8f);
 	scene.flag(scene.box(door, 0.2f, 0.8f, false, "Main"), "Damageable");
+	if (dogWall)
+	{
+		// Only the dog meets it, so the hero's jump over the door is not stopped against it.
+		b2Fixture* wall = scene.box(door, 0.2f, 0.8f, false, "KennelWall");
+		b2Filter filter = wall->GetFilterData();
+		filter.categoryBits = kLevel13KennelWall;
+		filter.maskBits = kLevel13Dog;
+		wall->SetFilterData(filter);
+		scene.ground(wall, "WOOD");
+	}
 	const int piece = scene.part(door, "BreakBody", b2Vec2(0.0f, 0.4f), b2_dynamicBody);
 	scene.box(piece, 0.15f, 0.3f, true);
 	level.image(door, "textures/objects/machines/door.png", 1.6f, 1.2f, "BreakableDoor");
@@ -149,9 +166,9 @@ void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 void level13Dogs(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level13Dog(scene, level, "Dog1", 50.0f);
-	level13Door(scene, level, "FirstBreakableDoor", 46.0f);
+	level13Door(scene, level, "FirstBreakableDoor", 46.0f, true);
 	level13Dog(scene, level, "Dog2", 38.0f);
-	level13Door(scene, level, "SecondBreakableDoor", 34.0f);
+	level13Door(scene, level, "SecondBreakableDoor", 34.0f, false);
 }
 
 void level13HangedDog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)

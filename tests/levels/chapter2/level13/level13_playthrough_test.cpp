@@ -176,3 +176,45 @@ TEST_F(Level13PlayThrough, TheSmallTubesValveAndWheelThenItsBlast)
 	expectUsed({"Lighter1", "GasTube1", "GasWheel"});
 	expectEarned({"LVL13_GAS_TUBE_EXPLOSION"});
 }
+
+// The recorded keys bring the hero out of the bones and on to a stand a few steps before the
+// first dog: cornered against its kennel door, it turns round, breaks the door down with its
+// lunge and comes through it for him; he waits for its bite. When the scene changes, edit or
+// re-record level13_kennel_dog.txt beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level13PlayThrough, TheFirstDogBreaksOutThroughItsKennelDoor)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	openStore();
+	Level13Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* door = find<BreakableDoor>("FirstBreakableDoor");
+	auto* dog = find<Dog>("Dog1");
+	ASSERT_NE(door, nullptr);
+	ASSERT_NE(dog, nullptr);
+	int frame = 0;
+	// The frame the door went down at, and the dog's side of it then (its polar angle).
+	int brokenAt = -1;
+	float dogPolarAfter = 0.0f;
+	int bittenAt = -1;
+	ASSERT_TRUE(play("level13_kennel_dog.txt",
+	                 [&]() {
+		                 probe(logic, frame);
+		                 if (brokenAt < 0 && door->isBroken())
+			                 brokenAt = frame;
+		                 if (brokenAt >= 0 && frame == brokenAt + 30)
+		                 {
+			                 const b2Vec2 at = dog->getMainBody()->GetPosition();
+			                 dogPolarAfter = std::atan2(at.y, at.x) * 57.29578f;
+		                 }
+		                 if (bittenAt < 0 && logic->getPlayer()->isDead())
+			                 bittenAt = frame;
+		                 ++frame;
+		                 return false;
+	                 },
+	                 60));
+	ASSERT_GE(brokenAt, 0) << "the first dog never broke its kennel door";
+	EXPECT_LT(dogPolarAfter, 46.0f) << "the dog did not come through its door";
+	EXPECT_GT(bittenAt, brokenAt) << "the dog did not come for the hero after breaking out";
+	EXPECT_TRUE(hurtBy("Dog")) << "the dog that broke out never reached the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
+}
