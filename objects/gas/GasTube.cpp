@@ -110,7 +110,8 @@ void GasTube::explode()
 	_state = State::Explosion;
 	_blastTimer = 0.0f;
 	// Whoever stood in the blast's reach before it went off began touching it long ago: hit now.
-	DamageDamageableContactManager::applyToTouching(_mainBody, DamageDamageableContactManager::sensorOverlaps(_mainBody));
+	DamageDamageableContactManager::applyToTouching(_mainBody,
+	                                                DamageDamageableContactManager::sensorOverlaps(_mainBody));
 	start(_explosionSound);
 	if (_explosionParticles)
 		_explosionParticles->emit(1.0f);

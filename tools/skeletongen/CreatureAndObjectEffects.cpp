@@ -256,7 +256,8 @@ bool writeCreatureAndObjectEffects(const std::string& root)
     return drawEffectDrop().writePng(particles + "effect_drop.png") &&
            drawEffectPuff().writePng(particles + "effect_puff.png") &&
            drawEffectStreak().writePng(particles + "effect_streak.png") &&
-           drawEffectFlame().writePng(particles + "effect_flame.png") && flame.write(particles + "gas_flame.plist") && blood.write(particles + "blood_drops.plist") &&
+           drawEffectFlame().writePng(particles + "effect_flame.png") && flame.write(particles + "gas_flame.plist") &&
+           blood.write(particles + "blood_drops.plist") &&
            poof.write(particles + "smoke_poof.plist") && dust.write(particles + "ground_dust.plist") &&
            sparks.write(particles + "electric_sparks.plist") && fire.write(particles + "fire_burst.plist") &&
            gas.write(particles + "gas_stream.plist") && splinters.write(particles + "wood_splinters.plist") &&

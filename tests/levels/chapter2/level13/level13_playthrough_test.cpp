@@ -60,14 +60,15 @@ protected:
 			b2Body* b = dog ? dog->getMainBody() : nullptr;
 			return b ? std::atan2(b->GetPosition().y, b->GetPosition().x) * 57.29578f : 0.0f;
 		};
-		std::printf("f%d polar %.1f ps %d dead %d music %d painter %d tube %d long %d wheel %d %.1f/%.2f pile %d ropes %d%d%d "
-		            "doors %d%d dog1 %.1f/%d%d%d dog2 %.1f/%d church %d life %.2f %.2f dialog %s\n",
+		std::printf("f%d polar %.1f ps %d dead %d music %d painter %d tube %d long %d wheel %d %.1f/%.2f pile %d "
+		            "ropes %d%d%d doors %d%d dog1 %.1f/%d%d%d dog2 %.1f/%d church %d life %.2f %.2f dialog %s\n",
 		            frame, polar,
 		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1,
 		            player && player->isDead() ? 1 : 0, logic->getMusicConfig(), find<Painter>("Painter")->getPainterState(),
 		            find<GasTube>("GasTube1")->getState(), find<LongGasTube>("LongGasTube")->getState(),
 		            wheel ? static_cast<int>(wheel->getState()) : -1, wheelAt ? polarOf(wheelAt) : 0.0f,
-		            wheelAt ? wheelAt->GetPosition().Length() : 0.0f, find<DogPile>("DogPile")->getState(), find<RopeDeadDog>("RopeToCut1")->getCutJoint() ? 1 : 0,
+		            wheelAt ? wheelAt->GetPosition().Length() : 0.0f, find<DogPile>("DogPile")->getState(),
+		            find<RopeDeadDog>("RopeToCut1")->getCutJoint() ? 1 : 0,
 		            find<RopeDeadDog>("RopeToCut2")->getCutJoint() ? 1 : 0,
 		            find<RopeDeadDog>("RopeToCut3")->getCutJoint() ? 1 : 0,
 		            find<BreakableDoor>("FirstBreakableDoor")->isBroken() ? 1 : 0,
