@@ -200,6 +200,8 @@ void Dog::placeJaws()
 	{
 		jaw->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 		jaw->SetAngularVelocity(0.0f);
+		// Moved by hand it never wakes: asleep against a still door, its touch would never count.
+		jaw->SetAwake(true);
 	}
 }
 

@@ -69,13 +69,18 @@ void DogBreakableDoorHandler::closeInOnDoor()
 	b2Body* dogBody = _dog->getMainBody();
 	if (!doorBody || !dogBody)
 		return;
-	if ((doorBody->GetPosition() - dogBody->GetPosition()).Length() <= kDoorLungeDistance)
-	{
-		_guard.send(DogEvent::BiteDash);
-		return;
-	}
 	// The door may lie on either side: the dog runs the mirrored way to reach it.
 	const int side = _guard.directionCodeOf(doorBody->GetPosition());
+	if ((doorBody->GetPosition() - dogBody->GetPosition()).Length() <= kDoorLungeDistance)
+	{
+		// A dog cornered against its door faces whoever cornered it: it turns round before it
+		// lunges, or its dash would go at him instead of the door.
+		if (side == 0 || _dog->getFacing() == side)
+			_guard.send(DogEvent::BiteDash);
+		else
+			_guard.sendMove(side == 1 ? DogEvent::MoveLeft : DogEvent::MoveRight, 1.0f);
+		return;
+	}
 	if (side == 0)
 		return;
 	if (_dog->isBlocked(side))

@@ -8,6 +8,7 @@
 #include "player/InventoryItemType.h"
 #include "player/InventoryObject.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/display/ParticlesBody.h"
@@ -15,6 +16,7 @@
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
+#include "world/properties/InteractionInventoryObjectsState.h"
 
 #include <box2d/box2d.h>
 
@@ -107,6 +109,9 @@ void GasTube::explode()
 {
 	_state = State::Explosion;
 	_blastTimer = 0.0f;
+	// Whoever stood in the blast's reach before it went off began touching it long ago: hit now.
+	DamageDamageableContactManager::applyToTouching(_mainBody,
+	                                                DamageDamageableContactManager::sensorOverlaps(_mainBody));
 	start(_explosionSound);
 	if (_explosionParticles)
 		_explosionParticles->emit(1.0f);
@@ -145,6 +150,17 @@ bool GasTube::onItemUse()
 	return false;
 }
 
+void GasTube::releaseHeldItems(float x, float y, float angle)
+{
+	// The wheel the scene fitted comes off as well as one the player put on.
+	for (InteractionInventoryObjectsState* record : getRecords())
+		if (record->isUsed && record->item)
+		{
+			record->item->placeAt(x, y, angle);
+			resetItem(record->item);
+		}
+}
+
 void GasTube::giveWheelBack()
 {
 	skeleton::Bone* wheel = _skeleton ? _skeleton->findBone("wheel") : nullptr;
@@ -153,15 +169,15 @@ void GasTube::giveWheelBack()
 	if (wheel && layer)
 	{
 		const engine::Vec2 at = spineBoneBodyPosition(_skeleton, wheel, layer);
-		releaseUsedItems(at.x, at.y, _skeleton->getRotation() * 0.017453292f);
+		releaseHeldItems(at.x, at.y, _skeleton->getRotation() * 0.017453292f);
 	}
 	else if (_spawnBody)
 	{
-		releaseUsedItems(_spawnBody->GetPosition().x, _spawnBody->GetPosition().y, _spawnBody->GetAngle());
+		releaseHeldItems(_spawnBody->GetPosition().x, _spawnBody->GetPosition().y, _spawnBody->GetAngle());
 	}
 	else if (_mainBody)
 	{
-		releaseUsedItems(_mainBody->GetPosition().x, _mainBody->GetPosition().y, _mainBody->GetAngle());
+		releaseHeldItems(_mainBody->GetPosition().x, _mainBody->GetPosition().y, _mainBody->GetAngle());
 	}
 }
 

@@ -75,6 +75,7 @@ private:
 	void setAnimation(const char* name, bool loop);
 	void onSpineAnimationComplete();
 	void giveWheelBack();
+	void releaseHeldItems(float x, float y, float angle);
 	static void start(BaseSound* sound);
 	static void stop(BaseSound* sound);
 

@@ -6,6 +6,7 @@
 #include "player/InventoryItemType.h"
 #include "player/InventoryObject.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 #include "world/display/ParticlesBody.h"
@@ -219,6 +220,9 @@ void LongGasTube::fixedUpdate(float step)
 			_explosionParticles->emit(1.0f);
 		start(_explosionSound);
 		_exploding = true;
+		// What stood in the blast's reach round the bomb before it went off is hit now.
+		DamageDamageableContactManager::applyToTouching(_bombBody,
+		                                                DamageDamageableContactManager::sensorOverlaps(_bombBody));
 		if (onExploded)
 			onExploded(this);
 		return;

@@ -1,11 +1,12 @@
 // Level 13 ("lvl13.json"), described in metres and degrees round its planet. The hero breaks out
 // of the bones at the top and walks right (clockwise): past the music trigger and a lighter to
-// the small gas tube, which the lighter blows up; past the two dogs, each before its low kennel
-// door; to the dog pile that stands across the way until he pushes it over, and whose fall cuts
-// the three hanged dogs down; to the painter's light walls: the first opens in green and the
-// second, out of the button's reach, only in red, three colours on; then past a second lighter
-// and the long gas tube to the church, whose bells raise the spine lift. Behind the start the
-// gate is shut, before a cliff.
+// the small gas tube, which the lighter blows up (turning its valve off throws its wheel off, and
+// the wheel puts it back on); past the two dogs, each before its low kennel door, through which
+// the first breaks out when cornered; to the dog pile that stands across the way until he
+// pushes it over, and whose fall cuts the three hanged dogs down; to the painter's light walls:
+// the first opens in green and the second, out of the button's reach, only in red, three colours
+// on; then past a second lighter and the long gas tube to the church, whose bells raise the spine
+// lift. Behind the start the gate is shut, before a cliff.
 #include "Level13Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -20,6 +21,9 @@ const char* const kLevel13ActionSpot = "{\"InteractionObject\": {\"Type\": \"Act
 /// sides, the second far enough on that a hero pressing against it cannot reach the button.
 constexpr float kLevel13FirstWall = -2.0f;
 constexpr float kLevel13SecondWall = -11.0f;
+/// The dogs' bodies, and the side of the first kennel door that only they meet.
+constexpr uint16 kLevel13Dog = 0x0008;
+constexpr uint16 kLevel13KennelWall = 0x0010;
 
 void level13Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
@@ -33,16 +37,28 @@ std::string level13CameraPoint(int order)
 	       ", \"Active\": false, \"PositionTime\": 1.5, \"RotationTime\": 1.5, \"Scale\": 1, \"ScaleTime\": 1.5}";
 }
 
-/// A lighter lying on the way, picked up with the Action; returns what a tube that takes it lists.
-std::string level13Lighter(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+/// An item lying on the way (the lighter, the gas wheel), picked up with the Action; returns its GUID.
+std::string level13Item(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const char* type,
+                        const std::string& skeleton, float polar, float lift)
 {
 	const int id = level.next("SpineInventoryObject");
-	const int lighter = scene.onSurface(name, "SpineInventoryObject", id, polar, 0.3f,
-	                                    "{\"InventoryObject\": {\"TypeName\": \"LIGHTER\", \"InventoryObjectState\": \"InWorld\"}}");
-	scene.box(lighter, 0.3f, 0.3f, true);
-	level.skeleton(lighter, "items/Lighter/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
-	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [{\"GUID\": "
-	       "\"SpineInventoryObject_" + std::to_string(id) + "\", \"Action\": \"Apply\"}]}}";
+	const int item = scene.onSurface(name, "SpineInventoryObject", id, polar, lift,
+	                                 std::string("{\"InventoryObject\": {\"TypeName\": \"") + type +
+	                                     "\", \"InventoryObjectState\": \"InWorld\"}}");
+	scene.box(item, 0.3f, 0.3f, true);
+	level.skeleton(item, skeleton, "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	return "SpineInventoryObject_" + std::to_string(id);
+}
+
+/// What a tube takes: the lighter, and the valve wheel it may hold from the start. The wheel is
+/// never handed over: turning the valve off throws it off into the world.
+std::string level13TubeTakes(const std::string& lighter, const std::string& wheel, bool holdsWheel)
+{
+	std::string items = "{\"GUID\": \"" + lighter + "\", \"Action\": \"Apply\"}";
+	if (!wheel.empty())
+		items += ", {\"GUID\": \"" + wheel + "\", \"Action\": \"Apply\", \"IsUsed\": " +
+		         (holdsWheel ? "true" : "false") + "}";
+	return "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": [" + items + "]}}";
 }
 
 void level13Start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -66,22 +82,33 @@ void level13Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level13Cliff(level, "StartCliff", 100.0f);
 }
 
-/// A gas tube standing by the way, lit with the lighter it takes: its body, the spawn point of
-/// its wheel and its gas.
-int level13Tube(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
-                const std::string& skeleton, float polar, const std::string& extraBody, const std::string& look,
-                const std::string& takes)
+/// The small gas tube, lit with the lighter it takes: its body, the spawn point of its wheel and
+/// the flame at its mouth, on the right. Its blast bursts out of the mouth along the way on, so a
+/// hero who lit it from the wheel's side is spared; one who walked on into the gas is not.
+void level13GasTube(SceneWriter& scene, PlanetLevelBuilder& level, float polar, const std::string& takes)
 {
-	const int body = scene.onSurface(name, type, level.next(type), polar, 0.6f);
+	const int body = scene.onSurface("GasTube1", "GasTube", level.next("GasTube"), polar, 0.6f);
 	scene.applicable(scene.box(body, 0.5f, 0.6f, true, "Main"), takes);
-	const int spawn = scene.part(body, "SpawnBody", b2Vec2(0.0f, 1.5f));
+	scene.flag(scene.box(body, 0.8f, 1.1f, true, std::string(), std::string(), b2Vec2(1.35f, 0.5f)), "DamageFixture");
+	const int spawn = scene.part(body, "SpawnBody", b2Vec2(-0.4f, 0.4f));
 	scene.box(spawn, 0.1f, 0.1f, true);
-	const int gas = scene.part(body, "GasParticle", b2Vec2(0.0f, 1.0f));
+	level.skeleton(body, "GasTube/skeleton", "GasTube", 1.8f, 1.5f, "Vaping");
+	level.particles(body, "gas_flame.plist", 1.2f, 0.2f, "GasParticle");
+}
+
+/// The long gas tube, lit with the lighter and fitted with the wheel it takes: its gas comes out
+/// at its mouth back along the way, where the bomb blows; the blast's reach is round the bomb,
+/// short of the valve where the hero stands to work it, and it throws him on towards the church.
+void level13LongGasTube(SceneWriter& scene, PlanetLevelBuilder& level, float polar, const std::string& takes)
+{
+	const int body = scene.onSurface("LongGasTube", "LongGasTube", level.next("LongGasTube"), polar, 0.6f);
+	scene.applicable(scene.box(body, 0.5f, 0.6f, true, "Main"), takes);
+	const int gas = scene.part(body, "GasParticle", b2Vec2(-2.2f, 0.2f));
 	scene.box(gas, 0.1f, 0.1f, true);
-	if (!extraBody.empty())
-		scene.box(scene.part(body, extraBody, b2Vec2(0.0f, 0.5f)), 0.2f, 0.2f, true);
-	level.skeleton(body, skeleton, "GasTube", 1.8f, 1.5f, look);
-	return body;
+	const int bomb = scene.part(body, "BombBody", b2Vec2(-2.4f, 0.4f));
+	scene.flag(scene.circle(bomb, 0.9f, true), "DamageFixture");
+	level.skeleton(body, "LongGasTube/skeleton", "GasTube", 1.8f, 1.5f, "VapingEmpty");
+	level.particles(gas, "gas_flame.plist", 1.2f, 0.2f, "GasParticle");
 }
 
 void level13Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -97,6 +124,9 @@ void level13Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	scene.body(body)->SetFixedRotation(true);
 	b2Fixture* main = scene.box(body, 0.6f, 0.4f, false, "Main");
 	main->SetFriction(0.0f);
+	b2Filter filter = main->GetFilterData();
+	filter.categoryBits = kLevel13Dog;
+	main->SetFilterData(filter);
 	scene.flag(main, "Damageable");
 	for (const char* jaw : {"LeftMaxilla", "RightMaxilla"})
 	{
@@ -110,11 +140,22 @@ void level13Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	level.emitter(name + "Parts", polar);
 }
 
-/// A kennel door across the way, low enough to jump: its dog runs up against it.
-void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+/// A kennel door across the way, low enough to jump: its dog runs up against it. The first dog
+/// breaks out through its door, so that door is a wall at its back when the hero corners it.
+void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, bool dogWall)
 {
 	const int door = scene.onSurface(name, "BreakableDoor", level.next("BreakableDoor"), polar, 0.8f);
 	scene.flag(scene.box(door, 0.2f, 0.8f, false, "Main"), "Damageable");
+	if (dogWall)
+	{
+		// Only the dog meets it, so the hero's jump over the door is not stopped against it.
+		b2Fixture* wall = scene.box(door, 0.2f, 0.8f, false, "KennelWall");
+		b2Filter filter = wall->GetFilterData();
+		filter.categoryBits = kLevel13KennelWall;
+		filter.maskBits = kLevel13Dog;
+		wall->SetFilterData(filter);
+		scene.ground(wall, "WOOD");
+	}
 	const int piece = scene.part(door, "BreakBody", b2Vec2(0.0f, 0.4f), b2_dynamicBody);
 	scene.box(piece, 0.15f, 0.3f, true);
 	level.image(door, "textures/objects/machines/door.png", 1.6f, 1.2f, "BreakableDoor");
@@ -125,9 +166,9 @@ void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 void level13Dogs(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level13Dog(scene, level, "Dog1", 50.0f);
-	level13Door(scene, level, "FirstBreakableDoor", 46.0f);
+	level13Door(scene, level, "FirstBreakableDoor", 46.0f, true);
 	level13Dog(scene, level, "Dog2", 38.0f);
-	level13Door(scene, level, "SecondBreakableDoor", 34.0f);
+	level13Door(scene, level, "SecondBreakableDoor", 34.0f, false);
 }
 
 void level13HangedDog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -213,15 +254,18 @@ bool writeLevel13Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level13Start(scene, level);
-	const std::string firstLighter = level13Lighter(scene, level, "Lighter1", 81.0f);
-	level13Tube(scene, level, "GasTube1", "GasTube", "GasTube/skeleton", 77.0f, std::string(), "Vaping", firstLighter);
+	// The small tube holds its valve wheel: turned off, it comes off for the long tube.
+	const std::string firstLighter =
+		level13Item(scene, level, "Lighter1", "LIGHTER", "items/Lighter/skeleton", 81.0f, 0.3f);
+	const std::string wheel = level13Item(scene, level, "GasWheel", "GAS_WHEEL", "items/Wheel/skeleton", 77.0f, 0.3f);
+	level13GasTube(scene, level, 77.0f, level13TubeTakes(firstLighter, wheel, true));
 	level.emitter("GasTubeExplosion", 77.0f);
 	level13Dogs(scene, level);
 	level13DogPile(scene, level);
 	level13Painter(scene, level);
-	const std::string secondLighter = level13Lighter(scene, level, "Lighter2", -16.0f);
-	level13Tube(scene, level, "LongGasTube", "LongGasTube", "LongGasTube/skeleton", -20.0f, "BombBody", "VapingEmpty",
-	            secondLighter);
+	const std::string secondLighter =
+		level13Item(scene, level, "Lighter2", "LIGHTER", "items/Lighter/skeleton", -16.0f, 0.3f);
+	level13LongGasTube(scene, level, -20.0f, level13TubeTakes(secondLighter, wheel, false));
 	level.emitter("LongGasTubeExplosion", -20.0f);
 	level13Church(scene, level);
 	level.parallax(2);

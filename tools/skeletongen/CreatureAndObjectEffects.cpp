@@ -1,6 +1,6 @@
 // Particle effects that creatures and level objects show and that no other family draws: blood
 // drops, a poof of smoke, a puff of ground dust, electric sparks, a burst of fire, a stream of gas,
-// wood splinters, the glow at a home's door and the ring of light the hero's wave sends out.
+// the flame of lit gas, wood splinters, the glow at a home's door and the ring of light the hero's wave sends out.
 // Each effect is one emitter description with its picture beside it; a scene attaches the file
 // to the object under the name the object looks for.
 
@@ -47,6 +47,17 @@ Canvas drawEffectStreak()
     Canvas c(8, 24);
     c.fillRect(2.0f, 0.0f, 4.0f, 24.0f, 0xffffff90u);
     c.fillRect(3.0f, 2.0f, 2.0f, 20.0f, 0xffffffffu);
+    return c;
+}
+
+/// A tongue of flame, round at the foot and pointed at the tip, with a hotter core.
+Canvas drawEffectFlame()
+{
+    Canvas c(24, 32);
+    c.fillCircle(12.0f, 22.0f, 9.0f, 0xffffff90u);
+    c.fillPolygon({3.5f, 21.0f, 12.0f, 1.0f, 20.5f, 21.0f}, 0xffffff90u);
+    c.fillCircle(12.0f, 23.0f, 5.5f, 0xffffffffu);
+    c.fillPolygon({7.0f, 22.0f, 12.0f, 8.0f, 17.0f, 22.0f}, 0xffffffffu);
     return c;
 }
 
@@ -178,6 +189,29 @@ bool writeCreatureAndObjectEffects(const std::string& root)
     effectColour(gas, 0.62f, 0.75f, 0.45f, 0.45f, 0.0f);
     gas.texture = "effect_puff.png";
 
+    // Lit gas: a steady tongue of flame licking up out of a pipe, yellow at its root and red
+    // where it fades.
+    ParticleFile flame;
+    flame.maxParticles = 70;
+    flame.life = 0.6f;
+    flame.lifeVariance = 0.2f;
+    flame.angle = 90.0f;
+    flame.angleVariance = 8.0f;
+    flame.speed = 110.0f;
+    flame.speedVariance = 30.0f;
+    flame.gravityY = 60.0f;
+    flame.startSize = 34.0f;
+    flame.startSizeVariance = 8.0f;
+    flame.endSize = 12.0f;
+    flame.sourceVarianceX = 6.0f;
+    flame.start[0] = 1.0f;
+    flame.start[1] = 0.85f;
+    flame.start[2] = 0.35f;
+    flame.finish[0] = 0.8f;
+    flame.finish[1] = 0.15f;
+    flame.finish[2] = 0.05f;
+    flame.texture = "effect_flame.png";
+
     // Splinters: brown chips thrown up as wood breaks, falling back.
     ParticleFile splinters;
     splinters.maxParticles = 30;
@@ -232,7 +266,9 @@ bool writeCreatureAndObjectEffects(const std::string& root)
     return drawEffectDrop().writePng(particles + "effect_drop.png") &&
            drawBloodDrop().writePng(particles + "blood_drop.png") &&
            drawEffectPuff().writePng(particles + "effect_puff.png") &&
-           drawEffectStreak().writePng(particles + "effect_streak.png") && blood.write(particles + "blood_drops.plist") &&
+           drawEffectStreak().writePng(particles + "effect_streak.png") &&
+           drawEffectFlame().writePng(particles + "effect_flame.png") && flame.write(particles + "gas_flame.plist") &&
+           blood.write(particles + "blood_drops.plist") &&
            poof.write(particles + "smoke_poof.plist") && dust.write(particles + "ground_dust.plist") &&
            sparks.write(particles + "electric_sparks.plist") && fire.write(particles + "fire_burst.plist") &&
            gas.write(particles + "gas_stream.plist") && splinters.write(particles + "wood_splinters.plist") &&

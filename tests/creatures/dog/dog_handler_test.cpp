@@ -3,11 +3,13 @@
 #include "creatures/dog/Dog.h"
 #include "creatures/dog/DogBreakableDoorHandler.h"
 #include "creatures/dog/DogHandler.h"
+#include "creatures/dog/DogStateController.h"
 #include "objects/breakables/BreakableDoor.h"
 #include "world/damage/DamageType.h"
 #include "world/damage/TypedDamageInfo.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace creaturescene;
 
@@ -182,6 +184,38 @@ TEST(DogBreakableDoorHandler, ADogSetOnADoorBreaksItFromEitherSide)
 		EXPECT_TRUE(g.until([&] { return door->isBroken(); }, 900)) << "door on side " << side;
 		EXPECT_EQ(g.handler->getState(), DogBreakableDoorHandler::CloseIn);
 	}
+}
+
+// Cornered against its door, the dog faces whoever cornered it: it turns round to the door before
+// its first lunge, which breaks the door instead of going at him.
+TEST(DogBreakableDoorHandler, ADogFacingAwayFromItsDoorTurnsToItBeforeItLunges)
+{
+	std::string guard = kGuard;
+	guard.replace(guard.find("RIGHT"), 5, "LEFT");
+	CreatureScene scene(3.0f);
+	scene.addDog("Dog1", 1, 0.0f, guard);
+	// Close behind it: within the lunge's reach from where it stands.
+	addDoor(scene, 0.2f);
+	GuardLevel<DogBreakableDoorHandler> g;
+	g.build(scene);
+	ASSERT_NE(g.dog, nullptr);
+	auto* door = g.level->find<BreakableDoor>("Door");
+	ASSERT_NE(door, nullptr);
+	g.handler = std::make_unique<DogBreakableDoorHandler>(g.dog, g.level->player, door);
+	g.handler->start();
+	Json::Value provoked(Json::objectValue);
+	provoked["State"] = DogBreakableDoorHandler::CloseIn;
+	loadState(g.handler.get(), provoked);
+	ASSERT_EQ(g.dog->getFacing(), 1);
+	int dashFacing = 0;
+	EXPECT_TRUE(g.until(
+		[&] {
+			if (dashFacing == 0 && g.dog->getStateId() == DogStateId::BiteDash)
+				dashFacing = g.dog->getFacing();
+			return door->isBroken();
+		},
+		900, -3.0f));
+	EXPECT_EQ(dashFacing, 2) << "the first lunge went away from the door";
 }
 
 TEST(DogBreakableDoorHandler, ADogThatStartsOutOfPlayStaysIdle)

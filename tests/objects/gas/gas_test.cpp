@@ -1,12 +1,16 @@
 #include "../ObjectTestSupport.h"
 
+#include "objects/damagers/Tentacles.h"
 #include "objects/gas/GasTube.h"
 #include "objects/gas/LongGasTube.h"
 #include "player/InventoryObject.h"
+#include "player/inventory/InteractionInventoryObject.h"
 #include "world/damage/DamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/objects/WorldObject.h"
 
 #include <memory>
+#include <string>
 
 using namespace objecttest;
 
@@ -168,4 +172,45 @@ TEST(LongGasTubeTest, OnlyFlowingLitGasExplodesAndTurningTheValveResetsTheFuse)
 	run(tube, 7);
 	EXPECT_EQ(tube->getState(), 0);
 	EXPECT_EQ(exploded, 1) << "a restored blast runs out without a second burst";
+}
+
+// The blast's reach is a sensor that whatever stands in it began touching long before the blast:
+// the blast still hits it, and only then. Tentacles beside each tube hide from a gas blast.
+TEST(GasTubeTest, TheBlastHitsWhatAlreadyStoodInItsReach)
+{
+	for (const std::string key : {"GasTube", "LongGasTube"})
+	{
+		SCOPED_TRACE(key);
+		SceneBuilder scene = tubeScene(key, {"Vaping", "Using", "Used", "Exploded", "ExplodedEmpty",
+		                                     "ExplodingWithWheel", "UsingAgain", "VapingEmpty", "VapingWithWheel"});
+		// The small tube's reach is on its own body, the long one's round its bomb.
+		int reachBody = 0;
+		if (key == "LongGasTube")
+			reachBody = addObjectBody(scene, 0, b2Vec2(2.0f, 0.5f), key, 7, "Bomb", "BombBody");
+		Json::Value& reach = scene.addBox(reachBody, 1.5f, 1.0f, 0.0f, key == "GasTube" ? b2Vec2(1.5f, 0.0f) : b2Vec2());
+		reach["sensor"] = true;
+		reach["filter-groupIndex"] = 1;
+		setFixturePart(reach, key, 7, key == "GasTube" ? "Main" : "BombBody");
+		SceneBuilder::setBoolProperty(reach, "DamageFixture", true);
+		const int near = addObjectBody(scene, 2, b2Vec2(2.5f, 0.5f), "Tentacles", 20, "Tentacles");
+		scene.body(near)["gravityScale"] = 0.0f;
+		Json::Value& body = scene.addBox(near, 0.3f, 0.3f);
+		body["filter-groupIndex"] = 1;
+		setFixturePart(body, "Tentacles", 20, "Main");
+		SceneBuilder::setBoolProperty(body, "Damageable", true);
+		Json::Value& image = scene.addImage(near, "", 1.0f, "Tentacles");
+		SceneBuilder::setPart(image, "Tentacles", 20, "Tentacles");
+		SceneBuilder::setStringProperty(
+			image, "AnimationFile", writeSkeleton("GasTentacles", {"Attack", "Wait", "Hidden", "Wait2", "Hiding"}));
+		Level level(scene);
+		auto* tentacles = level.find<Tentacles>("Tentacles");
+		auto* lit = dynamic_cast<InteractionInventoryObject*>(level.find<WorldObject>("Tube"));
+		ASSERT_TRUE(tentacles && lit);
+		level.steps(30);
+		EXPECT_EQ(tentacles->getState(), 3) << "the quiet tube hurts nothing";
+		ItemDouble lighter("LIGHTER");
+		ASSERT_TRUE(lit->useItem(&lighter));
+		level.steps(30);
+		EXPECT_EQ(tentacles->getState(), 2) << "the blast did not reach them";
+	}
 }

@@ -12,6 +12,7 @@
 #include "objects/ropes/RopeDeadDog.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/setpieces/SpineLift.h"
+#include "objects/items/SpineInventoryObject.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace scriptedlevel;
@@ -51,22 +53,27 @@ protected:
 		const float polar = body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
 		auto* dog1 = find<Dog>("Dog1");
 		auto* dog2 = find<Dog>("Dog2");
+		auto* wheel = find<SpineInventoryObject>("GasWheel");
+		b2Body* wheelAt = wheel ? wheel->getMainBody() : nullptr;
+		auto polarOf = [](b2Body* b) { return std::atan2(b->GetPosition().y, b->GetPosition().x) * 57.29578f; };
 		auto dogPolar = [](Dog* dog) {
 			b2Body* b = dog ? dog->getMainBody() : nullptr;
 			return b ? std::atan2(b->GetPosition().y, b->GetPosition().x) * 57.29578f : 0.0f;
 		};
-		std::printf("f%d polar %.1f ps %d dead %d music %d painter %d tube %d long %d pile %d ropes %d%d%d doors %d%d "
-		            "dog1 %.1f/%d dog2 %.1f/%d church %d life %.2f %.2f dialog %s\n",
+		std::printf("f%d polar %.1f ps %d dead %d music %d painter %d tube %d long %d wheel %d %.1f/%.2f pile %d "
+		            "ropes %d%d%d doors %d%d dog1 %.1f/%d%d%d dog2 %.1f/%d church %d life %.2f %.2f dialog %s\n",
 		            frame, polar,
 		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1,
 		            player && player->isDead() ? 1 : 0, logic->getMusicConfig(), find<Painter>("Painter")->getPainterState(),
 		            find<GasTube>("GasTube1")->getState(), find<LongGasTube>("LongGasTube")->getState(),
-		            find<DogPile>("DogPile")->getState(), find<RopeDeadDog>("RopeToCut1")->getCutJoint() ? 1 : 0,
+		            wheel ? static_cast<int>(wheel->getState()) : -1, wheelAt ? polarOf(wheelAt) : 0.0f,
+		            wheelAt ? wheelAt->GetPosition().Length() : 0.0f, find<DogPile>("DogPile")->getState(),
+		            find<RopeDeadDog>("RopeToCut1")->getCutJoint() ? 1 : 0,
 		            find<RopeDeadDog>("RopeToCut2")->getCutJoint() ? 1 : 0,
 		            find<RopeDeadDog>("RopeToCut3")->getCutJoint() ? 1 : 0,
 		            find<BreakableDoor>("FirstBreakableDoor")->isBroken() ? 1 : 0,
 		            find<BreakableDoor>("SecondBreakableDoor")->isBroken() ? 1 : 0, dogPolar(dog1),
-		            dogState("Dog1"), dogPolar(dog2), dogState("Dog2"), find<Church>("Church")->getStrokeCount(),
+		            dogState("Dog1"), dog1 && dog1->isBlocked(1), dog1 && dog1->isBlocked(2), dogPolar(dog2), dogState("Dog2"), find<Church>("Church")->getStrokeCount(),
 		            saved("FirstBreakableDoor")["Life"].asFloat(), saved("SecondBreakableDoor")["Life"].asFloat(), currentDialog(logic).c_str());
 	}
 };
@@ -134,4 +141,81 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 	expectCheckpoints(1);
 	expectUsed({"Lighter1", "GasTube1", "DogPile", "ButtonPainter", "Lighter2", "LongGasTube", "Church"});
 	expectLevelEnd("level14", "the spine lift did not carry the hero out", {"LVL13_GAS_TUBE_EXPLOSION"});
+}
+
+// The recorded keys bring the hero out of the bones to the small gas tube: his Action turns its
+// valve off, and its wheel comes off; he picks the wheel up and puts it back on, which opens the
+// valve again, and lights the gas with the first lighter; he walks on into the gas at its mouth,
+// and its blast kills him. When the scene changes, edit or re-record level13_gas_valve.txt beside
+// this file (QM_PROBE=1 prints where things are).
+TEST_F(Level13PlayThrough, TheSmallTubesValveAndWheelThenItsBlast)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	openStore();
+	Level13Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* tube = find<GasTube>("GasTube1");
+	ASSERT_NE(tube, nullptr);
+	int frame = 0;
+	// The small tube's states in the order they came.
+	std::vector<int> tubeStates;
+	ASSERT_TRUE(play("level13_gas_valve.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 if (tubeStates.empty() || tubeStates.back() != tube->getState())
+			                 tubeStates.push_back(tube->getState());
+		                 return false;
+	                 },
+	                 120));
+	// Vaping, the valve turning off and closed, open again with the wheel put back, then the
+	// lighter's fuse, the blast and the wreck; the checkpoint's reload starts it vaping again.
+	const std::vector<int> valveWay = {0, 1, 2, 0, 3, 4, 5};
+	EXPECT_EQ(std::vector<int>(tubeStates.begin(), tubeStates.begin() + std::min(tubeStates.size(), valveWay.size())),
+	          valveWay);
+	EXPECT_TRUE(hurtBy("GasTube")) << "the blast did not reach the hero";
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Boom"}) << "the blast did not kill the hero";
+	expectUsed({"Lighter1", "GasTube1", "GasWheel"});
+	expectEarned({"LVL13_GAS_TUBE_EXPLOSION"});
+}
+
+// The recorded keys bring the hero out of the bones and on to a stand a few steps before the
+// first dog: cornered against its kennel door, it turns round, breaks the door down with its
+// lunge and comes through it for him; he waits for its bite. When the scene changes, edit or
+// re-record level13_kennel_dog.txt beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level13PlayThrough, TheFirstDogBreaksOutThroughItsKennelDoor)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	openStore();
+	Level13Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* door = find<BreakableDoor>("FirstBreakableDoor");
+	auto* dog = find<Dog>("Dog1");
+	ASSERT_NE(door, nullptr);
+	ASSERT_NE(dog, nullptr);
+	int frame = 0;
+	// The frame the door went down at, and the dog's side of it then (its polar angle).
+	int brokenAt = -1;
+	float dogPolarAfter = 0.0f;
+	int bittenAt = -1;
+	ASSERT_TRUE(play("level13_kennel_dog.txt",
+	                 [&]() {
+		                 probe(logic, frame);
+		                 if (brokenAt < 0 && door->isBroken())
+			                 brokenAt = frame;
+		                 if (brokenAt >= 0 && frame == brokenAt + 30)
+		                 {
+			                 const b2Vec2 at = dog->getMainBody()->GetPosition();
+			                 dogPolarAfter = std::atan2(at.y, at.x) * 57.29578f;
+		                 }
+		                 if (bittenAt < 0 && logic->getPlayer()->isDead())
+			                 bittenAt = frame;
+		                 ++frame;
+		                 return false;
+	                 },
+	                 60));
+	ASSERT_GE(brokenAt, 0) << "the first dog never broke its kennel door";
+	EXPECT_LT(dogPolarAfter, 46.0f) << "the dog did not come through its door";
+	EXPECT_GT(bittenAt, brokenAt) << "the dog did not come for the hero after breaking out";
+	EXPECT_TRUE(hurtBy("Dog")) << "the dog that broke out never reached the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
 }
