@@ -348,11 +348,11 @@ void buildAnimations(SkeletonFile& f)
     f.rotate("Grabbed", "thigh_front", {{0.0f, -10.0f}, {0.5f, 10.0f}, {1.0f, -10.0f}});
 
     swing(f, "Attack1", 0.5f, -120.0f, 60.0f, false);
-    swing(f, "Attack2", 0.5f, -140.0f, 40.0f, false);
+    swing(f, "Attack2", 0.5f, -150.0f, 70.0f, false);
     swing(f, "Attack3", 0.7f, -170.0f, 80.0f, true);
-    swing(f, "Attack4", 0.7f, -170.0f, 60.0f, true);
+    swing(f, "Attack4", 0.7f, -160.0f, 90.0f, true);
     swing(f, "Attack5", 0.4f, -90.0f, 70.0f, true);
-    swing(f, "Attack6", 0.4f, -100.0f, 30.0f, true);
+    swing(f, "Attack6", 0.4f, -120.0f, 60.0f, true);
     swing(f, "Attack7", 0.8f, -160.0f, 90.0f, true);
 
     fallOver(f, "DeathNormal", 1.0f, -90.0f);
