@@ -153,6 +153,7 @@ void Telescope::stopLooking()
 	_lookTime = 0.0f;
 	_looking = false;
 	_restorePending = true;
+	_zoomOutLeft = kZoomOutTime;
 	if (finishedCallback)
 		finishedCallback();
 }
@@ -166,23 +167,20 @@ void Telescope::bindParallaxLayers()
 void Telescope::fixedUpdate(float step)
 {
 	if (_looking)
-	{
 		_lookTime += step;
+	const bool cameraBack = !_restorePending || isCameraBack();
+	// The layers glide back over their whole zoom-out even when the view is back sooner, or they
+	// would stay halfway through the telescope's view.
+	if (_looking || !cameraBack || _zoomOutLeft > 0.0f)
 		for (const auto& layer : _layers)
 			layer->update(step);
-	}
-	if (!_restorePending)
-		return;
-	if (isCameraBack())
+	if (!_looking && _zoomOutLeft > 0.0f)
+		_zoomOutLeft -= step;
+	if (_restorePending && cameraBack)
 	{
 		if (ProcessingObjectsManager* processing = _levelLogic ? _levelLogic->getProcessingManager() : nullptr)
 			processing->setProcessingEnabled(true);
 		_restorePending = false;
-	}
-	else
-	{
-		for (const auto& layer : _layers)
-			layer->update(step);
 	}
 }
 

@@ -88,6 +88,8 @@ private:
 	bool _looking = false;
 	float _lookTime = 0.0f;
 	bool _restorePending = false;
+	/// Seconds of the layers' glide back still to run, however soon the view is back.
+	float _zoomOutLeft = 0.0f;
 	float _pulseTime = 0.0f;
 	float _pulseDelta = 0.0f;
 	std::vector<std::unique_ptr<TelescopeLayerParameters>> _layers;

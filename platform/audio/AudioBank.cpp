@@ -21,7 +21,7 @@ bool readFlag(std::istringstream& in, bool& out)
     return true;
 }
 
-// "<file> [<parameter> <low> <high>]"; a parameter named only here is declared as a plain one.
+// "<file> [<parameter> <low> <high> [<from> <to>]]"; a parameter named only here is declared as a plain one.
 bool readLayer(std::istringstream& in, AudioEventDef& event)
 {
     AudioLayerDef layer;
@@ -31,6 +31,16 @@ bool readLayer(std::istringstream& in, AudioEventDef& event)
     {
         if (!(in >> layer.low >> layer.high) || layer.low < 0.0f || layer.high < 0.0f)
             return false;
+        // An optional value range, for parameters that step past 1 (0, 1, 2 ...).
+        float from = 0.0f;
+        if (in >> from)
+        {
+            float to = 0.0f;
+            if (!(in >> to) || !(to > from))
+                return false;
+            layer.from = from;
+            layer.to = to;
+        }
         const bool declared = std::any_of(event.parameters.begin(), event.parameters.end(),
                                           [&](const AudioParameterDef& p) { return p.name == layer.parameter; });
         if (!declared)

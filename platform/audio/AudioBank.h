@@ -27,8 +27,10 @@ struct AudioLayerDef
 {
     std::string file;       ///< resource name of the WAV or Ogg file
     std::string parameter;  ///< empty: always at full gain
-    float low = 0.0f;       ///< gain at value 0
-    float high = 1.0f;      ///< gain at value 1
+    float low = 0.0f;       ///< gain at value `from`
+    float high = 1.0f;      ///< gain at value `to`
+    float from = 0.0f;      ///< the parameter's value where the gain is `low`
+    float to = 1.0f;        ///< the parameter's value where the gain is `high`
 };
 
 /// One event as the bank declares it.
@@ -61,9 +63,10 @@ struct AudioEventDef
 ///     distance <min> <max>      attenuation range in metres
 ///     param <name> volume <low> <high>   a parameter that scales the gain
 ///     param <name> variant      a parameter that picks the file at start
-///     layer <file> [<name> <low> <high>]   a stem in step with the event's timeline; with a
-///                               parameter, its gain follows it (a name no `param` line gives
-///                               is declared by the layer)
+///     layer <file> [<name> <low> <high> [<from> <to>]]   a stem in step with the event's
+///                               timeline; with a parameter, its gain follows it from <low> at
+///                               value <from> (default 0) to <high> at <to> (default 1) (a name no
+///                               `param` line gives is declared by the layer)
 ///   end
 class AudioBank final
 {

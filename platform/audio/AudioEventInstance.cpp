@@ -221,7 +221,8 @@ float AudioEventInstance::layerTarget(std::size_t layer) const
     const int parameter = _layerParameters[layer];
     if (parameter < 0)
         return def.high;
-    const float t = std::min(1.0f, std::max(0.0f, _parameters[static_cast<std::size_t>(parameter)]));
+    const float value = _parameters[static_cast<std::size_t>(parameter)];
+    const float t = std::min(1.0f, std::max(0.0f, (value - def.from) / (def.to - def.from)));
     return def.low + (def.high - def.low) * t;
 }
 

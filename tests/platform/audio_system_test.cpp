@@ -182,17 +182,21 @@ TEST(AudioBankTest, LayersDeclareTheirParameterOnce)
     audio::AudioBank bank;
     ASSERT_TRUE(bank.parse("event event:/m\n param choir volume 0 1\n layer base.wav\n layer c.wav choir 0 1\n"
                            " layer d.wav drums 0.2 1\n layer e.wav drums 0 1\n layer f.wav boss 1\n"
-                           " layer g.wav boss -1 1\n layer\n end\n"));
+                           " layer g.wav boss -1 1\n layer\n layer h.wav stage 0 1 1 2\n"
+                           " layer i.wav stage 0 1 2 2\n layer j.wav stage 0 1 1\n end\n"));
     const audio::AudioEventDef& m = bank.getEvents()[0];
-    ASSERT_EQ(m.layers.size(), 4u);
+    ASSERT_EQ(m.layers.size(), 5u);
+    EXPECT_FLOAT_EQ(m.layers[4].from, 1.0f);
+    EXPECT_FLOAT_EQ(m.layers[4].to, 2.0f);
+    EXPECT_FLOAT_EQ(m.layers[1].to, 1.0f); // the plain range
     EXPECT_EQ(m.layers[0].parameter, "");
     EXPECT_FLOAT_EQ(m.layers[0].high, 1.0f);
     EXPECT_FLOAT_EQ(m.layers[2].low, 0.2f);
-    ASSERT_EQ(m.parameters.size(), 2u);
+    ASSERT_EQ(m.parameters.size(), 3u);
     EXPECT_EQ(m.parameters[0].effect, audio::ParameterEffect::Volume); // declared first, kept
     EXPECT_EQ(m.parameters[1].name, "drums");
-    // A gain missing, a negative gain, no file.
-    EXPECT_EQ(bank.getErrorCount(), 3);
+    // A gain missing, a negative gain, no file, an empty value range, a range without its end.
+    EXPECT_EQ(bank.getErrorCount(), 5);
 }
 
 TEST(AudioSampleTest, ConvertsRateAndChannels)

@@ -27,6 +27,17 @@ int ScreenPicture::luma(int x, int y) const
 	return (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
 }
 
+int ScreenPicture::channelDifference(const ScreenPicture& other, int x, int y) const
+{
+	if (x < 0 || y < 0 || x >= _width || y >= _height || other._width != _width || other._height != _height)
+		return 0;
+	const size_t at = (static_cast<size_t>(y) * _width + x) * 4;
+	int most = 0;
+	for (size_t c = 0; c < 3; ++c)
+		most = std::max(most, std::abs(static_cast<int>(_rgba[at + c]) - static_cast<int>(other._rgba[at + c])));
+	return most;
+}
+
 int ScreenPicture::brightest(int x, int y) const
 {
 	if (x < 0 || y < 0 || x >= _width || y >= _height)

@@ -19,6 +19,9 @@ public:
 	int luma(int x, int y) const;
 	/// The brightest of a pixel's three channels.
 	int brightest(int x, int y) const;
+	/// The largest of the three channel differences between a pixel and the same pixel of another
+	/// picture of the same size (what hiding one layer changed there).
+	int channelDifference(const ScreenPicture& other, int x, int y) const;
 
 	/// The first square of side `side` px (on a grid of half a side) whose pixels are all but one in a
 	/// hundred near black (no channel above `darkest`): its lower left corner in x and y. False when

@@ -197,5 +197,6 @@ bool writeLevel10Scene(const std::string& path)
 	pairGate(scene, level, "Fourth", 36.0f, bellItemId);
 	chain(scene, level);
 	church(scene, level);
+	level.parallax(2);
 	return scene.write(path);
 }

@@ -241,5 +241,6 @@ bool writeLevel11Scene(const std::string& path)
 	level11HouseDoor(scene, level);
 	level11Grave(scene, level);
 	level11Church(scene, level);
+	level.parallax(2);
 	return scene.write(path);
 }

@@ -324,5 +324,6 @@ bool writeLevel12Scene(const std::string& path)
 	trapsWay(scene, level);
 	church(scene, level);
 	monstersWayCheckPoints(scene, level);
+	level.parallax(2);
 	return scene.write(path);
 }

@@ -224,5 +224,6 @@ bool writeLevel13Scene(const std::string& path)
 	            secondLighter);
 	level.emitter("LongGasTubeExplosion", -20.0f);
 	level13Church(scene, level);
+	level.parallax(2);
 	return scene.write(path);
 }

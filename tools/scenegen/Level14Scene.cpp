@@ -277,5 +277,8 @@ bool writeLevel14Scene(const std::string& path)
 	level14Bridges(scene, level, secondLighter);
 	level14Painter(scene, level);
 	level14Church(scene, level);
+	level.parallax(2);
+	// Mist drifts over the ground at the start.
+	level.mist(87.0f, 0.9f, 2.5f);
 	return scene.write(path);
 }

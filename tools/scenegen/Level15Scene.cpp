@@ -236,5 +236,8 @@ bool writeLevel15Scene(const std::string& path)
 	level15Start(scene, level);
 	level15Altars(scene, level);
 	level15Church(scene, level);
+	level.parallax(2);
+	// Mist drifts over the ground at the start.
+	level.mist(87.0f, 0.9f, 2.5f);
 	return scene.write(path);
 }

@@ -76,9 +76,12 @@ void lights(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	for (float polar : {94.0f, 86.0f, 78.0f})
 	{
-		const int candle = scene.onSurface("Candle", "Candle", level.next("Candle"), polar, 0.4f, "{\"State\": \"On\"}");
+		const int id = level.next("Candle");
+		const int candle = scene.onSurface("Candle", "Candle", id, polar, 0.4f, "{\"State\": \"On\"}");
 		scene.box(candle, 0.2f, 0.4f, true);
 		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+		// Its flame's light, put out with it when the boss comes.
+		level.lensFlareLight("CandleLight", polar, 0.75f, id);
 	}
 	for (float polar : {90.0f, 74.0f})
 	{
@@ -256,5 +259,7 @@ bool writeLevel16Scene(const std::string& path)
 	broods(scene, level);
 	otherBro(scene, level);
 	act2Props(level);
+	level.parallax(2);
+	level.stars();
 	return scene.write(path);
 }

@@ -347,5 +347,6 @@ bool writeLevel18Scene(const std::string& path)
 	pavilion(scene, level);
 	home(scene, level);
 	strangeTrail(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

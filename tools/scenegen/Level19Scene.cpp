@@ -248,5 +248,9 @@ bool writeLevel19Scene(const std::string& path)
 	level19Home(scene, level);
 	level19FallingPile(scene, level);
 	level19Ladder(scene, level);
+	level.parallax(3);
+	level.stars();
+	// The checkpoint's lamp shines with a lens flare.
+	level.lensFlareLight("CheckPointLight", 85.0f, 1.6f);
 	return scene.write(path);
 }

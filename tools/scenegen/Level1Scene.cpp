@@ -263,6 +263,13 @@ void park(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 	level.floorButton("ParkPlatformButton", 4.0f, 0.5f, "ParkButtonImage");
 	const int arrow = level.thing("ParkArrow", "DefaultSpineObject", 1.0f, 0.3f, 1.0f, true);
 	level.skeleton(arrow, "ParkArrow/skeleton", "DefaultSpineObjectSpine", 2.2f, 0.8f, "Off");
+	// Its sounds: a buzz while lit, the switch's clack as it turns on or off.
+	scene.text(arrow, "SoundInfo",
+	           "{\"SoundsObjects\": ["
+	           "{\"Name\": \"SPINE_OBJECT_ON\", \"Commands\": [{\"Type\": \"Sound\", \"Resource\": \"SPOTLIGHT_BUZZ\"}]}, "
+	           "{\"Name\": \"SPINE_OBJECT_OFF\", \"Commands\": [{\"Type\": \"Sound\", \"Resource\": \"UPDOWN_SWITCHER\"}]}, "
+	           "{\"Name\": \"SPINE_OBJECT_TURNED_ON\", \"Commands\": [{\"Type\": \"Sound\", \"Resource\": \"UPDOWN_SWITCHER\"}]}, "
+	           "{\"Name\": \"SPINE_OBJECT_TURNED_OFF\", \"Commands\": [{\"Type\": \"Sound\", \"Resource\": \"UPDOWN_SWITCHER\"}]}]}");
 	const int machine = level.thing("MusicMachine", "MusicMachine", -3.0f, 0.6f, 0.8f, true);
 	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
 	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
@@ -315,5 +322,7 @@ bool writeLevel1Scene(const std::string& path)
 	dryTree(scene, level);
 	park(scene, level, keyId);
 	scenery(scene, level);
+	level.telescopeView("Telescope", 36.0f, 9.0f);
+	level.parallax(1);
 	return scene.write(path);
 }

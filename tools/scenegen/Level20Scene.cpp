@@ -518,5 +518,6 @@ bool writeLevel20Scene(const std::string& path)
 	level20SeaCliff(scene, level);
 	level20Emitters(scene, level);
 	level20Aura(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

@@ -100,5 +100,6 @@ bool writeLevel21Scene(const std::string& path)
 	level.setSkeletonRootFromScene(path);
 	level21Start(scene, level);
 	level21Ring(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

@@ -175,5 +175,6 @@ bool writeLevel22Scene(const std::string& path)
 	level22Saw(scene, level, 55.5f, 2.5f);
 	level22Saw(scene, level, 44.5f, 3.8f);
 	level22Portal(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

@@ -229,5 +229,6 @@ bool writeLevel23Scene(const std::string& path)
 	for (int k = 1; k <= 6; ++k)
 		level23Dog(scene, level, k, 190.0f + 8.0f * static_cast<float>(k));
 	level23Priest(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

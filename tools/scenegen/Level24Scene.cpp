@@ -200,5 +200,6 @@ bool writeLevel24Scene(const std::string& path)
 	// Just behind the start, out of its waking reach of the hero who goes right: one who turns
 	// back left wakes it.
 	level24FlyMonster(scene, level, 113.0f);
+	level.parallax(3);
 	return scene.write(path);
 }

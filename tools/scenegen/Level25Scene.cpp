@@ -226,5 +226,6 @@ bool writeLevel25Scene(const std::string& path)
 	level25PrincessHuman(scene, level);
 	level25Arena(scene, level);
 	level25Boss(scene, level);
+	level.parallax(3);
 	return scene.write(path);
 }

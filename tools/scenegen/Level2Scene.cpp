@@ -261,5 +261,7 @@ bool writeLevel2Scene(const std::string& path)
 	otherAndLever(scene, level);
 	portalBox(scene, level);
 	lighthouse(level);
+	level.telescopeView("Telescope", 80.5f, 9.0f);
+	level.parallax(1);
 	return scene.write(path);
 }

@@ -1,12 +1,14 @@
 // Level 3 ("lvl3.json"), described in metres and degrees round its planet. The hero steps out of
-// the light at the top and walks right (clockwise): past the burning lantern, the place where the
-// box of the previous level waits for those who earned it, to the working lighthouse that ends
-// the level. Cliffs behind the start and past the lighthouse close the way round.
+// the light at the top and walks right (clockwise): past the burning lantern, up the lift over the
+// rock wall, the place where the box of the previous level waits for those who earned it, to the
+// working lighthouse that ends the level. Cliffs behind the start and past the lighthouse close
+// the way round.
 #include "Level3Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -23,7 +25,8 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
-	scene.player(90.0f);
+	// Gravity pulls the hero: only a body so flagged is let through the lift's one-sided deck.
+	scene.flag(scene.player(90.0f), "IsGravityApplicable");
 	// The level's state file: the end of the intro is the point a continue comes back to.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
@@ -33,6 +36,51 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
 	const int lantern = level.thing("LanternLight", "LanternLight", 78.0f, 0.1f, 1.2f, true);
 	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+}
+
+/// A rock wall across the way, too high to jump, and the lift at its near side that carries the
+/// hero up to its top: a kinematic plate that waits at the ground and at the top in turn.
+void lift(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	constexpr float kWallPolar = 80.0f;
+	constexpr float kWallHalf = 0.5f;
+	constexpr float kWallTop = 3.0f;
+	constexpr float kPlateHalf = 0.6f;
+	constexpr float kPlateThick = 0.1f;
+	level.block("LiftWall", kWallPolar, kWallHalf, kWallTop);
+	// Beside the wall, a hand's width off it, so the plate never rubs on the rock.
+	const float polar = kWallPolar + (kWallHalf + kPlateHalf + 0.05f) / kRadius * 57.29578f;
+	// At the ground its top is flush with the way (a kinematic plate passes through the planet).
+	const float low = 0.02f - kPlateThick;
+	const int plate = scene.onSurface("LiftPlatform", "MovingPlatform", level.next("MovingPlatform"), polar, low,
+	                                  std::string(), b2_kinematicBody);
+	// The deck is one-sided: solid to whoever stands on it, but coming down it passes through a hero
+	// standing under it instead of pressing him into the ground.
+	b2Fixture* deck = scene.box(plate, kPlateHalf, kPlateThick, false, "OneSidePlatformMainFixture", "LiftDeck");
+	scene.flag(deck, "IsOneSidePlatform");
+	scene.ground(deck, "METAL");
+	// The hero standing on it is carried with it.
+	scene.flag(deck, "MovingPlatform");
+	// The zone that lets him through reaches from the deck's middle to well under it: a rider on top
+	// stays clear of it, while a hero passed through is let go only with his feet in the deck's top
+	// half, which lifts him onto it. At the ground its top stays under the way, so a hero walking on
+	// from the side steps onto the deck.
+	constexpr float kZoneDepth = 0.6f;
+	const float zoneHalf = 0.5f * (kPlateThick + kZoneDepth);
+	scene.flag(scene.box(plate, kPlateHalf, zoneHalf, true, "OneSidePlatformSensorFixture", "LiftDeckZone",
+	                     b2Vec2(0.0f, -zoneHalf)),
+	           "IsOneSidePlatform");
+	level.imageAlong(plate, "textures/objects/machines/moving_platform.png", 2.0f * kPlateThick,
+	                 2.0f * kPlateThick * 128.0f / 24.0f, kPlateHalf, 1.0f, "LiftPlatformImage");
+	// Long waits at both ends: time enough to step on at the ground and off at the top. The first
+	// trip goes to the second point, where it already stands: it waits at the ground first.
+	const std::pair<int, float> stops[] = {{1, kWallTop + 0.02f - low}, {2, 0.0f}};
+	for (const auto& stop : stops)
+	{
+		const int point = scene.part(plate, "MovePoint", b2Vec2(0.0f, stop.second));
+		scene.number(point, "ObjectID", stop.first);
+		scene.text(point, "CustomProperty", "{\"Speed\": 1.0, \"Delay\": 2.5}");
+	}
 }
 
 /// The box that came through the portal of the previous level: a crate on its dragging plate.
@@ -77,7 +125,9 @@ bool writeLevel3Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
+	lift(scene, level);
 	portalBox(scene, level);
 	lighthouse(scene, level);
+	level.parallax(1);
 	return scene.write(path);
 }

@@ -274,5 +274,6 @@ bool writeLevel4Scene(const std::string& path)
 	level4Pusher(scene, level);
 	treeHouse(scene, level);
 	lighthouse(scene, level);
+	level.parallax(1);
 	return scene.write(path);
 }

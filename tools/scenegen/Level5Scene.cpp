@@ -216,6 +216,12 @@ void level5MusicGate(SceneWriter& scene, PlanetLevelBuilder& level)
 		level.skeleton(body, "JumpMushroom/skeleton", "JumpMushroom", 1.0f, 1.5f, "Wait");
 	}
 	const float gatePolar = kLevel5MushroomPolar + 3.0f * kLevel5MushroomStep + 4.0f;
+	// The music sinks as the hero comes to the mushrooms, so their tune is heard, and swells again
+	// past the gate.
+	level.thing("MusicFaderMushrooms", "MusicFader", kLevel5MushroomPolar - 4.0f, 0.3f, 1.5f, true,
+	            "{\"Value\": 0.35, \"Time\": 2.5}");
+	level.thing("MusicFaderPastGate", "MusicFader", gatePolar + 4.0f, 0.3f, 1.5f, true,
+	            "{\"Value\": 1.0, \"Time\": 3.0}");
 	level.zone("GatesEventBody", "EventBody", gatePolar - 2.0f);
 	const int gate = level.thing("MusicGates", "MusicGates", gatePolar, 0.3f, 8.0f, false);
 	level.skeleton(gate, "MusicGates/skeleton", "ImageMusicGates", 3.2f, 0.5f, "Closed");
@@ -275,5 +281,7 @@ bool writeLevel5Scene(const std::string& path)
 	level5Spikes(scene, level);
 	level5MusicGate(scene, level);
 	level5PastTheGate(scene, level);
+	level.playerBlood(100.0f);
+	level.parallax(1);
 	return scene.write(path);
 }

@@ -249,5 +249,6 @@ bool writeLevel6Scene(const std::string& path)
 	level6Start(scene, level);
 	const std::vector<std::string> batteries = level6Batteries(scene, level);
 	level6Way(scene, level, batteries);
+	level.parallax(1);
 	return scene.write(path);
 }

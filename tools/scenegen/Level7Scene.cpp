@@ -187,5 +187,9 @@ bool writeLevel7Scene(const std::string& path)
 	const int other = scene.player(130.0f, "Other", 1);
 	// The puff of smoke it steps out of.
 	level7Particles(scene, other, "smoke_poof.plist", 3.0f, "OtherPoofParticles");
+	level.parallax(1);
+	level.stars();
+	// The checkpoint's lamp shines with a lens flare.
+	level.lensFlareLight("CheckPointLight", 88.0f, 1.6f);
 	return scene.write(path);
 }

@@ -345,3 +345,143 @@ int PlanetLevelBuilder::emitter(const std::string& name, float polar, float lift
 	_scene.box(body, 0.2f, 0.2f, true);
 	return body;
 }
+
+void PlanetLevelBuilder::parallax(int chapter)
+{
+	struct Look
+	{
+		const char* farType;
+		const char* farPicture;
+		const char* nearType;
+		const char* nearPicture;
+	};
+	static const Look kLooks[] = {
+		{"Hill", "textures/parallax/far_hills.png", "MovingGarden", "textures/parallax/near_garden.png"},
+		{"MovingForest", "textures/parallax/far_forest.png", "FogForest", "textures/parallax/near_ferns.png"},
+		{"MovingFogForest", "textures/parallax/far_ruins.png", "MovingGarden", "textures/parallax/near_stones.png"},
+	};
+	const Look& look = kLooks[std::clamp(chapter, 1, 3) - 1];
+	// The far layer moves half as fast as the way, the near one a quarter faster; the sky stays.
+	addLayer(std::string("{\"Name\": \"") + kSkyLayer + "\", \"RenderOrder\": -3}");
+	addLayer(std::string("{\"Name\": \"") + kFarLayer + "\", \"RenderOrder\": -2, \"SectionParallaxScale\": -0.5}");
+	addLayer(std::string("{\"Name\": \"") + kNearLayer + "\", \"RenderOrder\": 1, \"SectionParallaxScale\": 0.25}");
+	const int sky = _scene.bodyNamed("SkyBody");
+	if (sky >= 0)
+		_scene.text(sky, "LayerName", kSkyLayer);
+	const float radius = _scene.planetRadius();
+	// Pictures twice as wide as tall, narrow enough for the planet's curve that their ends stay
+	// down; their feet hide behind the planet.
+	const float farHeight = 0.28f * radius;
+	for (int i = 0; i < 12; ++i)
+	{
+		const int body = _scene.onSurface(std::string(look.farType) + std::to_string(i + 1), look.farType,
+		                                  next(look.farType), 17.0f + 30.0f * static_cast<float>(i), 0.2f * farHeight);
+		_scene.text(body, "LayerName", kFarLayer);
+		image(body, look.farPicture, farHeight, 0.0f, "Far");
+	}
+	// Low enough that the growth's top stays under the rim the hero walks on.
+	const float nearHeight = 0.09f * radius;
+	for (int i = 0; i < 8; ++i)
+	{
+		const int body = _scene.onSurface(std::string(look.nearType) + std::to_string(i + 1), look.nearType,
+		                                  next(look.nearType), 5.0f + 45.0f * static_cast<float>(i), -0.7f * nearHeight);
+		_scene.text(body, "LayerName", kNearLayer);
+		image(body, look.nearPicture, nearHeight, 0.0f, "Near");
+	}
+}
+
+void PlanetLevelBuilder::stars()
+{
+	const int body = _scene.object("StarsBody", "StarsShaderObject", next("StarsShaderObject"), b2Vec2(0.0f, 0.0f), 0.0f);
+	_scene.text(body, "LayerName", kSkyLayer);
+	// Three planet radii round it: what the camera sees of the sky round the planet.
+	const float side = 6.0f * _scene.planetRadius();
+	image(body, "textures/effects/stars.png", side, -4.0f, "StarsImage");
+	ScenePicture mask(body, "textures/effects/stars_mask.png", "", side, -4.0f, "StarsMask");
+	mask.typeName = "Texture2D";
+	_scene.picture(mask);
+}
+
+std::string PlanetLevelBuilder::lensFlare()
+{
+	// Shown from far off (the flare's centre lies low on the screen), fading with the light's
+	// offset to either side.
+	return "\"LensFlare\": {\"ShowDistance\": 900, \"MaxAlpha\": 0.8, \"Lenses\": ["
+	       "{\"ImagePath\": \"textures/effects/flare_glare.png\", \"IsLightSource\": true, \"Scale\": 0.8}, "
+	       "{\"ImagePath\": \"textures/effects/flare_ring.png\", \"Distance\": 140, \"Scale\": 0.5}, "
+	       "{\"ImagePath\": \"textures/effects/flare_disc.png\", \"Distance\": 300, \"Scale\": 0.6}, "
+	       "{\"ImagePath\": \"textures/effects/flare_ring.png\", \"Distance\": 460, \"Scale\": 0.9}]}";
+}
+
+int PlanetLevelBuilder::lensFlareLight(const std::string& name, float polar, float lift, int id)
+{
+	return _scene.onSurface(name, "LightSource", id >= 0 ? id : next("LightSource"), polar, lift,
+	                        "{" + lensFlare() + "}");
+}
+
+int PlanetLevelBuilder::playerBlood(float polar)
+{
+	const int blood = _scene.onSurface("PlayerBlood", "PhysicsParticles", next("PhysicsParticles"), polar, 0.5f,
+	                                   "{\"VelocityMinValue\": 2, \"VelocityMaxValue\": 5, \"VelocityMinAngle\": 30, "
+	                                   "\"VelocityMaxAngle\": 150, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 3.0}");
+	_scene.box(blood, 0.2f, 0.2f, true);
+	particles(blood, "blood_drops.plist", 1.5f, 0.0f, "PlayerBloodEffect");
+	for (int piece = 0; piece < 8; ++piece)
+	{
+		const int drop = _scene.part(blood, "PhysicsParticle", b2Vec2(0.0f, 0.1f * static_cast<float>(piece)),
+		                             b2_dynamicBody);
+		_scene.circle(drop, 0.05f, true);
+		image(drop, "particles/blood_drop.png", 0.12f, 2.6f, "BloodDrop");
+	}
+	return blood;
+}
+
+void PlanetLevelBuilder::addLayer(const std::string& item)
+{
+	_layers.push_back(item);
+	std::string text = "{\"Layers\": [";
+	for (size_t i = 0; i < _layers.size(); ++i)
+		text += (i ? ", " : "") + _layers[i];
+	_scene.worldText("Layers", text + "]}");
+}
+
+void PlanetLevelBuilder::telescopeView(const std::string& telescope, float polar, float lift)
+{
+	// A far ringed planet over the telescope: it lags far behind the camera and keeps its size on
+	// the screen while the hero walks by, and only near the telescope (the layer's section, the
+	// camera clamped to it); through the telescope it comes nearer and grows, pulsing.
+	const float radius = _scene.planetRadius() + lift;
+	const float kDegreesToRadians = 3.14159265f / 180.0f;
+	const b2Vec2 at(radius * std::cos(polar * kDegreesToRadians), radius * std::sin(polar * kDegreesToRadians));
+	const auto point = [](float x, float y) {
+		return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+	};
+	addLayer(std::string("{\"Type\": \"Platformer\", \"Name\": \"") + kTelescopeLayer +
+	         "\", \"RenderOrder\": -2, \"SectionStart\": " + point(at.x - 14.0f, at.y - 14.0f) +
+	         ", \"SectionEnd\": " + point(at.x + 14.0f, at.y + 14.0f) +
+	         ", \"SectionXParallaxScale\": -0.85, \"SectionYParallaxScale\": -0.85, \"ScaleFactor\": -1}");
+	const int body = _scene.onSurface("TelescopeSkyPlanet", "Object", next("Object"), polar, lift + 4.0f);
+	_scene.text(body, "LayerName", kTelescopeLayer);
+	image(body, "textures/parallax/far_planet.png", 3.0f, 0.0f, "TelescopeSkyPlanetImage");
+	const int scope = _scene.bodyNamed(telescope);
+	if (scope < 0)
+	{
+		std::cerr << "scenegen: no telescope " << telescope << " for its view\n";
+		return;
+	}
+	_scene.text(scope, "CustomProperty",
+	            std::string("{\"ParallaxLayerParameters\": [{\"LayerName\": \"") + kTelescopeLayer +
+	                "\", \"SectionXParallaxScale\": -0.6, \"SectionYParallaxScale\": -0.6, \"ScaleFactor\": 0.4, "
+	                "\"PulseX\": -0.55, \"PulseY\": -0.55, \"PulseScale\": 0.6, \"PulseTime\": 1.5}]}");
+}
+
+void PlanetLevelBuilder::mist(float polar, float lift, float height)
+{
+	const int body = _scene.onSurface("Mist", "DustShaderObject", next("DustShaderObject"), polar, lift,
+	                                  "{\"Noise1Path\": \"textures/effects/noise/noise.png\", "
+	                                  "\"Noise2Path\": \"textures/effects/noise/noise.png\", \"Cloud1SpeedX\": 0.5, "
+	                                  "\"Cloud1SpeedY\": 0.05, \"Cloud2SpeedX\": -0.3, \"Cloud2SpeedY\": 0.1, "
+	                                  "\"Layer1Speed\": 0.5, \"Layer2Speed\": 0.4}");
+	// Behind the hero and what he uses, in front of the backdrop.
+	image(body, "textures/parallax/mist.png", height, -1.0f, "Image");
+}

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 /// Places a planet level's objects on a SceneWriter, giving each object type its own running
 /// ids as the level editor does.
@@ -43,6 +44,9 @@ public:
 	void actionSpot(int body, float bodyPolar, float bodyLift, float polar, float halfWidth, float halfHeight);
 	/// A particle emitter on the body, lifted over its centre, waiting for its object to start it.
 	void particles(int body, const std::string& file, float height, float lift, const std::string& name);
+	/// The hero's blood ("PlayerBlood") at polar: a spray of drops and eight drops that fly off as
+	/// pieces and land, thrown where he dies (each piece thrown counts in the statistics).
+	int playerBlood(float polar);
 	/// The larva boss's twelve effects, one of each per side on the part of that side it rises
 	/// from (parts by name, e.g. "LarvaHeadLeft"); an effect without a part rides on main.
 	void larvaEffects(int main, const std::map<std::string, int>& parts);
@@ -87,6 +91,32 @@ public:
 	/// A fast headless standing on the ground, its custom properties given, with a long blade in
 	/// its hand and the three emitters it finds by its name, lifted emitterLift over the ground.
 	int fastHeadless(const std::string& name, float polar, const std::string& custom, float emitterLift);
+	/// The planet's parallax layers: its sky ("SkyBody") moved into a layer of its own behind
+	/// everything, far silhouettes rising behind the horizon that lag behind the hero's travel
+	/// round the planet, and near growth over the rim that runs ahead of it, in the look of the
+	/// level's chapter (1 to 3).
+	void parallax(int chapter);
+	/// The night's stars round the planet, in the sky's layer over the sky picture: drawn through
+	/// the star shader, clear near the planet's glow. After parallax().
+	void stars();
+	/// A bright light at polar, lift metres up, with a lens flare: its glare on the light and rings
+	/// along the line to the flare's centre on the screen, dimmed while the hero stands before it.
+	/// A candle's light takes the candle's object id (the level links the two by it); -1: the next.
+	int lensFlareLight(const std::string& name, float polar, float lift, int id = -1);
+	/// A light's lens flare as a member of its custom properties: "LensFlare": {...}.
+	static std::string lensFlare();
+	/// A far planet in a layer of its own over the telescope of that name at polar (its camera
+	/// point lift metres up), which comes nearer while the hero looks through the telescope (the
+	/// telescope's "ParallaxLayerParameters" drive the layer).
+	void telescopeView(const std::string& telescope, float polar, float lift);
+	/// Mist drifting over the ground at polar, lift metres up, behind what stands there: a pale band
+	/// drawn through the dust shader, whose two noise pictures thin it into moving wisps.
+	void mist(float polar, float lift, float height);
+	/// The layers' names, as the world's layer map finds them.
+	static constexpr const char* kSkyLayer = "ParallaxSky";
+	static constexpr const char* kFarLayer = "ParallaxFar";
+	static constexpr const char* kNearLayer = "ParallaxNear";
+	static constexpr const char* kTelescopeLayer = "TelescopeSky";
 	/// A spider's body centre over the ground it walks on.
 	static constexpr float kSpiderLift = 0.32f;
 	/// The collision group of the spiders' jaws.
@@ -94,8 +124,11 @@ public:
 
 private:
 	b2Vec2 surfacePoint(float polar, float lift) const;
+	/// Adds one item to the scene's "Layers" and writes them all again.
+	void addLayer(const std::string& item);
 
 	SceneWriter& _scene;
 	std::map<std::string, int> _ids;
 	std::string _skeletonRoot;
+	std::vector<std::string> _layers;
 };

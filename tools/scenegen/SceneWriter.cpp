@@ -197,6 +197,19 @@ void SceneWriter::rename(int body, const std::string& name)
 	_scene.storeBodyName(this->body(body), name);
 }
 
+int SceneWriter::bodyNamed(const std::string& name) const
+{
+	for (size_t i = 0; i < _bodies.size(); ++i)
+		if (_scene.findBodyName(_bodies[i]) == name)
+			return static_cast<int>(i);
+	return -1;
+}
+
+void SceneWriter::worldText(const std::string& property, const std::string& value)
+{
+	_scene.setStringProperty(&_world, value, property);
+}
+
 void SceneWriter::flag(b2Fixture* fixture, const std::string& property)
 {
 	_scene.setBoolProperty(fixture, true, property);

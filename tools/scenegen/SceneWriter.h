@@ -98,6 +98,10 @@ public:
 	void text(int body, const std::string& property, const std::string& value);
 	/// Gives a second body a name of its own (parts are named after their type otherwise).
 	void rename(int body, const std::string& name);
+	/// The first body of that name, or -1.
+	int bodyNamed(const std::string& name) const;
+	/// A string property of the scene's world ("Layers", ...).
+	void worldText(const std::string& property, const std::string& value);
 	/// The ground of a played level: the planet object draws its own ground round its circle.
 	void drawnPlanet();
 	/// Puts the planet, the scene's first body, in its own collision category.

@@ -22,6 +22,16 @@ Canvas drawEffectDrop()
     return c;
 }
 
+/// A dark red drop with a pale glint: a piece of blood that flies and lands.
+Canvas drawBloodDrop()
+{
+    Canvas c(16, 24);
+    c.fillPolygon({8.0f, 1.0f, 13.0f, 14.0f, 3.0f, 14.0f}, 0x8a1010ffu);
+    c.fillCircle(8.0f, 16.0f, 6.0f, 0x8a1010ffu);
+    c.fillCircle(6.0f, 15.0f, 1.6f, 0xe8a0a0ffu);
+    return c;
+}
+
 /// A soft round puff, strongest in the middle: the emitters tint it.
 Canvas drawEffectPuff()
 {
@@ -220,6 +230,7 @@ bool writeCreatureAndObjectEffects(const std::string& root)
     wave.texture = "effect_puff.png";
 
     return drawEffectDrop().writePng(particles + "effect_drop.png") &&
+           drawBloodDrop().writePng(particles + "blood_drop.png") &&
            drawEffectPuff().writePng(particles + "effect_puff.png") &&
            drawEffectStreak().writePng(particles + "effect_streak.png") && blood.write(particles + "blood_drops.plist") &&
            poof.write(particles + "smoke_poof.plist") && dust.write(particles + "ground_dust.plist") &&

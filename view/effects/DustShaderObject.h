@@ -39,6 +39,7 @@ public:
 
 	bool usesShader() const { return _useShader; }
 	EffectDust* getDustEffect() const { return _dustEffect; }
+	engine::Sprite* getDustSprite() const { return _dustSprite; }
 
 private:
 	engine::Sprite* _dustSprite = nullptr;

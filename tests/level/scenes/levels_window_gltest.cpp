@@ -2,46 +2,25 @@
 // start as the game loads it, is pictured 5 s after the controls come back, at 1280 x 720 through
 // the level's screen effect. The picture must have no black void, the hero's outline must be sharp
 // while he stands, and the strongest blur the levels ramp to must not show him twice.
-#include "app/scenes/SceneChanges.h"
-#include "content/ResourceContent.h"
-#include "content/ResourceLoadManager.h"
-#include "content/statistics/GameStatistics.h"
-#include "engine/base/Director.h"
-#include "engine/base/RandomHelper.h"
-#include "engine/base/Scheduler.h"
 #include "engine/files/FileUtils.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Node.h"
-#include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/GLViewImpl.h"
-#include "engine/renderer/Renderer.h"
-#include "input/ControllersManager.h"
-#include "level/controls/DefaultControllerListener.h"
-#include "level/dialogs/DialogLayer.h"
 #include "level/logic/BaseLevelLogic.h"
-#include "level/scenes/AbstractSceneFactory.h"
-#include "level/scenes/BaseGameScene.h"
 #include "level/scenes/LevelInfo.h"
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/scenes/LevelsInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "level/world/effects/ContentLayer.h"
-#include "level/world/shaders/ShaderContent.h"
-#include "media/sound/SoundManager.h"
 #include "player/Player.h"
 #include "support/FrameStepper.h"
-#include "support/InputRecording.h"
-#include "support/PlaySeed.h"
-#include "support/RecordingSoundEngine.h"
-#include "support/GlTestWindow.h"
+#include "support/LevelOnScreen.h"
+#include "support/LevelWindowTest.h"
 #include "support/ScreenPicture.h"
 #include "support/TestTempFolder.h"
-#include "world/entities/EntityManager.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +37,8 @@
 
 namespace levelswindowgltest
 {
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = LevelWindowTest::kWidth;
+constexpr int kHeight = LevelWindowTest::kHeight;
 // A black void: a block this big with no channel above this anywhere in it (a night sky keeps
 // some blue; the resting grain lifts black by a few levels at most).
 constexpr int kVoidSide = 64;
@@ -80,7 +59,6 @@ constexpr size_t kCopyFirstLag = 2;
 constexpr double kPeakTolerance = 0.14;
 // The opening may run this long before the controls must be back, in frames at 60 Hz.
 constexpr int kOpeningLimit = 90 * 60;
-constexpr int kTapFrames = 40;
 constexpr int kAfterControls = 5 * 60;
 
 /// What each check found wrong, by its name: "void", "sharp", "copies" (or "controls" when the
@@ -313,156 +291,60 @@ TEST(LevelWindowMeasures, AnOffsetCopyIsASecondaryPeak)
 }
 
 /// Every shipped level, loaded and played from its start as the game does, in one window.
-class LevelsWindow : public ::testing::Test
+class LevelsWindow : public LevelWindowTest
 {
 protected:
-	void SetUp() override
-	{
-		// The window may be small: the pictures are drawn off screen at the level's size, which the
-		// design size gives it. A window already open is kept (its context holds what other tests cached).
-		_view = openTestWindow("levels window", kWidth / 4, kHeight / 4);
-		ASSERT_NE(_view, nullptr) << "no GL window (run under xvfb-run)";
-		_designWas = _view->getDesignResolutionSize();
-		_view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-		ShaderContent::getInstance()->preloadShaders();
-		engine::Director::getInstance()->getScheduler()->runFunctionsToBePerformedInCocosThread();
-	}
-
-	void TearDown() override
-	{
-		EntityManager::destroyInstance();
-		SoundManager::destroyInstance();
-		LevelsInfo::destroyInstance();
-		GameStatistics::destroyInstance();
-		if (_view)
-			_view->setDesignResolutionSize(_designWas.width, _designWas.height, engine::ResolutionPolicy::SHOW_ALL);
-	}
-
 	/// The level played from its start until the controls come back and 5 s more, pictured at rest
 	/// and at the strongest blur; what the checks found wrong.
 	Faults playAndJudge(LevelSceneInfo* row)
 	{
 		Faults faults;
 		const std::string name = row->getLevelInfo()->getName();
-		EntityManager::destroyInstance();
-		GameStatistics::destroyInstance();
-		engine::RandomHelper::getEngine().seed(PlaySeed::get(PlaySeed::kShipped));
-		delete ControllersManager::getInstance();
-		ControllersManager::init();
-		SoundManager::init(new RecordingSoundEngine());
-		InputRecording::letGoOfEverything();
-		row->getLevelInfo()->deleteSaveFile();
-		setCurrentSceneInfo(row);
-
-		std::unique_ptr<ResourceLoadManager> loader(row->createLoadManager());
-		for (int step = 0; loader && step < loader->stepCount(); ++step)
-			EXPECT_TRUE(loader->load(step)) << name << " load step " << step;
-		ResourceContent* content = loader ? loader->getResult() : nullptr;
-		if (!content)
+		LevelOnScreen level(_frames);
+		std::string why;
+		if (!level.start(row, &why))
 		{
-			ADD_FAILURE() << name << " did not load";
+			ADD_FAILURE() << why;
 			return faults;
 		}
-		content->loadResources();
-		engine::Scene* scene = row->getSceneFactory()->build(content, row->getLevelInfo());
-		auto* game = dynamic_cast<BaseGameScene*>(scene);
-		BaseLevelWorld* world = game ? game->getWorld() : nullptr;
-		BaseLevelLogic* logic = world ? world->getLevelLogic() : nullptr;
-		if (!logic || !world->getContentLayer() || !world->getShaderEffectHelper())
+		BaseLevelWorld* world = level.getWorld();
+		BaseLevelLogic* logic = level.getLogic();
+		if (!world->getContentLayer() || !world->getShaderEffectHelper())
 		{
-			ADD_FAILURE() << name << " was not built with its logic and screen effect";
+			ADD_FAILURE() << name << " was not built with its screen effect";
 			return faults;
 		}
-
-		// Stepped with the level hidden: only its two pictures are drawn.
-		scene->setVisible(false);
-		_frames.runScene(scene);
 		int frame = 0;
-		bool back = false;
-		while (frame < kOpeningLimit)
+		if (!level.playToControls(kOpeningLimit, &frame))
 		{
-			DefaultControllerListener* controls = logic->getDefaultControllerListener();
-			DialogLayer* dialogs = logic->getDialogLayer();
-			const bool talking = dialogs && !dialogs->isIdle();
-			if (controls && controls->mode == 1 && !talking)
-			{
-				back = true;
-				break;
-			}
-			if (!talking)
-			{
-				_frames.step();
-				++frame;
-				continue;
-			}
-			// A dialog is moved on as a player does: Space, and nothing else.
-			InputRecording tap;
-			tap.parse("0 tap Space");
-			for (int step = 0; step < kTapFrames; ++step, ++frame)
-			{
-				tap.step();
-				_frames.step();
-			}
-		}
-		if (!back)
 			faults["controls"] = "the controls did not come back within " + std::to_string(kOpeningLimit / 60) + " s";
-		else
-		{
-			_frames.step(kAfterControls);
-			scene->setVisible(true);
-			ContentLayer* layer = world->getContentLayer();
-			layer->setEffectsEnabled(true);
-			const ScreenPicture rest = draw(scene);
-			CommonShaderEffectHelper* effect = world->getShaderEffectHelper();
-			const float blur = effect->getValue(CommonShaderEffectHelper::Parameter::Blur);
-			std::printf("%s: the controls came back after %.1f s; pictured at blur %.1f\n", name.c_str(), frame / 60.0,
-			            blur);
-			effect->setValue(CommonShaderEffectHelper::Parameter::Blur, kStrongestBlur);
-			// Without the film grain, whose per-pixel noise would only blur the measure of copies.
-			const float grain = effect->getValue(CommonShaderEffectHelper::Parameter::Noise);
-			effect->setValue(CommonShaderEffectHelper::Parameter::Noise, 0.0f);
-			layer->update(0.0f);
-			const ScreenPicture blurred = draw(scene);
-			effect->setValue(CommonShaderEffectHelper::Parameter::Blur, blur);
-			effect->setValue(CommonShaderEffectHelper::Parameter::Noise, grain);
-			const std::string shots = shotsFolder();
-			if (!shots.empty())
-			{
-				rest.savePng(shots + "/" + name + ".png");
-				blurred.savePng(shots + "/" + name + "_blur40.png");
-				std::printf("%s: pictures in %s\n", name.c_str(), shots.c_str());
-			}
-			faults = judge(rest, blurred, heroOnScreen(logic->getPlayer()));
+			return faults;
 		}
-		logic->stopLevel();
-		_frames.runScene();
-		_frames.step(2);
-		InputRecording::letGoOfEverything();
-		EntityManager::destroyInstance();
-		SoundManager::destroyInstance();
-		return faults;
+		_frames.step(kAfterControls);
+		ContentLayer* layer = world->getContentLayer();
+		layer->setEffectsEnabled(true);
+		const ScreenPicture rest = level.draw(kWidth, kHeight);
+		CommonShaderEffectHelper* effect = world->getShaderEffectHelper();
+		const float blur = effect->getValue(CommonShaderEffectHelper::Parameter::Blur);
+		std::printf("%s: the controls came back after %.1f s; pictured at blur %.1f\n", name.c_str(), frame / 60.0, blur);
+		effect->setValue(CommonShaderEffectHelper::Parameter::Blur, kStrongestBlur);
+		// Without the film grain, whose per-pixel noise would only blur the measure of copies.
+		const float grain = effect->getValue(CommonShaderEffectHelper::Parameter::Noise);
+		effect->setValue(CommonShaderEffectHelper::Parameter::Noise, 0.0f);
+		layer->update(0.0f);
+		const ScreenPicture blurred = level.draw(kWidth, kHeight);
+		effect->setValue(CommonShaderEffectHelper::Parameter::Blur, blur);
+		effect->setValue(CommonShaderEffectHelper::Parameter::Noise, grain);
+		const std::string shots = shotsFolder();
+		if (!shots.empty())
+		{
+			rest.savePng(shots + "/" + name + ".png");
+			blurred.savePng(shots + "/" + name + "_blur40.png");
+			std::printf("%s: pictures in %s\n", name.c_str(), shots.c_str());
+		}
+		return judge(rest, blurred, heroOnScreen(logic->getPlayer()));
 	}
 
-	static ScreenPicture draw(engine::Scene* scene)
-	{
-		engine::RenderTexture* target = engine::RenderTexture::create(kWidth, kHeight);
-		if (!target)
-			return ScreenPicture();
-		target->retain();
-		engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
-		target->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
-		scene->visit(renderer, engine::Mat4::IDENTITY, 1);
-		target->end();
-		renderer->render();
-		std::vector<uint8_t> rgba;
-		target->readPixels(&rgba);
-		target->release();
-		return ScreenPicture(kWidth, kHeight, std::move(rgba));
-	}
-
-	engine::GLViewImpl* _view = nullptr;
-	engine::Size _designWas;
-	FrameStepper _frames;
 };
 
 TEST_F(LevelsWindow, FiveSecondsAfterTheControlsComeBackThePictureIsWhole)

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +45,7 @@ struct ScriptMusic
 };
 
 const std::vector<ScriptMusic> kScriptMusic = {
+    {7, "LEVEL_7_BATTLE", {"transition"}},
     {10, "LEVEL_10_MUSIC", {"choir", "drums"}},
     {12, "LEVEL_12_MUSIC", {"drums_shakers", "choir", "db_param"}},
     {13, "LEVEL_13_MUSIC", {"level13", "slowmo"}},
@@ -173,6 +175,38 @@ TEST_F(MusicMixTest, EveryScriptParameterChangesTheMix)
                 EXPECT_NEAR(rmsOfDifference(half, rest), stem * 0.5, stem * 0.01);
             }
         }
+    }
+}
+
+// The moon fight's last life (transition 2) brings the boss stem in over the catch's mix (1).
+TEST_F(MusicMixTest, TheMoonsLastLifeAddsAStemOverACatch)
+{
+    audio::AudioEventDescription* music = musicOf("LEVEL_7_BATTLE");
+    ASSERT_NE(music, nullptr);
+    const int bar = audio::kAudioSampleRate * 5 / 2;
+    const std::vector<float> rest = render(music, "", 0.0f, bar);
+    const std::vector<float> catchMix = render(music, "transition", 1.0f, bar);
+    const std::vector<float> lastLife = render(music, "transition", 2.0f, bar);
+    EXPECT_GT(rmsOfDifference(lastLife, catchMix), rms(rest) * 0.2);
+    EXPECT_GT(rmsOfDifference(lastLife, rest), rmsOfDifference(catchMix, rest));
+}
+
+// Machines, doors and creatures keep their sound playing once a run ends and set "progression" 1: a
+// loop winds out, a screech drops; 0 (the next run) brings them back.
+TEST_F(MusicMixTest, RunSoundsFollowTheirProgression)
+{
+    const int bar = audio::kAudioSampleRate / 2;
+    const std::vector<std::pair<const char*, double>> gainAtTheEnd = {
+        {"ENGINE", 0.0}, {"CATCHER_LOOP", 0.0}, {"SAW_LOOP", 0.0}, {"SPIDER_WAIT", 0.0},
+        {"SLOW_GATES_SCREECH", 0.4}, {"HOUSE_DOOR", 0.4}, {"HEADLESS_RESURRECT", 0.3}};
+    for (const auto& row : gainAtTheEnd)
+    {
+        SCOPED_TRACE(row.first);
+        audio::AudioEventDescription* sound = musicOf(row.first);
+        ASSERT_NE(sound, nullptr);
+        const double running = rms(render(sound, "progression", 0.0f, bar));
+        EXPECT_GT(running, 0.01);
+        EXPECT_NEAR(rms(render(sound, "progression", 1.0f, bar)), running * row.second, running * 0.02 + 1e-6);
     }
 }
 

@@ -45,9 +45,12 @@ TEST_F(Level1Park, TheWheelStandsStillUntilTheButtonIsPressedAndStopsWhenItIsLef
 	EXPECT_EQ(button->getState(), 1) << "its motor holds the plate up";
 	const float restAngle = wheel->getJoint()->GetJointAngle();
 
+	const int clacks = started("UPDOWN_SWITCHER");
+	EXPECT_EQ(started("SPOTLIGHT_BUZZ"), 0) << "dark, it is silent";
 	standOn(button, _frames, 30);
 	EXPECT_EQ(button->getState(), 0);
 	EXPECT_EQ(arrow->getState() == 0 || arrow->getState() == 2, true) << "the arrow lights";
+	EXPECT_GT(started("UPDOWN_SWITCHER"), clacks) << "with the switch's clack";
 	standOn(button, _frames, 240);
 	EXPECT_EQ(wheel->getState(), 0) << "running once its start ramp is over";
 	EXPECT_GT(std::fabs(wheel->getJoint()->GetJointAngle() - restAngle), 0.3f) << "and the rim turns";
@@ -58,4 +61,5 @@ TEST_F(Level1Park, TheWheelStandsStillUntilTheButtonIsPressedAndStopsWhenItIsLef
 	_frames.stepSeconds(4.0f);
 	EXPECT_EQ(wheel->getState(), 1);
 	EXPECT_TRUE(arrow->getState() == 1 || arrow->getState() == 3);
+	EXPECT_GT(started("SPOTLIGHT_BUZZ"), 0) << "it buzzed while lit";
 }

@@ -7,6 +7,7 @@
 #include "level/controls/DefaultControllerListener.h"
 #include "level/world/FrontLayer.h"
 #include "objects/cowardly/Crow.h"
+#include "objects/lookouts/Telescope.h"
 #include "objects/lights/LanternLight.h"
 #include "objects/scenery/SimpleWire.h"
 #include "objects/switches/PowerSwitcher.h"
@@ -24,6 +25,8 @@
 #include "world/damage/DamageType.h"
 #include "app/state/ObjectState.h"
 
+#include "view/parallax/PlatformerLayerParameters.h"
+#include "view/parallax/TelescopeLayerParameters.h"
 #include <box2d/b2_body.h>
 #include <json/reader.h>
 #include <json/value.h>
@@ -367,4 +370,28 @@ TEST_F(Level1Script, ThePowerSwitchLightsTheHouseLanternsAndWiresAndSwitchingOff
 		EXPECT_TRUE(dark->getMode() == 1 || dark->getMode() == 3) << "dimming or black";
 		EXPECT_LT(dark->getColor().r, 0.5f);
 	}
+}
+
+// The telescope drives the far planet's layer: through it the planet comes nearer and grows, and
+// it goes back to lagging far behind once the hero stops looking.
+TEST_F(Level1Script, TheTelescopeBringsTheFarPlanetNearer)
+{
+	Level1Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* telescope = find<Telescope>("Telescope");
+	ASSERT_NE(telescope, nullptr);
+	ASSERT_EQ(telescope->getLayers().size(), 1u);
+	PlatformerLayerParameters* layer = telescope->getLayers()[0]->getLayerParameters();
+	ASSERT_NE(layer, nullptr) << "bound to the scene's platformer layer";
+	EXPECT_FLOAT_EQ(layer->xParallaxScale, -0.85f);
+	EXPECT_FLOAT_EQ(layer->scaleFactor, -1.0f);
+	telescope->startLooking();
+	_frames.stepSeconds(telescope->getZoomTime() + 0.1f);
+	EXPECT_NEAR(layer->xParallaxScale, -0.6f, 0.03f) << "nearer through the telescope";
+	EXPECT_GT(layer->scaleFactor, 0.3f) << "and larger";
+	telescope->stopLooking();
+	// The view is back at once here (no camera flies headless): the layer still glides back.
+	_frames.stepSeconds(0.6f);
+	EXPECT_NEAR(layer->xParallaxScale, -0.85f, 0.03f);
+	EXPECT_NEAR(layer->scaleFactor, -1.0f, 0.05f);
 }

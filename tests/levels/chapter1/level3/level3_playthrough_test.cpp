@@ -25,7 +25,7 @@ protected:
 using level3playthrough::Level3PlayThrough;
 
 // The recorded keys bring the hero out of the light, through the moons' dialog and right round
-// the planet past the lantern to the box of the previous level (there for a player with its
+// the planet past the lantern, up the lift over the rock wall, to the box of the previous level (there for a player with its
 // cube), which he pushes along and climbs over, on to the lighthouse, whose Action ends the
 // level without a death: the moonwalk is earned and level 4 opens. When the scene changes, edit
 // or re-record level3_playthrough.txt beside this file.

@@ -7,12 +7,15 @@
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level3/Level3Logic.h"
 #include "objects/draggables/DraggableBox.h"
+#include "objects/platforms/MovingPlatform.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "platform/steam/SteamInputLocal.h"
+#include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "app/state/ObjectState.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_math.h>
 #include <json/value.h>
 
 #include <algorithm>
@@ -132,6 +135,78 @@ TEST_F(Level3Script, AContinueKeepsTheIntroDoneAndStillGivesTheInputBack)
 	again->closeDialog();
 	_frames.stepSeconds(1.0f);
 	EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "the input comes back after a restored intro";
+}
+
+// The lift's deck coming down on a hero standing under it goes through him instead of pressing him
+// into the planet, wherever under it he stands, and picks him up from the ground: he then rides it
+// up to the top of the rock and down again without falling through.
+TEST_F(Level3Script, TheLiftComesDownThroughAHeroUnderItAndThenCarriesHim)
+{
+	Level3Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.1f);
+	logic->closeDialog();
+	_frames.stepSeconds(1.0f);
+	auto* lift = find<MovingPlatform>("LiftPlatform");
+	Player* hero = logic->getPlayer();
+	ASSERT_TRUE(lift && hero && lift->getMainBody() && hero->getMainBody());
+	ASSERT_EQ(lift->getMovePoints().size(), 2u);
+	b2Body* deck = lift->getMainBody();
+	b2Body* body = hero->getMainBody();
+	// The first point (by id) is the top of the rock, the second the ground.
+	auto waitAt = [&](size_t point) {
+		for (int frame = 0; frame < 60 * 15; ++frame)
+		{
+			if (lift->getIndex() == point && lift->getState() == 1)
+				return true;
+			_frames.step();
+		}
+		return false;
+	};
+	// Where the hero's centre is when he stands on the way, and the deck's radius at the ground.
+	const float standing = body->GetPosition().Length();
+	ASSERT_TRUE(waitAt(1));
+	const float deckLow = deck->GetPosition().Length();
+	const struct
+	{
+		const char* where;
+		float along; // along the deck from its middle, towards the rock
+	} spots[] = {{"at the foot of the rock", 0.25f}, {"half under its outer edge", -0.7f}, {"under its middle", 0.0f}};
+	float deckHigh = 0.0f;
+	for (const auto& spot : spots)
+	{
+		SCOPED_TRACE(spot.where);
+		ASSERT_TRUE(waitAt(0)) << "the lift comes to the top";
+		deckHigh = deck->GetPosition().Length();
+		ASSERT_GT(deckHigh - deckLow, 2.5f);
+		b2Vec2 at = deck->GetWorldPoint(b2Vec2(spot.along, 0.0f));
+		at *= standing / at.Length();
+		body->SetTransform(at, deck->GetAngle());
+		body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		float lowest = standing;
+		for (int frame = 0; frame < 60 * 15 && !(lift->getIndex() == 1 && lift->getState() == 1); ++frame)
+		{
+			_frames.step();
+			lowest = std::min(lowest, body->GetPosition().Length());
+		}
+		ASSERT_EQ(lift->getState(), 1) << "the lift comes down to the ground";
+		EXPECT_FALSE(hero->isDead());
+		EXPECT_GT(lowest, standing - 0.1f) << "pressed into the planet";
+	}
+	// Picked up by the deck, he is carried up to the top of the rock and back down.
+	const struct
+	{
+		size_t point;
+		float rise;
+	} rides[] = {{0, deckHigh - deckLow}, {1, 0.0f}};
+	for (const auto& ride : rides)
+	{
+		ASSERT_TRUE(waitAt(ride.point));
+		_frames.step(30);
+		EXPECT_NEAR(body->GetPosition().Length() - standing, ride.rise, 0.15f) << "point " << ride.point;
+		EXPECT_FALSE(hero->isDead());
+	}
+	expectNoDeaths();
 }
 
 TEST_F(Level3Script, TheLighthouseEndsTheLevelAndAwardsTheMoonwalkWithoutDeaths)

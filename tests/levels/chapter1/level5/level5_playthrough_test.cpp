@@ -1,7 +1,10 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "content/statistics/GameStatistics.h"
 #include "levels/chapter1/level5/Level5Logic.h"
+#include "media/music/MusicFadersManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,18 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
 	ASSERT_FALSE(level->isCompleted()) << "the level must be played, not found done";
-	ASSERT_TRUE(play("level5_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	// The music's factor, lowest on the way and at the end.
+	MusicFadersManager* faders = logic->getMusicFaders();
+	ASSERT_NE(faders, nullptr);
+	float quietest = faders->getMusicFactor();
+	ASSERT_TRUE(play("level5_playthrough.txt",
+	                 [level, faders, &quietest]() {
+		                 quietest = std::min(quietest, faders->getMusicFactor());
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	EXPECT_NEAR(quietest, 0.35f, 0.01f) << "the music sank by the mushrooms";
+	EXPECT_NEAR(faders->getMusicFactor(), 1.0f, 0.01f) << "and swelled again past the gate";
 	EXPECT_EQ(savedLogic()["OtherDialog"], true);
 	// The Other's leaving is kept in no record.
 	EXPECT_TRUE(logic->hasOtherGone()) << "the Other put the battery in and vanished";
@@ -62,8 +76,11 @@ TEST_F(Level5PlayThrough, RunningInAsTheGapSwingsAwayARisenWaveSpikeHurtsTheHero
 				return true;
 		return false;
 	};
+	const int dropsBefore = GameStatistics::getInstance()->getCount(BloodDrops);
 	ASSERT_TRUE(play("level5_wave_hurt_playthrough.txt", waveSpikeHurt, 60));
 	EXPECT_TRUE(waveSpikeHurt()) << "no spike of the wave hurt the hero";
 	EXPECT_TRUE(hurtBy("Spike"));
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Spikes"});
+	// His blood flew: the statistics screen counts its drops.
+	EXPECT_GT(GameStatistics::getInstance()->getCount(BloodDrops), dropsBefore);
 }

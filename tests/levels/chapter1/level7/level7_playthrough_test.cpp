@@ -88,11 +88,13 @@ float polarOf(b2Body* body)
 using namespace level7playthrough;
 
 // The recorded keys bring the hero out of the light and take the battery from its cabinet; the
-// moon, woken in the first catcher, kills him once with its smash, and from the growl he fights on:
-// comets throw him down but their blows miss him; he leads it over a powered catcher after another
-// and overloads each under it, until the press at its last life brings the final grab. Thrown free, out of reach
-// of its last blow, he crawls right, the Other comes and speaks, and the shovel ends the first
-// chapter into the first hospital. When the scene changes, edit or re-record level7_playthrough.txt.
+// moon, woken in the first catcher, kills him once with its smash, and from the growl he fights on
+// over that catcher, where it comes to him alike whichever way it woke circling. Acting on what
+// the moon does, not on the clock, he leads it over the second, third, first and fourth catchers
+// in turn and overloads each under it, out of reach of its arms and comets, until the press at its
+// last life brings the final grab. Thrown free, out of reach of its last blow, he crawls right,
+// the Other comes and speaks, and the shovel ends the first chapter into the first hospital. When
+// the scene changes, edit or re-record level7_playthrough.txt.
 TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 {
 	openStore();
@@ -108,8 +110,8 @@ TEST_F(Level7PlayThrough, TheMoonBeatenWithTheCatchers)
 }
 
 // The way of a player who must not die (a hardcore run): the same fight, but at the first smash
-// the hero stands right under the growling moon, where its arms pass over him, and its blow only
-// knocks him down; the catchers take its four lives as before and the ending is the same.
+// the hero already stands over the first catcher, where its blow only knocks him down; the
+// catchers take its four lives as before and the ending is the same.
 TEST_F(Level7PlayThrough, TheMoonBeatenWithoutADeath)
 {
 	openStore();
