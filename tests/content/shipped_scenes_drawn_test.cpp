@@ -28,6 +28,8 @@
 #include "support/FrameStepper.h"
 #include "support/ShippedContent.h"
 #include "support/RecordingSoundEngine.h"
+#include "view/parallax/PlatformerParallaxLayer.h"
+#include "view/parallax/RadialParallaxLayer.h"
 #include "world/entities/EntityManager.h"
 #include "world/objects/BaseWorldObject.h"
 #include "world/objects/WorldObject.h"
@@ -148,6 +150,10 @@ void collectPictures(const engine::Node* node, const engine::Node* skip, const e
                      std::vector<Picture>* pictures)
 {
 	if (node == skip || !node->isVisible())
+		return;
+	// A parallax layer draws its pictures away from where they stand (behind the planet or over its
+	// rim): they draw no wall.
+	if (dynamic_cast<const RadialParallaxLayer*>(node) || dynamic_cast<const PlatformerParallaxLayer*>(node))
 		return;
 	if (isPicture(node))
 		pictures->push_back(pictureOf(node, referenceToWorld));

@@ -303,6 +303,34 @@ void scenery(SceneWriter&, PlanetLevelBuilder& level)
 		level.image(body, prop.file, prop.height, 0.2f, name + "Image");
 	}
 }
+/// The props of the home planet, each under its own scenery class: blurred trees behind the way,
+/// mushrooms and a wood pile by it, a rose by the house and notes over the park's music machine.
+void props(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const struct
+	{
+		const char* type;
+		const char* file;
+		float polar;
+		float lift;
+		float height;
+		float order;
+	} props[] = {{"TreeBlur", "textures/objects/scenery/tree_blur.png", 52.0f, 1.6f, 3.6f, -0.5f},
+	             {"TreeBlur", "textures/objects/scenery/tree_blur.png", 26.0f, 1.4f, 3.2f, -0.5f},
+	             {"Mushroom", "textures/objects/scenery/mushroom.png", 62.0f, 0.25f, 0.5f, 0.3f},
+	             {"Mushroom", "textures/objects/scenery/mushroom.png", 30.0f, 0.2f, 0.4f, 0.3f},
+	             {"Pile", "textures/objects/scenery/pile.png", 15.0f, 0.3f, 0.6f, 0.3f},
+	             {"Rose", "textures/objects/scenery/rose.png", 106.5f, 0.3f, 0.6f, 0.3f},
+	             {"Note", "textures/objects/scenery/note.png", -2.5f, 2.4f, 0.4f, 2.1f},
+	             {"Note", "textures/objects/scenery/note.png", -3.6f, 2.8f, 0.3f, 2.1f}};
+	for (const auto& prop : props)
+	{
+		const int id = level.next(prop.type);
+		const std::string name = std::string(prop.type) + std::to_string(id + 1);
+		const int body = scene.onSurface(name, prop.type, id, prop.polar, prop.lift);
+		level.image(body, prop.file, prop.height, prop.order, name + "Image");
+	}
+}
 } // namespace
 
 bool writeLevel1Scene(const std::string& path)
@@ -322,6 +350,7 @@ bool writeLevel1Scene(const std::string& path)
 	dryTree(scene, level);
 	park(scene, level, keyId);
 	scenery(scene, level);
+	props(scene, level);
 	level.telescopeView("Telescope", 36.0f, 9.0f);
 	level.parallax(1);
 	return scene.write(path);

@@ -87,17 +87,18 @@ Canvas drawFarRuins()
     return c;
 }
 
-/// Round shrubs in front of the rim.
-Canvas drawNearGarden()
+/// Round clumps in front of the rim (shrubs, boulders) on a strip along the foot, each with a paler
+/// top; `sink` is how deep a clump sits, in its radii.
+Canvas drawNearClumps(int count, float step, float radius, float sink, uint32_t body, uint32_t top, float foot)
 {
     Canvas c(kNearWidth, kNearHeight);
-    for (int i = 0; i < 9; ++i) {
-        const float x = 30.0f + i * 56.0f;
-        const float r = 22.0f + static_cast<float>((i * 29) % 16);
-        c.fillCircle(x, kNearHeight - r * 0.6f, r, 0x20381affu);
-        c.fillCircle(x - r * 0.3f, kNearHeight - r * 0.9f, r * 0.45f, 0x2f5226ffu);
+    for (int i = 0; i < count; ++i) {
+        const float x = step * 0.5f + i * step;
+        const float r = radius + static_cast<float>((i * 29) % 16);
+        c.fillCircle(x, kNearHeight - r * sink, r, body);
+        c.fillCircle(x - r * 0.3f, kNearHeight - r * (sink + 0.3f), r * 0.4f, top);
     }
-    c.fillRect(0.0f, kNearHeight - 18.0f, static_cast<float>(kNearWidth), 18.0f, 0x20381affu);
+    c.fillRect(0.0f, kNearHeight - foot, static_cast<float>(kNearWidth), foot, body);
     return c;
 }
 
@@ -114,20 +115,6 @@ Canvas drawNearFerns()
                           0x1c2e22ffu);
     }
     c.fillRect(0.0f, kNearHeight - 14.0f, static_cast<float>(kNearWidth), 14.0f, 0x1c2e22ffu);
-    return c;
-}
-
-/// Dark boulders over the rim.
-Canvas drawNearStones()
-{
-    Canvas c(kNearWidth, kNearHeight);
-    for (int i = 0; i < 7; ++i) {
-        const float x = 40.0f + i * 72.0f;
-        const float r = 26.0f + static_cast<float>((i * 23) % 20);
-        c.fillCircle(x, kNearHeight - r * 0.5f, r, 0x2a2630ffu);
-        c.fillCircle(x - r * 0.35f, kNearHeight - r * 0.85f, r * 0.3f, 0x3a3442ffu);
-    }
-    c.fillRect(0.0f, kNearHeight - 16.0f, static_cast<float>(kNearWidth), 16.0f, 0x2a2630ffu);
     return c;
 }
 
@@ -165,8 +152,8 @@ bool writeParallaxPictures(const std::string& root)
     if (error)
         return false;
     return drawFarHills().writePng(folder + "far_hills.png") && drawFarForest().writePng(folder + "far_forest.png") &&
-           drawFarRuins().writePng(folder + "far_ruins.png") && drawNearGarden().writePng(folder + "near_garden.png") &&
-           drawNearFerns().writePng(folder + "near_ferns.png") && drawNearStones().writePng(folder + "near_stones.png") &&
+           drawFarRuins().writePng(folder + "far_ruins.png") && drawNearClumps(9, 56.0f, 22.0f, 0.6f, 0x20381affu, 0x2f5226ffu, 18.0f).writePng(folder + "near_garden.png") &&
+           drawNearFerns().writePng(folder + "near_ferns.png") && drawNearClumps(7, 72.0f, 26.0f, 0.5f, 0x2a2630ffu, 0x3a3442ffu, 16.0f).writePng(folder + "near_stones.png") &&
            drawFarPlanet().writePng(folder + "far_planet.png") && drawMist().writePng(folder + "mist.png");
 }
 
