@@ -4,6 +4,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "objects/doors/SlowGatesDamageInfo.h"
+#include "world/damage/AttackFixtureCheck.h"
 #include "world/entities/EntityManager.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
@@ -32,6 +33,8 @@ bool SlowGates::init()
 	const Json::Value& properties = getCustomProperties();
 	_downSpeed = readFloat(properties, "DownSpeed", -2.7f);
 	_upSpeed = readFloat(properties, "UpSpeed", 0.7f);
+	// Without a flagged fixture the rising gate would hurt nobody.
+	AttackFixtureCheck::check(*this);
 	return true;
 }
 

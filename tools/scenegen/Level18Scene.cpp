@@ -15,6 +15,9 @@
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
 #include <string>
 #include <vector>
 
@@ -48,7 +51,7 @@ enum class Level18Slide
 };
 
 /// A frame on the surface and a part sliding up and down on a motor-driven rail of the given
-/// travel. A part that bars the way meets the hero.
+/// travel; answers the sliding part. A part that bars the way meets the hero.
 int slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const std::string& type,
            float polar, const std::string& movingType, const std::string& joint, float halfWidth, float halfHeight,
            float travel, float speed, const std::string& picture, Level18Slide slide = Level18Slide::Up,
@@ -66,7 +69,7 @@ int slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 		scene.prismatic(frame, moving, b2Vec2(0.0f, 1.0f), joint, raised ? -travel : 0.0f, raised ? 0.0f : travel,
 		                speed, 1.0e5f);
 	level.image(moving, picture, 2.0f * halfHeight, 1.1f, name + "Image");
-	return frame;
+	return moving;
 }
 
 /// How far a button's cap stands above its pushed place: past the 0.1 m at which it reads
@@ -89,6 +92,14 @@ void prismaticButton(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 	b2Body* capBody = scene.body(cap);
 	capBody->SetTransform(capBody->GetPosition() + kLevel18ButtonTravel * up, capBody->GetAngle());
 	level.image(cap, "textures/objects/pusher_body.png", 0.2f, 1.1f, name + "Image");
+}
+
+/// Slow gates standing clear of their button. The gate hurts what it rises into.
+void slowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int gate = slider(scene, level, name, "SlowGates", polar, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
+	                        "textures/objects/machines/slow_gates.png");
+	scene.flag(scene.body(gate)->GetFixtureList(), "DamageFixture");
 }
 
 std::string itemOf(const std::string& typeName)
@@ -128,8 +139,7 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
                 const std::string& switcherState, bool blockBarsTheWay, const std::string& takes = std::string())
 {
 	prismaticButton(scene, level, side + "GatesButton", polar);
-	slider(scene, level, side + "SlowGates", "SlowGates", polar + (step < 0.0f ? -kLevel18GatesOffset : kLevel18GatesOffset), "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f,
-	       0.0f, "textures/objects/machines/slow_gates.png");
+	slowGates(scene, level, side + "SlowGates", polar + (step < 0.0f ? -kLevel18GatesOffset : kLevel18GatesOffset));
 	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
 	                                     polar + 2.0f * step, 0.5f, "{\"State\": \"" + switcherState + "\"}");
 	// One spot for the hand and the ring: the Action reaches every spot in reach, each once.
@@ -189,8 +199,7 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel18ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
 	prismaticButton(scene, level, "HouseButton", 134.0f);
-	slider(scene, level, "HouseSlowGates", "SlowGates", 134.0f + kLevel18GatesOffset, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
-	       "textures/objects/machines/slow_gates.png");
+	slowGates(scene, level, "HouseSlowGates", 134.0f + kLevel18GatesOffset);
 	const int nest = level.thing("HouseImage", "Object", 130.0f, 2.5f, 2.0f, true);
 	level.image(nest, "textures/objects/scenery/player_house.png", 4.0f, -0.5f, "HouseImagePicture");
 }

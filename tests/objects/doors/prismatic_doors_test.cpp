@@ -4,12 +4,18 @@
 #include "objects/doors/Door.h"
 #include "objects/doors/KageDoor.h"
 #include "objects/doors/SlowGates.h"
+#include "app/services/ContentMiss.h"
+#include "app/services/PlayReport.h"
+#include "objects/breakables/BreakableBox.h"
 #include "objects/pits/Pit.h"
+#include "support/PlayReportProbe.h"
 #include "world/damage/DamageInfo.h"
 
 #include <box2d/b2_prismatic_joint.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace objecttest;
 
@@ -164,6 +170,61 @@ TEST(SlowGatesTest, StartsUpQuietlyAndHurtsOnlyRisingOrUp)
 	gate->moveToLowerLimit();
 	gate->moveToUpperLimit();
 	EXPECT_FLOAT_EQ(gate->getJoint()->GetMotorSpeed(), 0.7f);
+}
+
+namespace
+{
+/// Gates on their rail between -1 and 1 m, and a box (that breaks at any hit) standing still 0.5 m
+/// above or below the gate.
+SceneBuilder gatesUnderABox(bool flagged, float boxAt)
+{
+	SceneBuilder scene = gateRail().scene();
+	if (flagged)
+		SceneBuilder::setBoolProperty(scene.fixture(1, 0), "DamageFixture", true);
+	const int box = addObjectBody(scene, 0, b2Vec2(0.0f, boxAt), "BreacableBox", 9, "Box");
+	Json::Value& fixture = scene.addBox(box, 0.3f, 0.3f);
+	fixture["filter-groupIndex"] = 1;
+	setFixturePart(fixture, "BreacableBox", 9, "Piece");
+	SceneBuilder::setBoolProperty(fixture, "Damageable", true);
+	return scene;
+}
+} // namespace
+
+TEST(SlowGatesTest, RisingGatesHurtWhatTheyMeetAndGatesThatCannotHurtAreAContentMiss)
+{
+	const struct
+	{
+		const char* what;
+		bool flagged;
+		bool rising;
+		bool breaks;
+	} cases[] = {
+		{"rising into the box", true, true, true},
+		{"dropping onto the box", true, false, false},
+		{"rising without a damage fixture", false, true, false},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		PlayReportProbe report(c.flagged ? "gatesflagged" : "gatesharmless");
+		Level level(gatesUnderABox(c.flagged, c.rising ? 0.8f : -0.8f));
+		auto* gate = level.find<SlowGates>("Gate");
+		auto* box = level.find<BreakableBox>("Box");
+		ASSERT_TRUE(gate && box);
+		const std::vector<std::string> misses = PlayReport::get().getMisses();
+		ASSERT_EQ(misses.size(), c.flagged ? 0u : 1u);
+		if (!c.flagged)
+		{
+			EXPECT_EQ(misses.front(), ContentMiss::format("SlowGates", ContentMiss::kFixtureFlag, "Gate"));
+		}
+		if (c.rising)
+			gate->moveToUpperLimit();
+		else
+			gate->moveToLowerLimit();
+		// The gate meets the box well before its limit; a second more lets any hit arrive.
+		level.steps(120);
+		EXPECT_EQ(box->isBroken(), c.breaks);
+	}
 }
 
 namespace

@@ -1,12 +1,16 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/ObjectState.h"
+#include "creatures/spider/Spider.h"
+#include "creatures/spider/SpiderHandler.h"
+#include "creatures/spider/SpiderStateController.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "player/Player.h"
 #include "player/PlayerLightAura.h"
 #include "objects/doors/HouseDoor.h"
 #include "objects/lights/PrincessStatue.h"
 #include "objects/platforms/BigMovingBlock.h"
+#include "objects/receivers/Bell.h"
 #include "objects/repairables/Level18HouseFloor.h"
 #include "objects/repairables/Level18Pavilion.h"
 #include "objects/switches/UpdownSwitcher.h"
@@ -20,7 +24,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace scriptedlevel;
@@ -46,6 +52,38 @@ struct Level18LightLog
 	bool pavilionWallsStood = false;
 };
 
+/// What the bell and the spiders did along a run: the first frame of each sight, -1 for never.
+/// The hero's light flash calls the spiders too, so what follows the bell is told apart from
+/// what follows the first light.
+struct Level18SpiderLog
+{
+	int bellRang = -1;
+	int lit = -1;
+	/// The watching spider and the puzzle spider ran at an alarm.
+	int watcherRan = -1;
+	int puzzleRan = -1;
+	/// The sleeping spider woke from its sleep, and its handler took it over.
+	bool sleeperSlept = false;
+	int sleeperWoke = -1;
+	int sleeperActive = -1;
+	/// The puzzle spider's routes, in the order it walked them, and when it took the planet's.
+	std::vector<std::string> puzzleRoutes;
+	int puzzleOnThePlanet = -1;
+
+	/// Whether the sight came after the bell rang and before the hero first lit his light.
+	bool answersTheBell(int frame) const
+	{
+		return bellRang >= 0 && frame >= bellRang && (lit < 0 || frame < lit);
+	}
+};
+
+/// Notes the frame the first time the sight is seen.
+void level18FirstSeen(int& at, bool seen, int frame)
+{
+	if (at < 0 && seen)
+		at = frame;
+}
+
 /// Whether each fixture collides with something (a mended part) or with nothing.
 bool level18AllSolid(const std::vector<b2Fixture*>& fixtures, bool solid)
 {
@@ -69,7 +107,8 @@ protected:
 	/// Plays the recording to the level's end. QM_TRACE_PLAYTHROUGH prints where the hero is, whether
 	/// he holds his light, and how the left switcher and its block stand, every 30 frames
 	/// (QM_TRACE_EVERY frames), to re-record by.
-	::testing::AssertionResult playToTheEnd(Level18Logic* logic, const std::string& recording, Level18LightLog& light)
+	::testing::AssertionResult playToTheEnd(Level18Logic* logic, const std::string& recording, Level18LightLog& light,
+	                                        const std::function<void()>& watch = {})
 	{
 		LevelInfo* level = _row->getLevelInfo();
 		PlayerLightAura* aura = logic->getLightAura();
@@ -112,6 +151,8 @@ protected:
 					            block ? block->state : -1,
 					            block && block->getJoint() ? block->getJoint()->GetJointTranslation() : 0.0f);
 				}
+				if (watch)
+					watch();
 				++frame;
 				return level->isCompleted();
 			},
@@ -153,6 +194,50 @@ protected:
 		}
 	}
 
+	/// The watch of the bell and the spiders for playToTheEnd. QM_TRACE_PLAYTHROUGH also prints
+	/// where the spiders stand.
+	std::function<void()> watchSpiders(Level18Logic* logic, Level18SpiderLog& log)
+	{
+		auto* bell = find<Bell>("Bell");
+		auto* sleeper = find<Spider>("SpiderAwake");
+		auto* puzzle = find<Spider>("SpiderPazzle");
+		auto* watcher = find<Spider>("SpiderAlarm");
+		const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+		const int every = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
+		auto frame = std::make_shared<int>(0);
+		PlayerLightAura* aura = logic->getLightAura();
+		return [=, &log]() {
+			const int now = *frame;
+			level18FirstSeen(log.bellRang, bell && bell->getState() == 0, now);
+			level18FirstSeen(log.lit, aura && aura->getAuraState() == PlayerLightAura::Lighting, now);
+			level18FirstSeen(log.watcherRan, logic->getAlarmSpiderHandler()->getState() == SpiderHandler::AlarmRun, now);
+			level18FirstSeen(log.puzzleRan, logic->getPuzzleSpiderHandler()->getState() == SpiderHandler::AlarmRun, now);
+			if (sleeper)
+			{
+				const int state = sleeper->getStateId();
+				log.sleeperSlept = log.sleeperSlept || state == SpiderStateId::SleepingUp;
+				level18FirstSeen(log.sleeperWoke, log.sleeperSlept && state == SpiderStateId::AwakingUp, now);
+			}
+			level18FirstSeen(log.sleeperActive,
+			                 logic->getSleepingSpiderHandler()->getState() != SpiderHandler::Idle, now);
+			const std::string route = puzzle ? puzzle->getMovementGroupName() : std::string();
+			if (log.puzzleRoutes.empty() || log.puzzleRoutes.back() != route)
+				log.puzzleRoutes.push_back(route);
+			level18FirstSeen(log.puzzleOnThePlanet, route == "Planet", now);
+			if (trace && *frame % every == 0)
+			{
+				auto polar = [](Spider* spider) {
+					const b2Vec2 at = spider && spider->getMainBody() ? spider->getMainBody()->GetPosition() : b2Vec2(0, 0);
+					return std::atan2(at.y, at.x) * 180.0f / 3.14159265f;
+				};
+				std::printf("frame %d bell %d watcher %.1f/%d sleeper %.1f/%d puzzle %.1f/%d %s\n", *frame,
+				            bell ? bell->getState() : -1, polar(watcher), logic->getAlarmSpiderHandler()->getState(),
+				            polar(sleeper), sleeper ? sleeper->getStateId() : -1, polar(puzzle),
+				            logic->getPuzzleSpiderHandler()->getState(), route.c_str());
+			}
+			++*frame;
+		};
+	}
 };
 } // namespace level18playthrough
 
@@ -201,6 +286,36 @@ TEST_F(Level18PlayThrough, ByTheStrangeTrailIntoTheSpidersThenTheWrenchToTheHome
 	EXPECT_TRUE(hurtBy("ArmorMonster")) << "the armoured monster never struck the hero";
 	expectUsed({"Wrench", "HouseLever"});
 	EXPECT_EQ(find<UpdownSwitcher>("LeftUpdownSwitcher")->getState(), 3) << "the wrench did not break the switcher";
+	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
+	               {"LVL18_RIGHT_WAY_STRANGE_TRAIL"}, {"LVL18_LEFT_WAY_DARK_TRAIL"});
+}
+
+// The recorded keys bring the hero out of the home door and right to the bell, where one blow of
+// his shovel rings it: every spider of the town runs at the alarm. The sleeping spider wakes and
+// runs too, and the puzzle spider, running out of its yard, passes its event body and takes the
+// planet's streets as its route from then on. The hero goes back and along the dark trail to the
+// Home as in the first run, where the lever sends the puzzle spider to the house button's route.
+// When the scene changes, edit or re-record level18_bell.txt beside this file.
+TEST_F(Level18PlayThrough, TheBellCallsTheTownsSpidersAndWakesTheSleeperThenTheDarkTrailToTheHome)
+{
+	openStore();
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Level18LightLog light;
+	Level18SpiderLog spiders;
+	ASSERT_TRUE(playToTheEnd(logic, "level18_bell.txt", light, watchSpiders(logic, spiders)));
+	ASSERT_GE(spiders.bellRang, 0) << "the hero's blow never rang the bell";
+	EXPECT_TRUE(spiders.answersTheBell(spiders.watcherRan)) << "the watching spider did not answer the bell";
+	EXPECT_TRUE(spiders.answersTheBell(spiders.puzzleRan)) << "the puzzle spider did not answer the bell";
+	EXPECT_TRUE(spiders.sleeperSlept && spiders.answersTheBell(spiders.sleeperWoke))
+		<< "the bell did not wake the sleeping spider";
+	EXPECT_TRUE(spiders.answersTheBell(spiders.sleeperActive)) << "the woken spider did not leave its rest";
+	// Out of its yard by the bell's alarm, and onto the house button's route once the lever lowers
+	// the house door.
+	EXPECT_TRUE(spiders.answersTheBell(spiders.puzzleOnThePlanet)) << "the puzzle spider kept its yard at the bell";
+	EXPECT_EQ(spiders.puzzleRoutes, (std::vector<std::string>{"Yard", "Planet", "HouseButton"}));
+	EXPECT_TRUE(logic->isSpiderPuzzleEventActive());
+	expectLightTakenAndGivenBack(light);
 	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
 	               {"LVL18_RIGHT_WAY_STRANGE_TRAIL"}, {"LVL18_LEFT_WAY_DARK_TRAIL"});
 }

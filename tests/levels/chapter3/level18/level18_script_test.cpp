@@ -134,8 +134,13 @@ TEST_F(Level18Script, UntouchedGatesButtonsAndBlocksKeepTheirStates)
 	std::vector<int> changes(watched.size(), 0);
 	for (const auto& entry : watched)
 		last.push_back(entry.second());
-	// Ten seconds with nobody near any of them.
-	for (int frame = 0; frame < 600; ++frame)
+	// Each change of a button or gate is heard: the gate screeches, the button clicks.
+	const char* const heard[] = {"SLOW_GATES_SCREECH", "PRISMATIC_BUTTON_PUSH", "PRISMATIC_BUTTON_RELEASE"};
+	std::vector<int> heardBefore;
+	for (const char* sound : heard)
+		heardBefore.push_back(started(sound));
+	// Twenty seconds with nobody near any of them.
+	for (int frame = 0; frame < 60 * 20; ++frame)
 	{
 		_frames.step();
 		for (size_t i = 0; i < watched.size(); ++i)
@@ -147,6 +152,8 @@ TEST_F(Level18Script, UntouchedGatesButtonsAndBlocksKeepTheirStates)
 	}
 	for (size_t i = 0; i < watched.size(); ++i)
 		EXPECT_EQ(changes[i], 0) << watched[i].first << " changed state by itself";
+	for (size_t i = 0; i < heardBefore.size(); ++i)
+		EXPECT_EQ(started(heard[i]), heardBefore[i]) << heard[i] << " sounded with nobody near";
 }
 
 TEST_F(Level18Script, TheBellCallsEverySpiderOfTheTown)
