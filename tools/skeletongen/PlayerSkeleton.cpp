@@ -6,6 +6,7 @@
 #include "SkeletonFile.h"
 #include "SkeletonGenerators.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -227,16 +228,28 @@ void fallOver(SkeletonFile& f, const std::string& name, float duration, float to
     f.rotate(name, "thigh_front", {{0.0f, 0.0f}, {duration, 10.0f}});
 }
 
-/// A swing of the weapon arm from behind to the front; damage between the two times.
+/// A swing of the weapon arm from behind the hero (from, below zero) to the front (to, above zero),
+/// the short way round: under the shoulder or over it. Damage opens only once the arm has passed
+/// straight down (or up), so the blade strikes what the hero faces, never what stands behind him.
 void swing(SkeletonFile& f, const std::string& name, float duration, float from, float to, bool groundHit)
 {
-    f.rotate(name, "arm_front", {{0.0f, 0.0f}, {duration * 0.3f, from}, {duration * 0.55f, to}, {duration, 0.0f}});
-    f.rotate(name, "body_up", {{0.0f, 0.0f}, {duration * 0.3f, 10.0f}, {duration * 0.55f, -12.0f}, {duration, 0.0f}});
-    f.rotate(name, "thigh_front", {{0.0f, 0.0f}, {duration * 0.55f, 20.0f}, {duration, 0.0f}});
+    constexpr float kWound = 0.3f, kThrough = 0.55f;
+    f.rotate(name, "arm_front",
+             {{0.0f, 0.0f}, {duration * kWound, from}, {duration * kThrough, to}, {duration, 0.0f}});
+    f.rotate(name, "body_up",
+             {{0.0f, 0.0f}, {duration * kWound, 10.0f}, {duration * kThrough, -12.0f}, {duration, 0.0f}});
+    f.rotate(name, "thigh_front", {{0.0f, 0.0f}, {duration * kThrough, 20.0f}, {duration, 0.0f}});
+    // The skeleton turns a bone the short way between two keys.
+    const float turn = to - from > 180.0f ? to - from - 360.0f : to - from;
+    const bool overhead = turn < 0.0f;
+    const float passes = kWound + (kThrough - kWound) * ((overhead ? -180.0f : 0.0f) - from) / turn;
+    // Under the shoulder the blade is already forward as the arm hangs straight down; over it the
+    // body still leans back as the arm stands straight up, so the blade clears his head a moment later.
+    const float opens = std::max(0.35f, passes + (overhead ? 0.03f : 0.0f));
     f.event(name, "combo_start", duration * 0.2f);
-    f.event(name, "damage_start", duration * 0.35f);
+    f.event(name, "damage_start", duration * opens);
     if (groundHit) {
-        f.event(name, "hit_ground", duration * 0.55f);
+        f.event(name, "hit_ground", duration * kThrough);
     }
     f.event(name, "damage_stop", duration * 0.6f);
     f.event(name, "combo_stop", duration * 0.8f);
@@ -335,11 +348,11 @@ void buildAnimations(SkeletonFile& f)
     f.rotate("Grabbed", "thigh_front", {{0.0f, -10.0f}, {0.5f, 10.0f}, {1.0f, -10.0f}});
 
     swing(f, "Attack1", 0.5f, -120.0f, 60.0f, false);
-    swing(f, "Attack2", 0.5f, 140.0f, -40.0f, false);
+    swing(f, "Attack2", 0.5f, -150.0f, 70.0f, false);
     swing(f, "Attack3", 0.7f, -170.0f, 80.0f, true);
-    swing(f, "Attack4", 0.7f, 170.0f, -60.0f, true);
+    swing(f, "Attack4", 0.7f, -160.0f, 90.0f, true);
     swing(f, "Attack5", 0.4f, -90.0f, 70.0f, true);
-    swing(f, "Attack6", 0.4f, 100.0f, -30.0f, true);
+    swing(f, "Attack6", 0.4f, -120.0f, 60.0f, true);
     swing(f, "Attack7", 0.8f, -160.0f, 90.0f, true);
 
     fallOver(f, "DeathNormal", 1.0f, -90.0f);

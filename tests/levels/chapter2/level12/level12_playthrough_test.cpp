@@ -7,7 +7,10 @@
 #include "objects/triggers/EventBody.h"
 #include "content/statistics/GameStatistics.h"
 #include "objects/doors/Gate.h"
+#include "platform/skeleton/TrackEntry.h"
 #include "player/Player.h"
+#include "world/display/SkeletonAnimationBody.h"
+#include "world/objects/WorldObject.h"
 
 #include <box2d/box2d.h>
 
@@ -15,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace level12playthrough
 {
@@ -41,8 +45,8 @@ protected:
 		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
 	}
 
-	/// With QM_PROBE set, where the hero and the left way's pack are and what they do, every
-	/// QM_PROBE_EVERY (10) frames: for re-recording the keys.
+	/// With QM_PROBE set, where the hero, his blade and the left way's pack are and what they do,
+	/// every QM_PROBE_EVERY (10) frames: for re-recording the keys.
 	void probe(int frame) const
 	{
 		static const bool enabled = std::getenv("QM_PROBE") != nullptr;
@@ -50,16 +54,44 @@ protected:
 		if (!enabled || frame % every != 0)
 			return;
 		Player* player = find<Player>("Player");
-		std::printf("f%d hero %.1f ps %d |", frame, polarOf(player ? player->getMainBody() : nullptr),
-		            player ? static_cast<int>(player->getStateType()) : -1);
+		b2Body* hero = player ? player->getMainBody() : nullptr;
+		std::string shown;
+		if (player)
+			for (SkeletonAnimationBody* skeleton : player->getSkeletonAnimations())
+				if (skeleton::TrackEntry* track = skeleton ? skeleton->getCurrent(0) : nullptr)
+					shown = track->getAnimationName();
+		std::printf("f%d hero %.1f ps %d %s |", frame, polarOf(hero),
+		            player ? static_cast<int>(player->getStateType()) : -1, shown.c_str());
+		// Each creature's metres are the ones a recording's wait measures: to the nearest of its
+		// bodies in play.
+		const auto metres = [hero](const WorldObject* creature) {
+			float nearest = 99.0f;
+			if (hero)
+				for (const WorldObject::BodyInfo& part : creature->getBodies())
+					if (part.first && part.first->IsEnabled())
+						nearest = std::min(nearest, (part.first->GetPosition() - hero->GetPosition()).Length());
+			return nearest;
+		};
+		// The blade: how far it is from the hero along the ground and above his middle.
+		b2Body* blade = player ? player->getShovelBody() : nullptr;
+		if (hero && blade)
+		{
+			const b2Vec2 up = (1.0f / hero->GetPosition().Length()) * hero->GetPosition();
+			const b2Vec2 along(-up.y, up.x);
+			const b2Vec2 offset = blade->GetPosition() - hero->GetPosition();
+			std::printf(" blade %.2f/%.2f", b2Dot(offset, along), b2Dot(offset, up));
+		}
 		for (const char* name : {"FirstDog", "Dog1", "Dog2"})
 			if (Dog* dog = find<Dog>(name))
-				std::printf(" %s %.1f s%d", name, polarOf(dog->getMainBody()), dog->getStateId());
+				std::printf(" %s %.1f s%d %.2fm", name, polarOf(dog->getMainBody()), dog->getStateId(),
+				            metres(dog));
 		for (const char* name : {"Headless1", "Headless2", "Headless3"})
 			if (Headless* headless = find<Headless>(name))
-				std::printf(" %s %.1f s%d", name, polarOf(headless->getMainBody()), headless->getStateId());
+				std::printf(" %s %.1f s%d %.2fm", name, polarOf(headless->getMainBody()), headless->getStateId(),
+				            metres(headless));
 		if (HeadlessFast* fast = find<HeadlessFast>("HeadlessFast1"))
-			std::printf(" Fast %.1f s%d", polarOf(fast->getMainBody()), fast->getStateId());
+			std::printf(" Fast %.1f s%d %.2fm", polarOf(fast->getMainBody()), fast->getStateId(),
+			            metres(fast));
 		std::printf(" hurtBy %zu\n", reported("hurtBy", "class").size());
 	}
 };
@@ -97,9 +129,10 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 
 // The other way, fought through: the recorded keys take the hero left at the first dog, which
 // lunges at him and kills him, so that he starts again at the checkpoint behind it; then they kill the three
-// dogs (each as it lunges) and three headless with weak blows, walk into the fast headless's swing and start again at
-// the checkpoint before it, fell it with a blow as it comes, reach the way's end, which rewards
-// it once, and go round to the church. Recording: level12_monsters_way.txt beside this file.
+// dogs (each, after a dodge back from its lunge, as it lunges again) and the three headless with
+// strong blows, walk into the fast headless's swing and start again at the checkpoint before it,
+// fell it with a blow as it dashes past, reach the way's end, which rewards it once, and go round
+// to the church. Recording: level12_monsters_way.txt beside this file.
 TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 {
 	openStore();

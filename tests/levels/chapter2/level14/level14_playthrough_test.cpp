@@ -18,6 +18,7 @@
 #include "objects/switches/Lever.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
+#include "world/objects/WorldObject.h"
 
 #include <box2d/box2d.h>
 
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace scriptedlevel;
 
@@ -56,8 +58,14 @@ protected:
 		{
 			Dog* dog = find<Dog>(name);
 			char text[32];
-			std::snprintf(text, sizeof(text), " %.1f/%d", polarOf(dog ? dog->getMainBody() : nullptr),
-			              dog ? dog->getStateId() : -1);
+			// The metres a recording's wait measures: to the nearest of the dog's bodies in play.
+			float nearest = 99.0f;
+			if (dog && body)
+				for (const WorldObject::BodyInfo& part : dog->getBodies())
+					if (part.first && part.first->IsEnabled())
+						nearest = std::min(nearest, (part.first->GetPosition() - body->GetPosition()).Length());
+			std::snprintf(text, sizeof(text), " %.1f/%d/%.2fm", polarOf(dog ? dog->getMainBody() : nullptr),
+			              dog ? dog->getStateId() : -1, nearest);
 			dogs += text;
 		}
 		auto* zombie = find<Headless>("ImportantHeadless");

@@ -37,9 +37,11 @@ protected:
 		if (!headless || !headless->getMainBody())
 			return "headless -";
 		const b2Vec2 h = headless->getMainBody()->GetPosition();
-		char text[64];
-		std::snprintf(text, sizeof text, "headless %.1f state %d life %.1f", std::atan2(h.y, h.x) * 57.29578f,
-		              headless->getStateId(), headless->getLife());
+		Player* player = find<Player>("Player");
+		const float apart = player && player->getMainBody() ? (player->getMainBody()->GetPosition() - h).Length() : -1.0f;
+		char text[96];
+		std::snprintf(text, sizeof text, "headless %.1f state %d life %.1f %.2f m off", std::atan2(h.y, h.x) * 57.29578f,
+		              headless->getStateId(), headless->getLife(), apart);
 		return text;
 	}
 };
