@@ -23,6 +23,8 @@ public:
 	b2Fixture* getWallFixture() const { return _wall; }
 
 private:
+	void fadeTo(int opacity);
+
 	b2Filter _solidFilter;
 	b2Filter _passableFilter;
 	b2Fixture* _wall = nullptr;

@@ -67,22 +67,7 @@ const std::set<std::string> kDrawnOtherwise = {
 
 /// Known faults not mended yet, by level file and object name: each still stops the hero where
 /// too little of it is drawn. The check fails once one of them is drawn, so the list only shrinks.
-const std::map<std::string, std::set<std::string>> kNotDrawnYet = {
-	{"level_data/lvl2.json", {"PlatformLeft", "PlatformRight"}},
-	{"level_data/lvl5.json", {"MusicGates"}},
-	{"level_data/lvl11.json", {"MovablePusher", "MovePlatformButton"}},
-	{"level_data/lvl12.json", {"BreakBridge", "BrickBreakableBarrier", "TrapShelf"}},
-	{"level_data/lvl13.json",
-	 {"DogPile", "LeftLightWall", "RightLightWall", "RopeToCut1", "RopeToCut2", "RopeToCut3", "Up1LightWall",
-	  "Up2LightWall"}},
-	{"level_data/lvl14.json", {"BridgeButton", "IslandBridge", "LeftLightWall", "PitBridge"}},
-	{"level_data/lvl15.json", {"Tentacles2Button"}},
-	{"level_data/lvl17.json", {"CartLiftStop", "CartTrack", "CartTrackStop"}},
-	{"level_data/lvl18.json", {"Floor", "RightGatesButton"}},
-	{"level_data/lvl20.json", {"ArenaPen", "BellOnBox", "SpiderBell"}},
-	{"level_data/lvl23.json", {"DogPile", "RopeToCut1", "RopeToCut2", "RopeToCut3"}},
-	{"level_data/lvl25.json", {"PileLeft", "PileRight"}},
-};
+const std::map<std::string, std::set<std::string>> kNotDrawnYet = {};
 
 /// Points spread evenly over the fixture's area (edges and chains, which hold none, over their box).
 std::vector<b2Vec2> samplesOf(b2Fixture* fixture)

@@ -137,6 +137,7 @@ void level11LeverPusher(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The handle on the side the hero comes from, up to his waist, where he leans on it.
 	const int handle = scene.part(pusher, "DragBody", b2Vec2(-1.0f, 0.1f), b2_dynamicBody);
 	scene.ground(scene.box(handle, 0.1f, 0.4f, false), "WOOD");
+	level.image(handle, "textures/objects/machines/door.png", 0.8f, 1.5f, "MovablePusherHandleImage");
 	scene.weld(pusher, handle, "DragBodyWeld");
 	const int deck = scene.part(pusher, "DragMainBody", b2Vec2(0.0f, 0.25f), b2_dynamicBody);
 	scene.box(deck, 0.5f, 0.05f, true);

@@ -88,7 +88,7 @@ void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
 		const float radians = polar / kLevel12Degrees;
 		scene.body(plank)->SetTransform(b2Vec2(r * std::cos(radians), r * std::sin(radians)), radians - 1.5707963f);
 		scene.ground(scene.box(plank, 0.6f, 0.25f, false), "WOOD");
-		level.image(plank, "textures/objects/machines/door.png", 0.5f, 1.1f, "BridgePlank" + std::to_string(i));
+		level.image(plank, "textures/objects/cart_bed.png", 0.5f, 1.1f, "BridgePlank" + std::to_string(i));
 	}
 	level.emitter("BridgeParticles", 81.0f, kLedgeLift);
 	raisedZone(scene, level, "OtherEventBody", 81.0f, kLedgeTop);
@@ -184,7 +184,7 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("TrapEventBody", "EventBody", 86.5f);
 	const int shelf = scene.onSurface("TrapShelf", "Object", level.next("Object"), 60.0f, 3.0f);
 	scene.ground(scene.box(shelf, 1.2f, 0.2f, false), "STONE");
-	level.image(shelf, "textures/menu/rock.png", 0.4f, 1.0f, "TrapShelfImage");
+	level.imageAlong(shelf, "textures/menu/rock.png", 0.4f, 0.6f, 1.2f, 1.0f, "TrapShelfImage");
 
 	const int button = scene.onSurface("GateButton", "PrismaticButton", level.next("PrismaticButton"), 60.0f, 3.3f);
 	scene.box(button, 0.1f, 0.1f, true);
@@ -223,7 +223,7 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 	                    kLevel12ShelfLift,
 	                    "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 0}}");
 	scene.flag(scene.box(barrier, 1.2f, 0.2f, false), "Damageable");
-	level.image(barrier, "textures/menu/rock.png", 0.4f, 1.0f, "BrickBarrierImage");
+	level.imageAlong(barrier, "textures/menu/rock.png", 0.4f, 0.6f, 1.2f, 1.0f, "BrickBarrierImage");
 	const float bricks[] = {kLevel12ShelfPolar - 1.0f, kLevel12ShelfPolar + 1.0f};
 	for (int i = 0; i < 2; ++i)
 	{

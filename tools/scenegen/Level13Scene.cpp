@@ -181,6 +181,7 @@ void level13HangedDog(SceneWriter& scene, PlanetLevelBuilder& level, const std::
 	filter.maskBits = SceneWriter::kPlanetCategory;
 	carcass->SetFilterData(filter);
 	scene.flag(dog, "IsGravityApplicable");
+	level.image(dog, "textures/objects/kennel/dead_dog.png", 0.45f, 1.2f, name + "DogImage");
 	scene.revolute(hook, dog, scene.body(hook)->GetPosition(), "DogRopeJointToCut");
 }
 
@@ -192,6 +193,7 @@ void level13DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 b2_dynamicBody);
 	scene.ground(scene.box(base, 0.3f, 2.0f, false), "WOOD");
 	scene.flag(base, "IsGravityApplicable");
+	level.image(base, "textures/objects/dog_pile.png", 4.0f, 1.2f, "DogPileImage");
 	const int foot = scene.part(base, "PileBase", b2Vec2(0.0f, -2.0f));
 	scene.box(foot, 0.2f, 0.2f, true);
 	const b2Vec2 hinge = scene.body(foot)->GetPosition();
@@ -222,6 +224,7 @@ void level13Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int body = scene.onSurface(wall.first, "LightWall", level.next("LightWall"), wall.second.first,
 		                                 wall.second.second + 1.6f);
 		scene.box(body, 0.15f, 1.6f, false, std::string(), "WallFixture");
+		level.image(body, "textures/objects/lights/light_wall.png", 3.2f, 1.3f, std::string(wall.first) + "Image");
 	}
 }
 

@@ -217,7 +217,7 @@ void level14Bridges(SceneWriter& scene, PlanetLevelBuilder& level, int lighter)
 	const int plank = level14Plank(scene, pit, "BridgeBody", 2.4f);
 	// Lowered it lies on the ground; raised it stands.
 	scene.revolute(pit, plank, scene.body(pit)->GetPosition(), "PitBridgeJoint", 0.2f, 1.0e4f, -99.0f, 0.0f);
-	level.image(plank, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "PitBridgeImage");
+	level.imageAlong(plank, "textures/objects/machines/pit_bridge.png", 0.3f, 2.4f, 1.2f, 1.0f, "PitBridgeImage");
 	const int stone = scene.onSurface("SacuraStone", "SacuraStone", level.next("SacuraStone"), 153.0f, 0.4f);
 	scene.applicable(scene.box(stone, 0.4f, 0.4f, true), level14TakesItem(lighter));
 	level.skeleton(stone, "scenery/SacuraStone/skeleton", "ImageSacuraStone", 0.8f, 1.5f, "Off");
@@ -226,7 +226,7 @@ void level14Bridges(SceneWriter& scene, PlanetLevelBuilder& level, int lighter)
 	const int deck = level14Plank(scene, island, "PlatformBody", 2.4f);
 	// Its start lies on the ground, its end stands.
 	scene.revolute(island, deck, scene.body(island)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -99.0f, 0.0f);
-	level.image(deck, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "IslandBridgeImage");
+	level.imageAlong(deck, "textures/objects/machines/pit_bridge.png", 0.3f, 2.4f, 1.2f, 1.0f, "IslandBridgeImage");
 }
 
 void level14Painter(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -238,6 +238,7 @@ void level14Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(painter, "setpieces/Painter/skeleton", "Painter", 1.8f, 1.5f, "Blue");
 	const int wall = scene.onSurface("LeftLightWall", "LightWall", level.next("LightWall"), 176.0f, 1.6f);
 	scene.box(wall, 0.15f, 1.6f, false, std::string(), "WallFixture");
+	level.image(wall, "textures/objects/lights/light_wall.png", 3.2f, 1.3f, "LeftLightWallImage");
 }
 
 void level14Church(SceneWriter& scene, PlanetLevelBuilder& level)

@@ -85,7 +85,8 @@ void level15Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 	def.filter.groupIndex = SceneWriter::kGroundGroup;
 	scene.body(plate)->CreateFixture(&def);
 	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.12f, 1.5f, 6.0f);
-	level.image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
+	// Two lengths of plate, so that the sloped ends are drawn too.
+	level.imageAlong(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.07f, 0.9f, 1.0f, name + "Image");
 }
 
 /// An altar, its guillotine above it and the gate beyond it that the guillotine opens (the fourth

@@ -265,6 +265,7 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int stop = scene.onSurface("CartLiftStop", "Object", level.next("Object"), polar, 0.5f);
 	scene.body(stop)->SetTransform(cabinBody->GetWorldPoint(b2Vec2(kCartRest - 0.76f, 0.4f)), cabinBody->GetAngle());
 	onRail(scene.box(stop, 0.05f, 0.2f, false), kCartStopGroup);
+	level.image(stop, "textures/objects/machines/door.png", 0.42f, 1.6f, "CartLiftStopImage");
 	onRail(scene.box(bed, 0.1f, 0.05f, false));
 	const int frame = scene.part(bed, "DraggableBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	// The hero pushes the frame and grabs it; the wheels keep to the rail.
@@ -304,7 +305,8 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	trackBody->SetTransform(trackBody->GetPosition(), trackBody->GetAngle() + kTrackTilt);
 	onRail(scene.box(track, kTrackHalfWidth, 0.15f, false), kRailWatchGroup);
 	scene.ground(scene.body(track)->GetFixtureList(), "STONE");
-	level.image(track, "textures/menu/rock.png", 0.3f, 1.0f, "CartTrackImage");
+	level.imageAlong(track, "textures/objects/machines/pit_bridge.png", 0.32f, 2.56f, kTrackHalfWidth, 1.0f,
+	                 "CartTrackImage");
 	const int exit = scene.onSurface("CartExitEventBody", "CustomEventBody", level.next("CustomEventBody"), 156.5f,
 	                                 kTrackTop + 0.45f, watchCart);
 	onRail(scene.box(exit, 0.3f, 1.0f, true), kRailWatchGroup);
@@ -312,6 +314,7 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int trackStop = scene.onSurface("CartTrackStop", "Object", level.next("Object"), 159.9f + kPastTrackDip,
 	                                        kTrackTop + 0.4f);
 	onRail(scene.box(trackStop, 0.1f, 0.4f, false));
+	level.image(trackStop, "textures/objects/machines/door.png", 0.82f, 1.6f, "CartTrackStopImage");
 	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 151.1f, kTrackTop + 0.6f);
 	onRail(scene.box(blocker, 0.15f, 0.6f, false));
 	// A spare cart left by the lower station, off the rail: the hero walks past it.

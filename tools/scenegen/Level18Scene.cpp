@@ -91,7 +91,7 @@ void prismaticButton(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 	scene.prismatic(base, cap, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, kLevel18ButtonTravel, 1.0f, 50.0f);
 	b2Body* capBody = scene.body(cap);
 	capBody->SetTransform(capBody->GetPosition() + kLevel18ButtonTravel * up, capBody->GetAngle());
-	level.image(cap, "textures/objects/pusher_body.png", 0.2f, 1.1f, name + "Image");
+	level.imageAlong(cap, "textures/objects/pusher_body.png", 0.2f, 0.48f, 0.5f, 1.1f, name + "Image");
 }
 
 /// Slow gates standing clear of their button. The gate hurts what it rises into.
@@ -193,6 +193,7 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(floor, 1.5f, 0.1f, true, "FixtureFloor");
 	scene.box(floor, 0.15f, 1.6f, false, "FixtureWall", std::string(), b2Vec2(1.4f, 1.5f));
 	level.skeleton(floor, "Level18HouseFloor/skeleton", "Animation", 0.4f, 1.0f, "Broken", std::string(), false);
+	level.imageUp(floor, "textures/objects/machines/door.png", 1.0f, 1.6f, 0.9f, "HouseWallImage", b2Vec2(1.4f, 1.5f));
 	slider(scene, level, "HouseDoor", "HouseDoor", 131.5f, "Door", "HouseDoorJoint", 0.2f, 1.6f, 3.2f, 1.0f,
 	       "textures/objects/machines/house_door.png", Level18Slide::UpFromUpper, true);
 	const int lever = scene.onSurface("HouseLever", "Lever", level.next("Lever"), 129.0f, 0.5f);

@@ -319,8 +319,14 @@ void level20Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 	{
 		const int shelf = scene.onSurface("ArenaPen", "Object", level.next("Object"), polar, kLevel20PenLift);
 		scene.box(shelf, 2.2f, 0.1f, false);
+		const std::string pen = "ArenaPen" + std::to_string(static_cast<int>(polar));
+		level.imageAlong(shelf, "textures/objects/machines/pit_bridge.png", 0.2f, 1.6f, 2.2f, 1.0f, pen + "Floor");
 		for (const float side : {-2.1f, 2.1f})
+		{
 			scene.box(shelf, 0.1f, 1.0f, false, std::string(), std::string(), b2Vec2(side, 1.0f));
+			level.imageUp(shelf, "textures/objects/machines/door.png", 1.0f, 1.0f, 1.0f,
+			              pen + (side < 0.0f ? "Left" : "Right"), b2Vec2(side, 1.0f));
+		}
 	}
 	const char* types[] = {"Dog", "Headless", "HeadlessFast"};
 	for (int kind = 0; kind < 3; ++kind)
@@ -401,7 +407,7 @@ void level20Bell(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	b2Filter filter = solid->GetFilterData();
 	filter.groupIndex = kLevel20BellGroup;
 	solid->SetFilterData(filter);
-	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.0f, 1.5f, "Wait");
+	level.skeleton(bell, "Bell/skeleton", "ImageBell", 1.4f, 1.5f, "Wait");
 }
 
 /// The armour monster guards the bells. The spider sleeps on a ledge over the way before the

@@ -67,7 +67,7 @@ void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 std::string(), b2_dynamicBody);
 	scene.ground(scene.box(pile, 0.3f, kPileHalfHeight, false), "WOOD");
 	scene.flag(pile, "IsGravityApplicable");
-	level.image(pile, "textures/objects/dog_pile.png", 3.0f, 1.2f, "DogPileImage");
+	level.image(pile, "textures/objects/dog_pile.png", 2.0f * kPileHalfHeight, 1.2f, "DogPileImage");
 	const int foot = scene.part(pile, "PileFoot", b2Vec2(0.0f, -kPileHalfHeight));
 	scene.box(foot, 0.2f, 0.2f, true);
 	// It leans a little toward the way on its foot: once a push lets go of the hinge it keeps going.
@@ -88,6 +88,8 @@ void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 		b2Filter filter = load->GetFilterData();
 		filter.maskBits = SceneWriter::kPlanetCategory;
 		load->SetFilterData(filter);
+		level.image(weight, "textures/objects/machines/crane_block.png", 0.62f, 1.2f,
+		            "RopeToCut" + std::to_string(i) + "WeightImage");
 		scene.flag(weight, "IsGravityApplicable");
 		scene.revolute(rope, weight, scene.body(rope)->GetPosition(), "DogRopeJointToCut");
 	}

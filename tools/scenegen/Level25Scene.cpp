@@ -115,6 +115,8 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int body = scene.onSurface(pile.first, "Object", level.next("Object"), pile.second, 1.0f);
 		// A low heap, wide enough to stand on, that a jump clears: the wombs lie between the two.
 		scene.ground(scene.box(body, 6.0f, 0.5f, false, std::string(), "PileGround", b2Vec2(0.0f, -0.5f)), "STONE");
+		level.imageAlong(body, "textures/menu/rock.png", 1.0f, 1.5f, 6.0f, 1.0f, std::string(pile.first) + "Image",
+		                 b2Vec2(0.0f, -0.5f));
 	}
 	const struct
 	{

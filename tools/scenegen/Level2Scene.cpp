@@ -205,6 +205,7 @@ void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int plank = scene.onSurface(name, "Platform", level.next("Platform"), polar, 9.0f, std::string(),
 		                                  b2_dynamicBody);
 		scene.box(plank, 0.8f, 0.1f, false);
+		level.image(plank, "textures/objects/machines/moving_platform.png", 0.3f, 1.0f, std::string(name) + "Image");
 		const int pivot = scene.part(plank, "PivotBody", b2Vec2(-0.8f, 0.0f));
 		scene.box(pivot, 0.1f, 0.1f, true);
 		scene.revolute(pivot, plank, scene.body(pivot)->GetPosition(), "JointPlatform", 0.0f, 200.0f, -80.0f, 0.0f);

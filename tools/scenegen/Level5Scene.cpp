@@ -225,6 +225,9 @@ void level5MusicGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("GatesEventBody", "EventBody", gatePolar - 2.0f);
 	const int gate = level.thing("MusicGates", "MusicGates", gatePolar, 0.3f, 8.0f, false);
 	level.skeleton(gate, "MusicGates/skeleton", "ImageMusicGates", 3.2f, 0.5f, "Closed");
+	// Above the gate its frame goes on up, higher than any jump: drawn, since it stops the hero.
+	level.imageUp(gate, "textures/objects/machines/slow_gates.png", 1.8f, 6.4f, 0.4f, "MusicGatesFrame",
+	              b2Vec2(0.0f, 1.6f));
 }
 
 /// Beyond the gate: the saws overhead, the catapult and its lever, the lighthouse and the cliff.

@@ -191,7 +191,7 @@ int PlanetLevelBuilder::lightDeparture(float polar)
 }
 
 void PlanetLevelBuilder::imageAlong(int body, const std::string& file, float height, float pictureWidth,
-                                    float halfLength, float order, const std::string& name)
+                                    float halfLength, float order, const std::string& name, const b2Vec2& centre)
 {
 	const int count = std::max(1, static_cast<int>(std::ceil(2.0f * halfLength / pictureWidth - 0.001f)));
 	// Overlapping a little where they must, so the outer copies end where the body ends.
@@ -199,7 +199,20 @@ void PlanetLevelBuilder::imageAlong(int body, const std::string& file, float hei
 	for (int i = 0; i < count; ++i)
 	{
 		ScenePicture copy(body, file, "", height, order, i == count / 2 ? name : name + std::to_string(i));
-		copy.centre = b2Vec2((static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step, 0.0f);
+		copy.centre = centre + b2Vec2((static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step, 0.0f);
+		_scene.picture(copy);
+	}
+}
+
+void PlanetLevelBuilder::imageUp(int body, const std::string& file, float pictureHeight, float halfHeight,
+                                 float order, const std::string& name, const b2Vec2& centre)
+{
+	const int count = std::max(1, static_cast<int>(std::ceil(2.0f * halfHeight / pictureHeight - 0.001f)));
+	const float step = count > 1 ? (2.0f * halfHeight - pictureHeight) / static_cast<float>(count - 1) : 0.0f;
+	for (int i = 0; i < count; ++i)
+	{
+		ScenePicture copy(body, file, "", pictureHeight, order, i == 0 ? name : name + std::to_string(i));
+		copy.centre = centre + b2Vec2(0.0f, (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step);
 		_scene.picture(copy);
 	}
 }
@@ -269,7 +282,8 @@ int PlanetLevelBuilder::sunkenButton(const std::string& name, float polar)
 	_scene.body(plate)->CreateFixture(&def);
 	_scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
 	raiseButtonPlate(frame, plate, 0.15f);
-	image(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, name + "Image");
+	// Two lengths of plate, so that the sloped ends are drawn too.
+	imageAlong(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.07f, 0.8f, 1.0f, name + "Image");
 	return plate;
 }
 

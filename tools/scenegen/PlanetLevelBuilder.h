@@ -35,7 +35,11 @@ public:
 	/// its picture is drawn where the hero meets it. The middle copy takes the name, the others
 	/// the name and their place.
 	void imageAlong(int body, const std::string& file, float height, float pictureWidth, float halfLength, float order,
-	                const std::string& name);
+	                const std::string& name, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
+	/// The same stacked upright: copies pictureHeight metres high, one over the other, as few as
+	/// cover halfHeight either side of the centre (a wall or gate taller than its picture).
+	void imageUp(int body, const std::string& file, float pictureHeight, float halfHeight, float order,
+	             const std::string& name, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// Where the generated skeletons are: sizes come from their drawings. Set from the scene's
 	/// path (<root>/level_data/<file>).
 	void setSkeletonRootFromScene(const std::string& scenePath);

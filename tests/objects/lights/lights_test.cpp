@@ -1,7 +1,10 @@
 #include "../ObjectTestSupport.h"
 
 #include "app/helpers/AlternatingTimer.h"
+#include "engine/base/Director.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/RandomHelper.h"
+#include "engine/nodes/Node.h"
 #include "objects/lights/LanternLight.h"
 #include "objects/lights/LanternLightAction.h"
 #include "objects/lights/LightWall.h"
@@ -304,4 +307,34 @@ TEST(LightWallTest, PassableThenSolidRestoresTheScenesFilter)
 	EXPECT_EQ(filter.categoryBits, 6);
 	EXPECT_EQ(filter.maskBits, 0x0f0f);
 	EXPECT_EQ(filter.groupIndex, -2);
+}
+
+// The wall's light fades as it opens and comes back as it closes, so it shows what it does.
+TEST(LightWallTest, ItsLightFadesWhileItLetsThePlayerThrough)
+{
+	SceneBuilder scene;
+	const int body = addObjectBody(scene, 0, b2Vec2(0.0f, 0.0f), "LightWall", 4, "Wall");
+	setFixturePart(scene.addBox(body, 0.2f, 2.0f), "LightWall", 4, "Wall", "WallFixture");
+	Json::Value& light = scene.addImage(body, writePicture("light_wall", 4, 32), 4.0f, "WallImage");
+	SceneBuilder::setPart(light, "LightWall", 4, "Image");
+	Level level(scene);
+	auto* wall = level.find<LightWall>("Wall");
+	ASSERT_NE(wall, nullptr);
+	engine::Node* picture = wall->getMainNode();
+	ASSERT_NE(picture, nullptr);
+	// The test level's nodes stand in no running scene: let their actions run all the same.
+	auto settle = [picture] {
+		picture->resume();
+		for (int i = 0; i < 60; ++i)
+			engine::Director::getInstance()->getActionManager()->update(1.0f / 60.0f);
+	};
+	EXPECT_EQ(picture->getOpacity(), 255);
+	wall->setPassable();
+	settle();
+	EXPECT_EQ(picture->getOpacity(), 0);
+	// Closed again halfway through opening: the light comes back whole.
+	wall->setPassable();
+	wall->setSolid();
+	settle();
+	EXPECT_EQ(picture->getOpacity(), 255);
 }
