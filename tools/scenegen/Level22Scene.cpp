@@ -110,6 +110,11 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 	rock.centre = b2Vec2(0.0f, -kLevel22IslandHalfThickness);
 	scene.picture(rock);
 
+	// Between the button and the island, where the hero runs for his jump onto the lowered deck:
+	// a continue from here finds the island down.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", kLevel22IslandPolar + 6.5f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+
 	// The winch the island hangs from, at the top of its rail: drawn, never in the way.
 	const float winchLift = upperLift + kLevel22IslandHalfThickness + 1.2f;
 	const int winch = scene.onSurface("IslandMechanizm", "IslandMechanizm", level.next("IslandMechanizm"),

@@ -76,6 +76,9 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 	                 60 * 20));
 	EXPECT_EQ(island->getState(), level22playthrough::kIslandAtLowerLimit) << "the island came down to carry the hero up";
 	expectUsed({"Battery", "Catcher", "ButtonCatcher"});
+	// The second, passed on the run-up to the lowered island: the continue at the tear-down starts
+	// there and must find the island still down.
+	expectCheckpoints(2);
 	// The Other's leap and the portal's state are kept in no record.
 	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
 	EXPECT_TRUE(logic->isPortalExitRunning());
