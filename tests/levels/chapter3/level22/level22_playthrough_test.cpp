@@ -11,11 +11,13 @@
 #include "objects/scenery/FlyIsland.h"
 #include "objects/teleports/Portal.h"
 #include "player/Player.h"
+#include "player/PlayerStateTypeId.h"
 #include "world/movement/BodyMovementController.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_prismatic_joint.h>
+#include <json/value.h>
 
 #include <algorithm>
 #include <cmath>
