@@ -3,7 +3,9 @@
 // catcher it switches on and the button that then sends the flying island down from the top of
 // its rail; from the lowered island two saw platforms, their blades hung beneath them, step up to
 // a plateau too high to jump, where the Other, standing behind the portal, notices the hero, and
-// the portal ends the level. Cliffs close the way round at both ends.
+// the portal ends the level. Cliffs close the way round at both ends. Behind the start (left of
+// it) a plank bridge drops between its posts, and past it a gravity point holds a fly island in
+// its pull, out of reach of a plain jump.
 #include "Level22Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -33,6 +35,20 @@ constexpr float kLevel22SawTravel = 0.85f;
 constexpr float kLevel22PlateauPolar = 34.0f;
 constexpr float kLevel22PlateauTop = 5.1f;
 constexpr float kLevel22CliffTop = 12.0f;
+// Behind the start: the cliff far enough back to leave room for the bridge and the gravity point.
+constexpr float kLevel22StartCliffPolar = 120.0f;
+constexpr float kLevel22BridgePolar = 96.5f;
+constexpr float kLevel22BridgeHalfLength = 1.2f;
+// Where the bridge hangs before it drops.
+constexpr float kLevel22BridgeDrop = 0.8f;
+// The pull's centre and reach: from the ground under it the hero is inside, the bridge is not.
+constexpr float kLevel22GravityPolar = 108.0f;
+constexpr float kLevel22GravityLift = 2.4f;
+constexpr float kLevel22GravityRadius = 2.6f;
+// The fly island's deck: above a plain jump (2 m), within the pull's (3.6 m at least).
+constexpr float kLevel22FlyIslandPolar = 110.0f;
+constexpr float kLevel22FlyIslandTop = 3.0f;
+constexpr float kLevel22FlyIslandHalfWidth = 1.05f;
 
 void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
@@ -94,12 +110,80 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 	rock.centre = b2Vec2(0.0f, -kLevel22IslandHalfThickness);
 	scene.picture(rock);
 
+	// Between the button and the island, where the hero runs for his jump onto the lowered deck:
+	// a continue from here finds the island down.
+	const int checkPoint = level.thing("CheckPoint", "CheckPoint", kLevel22IslandPolar + 6.5f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+
 	// The winch the island hangs from, at the top of its rail: drawn, never in the way.
 	const float winchLift = upperLift + kLevel22IslandHalfThickness + 1.2f;
 	const int winch = scene.onSurface("IslandMechanizm", "IslandMechanizm", level.next("IslandMechanizm"),
 	                                  kLevel22IslandPolar, winchLift);
 	scene.box(winch, 0.4f, 0.4f, true);
 	level.image(winch, "textures/objects/machines/island_mechanism.png", 0.8f, 0.9f, "MechanizmImage");
+}
+
+/// Behind the start, the plank bridge between its two posts: it hangs over the ground until the
+/// level begins and then drops into place, thumping once, a low step on the way to the pull.
+void level22Bridge(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	constexpr float kPostHalfHeight = 0.55f;
+	constexpr float kPostHalfWidth = 0.12f;
+	const float postPolar = kLevel22BridgeHalfLength / kLevel22Radius * 57.29578f + 0.6f;
+	for (const float side : {-1.0f, 1.0f})
+	{
+		const int post = level.thing(side < 0.0f ? "BridgeHolderRight" : "BridgeHolderLeft", "BridgeHolder",
+		                             kLevel22BridgePolar + side * postPolar, kPostHalfWidth, kPostHalfHeight, true);
+		level.image(post, "textures/objects/scenery/pile.png", 2.0f * kPostHalfHeight + 0.1f, 0.8f,
+		            side < 0.0f ? "BridgeHolderRightImage" : "BridgeHolderLeftImage");
+	}
+	constexpr float kHalfThickness = 0.06f;
+	const int bridge = scene.onSurface("Bridge", "Bridge", level.next("Bridge"), kLevel22BridgePolar,
+	                                   kLevel22BridgeDrop, std::string(), b2_dynamicBody);
+	// It drops straight and lies still under the hero's steps: the round ground would rock it.
+	scene.body(bridge)->SetFixedRotation(true);
+	b2Fixture* planks = scene.box(bridge, kLevel22BridgeHalfLength, kHalfThickness, false, "BridgeFixture",
+	                              "BridgeFixture");
+	// Bevelled ends the hero walks up, as onto a ramp.
+	const b2Vec2 corners[] = {{-kLevel22BridgeHalfLength, -kHalfThickness},
+	                          {kLevel22BridgeHalfLength, -kHalfThickness},
+	                          {kLevel22BridgeHalfLength - 0.3f, kHalfThickness},
+	                          {-kLevel22BridgeHalfLength + 0.3f, kHalfThickness}};
+	static_cast<b2PolygonShape*>(planks->GetShape())->Set(corners, 4);
+	planks->SetDensity(20.0f);
+	scene.body(bridge)->ResetMassData();
+	scene.ground(planks, "WOOD");
+	level.imageAlong(bridge, "textures/objects/wood.png", 2.0f * kHalfThickness + 0.04f, 0.8f,
+	                 kLevel22BridgeHalfLength, 1.1f, "BridgeImage");
+}
+
+/// The gravity point past the bridge, its aura drawn as far as it pulls and its six bursts each on
+/// a body of its own (a burst is moved to where the hero crosses the rim), and the fly island it
+/// holds up: a deck a plain jump does not reach and a jump inside the pull does.
+void level22Gravity(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int point = scene.onSurface("GravityPoint", "Gravity", level.next("Gravity"), kLevel22GravityPolar,
+	                                  kLevel22GravityLift,
+	                                  "{\"Radius\": " + std::to_string(kLevel22GravityRadius) + "}");
+	level.image(point, "textures/objects/gravity/aura.png", 2.0f * kLevel22GravityRadius, 0.4f, "Aura");
+	for (const char* kind : {"Enter", "Exit"})
+		for (int i = 1; i <= 3; ++i)
+		{
+			const std::string name = std::string(kind) + "Particles" + std::to_string(i);
+			const int holder = scene.part(point, name + "Body", b2Vec2(0.0f, 0.0f));
+			level.particles(holder, std::string(kind) == "Enter" ? "gravity_enter.plist" : "gravity_exit.plist", 1.0f,
+			                0.0f, name);
+		}
+
+	constexpr float kHalfThickness = 0.2f;
+	// The picture is 192 x 128 pixels with its grass 27 pixels from the top: that line is the deck.
+	constexpr float kPictureHeight = 1.6f;
+	const int island = scene.onSurface("FlyIsland", "FlyIsland", level.next("FlyIsland"), kLevel22FlyIslandPolar,
+	                                   kLevel22FlyIslandTop - kHalfThickness);
+	scene.ground(scene.box(island, kLevel22FlyIslandHalfWidth, kHalfThickness, false), "STONE");
+	ScenePicture rock(island, "textures/objects/gravity/fly_island.png", "", kPictureHeight, 1.0f, "FlyIslandImage");
+	rock.centre = b2Vec2(0.0f, kHalfThickness - (0.5f - 27.0f / 128.0f) * kPictureHeight);
+	scene.picture(rock);
 }
 
 /// A platform in the air with its saw hung under it, sliding to and fro and turning: a step on
@@ -170,7 +254,9 @@ bool writeLevel22Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	level22Start(scene, level);
-	level.block("StartCliff", 100.0f, 0.8f, kLevel22CliffTop);
+	level.block("StartCliff", kLevel22StartCliffPolar, 0.8f, kLevel22CliffTop);
+	level22Bridge(scene, level);
+	level22Gravity(scene, level);
 	level22Island(scene, level);
 	level22Saw(scene, level, 55.5f, 2.5f);
 	level22Saw(scene, level, 44.5f, 3.8f);

@@ -134,12 +134,16 @@ void Level22Logic::setupIsland()
 		button->setOn();
 		button->onPushedOn = [this](ButtonCatcher*) { onCatcherButtonPushed(); };
 	}
-	if ((_island = findNamed<PrismaticMechanism>("IslandPrismatic")))
+	// A continue finds the island and the catcher as its records left them (the island may be
+	// down already); only a new game starts the puzzle from the top.
+	const bool fresh = !isContinued();
+	if ((_island = findNamed<PrismaticMechanism>("IslandPrismatic")) && fresh)
 		_island->moveToUpperLimit();
 	if ((_catcher = findNamed<Catcher>("Catcher")))
 	{
 		// Switched off before the hook goes in: this first switch-off leaves the island alone.
-		_catcher->switchOff();
+		if (fresh)
+			_catcher->switchOff();
 		_catcher->onSwitchedOff = [this]() {
 			if (_island)
 				_island->moveToUpperLimit();

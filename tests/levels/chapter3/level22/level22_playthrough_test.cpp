@@ -3,14 +3,21 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "levels/chapter3/level22/Level22Logic.h"
+#include "objects/GravityPoint.h"
+#include "objects/bridges/Bridge.h"
 #include "objects/moons/Catcher.h"
 #include "objects/platforms/IslandMechanizm.h"
 #include "objects/platforms/IslandPrismatic.h"
+#include "objects/scenery/FlyIsland.h"
 #include "objects/teleports/Portal.h"
 #include "player/Player.h"
+#include "player/PlayerStateTypeId.h"
+#include "world/movement/BodyMovementController.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_prismatic_joint.h>
+#include <json/value.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +78,9 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 	                 60 * 20));
 	EXPECT_EQ(island->getState(), level22playthrough::kIslandAtLowerLimit) << "the island came down to carry the hero up";
 	expectUsed({"Battery", "Catcher", "ButtonCatcher"});
+	// The second, passed on the run-up to the lowered island: the continue at the tear-down starts
+	// there and must find the island still down.
+	expectCheckpoints(2);
 	// The Other's leap and the portal's state are kept in no record.
 	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
 	EXPECT_TRUE(logic->isPortalExitRunning());
@@ -79,4 +89,53 @@ TEST_F(Level22PlayThrough, OutOfTheLightAndIntoThePortalAfterTheOther)
 	expectNoDeaths();
 	expectUnhurt();
 	expectLevelEnd("level23", "the portal's exit did not end the level");
+}
+
+// The recorded keys bring the hero out of the light and through the opening's dialog, then left,
+// behind the start: over the plank bridge that dropped into place as the level began, into the
+// gravity point's pull, and with the higher jump it gives up onto the fly island it holds, which a
+// plain jump does not reach. When the scene changes, edit or re-record level22_gravity.txt beside
+// this file (QM_TRACE_PLAYTHROUGH=1 prints where the hero is every 10 frames).
+TEST_F(Level22PlayThrough, OverTheBridgeAndUpOntoTheFlyIslandInThePull)
+{
+	ASSERT_NE(build(), nullptr);
+	Player* player = find<Player>("Player");
+	auto* bridge = find<Bridge>("Bridge");
+	auto* point = find<GravityPoint>("GravityPoint");
+	auto* island = find<FlyIsland>("FlyIsland");
+	ASSERT_TRUE(player && bridge && point && island);
+	ASSERT_NE(player->getMovementController(), nullptr);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	bool crossedBridge = false;
+	bool jumpedInPull = false;
+	int islandFrames = 0;
+	ASSERT_TRUE(play("level22_gravity.txt",
+	                 [&]() {
+		                 const b2Fixture* ground = player->getMovementController()->groundFixture;
+		                 const b2Body* under = ground ? ground->GetBody() : nullptr;
+		                 crossedBridge = crossedBridge || under == bridge->getMainBody();
+		                 jumpedInPull = jumpedInPull || (player->inGravityPoint &&
+		                                                 player->getStateType() == PlayerStateTypeId::Jumping);
+		                 islandFrames = under == island->getMainBody() ? islandFrames + 1 : 0;
+		                 if (trace && frame++ % 10 == 0 && player->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f lift %.2f state %d pull %d bridge %d island %d\n",
+			                             frame - 1, std::atan2(p.y, p.x) * 57.29578f, p.Length() - 16.0f,
+			                             static_cast<int>(player->getStateType()), player->inGravityPoint ? 1 : 0,
+			                             under == bridge->getMainBody() ? 1 : 0, under == island->getMainBody() ? 1 : 0);
+		                 }
+		                 return false;
+	                 },
+	                 90));
+	EXPECT_TRUE(bridge->isHitGround()) << "the bridge never dropped onto the ground";
+	EXPECT_TRUE(saved("Bridge").get("_isHitGround", false).asBool()) << "its landing is not kept for a continue";
+	EXPECT_TRUE(crossedBridge) << "the hero did not walk over the bridge";
+	EXPECT_TRUE(jumpedInPull) << "the hero did not jump inside the pull";
+	EXPECT_EQ(point->getNextEnterBurst(), 1) << "one crossing into the pull, one burst";
+	EXPECT_GE(islandFrames, 60) << "the hero did not come to stand on the fly island";
+	expectUsed({"GravityPoint"});
+	expectNoDeaths();
+	expectUnhurt();
 }
