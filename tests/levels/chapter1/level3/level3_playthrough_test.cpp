@@ -98,7 +98,8 @@ TEST_F(Level3PlayThrough, FromTheLightToTheLighthouseOnThePad)
 
 // The recorded keys bring the hero out of the light and back left, behind the start: his Action
 // at the sakura takes the key from its blossom and the tree goes dark; at the well his Action
-// winds the bucket up, which the well sets down on its near side, and he picks it up there. The
+// winds the bucket up, which the well sets down on its near side, and he picks it up there; he
+// sets the key down from the ring and picks it up again. The
 // well and the tree keep what they did in their records; the start's checkpoint, passed on the
 // way to them, is continued from at the tear-down and must bring both back as they were then.
 // When the scene changes, edit or re-record level3_well_and_sakura.txt beside this file
@@ -116,14 +117,19 @@ TEST_F(Level3PlayThrough, BehindTheStartTheSakurasKeyAndTheWellsBucket)
 	EXPECT_EQ(key->getState(), Hidden) << "the key starts in the blossom";
 	// The well's states in the order they came: ready, working, empty.
 	std::vector<int> wellStates;
+	// The key's: in the blossom, in the ring, set down, in the ring again.
+	std::vector<int> keyStates;
 	ASSERT_TRUE(play("level3_well_and_sakura.txt",
 	                 [&]() {
 		                 if (wellStates.empty() || wellStates.back() != well->getWellState())
 			                 wellStates.push_back(well->getWellState());
+		                 if (keyStates.empty() || keyStates.back() != key->getState())
+			                 keyStates.push_back(key->getState());
 		                 return false;
 	                 },
 	                 60));
 	EXPECT_EQ(wellStates, std::vector<int>({0, 2, 1}));
+	EXPECT_EQ(keyStates, std::vector<int>({Hidden, InInventory, InWorld, InInventory}));
 	EXPECT_EQ(saved("Well")["State"], 1) << "the well stays empty";
 	EXPECT_EQ(saved("Sakura")["state"], 1) << "the sakura went dark as it gave the key";
 	EXPECT_EQ(bucket->getState(), InInventory) << "the bucket came out beside the well and was picked up";
