@@ -2,6 +2,7 @@
 
 #include "app/helpers/SpineBoneHelpers.h"
 #include "app/services/Logger.h"
+#include "app/services/PlayReport.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -70,7 +71,11 @@ void Well::startWork()
 
 bool Well::onItemTakeBack()
 {
-	return takeWhen(_state == WellState::Ready, [this] { startWork(); });
+	return takeWhen(_state == WellState::Ready, [this] {
+		startWork();
+		// The bucket comes out beside the well, not into the ring: the winding is the use.
+		PlayReport::get().noteUsed(getName(), PlayReport::kActed);
+	});
 }
 
 void Well::releaseBucket()

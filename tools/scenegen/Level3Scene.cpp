@@ -2,7 +2,8 @@
 // the light at the top and walks right (clockwise): past the burning lantern, up the lift over the
 // rock wall, the place where the box of the previous level waits for those who earned it, to the
 // working lighthouse that ends the level. Cliffs behind the start and past the lighthouse close
-// the way round.
+// the way round. Behind the start, before the cliff, stand a well with its bucket and a sakura
+// tree with a key in its blossom; a tree lit by the moons stands by the way to the lift.
 #include "Level3Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -36,6 +37,58 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
 	const int lantern = level.thing("LanternLight", "LanternLight", 78.0f, 0.1f, 1.2f, true);
 	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+}
+
+std::string level3Item(const std::string& type)
+{
+	// Held by the well or the tree until they give it: hidden from the start.
+	return "{\"InventoryObject\": {\"TypeName\": \"" + type + "\", \"InventoryObjectState\": \"Hidden\"}}";
+}
+
+/// What the hero may find behind the start: the well winds its bucket up at his Action and sets
+/// it down on its near side, and the sakura hands him the key from its blossom and goes dark.
+/// Neither stands in his way; nothing further on asks for the bucket or the key.
+void wellAndSakura(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	constexpr float kWellPolar = 95.0f;
+	const int bucketId = level.next("SpineInventoryObject");
+	const int bucket = scene.onSurface("WellBucket", "SpineInventoryObject", bucketId, kWellPolar, 0.3f,
+	                                   level3Item("BUCKET"));
+	scene.box(bucket, 0.3f, 0.3f, true);
+	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	const int well = scene.onSurface("Well", "Well", level.next("Well"), kWellPolar, 0.8f);
+	scene.box(well, 0.7f, 0.8f, true);
+	// The bucket is in the well from the start; taken back, it comes out at the spawn place.
+	// Reached from before the well only, apart from the tree's reach.
+	scene.applicable(scene.box(well, 0.6f, 1.0f, true),
+	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
+	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(bucketId) +
+	                     "\", \"Action\": \"Spawn\", \"IsUsed\": true}]}}");
+	// On the start's side of the well, where the hero turns back to.
+	const float spawnAside = 1.3f;
+	scene.part(well, "WellSpawnBody", b2Vec2(spawnAside, -0.5f));
+	level.skeleton(well, "setpieces/Well/skeleton", "Well", 1.6f, 0.5f, "Ready");
+
+	constexpr float kSakuraPolar = 100.0f;
+	const int keyId = level.next("SpineInventoryObject");
+	const int key = scene.onSurface("SakuraKey", "SpineInventoryObject", keyId, kSakuraPolar, 1.5f, level3Item("KEY"));
+	scene.box(key, 0.3f, 0.3f, true);
+	level.skeleton(key, "items/Key/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
+	const int tree = scene.onSurface("Sakura", "Sacura", level.next("Sacura"), kSakuraPolar, 1.5f);
+	scene.box(tree, 0.3f, 1.5f, true);
+	scene.applicable(scene.box(tree, 0.5f, 1.5f, true),
+	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
+	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(keyId) +
+	                     "\", \"Action\": \"Get\", \"IsUsed\": true}]}}");
+	level.skeleton(tree, "scenery/Sacura/skeleton", "ImageSacura", 3.0f, -0.3f, "On");
+}
+
+/// A tree that the moons light, behind the way before the lift: drawn only.
+void moonlitTree(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int tree = scene.onSurface("TreeLightBossMoon", "TreeLightBossMoon", level.next("TreeLightBossMoon"), 85.5f,
+	                                 1.4f);
+	level.image(tree, "textures/objects/tree_light.png", 2.8f, -0.4f, "TreeLightImage");
 }
 
 /// A rock wall across the way, too high to jump, and the lift at its near side that carries the
@@ -125,6 +178,8 @@ bool writeLevel3Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
+	wellAndSakura(scene, level);
+	moonlitTree(scene, level);
 	lift(scene, level);
 	portalBox(scene, level);
 	lighthouse(scene, level);

@@ -6,7 +6,8 @@
 // behind the first doors: the battery, the catcher key, the catcher under the turning moon (which
 // carries the sleeping lightning), its button, a checkpoint, the wooden barrier and the second
 // sleeping mushroom, which the moon's rain wakes; past it the way runs on round the planet to the
-// lighthouse's far side.
+// lighthouse's far side. Logs prop the barrier and go with it; the pusher's flywheel turns beside
+// it; a blurred mushroom grows in front of the first jump mushroom.
 #include "Level4Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -128,6 +129,19 @@ void level4WoodBarrier(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 	scene.flag(scene.box(barrier, 0.3f, 2.0f, false), "Damageable");
 	scene.flag(scene.box(barrier, 0.3f, 2.0f, false, std::string(), std::string(), b2Vec2(0.05f, 0.0f)), "Damageable");
 	level.image(barrier, "textures/objects/wood_barrier.png", 4.0f, 1.8f, "WoodBarrier");
+	// Logs stacked against its near face: drawn only, they go when the lightning breaks it.
+	const struct
+	{
+		float aside;
+		float lift;
+	} logs[] = {{1.0f, 0.2f}, {0.9f, 0.55f}};
+	for (size_t i = 0; i < sizeof(logs) / sizeof(logs[0]); ++i)
+	{
+		const float logPolar = polar + logs[i].aside / kRadius * 57.29578f;
+		const int stacked = scene.onSurface("BarrierWood" + std::to_string(i + 1), "Wood", level.next("Wood"), logPolar,
+		                                    logs[i].lift);
+		level.image(stacked, "textures/objects/wood.png", 0.4f, 1.9f, "Wood");
+	}
 	const char* const planks = "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 7, \"VelocityMinAngle\": 0, "
 	                           "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 2.5, "
 	                           "\"MaxAngularVelocity\": 360, \"PositionMaxDistance\": 1.0}";
@@ -240,6 +254,22 @@ void level4Pusher(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(gate, "textures/objects/pusher_piston.png", 2.8f, 1.6f, "PistonImage");
 	scene.prismatic(frame, gate, b2Vec2(0.0f, 1.0f), "PistonJoint", 0.0f, 2.2f, 1.0f, 1.0e6f);
 	level.skeleton(frame, "Pusher/skeleton", "Pusher", 1.2f, 1.5f, "Broken");
+
+	// The pusher's flywheel, beyond its frame: a gear its motor keeps turning on a fixed axle,
+	// drawn only (it touches nothing).
+	const int flywheel = scene.onSurface("PusherFlywheel", "RevoluteMotors", level.next("RevoluteMotors"), 111.5f,
+	                                     1.4f, std::string(), b2_dynamicBody);
+	scene.circle(flywheel, 0.6f, true);
+	const int axle = scene.part(flywheel, "Axle", b2Vec2(0.0f, 0.0f));
+	scene.revolute(axle, flywheel, scene.body(flywheel)->GetPosition(), "JointFlywheel", 1.5f, 1.0e4f);
+	level.image(flywheel, "textures/objects/machines/motor_wheel.png", 1.2f, 0.4f, "FlywheelImage");
+}
+
+/// A mushroom out of focus before the first jump mushroom, nearer than the way: drawn only.
+void mushroomBlur(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int mushroom = scene.onSurface("MushroomBlur", "MushroomBlur", level.next("MushroomBlur"), 97.5f, 0.3f);
+	level.image(mushroom, "textures/objects/scenery/mushroom.png", 1.1f, 2.6f, "MushroomBlurImage");
 }
 
 void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -271,6 +301,7 @@ bool writeLevel4Scene(const std::string& path)
 	start(scene, level);
 	level4MoonWay(scene, level);
 	mushrooms(scene, level);
+	mushroomBlur(scene, level);
 	level4Pusher(scene, level);
 	treeHouse(scene, level);
 	lighthouse(scene, level);

@@ -19,6 +19,7 @@
 #include "level/world/FrontLayer.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundManager.h"
+#include "objects/breakables/Wood.h"
 #include "objects/breakables/WoodBarrier.h"
 #include "objects/damagers/Lightning.h"
 #include "objects/doors/Doors.h"
@@ -346,6 +347,10 @@ void Level4Logic::setupWoodBarrier()
 	_woodBarrier = findTyped<WoodBarrier>("WoodBarrier", kWoodBarrierId);
 	if (_woodBarrier)
 		_woodBarrier->crashCallback = [this]() { onWoodBarrierCrashed(); };
+	_barrierWoods.clear();
+	for (const char* name : {"BarrierWood1", "BarrierWood2"})
+		if (auto* wood = findNamed<Wood>(name))
+			_barrierWoods.push_back(wood);
 }
 
 void Level4Logic::setupWoodBarrierParts()
@@ -361,6 +366,9 @@ void Level4Logic::setupWoodBarrierParts()
 
 void Level4Logic::onWoodBarrierCrashed()
 {
+	// The stacked logs are swept off with the planks.
+	for (Wood* wood : _barrierWoods)
+		wood->vanish();
 	runShaderParamRise(0.2f, 0.3f, 0.2f);
 	runShaderParamsDip(0.2f, 0.3f, 0.2f, 0.5f);
 }

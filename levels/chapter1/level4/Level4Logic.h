@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 class BaseCameraPoint;
 class BaseMoonObject;
@@ -24,6 +25,7 @@ class Moon;
 class Player;
 class PlayerViewPoint;
 class Pusher;
+class Wood;
 class WoodBarrier;
 struct InteractionActionState;
 
@@ -125,6 +127,8 @@ private:
 	ButtonCatcher* _catcherButton = nullptr;
 	Lightning* _lightning = nullptr;
 	WoodBarrier* _woodBarrier = nullptr;
+	/// The logs stacked against the barrier, which go when it breaks.
+	std::vector<Wood*> _barrierWoods;
 	std::array<Lever*, 3> _treeHouseLevers{};
 	std::array<Lvl4TreehouseLight*, 3> _shapes{};
 	Doors* _doorsA = nullptr;

@@ -3,6 +3,17 @@
 #include "app/state/GameSettings.h"
 #include "input/ControllerKeyEvent.h"
 #include "levels/chapter1/level3/Level3Logic.h"
+#include "objects/receivers/Sacura.h"
+#include "objects/receivers/Well.h"
+#include "objects/setpieces/TreeLightBossMoon.h"
+#include "player/InventoryObject.h"
+#include "player/Player.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -19,6 +30,19 @@ protected:
 		// The pad is put down: the next test's player starts at the keyboard.
 		GameSettings::getInstance()->setControllerType(CONTROLLER_TYPE_KEYBOARD);
 	}
+
+	/// How near the hero came to the named object's body, kept frame by frame while he plays.
+	struct Approach
+	{
+		b2Body* body = nullptr;
+		float nearest = std::numeric_limits<float>::max();
+
+		void update(Level3Logic* logic)
+		{
+			if (body && logic && logic->getPlayer())
+				nearest = std::min(nearest, (body->GetPosition() - logic->getPlayer()->getPosition()).Length());
+		}
+	};
 };
 } // namespace level3playthrough
 
@@ -35,8 +59,18 @@ TEST_F(Level3PlayThrough, FromTheLightToTheLighthouse)
 	Level3Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	ASSERT_TRUE(play("level3_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	auto* tree = find<TreeLightBossMoon>("TreeLightBossMoon");
+	ASSERT_NE(tree, nullptr);
+	Approach treeLight{tree->getMainBody()};
+	ASSERT_NE(treeLight.body, nullptr);
+	ASSERT_TRUE(play("level3_playthrough.txt",
+	                 [&]() {
+		                 treeLight.update(logic);
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
 	EXPECT_EQ(savedLogic()["ShowStartDialog"], true) << "the moons' dialog was shown";
+	EXPECT_LT(treeLight.nearest, 2.0f) << "the hero passed under the moonlit tree";
 	expectUsed({"PortalBox", "Lighthouse"});
 	EXPECT_TRUE(level->isLevelWithoutDeath());
 	expectNoDeaths();
@@ -60,4 +94,46 @@ TEST_F(Level3PlayThrough, FromTheLightToTheLighthouseOnThePad)
 	EXPECT_TRUE(level->isLevelWithoutDeath());
 	expectNoDeaths();
 	expectLevelEnd("level4", "the lighthouse ending did not come", {"LVL3_MOONWALK"});
+}
+
+// The recorded keys bring the hero out of the light and back left, behind the start: his Action
+// at the sakura takes the key from its blossom and the tree goes dark; at the well his Action
+// winds the bucket up, which the well sets down on its near side, and he picks it up there; he
+// sets the key down from the ring and picks it up again. The
+// well and the tree keep what they did in their records; the start's checkpoint, passed on the
+// way to them, is continued from at the tear-down and must bring both back as they were then.
+// When the scene changes, edit or re-record level3_well_and_sakura.txt beside this file
+// (QM_PLAY_TRACE=<n> prints where the hero is).
+TEST_F(Level3PlayThrough, BehindTheStartTheSakurasKeyAndTheWellsBucket)
+{
+	Level3Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* well = find<Well>("Well");
+	auto* sakura = find<Sacura>("Sakura");
+	auto* bucket = find<InventoryObject>("WellBucket");
+	auto* key = find<InventoryObject>("SakuraKey");
+	ASSERT_TRUE(well && sakura && bucket && key);
+	EXPECT_EQ(bucket->getState(), Hidden) << "the bucket starts in the well";
+	EXPECT_EQ(key->getState(), Hidden) << "the key starts in the blossom";
+	// The well's states in the order they came: ready, working, empty.
+	std::vector<int> wellStates;
+	// The key's: in the blossom, in the ring, set down, in the ring again.
+	std::vector<int> keyStates;
+	ASSERT_TRUE(play("level3_well_and_sakura.txt",
+	                 [&]() {
+		                 if (wellStates.empty() || wellStates.back() != well->getWellState())
+			                 wellStates.push_back(well->getWellState());
+		                 if (keyStates.empty() || keyStates.back() != key->getState())
+			                 keyStates.push_back(key->getState());
+		                 return false;
+	                 },
+	                 60));
+	EXPECT_EQ(wellStates, std::vector<int>({0, 2, 1}));
+	EXPECT_EQ(keyStates, std::vector<int>({Hidden, InInventory, InWorld, InInventory}));
+	EXPECT_EQ(saved("Well")["State"], 1) << "the well stays empty";
+	EXPECT_EQ(saved("Sakura")["state"], 1) << "the sakura went dark as it gave the key";
+	EXPECT_EQ(bucket->getState(), InInventory) << "the bucket came out beside the well and was picked up";
+	EXPECT_EQ(key->getState(), InInventory) << "the key went from the blossom into the ring";
+	expectUsed({"Sakura", "Well", "WellBucket"});
+	expectNoDeaths();
 }

@@ -8,11 +8,16 @@
 #include "levels/chapter1/level3/Level3Logic.h"
 #include "objects/draggables/DraggableBox.h"
 #include "objects/platforms/MovingPlatform.h"
+#include "objects/receivers/Sacura.h"
+#include "objects/receivers/Well.h"
 #include "objects/setpieces/Lighthouse.h"
 #include "platform/steam/SteamInputLocal.h"
+#include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "support/FakeStoreClient.h"
 #include "app/state/ObjectState.h"
+#include "world/entities/EntityManager.h"
+#include "world/objects/BaseWorldObject.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_math.h>
@@ -135,6 +140,50 @@ TEST_F(Level3Script, AContinueKeepsTheIntroDoneAndStillGivesTheInputBack)
 	again->closeDialog();
 	_frames.stepSeconds(1.0f);
 	EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "the input comes back after a restored intro";
+}
+
+// The well behind the start winds its bucket up once and sets it down at its spawn place; the
+// sakura gives up its key once and goes dark. Both keep it in the state file: a continue brings
+// the empty well and the dark tree back, and neither gives again.
+TEST_F(Level3Script, TheWellAndTheSakuraGiveOnceAndAContinueKeepsThemSpent)
+{
+	Level3Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(4.1f);
+	logic->closeDialog();
+	_frames.stepSeconds(1.0f);
+	auto* well = find<Well>("Well");
+	auto* sakura = find<Sacura>("Sakura");
+	auto* bucket = find<InventoryObject>("WellBucket");
+	ASSERT_TRUE(well && sakura && bucket);
+	ASSERT_EQ(well->getWellState(), 0);
+	ASSERT_TRUE(well->onItemTakeBack());
+	EXPECT_EQ(well->getWellState(), 2);
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(well->getWellState(), 1);
+	EXPECT_EQ(bucket->getState(), InWorld) << "the bucket came out";
+	b2Body* spawn = well->getBodyInfo("WellSpawnBody").first;
+	auto* bucketObject = dynamic_cast<BaseWorldObject*>(bucket);
+	ASSERT_TRUE(spawn && bucketObject && bucketObject->getMainBody());
+	EXPECT_LT((bucketObject->getMainBody()->GetPosition() - spawn->GetPosition()).Length(), 0.05f)
+	    << "the bucket stands at the spawn place";
+	EXPECT_FALSE(well->onItemTakeBack()) << "an empty well gives nothing";
+	ASSERT_TRUE(sakura->onItemTakeBack());
+	EXPECT_FALSE(sakura->onItemTakeBack()) << "a dark tree gives nothing";
+	logic->getStateStorage()->save();
+	logic->getStateStorage()->waitForWrites();
+
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	ASSERT_NE(build(), nullptr);
+	well = find<Well>("Well");
+	sakura = find<Sacura>("Sakura");
+	ASSERT_TRUE(well && sakura);
+	EXPECT_EQ(saved("Well")["State"], 1) << "the well came back empty";
+	EXPECT_EQ(saved("Sakura")["state"], 1) << "the tree came back dark";
+	EXPECT_FALSE(well->onItemTakeBack());
+	EXPECT_FALSE(sakura->onItemTakeBack());
 }
 
 // The lift's deck coming down on a hero standing under it goes through him instead of pressing him

@@ -1,6 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter1/level4/Level4Logic.h"
+#include "objects/breakables/Wood.h"
 #include "objects/breakables/WoodBarrier.h"
 #include "objects/damagers/Lightning.h"
 #include "objects/items/SpineInventoryObject.h"
@@ -21,6 +22,7 @@
 #include <json/value.h>
 
 #include <memory>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -146,6 +148,13 @@ TEST_F(Level4MoonWay, TheButtonWakesTheLightningThatBreaksTheBarrierOnceTheKeyLe
 	EXPECT_EQ(started("LEVEL_4_CLOUD_APPEAR"), 1) << "a second press changes nothing";
 	EXPECT_EQ(catcher->getState(), kCatcherOverloadLite);
 	EXPECT_FALSE(barrier->isCrashed()) << "a held moon keeps its lightning off the barrier";
+	// The logs stacked against the barrier stand while it does, and go with it.
+	std::vector<Wood*> logs = {find<Wood>("BarrierWood1"), find<Wood>("BarrierWood2")};
+	for (Wood* log : logs)
+	{
+		ASSERT_NE(log, nullptr);
+		EXPECT_EQ(log->getState(), 0);
+	}
 
 	// The key lets the moon go; it carries the woken lightning into the barrier.
 	EXPECT_FALSE(catcher->useItem(key)) << "the script takes the key itself";
@@ -158,6 +167,12 @@ TEST_F(Level4MoonWay, TheButtonWakesTheLightningThatBreaksTheBarrierOnceTheKeyLe
 	ASSERT_TRUE(stepUntil([this]() { return barrier->isCrashed(); }, 40.0f)) << "the lightning never broke the barrier";
 	EXPECT_EQ(logic->getRunningHandlers().size(), running + 2) << "the crash flashes the picture twice over";
 	EXPECT_FALSE(barrier->getMainBody()->IsEnabled()) << "the way is open";
+	_frames.stepSeconds(0.2f);
+	for (Wood* log : logs)
+	{
+		EXPECT_EQ(log->getState(), 2) << log->getName() << " went with the barrier";
+		EXPECT_EQ(log->getMainBody(), nullptr) << log->getName() << " left the world";
+	}
 	EXPECT_FALSE(logic->getPlayer()->isDead()) << "the lightning passes over the hero's head";
 	EXPECT_FALSE(logic->isBatteryDialogShown());
 

@@ -1,6 +1,16 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter1/level4/Level4Logic.h"
+#include "objects/breakables/Wood.h"
+#include "objects/mechanisms/RevoluteMotors.h"
+#include "objects/scenery/MushroomBlur.h"
+#include "player/Player.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace scriptedlevel;
 
@@ -10,6 +20,19 @@ class Level4PlayThrough : public ScriptedLevelFixture<Level4Logic>
 {
 protected:
 	Level4PlayThrough() : ScriptedLevelFixture(3, "level4.xml", "lvl4.json") {}
+
+	/// How near the hero came to a body, kept frame by frame while he plays.
+	struct Approach
+	{
+		b2Body* body = nullptr;
+		float nearest = std::numeric_limits<float>::max();
+
+		void update(Level4Logic* logic)
+		{
+			if (body && logic && logic->getPlayer())
+				nearest = std::min(nearest, (body->GetPosition() - logic->getPlayer()->getPosition()).Length());
+		}
+	};
 };
 } // namespace level4playthrough
 
@@ -28,7 +51,25 @@ TEST_F(Level4PlayThrough, ByTheMechanicWayToTheLighthouse)
 	Level4Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	ASSERT_TRUE(play("level4_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	auto* blur = find<MushroomBlur>("MushroomBlur");
+	auto* flywheel = find<RevoluteMotors>("PusherFlywheel");
+	ASSERT_TRUE(blur && flywheel);
+	Approach blurSeen{blur->getMainBody()};
+	Approach flywheelSeen{flywheel->getMainBody()};
+	ASSERT_TRUE(blurSeen.body && flywheelSeen.body);
+	const float flywheelAngle = flywheelSeen.body->GetAngle();
+	float flywheelTurn = 0.0f;
+	ASSERT_TRUE(play("level4_playthrough.txt",
+	                 [&]() {
+		                 blurSeen.update(logic);
+		                 flywheelSeen.update(logic);
+		                 flywheelTurn = std::max(flywheelTurn, std::fabs(flywheelSeen.body->GetAngle() - flywheelAngle));
+		                 return level->isCompleted();
+	                 },
+	                 60 * 20));
+	EXPECT_LT(blurSeen.nearest, 1.5f) << "the hero passed behind the blurred mushroom";
+	EXPECT_LT(flywheelSeen.nearest, 2.0f) << "the hero passed the pusher's flywheel";
+	EXPECT_GT(flywheelTurn, 6.3f) << "the flywheel's motor kept it turning";
 	const Json::Value script = savedLogic();
 	EXPECT_EQ(script["CurrentLeverIndex"], 3);
 	EXPECT_EQ(script["PusherBrokenDialogReading"], true) << "the broken pusher's lever was tried";
@@ -60,6 +101,13 @@ TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 	LevelInfo* level = _row->getLevelInfo();
 	ASSERT_TRUE(play("level4_moon_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
 	EXPECT_EQ(saved("WoodBarrier")["Crashed"], true) << "the lightning broke the barrier";
+	for (const char* name : {"BarrierWood1", "BarrierWood2"})
+	{
+		auto* wood = find<Wood>(name);
+		ASSERT_NE(wood, nullptr) << name;
+		EXPECT_EQ(wood->getState(), 2) << name << " went with the barrier";
+		EXPECT_EQ(wood->getMainBody(), nullptr) << name << " left the world";
+	}
 	EXPECT_TRUE(logic->isMoonWayTaken());
 	EXPECT_FALSE(logic->isMechanicWayTaken());
 	EXPECT_EQ(savedLogic()["StucBatteryDialog"], false) << "the catcher was never acted on without its key";
