@@ -2,10 +2,15 @@
 // the broken lighthouse at the top and walks right (clockwise): the first bell opens the exit
 // gate, the corpse levers open the door and sink the chest pile over the chest with the bell
 // item, three more bells open their gates, the chain barrier hanging across the choir's way
-// is broken with the shovel, and the church at the end rings up the spine lift.
+// is broken with the shovel, and the church at the end rings up the spine lift. Left of the start,
+// behind the lighthouse, the cave saw turns before the cliff, off the way; a grinder in the ground
+// guards the exit gate until the first bell opens it.
 #include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_math.h>
 
 #include <string>
 
@@ -26,6 +31,32 @@ void emitter(PlanetLevelBuilder& level, const std::string& name, float polar)
 	level.thing(name, "PhysicsParticles", polar, 0.2f, 0.2f, true);
 }
 
+/// A big saw standing in the ground behind the lighthouse: its blade turns on an arm hinged to
+/// its stand, and whatever touches the blade dies.
+void caveSaw(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	constexpr float kPolar = 107.0f;
+	const int stand = scene.onSurface("CaveBigSaw", "CaveBigSaw", level.next("CaveBigSaw"), kPolar, 0.4f);
+	scene.box(stand, 0.3f, 0.4f, true);
+	const b2Vec2 standAt = scene.body(stand)->GetPosition();
+	const int arm = scene.part(stand, "CaveBigSawArm", b2Vec2(0.0f, 0.3f), b2_dynamicBody);
+	scene.box(arm, 0.15f, 0.3f, true);
+	scene.revolute(stand, arm, standAt, "Joint", 0.0f, 0.0f, -1.0f, 1.0f);
+	const int blade = scene.part(stand, "CaveBigSawBlade", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
+	scene.flag(scene.circle(blade, 1.0f, true), "DamageFixture");
+	scene.revolute(arm, blade, scene.body(blade)->GetPosition(), "MainJoint", -6.0f, 1.0e4f);
+	level.image(blade, "textures/objects/machines/big_saw.png", 2.0f, 1.4f, "CaveBigSawImage");
+}
+
+/// Blades set in the ground before the exit gate: deadly until the first bell opens the gate,
+/// when the level stills them.
+void gateGrinder(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int grinder = scene.onSurface("GateGrinder", "CommonDamager", level.next("CommonDamager"), 80.0f, 0.15f);
+	scene.flag(scene.box(grinder, 0.3f, 0.15f, true, "Blades"), "DamageFixture");
+	level.image(grinder, "textures/objects/machines/pit_spikes.png", 0.35f, 1.3f, "GateGrinderImage");
+}
+
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -43,7 +74,8 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(lamp, 0.2f, 0.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 97.0f, 0.2f, 0.2f, true, cameraPoint(1));
-	const int cliff = level.thing("StartCliff", "Object", 104.0f, 0.8f, 4.0f, false);
+	caveSaw(scene, level);
+	const int cliff = level.thing("StartCliff", "Object", 114.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
 }
 
@@ -81,6 +113,7 @@ void firstGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	bell(scene, level, "Bell", 82.0f);
 	eyeLocks(level, "FirstEyeLock", 80.0f, 2, 3.0f);
+	gateGrinder(scene, level);
 	gate(level, "GateExit", 78.0f);
 	level.zone("ChoirMusicEvent", "EventBody", 75.0f);
 }

@@ -6,8 +6,9 @@
 // spikes and the spike wave under its pendulum, then the three music mushrooms standing in
 // reverse order (the tune goes back towards the start) before the event body that makes the gate
 // play and the tall music gate, which nothing climbs; beyond it the saws run on their rails
-// overhead, the catapult waits with its lever, and the lighthouse ends the way. A cliff closes the
-// way right of the start, another one past the lighthouse.
+// overhead under the big saw turning on its platform, the catapult waits with its lever, and the
+// lighthouse ends the way. Right of the start the garden ends past the checkpoint in a pit of
+// spikes before its cliff; another cliff closes the way past the lighthouse.
 #include "Level5Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -31,6 +32,10 @@ constexpr float kLevel5LeverPolar = 118.0f;
 constexpr float kLevel5MushroomPolar = 146.0f;
 constexpr float kLevel5MushroomStep = 6.0f;
 constexpr float kLevel5SawPolar = 174.0f;
+/// The big saw's blade, as high over the way as its centre (the small saws run at 2.4 m).
+constexpr float kLevel5BigSawLift = 5.2f;
+constexpr float kLevel5PitPolar = 79.0f;
+constexpr float kLevel5GardenCliffPolar = 73.0f;
 constexpr float kLevel5Degree = 0.017453293f;
 // The spike wave: its strip of 19 spikes, and the pendulum that swings over it.
 constexpr float kLevel5WavePolar = 137.5f;
@@ -181,6 +186,13 @@ void level5Spikes(SceneWriter& scene, PlanetLevelBuilder& level)
 	                          "\"DownDelay\": 1}]}";
 	for (int id = 38; id <= 44; ++id)
 		level5Spike(scene, level, id, id, kLevel5LeverPolar + 8.5f + 0.3f * static_cast<float>(id - 38), cycle);
+	// The lever spikes' cycle as the level file keeps it for their whole range.
+	const int commands = scene.onSurface("SpikeCommands", "SpikeCommandsBody", level.next("SpikeCommandsBody"),
+	                                     kLevel5LeverPolar + 9.4f, 0.1f,
+	                                     "{\"InitState\": \"Off\", \"SpikesRange\": [38, 44], \"SpikesIds\": [38, 39, 40, "
+	                                     "41, 42, 43, 44], \"Commands\": [{\"Up\": 0.5, \"UpDelay\": 1, \"Down\": 0.5, "
+	                                     "\"DownDelay\": 1}]}");
+	scene.box(commands, 0.1f, 0.1f, true);
 	// A pendulum hung over the middle of the strip. It starts raised over the strip's far end,
 	// where the wave takes its scale: the spikes under the swinging body sink, the far ones rise,
 	// and as the arm passes its low point the whole strip is down.
@@ -230,6 +242,39 @@ void level5MusicGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	              b2Vec2(0.0f, 1.6f));
 }
 
+/// High over the small saws, the big one turns on its hub, which rides a short rail on a
+/// platform hung from its mount: the platform is held still, the blade keeps turning.
+void level5BigSaw(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const float polar = kLevel5SawPolar + 2.5f;
+	const int mount = scene.onSurface("BigSawMachine", "BigSaw", level.next("BigSaw"), polar, kLevel5BigSawLift + 1.4f);
+	scene.box(mount, 0.3f, 0.1f, true);
+	const b2Vec2 mountAt = scene.body(mount)->GetPosition();
+	const int platform = scene.part(mount, "BigSawPlatform", b2Vec2(0.0f, -0.3f), b2_dynamicBody);
+	scene.box(platform, 1.6f, 0.12f, true);
+	level.image(platform, "textures/objects/machines/saw_rail.png", 0.3f, 1.1f, "BigSawRailImage");
+	scene.revolute(mount, platform, mountAt, "BigSawPlatformPlanetJoint", 0.0f, 0.0f, -1.0f, 1.0f);
+	const int centre = scene.part(mount, "BigSawCenter", b2Vec2(0.0f, -1.4f), b2_dynamicBody);
+	scene.box(centre, 0.2f, 0.2f, true);
+	scene.prismatic(platform, centre, b2Vec2(1.0f, 0.0f), "BigSawPrismatic", -1.0f, 1.0f, 0.0f, 0.0f);
+	const int blade = scene.part(mount, "BigSaw", b2Vec2(0.0f, -1.4f), b2_dynamicBody);
+	scene.circle(blade, 1.0f, true);
+	scene.box(blade, 0.95f, 0.08f, true, "SpikeFixture");
+	scene.revolute(centre, blade, scene.body(centre)->GetPosition(), "BigSawMotor", -3.0f, 1.0e4f);
+	level.image(blade, "textures/objects/machines/big_saw.png", 2.0f, 1.0f, "SawCenter");
+}
+
+/// The garden's end past the checkpoint: a pit of spikes before the cliff, off the way. Who walks
+/// on dies on them.
+void level5SpikePit(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int pit = level.thing("GardenPit", "Pit", kLevel5PitPolar, 1.0f, 0.3f, true);
+	level.image(pit, "textures/objects/machines/pit_dark.png", 0.6f, 0.9f, "GardenPitImage");
+	const int spikes = scene.onSurface("GardenPitSpikes", "PitSpikes", level.next("PitSpikes"), kLevel5PitPolar, 0.2f);
+	scene.flag(scene.box(spikes, 0.8f, 0.2f, true, "Spikes"), "DamageFixture");
+	level.image(spikes, "textures/objects/machines/pit_spikes.png", 0.5f, 1.0f, "GardenPitSpikesImage");
+}
+
 /// Beyond the gate: the saws overhead, the catapult and its lever, the lighthouse and the cliff.
 void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
@@ -250,6 +295,7 @@ void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 1.0e4f);
 		level.image(blade, "textures/objects/machines/saw.png", 0.8f, 1.3f, "SawImage" + std::to_string(i));
 	}
+	level5BigSaw(scene, level);
 	const float catapultPolar = kLevel5SawPolar + 12.0f;
 	level5Lever(scene, level, "LeverCatapult", catapultPolar - 2.0f);
 	const int catapult = level.thing("Catapult", "Catapult", catapultPolar, 0.4f, 0.3f, true);
@@ -264,7 +310,7 @@ void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", towerPolar, 0.2f, 0.2f, true, level5CameraPoint(1));
 	level.thing("PlayerDisappearing", "Object", towerPolar - 1.0f, 0.2f, 0.2f, true);
 	level5Cliff(level, "Cliff", towerPolar + 12.0f);
-	level5Cliff(level, "GardenCliff", 80.0f);
+	level5Cliff(level, "GardenCliff", kLevel5GardenCliffPolar);
 }
 } // namespace
 
@@ -284,6 +330,7 @@ bool writeLevel5Scene(const std::string& path)
 	level5Spikes(scene, level);
 	level5MusicGate(scene, level);
 	level5PastTheGate(scene, level);
+	level5SpikePit(scene, level);
 	level.playerBlood(100.0f);
 	level.parallax(1);
 	return scene.write(path);

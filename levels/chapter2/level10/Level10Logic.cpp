@@ -19,6 +19,7 @@
 #include "media/video/VideoScene.h"
 #include "objects/breakables/BreakableBarrier.h"
 #include "objects/cowardly/Church.h"
+#include "objects/damagers/CommonDamager.h"
 #include "objects/doors/Doors.h"
 #include "objects/doors/EyeLock.h"
 #include "objects/doors/Gate.h"
@@ -131,6 +132,9 @@ void Level10Logic::onFirstGateOpened()
 	rampMusic(0.0f);
 	if (_gateExit)
 		_gateExit->open();
+	// The way through the gate is safe once it stands open.
+	if (_gateGrinder)
+		_gateGrinder->setActive(false);
 }
 
 void Level10Logic::onChoirEnter()
@@ -247,6 +251,7 @@ void Level10Logic::setupBellGates()
 	_gates = std::make_unique<EyeLockGates>(this);
 	_bell = findNamed<Bell>("Bell");
 	_gateExit = findNamed<Gate>("GateExit");
+	_gateGrinder = findNamed<CommonDamager>("GateGrinder");
 	if (_gateExit)
 		_gateExit->close();
 	_firstOpener = _gates->createAttackOpener("FirstEyeLock");

@@ -10,6 +10,7 @@
 
 class BaseCameraPoint;
 class BaseSound;
+class CommonDamager;
 class Bell;
 class BreakableBarrier;
 class BrokenLighthouse;
@@ -58,6 +59,7 @@ public:
 	BaseSound* getMusic() const { return _music; }
 	EyeLockGates* getEyeLockGates() const { return _gates.get(); }
 	AttackEyeLockGateOpener* getFirstOpener() const { return _firstOpener; }
+	CommonDamager* getGateGrinder() const { return _gateGrinder; }
 
 private:
 	void setupSpineLiftAndChurch();
@@ -93,6 +95,8 @@ private:
 	LanternLight* _lighthouseLanternLight = nullptr;
 	BaseCameraPoint* _churchCameraPoint = nullptr;
 	Gate* _gateExit = nullptr;
+	/// The blades before the exit gate, stilled when it opens.
+	CommonDamager* _gateGrinder = nullptr;
 	Bell* _bell = nullptr;
 	Gate* _secondGate = nullptr;
 	Bell* _secondBell = nullptr;

@@ -3,6 +3,14 @@
 #include "content/statistics/GameStatistics.h"
 #include "levels/chapter1/level5/Level5Logic.h"
 #include "media/music/MusicFadersManager.h"
+#include "objects/saws/BigSaw.h"
+#include "objects/spikes/SpikeCommandsBody.h"
+#include "player/Player.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_math.h>
+
+#include <cmath>
 
 #include <algorithm>
 #include <string>
@@ -41,12 +49,38 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 	MusicFadersManager* faders = logic->getMusicFaders();
 	ASSERT_NE(faders, nullptr);
 	float quietest = faders->getMusicFactor();
+	// The big saw over the way: how far its blade turned, how fast its platform ever went, and
+	// whether the hero walked under it.
+	auto* bigSaw = find<BigSaw>("BigSawMachine");
+	ASSERT_NE(bigSaw, nullptr);
+	b2Body* blade = bigSaw->getBodyByName("BigSaw");
+	b2Body* platform = bigSaw->getPlatformBody();
+	ASSERT_NE(blade, nullptr);
+	ASSERT_NE(platform, nullptr);
+	const float bladeAngle = blade->GetAngle();
+	const b2Vec2 platformAt = platform->GetPosition();
+	bool underTheBigSaw = false;
 	ASSERT_TRUE(play("level5_playthrough.txt",
-	                 [level, faders, &quietest]() {
+	                 [&]() {
 		                 quietest = std::min(quietest, faders->getMusicFactor());
+		                 Player* player = logic->getPlayer();
+		                 b2Body* hero = player ? player->getMainBody() : nullptr;
+		                 if (hero && std::fabs(std::atan2(hero->GetPosition().y, hero->GetPosition().x) -
+		                                       std::atan2(blade->GetPosition().y, blade->GetPosition().x)) < 0.02f)
+			                 underTheBigSaw = true;
 		                 return level->isCompleted();
 	                 },
 	                 60 * 20));
+	EXPECT_TRUE(underTheBigSaw) << "the hero never passed under the big saw";
+	EXPECT_GT(std::fabs(blade->GetAngle() - bladeAngle), 6.3f) << "the big saw's blade did not turn";
+	EXPECT_LT((platform->GetPosition() - platformAt).Length(), 0.05f) << "the big saw's platform drifted";
+	// The lever spikes' cycle as the level file keeps it.
+	auto* commands = find<SpikeCommandsBody>("SpikeCommands");
+	ASSERT_NE(commands, nullptr);
+	EXPECT_EQ(commands->getRangeFirst(), 38);
+	EXPECT_EQ(commands->getRangeLast(), 44);
+	EXPECT_EQ(commands->getSpikeIds().size(), 7u);
+	EXPECT_EQ(commands->getCommands().size(), 1u);
 	EXPECT_NEAR(quietest, 0.35f, 0.01f) << "the music sank by the mushrooms";
 	EXPECT_NEAR(faders->getMusicFactor(), 1.0f, 0.01f) << "and swelled again past the gate";
 	EXPECT_EQ(savedLogic()["OtherDialog"], true);
@@ -83,4 +117,16 @@ TEST_F(Level5PlayThrough, RunningInAsTheGapSwingsAwayARisenWaveSpikeHurtsTheHero
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Spikes"});
 	// His blood flew: the statistics screen counts its drops.
 	EXPECT_GT(GameStatistics::getInstance()->getCount(BloodDrops), dropsBefore);
+}
+
+// The hero comes out of the light and, once the Other has gone, walks right instead, past the
+// checkpoint to the garden's end, where he walks into the pit of spikes before the cliff.
+TEST_F(Level5PlayThrough, TheGardensEndIsAPitOfSpikes)
+{
+	openStore();
+	Level5Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_TRUE(play("level5_spike_pit.txt", [this]() { return hurtBy("PitSpikes"); }, 60));
+	EXPECT_TRUE(hurtBy("PitSpikes")) << "the pit's spikes did not hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Spikes"});
 }

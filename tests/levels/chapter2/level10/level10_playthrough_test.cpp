@@ -5,6 +5,7 @@
 #include "levels/chapter2/level10/Level10Logic.h"
 #include "media/soundplaces/SoundPlace.h"
 #include "objects/cowardly/Church.h"
+#include "objects/damagers/CommonDamager.h"
 #include "objects/doors/Doors.h"
 #include "objects/doors/EyeLock.h"
 #include "objects/doors/Gate.h"
@@ -104,5 +105,46 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 	// The broken chain's hang plays for ten seconds.
 	EXPECT_NEAR(chainHangFrames, 600, 2) << "the level heard no break";
 	expectUsed({"ChestKey", "KeyPlace", "BellItem", "FourthBell", "Church"});
+	EXPECT_EQ(saved("GateGrinder")["Active"], false) << "the open gate stilled the grinder before it";
+	expectUnhurt();
 	expectLevelEnd("level11", "the spine lift did not carry the hero out");
+}
+
+// The hero gets up by the lighthouse and walks left instead, behind it, into the cave saw
+// turning before the cliff. When the scene changes, edit or re-record level10_cave_saw.txt
+// beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level10PlayThrough, BehindTheLighthouseTheCaveSawKills)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int frame = 0;
+	ASSERT_TRUE(play("level10_cave_saw.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 return hurtBy("CaveBigSaw");
+	                 },
+	                 60));
+	EXPECT_TRUE(hurtBy("CaveBigSaw")) << "the saw did not reach the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
+}
+
+// The hero walks past the first bell without striking it, to the shut exit gate, and steps on
+// the grinder's blades before it. When the scene changes, edit or re-record
+// level10_gate_grinder.txt beside this file.
+TEST_F(Level10PlayThrough, BeforeTheBellOpensTheGateItsGrinderHurts)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_NE(logic->getGateGrinder(), nullptr);
+	int frame = 0;
+	ASSERT_TRUE(play("level10_gate_grinder.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 return hurtBy("CommonDamager");
+	                 },
+	                 60));
+	EXPECT_TRUE(hurtBy("CommonDamager")) << "the grinder did not reach the hero";
+	EXPECT_TRUE(logic->getGateGrinder()->isActive());
 }

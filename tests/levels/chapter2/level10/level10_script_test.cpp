@@ -5,6 +5,7 @@
 #include "levels/chapter2/level10/Level10Logic.h"
 #include "levels/tools/EyeLockGates.h"
 #include "objects/cowardly/Church.h"
+#include "objects/damagers/CommonDamager.h"
 #include "objects/doors/Doors.h"
 #include "objects/doors/Gate.h"
 #include "objects/receivers/Bell.h"
@@ -67,13 +68,17 @@ TEST_F(Level10Script, TwoWeakBlowsOpenTheExitGateAndStartTheMusicWhichTheChoirZo
 	AttackEyeLockGateOpener* opener = logic->getFirstOpener();
 	ASSERT_NE(opener, nullptr);
 	ASSERT_EQ(opener->getEyeLocks().size(), 2u);
+	CommonDamager* grinder = logic->getGateGrinder();
+	ASSERT_NE(grinder, nullptr);
 	opener->hit(0);
 	_frames.stepSeconds(1.9f);
+	EXPECT_TRUE(grinder->isActive()) << "one blow leaves the grinder running";
 	opener->hit(1);
 	_frames.step();
 	EXPECT_EQ(logic->getMusicMode(), 1);
 	EXPECT_GE(find<Gate>("GateExit")->getState(), 4) << "opening";
 	EXPECT_TRUE(opener->isOpened());
+	EXPECT_FALSE(grinder->isActive()) << "the open gate stills its grinder";
 
 	logic->onChoirEnter();
 	logic->onChoirEnter();
@@ -222,5 +227,7 @@ TEST_F(Level10Script, ASecondBuildInOneRunRestoresTheOpenedGateAndItsOpener)
 	_frames.stepSeconds(2.0f);
 	EXPECT_TRUE(again->getFirstOpener()->isOpened()) << "restored under the same key";
 	EXPECT_GE(find<Gate>("GateExit")->getState(), 4);
+	ASSERT_NE(again->getGateGrinder(), nullptr);
+	EXPECT_FALSE(again->getGateGrinder()->isActive()) << "the grinder stays still";
 }
 } // namespace level10scripttest
