@@ -297,12 +297,13 @@ void park(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
 	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
 	ferrisWheel(scene, level);
-	// While the hero is in the park the view moves over to the wheel and draws back to show it whole.
+	// While the hero is in the park, from its button to the gate, the view moves over to the wheel
+	// and draws back to show it whole.
 	const int view = scene.onSurface("ParkCameraPoint", "AreaCameraPoint", level.next("AreaCameraPoint"), -10.0f, 4.6f,
 	                                 "{\"Order\": 1, \"Active\": true, \"PositionTime\": 2.0, \"RotationTime\": 2.0, "
 	                                 "\"Scale\": 2, \"ScaleTime\": 2.0}");
 	scene.box(view, 0.2f, 0.2f, true);
-	scene.box(view, 2.8f, 1.2f, true, "AreaFixture", std::string(), b2Vec2(0.0f, -4.0f));
+	scene.box(view, 4.4f, 1.2f, true, "AreaFixture", std::string(), b2Vec2(-0.3f, -4.0f));
 	// The park's bench under its old lamp, which nobody lights any more.
 	const int bench = level.thing("Bench", "Bench", -15.0f, 0.6f, 0.3f, true);
 	level.skeleton(bench, "Bench/skeleton", "BenchImage", 0.6f, 0.3f, "Wait");

@@ -12,8 +12,11 @@
 #include "player/Player.h"
 #include "player/PlayerHouseWall.h"
 #include "platform/skeleton/TrackEntry.h"
+#include "view/camera/AreaCameraPoint.h"
+#include "view/camera/PlayerCameraHandler.h"
 #include "world/display/SkeletonAnimationBody.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +47,14 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	auto* arrow = find<DefaultSpineObject>("ParkArrow");
 	auto* machine = find<MusicMachine>("MusicMachine");
 	auto* hedgehog = find<AnimationCowardlyObject>("Hedgehog");
-	ASSERT_TRUE(button && wheel && arrow && machine && hedgehog);
+	auto* parkView = find<AreaCameraPoint>("ParkCameraPoint");
+	ASSERT_TRUE(button && wheel && arrow && machine && hedgehog && parkView);
+	ASSERT_NE(logic->getPlayerCameraHandler(), nullptr);
+	engine::Node* camera = logic->getPlayerCameraHandler()->getCameraNode();
+	ASSERT_NE(camera, nullptr);
+	// The view's scale while the park's camera point holds the hero, and the closest it came elsewhere.
+	float parkScale = 100.0f;
+	float closestOutside = 0.0f;
 	EXPECT_EQ(hedgehog->getCowardState(), 1) << "the hedgehog sniffs about until the hero comes";
 	// The tower's rise breaks the dry tree: the hero watching it falls back and lies until it works.
 	bool layBack = false;
@@ -61,12 +71,18 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 		                 parkRan = parkRan || (pressed && wheel->getState() == 0 && arrow->getState() == 0);
 		                 skeleton::TrackEntry* tune = machine->getSkeleton() ? machine->getSkeleton()->getCurrent(0) : nullptr;
 		                 musicPlayed = musicPlayed || (pressed && tune && tune->getAnimationName() == "On");
+		                 if (parkView->isEntered())
+			                 parkScale = std::min(parkScale, camera->getScale());
+		                 else
+			                 closestOutside = std::max(closestOutside, camera->getScale());
 		                 return level->isCompleted();
 	                 },
 	                 60 * 30));
 	EXPECT_TRUE(layBack) << "the tree fell and the hero fell back as the lighthouse rose";
 	EXPECT_TRUE(parkRan) << "standing on the park's button, the hero set the wheel turning and the arrow alight";
 	EXPECT_TRUE(musicPlayed) << "and the music machine playing";
+	EXPECT_LT(parkScale, 2.2f) << "in the park the view drew back to show the whole wheel";
+	EXPECT_GT(closestOutside, 2.8f) << "outside it the view stays close on the hero";
 	EXPECT_EQ(saved("Hedgehog")["state"], 0) << "the hedgehog rolled up as the hero passed";
 	auto* lighthouse = find<Lighthouse>("Lighthouse");
 	ASSERT_NE(lighthouse, nullptr);
