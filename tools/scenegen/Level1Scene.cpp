@@ -75,6 +75,12 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int home = level.thing("PlayerHouse", "PlayerHouse", 100.0f, 1.4f, 1.3f, true);
 	level.image(home, "textures/objects/scenery/player_house.png", 2.8f, 0.5f, "PlayerHouseImage");
+	// The bed stands inside, hidden behind the front wall until the hero first walks in and the
+	// wall fades. The wall's picture lies over the house's own wall, so it reads the same until then.
+	const int bed = level.thing("PlayerBed", "PlayerBed", 101.5f, 0.6f, 0.3f, true);
+	level.image(bed, "textures/objects/scenery/player_bed.png", 0.6f, 0.55f, "PlayerBedImage");
+	const int wall = level.thing("PlayerHouseWall", "PlayerHouseWall", 100.0f, 1.1f, 0.7f, true);
+	level.image(wall, "textures/objects/scenery/player_house_wall.png", 1.59f, 0.6f, "PlayerHouseWallImage");
 	// A bit of fence beside the house; a sensor, so it never stands in the way.
 	const int fence = level.thing("HouseFence", "Fence", 104.0f, 1.0f, 0.35f, true);
 	level.image(fence, "textures/objects/scenery/fence.png", 0.7f, 0.4f, "HouseFenceImage");
@@ -88,6 +94,14 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Behind the house the way left ends.
 	const int cliff = level.thing("HouseCliff", "Object", 112.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HouseCliffImage");
+	// The hero's crate of spare fireworks against the cliff, smouldering since the last show: it
+	// blows up whoever pokes about behind the house. Off the way, at its dead end.
+	const int crate = level.thing("FireworkCrate", "PlayerExplosion", 108.0f, 0.35f, 0.35f, true);
+	scene.flag(scene.box(crate, 0.35f, 0.35f, true, "DamageFixture"), "DamageFixture");
+	level.image(crate, "textures/objects/draggable_box.png", 0.7f, 0.4f, "FireworkCrateImage");
+	ScenePicture sparks(crate, "textures/objects/scenery/firework_sparks.png", "", 0.6f, 0.45f, "FireworkCrateSparks");
+	sparks.centre = b2Vec2(0.0f, 0.5f);
+	scene.picture(sparks);
 }
 
 /// Twelve lanterns along the way: 1 to 4 by the house on its switch, 5 to 12 lit from the start.
@@ -105,6 +119,15 @@ void lanterns(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, kLighthousePolar, 6.0f);
 	scene.box(lamp, 0.2f, 0.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "Off", std::string(), false);
+}
+
+/// A hedgehog sniffing about between the house's lanterns; it rolls up as the hero comes by.
+void hedgehog(PlanetLevelBuilder& level)
+{
+	const int body = level.thing("Hedgehog", "AnimationCowardlyObject", 74.5f, 0.2f, 0.15f, true,
+	                             "{\"CowardlyObject\": {\"Radius\": 2}}");
+	level.skeleton(body, "scenery/AnimationCowardlyObject/skeleton", "HedgehogImage", 0.45f, 0.35f, "Calmness1",
+	               "ImageAnimationCowardlyObject");
 }
 
 void bucketAndRose(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -274,6 +297,18 @@ void park(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 2.0f, "Off");
 	scene.box(scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f)), 0.1f, 0.1f, true);
 	ferrisWheel(scene, level);
+	// While the hero is in the park, from its button to the gate, the view moves over to the wheel
+	// and draws back to show it whole.
+	const int view = scene.onSurface("ParkCameraPoint", "AreaCameraPoint", level.next("AreaCameraPoint"), -10.0f, 4.6f,
+	                                 "{\"Order\": 1, \"Active\": true, \"PositionTime\": 2.0, \"RotationTime\": 2.0, "
+	                                 "\"Scale\": 2, \"ScaleTime\": 2.0}");
+	scene.box(view, 0.2f, 0.2f, true);
+	scene.box(view, 4.4f, 1.2f, true, "AreaFixture", std::string(), b2Vec2(-0.3f, -4.0f));
+	// The park's bench under its old lamp, which nobody lights any more.
+	const int bench = level.thing("Bench", "Bench", -15.0f, 0.6f, 0.3f, true);
+	level.skeleton(bench, "Bench/skeleton", "BenchImage", 0.6f, 0.3f, "Wait");
+	const int lamp = level.thing("ParkLantern", "Lantern", -13.0f, 0.1f, 1.0f, true);
+	level.image(lamp, "textures/objects/scenery/lantern.png", 2.0f, 0.25f, "ParkLanternImage");
 	level.dialogZone("BenchDialogEventBody", -15.0f, "BENCH_DIALOG");
 	level.dialogZone("ExitParkDialogEventBody", -19.0f, "EXIT_PARK_DIALOG");
 	level.dialogZone("GatesDialogEventBody", -21.0f, "GATES_DIALOG");
@@ -344,6 +379,7 @@ bool writeLevel1Scene(const std::string& path)
 	opening(scene, level);
 	house(scene, level);
 	lanterns(scene, level);
+	hedgehog(level);
 	bucketAndRose(scene, level);
 	const int keyId = keyAndCrow(scene, level);
 	cannon(scene, level);

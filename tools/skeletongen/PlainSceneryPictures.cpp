@@ -37,6 +37,7 @@ constexpr uint32_t kSilk = 0xf2f0e6ffu;
 constexpr uint32_t kInk = 0x1e1e26ffu;
 constexpr uint32_t kLinen = 0xf4f1eaffu;
 constexpr uint32_t kBlanket = 0x4a6aa8ffu;
+constexpr uint32_t kSpark = 0xff8a2affu;
 
 /// A straight stroke as a thin quad between two points.
 void stroke(Canvas& c, float x0, float y0, float x1, float y1, float width, uint32_t rgba)
@@ -68,6 +69,43 @@ Canvas drawPlayerHouse()
         c.fillRect(x, 76.0f, 18.0f, 2.0f, kWoodDark);
     }
     c.fillCircle(64.0f, 38.0f, 7.0f, kWindowLit);
+    return c;
+}
+
+/// The house's front wall alone, drawn to lie exactly over the wall of the house's picture: it
+/// hides the room until it fades.
+Canvas drawPlayerHouseWall()
+{
+    Canvas c(96, 68);
+    c.fillRect(0.0f, 0.0f, 96.0f, 68.0f, kWall);
+    c.fillRect(0.0f, 0.0f, 10.0f, 68.0f, kWallShade);
+    c.fillRect(38.0f, 30.0f, 22.0f, 38.0f, kWoodDark);
+    c.fillCircle(55.0f, 50.0f, 2.0f, kWindowLit);
+    for (float x : {12.0f, 72.0f})
+    {
+        c.fillRect(x, 16.0f, 18.0f, 18.0f, kWindowLit);
+        c.fillRect(x + 8.0f, 16.0f, 2.0f, 18.0f, kWoodDark);
+        c.fillRect(x, 24.0f, 18.0f, 2.0f, kWoodDark);
+    }
+    return c;
+}
+
+/// Sparks spitting out of a smouldering firework crate.
+Canvas drawFireworkSparks()
+{
+    Canvas c(48, 48);
+    const float cx = 24.0f;
+    const float cy = 44.0f;
+    for (int i = 0; i < 7; ++i)
+    {
+        const float angle = (20.0f + 23.3f * static_cast<float>(i)) * 3.14159265f / 180.0f;
+        const float length = i % 2 == 0 ? 36.0f : 24.0f;
+        const float x = cx + length * std::cos(angle);
+        const float y = cy - length * std::sin(angle);
+        stroke(c, cx, cy, x, y, 2.0f, kSpark);
+        c.fillCircle(x, y, 2.5f, kWindowLit);
+    }
+    c.fillCircle(cx, cy, 4.0f, kSpark);
     return c;
 }
 
@@ -239,7 +277,9 @@ bool writePlainSceneryPictures(const std::string& root)
     if (error)
         return false;
     return drawPlayerHouse().writePng(folder + "player_house.png") &&
-           drawPlayerBed().writePng(folder + "player_bed.png") && drawChair().writePng(folder + "chair.png") &&
+           drawPlayerBed().writePng(folder + "player_bed.png") &&
+           drawPlayerHouseWall().writePng(folder + "player_house_wall.png") &&
+           drawFireworkSparks().writePng(folder + "firework_sparks.png") && drawChair().writePng(folder + "chair.png") &&
            drawFence().writePng(folder + "fence.png") && drawLantern().writePng(folder + "lantern.png") &&
            drawPile().writePng(folder + "pile.png") && drawNote().writePng(folder + "note.png") &&
            drawGround().writePng(folder + "ground.png") && drawHill().writePng(folder + "hill.png") &&

@@ -1,11 +1,24 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/nodes/Node.h"
 #include "levels/chapter1/level1/Level1Logic.h"
+#include "objects/cowardly/AnimationCowardlyObject.h"
+#include "objects/machines/FerrisWheel.h"
+#include "objects/scenery/DefaultSpineObject.h"
 #include "objects/setpieces/Lighthouse.h"
+#include "objects/setpieces/MusicMachine.h"
+#include "objects/switches/PrismaticButton.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
+#include "player/PlayerHouseWall.h"
 #include "platform/skeleton/TrackEntry.h"
+#include "view/camera/AreaCameraPoint.h"
+#include "view/camera/PlayerCameraHandler.h"
 #include "world/display/SkeletonAnimationBody.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -29,18 +42,48 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	Level1Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
+	auto* button = find<PrismaticButton>("ParkPlatformButton");
+	auto* wheel = find<FerrisWheel>("FerrisWhellPlatform");
+	auto* arrow = find<DefaultSpineObject>("ParkArrow");
+	auto* machine = find<MusicMachine>("MusicMachine");
+	auto* hedgehog = find<AnimationCowardlyObject>("Hedgehog");
+	auto* parkView = find<AreaCameraPoint>("ParkCameraPoint");
+	ASSERT_TRUE(button && wheel && arrow && machine && hedgehog && parkView);
+	ASSERT_NE(logic->getPlayerCameraHandler(), nullptr);
+	engine::Node* camera = logic->getPlayerCameraHandler()->getCameraNode();
+	ASSERT_NE(camera, nullptr);
+	// The view's scale while the park's camera point holds the hero, and the closest it came elsewhere.
+	float parkScale = 100.0f;
+	float closestOutside = 0.0f;
+	EXPECT_EQ(hedgehog->getCowardState(), 1) << "the hedgehog sniffs about until the hero comes";
 	// The tower's rise breaks the dry tree: the hero watching it falls back and lies until it works.
 	bool layBack = false;
+	// What the park did while the hero stood on its button.
+	bool parkRan = false;
+	bool musicPlayed = false;
 	ASSERT_TRUE(play("level1_playthrough.txt",
-	                 [level, logic, &layBack]() {
+	                 [&]() {
 		                 SkeletonAnimationBody* hero =
 		                     logic->getPlayer() ? logic->getPlayer()->getSkeleton() : nullptr;
 		                 skeleton::TrackEntry* playing = hero ? hero->getCurrent(0) : nullptr;
 		                 layBack = layBack || (playing && playing->getAnimationName() == "LieBack");
+		                 const bool pressed = button->getState() == 0;
+		                 parkRan = parkRan || (pressed && wheel->getState() == 0 && arrow->getState() == 0);
+		                 skeleton::TrackEntry* tune = machine->getSkeleton() ? machine->getSkeleton()->getCurrent(0) : nullptr;
+		                 musicPlayed = musicPlayed || (pressed && tune && tune->getAnimationName() == "On");
+		                 if (parkView->isEntered())
+			                 parkScale = std::min(parkScale, camera->getScale());
+		                 else
+			                 closestOutside = std::max(closestOutside, camera->getScale());
 		                 return level->isCompleted();
 	                 },
 	                 60 * 30));
 	EXPECT_TRUE(layBack) << "the tree fell and the hero fell back as the lighthouse rose";
+	EXPECT_TRUE(parkRan) << "standing on the park's button, the hero set the wheel turning and the arrow alight";
+	EXPECT_TRUE(musicPlayed) << "and the music machine playing";
+	EXPECT_LT(parkScale, 2.2f) << "in the park the view drew back to show the whole wheel";
+	EXPECT_GT(closestOutside, 2.8f) << "outside it the view stays close on the hero";
+	EXPECT_EQ(saved("Hedgehog")["state"], 0) << "the hedgehog rolled up as the hero passed";
 	auto* lighthouse = find<Lighthouse>("Lighthouse");
 	ASSERT_NE(lighthouse, nullptr);
 	// The lighthouse keeps no record.
@@ -52,4 +95,22 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	expectUsed({"Bucket", "DryRose", "Key", "GatesActionEventBody", "PowerSwitcher", "Telescope", "Rocket",
 	            "CannonActionEventBody"});
 	expectLevelEnd("level2", "the lighthouse ending did not come");
+}
+
+// The recorded keys wake the hero and take him left instead, into his house: its front wall fades
+// as he walks in, showing his bed, and behind the house the smouldering crate of fireworks blows
+// him up. When the scene changes, edit or re-record level1_home.txt beside this file.
+TEST_F(Level1PlayThrough, IntoTheHouseAndOnToTheFireworkCrate)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* wall = find<PlayerHouseWall>("PlayerHouseWall");
+	ASSERT_NE(wall, nullptr);
+	ASSERT_NE(wall->getMainNode(), nullptr);
+	EXPECT_TRUE(wall->isFadePending());
+	ASSERT_TRUE(play("level1_home.txt", []() { return false; }, 120));
+	EXPECT_FALSE(wall->isFadePending()) << "the hero never walked into his house";
+	EXPECT_EQ(wall->getMainNode()->getOpacity(), 0) << "the front wall faded and the bed shows";
+	EXPECT_TRUE(hurtBy("PlayerExplosion")) << "the crate's blast did not reach the hero";
+	// The blast throws him clear: it fells him where he stands, and no second one finishes him.
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Simple"}) << "the blast did not kill the hero";
 }
