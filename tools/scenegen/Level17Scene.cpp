@@ -35,7 +35,7 @@ constexpr float kGraveShelfTop = 2.9f;
 constexpr float kGraveShelfPolar = 44.0f;
 constexpr float kGraveShelfHalfWidth = 2.4f;
 constexpr float kGraveLadderPolar = 52.5f;
-constexpr float kGraveCliffPolar = 24.0f;
+constexpr float kGraveCliffPolar = 21.5f;
 const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 // The ledges either side of the chasm: higher than a jump from its floor, and the chasm wider
 // than a running jump, so only the mended bridge leads on.
@@ -218,7 +218,8 @@ void graveShelf(SceneWriter& scene, PlanetLevelBuilder& level)
 	                "GraveSoftEarthDust");
 }
 
-/// A pile of grave stones before the cliff: it crumbles under the hero and gives way.
+/// A pile of grave stones before the cliff, which crumbles under the hero and gives way, and the
+/// graveyard's checkpoint past it.
 void gravePile(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int pile = scene.onSurface("GravePile", "DestructiblePile", level.next("DestructiblePile"), 31.0f, 0.88f);
@@ -227,6 +228,9 @@ void gravePile(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.particles(pile, "pile_dust.plist", 0.6f, 0.0f, "Dust");
 	level.particles(pile, "pile_landing_dust.plist", 0.6f, 0.1f, "LandingDust");
 	level.particles(pile, "pile_destroy.plist", 0.8f, 0.0f, "Destroy");
+	// Past the pile, before the cliff: a hero who went through the graveyard goes on from here.
+	const int checkPoint = level.thing("GraveCheckPoint", "CheckPoint", 26.5f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
 
 /// The steps up to the near ledge, the chasm, and the far ledge the hero drops from (returned).

@@ -13,6 +13,7 @@
 #include "objects/repairables/LiftPhantom.h"
 #include "objects/setpieces/Home.h"
 #include "objects/setpieces/OtherStatue.h"
+#include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/FallBody.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
@@ -205,7 +206,8 @@ TEST_F(Level17PlayThrough, WithoutTheLightTheChasmKeepsTheHero)
 // Right of the church, the graveyard: the hero walks over the seesaw, which tips under him one
 // way and the other, raises the light by the ladder and jumps from its mended rung onto the
 // earthen shelf, walks into the soft grave earth at its far end and sinks through it to the
-// ground, and stands on the pile of grave stones until it gives way under him.
+// ground, and stands on the pile of grave stones until it gives way under him; past it he reaches
+// the graveyard's checkpoint.
 TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
 {
 	Level17Logic* logic = build();
@@ -216,6 +218,8 @@ TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
 	auto* shelf = find<Ground>("GraveShelf");
 	auto* soft = find<FallBody>("GraveSoftEarth");
 	auto* pile = find<DestructiblePile>("GravePile");
+	auto* checkPoint = find<CheckPoint>("GraveCheckPoint");
+	ASSERT_TRUE(checkPoint);
 	ASSERT_TRUE(player && player->getMainBody() && seesaw && seesaw->getJoint() && ladder && ladder->getMainBody() &&
 	            shelf && shelf->getMainBody() && soft && soft->getMainBody() && pile && pile->getMainBody());
 	const b2Vec2 softAt = soft->getMainBody()->GetPosition();
@@ -250,7 +254,7 @@ TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
 			                 std::printf("frame %d polar %.2f lift %.2f state %d tilt %.2f ladder %d pile %d\n",
 			                             frame - 1, polar, lift, static_cast<int>(player->getStateType()), tilt,
 			                             ladder->getRepairState(), pile->getState());
-		                 return pileGave && lift < 1.0f;
+		                 return pileGave && lift < 1.0f && !checkPoint->isActive();
 	                 },
 	                 60 * 30));
 	EXPECT_LT(tiltMin, -0.15f) << "the seesaw never tipped to its right";
@@ -261,6 +265,9 @@ TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
 	EXPECT_TRUE(sank) << "the soft earth never let the hero through the shelf";
 	EXPECT_GT(onPile, 0.5f) << "the hero never stood on the pile";
 	EXPECT_EQ(saved("GravePile")["State"], 2) << "the pile never gave way";
+	// The tear-down continues from the graveyard's checkpoint: the pile stays gone, the seesaw
+	// tipped as it was left.
+	expectCheckpoints(1);
 	expectNoDeaths();
 	expectUnhurt();
 }
