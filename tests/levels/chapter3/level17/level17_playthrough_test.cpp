@@ -236,6 +236,7 @@ TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
 	float onPile = 0.0f;
 	bool pileGave = false;
 	bool repaired = false;
+	int sinceCheckPoint = 0;
 	ASSERT_TRUE(play("level17_graveyard.txt",
 	                 [&]() {
 		                 const float polar = heroPolar(logic);
@@ -254,7 +255,9 @@ TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
 			                 std::printf("frame %d polar %.2f lift %.2f state %d tilt %.2f ladder %d pile %d\n",
 			                             frame - 1, polar, lift, static_cast<int>(player->getStateType()), tilt,
 			                             ladder->getRepairState(), pile->getState());
-		                 return pileGave && lift < 1.0f && !checkPoint->isActive();
+		                 // A second past the checkpoint, so that its change is seen.
+		                 sinceCheckPoint += checkPoint->isActive() ? 0 : 1;
+		                 return pileGave && lift < 1.0f && sinceCheckPoint > 60;
 	                 },
 	                 60 * 30));
 	EXPECT_LT(tiltMin, -0.15f) << "the seesaw never tipped to its right";
