@@ -7,7 +7,7 @@
 // floor: it too rises only while his light mends it.
 // The cart machinery runs on a rail of its own: its bodies meet one another, not the hero.
 // Behind the church (right of it) the graveyard runs on to its cliff: a seesaw, a ladder the
-// light mends up to an earthen shelf whose far end is soft grave earth the hero sinks through,
+// light mends up to an earthen shelf, part of it soft grave earth the hero sinks through,
 // and a pile of grave stones that gives way under him. A crane by the cart lift winds as the
 // lift travels.
 #include "Level17Scene.h"
@@ -191,7 +191,7 @@ void graveLadder(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(ladder, "Ladder/skeleton", "ImageLadder", 1.7f, 0.9f, "Broken", std::string(), false);
 }
 
-/// The earthen shelf over the graves, and the soft grave earth at its far end: inside it the
+/// The earthen shelf over the graves, and the soft grave earth in it: inside that the
 /// hero's fixtures take a group the shelf's lacks, and he sinks through to the ground below.
 void graveShelf(SceneWriter& scene, PlanetLevelBuilder& level)
 {

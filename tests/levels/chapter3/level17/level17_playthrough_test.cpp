@@ -205,7 +205,7 @@ TEST_F(Level17PlayThrough, WithoutTheLightTheChasmKeepsTheHero)
 
 // Right of the church, the graveyard: the hero walks over the seesaw, which tips under him one
 // way and the other, raises the light by the ladder and jumps from its mended rung onto the
-// earthen shelf, walks into the soft grave earth at its far end and sinks through it to the
+// earthen shelf, walks on into the soft grave earth in it and sinks through it to the
 // ground, and stands on the pile of grave stones until it gives way under him; past it he reaches
 // the graveyard's checkpoint.
 TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
