@@ -396,14 +396,15 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	onRail(scene.box(trackStop, 0.1f, 0.4f, false));
 	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 151.1f, kTrackTop + 0.6f);
 	onRail(scene.box(blocker, 0.15f, 0.6f, false));
-	// The crane behind the shaft: its drums wind as the lift travels.
-	const int crane = scene.onSurface("LiftCrane", "BigCrane", level.next("BigCrane"), 141.0f, 1.6f);
-	scene.box(crane, 0.3f, 1.6f, true);
-	level.image(crane, "textures/objects/machines/big_crane.png", 3.2f, 0.3f, "MainImage");
+	// The crane behind the lower station, short of the cabin's stop: its drums wind as the lift
+	// travels.
+	const int crane = scene.onSurface("LiftCrane", "BigCrane", level.next("BigCrane"), 138.0f, 1.4f);
+	scene.box(crane, 0.3f, 1.4f, true);
+	level.image(crane, "textures/objects/machines/big_crane.png", 2.8f, 0.3f, "MainImage");
 	for (const char* side : {"Left", "Right"})
 	{
-		const float x = side[0] == 'L' ? -1.0f : 1.0f;
-		const int drum = scene.part(crane, std::string(side) + "WheelBody", b2Vec2(x, -1.2f), b2_dynamicBody);
+		const float x = side[0] == 'L' ? -0.9f : 0.9f;
+		const int drum = scene.part(crane, std::string(side) + "WheelBody", b2Vec2(x, -1.05f), b2_dynamicBody);
 		scene.circle(drum, 0.3f, true);
 		scene.revolute(crane, drum, scene.body(drum)->GetPosition(), std::string(side) + "WheelMotor", 0.0f, 1.0e3f);
 		level.image(drum, "textures/objects/machines/big_crane_wheel.png", 0.6f, 0.35f,
