@@ -6,6 +6,10 @@
 // climbs out by the phantom lift against the far ledge's wall, whose lever stands on the chasm
 // floor: it too rises only while his light mends it.
 // The cart machinery runs on a rail of its own: its bodies meet one another, not the hero.
+// Behind the church (right of it) the graveyard runs on to its cliff: a seesaw, a ladder the
+// light mends up to an earthen shelf, part of it soft grave earth the hero sinks through,
+// and a pile of grave stones that gives way under him. A crane by the cart lift winds as the
+// lift travels.
 #include "Level17Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -23,6 +27,15 @@ constexpr int16 kRailWatchGroup = 3;
 // The cart's wheels also meet the stop that holds the cart on the lowered cabin, which the
 // cabin itself passes through.
 constexpr int16 kCartStopGroup = 4;
+// Inside the soft grave earth the hero's fixtures take this group, which the shelf's lacks.
+constexpr int16 kSoftEarthGroup = 8;
+// The graveyard behind the church: the shelf's top is out of a jump's reach from the ground but
+// within one from the ladder's rung.
+constexpr float kGraveShelfTop = 2.9f;
+constexpr float kGraveShelfPolar = 44.0f;
+constexpr float kGraveShelfHalfWidth = 2.4f;
+constexpr float kGraveLadderPolar = 52.5f;
+constexpr float kGraveCliffPolar = 21.5f;
 const char* const kActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 // The ledges either side of the chasm: higher than a jump from its floor, and the chasm wider
 // than a running jump, so only the mended bridge leads on.
@@ -90,7 +103,8 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
-	scene.player(90.0f);
+	// Gravity-applicable, the hero passes the ladder's rung from below and sinks in soft earth.
+	scene.flag(scene.player(90.0f), "IsGravityApplicable");
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The light the hero raises: it mends the phantoms it reaches.
@@ -147,8 +161,76 @@ void graves(PlanetLevelBuilder& level)
 	}
 	level.emitter("GraveBreathIn", 76.0f);
 	level.emitter("GraveBreathOut", 76.0f);
-	const int cliff = level.thing("GraveCliff", "Object", 66.0f, 0.8f, 4.0f, false);
+	const int cliff = level.thing("GraveCliff", "Object", kGraveCliffPolar, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "GraveCliffImage");
+}
+
+/// The seesaw among the graves: a beam on a pivot that tips towards the side the hero stands on.
+void graveSeesaw(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	constexpr float kBeamHalfLength = 1.4f;
+	const int pivot = scene.onSurface("GraveSeesaw", "BalancePile", level.next("BalancePile"), 64.0f, 0.45f);
+	scene.box(pivot, 0.15f, 0.45f, true);
+	level.image(pivot, "textures/objects/machines/balance_pivot.png", 0.9f, 0.9f, "GraveSeesawPivotImage");
+	const int beam = scene.part(pivot, "BalanceBody", b2Vec2(0.0f, 0.5f), b2_dynamicBody);
+	scene.ground(scene.box(beam, kBeamHalfLength, 0.1f, false), "WOOD");
+	// The motor's speed is the fastest it tips; its limits keep the ends off the ground.
+	scene.revolute(pivot, beam, scene.body(beam)->GetPosition(), "JointBalancePile", 0.8f, 5.0e3f, -15.0f, 15.0f);
+	level.image(beam, "textures/objects/machines/balance_beam.png", 0.35f, 1.0f, "GraveSeesawBeamImage");
+}
+
+/// The ladder up to the shelf: its rung holds only while the light mends it, and is passed
+/// through from below.
+void graveLadder(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int ladder = scene.onSurface("GraveLadder", "Ladder", level.next("Ladder"), kGraveLadderPolar, 0.85f);
+	// As wide as the drawn ladder.
+	b2Fixture* rung = scene.box(ladder, 0.22f, 0.06f, false, "OneSidePlatformMainFixture", "Rung", b2Vec2(0.0f, 0.6f));
+	scene.flag(rung, "IsOneSidePlatform");
+	scene.ground(rung, "WOOD");
+	level.skeleton(ladder, "Ladder/skeleton", "ImageLadder", 1.7f, 0.9f, "Broken", std::string(), false);
+}
+
+/// The earthen shelf over the graves, and the soft grave earth in it: inside that the
+/// hero's fixtures take a group the shelf's lacks, and he sinks through to the ground below.
+void graveShelf(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int shelf = scene.onSurface("GraveShelf", "Ground", level.next("Ground"), kGraveShelfPolar,
+	                                  kGraveShelfTop - 0.15f);
+	scene.ground(scene.box(shelf, kGraveShelfHalfWidth, 0.15f, false), "GROUND");
+	level.imageAlong(shelf, "textures/objects/scenery/ground.png", 0.6f, 1.9f, kGraveShelfHalfWidth, 1.0f,
+	                 "GraveShelfImage");
+	// A metre of the shelf a metre right of its middle, from over it to a little under it but
+	// above the head of a hero on the ground: once through he is let go above the ground, which he
+	// meets again.
+	constexpr float kSoftBottom = 2.1f;
+	constexpr float kSoftTop = kGraveShelfTop + 0.4f;
+	const float softAt = kGraveShelfPolar - 1.0f / (kRadius + kGraveShelfTop) * 57.29578f;
+	const int soft = scene.onSurface("GraveSoftEarth", "FallBody", level.next("FallBody"), softAt,
+	                                 0.5f * (kSoftBottom + kSoftTop),
+	                                 "{\"GroupIndex\": " + std::to_string(kSoftEarthGroup) + "}");
+	b2Fixture* zone = scene.box(soft, 0.5f, 0.5f * (kSoftTop - kSoftBottom), true, "FixtureFallBody");
+	// The zone meets the hero's fixtures both before and after it has taken them.
+	b2Filter filter = zone->GetFilterData();
+	filter.groupIndex = static_cast<int16>(SceneWriter::kGroundGroup | kSoftEarthGroup);
+	zone->SetFilterData(filter);
+	level.particles(soft, "pile_dust.plist", 0.6f, kGraveShelfTop - 0.5f * (kSoftBottom + kSoftTop),
+	                "GraveSoftEarthDust");
+}
+
+/// A pile of grave stones before the cliff, which crumbles under the hero and gives way, and the
+/// graveyard's checkpoint past it.
+void gravePile(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int pile = scene.onSurface("GravePile", "DestructiblePile", level.next("DestructiblePile"), 31.0f, 0.88f);
+	scene.ground(scene.box(pile, 0.5f, 0.12f, false), "STONE");
+	level.image(pile, "textures/objects/destructible_pile.png", 0.4f, 1.0f, "Image");
+	level.particles(pile, "pile_dust.plist", 0.6f, 0.0f, "Dust");
+	level.particles(pile, "pile_landing_dust.plist", 0.6f, 0.1f, "LandingDust");
+	level.particles(pile, "pile_destroy.plist", 0.8f, 0.0f, "Destroy");
+	// Past the pile, before the cliff: a hero who went through the graveyard goes on from here.
+	const int checkPoint = level.thing("GraveCheckPoint", "CheckPoint", 26.5f, 0.3f, 0.6f, true);
+	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
 
 /// The steps up to the near ledge, the chasm, and the far ledge the hero drops from (returned).
@@ -317,6 +399,20 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(trackStop, "textures/objects/machines/door.png", 0.82f, 1.6f, "CartTrackStopImage");
 	const int blocker = scene.onSurface("CartBlocker", "Object", level.next("Object"), 151.1f, kTrackTop + 0.6f);
 	onRail(scene.box(blocker, 0.15f, 0.6f, false));
+	// The crane behind the lower station, short of the cabin's stop: its drums wind as the lift
+	// travels.
+	const int crane = scene.onSurface("LiftCrane", "BigCrane", level.next("BigCrane"), 138.0f, 1.4f);
+	scene.box(crane, 0.3f, 1.4f, true);
+	level.image(crane, "textures/objects/machines/big_crane.png", 2.8f, 0.3f, "MainImage");
+	for (const char* side : {"Left", "Right"})
+	{
+		const float x = side[0] == 'L' ? -0.9f : 0.9f;
+		const int drum = scene.part(crane, std::string(side) + "WheelBody", b2Vec2(x, -1.05f), b2_dynamicBody);
+		scene.circle(drum, 0.3f, true);
+		scene.revolute(crane, drum, scene.body(drum)->GetPosition(), std::string(side) + "WheelMotor", 0.0f, 1.0e3f);
+		level.image(drum, "textures/objects/machines/big_crane_wheel.png", 0.6f, 0.35f,
+		            std::string("LiftCrane") + side + "WheelImage");
+	}
 	// A spare cart left by the lower station, off the rail: the hero walks past it.
 	const int spare = scene.onSurface("SpareCart", "Cart", level.next("Cart"), 131.0f, 0.6f);
 	scene.box(spare, 0.7f, 0.3f, true);
@@ -378,6 +474,10 @@ bool writeLevel17Scene(const std::string& path)
 	start(scene, level);
 	church(scene, level);
 	graves(level);
+	graveSeesaw(scene, level);
+	graveLadder(scene, level);
+	graveShelf(scene, level);
+	gravePile(scene, level);
 	const int farLedge = chasm(level);
 	phantomBridge(scene, level);
 	phantomLift(scene, level, farLedge);

@@ -17,6 +17,7 @@
 #include "media/sound/SoundGroup.h"
 #include "media/sound/SoundManager.h"
 #include "objects/bridges/BridgePhantom.h"
+#include "objects/cranes/BigCrane.h"
 #include "objects/doors/ArenaDoor.h"
 #include "objects/doors/Gate.h"
 #include "objects/draggables/DraggableCart.h"
@@ -194,6 +195,7 @@ void Level17Logic::setupCartLift()
 	_doorDown = findNamed<ArenaDoor>("DoorDown");
 	_liftButton = findNamed<ButtonCatcher>("LiftButton");
 	_cartLift = findNamed<CartLift>("CartLift");
+	_liftCrane = findNamed<BigCrane>("LiftCrane");
 	_liftIndicator = findNamed<CartLiftIndicator>("CartLiftIndicator");
 	auto* enter = findNamed<CustomEventBody>("CartEnterEventBody");
 	auto* exit = findNamed<CustomEventBody>("CartExitEventBody");
@@ -265,13 +267,22 @@ void Level17Logic::onLiftButtonPressed()
 	{
 		_liftButton->setOff();
 		runAct(new SequenceAct({new SimpleAct([this]() { raiseDoor(_doorDown); }), new DelayAct(1.0f),
-		                        new SimpleAct([this]() { _cartLift->moveToUpperLimit(); })}));
+		                        new SimpleAct([this]() {
+			                        _cartLift->moveToUpperLimit();
+			                        // The crane by the shaft winds the cabin up, and lets it down.
+			                        if (_liftCrane)
+				                        _liftCrane->turnForward();
+		                        })}));
 	}
 	else if (_cartLift->getState() == 2)
 	{
 		_liftButton->setOff();
 		runAct(new SequenceAct({new SimpleAct([this]() { raiseDoor(_doorUp); }), new DelayAct(1.0f),
-		                        new SimpleAct([this]() { _cartLift->moveToLowerLimit(); })}));
+		                        new SimpleAct([this]() {
+			                        _cartLift->moveToLowerLimit();
+			                        if (_liftCrane)
+				                        _liftCrane->turnBackward();
+		                        })}));
 	}
 }
 

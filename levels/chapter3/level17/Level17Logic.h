@@ -8,6 +8,7 @@
 
 class ArenaDoor;
 class BaseSound;
+class BigCrane;
 class ButtonCatcher;
 class CartLift;
 class CartLiftIndicator;
@@ -49,6 +50,7 @@ public:
 
 	bool isCarBlockerUsed() const { return _useCarBloker; }
 	bool isMusicStarted() const { return _musicStarted != 0; }
+	BigCrane* getLiftCrane() const { return _liftCrane; }
 
 private:
 	template <typename T>
@@ -68,6 +70,7 @@ private:
 	BaseSound* _graveBreathInSound = nullptr;
 	BaseSound* _graveBreathOutSound = nullptr;
 	CartLift* _cartLift = nullptr;
+	BigCrane* _liftCrane = nullptr;
 	ArenaDoor* _doorDown = nullptr;
 	ArenaDoor* _doorUp = nullptr;
 	ButtonCatcher* _liftButton = nullptr;

@@ -1,13 +1,20 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter3/level17/Level17Logic.h"
+#include "objects/breakables/DestructiblePile.h"
 #include "objects/bridges/BridgePhantom.h"
+#include "objects/cranes/BigCrane.h"
 #include "objects/cranes/Cart.h"
 #include "objects/draggables/DraggableCart.h"
+#include "objects/landscape/Ground.h"
 #include "objects/lifts/CartLift.h"
+#include "objects/machines/BalancePile.h"
+#include "objects/repairables/Ladder.h"
 #include "objects/repairables/LiftPhantom.h"
 #include "objects/setpieces/Home.h"
 #include "objects/setpieces/OtherStatue.h"
+#include "objects/triggers/CheckPoint.h"
+#include "objects/triggers/FallBody.h"
 #include "player/Player.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/BaseWorldObject.h"
@@ -15,6 +22,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_prismatic_joint.h>
+#include <box2d/b2_revolute_joint.h>
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +109,12 @@ TEST_F(Level17PlayThrough, FromTheFallenChurchOverThePhantomBridgeToTheHome)
 	                 },
 	                 60 * 25));
 	EXPECT_EQ(saved("CartLift")["State"], 2) << "the button sent the cart up";
+	// The crane by the shaft wound the cabin up: its drums turned two and a half times and held.
+	BigCrane* crane = logic->getLiftCrane();
+	ASSERT_TRUE(crane && crane->getLeftJoint() && crane->getRightJoint());
+	EXPECT_EQ(crane->getState(), 2) << "the crane never stopped winding";
+	EXPECT_GE(crane->getLeftJoint()->GetJointAngle(), 7.85f) << "the crane's drums never wound";
+	EXPECT_GE(crane->getRightJoint()->GetJointAngle(), 7.0f) << "the crane's right drum lagged";
 	EXPECT_TRUE(logic->isMusicStarted()) << "the mended bridge starts the music";
 	EXPECT_TRUE(statue->isCrashed()) << "the cart smashed the statue";
 	EXPECT_TRUE(logic->isCarBlockerUsed()) << "the blocker rose behind the cart on the track";
@@ -187,4 +201,76 @@ TEST_F(Level17PlayThrough, WithoutTheLightTheChasmKeepsTheHero)
 	EXPECT_EQ(saved("LiftPhantom")["MotorState"], 0) << "the lever was turned on";
 	expectUsed({"LiftLever"});
 	EXPECT_FALSE(level->isCompleted());
+}
+
+// Right of the church, the graveyard: the hero walks over the seesaw, which tips under him one
+// way and the other, raises the light by the ladder and jumps from its mended rung onto the
+// earthen shelf, walks on into the soft grave earth in it and sinks through it to the
+// ground, and stands on the pile of grave stones until it gives way under him; past it he reaches
+// the graveyard's checkpoint.
+TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* player = find<Player>("Player");
+	auto* seesaw = find<BalancePile>("GraveSeesaw");
+	auto* ladder = find<Ladder>("GraveLadder");
+	auto* shelf = find<Ground>("GraveShelf");
+	auto* soft = find<FallBody>("GraveSoftEarth");
+	auto* pile = find<DestructiblePile>("GravePile");
+	auto* checkPoint = find<CheckPoint>("GraveCheckPoint");
+	ASSERT_TRUE(checkPoint);
+	ASSERT_TRUE(player && player->getMainBody() && seesaw && seesaw->getJoint() && ladder && ladder->getMainBody() &&
+	            shelf && shelf->getMainBody() && soft && soft->getMainBody() && pile && pile->getMainBody());
+	const b2Vec2 softAt = soft->getMainBody()->GetPosition();
+	const float softPolar = std::atan2(softAt.y, softAt.x) * 57.29578f;
+	EXPECT_EQ(shelf->getType(), 20) << "the shelf is ground";
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	const int traceEvery = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
+	int frame = 0;
+	float tiltMin = 0.0f;
+	float tiltMax = 0.0f;
+	float onRung = 0.0f;
+	bool onShelf = false;
+	bool sank = false;
+	float onPile = 0.0f;
+	bool pileGave = false;
+	bool repaired = false;
+	int sinceCheckPoint = 0;
+	ASSERT_TRUE(play("level17_graveyard.txt",
+	                 [&]() {
+		                 const float polar = heroPolar(logic);
+		                 const float lift = player->getMainBody()->GetPosition().Length() - kPlanetRadius;
+		                 const float tilt = seesaw->getJoint()->GetJointAngle();
+		                 tiltMin = std::min(tiltMin, tilt);
+		                 tiltMax = std::max(tiltMax, tilt);
+		                 repaired = repaired || ladder->getRepairState() == 1;
+		                 onRung = std::max(onRung, standingOn(player, ladder->getMainBody()));
+		                 onShelf = onShelf || standingOn(player, shelf->getMainBody()) > 0.0f;
+		                 // On the ground under the soft earth once he stood on the shelf: he went through it.
+		                 sank = sank || (onShelf && std::fabs(polar - softPolar) < 3.0f && lift < 1.5f);
+		                 onPile = std::max(onPile, standingOn(player, pile->getMainBody()));
+		                 pileGave = pileGave || (onPile > 0.0f && pile->getState() == 2);
+		                 if (trace && frame++ % traceEvery == 0)
+			                 std::printf("frame %d polar %.2f lift %.2f state %d tilt %.2f ladder %d pile %d\n",
+			                             frame - 1, polar, lift, static_cast<int>(player->getStateType()), tilt,
+			                             ladder->getRepairState(), pile->getState());
+		                 // A second past the checkpoint, so that its change is seen.
+		                 sinceCheckPoint += checkPoint->isActive() ? 0 : 1;
+		                 return pileGave && lift < 1.0f && sinceCheckPoint > 60;
+	                 },
+	                 60 * 30));
+	EXPECT_LT(tiltMin, -0.15f) << "the seesaw never tipped to its right";
+	EXPECT_GT(tiltMax, 0.15f) << "the seesaw never tipped to its left";
+	EXPECT_TRUE(repaired) << "the light never mended the ladder";
+	EXPECT_GT(onRung, 1.0f) << "the hero never stood on the ladder's rung";
+	EXPECT_TRUE(onShelf) << "the hero never stood on the shelf";
+	EXPECT_TRUE(sank) << "the soft earth never let the hero through the shelf";
+	EXPECT_GT(onPile, 0.5f) << "the hero never stood on the pile";
+	EXPECT_EQ(saved("GravePile")["State"], 2) << "the pile never gave way";
+	// The tear-down continues from the graveyard's checkpoint: the pile stays gone, the seesaw
+	// tipped as it was left.
+	expectCheckpoints(1);
+	expectNoDeaths();
+	expectUnhurt();
 }
