@@ -29,7 +29,7 @@ constexpr uint16 kLevel13KennelWall = 0x0010;
 /// The hero's own category (the scene's default) and the yard's shadow, which only he meets.
 constexpr uint16 kLevel13Hero = 0x0001;
 constexpr uint16 kLevel13Shadow = 0x0020;
-/// The first dog's yard: the post with the hanged dead dog, and the shadow on from it.
+/// The first dog's yard: the post with the hanged dead dog, and the shadow of its wall further on.
 constexpr float kLevel13YardPost = 72.6f;
 constexpr float kLevel13YardRope = 72.0f;
 constexpr float kLevel13YardShadow = 66.0f;
@@ -203,9 +203,6 @@ void level13Yard(SceneWriter& scene, PlanetLevelBuilder& level)
 	const b2Vec2 top = scene.body(hook)->GetPosition();
 	const int strand = scene.part(hook, "RopeBody", b2Vec2(0.0f, -1.0f), b2_dynamicBody);
 	b2Fixture* rope = scene.box(strand, 0.12f, 1.0f, true, "RopeFixture", "RopeFixture");
-	b2Filter ropeFilter = rope->GetFilterData();
-	ropeFilter.maskBits = static_cast<uint16>(0xFFFF & ~SceneWriter::kPlanetCategory);
-	rope->SetFilterData(ropeFilter);
 	scene.flag(rope, "Damageable");
 	scene.flag(strand, "IsGravityApplicable");
 	// Never asleep: the hero's blade is kinematic, and only an awake body's contacts are updated.
@@ -222,10 +219,10 @@ void level13Yard(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.flag(dog, "IsGravityApplicable");
 	scene.revolute(strand, dog, end, "DeadDogRopeJoint");
 	level.image(dog, "textures/objects/kennel/dead_dog.png", 0.6f, 1.2f, "HangedDeadDogImage");
-	// The shadow of the yard's wall, drawn over the hero. It is solid so that he is told every
-	// step he stands in it, and it meets only him (the shadow never stops him).
 	level13Prop(scene, level, "YardBlocks", "Blocks", kLevel13YardShadow - 4.4f, 0.6f, 0.9f,
 	            "textures/objects/kennel/blocks.png", 0.9f);
+	// The wall's shadow, drawn over the hero. It is solid so that he is told every step he stands
+	// in it, and it meets only him (the shadow never stops him).
 	const int shadow =
 		scene.onSurface("YardShadow", "HidingPlaceShadow", level.next("HidingPlaceShadow"), kLevel13YardShadow, 1.1f);
 	b2Fixture* dark = scene.box(shadow, 0.7f, 1.1f, false);
