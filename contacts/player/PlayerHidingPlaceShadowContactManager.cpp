@@ -31,6 +31,10 @@ void PlayerHidingPlaceShadowContactManager::preSolve(BaseWorldObject* a, BaseWor
 {
 	if (!contact->IsTouching())
 		return;
+	// A shadow is a place to stand in, never a wall: its solid fixture is drawn only so that the
+	// player is told every step while he stays in it, and hides once he stands still there.
+	if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor())
+		contact->SetEnabled(false);
 	// The commands only change the standing pose; no body is touched inside the step.
 	if (Player* player = hidingPlayer(a, b, contact))
 		player->enterShadow();

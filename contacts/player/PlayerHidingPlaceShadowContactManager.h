@@ -2,7 +2,8 @@
 
 #include "world/contacts/ObjectSimmetricContactManager.h"
 
-/// The player's main body in a hiding-place shadow hides it, when it may hide there.
+/// The player's main body in a hiding-place shadow hides it, when it may hide there. A solid
+/// shadow tells him every step (so a hero who walks in and stops hides) and never stops him.
 class PlayerHidingPlaceShadowContactManager final : public ObjectSimmetricContactManager
 {
 public:

@@ -230,6 +230,38 @@ TEST(PlayerObject, ShadowHidesThePlayerOnlyWhenItMayHide)
 	}
 }
 
+// A level's shadow is solid, so that it tells the player every step: he walks into it unhindered
+// and hides once he stops there, and walks out of it again.
+TEST(PlayerObject, PlayerWalksIntoASolidShadowAndHidesWhereHeStops)
+{
+	const float angle = 0.5f;
+	const float halfWidth = 1.0f;
+	const b2Vec2 up(std::sin(angle), std::cos(angle));
+	PlanetScene planet;
+	const int shadow = planet.scene.addBody(0, (kPlanetRadius + 1.0f) * up, "shadow", -angle);
+	Json::Value& area = planet.scene.addBox(shadow, halfWidth, 1.0f, 0.0f);
+	area["filter-groupIndex"] = 1;
+	SceneBuilder::setPart(area, "HidingPlaceShadow", 1, "Shadow");
+	SceneBuilder::setPart(planet.scene.body(shadow), "HidingPlaceShadow", 1, "MainBody", "HidingPlaceShadow_1");
+	PlayerLevel level(planet, "solid_shadow.json");
+	ASSERT_NE(level.player, nullptr);
+	level.frames(20);
+	const float inside = angle - 0.3f * halfWidth / kPlanetRadius;
+	for (int i = 0; i < 240 && level.around() < inside; ++i)
+		level.frames(1, [&] { level.player->moveRight(1.0f); });
+	level.player->stopMoveRight();
+	EXPECT_GT(level.around(), inside) << "the shadow stopped him at its edge";
+	level.frames(30);
+	EXPECT_LT(std::fabs(level.around() - angle), halfWidth / kPlanetRadius) << "he stopped inside it";
+	EXPECT_NEAR(level.height(), 0.8f, 0.15f) << "on the ground, not on top of the shadow";
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::HiddenInShadow);
+	for (int i = 0; i < 240 && level.around() < angle + 2.0f * halfWidth / kPlanetRadius; ++i)
+		level.frames(1, [&] { level.player->moveRight(1.0f); });
+	level.player->stopMoveRight();
+	level.frames(30);
+	EXPECT_EQ(level.player->getStateType(), PlayerStateTypeId::Standing) << "out of the shadow";
+}
+
 TEST(PlayerObject, RestoredPlayerGetsItsHitBodiesBackAfterAMoment)
 {
 	PlanetScene planet;

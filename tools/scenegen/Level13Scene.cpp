@@ -1,8 +1,10 @@
 // Level 13 ("lvl13.json"), described in metres and degrees round its planet. The hero breaks out
 // of the bones at the top and walks right (clockwise): past the music trigger and a lighter to
 // the small gas tube, which the lighter blows up (turning its valve off throws its wheel off, and
-// the wheel puts it back on); past the two dogs, each before its low kennel door, through which
-// the first breaks out when cornered; to the dog pile that stands across the way until he
+// the wheel puts it back on); through the first dog's yard, where a dead dog hangs by a rope
+// from the post it was tied to (a blow cuts it down) and a shadow by the yard's wall hides him;
+// past the two dogs, each before its low kennel door with its house behind, through which the
+// first breaks out when cornered; to the dog pile that stands across the way until he
 // pushes it over, and whose fall cuts the three hanged dogs down; to the painter's light walls:
 // the first opens in green and the second, out of the button's reach, only in red, three colours
 // on; then past a second lighter and the long gas tube to the church, whose bells raise the spine
@@ -24,6 +26,13 @@ constexpr float kLevel13SecondWall = -11.0f;
 /// The dogs' bodies, and the side of the first kennel door that only they meet.
 constexpr uint16 kLevel13Dog = 0x0008;
 constexpr uint16 kLevel13KennelWall = 0x0010;
+/// The hero's own category (the scene's default) and the yard's shadow, which only he meets.
+constexpr uint16 kLevel13Hero = 0x0001;
+constexpr uint16 kLevel13Shadow = 0x0020;
+/// The first dog's yard: the post with the hanged dead dog, and the shadow of its wall further on.
+constexpr float kLevel13YardPost = 72.6f;
+constexpr float kLevel13YardRope = 72.0f;
+constexpr float kLevel13YardShadow = 66.0f;
 
 void level13Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
@@ -162,13 +171,81 @@ void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	level.emitter(name + "Particles", polar);
 }
 
-/// The two dogs, each before its kennel door.
+/// The fixture meets nothing: the prop is only seen.
+void level13OnlySeen(b2Fixture* fixture)
+{
+	b2Filter filter;
+	filter.categoryBits = 0;
+	filter.maskBits = 0;
+	filter.groupIndex = 0;
+	fixture->SetFilterData(filter);
+}
+
+/// A prop drawn beside the way, which nothing meets.
+int level13Prop(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, const char* type, float polar,
+                float halfWidth, float halfHeight, const std::string& picture, float order)
+{
+	const int body = scene.onSurface(name, type, level.next(type), polar, halfHeight);
+	level13OnlySeen(scene.box(body, halfWidth, halfHeight, true));
+	level.image(body, picture, 2.0f * halfHeight, order, name + "Image");
+	return body;
+}
+
+/// The first dog's yard. A dead dog hangs by a rope from the top of the post it was tied to, at
+/// the height of the hero's blow: the blow cuts the rope, and the dog drops to the ground, where
+/// it meets nothing but the ground. Its rope is a sensor, so the hero walks through it.
+void level13Yard(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level13Prop(scene, level, "DogHolder", "DogHolder", kLevel13YardPost, 0.2f, 1.8f,
+	            "textures/objects/kennel/dog_holder.png", 0.8f);
+	const int hook = scene.onSurface("HangingRope", "Rope", level.next("Rope"), kLevel13YardRope, 3.0f);
+	level13OnlySeen(scene.box(hook, 0.1f, 0.1f, true));
+	const b2Vec2 top = scene.body(hook)->GetPosition();
+	const int strand = scene.part(hook, "RopeBody", b2Vec2(0.0f, -1.0f), b2_dynamicBody);
+	b2Fixture* rope = scene.box(strand, 0.12f, 1.0f, true, "RopeFixture", "RopeFixture");
+	scene.flag(rope, "Damageable");
+	scene.flag(strand, "IsGravityApplicable");
+	// Never asleep: the hero's blade is kinematic, and only an awake body's contacts are updated.
+	scene.body(strand)->SetSleepingAllowed(false);
+	scene.revolute(hook, strand, top, "RopeJointTop");
+	level.image(strand, "textures/objects/ropes/rope.png", 2.0f, 1.1f, "HangingRopeImage");
+	const b2Vec2 end = scene.body(strand)->GetWorldPoint(b2Vec2(0.0f, -1.0f));
+	const int dog = scene.onSurface("HangedDeadDog", "DeadDog", level.next("DeadDog"), kLevel13YardRope, 0.75f,
+	                                std::string(), b2_dynamicBody);
+	b2Fixture* carcass = scene.box(dog, 0.45f, 0.22f, false);
+	b2Filter carcassFilter = carcass->GetFilterData();
+	carcassFilter.maskBits = SceneWriter::kPlanetCategory;
+	carcass->SetFilterData(carcassFilter);
+	scene.flag(dog, "IsGravityApplicable");
+	scene.revolute(strand, dog, end, "DeadDogRopeJoint");
+	level.image(dog, "textures/objects/kennel/dead_dog.png", 0.6f, 1.2f, "HangedDeadDogImage");
+	level13Prop(scene, level, "YardBlocks", "Blocks", kLevel13YardShadow - 4.4f, 0.6f, 0.9f,
+	            "textures/objects/kennel/blocks.png", 0.9f);
+	// The wall's shadow, drawn over the hero. It is solid so that he is told every step he stands
+	// in it, and it meets only him (the shadow never stops him).
+	const int shadow =
+		scene.onSurface("YardShadow", "HidingPlaceShadow", level.next("HidingPlaceShadow"), kLevel13YardShadow, 1.1f);
+	b2Fixture* dark = scene.box(shadow, 0.7f, 1.1f, false);
+	b2Filter darkFilter = dark->GetFilterData();
+	darkFilter.categoryBits = kLevel13Shadow;
+	darkFilter.maskBits = kLevel13Hero;
+	dark->SetFilterData(darkFilter);
+	level.image(shadow, "textures/objects/kennel/hiding_shadow.png", 2.6f, 5.5f, "YardShadowImage");
+}
+
+/// The two dogs, each before its kennel door, their houses behind the doors; the second dog's
+/// leash lies by its house.
 void level13Dogs(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level13Dog(scene, level, "Dog1", 50.0f);
 	level13Door(scene, level, "FirstBreakableDoor", 46.0f, true);
+	level13Prop(scene, level, "FirstDogHouse", "DogHouse", 42.8f, 0.9f, 0.8f, "textures/objects/kennel/dog_house.png",
+	            0.7f);
 	level13Dog(scene, level, "Dog2", 38.0f);
 	level13Door(scene, level, "SecondBreakableDoor", 34.0f, false);
+	level13Prop(scene, level, "SecondDogHouse", "DogHouse", 30.8f, 0.9f, 0.8f, "textures/objects/kennel/dog_house.png",
+	            0.7f);
+	level13Prop(scene, level, "Leash", "RopeTest", 29.2f, 0.08f, 0.5f, "textures/objects/ropes/rope.png", 0.8f);
 }
 
 void level13HangedDog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
@@ -263,6 +340,7 @@ bool writeLevel13Scene(const std::string& path)
 	const std::string wheel = level13Item(scene, level, "GasWheel", "GAS_WHEEL", "items/Wheel/skeleton", 77.0f, 0.3f);
 	level13GasTube(scene, level, 77.0f, level13TubeTakes(firstLighter, wheel, true));
 	level.emitter("GasTubeExplosion", 77.0f);
+	level13Yard(scene, level);
 	level13Dogs(scene, level);
 	level13DogPile(scene, level);
 	level13Painter(scene, level);

@@ -1,5 +1,6 @@
 // The ropes the player cuts and the dog's yard of the second chapter: a braided rope, the post a
-// dog is tied to, its wooden house and the dead dog that hangs by a rope.
+// dog is tied to, its wooden house, the dead dog that hangs by a rope, the stone blocks the yard
+// is walled with and the shadow by them where the hero hides.
 
 #include "Canvas.h"
 #include "SkeletonGenerators.h"
@@ -22,6 +23,10 @@ constexpr uint32_t kIronLight = 0x8a929cffu;
 constexpr uint32_t kFur = 0x6e5038ffu;
 constexpr uint32_t kFurDark = 0x4a3424ffu;
 constexpr uint32_t kEye = 0x141414ffu;
+constexpr uint32_t kStone = 0x7d7a72ffu;
+constexpr uint32_t kStoneDark = 0x55524cffu;
+constexpr uint32_t kStoneLight = 0xa29e94ffu;
+constexpr uint32_t kShade = 0x0a080650u;
 
 /// A vertical braided rope: twisted strands across a hemp core, frayed at both ends.
 Canvas drawRope()
@@ -96,6 +101,35 @@ Canvas drawDeadDog()
     return c;
 }
 
+/// Three rows of rough stone blocks laid in a bond, mortar showing between them.
+Canvas drawBlocks()
+{
+    Canvas c(128, 96);
+    c.fillRect(0.0f, 0.0f, 128.0f, 96.0f, kStoneDark);
+    for (int row = 0; row < 3; ++row) {
+        const float y = 2.0f + 32.0f * static_cast<float>(row);
+        const float shift = row % 2 == 0 ? 0.0f : -21.0f;
+        for (float x = shift; x < 128.0f; x += 42.0f) {
+            const float left = x < 2.0f ? 2.0f : x + 2.0f;
+            const float right = x + 40.0f > 126.0f ? 126.0f : x + 40.0f;
+            c.fillRect(left, y, right - left, 28.0f, kStone);
+            c.fillRect(left, y, right - left, 4.0f, kStoneLight);
+            c.fillRect(left, y + 24.0f, right - left, 4.0f, kStoneDark);
+        }
+    }
+    return c;
+}
+
+/// A soft shadow to stand in: translucent dark layers, densest in the middle.
+Canvas drawHidingShadow()
+{
+    Canvas c(96, 128);
+    for (float inset = 0.0f; inset < 40.0f; inset += 8.0f)
+        c.fillPolygon({inset, 128.0f, 20.0f + inset * 0.5f, inset, 76.0f - inset * 0.5f, inset, 96.0f - inset, 128.0f},
+                      kShade);
+    return c;
+}
+
 bool writeRopeAndKennelPictures(const std::string& root)
 {
     const std::string ropes = root + "/textures/objects/ropes/";
@@ -106,7 +140,8 @@ bool writeRopeAndKennelPictures(const std::string& root)
     if (error)
         return false;
     return drawRope().writePng(ropes + "rope.png") && drawDogHolder().writePng(kennel + "dog_holder.png") &&
-           drawDogHouse().writePng(kennel + "dog_house.png") && drawDeadDog().writePng(kennel + "dead_dog.png");
+           drawDogHouse().writePng(kennel + "dog_house.png") && drawDeadDog().writePng(kennel + "dead_dog.png") && drawBlocks().writePng(kennel + "blocks.png") &&
+           drawHidingShadow().writePng(kennel + "hiding_shadow.png");
 }
 
 SkeletonGeneratorRegistration ropeAndKennel("ropes and the dog's yard", &writeRopeAndKennelPictures);

@@ -214,7 +214,8 @@ TEST(DogPropsTest, TypedPropsComeFromTheRegistryAndSaveNothingOfTheirOwn)
 TEST(DogPropsTest, GeneratedPicturesOfTheRopesAndTheDogsYardExist)
 {
 	for (const char* picture : {"textures/objects/ropes/rope.png", "textures/objects/kennel/dog_holder.png",
-	                            "textures/objects/kennel/dog_house.png", "textures/objects/kennel/dead_dog.png"})
+	                            "textures/objects/kennel/dog_house.png", "textures/objects/kennel/dead_dog.png",
+	                            "textures/objects/kennel/blocks.png", "textures/objects/kennel/hiding_shadow.png"})
 		EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(picture)) << picture;
 }
 

@@ -9,12 +9,20 @@
 #include "objects/draggables/DogPile.h"
 #include "objects/gas/GasTube.h"
 #include "objects/gas/LongGasTube.h"
+#include "objects/kennel/DogHolder.h"
+#include "objects/kennel/DogHouse.h"
+#include "objects/ropes/Rope.h"
 #include "objects/ropes/RopeDeadDog.h"
+#include "objects/ropes/RopeTest.h"
+#include "objects/scenery/Blocks.h"
+#include "objects/scenery/DeadDog.h"
+#include "objects/scenery/HidingPlaceShadow.h"
 #include "objects/setpieces/Painter.h"
 #include "objects/setpieces/SpineLift.h"
 #include "objects/items/SpineInventoryObject.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
+#include "player/PlayerStateTypeId.h"
 
 #include <box2d/box2d.h>
 
@@ -61,7 +69,7 @@ protected:
 			return b ? std::atan2(b->GetPosition().y, b->GetPosition().x) * 57.29578f : 0.0f;
 		};
 		std::printf("f%d polar %.1f ps %d dead %d music %d painter %d tube %d long %d wheel %d %.1f/%.2f pile %d "
-		            "ropes %d%d%d doors %d%d dog1 %.1f/%d%d%d dog2 %.1f/%d church %d life %.2f %.2f dialog %s\n",
+		            "ropes %d%d%d yard rope %d doors %d%d dog1 %.1f/%d%d%d dog2 %.1f/%d church %d life %.2f %.2f dialog %s\n",
 		            frame, polar,
 		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1,
 		            player && player->isDead() ? 1 : 0, logic->getMusicConfig(), find<Painter>("Painter")->getPainterState(),
@@ -70,7 +78,7 @@ protected:
 		            wheelAt ? wheelAt->GetPosition().Length() : 0.0f, find<DogPile>("DogPile")->getState(),
 		            find<RopeDeadDog>("RopeToCut1")->getCutJoint() ? 1 : 0,
 		            find<RopeDeadDog>("RopeToCut2")->getCutJoint() ? 1 : 0,
-		            find<RopeDeadDog>("RopeToCut3")->getCutJoint() ? 1 : 0,
+		            find<RopeDeadDog>("RopeToCut3")->getCutJoint() ? 1 : 0, find<Rope>("HangingRope")->isTorn() ? 1 : 0,
 		            find<BreakableDoor>("FirstBreakableDoor")->isBroken() ? 1 : 0,
 		            find<BreakableDoor>("SecondBreakableDoor")->isBroken() ? 1 : 0, dogPolar(dog1),
 		            dogState("Dog1"), dog1 && dog1->isBlocked(1), dog1 && dog1->isBlocked(2), dogPolar(dog2), dogState("Dog2"), find<Church>("Church")->getStrokeCount(),
@@ -218,4 +226,54 @@ TEST_F(Level13PlayThrough, TheFirstDogBreaksOutThroughItsKennelDoor)
 	EXPECT_GT(bittenAt, brokenAt) << "the dog did not come for the hero after breaking out";
 	EXPECT_TRUE(hurtBy("Dog")) << "the dog that broke out never reached the hero";
 	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
+}
+
+// The recorded keys bring the hero out of the bones, past the small gas tube and into the first
+// dog's yard: a strong blow cuts the rope that a dead dog hangs by from its post, and the dog
+// drops to the ground; he walks on to the shadow by the yard's wall and hides in it where he
+// stops. When the scene changes, edit or re-record level13_dog_yard.txt beside this file
+// (QM_PROBE=1 prints where things are).
+TEST_F(Level13PlayThrough, TheYardsHangedDogIsCutDownAndTheHeroHidesInItsShadow)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	openStore();
+	Level13Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* rope = find<Rope>("HangingRope");
+	auto* dog = find<DeadDog>("HangedDeadDog");
+	auto* shadow = find<HidingPlaceShadow>("YardShadow");
+	ASSERT_NE(rope, nullptr);
+	ASSERT_NE(dog, nullptr);
+	ASSERT_NE(shadow, nullptr);
+	// The yard's and the kennels' props stand where the way passes them.
+	EXPECT_NE(find<DogHolder>("DogHolder"), nullptr);
+	EXPECT_NE(find<Blocks>("YardBlocks"), nullptr);
+	EXPECT_NE(find<DogHouse>("FirstDogHouse"), nullptr);
+	EXPECT_NE(find<DogHouse>("SecondDogHouse"), nullptr);
+	EXPECT_NE(find<RopeTest>("Leash"), nullptr);
+	const float hangs = dog->getMainBody()->GetPosition().Length();
+	int frame = 0;
+	int tornAt = -1;
+	int hiddenAt = -1;
+	ASSERT_TRUE(play("level13_dog_yard.txt",
+	                 [&]() {
+		                 probe(logic, frame);
+		                 if (tornAt < 0 && rope->isTorn())
+			                 tornAt = frame;
+		                 Player* hero = logic->getPlayer();
+		                 if (hiddenAt < 0 && hero && hero->getStateType() == PlayerStateTypeId::HiddenInShadow)
+			                 hiddenAt = frame;
+		                 ++frame;
+		                 return false;
+	                 },
+	                 90));
+	ASSERT_GE(tornAt, 0) << "the blow did not cut the rope";
+	EXPECT_EQ(saved("HangingRope")["IsTorn"], true);
+	EXPECT_EQ(started("ROPE_BREAKS"), 1);
+	const float lies = dog->getMainBody()->GetPosition().Length();
+	EXPECT_LT(lies, hangs - 0.3f) << "the dead dog did not drop";
+	EXPECT_GT(lies, 16.0f) << "the dead dog fell through the ground";
+	EXPECT_GT(hiddenAt, tornAt) << "the hero never hid in the yard's shadow";
+	EXPECT_EQ(logic->getPlayer()->getStateType(), PlayerStateTypeId::HiddenInShadow) << "he left the shadow";
+	EXPECT_TRUE(reported("deaths", "kind").empty());
 }
