@@ -2,7 +2,8 @@
 // the top and walks right (clockwise) past the candles and lanterns to the event body, where the
 // larva rises, crawls left to the wall marker and smashes the two column holders. The rest of the
 // planet is the arena: three pairs of floodlights with their levers, the crossing rays between
-// each pair, and the boss's surfacing places. The broods and OtherBro wait hidden.
+// each pair, and the boss's surfacing places. The broods and OtherBro wait hidden. Left of the
+// start a teleport pad crosses the start cliff to the level's post.
 #include "Level16Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -244,6 +245,15 @@ void act2Props(PlanetLevelBuilder& level)
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
 	level.emitter("Act2Crash", 100.0f);
 }
+
+/// The way to the level's post behind the start cliff: a pad left of the start sends the hero
+/// over the cliff to one beside the post, and that one brings him back. Written after everything
+/// else, so that no body of the fight changes its place in the scene.
+void postTeleports(PlanetLevelBuilder& level)
+{
+	level.teleportPad("StartTeleport", 106.0f, 1, 1.6f);
+	level.teleportPad("PostTeleport", 121.0f, 0, 1.6f);
+}
 } // namespace
 
 bool writeLevel16Scene(const std::string& path)
@@ -261,5 +271,6 @@ bool writeLevel16Scene(const std::string& path)
 	act2Props(level);
 	level.parallax(2);
 	level.stars();
+	postTeleports(level);
 	return scene.write(path);
 }

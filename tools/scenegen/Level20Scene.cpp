@@ -5,7 +5,9 @@
 // pit, the three buttons, panels and the number lever beside the number guy, the coin slot and
 // the boat whose swing is the only way up the sea cliff; then the light core in its valve cage,
 // the ferris wheel and the house with their power cages, the armour monster, the spider bells
-// and the eye-lock gate, the cave door with its gears, and home.
+// and the eye-lock gate, the cave door with its gears, and home. Right of the start, behind the
+// way, a battery switch waits with its battery; a music machine plays by the way to the arena, and
+// the spider's nest hangs on its ledge.
 #include "Level20Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -491,6 +493,33 @@ void level20Aura(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
 }
 
+/// Right of the start, behind the way: a battery switch and a battery of its own lying before it.
+/// The hero puts the battery in and throws the switch on and off; it lights its lamp.
+void level20BatterySwitch(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int battery = level.next("SpriteInventoryObject");
+	level20SpriteItem(scene, level, "SwitcherBattery", battery, 86.5f, "InWorld", "BATTERY",
+	                  "textures/objects/machines/motor_wheel.png");
+	const int switcher = scene.onSurface("Switcher", "Switcher", level.next("Switcher"), 83.5f, 0.6f);
+	scene.applicable(scene.box(switcher, 0.3f, 0.6f, true),
+	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(battery)));
+	level.skeleton(switcher, "Switcher/skeleton", "image2", 1.2f, 1.5f, "Wait");
+}
+
+/// The music machine by the way into the arena plays the level's tune from where it stands, and
+/// the spider's nest hangs on the spider's ledge.
+void level20Props(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int machine = scene.onSurface("Lvl20MusicMachine", "Lvl20MusicMachine", level.next("Lvl20MusicMachine"),
+	                                    100.0f, 0.8f, "{\"choir\": 1, \"drums_shakers\": 0.5}");
+	scene.box(machine, 0.6f, 0.8f, true);
+	level.skeleton(machine, "setpieces/MusicMachine/skeleton", "MusicMachine", 1.6f, 0.4f, "On");
+	scene.part(machine, "SoundBody", b2Vec2(0.0f, 0.6f));
+	// No fixture: the web is drawn over the ledge's end, where nothing walks into it.
+	const int nest = scene.onSurface("SpiderNest", "SpiderNest", level.next("SpiderNest"), 261.2f, 3.9f);
+	level.image(nest, "textures/objects/scenery/spider_nest.png", 1.0f, 0.9f, "SpiderNestImage");
+}
+
 void level20Home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int home = level.thing("Home", "Home", 287.0f, 1.5f, 2.0f, true);
@@ -525,5 +554,8 @@ bool writeLevel20Scene(const std::string& path)
 	level20Emitters(scene, level);
 	level20Aura(scene, level);
 	level.parallax(3);
+	// After everything else, so no body the fights meet changes its place in the scene.
+	level20BatterySwitch(scene, level);
+	level20Props(scene, level);
 	return scene.write(path);
 }

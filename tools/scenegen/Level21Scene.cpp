@@ -2,7 +2,8 @@
 // of the home door at the top and walks left into the ring; the Other waits further on with his
 // two bombs hanging above, and walks towards the hero until he touches the threat zone. The ring
 // is closed by cliffs at both ends, wide apart: in the fight the Other appears 15 degrees behind
-// the hero, and a hero by a cliff would otherwise have him on its far side, out of reach.
+// the hero, and a hero by a cliff would otherwise have him on its far side, out of reach. Right
+// of the start a teleport pad crosses the start cliff to the level's post.
 #include "Level21Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -90,6 +91,15 @@ void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	level21Cliff(level, "RingCliff", 170.0f);
 }
+
+/// The post behind the start cliff is reached by teleport: a pad right of the start, before the
+/// cliff, sends the hero to one past it, and that one brings him back. Far from the ring, so no
+/// fight comes near them.
+void level21PostTeleports(PlanetLevelBuilder& level)
+{
+	level.teleportPad("StartTeleport", 56.0f, 1, -1.6f);
+	level.teleportPad("PostTeleport", 36.0f, 0, -1.6f);
+}
 } // namespace
 
 bool writeLevel21Scene(const std::string& path)
@@ -101,5 +111,6 @@ bool writeLevel21Scene(const std::string& path)
 	level21Start(scene, level);
 	level21Ring(scene, level);
 	level.parallax(3);
+	level21PostTeleports(level);
 	return scene.write(path);
 }

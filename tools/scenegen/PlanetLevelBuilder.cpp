@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 namespace
 {
@@ -351,6 +352,33 @@ int PlanetLevelBuilder::fastHeadless(const std::string& name, float polar, const
 	for (const char* suffix : {"BloodHit", "BloodDead", "Parts"})
 		emitter(name + suffix, polar, emitterLift);
 	return body;
+}
+
+int PlanetLevelBuilder::teleportPad(const std::string& name, float polar, int destination, float exitAlong)
+{
+	const int pad = _scene.onSurface(name, "Teleport", next("Teleport"), polar, 0.0f,
+	                                 "{\"DestinationTeleportId\": " + std::to_string(destination) + "}");
+	// Solid, not a sensor: the pad hears its traveller in the contact's pre-solve, which only
+	// touching solid fixtures get. Its first fixture is also what the traveller must still stand
+	// in when the light takes him. Nearly flush with the ground: the hero's walk steps over any
+	// higher edge without touching it.
+	b2PolygonShape shape;
+	const b2Vec2 corners[] = {{-0.9f, -0.1f}, {0.9f, -0.1f}, {0.7f, 0.02f}, {-0.7f, 0.02f}};
+	shape.Set(corners, 4);
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.density = 1.0f;
+	def.friction = 0.6f;
+	def.filter.groupIndex = SceneWriter::kGroundGroup;
+	_scene.ground(_scene.body(pad)->CreateFixture(&def), "STONE");
+	skeleton(pad, "Teleport/skeleton", "TeleportImage", 2.4f, 0.9f, "Off");
+	particles(pad, "portal_enter.plist", 1.2f, 0.6f, "TeleportInAura");
+	particles(pad, "gravity_exit.plist", 1.2f, 0.6f, "TeleportOutAura");
+	particles(pad, "gravity_enter.plist", 1.5f, 0.8f, "TeleportIn");
+	particles(pad, "portal_center.plist", 1.5f, 0.8f, "TeleportOut");
+	// Where an arrival's body centre is put: standing height over the ground.
+	_scene.part(pad, "TeleportBodyIn", b2Vec2(exitAlong, 0.85f));
+	return pad;
 }
 
 int PlanetLevelBuilder::emitter(const std::string& name, float polar, float lift)

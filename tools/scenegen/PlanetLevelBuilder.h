@@ -116,6 +116,12 @@ public:
 	/// Mist drifting over the ground at polar, lift metres up, behind what stands there: a pale band
 	/// drawn through the dust shader, whose two noise pictures thin it into moving wisps.
 	void mist(float polar, float lift, float height);
+	/// A teleport pad at polar sending to the pad of id destination: a slab nearly flush with the
+	/// ground that the hero walks onto (its touch starts the trip), its light column, auras and
+	/// bursts. Who arrives here from the other pad comes out exitAlong metres along the way beside
+	/// it (positive: toward lower polar angles), off the slab, so he is not sent straight back.
+	/// Pads take their ids in the order they are placed.
+	int teleportPad(const std::string& name, float polar, int destination, float exitAlong);
 	/// The layers' names, as the world's layer map finds them.
 	static constexpr const char* kSkyLayer = "ParallaxSky";
 	static constexpr const char* kFarLayer = "ParallaxFar";

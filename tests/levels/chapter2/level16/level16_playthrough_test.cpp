@@ -9,6 +9,7 @@
 #include "app/state/StateFileStorage.h"
 #include "objects/damagers/CrossingRays.h"
 #include "objects/scenery/Floodlight.h"
+#include "objects/teleports/Teleport.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -163,6 +166,40 @@ TEST_F(Level16Brood, TheSmallLarvaeBiteAHeroWhoStrikesNone)
 TEST_F(Level16Brood, TheFliesStingAHeroWhoStaysPut)
 {
 	expectBittenBy("level16_stung.txt", "LarvaFly");
+}
+
+// The level's post stands behind the start cliff, where no walk reaches it: the hero steps onto
+// the pad left of the start, its light takes him in, the pad by the post lets him out beside it,
+// and he walks on to the post, which saves the level there. The tear-down's continue then comes
+// back to that post.
+TEST_F(Level16PlayThrough, TheStartPadTakesTheHeroOverTheCliffToThePost)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* start = find<Teleport>("StartTeleport");
+	auto* post = find<Teleport>("PostTeleport");
+	ASSERT_TRUE(start && post);
+	EXPECT_EQ(start->getDestination(), post);
+	EXPECT_EQ(post->getDestination(), start);
+	bool takenIn = false;
+	bool letOut = false;
+	ASSERT_TRUE(play("level16_post_teleport.txt",
+	                 [&]() {
+		                 takenIn = takenIn || start->isTakenIn();
+		                 letOut = letOut || post->getState() == 0;
+		                 return false;
+	                 },
+	                 60));
+	EXPECT_TRUE(takenIn) << "the start pad's light never took the hero in";
+	EXPECT_TRUE(letOut) << "the pad by the post never let him out";
+	b2Body* hero = logic->getPlayer()->getMainBody();
+	const float polar = std::atan2(hero->GetPosition().y, hero->GetPosition().x) * 57.29578f;
+	EXPECT_GT(polar, 113.0f) << "the hero is not past the start cliff";
+	const std::vector<std::string> posts = reported("checkpoints", "id");
+	EXPECT_NE(std::find_if(posts.begin(), posts.end(), [](const std::string& id) { return id != "scripted"; }),
+	          posts.end())
+	    << "the hero never touched the level's post";
+	expectNoDeaths();
 }
 
 } // namespace level16playthrough

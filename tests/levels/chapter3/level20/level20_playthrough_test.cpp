@@ -17,9 +17,13 @@
 #include "objects/receivers/Bell.h"
 #include "objects/receivers/PowerCage.h"
 #include "objects/setpieces/Garland.h"
+#include "objects/setpieces/Lvl20MusicMachine.h"
+#include "objects/switches/Switcher.h"
+#include "platform/skeleton/TrackEntry.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "player/inventory/PlayerInventory.h"
+#include "world/display/SkeletonAnimationBody.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>
@@ -146,6 +150,12 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	auto* panel3 = find<NumberPannel>("NumberPannel3");
 	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor && monster);
 	ASSERT_TRUE(key && battery && garland && boat && panel1 && panel2 && panel3);
+	auto* machine = find<Lvl20MusicMachine>("Lvl20MusicMachine");
+	auto* nest = find<BaseWorldObject>("SpiderNest");
+	ASSERT_TRUE(machine && nest);
+	// How near the hero came to the props beside the way.
+	float nearestMachine = 1.0e9f;
+	float nearestNest = 1.0e9f;
 	const char* trace = std::getenv("QM_LEVEL20_TRACE");
 	const int every = trace ? std::max(1, std::atoi(trace)) : 0;
 	int frame = 0;
@@ -154,6 +164,9 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	bool wasDead = false;
 	ASSERT_TRUE(play("level20_playthrough.txt",
 	                 [&]() {
+		                 const b2Vec2 at = player->getMainBody()->GetPosition();
+		                 nearestMachine = std::min(nearestMachine, (machine->getMainBody()->GetPosition() - at).Length());
+		                 nearestNest = std::min(nearestNest, (nest->getMainBody()->GetPosition() - at).Length());
 		                 const bool dead = player->isDead();
 		                 if (every && dead && !wasDead)
 			                 std::printf("%d the hero dies\n", frame);
@@ -203,7 +216,42 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	expectUsed({"BatteryPlace", "Button1", "Button2", "Button3", "NumberLever", "NumberGuy", "SwitcherCoin", "Boat",
 	            "PowerCageValves", "PowerCageFerrisWheel", "PowerCageHouse", "HousePiles", "LeverHouse", "GearDoor",
 	            "CaveLever"});
+	// The music machine by the way plays the level's tune from its view on; the hero walks past it
+	// and under the spider's nest on its ledge.
+	EXPECT_LT(nearestMachine, 1.0f) << "the hero never passed the music machine";
+	EXPECT_LT(nearestNest, 3.5f) << "the hero never passed under the spider's nest";
+	SkeletonAnimationBody* tune = machine->findSkeletonAnimation("MusicMachine");
+	ASSERT_NE(tune, nullptr);
+	ASSERT_NE(tune->getCurrent(0), nullptr);
+	EXPECT_EQ(tune->getCurrent(0)->getAnimationName(), "On") << "the music machine stopped";
+	EXPECT_GE(started("LEVEL_20_MUSIC"), 1) << "the music machine's tune never started";
 	expectLevelEnd("level21", "the Home's ending did not come", {"LVL20_ARENA_TRIP", "LVL20_LOST_HEAD"});
+}
+
+// Right of the start lies a battery by a battery switch: the hero picks it up, puts it into the
+// switch, throws the switch on, off and on again, and walks left to the level's post, which keeps
+// the switch on; the tear-down's continue from that post must bring it back on.
+TEST_F(Level20PlayThrough, TheBatterySwitchTakesItsBatteryAndIsThrownOnAndOff)
+{
+	Level20Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* switcher = find<Switcher>("Switcher");
+	ASSERT_NE(switcher, nullptr);
+	EXPECT_EQ(switcher->getState(), 4) << "the switch waits empty";
+	std::vector<int> states{switcher->getState()};
+	ASSERT_TRUE(play("level20_battery_switch.txt",
+	                 [&]() {
+		                 if (states.back() != switcher->getState())
+			                 states.push_back(switcher->getState());
+		                 return false;
+	                 },
+	                 60));
+	// Empty, battery in, turning on, on, turning off, off, turning on, on.
+	EXPECT_EQ(states, (std::vector<int>{4, 2, 3, 1, 0, 2, 3, 1}));
+	expectUsed({"Switcher"});
+	expectCheckpoints(1);
+	EXPECT_EQ(saved("Switcher")["State"], 1) << "the post kept the switch on";
+	expectNoDeaths();
 }
 
 // The arena's creatures hurt a hero who does not fight back: its first wave's dog bites one who

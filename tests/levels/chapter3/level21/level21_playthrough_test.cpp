@@ -9,14 +9,18 @@
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
+#include "objects/teleports/Teleport.h"
 #include "player/Player.h"
 #include "player/PlayerLightAura.h"
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -245,4 +249,36 @@ TEST_F(Level21PlayThrough, TheThreeFightPhasesWithoutADeath)
 	EXPECT_TRUE(_row->getLevelInfo()->isCompleted()) << "the level did not end";
 	expectFinished("the level did not end");
 	expectEarned({"LVL21_BOSS_OTHER_KILLER"});
+}
+
+// The level's post stands behind the start cliff, out of the ring: the hero walks right from the
+// home door onto the pad before the cliff, its light takes him in, the pad past the cliff lets him
+// out beside the post, and he walks on to the post, which saves the level there. The tear-down's
+// continue then comes back to that post.
+TEST_F(Level21PlayThrough, TheStartPadTakesTheHeroOverTheCliffToThePost)
+{
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* start = find<Teleport>("StartTeleport");
+	auto* post = find<Teleport>("PostTeleport");
+	ASSERT_TRUE(start && post);
+	EXPECT_EQ(start->getDestination(), post);
+	EXPECT_EQ(post->getDestination(), start);
+	bool takenIn = false;
+	bool letOut = false;
+	ASSERT_TRUE(play("level21_post_teleport.txt",
+	                 [&]() {
+		                 takenIn = takenIn || start->isTakenIn();
+		                 letOut = letOut || post->getState() == 0;
+		                 return false;
+	                 },
+	                 60));
+	EXPECT_TRUE(takenIn) << "the start pad's light never took the hero in";
+	EXPECT_TRUE(letOut) << "the pad by the post never let him out";
+	EXPECT_LT(level21PolarOf(logic->getPlayer()->getMainBody()), 48.0f) << "the hero is not past the start cliff";
+	const std::vector<std::string> posts = reported("checkpoints", "id");
+	EXPECT_NE(std::find_if(posts.begin(), posts.end(), [](const std::string& id) { return id != "scripted"; }),
+	          posts.end())
+	    << "the hero never touched the level's post";
+	expectNoDeaths();
 }
