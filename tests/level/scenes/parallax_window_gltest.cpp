@@ -9,6 +9,8 @@
 #include "level/scenes/LevelSceneInfo.h"
 #include "level/world/BaseLevelWorld.h"
 #include "level/world/LayerNames.h"
+#include "objects/setpieces/Planet.h"
+#include "content/WorldContent.h"
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 #include "support/LevelOnScreen.h"
@@ -129,6 +131,38 @@ protected:
 		return static_cast<size_t>(sum);
 	}
 
+	static engine::Node* planetNode(BaseLevelWorld* world)
+	{
+		WorldContent* content = world->getWorldContent();
+		auto* planet = content ? dynamic_cast<Planet*>(content->findObjectByName("Planet")) : nullptr;
+		return planet ? planet->getMainNode() : nullptr;
+	}
+
+	/// Hides every node under the root that neither is the kept one nor holds it; answers them.
+	static std::vector<engine::Node*> hideAllBut(engine::Node* root, engine::Node* kept)
+	{
+		std::vector<engine::Node*> hidden;
+		for (engine::Node* child : root->getChildren())
+		{
+			bool holds = false;
+			for (engine::Node* up = kept; up && !holds; up = up->getParent())
+				holds = up == child;
+			if (child == kept)
+				continue;
+			if (holds)
+			{
+				const std::vector<engine::Node*> below = hideAllBut(child, kept);
+				hidden.insert(hidden.end(), below.begin(), below.end());
+			}
+			else if (child->isVisible())
+			{
+				child->setVisible(false);
+				hidden.push_back(child);
+			}
+		}
+		return hidden;
+	}
+
 	Moment picture(LevelOnScreen& level)
 	{
 		Moment moment;
@@ -141,6 +175,10 @@ protected:
 			ADD_FAILURE() << "the level has no far or near parallax layer";
 			return moment;
 		}
+		// The level's props and creatures stand in front of the layers and move with the way: left
+		// drawn, a tall one passes for the layer's own turn. Only the planet is kept, whose rim
+		// bounds what shows of each layer.
+		const std::vector<engine::Node*> hidden = hideAllBut(main, planetNode(world));
 		const ScreenPicture shown = level.draw(kWidth, kHeight);
 		// The planet's centre and a point on its way, as the main layer puts them on the screen.
 		const engine::Mat4 toScreen = main->getNodeToWorldTransform();
@@ -157,6 +195,8 @@ protected:
 		near->setVisible(true);
 		moment.far = angularProfile(shown, withoutFar, centre.x, centre.y);
 		moment.near = angularProfile(shown, withoutNear, centre.x, centre.y);
+		for (engine::Node* node : hidden)
+			node->setVisible(true);
 		moment.farPixels = total(moment.far);
 		moment.nearPixels = total(moment.near);
 		return moment;
