@@ -75,15 +75,7 @@ void level15Button(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, 0.0f);
 	scene.box(frame, 0.6f, 0.05f, true);
 	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.045f), b2_dynamicBody);
-	b2PolygonShape shape;
-	const b2Vec2 corners[] = {{-0.9f, -0.04f}, {0.9f, -0.04f}, {0.5f, 0.04f}, {-0.5f, 0.04f}};
-	shape.Set(corners, 4);
-	b2FixtureDef def;
-	def.shape = &shape;
-	def.density = 1.0f;
-	def.friction = 0.6f;
-	def.filter.groupIndex = SceneWriter::kGroundGroup;
-	scene.body(plate)->CreateFixture(&def);
+	scene.slopedPlate(plate, 0.9f, 0.5f, -0.04f, 0.04f);
 	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.12f, 1.5f, 6.0f);
 	// Two lengths of plate, so that the sloped ends are drawn too.
 	level.imageAlong(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.07f, 0.9f, 1.0f, name + "Image");

@@ -1,7 +1,6 @@
 #include "PlanetLevelBuilder.h"
 
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 
 #include <json/reader.h>
 #include <json/value.h>
@@ -271,16 +270,10 @@ int PlanetLevelBuilder::sunkenButton(const std::string& name, float polar)
 	const int frame = _scene.onSurface(name, "PrismaticButton", next("PrismaticButton"), polar, -0.13f);
 	_scene.box(frame, 0.6f, 0.05f, true);
 	const int plate = _scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
-	b2PolygonShape shape;
-	const b2Vec2 corners[] = {{-0.8f, -0.06f}, {0.8f, -0.06f}, {0.5f, 0.06f}, {-0.5f, 0.06f}};
-	shape.Set(corners, 4);
-	b2FixtureDef def;
-	def.shape = &shape;
-	def.density = 1.0f;
-	def.friction = 0.6f;
-	def.filter.groupIndex = SceneWriter::kGroundGroup;
-	def.filter.maskBits = static_cast<uint16>(0xFFFF & ~SceneWriter::kPlanetCategory);
-	_scene.body(plate)->CreateFixture(&def);
+	b2Fixture* sunken = _scene.slopedPlate(plate, 0.8f, 0.5f, -0.06f, 0.06f);
+	b2Filter filter = sunken->GetFilterData();
+	filter.maskBits = static_cast<uint16>(0xFFFF & ~SceneWriter::kPlanetCategory);
+	sunken->SetFilterData(filter);
 	_scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.15f, 0.5f, 6.0f);
 	raiseButtonPlate(frame, plate, 0.15f);
 	// Two lengths of plate, so that the sloped ends are drawn too.
@@ -362,15 +355,7 @@ int PlanetLevelBuilder::teleportPad(const std::string& name, float polar, int de
 	// touching solid fixtures get. Its first fixture is also what the traveller must still stand
 	// in when the light takes him. Nearly flush with the ground: the hero's walk steps over any
 	// higher edge without touching it.
-	b2PolygonShape shape;
-	const b2Vec2 corners[] = {{-0.9f, -0.1f}, {0.9f, -0.1f}, {0.7f, 0.02f}, {-0.7f, 0.02f}};
-	shape.Set(corners, 4);
-	b2FixtureDef def;
-	def.shape = &shape;
-	def.density = 1.0f;
-	def.friction = 0.6f;
-	def.filter.groupIndex = SceneWriter::kGroundGroup;
-	_scene.ground(_scene.body(pad)->CreateFixture(&def), "STONE");
+	_scene.ground(_scene.slopedPlate(pad, 0.9f, 0.7f, -0.1f, 0.02f), "STONE");
 	skeleton(pad, "Teleport/skeleton", "TeleportImage", 2.4f, 0.9f, "Off");
 	particles(pad, "portal_enter.plist", 1.2f, 0.6f, "TeleportInAura");
 	particles(pad, "gravity_exit.plist", 1.2f, 0.6f, "TeleportOutAura");

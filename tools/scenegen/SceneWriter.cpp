@@ -108,6 +108,19 @@ b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool se
 	return fixture;
 }
 
+b2Fixture* SceneWriter::slopedPlate(int body, float halfBottom, float halfTop, float bottom, float top)
+{
+	b2PolygonShape shape;
+	const b2Vec2 corners[] = {{-halfBottom, bottom}, {halfBottom, bottom}, {halfTop, top}, {-halfTop, top}};
+	shape.Set(corners, 4);
+	b2FixtureDef def;
+	def.shape = &shape;
+	def.density = 1.0f;
+	def.friction = 0.6f;
+	def.filter.groupIndex = kGroundGroup;
+	return _bodies[static_cast<size_t>(body)]->CreateFixture(&def);
+}
+
 void SceneWriter::applicable(b2Fixture* fixture, const std::string& custom)
 {
 	_scene.setBoolProperty(fixture, true, "IsApplicable");

@@ -78,6 +78,9 @@ public:
 	void applicable(b2Fixture* fixture, const std::string& custom);
 	/// Sets a true flag on the fixture ("Damageable", "DamageFixture", ...).
 	void flag(b2Fixture* fixture, const std::string& property);
+	/// A solid plate with sloped ends on the body: its bottom edge runs halfBottom either side at
+	/// height bottom, its top edge halfTop either side at height top (a button's plate, a pad).
+	b2Fixture* slopedPlate(int body, float halfBottom, float halfTop, float bottom, float top);
 	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
 	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// A hinge between two bodies at a world point, named as the object looks it up; with a
