@@ -136,8 +136,9 @@ void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const b2Vec2 at = level7Polar(180.0f, kLevel7Orbit);
 	const int moon = scene.object("BossMoon", "BossMoon", 0, at, 90.0f, std::string(), b2_dynamicBody);
-	// Solid, so that the falling moon comes to rest on the ground.
-	scene.circle(moon, 3.0f, false);
+	// Solid, so that the falling moon comes to rest on the ground; its states decide when a touch
+	// of the body hurts (the catcher blow) and when it does not.
+	scene.flag(scene.circle(moon, 3.0f, false), "DamageFixture");
 	// The anchor at the planet's centre; the planet's pull on the moon goes through the hinge.
 	const int anchor = scene.part(moon, "Anchor", scene.body(moon)->GetLocalPoint(b2Vec2(0.0f, 0.0f)));
 	scene.circle(anchor, 0.5f, true);

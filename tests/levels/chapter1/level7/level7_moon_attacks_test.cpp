@@ -9,6 +9,7 @@
 #include "bosses/moon/states/BossMoonAttackCatcherStateController.h"
 #include "bosses/moon/states/BossMoonAttackSimpleStateController.h"
 #include "bosses/moon/states/BossMoonEatStateController.h"
+#include "bosses/moon/states/BossMoonFlyStateController.h"
 #include "bosses/moon/states/BossMoonLastAttackStateController.h"
 #include "levels/chapter1/level7/Level7Logic.h"
 #include "player/Player.h"
@@ -75,6 +76,41 @@ TEST_F(Level7MoonAttacks, TheMoonsArmsKillTheHeroTheyTouchInTheCatcherBlowAndNot
 		standAside(player, start);
 		moon->setState(new BossMoonAttackCatcherStateController());
 		EXPECT_TRUE(heroDiesHeldAt(player, _frames, [arm] { return arm->GetPosition(); }, 60)) << "the catcher blow";
+		standAside(player, start);
+	}
+}
+
+// The catcher blow strikes with the whole moon, its body too; flying or in a plain blow, a touch of
+// the body lets the hero be.
+TEST_F(Level7MoonAttacks, TheMoonsBodyKillsTheHeroOnlyInTheCatcherBlow)
+{
+	Level7Logic* logic = buildFresh();
+	ASSERT_NE(logic, nullptr);
+	BossMoon* moon = logic->getBoss();
+	Player* player = logic->getPlayer();
+	ASSERT_NE(moon, nullptr);
+	b2Body* body = moon->getMainBody();
+	ASSERT_NE(body, nullptr);
+	const b2Vec2 start = player->getMainBody()->GetPosition();
+	// Just inside the rim on the planet's side, clear of both arms.
+	auto rim = [body] {
+		const b2Vec2 centre = body->GetPosition();
+		return centre - 2.5f / centre.Length() * centre;
+	};
+	const struct
+	{
+		const char* name;
+		std::function<BossMoonStateController*()> make;
+		bool kills;
+	} touches[] = {
+	    {"flying", [] { return new BossMoonFlyStateController(); }, false},
+	    {"the plain blow", [] { return new BossMoonAttackSimpleStateController(); }, false},
+	    {"the catcher blow", [] { return new BossMoonAttackCatcherStateController(); }, true},
+	};
+	for (const auto& touch : touches)
+	{
+		moon->setState(touch.make());
+		EXPECT_EQ(heroDiesHeldAt(player, _frames, rim, 40), touch.kills) << touch.name;
 		standAside(player, start);
 	}
 }

@@ -2,10 +2,12 @@
 
 #include "bosses/moon/BossMoon.h"
 #include "bosses/moon/BossMoonComet.h"
+#include "bosses/moon/CatcherBossMoonProcessHandler.h"
 #include "levels/chapter1/level7/Level7Logic.h"
 #include "objects/batteries/BatteryFactoryObject.h"
 #include "objects/moons/Catcher.h"
 #include "objects/switches/ButtonCatcher.h"
+#include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "player/PlayerStateController.h"
 
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,15 @@ protected:
 
 	/// Plays a recording of the whole fight until the level is passed (half a minute past its last
 	/// key at most). QM_LEVEL7_TRACE=n prints the fight every n frames while re-recording.
-	::testing::AssertionResult playFight(Level7Logic* logic, const std::string& recording);
+	::testing::AssertionResult playFight(Level7Logic* logic, const std::string& recording)
+	{
+		LevelInfo* level = _row->getLevelInfo();
+		return playUntil(logic, recording, [level]() { return level->isCompleted(); });
+	}
+
+	/// The same, until done() holds.
+	::testing::AssertionResult playUntil(Level7Logic* logic, const std::string& recording,
+	                                     const std::function<bool()>& done);
 };
 
 float polarOf(b2Body* body)
@@ -38,9 +49,9 @@ float polarOf(b2Body* body)
 	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
 }
 
-::testing::AssertionResult Level7PlayThrough::playFight(Level7Logic* logic, const std::string& recording)
+::testing::AssertionResult Level7PlayThrough::playUntil(Level7Logic* logic, const std::string& recording,
+                                                         const std::function<bool()>& done)
 {
-	LevelInfo* level = _row->getLevelInfo();
 	BossMoon* boss = logic->getBoss();
 	Player* player = logic->getPlayer();
 	auto* comet = find<BossMoonComet>("BossMoonComet");
@@ -63,8 +74,9 @@ float polarOf(b2Body* body)
 		    }
 		    if (trace && frame % every == 0)
 		    {
-			    std::printf("f%d boss %d/%d life %d at %.1f | comet %.1f | player %.1f state %d | catchers", frame,
+			    std::printf("f%d boss %d/%d life %d at %.1f hand %.1f r %.1f | comet %.1f | player %.1f state %d | catchers", frame,
 			                boss->getStateId(), boss->getDirection(), boss->getLife(), polarOf(boss->getMainBody()),
+			                polarOf(boss->getArmLeftBody()), boss->getArmLeftBody()->GetPosition().Length(),
 			                comet->getState() == 0 ? polarOf(comet->getMainBody()) : 0.0f,
 			                polarOf(player->getMainBody()),
 			                player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType())
@@ -79,7 +91,7 @@ float polarOf(b2Body* body)
 			                currentDialog(logic).c_str());
 		    }
 		    ++frame;
-		    return level->isCompleted();
+		    return done();
 	    },
 	    60 * 30);
 }
@@ -141,4 +153,57 @@ TEST_F(Level7PlayThrough, TheCometsBlastKillsTheHeroBesideItsFall)
 	ASSERT_NE(build(), nullptr);
 	ASSERT_TRUE(play("level7_blast.txt", [&]() { return hurtBy("BossMoonCometBoom"); }, 60 * 40));
 	EXPECT_TRUE(hurtBy("BossMoonCometBoom")) << "the blast missed the hero";
+}
+
+// Past the first smash, the hero powers the second catcher and lets its hold run out under the
+// moon: the smash that breaks it free passes over him, lets the catcher go and puts the battery
+// back in its cabinet, and the moon flies on with all its lives. Then he waits under it, where its
+// blows miss, until it reaches out to eat, steps into its hand and is eaten: held in its mouth, he
+// is bitten and his death ends in the level's reload.
+TEST_F(Level7PlayThrough, TheSmashAtTheEndOfAHoldAndTheMoonEatingTheHero)
+{
+	Level7Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossMoon* boss = logic->getBoss();
+	auto* battery = find<InventoryObject>("Battery");
+	auto* factory = find<BatteryFactoryObject>("BatteryFactory");
+	ASSERT_NE(boss, nullptr);
+	ASSERT_NE(battery, nullptr);
+	ASSERT_NE(factory, nullptr);
+	int before = boss->getStateId();
+	Catcher* broken = nullptr;
+	int holdsRunOut = 0;
+	bool freed = false;
+	ASSERT_TRUE(playUntil(logic, "level7_eaten.txt",
+	                 [&]() {
+		                 const int now = boss->getStateId();
+		                 if (before == 11 && now == 22)
+		                 {
+			                 ++holdsRunOut;
+			                 for (Catcher* catcher : logic->getCatchers())
+				                 if (logic->getHandlerOf(catcher)->isCaught())
+					                 broken = catcher;
+		                 }
+		                 // As the smash is over: what it let go of, and whom it spared.
+		                 if (before == 22 && now != 22 && broken && !freed)
+		                 {
+			                 freed = true;
+			                 EXPECT_EQ(broken->getState(), 2) << "the smashed catcher still holds";
+			                 EXPECT_EQ(logic->getButtonOf(broken)->getState(), 0) << "its button is still lit";
+			                 EXPECT_FALSE(logic->getHandlerOf(broken)->isCaught());
+			                 EXPECT_FALSE(broken->isItemUsed(battery)) << "the battery stayed in the catcher";
+			                 EXPECT_TRUE(factory->isItemUsed(battery)) << "the battery is not back in its cabinet";
+			                 EXPECT_EQ(boss->getLife(), 4);
+			                 EXPECT_EQ(PlayReport::get().getDeaths(), 0) << "the smash struck the hero under it";
+		                 }
+		                 before = now;
+		                 return logic->getDeathCount() > 0;
+	                 }));
+	EXPECT_EQ(holdsRunOut, 1);
+	ASSERT_NE(broken, nullptr) << "no hold ran out";
+	EXPECT_NE(broken, logic->getCatchers().front()) << "the first catcher's smash is not a hold running out";
+	EXPECT_TRUE(freed);
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"EatenByMoon"});
+	EXPECT_EQ(boss->getGrabbedPlayer(), logic->getPlayer());
+	EXPECT_EQ(logic->getDeathCount(), 1) << "the eaten hero's death never ended";
 }
