@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +203,8 @@ protected:
 		auto* sleeper = find<Spider>("SpiderAwake");
 		auto* puzzle = find<Spider>("SpiderPazzle");
 		auto* watcher = find<Spider>("SpiderAlarm");
+		auto* second = find<Spider>("SpiderAlarm2");
+		auto* monster = find<BaseWorldObject>("ArmorMonster1");
 		const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 		const int every = std::getenv("QM_TRACE_EVERY") ? std::max(1, std::atoi(std::getenv("QM_TRACE_EVERY"))) : 30;
 		auto frame = std::make_shared<int>(0);
@@ -230,13 +233,34 @@ protected:
 					const b2Vec2 at = spider && spider->getMainBody() ? spider->getMainBody()->GetPosition() : b2Vec2(0, 0);
 					return std::atan2(at.y, at.x) * 180.0f / 3.14159265f;
 				};
-				std::printf("frame %d bell %d watcher %.1f/%d sleeper %.1f/%d puzzle %.1f/%d %s\n", *frame,
-				            bell ? bell->getState() : -1, polar(watcher), logic->getAlarmSpiderHandler()->getState(),
-				            polar(sleeper), sleeper ? sleeper->getStateId() : -1, polar(puzzle),
-				            logic->getPuzzleSpiderHandler()->getState(), route.c_str());
+				const b2Vec2 beast = monster && monster->getMainBody() ? monster->getMainBody()->GetPosition() : b2Vec2(0, 0);
+				std::printf("frame %d bell %d watcher %.1f/%d second %.1f/%d sleeper %.1f/%d puzzle %.1f/%d %s "
+				            "monster %.1f hurt by %zu\n",
+				            *frame, bell ? bell->getState() : -1, polar(watcher), watcher ? watcher->getStateId() : -1,
+				            polar(second), second ? second->getStateId() : -1, polar(sleeper),
+				            sleeper ? sleeper->getStateId() : -1, polar(puzzle), puzzle ? puzzle->getStateId() : -1,
+				            route.c_str(), std::atan2(beast.y, beast.x) * 180.0f / 3.14159265f, heroAttackers().size());
 			}
 			++*frame;
 		};
+	}
+
+	/// The names of what hurt the hero in this level, as the report's damage records name them.
+	std::vector<std::string> heroAttackers() const
+	{
+		Json::Value report;
+		PlayReport::get().toJson(report);
+		std::vector<std::string> names;
+		for (const Json::Value& entry : report["damage"])
+			if (entry["level"].asString() == levelName() && entry["victimClass"].asString() == "Player")
+				names.push_back(entry["attacker"].asString());
+		return names;
+	}
+
+	bool heroHurtBy(const std::string& name) const
+	{
+		const std::vector<std::string> names = heroAttackers();
+		return std::find(names.begin(), names.end(), name) != names.end();
 	}
 };
 } // namespace level18playthrough
@@ -318,4 +342,33 @@ TEST_F(Level18PlayThrough, TheBellCallsTheTownsSpidersAndWakesTheSleeperThenTheD
 	expectLightTakenAndGivenBack(light);
 	expectLevelEnd("level19", "the Home ending did not come; the hero stands at " + std::to_string(heroPolar(logic)),
 	               {"LVL18_RIGHT_WAY_STRANGE_TRAIL"}, {"LVL18_LEFT_WAY_DARK_TRAIL"});
+}
+
+// The recorded keys bring the hero right to the bell, a step short of it, and one blow of his shovel
+// calls every spider of the town there: the watchers from their streets, the sleeping one woken and
+// the puzzle spider out of its yard. They stop at the bell just short of him; once the last has come
+// he steps in among them, and the jaws of the second watcher, the woken sleeper and the puzzle
+// spider bite him (the first watcher, already on its way back, bites him in the strange trail's run).
+// When the scene changes, edit or re-record level18_spiders.txt beside this file.
+TEST_F(Level18PlayThrough, TheSpidersTheBellCallsBiteTheHeroWhoStepsAmongThem)
+{
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	const char* const spiders[] = {"SpiderAlarm2", "SpiderAwake", "SpiderPazzle"};
+	const auto allBit = [&]() {
+		return std::all_of(std::begin(spiders), std::end(spiders), [this](const char* name) { return heroHurtBy(name); });
+	};
+	Level18SpiderLog log;
+	const std::function<void()> watch = watchSpiders(logic, log);
+	ASSERT_TRUE(play(
+		"level18_spiders.txt",
+		[&]() {
+			watch();
+			return allBit();
+		},
+		60 * 3));
+	ASSERT_GE(log.bellRang, 0) << "the hero's blow never rang the bell";
+	EXPECT_TRUE(log.sleeperSlept && log.answersTheBell(log.sleeperWoke)) << "the bell did not wake the sleeping spider";
+	for (const char* name : spiders)
+		EXPECT_TRUE(heroHurtBy(name)) << name << " never bit the hero";
 }

@@ -103,6 +103,14 @@ protected:
 		                 60 * 8));
 		EXPECT_TRUE(struck()) << creature << " never hurt the hero";
 	}
+
+	/// Plays the recording until a cage has hurt the hero, and expects the named one did.
+	void expectBurntBy(const char* recording, const char* cage)
+	{
+		expectStruckBy(recording, "Cage");
+		const std::vector<std::string> attackers = reported("damage", "attacker");
+		EXPECT_NE(std::find(attackers.begin(), attackers.end(), cage), attackers.end()) << cage << " burnt no one";
+	}
 };
 } // namespace level20playthrough
 
@@ -136,6 +144,7 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	auto* piles = find<HousePiles>("HousePiles");
 	auto* spider = find<Spider>("Spider");
 	auto* bell = find<Bell>("SpiderBell");
+	auto* boxBell = find<Bell>("BellOnBox");
 	auto* eye = find<EyeLock>("SpiderEyeLock");
 	auto* gate = find<Gate>("SpiderGate");
 	auto* gears = find<GearDoor>("GearDoor");
@@ -148,7 +157,7 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 	auto* panel1 = find<NumberPannel>("NumberPannel1");
 	auto* panel2 = find<NumberPannel>("NumberPannel2");
 	auto* panel3 = find<NumberPannel>("NumberPannel3");
-	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && eye && gate && gears && caveDoor && monster);
+	ASSERT_TRUE(core && valves && houseCage && piles && spider && bell && boxBell && eye && gate && gears && caveDoor && monster);
 	ASSERT_TRUE(key && battery && garland && boat && panel1 && panel2 && panel3);
 	auto* machine = find<Lvl20MusicMachine>("Lvl20MusicMachine");
 	auto* nest = find<BaseWorldObject>("SpiderNest");
@@ -174,7 +183,7 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 		                 wasDead = dead;
 		                 if (every && ++frame % every == 0)
 			                 std::printf("%d polar %.2f st %d dead %d wave %d held %d core %d valves %d house %d "
-			                             "piles %d/%d/%.3f spider %.1f/%d bell %d eye %d gate %d gears %d cave %d/%.3f "
+			                             "piles %d/%d/%.3f spider %.1f/%.1f/%d bells %d %d eye %d gate %d gears %d cave %d/%.3f "
 			                             "monster %.2f/%d/%.0f/%.0f arms %.2f %.2f\n",
 			                             frame, polarOf(player->getMainBody()),
 			                             static_cast<int>(player->getStateType()), player->isDead() ? 1 : 0,
@@ -183,7 +192,8 @@ TEST_F(Level20PlayThrough, ThroughTheArenaAndTheMachinesHome)
 			                             core->getState(), valves->getState(), houseCage->getState(),
 			                             piles->getAnimState(), piles->getState(),
 			                             piles->getJoint()->GetJointTranslation(), polarOf(spider->getMainBody()),
-			                             spider->getStateId(), bell->getState(), eye->getState(), gate->getState(),
+			                             spider->getMainBody()->GetPosition().Length() - 30.0f, spider->getStateId(),
+			                             bell->getState(), boxBell->getState(), eye->getState(), gate->getState(),
 			                             gears->getState(), caveDoor->getState(),
 			                             caveDoor->getJoint()->GetJointTranslation(), polarOf(monster->getMainBody()),
 			                             monster->getStateId(), monster->getBarrierLife(), monster->getLife(),
@@ -265,4 +275,17 @@ TEST_F(Level20PlayThrough, TheFirstWavesDogBitesAHeroWhoStandsStill)
 TEST_F(Level20PlayThrough, TheArenasHeadlessStrikesAHeroWhoStopsSwinging)
 {
 	expectStruckBy("level20_headless_strike.txt", "Headless");
+}
+
+// The arena's cages hang their burning curtains at the start of each wave: a hero who walks into a
+// cage while its curtain burns is burnt, by the left cage before its curtain goes out early in the
+// first wave, and by the right one, whose curtain burns longer.
+TEST_F(Level20PlayThrough, TheLeftCagesCurtainBurnsAHeroWhoWalksIntoIt)
+{
+	expectBurntBy("level20_cage_left.txt", "CageLeft");
+}
+
+TEST_F(Level20PlayThrough, TheRightCagesCurtainBurnsAHeroWhoWalksIntoIt)
+{
+	expectBurntBy("level20_cage_right.txt", "CageRight");
 }
