@@ -1,5 +1,5 @@
-// Level 23 ("lvl23.json"), in metres and degrees round its planet. The hero comes out of the
-// light at the top (90°) and walks right (clockwise): the painter before the light wall that only
+// Level 23 ("lvl23.json"), in metres and degrees round its planet, played with the knife. The hero
+// comes out of the light at the top (90°) and walks right (clockwise): the painter before the light wall that only
 // its red lets through (its button lies a few steps behind the start), the dog pile across the way that the hero pushes over and
 // that cuts the three ropes as it falls, the place where the Other notices the hero and the portal
 // that ends the level. Behind the start (left of it) lie the sleeping headless, the fast headless,
@@ -23,6 +23,8 @@ void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
+	// The knife: its strong blow on the ground sends the shock wave through the creatures near.
+	scene.playerKnife = true;
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");

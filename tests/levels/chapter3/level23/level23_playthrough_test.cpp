@@ -2,6 +2,8 @@
 
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
+#include "engine/nodes/LayerColor.h"
+#include "level/world/FrontLayer.h"
 #include "levels/chapter3/level23/Level23Logic.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/ropes/RopeDeadDog.h"
@@ -12,6 +14,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_revolute_joint.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -68,4 +71,35 @@ TEST_F(Level23PlayThrough, ThroughThePaintersLightWallOverTheDogPileIntoThePorta
 	EXPECT_EQ(logic->getDeathCount(), 0);
 	expectNoDeaths();
 	expectLevelEnd("level24", "the portal's exit did not end the level");
+}
+
+// The hero carries the knife: a light blow and a strong one on the ground where he stands each
+// shake the screen and darken it, the strong one the more. When the scene changes, edit or
+// re-record level23_knife.txt.
+TEST_F(Level23PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
+{
+	Level23Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_NE(logic->getFrontLayer(), nullptr);
+	ASSERT_NE(logic->getCameraNode(), nullptr);
+	// The darkest veil before and after the strong blow, and the frames the camera shook.
+	int lightVeil = 0;
+	int strongVeil = 0;
+	int shakenFrames = 0;
+	int frame = 0;
+	ASSERT_TRUE(play("level23_knife.txt",
+	                 [&]() {
+		                 const int veil = logic->getFrontLayer()->getBlackLayer()->getOpacity();
+		                 int& darkest = frame++ < 360 ? lightVeil : strongVeil;
+		                 darkest = std::max(darkest, veil);
+		                 if (frame > 260 && logic->getCameraNode()->getNumberOfRunningActions() > 0)
+			                 ++shakenFrames;
+		                 return false;
+	                 },
+	                 120));
+	EXPECT_GE(lightVeil, 8) << "the light blow did not darken the screen";
+	EXPECT_LT(lightVeil, 20) << "the light blow darkened it as a strong one";
+	EXPECT_GE(strongVeil, 45) << "the strong blow did not darken the screen";
+	EXPECT_GT(shakenFrames, 0) << "no blow shook the screen";
+	expectNoDeaths();
 }
