@@ -1,9 +1,12 @@
 // Level 23 ("lvl23.json"), in metres and degrees round its planet, played with the knife. The hero
-// comes out of the light at the top (90°) and walks right (clockwise): the painter before the light wall that only
-// its red lets through (its button lies a few steps behind the start), the dog pile across the way that the hero pushes over and
-// that cuts the three ropes as it falls, the place where the Other notices the hero and the portal
-// that ends the level. Behind the start (left of it) lie the sleeping headless, the fast headless,
-// the dogs, and the priest before the corpse wall.
+// comes out of the light at the top (90°) and walks right (clockwise): the painter before the
+// light wall that only its red lets through (its button lies a few steps behind the start, before
+// the cliff that closes the way behind), the dog pile across the way that the hero pushes over and
+// that cuts the three ropes as it falls, then the creatures on the way in their packs (three
+// headless, two more, the two fast headless, three dogs and three more), the place where the
+// Other notices the hero, the portal that ends the level and a cliff beyond the Other. Between
+// that cliff and the one behind the start, off the way, the priest paces its pen before the
+// corpse wall.
 #include "Level23Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -16,6 +19,16 @@ constexpr float kLevel23Radius = 20.0f;
 constexpr float kLevel23Degrees = 3.14159265f / 180.0f;
 // How far the dog pile leans toward the way, in degrees.
 constexpr float kLevel23PileLean = 3.0f;
+// The priest's pen between the cliffs that close the way at both ends, off the way: a rock either
+// side holds the priest, which hunts the hero from anywhere, and the corpse wall stands beyond it.
+constexpr float kLevel23PenNear = 168.0f;
+constexpr float kLevel23PriestPolar = 176.0f;
+constexpr float kLevel23PenFar = 184.0f;
+constexpr float kLevel23CorpseWallPolar = 192.0f;
+// The Other's place, the portal before him and the cliff beyond.
+constexpr float kLevel23OtherEventPolar = -92.0f;
+constexpr float kLevel23PortalPolar = -104.0f;
+constexpr float kLevel23OtherPolar = -109.0f;
 const char* const kLevel23ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -122,8 +135,8 @@ void level23Headless(SceneWriter& scene, PlanetLevelBuilder& level, int k, float
 {
 	const std::string name = "Headless" + std::to_string(k);
 	const int body = level23Creature(scene, level, name, "Headless", polar, 0.35f, 0.9f,
-	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 3, "
-	                                 "\"MinDistanceToStand\": 3.0, \"MinDistanceToFollowPlayer\": 6.0, "
+	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 2, "
+	                                 "\"MinDistanceToStand\": 5.0, \"MinDistanceToFollowPlayer\": 6.0, "
 	                                 "\"MinDistanceToAttack\": 1.3}");
 	level23Weapon(scene, body, "LeftDamageBody");
 	level23Weapon(scene, body, "RightDamageBody");
@@ -154,7 +167,7 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 {
 	const std::string name = "Dog" + std::to_string(k);
 	const int body = level23Creature(scene, level, name, "Dog", polar, 0.6f, 0.4f,
-	                                 "{\"InitialState\": \"STAND\", \"Direction\": \"LEFT\", \"Life\": 3, "
+	                                 "{\"InitialState\": \"STAND\", \"Direction\": \"LEFT\", \"Life\": 2, "
 	                                 "\"MinDistanceToStand\": 3.0, \"MinDistanceToBark\": 3.0, "
 	                                 "\"MinDistanceToRunAway\": 2.0, \"MinDistanceToStartGrowl\": 2.0, "
 	                                 "\"MinDistanceToBite\": 1.5, \"WalkSpeed\": 2.0, \"RunSpeed\": 4.0, "
@@ -166,40 +179,40 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 		level.emitter(name + suffix, polar);
 }
 
-/// The priest in its pen before the corpse wall, and its effect objects. It hunts the hero from
-/// anywhere on the planet; the rock across its pen holds it, so it paces there, leaning on the
-/// rock toward the hero, whatever he does on the way to the portal (and however long a continue's
-/// opening lasts).
+/// The priest in its pen, and its effect objects. It hunts the hero from anywhere on the planet;
+/// the rocks either side of its pen hold it, so it paces there, leaning on a rock toward the hero,
+/// whatever he does on the way to the portal. Beyond the pen the corpse wall, whose corpses grab
+/// whoever walks into it until the priest's death brings it down.
 void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	constexpr float kPriestPolar = 276.0f;
-	const int body = level23Creature(scene, level, "Priest", "Priest", kPriestPolar, 0.45f, 1.1f,
-	                                 "{\"Life\": 4, \"MinDistanceToFollowPlayer\": 5.0, \"MinDistanceToAttack\": 2.0}");
+	const int body = level23Creature(scene, level, "Priest", "Priest", kLevel23PriestPolar, 0.45f, 1.1f,
+	                                 "{\"Life\": 2, \"MinDistanceToFollowPlayer\": 5.0, \"MinDistanceToAttack\": 2.0}");
 	level23Weapon(scene, body, "CrookBody");
 	level23Weapon(scene, body, "ArmBody");
 	level.skeleton(body, "creatures/Priest/skeleton", "Priest", 2.6f, 2.0f, "Stay", "Priest");
 	for (const char* name : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
-		level.emitter(name, kPriestPolar);
-	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 262.0f, 1.6f);
-	scene.box(wall, 0.6f, 1.6f, false);
+		level.emitter(name, kLevel23PriestPolar);
+	level.block("PriestPenNear", kLevel23PenNear, 0.8f, 4.0f);
+	level.block("PriestPenFar", kLevel23PenFar, 0.8f, 4.0f);
+	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), kLevel23CorpseWallPolar, 1.6f);
 	// Its corpses reach a little past the wall: a hero who walks up to it while it lives is grabbed.
+	scene.box(wall, 0.6f, 1.6f, false);
 	scene.flag(scene.box(wall, 0.75f, 1.6f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.2f, 1.5f, "WaitPassive", "CorpseWall");
-	level.block("PriestPenRock", 290.0f, 0.8f, 4.0f);
 }
 
 /// The Other standing behind the portal, the place where he notices the hero, and the portal.
 void level23Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("OtherEvent", "EventBody", 44.0f);
-	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 26.0f, 0.85f, std::string(),
+	level.zone("OtherEvent", "EventBody", kLevel23OtherEventPolar);
+	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), kLevel23OtherPolar, 0.85f, std::string(),
 	                                  b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
 
-	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 31.0f, 1.6f);
+	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), kLevel23PortalPolar, 1.6f);
 	scene.box(portal, 0.8f, 1.4f, true);
 	const std::pair<const char*, const char*> emitters[] = {{"PortalCenter", "portal_center.plist"},
 	                                                        {"Portal", "portal.plist"},
@@ -213,6 +226,7 @@ void level23Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	level.image(portal, "textures/objects/portal/portal_swirl.png", 3.0f, 1.4f, "Image1");
 	level.image(portal, "textures/objects/portal/portal_core.png", 2.0f, 1.5f, "Image2");
+	level.block("FarCliff", kLevel23OtherPolar - 12.0f, 0.8f, 12.0f);
 }
 } // namespace
 
@@ -226,12 +240,19 @@ bool writeLevel23Scene(const std::string& path)
 	level23Painter(scene, level);
 	level23DogPile(scene, level);
 	level23Portal(scene, level);
+	// Behind the painter's button the way is closed.
+	level.block("StartCliff", 112.0f, 0.8f, 12.0f);
+	// The creatures on the way, in packs far enough apart that each wakes only when the one before
+	// is done: the headless sit, the fast ones and the dogs stand facing the hero who comes.
+	const float headless[] = {44.0f, 42.5f, 41.0f, 24.0f, 22.5f};
 	for (int k = 1; k <= 5; ++k)
-		level23Headless(scene, level, k, 120.0f + 8.0f * static_cast<float>(k));
+		level23Headless(scene, level, k, headless[k - 1]);
+	const float fast[] = {4.0f, -10.0f};
 	for (int k = 1; k <= 2; ++k)
-		level23HeadlessFast(scene, level, k, 170.0f + 8.0f * static_cast<float>(k));
+		level23HeadlessFast(scene, level, k, fast[k - 1]);
+	const float dogs[] = {-26.0f, -27.5f, -29.0f, -42.0f, -43.5f, -45.0f};
 	for (int k = 1; k <= 6; ++k)
-		level23Dog(scene, level, k, 190.0f + 8.0f * static_cast<float>(k));
+		level23Dog(scene, level, k, dogs[k - 1]);
 	level23Priest(scene, level);
 	level.parallax(3);
 	return scene.write(path);

@@ -2,9 +2,8 @@
 
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
-#include "engine/nodes/LayerColor.h"
-#include "level/world/FrontLayer.h"
 #include "levels/chapter3/level22/Level22Logic.h"
+#include "levels/chapter3/level22/KnifeBlowScreen.h"
 #include "objects/GravityPoint.h"
 #include "objects/bridges/Bridge.h"
 #include "objects/moons/Catcher.h"
@@ -149,26 +148,13 @@ TEST_F(Level22PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
 {
 	Level22Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	ASSERT_NE(logic->getFrontLayer(), nullptr);
-	ASSERT_NE(logic->getCameraNode(), nullptr);
-	// The darkest veil before and after the strong blow, and the frames the camera shook.
-	int lightVeil = 0;
-	int strongVeil = 0;
-	int shakenFrames = 0;
-	int frame = 0;
+	KnifeBlowScreen screen;
 	ASSERT_TRUE(play("level22_knife.txt",
 	                 [&]() {
-		                 const int veil = logic->getFrontLayer()->getBlackLayer()->getOpacity();
-		                 int& darkest = frame++ < 500 ? lightVeil : strongVeil;
-		                 darkest = std::max(darkest, veil);
-		                 if (frame > 400 && logic->getCameraNode()->getNumberOfRunningActions() > 0)
-			                 ++shakenFrames;
+		                 screen.watch(*logic, 400, 500);
 		                 return false;
 	                 },
 	                 120));
-	EXPECT_GE(lightVeil, 8) << "the light blow did not darken the screen";
-	EXPECT_LT(lightVeil, 20) << "the light blow darkened it as a strong one";
-	EXPECT_GE(strongVeil, 45) << "the strong blow did not darken the screen";
-	EXPECT_GT(shakenFrames, 0) << "no blow shook the screen";
+	screen.expectBothBlowsShown();
 	expectNoDeaths();
 }
