@@ -134,10 +134,11 @@ void level23Weapon(SceneWriter& scene, int owner, const std::string& typeName, b
 void level23Headless(SceneWriter& scene, PlanetLevelBuilder& level, int k, float polar)
 {
 	const std::string name = "Headless" + std::to_string(k);
+	// Its reach: pressed against the hero it stands about 1.35 m from him, centre to centre.
 	const int body = level23Creature(scene, level, name, "Headless", polar, 0.35f, 0.9f,
 	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 2, "
 	                                 "\"MinDistanceToStand\": 5.0, \"MinDistanceToFollowPlayer\": 6.0, "
-	                                 "\"MinDistanceToAttack\": 1.3}");
+	                                 "\"MinDistanceToAttack\": 1.6}");
 	level23Weapon(scene, body, "LeftDamageBody");
 	level23Weapon(scene, body, "RightDamageBody");
 	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");

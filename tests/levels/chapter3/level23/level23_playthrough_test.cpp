@@ -150,3 +150,15 @@ TEST_F(Level23PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
 	screen.expectBothBlowsShown();
 	expectNoDeaths();
 }
+
+// Over the dog pile the hero stands where the first headless rise: they come at him and strike
+// him down. When the scene changes, edit or re-record level23_headless_strikes.txt.
+TEST_F(Level23PlayThrough, PastTheDogPileTheHeadlessStrikeAHeroWhoWaits)
+{
+	ASSERT_NE(build(), nullptr);
+	auto struck = [this]() {
+		return hurtBy("Headless");
+	};
+	ASSERT_TRUE(play("level23_headless_strikes.txt", struck, 60 * 10));
+	EXPECT_TRUE(struck()) << "no headless hurt the hero";
+}
