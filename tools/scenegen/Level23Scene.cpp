@@ -1,9 +1,12 @@
-// Level 23 ("lvl23.json"), in metres and degrees round its planet. The hero comes out of the
-// light at the top (90°) and walks right (clockwise): the painter before the light wall that only
-// its red lets through (its button lies a few steps behind the start), the dog pile across the way that the hero pushes over and
-// that cuts the three ropes as it falls, the place where the Other notices the hero and the portal
-// that ends the level. Behind the start (left of it) lie the sleeping headless, the fast headless,
-// the dogs, and the priest before the corpse wall.
+// Level 23 ("lvl23.json"), in metres and degrees round its planet, played with the knife. The hero
+// comes out of the light at the top (90°) and walks right (clockwise): the painter before the
+// light wall that only its red lets through (its button lies a few steps behind the start, before
+// the cliff that closes the way behind), the dog pile across the way that the hero pushes over and
+// that cuts the three ropes as it falls, then the creatures on the way in their packs (three
+// headless, two more, the two fast headless, three dogs and three more), the place where the
+// Other notices the hero, the portal that ends the level and a cliff beyond the Other. Between
+// that cliff and the one behind the start, off the way, the priest paces its pen before the
+// corpse wall.
 #include "Level23Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -16,6 +19,16 @@ constexpr float kLevel23Radius = 20.0f;
 constexpr float kLevel23Degrees = 3.14159265f / 180.0f;
 // How far the dog pile leans toward the way, in degrees.
 constexpr float kLevel23PileLean = 3.0f;
+// The priest's pen between the cliffs that close the way at both ends, off the way: a rock either
+// side holds the priest, which hunts the hero from anywhere, and the corpse wall stands beyond it.
+constexpr float kLevel23PenNear = 168.0f;
+constexpr float kLevel23PriestPolar = 176.0f;
+constexpr float kLevel23PenFar = 184.0f;
+constexpr float kLevel23CorpseWallPolar = 192.0f;
+// The Other's place, the portal before him and the cliff beyond.
+constexpr float kLevel23OtherEventPolar = -92.0f;
+constexpr float kLevel23PortalPolar = -104.0f;
+constexpr float kLevel23OtherPolar = -109.0f;
 const char* const kLevel23ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -23,6 +36,8 @@ void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
+	// The knife: its strong blow on the ground sends the shock wave through the creatures near.
+	scene.playerKnife = true;
 	scene.player(90.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
@@ -119,10 +134,11 @@ void level23Weapon(SceneWriter& scene, int owner, const std::string& typeName, b
 void level23Headless(SceneWriter& scene, PlanetLevelBuilder& level, int k, float polar)
 {
 	const std::string name = "Headless" + std::to_string(k);
+	// Its reach: pressed against the hero it stands about 1.35 m from him, centre to centre.
 	const int body = level23Creature(scene, level, name, "Headless", polar, 0.35f, 0.9f,
-	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 3, "
-	                                 "\"MinDistanceToStand\": 3.0, \"MinDistanceToFollowPlayer\": 6.0, "
-	                                 "\"MinDistanceToAttack\": 1.3}");
+	                                 "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 2, "
+	                                 "\"MinDistanceToStand\": 5.0, \"MinDistanceToFollowPlayer\": 6.0, "
+	                                 "\"MinDistanceToAttack\": 1.6}");
 	level23Weapon(scene, body, "LeftDamageBody");
 	level23Weapon(scene, body, "RightDamageBody");
 	level.skeleton(body, "creatures/Headless/skeleton", "HeadlessImage", 2.0f, 2.0f, "Sit", "HeadlessImage");
@@ -152,7 +168,7 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 {
 	const std::string name = "Dog" + std::to_string(k);
 	const int body = level23Creature(scene, level, name, "Dog", polar, 0.6f, 0.4f,
-	                                 "{\"InitialState\": \"STAND\", \"Direction\": \"LEFT\", \"Life\": 3, "
+	                                 "{\"InitialState\": \"STAND\", \"Direction\": \"LEFT\", \"Life\": 2, "
 	                                 "\"MinDistanceToStand\": 3.0, \"MinDistanceToBark\": 3.0, "
 	                                 "\"MinDistanceToRunAway\": 2.0, \"MinDistanceToStartGrowl\": 2.0, "
 	                                 "\"MinDistanceToBite\": 1.5, \"WalkSpeed\": 2.0, \"RunSpeed\": 4.0, "
@@ -164,40 +180,40 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 		level.emitter(name + suffix, polar);
 }
 
-/// The priest in its pen before the corpse wall, and its effect objects. It hunts the hero from
-/// anywhere on the planet; the rock across its pen holds it, so it paces there, leaning on the
-/// rock toward the hero, whatever he does on the way to the portal (and however long a continue's
-/// opening lasts).
+/// The priest in its pen, and its effect objects. It hunts the hero from anywhere on the planet;
+/// the rocks either side of its pen hold it, so it paces there, leaning on a rock toward the hero,
+/// whatever he does on the way to the portal. Beyond the pen the corpse wall, whose corpses grab
+/// whoever walks into it until the priest's death brings it down.
 void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	constexpr float kPriestPolar = 276.0f;
-	const int body = level23Creature(scene, level, "Priest", "Priest", kPriestPolar, 0.45f, 1.1f,
-	                                 "{\"Life\": 4, \"MinDistanceToFollowPlayer\": 5.0, \"MinDistanceToAttack\": 2.0}");
+	const int body = level23Creature(scene, level, "Priest", "Priest", kLevel23PriestPolar, 0.45f, 1.1f,
+	                                 "{\"Life\": 2, \"MinDistanceToFollowPlayer\": 5.0, \"MinDistanceToAttack\": 2.0}");
 	level23Weapon(scene, body, "CrookBody");
 	level23Weapon(scene, body, "ArmBody");
 	level.skeleton(body, "creatures/Priest/skeleton", "Priest", 2.6f, 2.0f, "Stay", "Priest");
 	for (const char* name : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
-		level.emitter(name, kPriestPolar);
-	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 262.0f, 1.6f);
-	scene.box(wall, 0.6f, 1.6f, false);
+		level.emitter(name, kLevel23PriestPolar);
+	level.block("PriestPenNear", kLevel23PenNear, 0.8f, 4.0f);
+	level.block("PriestPenFar", kLevel23PenFar, 0.8f, 4.0f);
+	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), kLevel23CorpseWallPolar, 1.6f);
 	// Its corpses reach a little past the wall: a hero who walks up to it while it lives is grabbed.
+	scene.box(wall, 0.6f, 1.6f, false);
 	scene.flag(scene.box(wall, 0.75f, 1.6f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.2f, 1.5f, "WaitPassive", "CorpseWall");
-	level.block("PriestPenRock", 290.0f, 0.8f, 4.0f);
 }
 
 /// The Other standing behind the portal, the place where he notices the hero, and the portal.
 void level23Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level.zone("OtherEvent", "EventBody", 44.0f);
-	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), 26.0f, 0.85f, std::string(),
+	level.zone("OtherEvent", "EventBody", kLevel23OtherEventPolar);
+	const int other = scene.onSurface("Other", "OtherBro", level.next("OtherBro"), kLevel23OtherPolar, 0.85f, std::string(),
 	                                  b2_dynamicBody);
 	scene.body(other)->SetFixedRotation(true);
 	scene.box(other, 0.35f, 0.8f, false, "Main");
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
 
-	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 31.0f, 1.6f);
+	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), kLevel23PortalPolar, 1.6f);
 	scene.box(portal, 0.8f, 1.4f, true);
 	const std::pair<const char*, const char*> emitters[] = {{"PortalCenter", "portal_center.plist"},
 	                                                        {"Portal", "portal.plist"},
@@ -211,6 +227,7 @@ void level23Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 	}
 	level.image(portal, "textures/objects/portal/portal_swirl.png", 3.0f, 1.4f, "Image1");
 	level.image(portal, "textures/objects/portal/portal_core.png", 2.0f, 1.5f, "Image2");
+	level.block("FarCliff", kLevel23OtherPolar - 12.0f, 0.8f, 12.0f);
 }
 } // namespace
 
@@ -224,12 +241,19 @@ bool writeLevel23Scene(const std::string& path)
 	level23Painter(scene, level);
 	level23DogPile(scene, level);
 	level23Portal(scene, level);
+	// Behind the painter's button the way is closed.
+	level.block("StartCliff", 112.0f, 0.8f, 12.0f);
+	// The creatures on the way, in packs far enough apart that each wakes only when the one before
+	// is done: the headless sit, the fast ones and the dogs stand facing the hero who comes.
+	const float headless[] = {44.0f, 42.5f, 41.0f, 24.0f, 22.5f};
 	for (int k = 1; k <= 5; ++k)
-		level23Headless(scene, level, k, 120.0f + 8.0f * static_cast<float>(k));
+		level23Headless(scene, level, k, headless[k - 1]);
+	const float fast[] = {4.0f, -10.0f};
 	for (int k = 1; k <= 2; ++k)
-		level23HeadlessFast(scene, level, k, 170.0f + 8.0f * static_cast<float>(k));
+		level23HeadlessFast(scene, level, k, fast[k - 1]);
+	const float dogs[] = {-26.0f, -27.5f, -29.0f, -42.0f, -43.5f, -45.0f};
 	for (int k = 1; k <= 6; ++k)
-		level23Dog(scene, level, k, 190.0f + 8.0f * static_cast<float>(k));
+		level23Dog(scene, level, k, dogs[k - 1]);
 	level23Priest(scene, level);
 	level.parallax(3);
 	return scene.write(path);

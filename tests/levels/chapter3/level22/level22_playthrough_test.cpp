@@ -3,6 +3,7 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "levels/chapter3/level22/Level22Logic.h"
+#include "levels/chapter3/level22/KnifeBlowScreen.h"
 #include "objects/GravityPoint.h"
 #include "objects/bridges/Bridge.h"
 #include "objects/moons/Catcher.h"
@@ -138,4 +139,22 @@ TEST_F(Level22PlayThrough, OverTheBridgeAndUpOntoTheFlyIslandInThePull)
 	expectUsed({"GravityPoint"});
 	expectNoDeaths();
 	expectUnhurt();
+}
+
+// The hero carries the knife: a light blow and a strong one on the ground where he stands each
+// shake the screen and darken it, the strong one the more. When the scene changes, edit or
+// re-record level22_knife.txt.
+TEST_F(Level22PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
+{
+	Level22Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	KnifeBlowScreen screen;
+	ASSERT_TRUE(play("level22_knife.txt",
+	                 [&]() {
+		                 screen.watch(*logic, 400, 500);
+		                 return false;
+	                 },
+	                 120));
+	screen.expectBothBlowsShown();
+	expectNoDeaths();
 }

@@ -2,7 +2,10 @@
 
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
+#include "engine/nodes/LayerColor.h"
+#include "level/world/FrontLayer.h"
 #include "levels/chapter3/level23/Level23Logic.h"
+#include "levels/chapter3/level22/KnifeBlowScreen.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/ropes/RopeDeadDog.h"
 #include "objects/setpieces/Painter.h"
@@ -12,9 +15,12 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_revolute_joint.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -24,6 +30,39 @@ class Level23PlayThrough : public ScriptedLevelFixture<Level23Logic>
 {
 protected:
 	Level23PlayThrough() : ScriptedLevelFixture(22, "level23.xml", "lvl23.json") {}
+
+	/// The level's thirteen named creatures.
+	static std::vector<std::string> fighters()
+	{
+		std::vector<std::string> names;
+		for (int k = 1; k <= 5; ++k)
+			names.push_back("Headless" + std::to_string(k));
+		for (int k = 1; k <= 2; ++k)
+			names.push_back("HeadlessFast" + std::to_string(k));
+		for (int k = 1; k <= 6; ++k)
+			names.push_back("Dog" + std::to_string(k));
+		return names;
+	}
+
+	/// The creatures within 6 m of the hero, each with its distance, for the traces.
+	std::string nearTrace(Player* player) const
+	{
+		std::string text;
+		for (const std::string& name : fighters())
+		{
+			auto* creature = find<BaseWorldObject>(name);
+			b2Body* body = creature ? creature->getMainBody() : nullptr;
+			if (!body || !player->getMainBody())
+				continue;
+			const float apart = (body->GetPosition() - player->getMainBody()->GetPosition()).Length();
+			if (apart > 6.0f)
+				continue;
+			char item[64];
+			std::snprintf(item, sizeof item, " %s %.2f", name.c_str(), apart);
+			text += item;
+		}
+		return text;
+	}
 };
 } // namespace level23playthrough
 
@@ -31,7 +70,9 @@ using level23playthrough::Level23PlayThrough;
 
 // The recorded keys bring the hero out of the light to the painter's button: its Action turns the
 // painter red, which opens the light wall; through it he pushes the dog pile over, whose fall cuts
-// the three ropes, and steps over it; the Other notices the hero and leaps into the portal, the
+// the three ropes, and steps over it. On the way the knife's strong blows on the ground shake the
+// screen and darken it, and their shock waves fell the packs of headless, fast headless and dogs
+// that come at him, the kills slowed; the Other notices the hero and leaps into the portal, the
 // hero walks in after him and the portal's ending ends the level and opens level 24. When the
 // scene changes, edit or re-record level23_playthrough.txt.
 TEST_F(Level23PlayThrough, ThroughThePaintersLightWallOverTheDogPileIntoThePortal)
@@ -42,25 +83,47 @@ TEST_F(Level23PlayThrough, ThroughThePaintersLightWallOverTheDogPileIntoThePorta
 	Player* player = find<Player>("Player");
 	ASSERT_NE(player, nullptr);
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	const int every = std::getenv("QM_TRACE_EVERY") ? std::atoi(std::getenv("QM_TRACE_EVERY")) : 30;
 	int frame = 0;
+	// What the screen showed: the darkest veil and whether the camera shook, and the slow motions.
+	int darkest = 0;
+	bool shaken = false;
+	int slowMotions = 0;
+	bool slowed = false;
 	ASSERT_TRUE(play("level23_playthrough.txt",
 	                 [&]() {
-		                 if (trace && frame++ % 30 == 0 && player->getMainBody())
+		                 if (FrontLayer* front = logic->getFrontLayer())
+			                 darkest = std::max(darkest, static_cast<int>(front->getBlackLayer()->getOpacity()));
+		                 if (!logic->isPortalExitRunning() && logic->getCameraNode() &&
+		                     logic->getCameraNode()->getNumberOfRunningActions() > 0)
+			                 shaken = true;
+		                 if (logic->isSlowMotionRunning() && !slowed)
+			                 ++slowMotions;
+		                 slowed = logic->isSlowMotionRunning();
+		                 if (trace && frame++ % every == 0 && player->getMainBody())
 		                 {
 			                 const b2Vec2 p = player->getMainBody()->GetPosition();
-			                 std::printf("frame %d polar %.1f state %d pile %d motor %d angle %.3f portal %d\n", frame - 1,
+			                 std::printf("frame %d polar %.1f state %d pile %d portal %d near%s\n", frame - 1,
 			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
-			                             saved("DogPile")["State"].asInt(), saved("DogPile")["JointMotor"].asBool(),
-			                             find<DogPile>("DogPile")->getHinge()->GetJointAngle(), logic->getPortal()->getState());
+			                             saved("DogPile")["State"].asInt(), logic->getPortal()->getState(),
+			                             nearTrace(player).c_str());
 		                 }
 		                 return level->isCompleted();
 	                 },
-	                 60 * 20));
+	                 60 * 60));
 	EXPECT_EQ(saved("Painter")["State"], 4) << "the button turned the painter red";
 	EXPECT_EQ(saved("DogPile")["State"], 2) << "the dog pile was not pushed over";
 	for (int i = 1; i <= 3; ++i)
 		EXPECT_EQ(find<RopeDeadDog>("RopeToCut" + std::to_string(i))->getCutJoint(), nullptr) << "rope " << i;
 	expectUsed({"ButtonPainter", "DogPile"});
+	// The knife's strong blow on the ground: the heavier veil (a fifth of black) and a shake.
+	EXPECT_GE(darkest, 45) << "no strong knife blow darkened the screen";
+	EXPECT_TRUE(shaken) << "no knife blow shook the screen";
+	const std::vector<std::string> died = reported("died", "name");
+	for (const std::string& name : fighters())
+		EXPECT_NE(std::find(died.begin(), died.end(), name), died.end()) << name << " was not felled";
+	EXPECT_GE(slowMotions, 1) << "no kill was slowed";
+	expectHurt({"Headless", "HeadlessFast", "Dog"});
 	// The Other's leap and the portal's state are kept in no record.
 	EXPECT_EQ(logic->getOther()->getStateId(), OtherBroStateId::JumpPortal) << "the Other leapt first";
 	EXPECT_TRUE(logic->isPortalExitRunning());
@@ -68,4 +131,34 @@ TEST_F(Level23PlayThrough, ThroughThePaintersLightWallOverTheDogPileIntoThePorta
 	EXPECT_EQ(logic->getDeathCount(), 0);
 	expectNoDeaths();
 	expectLevelEnd("level24", "the portal's exit did not end the level");
+}
+
+// The hero carries the knife: a light blow and a strong one on the ground where he stands each
+// shake the screen and darken it, the strong one the more. When the scene changes, edit or
+// re-record level23_knife.txt.
+TEST_F(Level23PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
+{
+	Level23Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	KnifeBlowScreen screen;
+	ASSERT_TRUE(play("level23_knife.txt",
+	                 [&]() {
+		                 screen.watch(*logic, 260, 360);
+		                 return false;
+	                 },
+	                 120));
+	screen.expectBothBlowsShown();
+	expectNoDeaths();
+}
+
+// Over the dog pile the hero stands where the first headless rise: they come at him and strike
+// him down. When the scene changes, edit or re-record level23_headless_strikes.txt.
+TEST_F(Level23PlayThrough, PastTheDogPileTheHeadlessStrikeAHeroWhoWaits)
+{
+	ASSERT_NE(build(), nullptr);
+	auto struck = [this]() {
+		return hurtBy("Headless");
+	};
+	ASSERT_TRUE(play("level23_headless_strikes.txt", struck, 60 * 10));
+	EXPECT_TRUE(struck()) << "no headless hurt the hero";
 }
