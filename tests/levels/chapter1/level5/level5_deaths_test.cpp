@@ -1,4 +1,4 @@
-#include "HazardDeathFixture.h"
+#include "levels/HazardDeathFixture.h"
 
 #include "levels/chapter1/level5/Level5Logic.h"
 

@@ -1,4 +1,4 @@
-#include "levels/chapter1/level5/HazardDeathFixture.h"
+#include "levels/HazardDeathFixture.h"
 
 #include "levels/chapter1/level6/Level6Logic.h"
 

@@ -3,7 +3,7 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroCodes.h"
 #include "levels/chapter3/level22/Level22Logic.h"
-#include "levels/chapter3/level22/KnifeBlowScreen.h"
+#include "levels/KnifeBlowScreen.h"
 #include "objects/GravityPoint.h"
 #include "objects/bridges/Bridge.h"
 #include "objects/moons/Catcher.h"

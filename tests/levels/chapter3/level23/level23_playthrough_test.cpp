@@ -5,7 +5,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "level/world/FrontLayer.h"
 #include "levels/chapter3/level23/Level23Logic.h"
-#include "levels/chapter3/level22/KnifeBlowScreen.h"
+#include "levels/KnifeBlowScreen.h"
 #include "objects/draggables/DogPile.h"
 #include "objects/ropes/RopeDeadDog.h"
 #include "objects/setpieces/Painter.h"
