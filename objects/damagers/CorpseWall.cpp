@@ -7,7 +7,7 @@
 #include "platform/skeleton/Event.h"
 #include "player/Player.h"
 #include "player/PlayerCommandId.h"
-#include "level/world/effects/ContentLayer.h"
+#include "level/world/LayerNames.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/damage/AttackFixtureCheck.h"
 #include "world/damage/DamageType.h"
@@ -116,8 +116,10 @@ void CorpseWall::startEatingPlayer(Player* player)
 
 b2Transform CorpseWall::getPlayerBoneTransform() const
 {
+	// The bone as the bodies see it: the main layer holds the world in physics space, while the
+	// layers above it turn and scale with the camera.
 	BaseLevelWorld* world = getWorld();
-	const engine::Node* space = world ? world->getContentLayer() : nullptr;
+	const engine::Node* space = world ? world->getLayer(LayerNames::kMainLayer) : nullptr;
 	if (!_skeleton || !space)
 		return b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
 	return spineBoneTransform(_skeleton, space, false, "player", 90.0f);

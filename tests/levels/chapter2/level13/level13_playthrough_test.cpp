@@ -277,3 +277,36 @@ TEST_F(Level13PlayThrough, TheYardsHangedDogIsCutDownAndTheHeroHidesInItsShadow)
 	EXPECT_EQ(logic->getPlayer()->getStateType(), PlayerStateTypeId::HiddenInShadow) << "he left the shadow";
 	EXPECT_TRUE(reported("deaths", "kind").empty());
 }
+
+// The recorded keys take the hero the way without a death (level13_hardcore.txt) up to the long
+// gas tube and light it from the ring; he turns back along the way into the gas at its mouth,
+// where the bomb blows, and the blast kills him. When the scene changes, edit or re-record
+// level13_long_tube_blast.txt beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level13PlayThrough, TheHeroWalksBackIntoTheLongTubesBlast)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	openStore();
+	Level13Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* tube = find<LongGasTube>("LongGasTube");
+	ASSERT_NE(tube, nullptr);
+	int frame = 0;
+	int blownAt = -1;
+	int deadAt = -1;
+	ASSERT_TRUE(play("level13_long_tube_blast.txt",
+	                 [&]() {
+		                 probe(logic, frame);
+		                 if (blownAt < 0 && tube->isExploding())
+			                 blownAt = frame;
+		                 if (deadAt < 0 && logic->getPlayer()->isDead())
+			                 deadAt = frame;
+		                 ++frame;
+		                 return false;
+	                 },
+	                 120));
+	ASSERT_GE(blownAt, 0) << "the long gas tube did not blow up";
+	EXPECT_GE(deadAt, blownAt) << "the hero died before the blast";
+	EXPECT_TRUE(hurtBy("LongGasTube")) << "the blast did not reach the hero";
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Boom"}) << "the blast did not kill the hero";
+	expectUsed({"Lighter2", "LongGasTube"});
+}

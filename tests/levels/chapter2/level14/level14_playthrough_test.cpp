@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -194,4 +195,81 @@ TEST_F(Level14PlayThrough, TheCagedDogsComeOutAndAreStruckDownOnTheWayToTheSpine
 	expectTheWayThrough(logic);
 	expectLevelEnd("level15", "the spine lift did not carry the hero out", {"LVL14_NOT_KILL_ZOMBIE"},
 	               {"LVL14_KILL_ZOMBIE"});
+}
+
+// The recorded keys take the hero past the shocker to its lever: one pull, and he turns back and
+// walks into the shocker while it discharges, which kills him. When the scene changes, edit or
+// re-record level14_shocker.txt beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level14PlayThrough, TheHeroWalksIntoTheShockersDischarge)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	openStore();
+	Level14Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* shocker = find<Shocker>("Shocker");
+	ASSERT_NE(shocker, nullptr);
+	int frame = 0;
+	int shockedAt = -1;
+	int deadAt = -1;
+	ASSERT_TRUE(play("level14_shocker.txt",
+	                 [&]() {
+		                 probe(logic, frame);
+		                 if (shockedAt < 0 && shocker->isOn())
+			                 shockedAt = frame;
+		                 if (deadAt < 0 && logic->getPlayer()->isDead())
+			                 deadAt = frame;
+		                 ++frame;
+		                 return false;
+	                 },
+	                 120));
+	ASSERT_GE(shockedAt, 0) << "the lever did not fire the shocker";
+	EXPECT_GT(deadAt, shockedAt) << "the discharge did not kill the hero";
+	EXPECT_TRUE(hurtBy("Shocker")) << "the shocker never hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
+	expectUsed({"ShockLever"});
+}
+
+// The recorded keys walk the hero left past the dynamite, unlit, into the corpse wall: his touch
+// wakes it, and it grabs him (its grab hook hands the camera back to the player's own), holds him
+// in its maw and eats him. When the scene changes, edit or re-record level14_corpse_wall.txt
+// beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level14PlayThrough, TheCorpseWallGrabsAndEatsTheHero)
+{
+	engine::RandomHelper::getEngine().seed(playSeed());
+	openStore();
+	Level14Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* wall = find<CorpseWall>("CorpseWall");
+	ASSERT_NE(wall, nullptr);
+	int frame = 0;
+	// The wall's states in the order they came.
+	std::vector<int> wallStates;
+	// How far the hero's body got from the wall's while it ate him, in metres.
+	float strayed = 0.0f;
+	ASSERT_TRUE(play("level14_corpse_wall.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 // Held in the wall's grip while it eats him.
+		                 if (wall->getState() == 5)
+			                 strayed = std::max(strayed, (logic->getPlayer()->getMainBody()->GetPosition() -
+			                                              wall->getBodies().front().first->GetPosition())
+			                                                 .Length());
+		                 if (wallStates.empty() || wallStates.back() != wall->getState())
+			                 wallStates.push_back(wall->getState());
+		                 return false;
+	                 },
+	                 300));
+	// Waiting, woken by the touch, eating him, and sated; the checkpoint's reload makes it wait again.
+	const std::vector<int> eating = {4, 0, 5, 6};
+	EXPECT_EQ(std::vector<int>(wallStates.begin(), wallStates.begin() + std::min(wallStates.size(), eating.size())),
+	          eating);
+	EXPECT_LT(strayed, 1.0f) << "the eaten hero was not held at the wall's maw";
+	EXPECT_TRUE(hurtBy("CorpseWall")) << "the corpse wall never hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"CorpseWall"});
+	Json::Value report;
+	PlayReport::get().toJson(report);
+	bool eatenState = false;
+	for (const Json::Value& state : report["playerStates"])
+		eatenState = eatenState || state.asString() == "PlayerCorpseWallDeathStateController";
+	EXPECT_TRUE(eatenState) << "the hero never entered the corpse wall's death";
 }
