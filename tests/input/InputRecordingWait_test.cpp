@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,49 @@ TEST_F(InputRecordingWait, ATimedOutWaitLetsTheClockGoOnAndIsNamed)
 	EXPECT_EQ(unjudged.getMissedWaits().size(), 1u);
 }
 
+// A wait may name several objects, one of which the draws decide: the judge is asked of each
+// name alone; near and an animation need any one of them, far needs every one.
+TEST_F(InputRecordingWait, AWaitOnSeveralNamesAsksOfEachName)
+{
+	const struct
+	{
+		const char* sight;
+		std::vector<std::string> seen;
+		bool goesOn;
+	} cases[] = {
+	    {"near 1.5", {}, false},
+	    {"near 1.5", {"Egg3"}, true},
+	    {"animation Hatch", {"Egg1"}, true},
+	    {"far 4", {"Egg1", "Egg3"}, false},
+	    {"far 4", {"Egg1", "Egg2", "Egg3"}, true},
+	};
+	for (const auto& sight : cases)
+	{
+		InputRecording recording;
+		std::string error;
+		ASSERT_TRUE(recording.parse(std::string("2 wait Egg1,Egg2,Egg3 ") + sight.sight + " within 5", &error)) << error;
+		std::vector<std::string> asked;
+		recording.setWaitJudge([&](const InputRecording::Wait& wait) {
+			asked.push_back(wait.object);
+			return std::find(sight.seen.begin(), sight.seen.end(), wait.object) != sight.seen.end();
+		});
+		for (int step = 0; step < 3; ++step)
+			recording.step();
+		EXPECT_EQ(recording.getFrame(), sight.goesOn ? 3 : 2) << sight.sight;
+		EXPECT_EQ(asked.front(), "Egg1") << sight.sight;
+		EXPECT_TRUE(std::all_of(asked.begin(), asked.end(), [](const std::string& name) { return name.find(',') == std::string::npos; }))
+		    << sight.sight;
+	}
+	// A wait that runs out is named as the recording wrote it.
+	InputRecording unseen;
+	ASSERT_TRUE(unseen.parse("0 wait Egg1,Egg2 near 1 within 2"));
+	unseen.setWaitJudge([](const InputRecording::Wait&) { return false; });
+	for (int step = 0; step < 4; ++step)
+		unseen.step();
+	ASSERT_EQ(unseen.getMissedWaits().size(), 1u);
+	EXPECT_EQ(unseen.getMissedWaits()[0].rfind("frame 0: Egg1,Egg2 near", 0), 0u);
+}
+
 TEST_F(InputRecordingWait, BadWaitsAreRefusedWithTheirLine)
 {
 	const struct
@@ -83,6 +127,9 @@ TEST_F(InputRecordingWait, BadWaitsAreRefusedWithTheirLine)
 	    {"3 wait Boss near 2 within 0", "within <frames>"},
 	    {"3 wait Boss near 2 until 9", "within <frames>"},
 	    {"3 wait Boss near 2\n3 wait Dog near 1", "a second wait at frame 3"},
+	    {"3 wait Egg1,,Egg2 near 1", "an empty name in Egg1,,Egg2"},
+	    {"3 wait Egg1, near 1", "an empty name in Egg1,"},
+	    {"3 wait ,Egg1 near 1", "an empty name in ,Egg1"},
 	};
 	for (const auto& bad : cases)
 	{

@@ -306,6 +306,15 @@ bool InputRecording::parseWait(int frame, std::istringstream& words, std::string
 	wait.frame = frame;
 	if (!(words >> wait.object >> wait.sight))
 		return false;
+	std::istringstream names(wait.object);
+	for (std::string name; std::getline(names, name, ',');)
+		wait.objects.push_back(name);
+	if (wait.object.back() == ',' ||
+	    std::find(wait.objects.begin(), wait.objects.end(), std::string()) != wait.objects.end())
+	{
+		*why = "an empty name in " + wait.object;
+		return false;
+	}
 	if (wait.sight == "animation")
 	{
 		if (!(words >> wait.animation))
@@ -348,7 +357,7 @@ bool InputRecording::holdsClock()
 	if (found == _waits.end())
 		return false;
 	Wait& wait = found->second;
-	if (wait.waited < 0 || (_judge && _judge(wait)))
+	if (wait.waited < 0 || sees(wait))
 		return false;
 	if (wait.waited >= wait.within)
 	{
@@ -360,6 +369,23 @@ bool InputRecording::holdsClock()
 	}
 	++wait.waited;
 	return true;
+}
+
+bool InputRecording::sees(const Wait& wait) const
+{
+	if (!_judge)
+		return false;
+	// Near or an animation: any of them will do. Far: each of them must be.
+	const bool each = wait.sight == "far";
+	for (const std::string& name : wait.objects)
+	{
+		Wait one = wait;
+		one.object = name;
+		one.objects = {name};
+		if (_judge(one) != each)
+			return !each;
+	}
+	return each;
 }
 
 bool InputRecording::load(const std::string& path, std::string* error)

@@ -33,6 +33,11 @@
 //                                            near <metres>     it is that close to the hero or closer
 //                                            far <metres>      it is further from the hero than that
 //                                          Frames after it count on from where the clock stopped.
+//                                          <object> may list several names, comma-separated and
+//                                          without spaces (LarvaSmall1,LarvaSmall2), for a sight
+//                                          that the draws may give to any of them: the first of
+//                                          them to show the animation or come near will do, and
+//                                          far asks that all of them be so far.
 // Keys, every key of the game's keyboard table: the letters A C D E F H J K Q R S U V W X Y Z,
 // the digits 0 to 9, F1 to F8, F11, F12, Left, Right, Up, Down, Space, Enter, Escape, Tab,
 // Shift, RShift, Ctrl, RCtrl, Alt, RAlt, Minus, PageUp, PageDown, Home, End, Backspace, Delete.
@@ -69,7 +74,10 @@ public:
 	struct Wait
 	{
 		int frame = 0;
+		/// The object as the recording names it; the judge is asked of one name at a time.
 		std::string object;
+		/// The names it lists (one, or several separated by commas).
+		std::vector<std::string> objects;
 		/// "animation", "near" or "far".
 		std::string sight;
 		std::string animation;
@@ -111,6 +119,8 @@ private:
 	bool parseWait(int frame, std::istringstream& words, std::string* why);
 	/// Whether the clock stays at this frame: a wait here whose sight has not come yet.
 	bool holdsClock();
+	/// Whether the judge sees the wait's sight, asked of each object it names.
+	bool sees(const Wait& wait) const;
 
 	std::map<int, std::vector<Change>> _changes;
 	std::map<int, Wait> _waits;

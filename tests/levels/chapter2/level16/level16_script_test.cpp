@@ -34,6 +34,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -734,19 +735,31 @@ TEST_F(Level16Script, SpawnedSmallLarvaeFaceTheSideTheyWereGiven)
 	engine::RandomHelper::getEngine().seed(playSeed());
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	for (int dive = 0; dive < 3; ++dive)
-		logic->getBossHandler()->spawnSmallLarvae();
+	// Each way is drawn: broods come until both have been seen (a seed may face a whole brood
+	// one way), the dead going back to the pool between them.
 	int right = 0;
-	for (LarvaSmall* larva : logic->getSmallLarvae())
+	int left = 0;
+	for (int round = 0; round < 8 && (right == 0 || left == 0); ++round)
 	{
-		ASSERT_TRUE(larva->isEnabled());
-		const int facing = larva->getFacing();
-		right += facing == 2 ? 1 : 0;
-		EXPECT_TRUE(facing == 1 || facing == 2);
-		EXPECT_EQ(larva->getSkeleton()->getScaleX() < 0.0f, facing == 2) << larva->getName();
+		for (int dive = 0; dive < 3; ++dive)
+			logic->getBossHandler()->spawnSmallLarvae();
+		for (LarvaSmall* larva : logic->getSmallLarvae())
+		{
+			ASSERT_TRUE(larva->isEnabled());
+			const int facing = larva->getFacing();
+			right += facing == 2 ? 1 : 0;
+			left += facing == 1 ? 1 : 0;
+			EXPECT_TRUE(facing == 1 || facing == 2);
+			EXPECT_EQ(larva->getSkeleton()->getScaleX() < 0.0f, facing == 2) << larva->getName();
+			larva->setDeathState();
+		}
+		const std::vector<LarvaSmall*>& brood = logic->getSmallLarvae();
+		auto gone = [](LarvaSmall* larva) { return larva->getStateId() == LarvaSmallStateId::DeathFinished; };
+		for (int frame = 0; frame < 600 && !std::all_of(brood.begin(), brood.end(), gone); ++frame)
+			_frames.step();
 	}
 	EXPECT_GT(right, 0) << "none faced right";
-	EXPECT_LT(right, 4) << "none faced left";
+	EXPECT_GT(left, 0) << "none faced left";
 }
 
 // OtherBro comes facing left, and the hero turns to him, however both stood before.
