@@ -32,6 +32,8 @@
 //                                            animation <name>  it shows that animation
 //                                            near <metres>     it is that close to the hero or closer
 //                                            far <metres>      it is further from the hero than that
+//                                            reach             the hero stands where his Action
+//                                                              reaches it (a lever, a telescope)
 //                                          Frames after it count on from where the clock stopped.
 // Keys, every key of the game's keyboard table: the letters A C D E F H J K Q R S U V W X Y Z,
 // the digits 0 to 9, F1 to F8, F11, F12, Left, Right, Up, Down, Space, Enter, Escape, Tab,
@@ -70,7 +72,7 @@ public:
 	{
 		int frame = 0;
 		std::string object;
-		/// "animation", "near" or "far".
+		/// "animation", "near", "far" or "reach".
 		std::string sight;
 		std::string animation;
 		float metres = 0.0f;
