@@ -122,8 +122,8 @@ CampaignDriver::Leg campaignLevel21()
 		};
 	};
 	CampaignDriver::Leg leg{"level21", "level21_playthrough.txt"};
-	// The fight's stretches hold on the draws they were made with (seeded once, seed 2 leaves the
-	// last phase unfinished).
+	// The fight's stretches hold on the draws they were made with (seeded once, seeds 2 and 5
+	// leave the fight unfinished).
 	leg.seed = PlaySeed::get();
 	leg.done = inFight;
 	leg.then = {{"level21_sword_playthrough.txt", struckDown(1)},

@@ -224,11 +224,12 @@ TEST_F(Level6Script, AContinueStartsFromTheSavedPointWithTheSetUpAgain)
 
 // The broken box comes down where its draw throws it, the elevator's floor too. Lying over the
 // lever there (up to 0.1 m either side of it), it leaves no spot on the floor beside it from which
-// the hero reaches the lever; standing on the box he does, and the cabin carries both up to the
-// ledge: the level cannot be locked.
+// the hero reaches the lever; lying on the floor's near edge, it leaves him only its top to climb
+// onto. Standing on the box he throws the lever, and the cabin carries both up to the ledge: the
+// level cannot be locked.
 TEST_F(Level6Script, TheBrokenBoxOverTheElevatorLeverLeavesItInReachFromOnTop)
 {
-	for (const float offset : {-0.1f, 0.0f, 0.1f})
+	for (const float offset : {-0.1f, 0.0f, 0.1f, -0.37f})
 	{
 		SCOPED_TRACE("the box " + std::to_string(offset) + " m off the lever");
 		if (_world)
