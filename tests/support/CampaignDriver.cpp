@@ -94,6 +94,15 @@ CampaignDriver::Leg campaignLevel15()
 	return leg;
 }
 
+// Level 16's fight holds by timing in stretches, on the draws its recording was made with: the
+// engine is seeded for it as its own play-through seeds it.
+CampaignDriver::Leg campaignLevel16()
+{
+	CampaignDriver::Leg leg{"level16", "level16_playthrough.txt"};
+	leg.seed = PlaySeed::get(1u);
+	return leg;
+}
+
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the
 // sword and the bomb that each strike the hero down once (back on his feet at the fight's
 // checkpoint), then the three phases to the finale. A hardcore run fights the three phases at once.
@@ -113,11 +122,23 @@ CampaignDriver::Leg campaignLevel21()
 		};
 	};
 	CampaignDriver::Leg leg{"level21", "level21_playthrough.txt"};
+	// The fight's stretches hold on the draws they were made with (seeded once, seeds 2 and 5
+	// leave the fight unfinished).
+	leg.seed = PlaySeed::get();
 	leg.done = inFight;
 	leg.then = {{"level21_sword_playthrough.txt", struckDown(1)},
 	            {"level21_bomb_playthrough.txt", struckDown(2)},
 	            {"level21_fight_playthrough.txt", nullptr}};
 	leg.hardcoreThen = {{"level21_hardcore.txt", nullptr}};
+	return leg;
+}
+
+// Level 25's princess fight holds on the draws its recording was made with (seeded once, seeds 3
+// and 4 leave it unfinished).
+CampaignDriver::Leg campaignLevel25()
+{
+	CampaignDriver::Leg leg{"level25", "level25_playthrough.txt"};
+	leg.seed = PlaySeed::get();
 	return leg;
 }
 } // namespace
@@ -141,7 +162,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    campaignLevel13(),
 	    {"level14", "level14_spare_zombie.txt"},
 	    campaignLevel15(),
-	    {"level16", "level16_playthrough.txt", PlaySeed::get(1u)},
+	    campaignLevel16(),
 	    {"Hospital 2", "hospital2_playthrough.txt"},
 	    {"level17", "level17_playthrough.txt"},
 	    {"level18", "level18_dark_trail.txt"},
@@ -151,17 +172,20 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    {"level22", "level22_playthrough.txt"},
 	    {"level23", "level23_playthrough.txt"},
 	    {"level24", "level24_playthrough.txt"},
-	    {"level25", "level25_playthrough.txt"},
+	    campaignLevel25(),
 	    {"levelAuthors", ""},
 	};
 }
 
 CampaignDriver::CampaignDriver()
 {
-	// QM_CAMPAIGN_ONE_SEED=1: the engine is seeded once, as in a player's game, and every level meets
-	// the draws the levels before it left.
-	if (const char* once = std::getenv("QM_CAMPAIGN_ONE_SEED"))
-		reseedEachLevel = std::string(once) == "0";
+	if (const char* every = std::getenv("QM_CAMPAIGN_RESEED"))
+	{
+		if (std::string(every) == "1")
+			reseed = Reseed::EveryLevel;
+		else if (std::string(every) == "0")
+			reseed = Reseed::None;
+	}
 	// An empty save folder: the table, the statistics, the settings and every checkpoint go.
 	LevelsInfo::destroyInstance();
 	GameStatistics::destroyInstance();
@@ -240,9 +264,9 @@ void CampaignDriver::noteSceneChange()
 	_lastScene = running;
 	if (auto* video = dynamic_cast<VideoScene*>(running))
 		videosShown.push_back(video->getVideoId());
-	// Each level's play-through seeds the engine before its level loads.
-	if (reseedEachLevel && campaignIsLoadingScene(running))
-		engine::RandomHelper::getEngine().seed(_levelSeed);
+	// A level's own play-through seeds the engine before its level loads.
+	if (_levelSeed && campaignIsLoadingScene(running))
+		engine::RandomHelper::getEngine().seed(*_levelSeed);
 }
 
 void CampaignDriver::frame()
@@ -363,6 +387,10 @@ bool CampaignDriver::waitForLevel(const Leg& leg)
 {
 	const std::string& level = leg.level;
 	_levelSeed = leg.seed;
+	if (reseed == Reseed::EveryLevel && !_levelSeed)
+		_levelSeed = playSeed();
+	if (reseed == Reseed::None)
+		_levelSeed.reset();
 	if (!runUntil([this, &level]() { return runningLevelName() == level; }, kCampaignEndSeconds,
 	              "level \"" + level + "\" to start"))
 		return false;
@@ -420,6 +448,11 @@ bool CampaignDriver::playRecording(const std::string& level, const std::string& 
 		frame();
 	}
 	const bool ended = finished();
+	std::string missed;
+	for (const std::string& wait : _recording->getMissedWaits())
+		missed += (missed.empty() ? " (waits that never came: " : ", ") + wait;
+	if (!missed.empty())
+		missed += ")";
 	// A key down when a stretch is done stays down, unheld, into the next stretch, as in the
 	// level's own play-through (its recordings were made so); keys come up when the game moves on.
 	if (getCurrentSceneInfo() == row && ended && done)
@@ -428,7 +461,7 @@ bool CampaignDriver::playRecording(const std::string& level, const std::string& 
 		releaseKeys();
 	if (!ended)
 		return fail("waited " + std::to_string(kCampaignEndSeconds) + " s past the last key of " + recording +
-		            " for " + (done ? "what it was recorded to do" : "the end of " + level));
+		            " for " + (done ? "what it was recorded to do" : "the end of " + level) + missed);
 	return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,15 +46,16 @@ public:
 
 	struct Leg
 	{
-		Leg(std::string levelName, std::string recordingName, unsigned levelSeed = playSeed())
-			: level(std::move(levelName)), recording(std::move(recordingName)), seed(levelSeed)
+		Leg(std::string levelName, std::string recordingName) : level(std::move(levelName)), recording(std::move(recordingName))
 		{
 		}
 
 		std::string level;
 		std::string recording;
-		/// The seed the level's own play-through gives the engine before the level loads.
-		unsigned seed = kSeed;
+		/// A seed the engine takes as the level begins to load, for a recording that still holds
+		/// only on the draws it was made with; none: the draws the levels before it left, as in a
+		/// player's game.
+		std::optional<unsigned> seed;
 		/// When the level is played in stretches: when the first recording is done, then the
 		/// stretches that follow it (the last one's end is the level's end).
 		std::function<bool(BaseLevelLogic*)> done;
@@ -102,11 +104,18 @@ public:
 	/// Whether the main menu is the running scene and takes keys.
 	bool menuIsUp() const;
 
-	/// Seeds the random engine afresh whenever a level begins to load, as each level's own
-	/// play-through does, so that each level's recording meets the chances it was made with
-	/// (the draws of the levels before would otherwise decide them). Off: the engine is seeded
-	/// once, when the driver starts (QM_CAMPAIGN_ONE_SEED=1 sets it so for a whole test run).
-	bool reseedEachLevel = true;
+	/// The engine is seeded once, when the driver starts, as in a player's game, and each level
+	/// meets the draws the levels before it left; a leg naming a seed of its own is seeded afresh.
+	/// For mending a recording, QM_CAMPAIGN_RESEED=1 seeds every level as its own play-through
+	/// does (the playSeed() or the leg's own), and QM_CAMPAIGN_RESEED=0 seeds none, the legs' own
+	/// seeds ignored.
+	enum class Reseed
+	{
+		LegsNamingOne,
+		EveryLevel,
+		None,
+	};
+	Reseed reseed = Reseed::LegsNamingOne;
 	/// Called after every frame of the run (a test's watch on the game).
 	std::function<void()> onFrame;
 	/// The videos shown in the run, by id, in order.
@@ -144,6 +153,7 @@ private:
 	std::vector<std::unique_ptr<InputRecording>> _leftDown;
 	engine::Scene* _lastScene = nullptr;
 	double _menuSeconds = 1000.0;
-	unsigned _levelSeed = kSeed;
+	/// The seed the level now loading takes; none: the engine goes on.
+	std::optional<unsigned> _levelSeed;
 	std::string _why;
 };

@@ -328,9 +328,9 @@ bool InputRecording::parseWait(int frame, std::istringstream& words, std::string
 			return false;
 		}
 	}
-	else
+	else if (wait.sight != "reach")
 	{
-		*why = "unknown sight " + wait.sight + " (animation, near or far)";
+		*why = "unknown sight " + wait.sight + " (animation, near, far or reach)";
 		return false;
 	}
 	std::string word;
@@ -361,8 +361,10 @@ bool InputRecording::holdsClock()
 		return false;
 	if (wait.waited >= wait.within)
 	{
-		_missedWaits.push_back("frame " + std::to_string(wait.frame) + ": " + wait.object + " " + wait.sight + " " +
-		                       (wait.sight == "animation" ? wait.animation : std::to_string(wait.metres)));
+		_missedWaits.push_back("frame " + std::to_string(wait.frame) + ": " + wait.object + " " + wait.sight +
+		                       (wait.sight == "animation" ? " " + wait.animation
+		                        : wait.sight == "reach"   ? std::string()
+		                                                  : " " + std::to_string(wait.metres)));
 		// Its time is out: the clock goes on and does not stop here again.
 		wait.waited = -1;
 		return false;

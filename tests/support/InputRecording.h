@@ -32,6 +32,8 @@
 //                                            animation <name>  it shows that animation
 //                                            near <metres>     it is that close to the hero or closer
 //                                            far <metres>      it is further from the hero than that
+//                                            reach             the hero stands where his Action
+//                                                              reaches it (a lever, a telescope)
 //                                          Frames after it count on from where the clock stopped.
 //                                          <object> may list several names, comma-separated and
 //                                          without spaces (LarvaSmall1,LarvaSmall2), for a sight
@@ -78,7 +80,7 @@ public:
 		std::string object;
 		/// The names it lists (one, or several separated by commas).
 		std::vector<std::string> objects;
-		/// "animation", "near" or "far".
+		/// "animation", "near", "far" or "reach".
 		std::string sight;
 		std::string animation;
 		float metres = 0.0f;

@@ -5,6 +5,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "player/Player.h"
+#include "player/inventory/ActionReachHelper.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/DefaultWorldObject.h"
 
@@ -37,6 +38,14 @@ bool RecordingWait::holds(BaseLevelLogic* level, const InputRecording::Wait& wai
 	Player* hero = level->getPlayer();
 	if (!hero || objects.empty())
 		return false;
+	if (wait.sight == "reach")
+	{
+		for (WorldObject* object : objects)
+			for (b2Fixture* fixture : object->getApplicableFixtures())
+				if (ActionReachHelper::isInReach(hero, fixture))
+					return true;
+		return false;
+	}
 	// Only bodies in play: a creature's disabled parts stay wherever they were last used.
 	float nearest = std::numeric_limits<float>::max();
 	for (WorldObject* object : objects)

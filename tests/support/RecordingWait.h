@@ -5,7 +5,7 @@
 class BaseLevelLogic;
 
 // What a recording's wait asks of the running level: the named object as a player sees it, by
-// the animation it shows or by how far it is from the hero.
+// the animation it shows, by how far it is from the hero or by whether his Action reaches it.
 class RecordingWait final
 {
 public:

@@ -21,6 +21,8 @@ namespace
 {
 constexpr float kLevel6Radius = 16.0f;
 const char* const kLevel6ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
+/// Half the breakable box's side: broken, it is a solid box that can come to rest anywhere.
+constexpr float kLevel6BoxHalfSide = 0.4f;
 
 std::string level6CameraPoint(int order)
 {
@@ -34,11 +36,21 @@ void level6Cliff(PlanetLevelBuilder& level, const std::string& name, float polar
 	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
 }
 
+/// Where the hero's Action reaches a lever: a box of those half sides, its centre that far from
+/// the lever's middle (in the lever's upright frame, x towards the start).
+struct Level6Reach
+{
+	b2Vec2 half{0.3f, 0.5f};
+	b2Vec2 centre{0.0f, 0.0f};
+};
+
 /// A lever standing on the ground, or on a top lift metres up.
-void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift = 0.0f)
+void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar, float lift = 0.0f,
+                 const Level6Reach& reach = Level6Reach())
 {
 	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, lift + 0.5f);
-	scene.applicable(scene.box(body, 0.3f, 0.5f, true), kLevel6ActionSpot);
+	scene.applicable(scene.box(body, reach.half.x, reach.half.y, true, std::string(), std::string(), reach.centre),
+	                 kLevel6ActionSpot);
 	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off", std::string(), lift == 0.0f);
 }
 
@@ -129,10 +141,10 @@ std::vector<std::string> level6Batteries(SceneWriter& scene, PlanetLevelBuilder&
 	// box off. Dynamic, so that the shovel (a kinematic body) meets it, and welded to an anchor
 	// under the ground until it breaks; then it flies off and comes down somewhere, solid and
 	// ground to stand on.
-	const int breakable = scene.onSurface("BreacableBox", "BreacableBox", level.next("BreacableBox"), 57.5f, 0.4f,
-	                                      std::string(), b2_dynamicBody);
-	scene.ground(scene.box(breakable, 0.4f, 0.4f, true), "WOOD");
-	b2Fixture* struck = scene.box(breakable, 0.4f, 0.4f, true, "DamageFixture");
+	const int breakable = scene.onSurface("BreacableBox", "BreacableBox", level.next("BreacableBox"), 57.5f,
+	                                      kLevel6BoxHalfSide, std::string(), b2_dynamicBody);
+	scene.ground(scene.box(breakable, kLevel6BoxHalfSide, kLevel6BoxHalfSide, true), "WOOD");
+	b2Fixture* struck = scene.box(breakable, kLevel6BoxHalfSide, kLevel6BoxHalfSide, true, "DamageFixture");
 	scene.flag(struck, "Damageable");
 	scene.ground(struck, "WOOD");
 	const int anchor = scene.part(breakable, "BreacableBoxAnchor", b2Vec2(0.0f, -0.8f));
@@ -163,7 +175,20 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	constexpr float kWallTop = 6.1f;
 	// Risen, the cabin's floor is level with the ledge and the wall's top.
 	constexpr float kCabinRise = kWallTop - kCabinLift - kCabinHalfThickness;
-	level6Lever(scene, level, "ElevatorLever", 99.0f);
+	// The broken box may come to rest anywhere on the floor, over the lever too, where no spot on
+	// the floor beside it would reach a lever's usual reach. So the lever works the cabin from all
+	// of its floor and from whatever lies on it: its reach runs from a hero's half width in from
+	// the floor's near edge (from the ground beside the cabin it stays out of reach, and the cabin
+	// cannot leave without him) to its far end, and up past the top of a box lying there.
+	constexpr float kLeverPolar = 99.0f;
+	constexpr float kHeroHalfWidth = 0.35f;
+	constexpr float kCabinFloorTop = kCabinLift + kCabinHalfThickness;
+	const float leverToCabin = (kLevel6Radius + 0.5f) * std::tan((kCabinPolar - kLeverPolar) * b2_pi / 180.0f);
+	Level6Reach cabinReach;
+	cabinReach.half = b2Vec2(kCabinHalfWidth - 0.5f * kHeroHalfWidth,
+	                         0.5f * (kCabinFloorTop + 2.0f * kLevel6BoxHalfSide + 0.6f));
+	cabinReach.centre = b2Vec2(-leverToCabin - 0.5f * kHeroHalfWidth, cabinReach.half.y - 0.5f);
+	level6Lever(scene, level, "ElevatorLever", kLeverPolar, 0.0f, cabinReach);
 	const int elevator = level.thing("Elevator", "Elevator", kCabinPolar, 0.2f, kCabinLift, true);
 	const int floor = scene.part(elevator, "ElevatorPlatform", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.ground(scene.box(floor, kCabinHalfWidth, kCabinHalfThickness, false), "METAL");

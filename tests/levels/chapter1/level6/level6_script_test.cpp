@@ -16,8 +16,13 @@
 #include "objects/scenery/MountainDarkness.h"
 #include "objects/switches/Lever.h"
 
+#include "player/Player.h"
+#include "support/InputRecording.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>
+
+#include <cmath>
 
 using namespace scriptedlevel;
 
@@ -42,6 +47,20 @@ protected:
 		else
 			lever->turnOff();
 		_frames.stepSeconds(2.0f);
+	}
+
+	/// Puts the body upright on the planet, straight over the point at `along` metres round the
+	/// surface from `at` (towards the start, clockwise, when negative), `lift` metres further out,
+	/// at rest.
+	static void standOver(b2Body* body, const b2Vec2& at, float along, float lift)
+	{
+		const float radius = at.Length();
+		const float polar = std::atan2(at.y, at.x) + along / radius;
+		const float out = radius + lift;
+		body->SetTransform(b2Vec2(out * std::cos(polar), out * std::sin(polar)), polar - 0.5f * b2_pi);
+		body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		body->SetAngularVelocity(0.0f);
+		body->SetAwake(true);
 	}
 
 	void expectSawSpeeds(Level6Logic* logic, float jointSpeed, float speed)
@@ -201,4 +220,60 @@ TEST_F(Level6Script, AContinueStartsFromTheSavedPointWithTheSetUpAgain)
 	EXPECT_TRUE(find<BatteryPlace>("SawBatteryPlace")->hasBattery());
 	expectSawSpeeds(again, -4.0f, 4.0f);
 	ASSERT_NE(again->getMusic(), nullptr);
+}
+
+// The broken box comes down where its draw throws it, the elevator's floor too. Lying over the
+// lever there (up to 0.1 m either side of it), it leaves no spot on the floor beside it from which
+// the hero reaches the lever; lying on the floor's near edge, it leaves him only its top to climb
+// onto. Standing on the box he throws the lever, and the cabin carries both up to the ledge: the
+// level cannot be locked.
+TEST_F(Level6Script, TheBrokenBoxOverTheElevatorLeverLeavesItInReachFromOnTop)
+{
+	for (const float offset : {-0.1f, 0.0f, 0.1f, -0.37f})
+	{
+		SCOPED_TRACE("the box " + std::to_string(offset) + " m off the lever");
+		if (_world)
+		{
+			_frames.runScene();
+			_frames.step(2);
+			EntityManager::destroyInstance();
+		}
+		Level6Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		_frames.stepSeconds(5.0f); // out of the light, the controls back
+		auto* station = find<ElectroStation>("ElectroStation");
+		auto* elevator = find<Elevator>("Elevator");
+		auto* lever = find<Lever>("ElevatorLever");
+		auto* box = find<BreakableBox>("BreacableBox");
+		Player* hero = logic->getPlayer();
+		ASSERT_TRUE(station && elevator && lever && box && hero && elevator->getJoint());
+		for (int battery = 0; battery < 3; ++battery)
+			ASSERT_TRUE(station->onItemUse());
+		box->breakApart();
+		_frames.step();
+
+		// The floor's top over the lever's middle, the box on it over the lever and the hero on the box.
+		b2Body* floor = elevator->getJoint()->GetBodyB();
+		const b2Vec2 leverAt = lever->getMainBody()->GetPosition();
+		const float floorTop = floor->GetPosition().Length() + 0.15f - leverAt.Length();
+		standOver(box->getMainBody(), leverAt, offset, floorTop + 0.4f + 0.01f);
+		standOver(hero->getMainBody(), leverAt, offset, floorTop + 0.8f + 0.85f);
+		_frames.stepSeconds(1.0f);
+		const b2Vec2 boxAt = box->getMainBody()->GetPosition();
+		EXPECT_NEAR((boxAt - leverAt).Length(), std::hypot(offset, floorTop + 0.4f), 0.05f) << "the box lies still";
+		EXPECT_GT(hero->getPosition().Length(), boxAt.Length() + 0.4f) << "the hero stands on the box";
+
+		InputRecording action;
+		ASSERT_TRUE(action.parse("0 tap Ctrl"));
+		for (int frame = 0; frame < 3; ++frame)
+		{
+			action.step();
+			_frames.step();
+		}
+		_frames.stepSeconds(2.0f);
+		EXPECT_EQ(lever->getState(), 1) << "the lever was thrown from on top of the box";
+		_frames.stepSeconds(6.0f);
+		EXPECT_EQ(elevator->platformPosition, Elevator::AtUpper);
+		EXPECT_GT(hero->getPosition().Length(), floor->GetPosition().Length() + 0.8f) << "the cabin carried him up";
+	}
 }
