@@ -14,6 +14,9 @@
 #include "input/ControllerKeyEventListener.h"
 #include "input/ControllersManager.h"
 #include "input/GameKeyCode.h"
+#include "input/MouseKeyEvent.h"
+#include "engine/base/Director.h"
+#include "engine/math/Vec2.h"
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 
@@ -32,12 +35,6 @@ std::set<int> inputRecordingGameKeys()
 		keys.insert(key);
 	keys.erase(GK_UNKNOWN);
 	return keys;
-}
-
-bool isMouseKey(int key)
-{
-	return key == GK_MOUSE_LEFT || key == GK_MOUSE_RIGHT || key == GK_MOUSE_MIDDLE || key == GK_MOUSE_WHEEL ||
-	       key == GK_MOUSE_OTHER;
 }
 
 struct BadLine
@@ -63,9 +60,16 @@ struct InputRecordingRecorder final : ControllerKeyEventListener
 	bool onKeyEvent(ControllerKeyEvent* event) override
 	{
 		seen.push_back({event->getKeyCode(), event->getKeyState()});
+		if (event->getControllerType() == CONTROLLER_TYPE_MOUSE)
+		{
+			const auto* mouse = static_cast<const MouseKeyEvent*>(event);
+			pointer = engine::Vec2(mouse->getX(), mouse->getY());
+		}
 		return false;
 	}
 	std::vector<Seen> seen;
+	/// Where the last mouse event stood, in the design's points with y up.
+	engine::Vec2 pointer;
 };
 
 // The recordings' way in, end to end without a level: the replay's events pumped by the frame,
@@ -130,13 +134,23 @@ TEST(InputRecordingNames, EveryKeyAndPadControlTheGameReadsHasANameThatParses)
 		applyKeyboardScheme(scheme);
 		for (const auto& keys : actionKeySets)
 			for (GameKeyCode key : keys)
-				if (!isMouseKey(key))
+				if (key != GK_MOUSE_WHEEL && key != GK_MOUSE_OTHER)
 				{
 					EXPECT_FALSE(InputRecording::nameOf(key).empty()) << "scheme " << scheme << " key " << key;
 				}
 	}
 	GameSettings::getInstance()->applyKeyboardScheme();
-	EXPECT_EQ(InputRecording::nameOf(GK_MOUSE_LEFT), "");
+	// The mouse's buttons are named and parse as keys do, without the pad; the wheel is not.
+	for (int key : {GK_MOUSE_LEFT, GK_MOUSE_RIGHT, GK_MOUSE_MIDDLE})
+	{
+		const std::string name = InputRecording::nameOf(key);
+		ASSERT_EQ(name.compare(0, 6, "Mouse."), 0) << "game key " << key << " is named " << name;
+		InputRecording recording;
+		EXPECT_TRUE(recording.parse("0 mouse 20 30\n2 tap " + name)) << name;
+		EXPECT_EQ(recording.getLastFrame(), 3) << name;
+		EXPECT_FALSE(recording.usesPad()) << name;
+	}
+	EXPECT_EQ(InputRecording::nameOf(GK_MOUSE_WHEEL), "");
 	EXPECT_EQ(InputRecording::nameOf(GK_UNKNOWN), "");
 }
 
@@ -167,8 +181,13 @@ TEST(InputRecordingNames, ALineThatCannotBeReadFailsWithItsReason)
 	    {"0 axis Pad.LeftX 1.5", "line 1: value 1.500000 of Pad.LeftX is outside -1..1"},
 	    {"0 axis Pad.LeftTrigger -0.2", "line 1: value -0.200000 of Pad.LeftTrigger is outside 0..1"},
 	    {"0 press Space", "line 1: unknown step press"},
-	    {"0 down", "line 1: expected '<frame> down|up|tap <key>' or '<frame> axis <axis> <value>'"},
-	    {"-3 down Space", "line 1: expected '<frame> down|up|tap <key>' or '<frame> axis <axis> <value>'"},
+	    {"0 down", "line 1: expected '<frame> down|up|tap <key>', '<frame> axis <axis> <value>' or '<frame> mouse "
+	               "<x> <y>'"},
+	    {"-3 down Space", "line 1: expected '<frame> down|up|tap <key>', '<frame> axis <axis> <value>' or '<frame> "
+	                      "mouse <x> <y>'"},
+	    {"0 mouse 10", "line 1: expected '<frame> mouse <x> <y>', window pixels from the top left"},
+	    {"0 mouse -1 5", "line 1: expected '<frame> mouse <x> <y>', window pixels from the top left"},
+	    {"0 tap Mouse.Wheel", "line 1: unknown key Mouse.Wheel"},
 	    {"soon down Space", "line 1: no frame"},
 	    {"0 tap Space every 0 until 9", "line 1: expected 'tap <key> every <n> until <frame>'"},
 	    {"0 tap Space twice", "line 1: expected 'tap <key> every <n> until <frame>'"},
@@ -251,6 +270,26 @@ TEST_F(InputRecordingThroughSDL, AnAxisMovesTheStickItNames)
 	EXPECT_EQ(frame(recording),
 	          (std::vector<Seen>{{GK_LEFT_TRIGGER, KEY_STATE_PRESSED}, {GK_LEFT_TRIGGER, KEY_STATE_HELD}}));
 	EXPECT_EQ(frame(recording), (std::vector<Seen>{{GK_LEFT_TRIGGER, KEY_STATE_RELEASED}}));
+}
+
+// The pointer moves and a mouse button is clicked where it stands, without a window: SDL's mouse
+// events come through the engine's mouse events and the game's mouse reading as the game key the
+// button names, at the place the recording gave (headless, window pixels are the design's points,
+// y turned up).
+TEST_F(InputRecordingThroughSDL, AMouseButtonArrivesWhereThePointerStands)
+{
+	_frames.runScene();
+	InputRecording recording;
+	ASSERT_TRUE(recording.parse("0 mouse 120 200\n1 down Mouse.Left\n3 up Mouse.Left"));
+	frame(recording);
+	const float top = engine::Director::getInstance()->getWinSize().height;
+	EXPECT_FLOAT_EQ(recorder.pointer.x, 120.0f);
+	EXPECT_FLOAT_EQ(recorder.pointer.y, top - 200.0f);
+	EXPECT_EQ(frame(recording),
+	          (std::vector<Seen>{{GK_MOUSE_LEFT, KEY_STATE_PRESSED}, {GK_MOUSE_LEFT, KEY_STATE_HELD}}));
+	EXPECT_EQ(frame(recording), (std::vector<Seen>{{GK_MOUSE_LEFT, KEY_STATE_HELD}})) << "held until it comes up";
+	EXPECT_EQ(frame(recording), (std::vector<Seen>{{GK_MOUSE_LEFT, KEY_STATE_RELEASED}}));
+	EXPECT_FLOAT_EQ(recorder.pointer.x, 120.0f) << "released where it went down";
 }
 
 // Letting go of everything lifts what a recording that is gone left down.
