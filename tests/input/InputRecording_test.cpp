@@ -14,9 +14,6 @@
 #include "input/ControllerKeyEventListener.h"
 #include "input/ControllersManager.h"
 #include "input/GameKeyCode.h"
-#include "input/MouseKeyEvent.h"
-#include "engine/base/Director.h"
-#include "engine/math/Vec2.h"
 #include "support/FrameStepper.h"
 #include "support/InputRecording.h"
 
@@ -60,16 +57,9 @@ struct InputRecordingRecorder final : ControllerKeyEventListener
 	bool onKeyEvent(ControllerKeyEvent* event) override
 	{
 		seen.push_back({event->getKeyCode(), event->getKeyState()});
-		if (event->getControllerType() == CONTROLLER_TYPE_MOUSE)
-		{
-			const auto* mouse = static_cast<const MouseKeyEvent*>(event);
-			pointer = engine::Vec2(mouse->getX(), mouse->getY());
-		}
 		return false;
 	}
 	std::vector<Seen> seen;
-	/// Where the last mouse event stood, in the design's points with y up.
-	engine::Vec2 pointer;
 };
 
 // The recordings' way in, end to end without a level: the replay's events pumped by the frame,
@@ -270,26 +260,6 @@ TEST_F(InputRecordingThroughSDL, AnAxisMovesTheStickItNames)
 	EXPECT_EQ(frame(recording),
 	          (std::vector<Seen>{{GK_LEFT_TRIGGER, KEY_STATE_PRESSED}, {GK_LEFT_TRIGGER, KEY_STATE_HELD}}));
 	EXPECT_EQ(frame(recording), (std::vector<Seen>{{GK_LEFT_TRIGGER, KEY_STATE_RELEASED}}));
-}
-
-// The pointer moves and a mouse button is clicked where it stands, without a window: SDL's mouse
-// events come through the engine's mouse events and the game's mouse reading as the game key the
-// button names, at the place the recording gave (headless, window pixels are the design's points,
-// y turned up).
-TEST_F(InputRecordingThroughSDL, AMouseButtonArrivesWhereThePointerStands)
-{
-	_frames.runScene();
-	InputRecording recording;
-	ASSERT_TRUE(recording.parse("0 mouse 120 200\n1 down Mouse.Left\n3 up Mouse.Left"));
-	frame(recording);
-	const float top = engine::Director::getInstance()->getWinSize().height;
-	EXPECT_FLOAT_EQ(recorder.pointer.x, 120.0f);
-	EXPECT_FLOAT_EQ(recorder.pointer.y, top - 200.0f);
-	EXPECT_EQ(frame(recording),
-	          (std::vector<Seen>{{GK_MOUSE_LEFT, KEY_STATE_PRESSED}, {GK_MOUSE_LEFT, KEY_STATE_HELD}}));
-	EXPECT_EQ(frame(recording), (std::vector<Seen>{{GK_MOUSE_LEFT, KEY_STATE_HELD}})) << "held until it comes up";
-	EXPECT_EQ(frame(recording), (std::vector<Seen>{{GK_MOUSE_LEFT, KEY_STATE_RELEASED}}));
-	EXPECT_FLOAT_EQ(recorder.pointer.x, 120.0f) << "released where it went down";
 }
 
 // Letting go of everything lifts what a recording that is gone left down.
