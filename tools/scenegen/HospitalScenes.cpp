@@ -95,7 +95,8 @@ void ward(SceneWriter& scene, const std::string& path)
 		const int wall = scene.object(name, "Object", side < 0 ? 2 : 3,
 		                              b2Vec2(side * (kRoomHalfWidth + 0.5f), 0.5f * kRoomHeight), 0.0f);
 		const float halfHeight = 0.5f * kRoomHeight + 1.0f;
-		scene.box(wall, 0.5f, halfHeight, false);
+		// Ground to the hero's probes, so that walking into it he stands against it.
+		scene.ground(scene.box(wall, 0.5f, halfHeight, false), "WOOD");
 		// Planks one metre wide, two high, stacked up the wall; the last one laps over the one under it.
 		for (int i = 0; i < 4; ++i)
 		{
@@ -113,8 +114,10 @@ void ward(SceneWriter& scene, const std::string& path)
 	const int bed = scene.object("HospitalBed", "Object", 4, b2Vec2(bedX, 0.5f * kBedTop), 0.0f);
 	scene.ground(scene.box(bed, 48.0f * kBedPixel, 0.5f * kBedTop, false, "", "Mattress"), "WOOD");
 	const float headboardHalfHeight = 24.0f * kBedPixel;
-	scene.box(bed, 4.0f * kBedPixel, headboardHalfHeight, false, "", "Headboard",
-	          b2Vec2(-48.0f * kBedPixel, headboardHalfHeight - 0.5f * kBedTop));
+	// Ground too, so that the hero's probes see it: he stands against it as against a wall.
+	scene.ground(scene.box(bed, 4.0f * kBedPixel, headboardHalfHeight, false, "", "Headboard",
+	                       b2Vec2(-48.0f * kBedPixel, headboardHalfHeight - 0.5f * kBedTop)),
+	             "WOOD");
 	ScenePicture bedImage(bed, "textures/objects/scenery/player_bed.png", "", kBedPictureHeight, 0.4f,
 	                      "HospitalBedImage");
 	bedImage.centre = b2Vec2(0.0f, 0.5f * kBedPictureHeight - 0.5f * kBedTop);
