@@ -11,8 +11,9 @@ namespace engine {
 /// there is none (headless runs). Key and text events become the engine's events as the window
 /// makes them, and pad and joystick events go to the pad handler, so whatever puts events into
 /// SDL's queue drives a headless game through the same key tables and device managers as a
-/// person's keyboard and pad drive a windowed one. Mouse and window events need a window and are
-/// dropped.
+/// person's keyboard and pad drive a windowed one. Pointer moves and mouse buttons become the
+/// engine's mouse events too (their window pixels taken as the design's points when there is no
+/// view); the wheel and window events need a window and are dropped.
 class EventPump final {
 public:
     /// Drains the queue and routes what it holds; nothing while SDL's events are not started.

@@ -10,6 +10,7 @@
 FallingRealStateController::FallingRealStateController(int animation, bool airDrive) : _animation(animation)
 {
 	_airDrive.active = airDrive;
+	_airDrive.keepsSpeed = true;
 }
 
 void FallingRealStateController::enter()

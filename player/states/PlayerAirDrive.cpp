@@ -9,7 +9,7 @@
 
 void PlayerAirDrive::set(Player& player, BodyMovementController* movement, float strength)
 {
-	if (movement)
+	if (movement && !keepsSpeed)
 	{
 		if (strength == 0.5f)
 			movement->moveSpeed = player.getSpeeds().walkAir;

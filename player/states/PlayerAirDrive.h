@@ -19,4 +19,7 @@ public:
 	            PlayerStateCommand* command);
 
 	bool active = false;
+	/// The Real mode has no air speeds: its drive keeps the walking speed the fall began with,
+	/// where the dream's would throw the hero off a bed at a run.
+	bool keepsSpeed = false;
 };

@@ -34,12 +34,6 @@ std::set<int> inputRecordingGameKeys()
 	return keys;
 }
 
-bool isMouseKey(int key)
-{
-	return key == GK_MOUSE_LEFT || key == GK_MOUSE_RIGHT || key == GK_MOUSE_MIDDLE || key == GK_MOUSE_WHEEL ||
-	       key == GK_MOUSE_OTHER;
-}
-
 struct BadLine
 {
 	std::string text;
@@ -130,13 +124,23 @@ TEST(InputRecordingNames, EveryKeyAndPadControlTheGameReadsHasANameThatParses)
 		applyKeyboardScheme(scheme);
 		for (const auto& keys : actionKeySets)
 			for (GameKeyCode key : keys)
-				if (!isMouseKey(key))
+				if (key != GK_MOUSE_WHEEL && key != GK_MOUSE_OTHER)
 				{
 					EXPECT_FALSE(InputRecording::nameOf(key).empty()) << "scheme " << scheme << " key " << key;
 				}
 	}
 	GameSettings::getInstance()->applyKeyboardScheme();
-	EXPECT_EQ(InputRecording::nameOf(GK_MOUSE_LEFT), "");
+	// The mouse's buttons are named and parse as keys do, without the pad; the wheel is not.
+	for (int key : {GK_MOUSE_LEFT, GK_MOUSE_RIGHT, GK_MOUSE_MIDDLE})
+	{
+		const std::string name = InputRecording::nameOf(key);
+		ASSERT_EQ(name.compare(0, 6, "Mouse."), 0) << "game key " << key << " is named " << name;
+		InputRecording recording;
+		EXPECT_TRUE(recording.parse("0 mouse 20 30\n2 tap " + name)) << name;
+		EXPECT_EQ(recording.getLastFrame(), 3) << name;
+		EXPECT_FALSE(recording.usesPad()) << name;
+	}
+	EXPECT_EQ(InputRecording::nameOf(GK_MOUSE_WHEEL), "");
 	EXPECT_EQ(InputRecording::nameOf(GK_UNKNOWN), "");
 }
 
@@ -167,8 +171,13 @@ TEST(InputRecordingNames, ALineThatCannotBeReadFailsWithItsReason)
 	    {"0 axis Pad.LeftX 1.5", "line 1: value 1.500000 of Pad.LeftX is outside -1..1"},
 	    {"0 axis Pad.LeftTrigger -0.2", "line 1: value -0.200000 of Pad.LeftTrigger is outside 0..1"},
 	    {"0 press Space", "line 1: unknown step press"},
-	    {"0 down", "line 1: expected '<frame> down|up|tap <key>' or '<frame> axis <axis> <value>'"},
-	    {"-3 down Space", "line 1: expected '<frame> down|up|tap <key>' or '<frame> axis <axis> <value>'"},
+	    {"0 down", "line 1: expected '<frame> down|up|tap <key>', '<frame> axis <axis> <value>' or '<frame> mouse "
+	               "<x> <y>'"},
+	    {"-3 down Space", "line 1: expected '<frame> down|up|tap <key>', '<frame> axis <axis> <value>' or '<frame> "
+	                      "mouse <x> <y>'"},
+	    {"0 mouse 10", "line 1: expected '<frame> mouse <x> <y>', window pixels from the top left"},
+	    {"0 mouse -1 5", "line 1: expected '<frame> mouse <x> <y>', window pixels from the top left"},
+	    {"0 tap Mouse.Wheel", "line 1: unknown key Mouse.Wheel"},
 	    {"soon down Space", "line 1: no frame"},
 	    {"0 tap Space every 0 until 9", "line 1: expected 'tap <key> every <n> until <frame>'"},
 	    {"0 tap Space twice", "line 1: expected 'tap <key> every <n> until <frame>'"},

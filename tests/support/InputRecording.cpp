@@ -20,6 +20,7 @@ enum class InputRecordingKind
 	Key,        ///< a keyboard key, sent as SDL key events
 	PadButton,  ///< a game-controller button
 	PadPush,    ///< a stick direction or trigger pushed all the way
+	Mouse,      ///< a mouse button, sent as SDL mouse button events where the pointer is
 };
 
 struct InputRecordingInput
@@ -29,7 +30,7 @@ struct InputRecordingInput
 	InputRecordingKind kind;
 	int sdlKey;   ///< Key: the SDL key code
 	int scancode; ///< Key: the SDL scancode (SDL cannot look it up without its video)
-	int pad;      ///< PadButton: the SDL button; PadPush: the SDL axis
+	int pad;      ///< PadButton: the SDL button; PadPush: the SDL axis; Mouse: the SDL mouse button
 	int sign;     ///< PadPush: the direction pushed
 };
 
@@ -129,6 +130,14 @@ const std::vector<InputRecordingInput>& inputRecordingInputs()
 		for (const auto& push : pushes)
 			list.push_back({std::string("Pad.") + std::get<0>(push), std::get<1>(push), InputRecordingKind::PadPush, 0,
 			                0, static_cast<int>(std::get<2>(push)), std::get<3>(push)});
+		const std::tuple<const char*, GameKeyCode, int> mouseButtons[] = {
+		    {"Left", GK_MOUSE_LEFT, SDL_BUTTON_LEFT},
+		    {"Right", GK_MOUSE_RIGHT, SDL_BUTTON_RIGHT},
+		    {"Middle", GK_MOUSE_MIDDLE, SDL_BUTTON_MIDDLE},
+		};
+		for (const auto& button : mouseButtons)
+			list.push_back({std::string("Mouse.") + std::get<0>(button), std::get<1>(button), InputRecordingKind::Mouse,
+			                0, 0, std::get<2>(button), 0});
 		return list;
 	}();
 	return inputs;
@@ -163,9 +172,8 @@ std::set<int>& inputRecordingKeysDown()
 	return keys;
 }
 
-// A key event as the keyboard sends it, into SDL's queue; the held mark stands for the key's
-// state, which SDL keeps only for what a window system reports.
-void inputRecordingSendKey(const InputRecordingInput& key, bool down)
+// An event into SDL's queue, as a device sends it; what cannot go in is logged as an error.
+void inputRecordingPush(SDL_Event& event, const std::string& what)
 {
 	// The queue is SDL's events subsystem: held for the process, as the game's device managers
 	// start and stop theirs with each test.
@@ -173,17 +181,81 @@ void inputRecordingSendKey(const InputRecordingInput& key, bool down)
 	if (!queueStarted)
 		Logger::getInstance()->log(std::string("InputRecording: error: SDL's event queue does not start: ") +
 		                           SDL_GetError());
-	CocosKeyboardHelper::setKeyHeldBySoftware(key.sdlKey, down);
+	if (SDL_PushEvent(&event) < 0)
+		Logger::getInstance()->log("InputRecording: error: " + what + " did not go into SDL's queue: " + SDL_GetError());
+}
+
+// Where the recorded pointer stands, in window pixels from the top left, and the mouse buttons it
+// holds down (SDL's button mask): the mouse is one for the process, as the keyboard is.
+struct InputRecordingPointer
+{
+	int x = 0;
+	int y = 0;
+	Uint32 held = 0;
+};
+
+InputRecordingPointer& inputRecordingPointer()
+{
+	static InputRecordingPointer pointer;
+	return pointer;
+}
+
+// A mouse button going down or up where the pointer stands.
+void inputRecordingSendMouseButton(const InputRecordingInput& button, bool down)
+{
+	InputRecordingPointer& pointer = inputRecordingPointer();
+	if (down)
+		pointer.held |= SDL_BUTTON(button.pad);
+	else
+		pointer.held &= ~SDL_BUTTON(button.pad);
 	SDL_Event event;
 	SDL_zero(event);
-	event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-	event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-	event.key.repeat = 0;
-	event.key.keysym.sym = key.sdlKey;
-	event.key.keysym.scancode = static_cast<SDL_Scancode>(key.scancode);
-	if (SDL_PushEvent(&event) < 0)
-		Logger::getInstance()->log("InputRecording: error: the key " + key.name + " did not go into SDL's queue: " +
-		                           SDL_GetError());
+	event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+	event.button.button = static_cast<Uint8>(button.pad);
+	event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+	event.button.clicks = 1;
+	event.button.x = pointer.x;
+	event.button.y = pointer.y;
+	inputRecordingPush(event, "the mouse button " + button.name);
+}
+
+// The pointer moved to (x, y), with the buttons it holds.
+void inputRecordingSendPointer(int x, int y)
+{
+	InputRecordingPointer& pointer = inputRecordingPointer();
+	SDL_Event event;
+	SDL_zero(event);
+	event.type = SDL_MOUSEMOTION;
+	event.motion.state = pointer.held;
+	event.motion.x = x;
+	event.motion.y = y;
+	event.motion.xrel = x - pointer.x;
+	event.motion.yrel = y - pointer.y;
+	pointer.x = x;
+	pointer.y = y;
+	inputRecordingPush(event, "a pointer move");
+}
+
+// A key event as the keyboard sends it, into SDL's queue; the held mark stands for the key's
+// state, which SDL keeps only for what a window system reports. A mouse button goes the mouse's way.
+void inputRecordingSendKey(const InputRecordingInput& key, bool down)
+{
+	if (key.kind == InputRecordingKind::Mouse)
+	{
+		inputRecordingSendMouseButton(key, down);
+	}
+	else
+	{
+		CocosKeyboardHelper::setKeyHeldBySoftware(key.sdlKey, down);
+		SDL_Event event;
+		SDL_zero(event);
+		event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+		event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+		event.key.repeat = 0;
+		event.key.keysym.sym = key.sdlKey;
+		event.key.keysym.scancode = static_cast<SDL_Scancode>(key.scancode);
+		inputRecordingPush(event, "the key " + key.name);
+	}
 	if (down)
 		inputRecordingKeysDown().insert(inputRecordingInputOf(key.name));
 	else
@@ -246,7 +318,17 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 			continue;
 		}
 		if (!(words >> action >> keyName) || frame < 0)
-			return fail("expected '<frame> down|up|tap <key>' or '<frame> axis <axis> <value>'");
+			return fail("expected '<frame> down|up|tap <key>', '<frame> axis <axis> <value>' or '<frame> mouse <x> <y>'");
+		if (action == "mouse")
+		{
+			int x = 0, y = 0;
+			std::istringstream coordinates(keyName);
+			if (!(coordinates >> x) || !(words >> y) || x < 0 || y < 0)
+				return fail("expected '<frame> mouse <x> <y>', window pixels from the top left");
+			_changes[frame].push_back({Move::Pointer, x, y});
+			_lastFrame = std::max(_lastFrame, frame);
+			continue;
+		}
 		if (action == "axis")
 		{
 			auto axis = inputRecordingAxes().find(keyName);
@@ -269,7 +351,8 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 		const int key = inputRecordingInputOf(keyName);
 		if (key < 0)
 			return fail("unknown key " + keyName);
-		if (inputRecordingInputs()[key].kind != InputRecordingKind::Key)
+		if (inputRecordingInputs()[key].kind != InputRecordingKind::Key &&
+		    inputRecordingInputs()[key].kind != InputRecordingKind::Mouse)
 			_usesPad = true;
 		if (action == "down" || action == "up")
 		{
@@ -409,7 +492,7 @@ void InputRecording::press(int input)
 	if (!_held.insert(input).second)
 		return;
 	const InputRecordingInput& what = inputRecordingInputs()[input];
-	if (what.kind == InputRecordingKind::Key)
+	if (what.kind == InputRecordingKind::Key || what.kind == InputRecordingKind::Mouse)
 		inputRecordingSendKey(what, true);
 	else if (RecordedPad* pad = RecordedPad::plug())
 	{
@@ -425,7 +508,7 @@ void InputRecording::release(int input)
 	if (_held.erase(input) == 0)
 		return;
 	const InputRecordingInput& what = inputRecordingInputs()[input];
-	if (what.kind == InputRecordingKind::Key)
+	if (what.kind == InputRecordingKind::Key || what.kind == InputRecordingKind::Mouse)
 	{
 		inputRecordingSendKey(what, false);
 		return;
@@ -457,6 +540,8 @@ void InputRecording::step()
 				press(change.input);
 			else if (change.move == Move::Up)
 				release(change.input);
+			else if (change.move == Move::Pointer)
+				inputRecordingSendPointer(change.input, change.value);
 			else if (RecordedPad* pad = RecordedPad::plug())
 			{
 				pad->setAxis(change.input, change.value);

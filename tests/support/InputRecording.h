@@ -25,6 +25,8 @@
 //   <frame> tap <input>                      down for one frame
 //   <frame> tap <input> every <n> until <f>  a tap every n frames up to frame f
 //   <frame> axis <axis> <value>              a pad axis moves to value and stays there
+//   <frame> mouse <x> <y>                    the pointer moves there, in window pixels from the top
+//                                            left (headless, the design's points with y down)
 //   <frame> wait <object> <sight> [within <n>]
 //                                          the recording's clock stops at frame (keys down stay
 //                                          down) until the player can see the named level object
@@ -50,7 +52,7 @@
 // (up lets the stick or trigger back to rest).
 // Axes: Pad.LeftX, Pad.LeftY, Pad.RightX, Pad.RightY from -1 to 1 (left and up negative),
 // Pad.LeftTrigger, Pad.RightTrigger from 0 (at rest) to 1.
-// Mouse buttons are not recorded: the mouse needs a window.
+// Mouse buttons, sent where the pointer stands: Mouse.Left, Mouse.Right, Mouse.Middle.
 class InputRecording final
 {
 public:
@@ -93,8 +95,8 @@ public:
 	/// The waits whose time ran out before their sight came, as "frame N: <object> <sight>".
 	const std::vector<std::string>& getMissedWaits() const { return _missedWaits; }
 
-	/// The recording's name of a game key code (a key, a pad button, a stick direction or a
-	/// trigger); empty for a key recordings cannot name (the mouse's).
+	/// The recording's name of a game key code (a key, a pad button, a stick direction, a trigger
+	/// or a mouse button); empty for a key recordings cannot name (the wheel).
 	static std::string nameOf(int key);
 	/// Every key any recording left down comes up and the pad is unplugged: the hands off the
 	/// keyboard and pad before another level.
@@ -106,13 +108,14 @@ private:
 		Down,
 		Up,
 		Axis,
+		Pointer,
 	};
 
 	struct Change
 	{
 		Move move;
-		int input; ///< Index into the input names, or the SDL axis for Move::Axis.
-		int value; ///< The raw axis value for Move::Axis.
+		int input; ///< Index into the input names, the SDL axis for Move::Axis, x for Move::Pointer.
+		int value; ///< The raw axis value for Move::Axis, y for Move::Pointer.
 	};
 
 	void press(int input);

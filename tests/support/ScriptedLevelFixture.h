@@ -325,6 +325,18 @@ protected:
 		return found;
 	}
 
+	/// Whether the run's report holds the name in one of its plain lists: "playerStates" (the
+	/// hero's state classes entered) or "keys" (the bound actions pressed).
+	bool reportLists(const std::string& section, const std::string& name) const
+	{
+		Json::Value report;
+		PlayReport::get().toJson(report);
+		for (const Json::Value& entry : report[section])
+			if (entry.asString() == name)
+				return true;
+		return false;
+	}
+
 	/// Whether this level's report names the class among those that hurt the hero.
 	bool hurtBy(const std::string& attacker) const
 	{

@@ -1,8 +1,10 @@
 // The two hospital wards ("hospital1.json", "hospital2.json"): flat rooms under ordinary
-// gravity, described in metres with the floor's top at y = 0. The hero wakes in the bed at the
-// left, walks right past the locked door to the med cart (first ward) or the table (second),
-// where the level ends; walls close the room at both ends.
+// gravity, described in metres with the floor's top at y = 0. The hero wakes on the bed at the
+// left, gets down off it, passes the ward's checkpoint and the locked door on his way right to the
+// med cart (first ward) or the table (second), where the level ends; walls close the room at both
+// ends.
 #include "HospitalScenes.h"
+#include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
 #include <algorithm>
@@ -16,6 +18,13 @@ constexpr float kRoomHeight = 5.0f;
 const char* const kBoards = "textures/objects/wood.png";
 /// The curtain picture's width over its height.
 constexpr float kCurtainAspect = 256.0f / 192.0f;
+/// The bed the hero wakes on, against the left wall: its mattress is solid and high enough that
+/// stepping off it is a fall, and its headboard stops him at the wall's end. The picture is 112 x 56
+/// pixels: the mattress runs from x 8 to 104 with its top 34 up, the headboard from x 4 to 12 with
+/// its top 48 up.
+constexpr float kBedTop = 1.1f;
+constexpr float kBedPictureHeight = kBedTop * 56.0f / 34.0f;
+constexpr float kBedPixel = kBedPictureHeight / 56.0f;
 
 /// A spot the player works with the Action key, with its picture.
 int actionSpot(SceneWriter& scene, const std::string& name, int id, float x, float halfWidth, float halfHeight,
@@ -43,8 +52,24 @@ void boards(SceneWriter& scene, int body, const std::string& file, float height,
 	}
 }
 
-/// The ward: floor, ceiling, walls, the bed, the door and the player waking in the bed.
-void ward(SceneWriter& scene)
+/// The ward's checkpoint flag on the floor, between the bed and the door: a ward continued from
+/// it wakes the hero where he stood, past the bed.
+void wardCheckPoint(SceneWriter& scene, const std::string& path)
+{
+	PlanetLevelBuilder level(scene);
+	level.setSkeletonRootFromScene(path);
+	constexpr float kHalfHeight = 0.6f;
+	const int body = scene.object("CheckPoint", "CheckPoint", 0, b2Vec2(-4.0f, kHalfHeight), 0.0f);
+	scene.box(body, 0.3f, kHalfHeight, true);
+	// Centred on its body and raised so that its foot stands on the floor.
+	constexpr float kFlagHeight = 1.4f;
+	level.skeleton(body, "CheckPoint/skeleton", "CheckPoint0", kFlagHeight, 1.0f, "Wait", std::string(), false,
+	               0.5f * kFlagHeight - kHalfHeight);
+}
+
+/// The ward: floor, ceiling, walls, the bed, the checkpoint, the door and the player waking on
+/// the bed.
+void ward(SceneWriter& scene, const std::string& path)
 {
 	scene.flat(b2Vec2(0.0f, -15.0f));
 	// Floorboards and ceiling beams run the whole length of their bodies: the hero walks on what he sees.
@@ -70,7 +95,8 @@ void ward(SceneWriter& scene)
 		const int wall = scene.object(name, "Object", side < 0 ? 2 : 3,
 		                              b2Vec2(side * (kRoomHalfWidth + 0.5f), 0.5f * kRoomHeight), 0.0f);
 		const float halfHeight = 0.5f * kRoomHeight + 1.0f;
-		scene.box(wall, 0.5f, halfHeight, false);
+		// Ground to the hero's probes, so that walking into it he stands against it.
+		scene.ground(scene.box(wall, 0.5f, halfHeight, false), "WOOD");
 		// Planks one metre wide, two high, stacked up the wall; the last one laps over the one under it.
 		for (int i = 0; i < 4; ++i)
 		{
@@ -83,11 +109,23 @@ void ward(SceneWriter& scene)
 	ScenePicture surround(floor, "textures/menu/ward_surround.png", "", 80.0f, -6.0f, "SurroundImage");
 	surround.centre = b2Vec2(0.0f, 0.5f * kRoomHeight + 0.5f);
 	scene.picture(surround);
-	const int bed = scene.object("HospitalBed", "Object", 4, b2Vec2(-7.0f, 0.5f), 0.0f);
-	scene.box(bed, 1.2f, 0.5f, true);
-	scene.picture(ScenePicture(bed, "textures/objects/scenery/player_bed.png", "", 1.0f, 0.4f, "HospitalBedImage"));
+	// The bed's body stands under the mattress's middle, which is the picture's.
+	const float bedX = -kRoomHalfWidth + 56.0f * kBedPixel;
+	const int bed = scene.object("HospitalBed", "Object", 4, b2Vec2(bedX, 0.5f * kBedTop), 0.0f);
+	scene.ground(scene.box(bed, 48.0f * kBedPixel, 0.5f * kBedTop, false, "", "Mattress"), "WOOD");
+	const float headboardHalfHeight = 24.0f * kBedPixel;
+	// Ground too, so that the hero's probes see it: he stands against it as against a wall.
+	scene.ground(scene.box(bed, 4.0f * kBedPixel, headboardHalfHeight, false, "", "Headboard",
+	                       b2Vec2(-48.0f * kBedPixel, headboardHalfHeight - 0.5f * kBedTop)),
+	             "WOOD");
+	ScenePicture bedImage(bed, "textures/objects/scenery/player_bed.png", "", kBedPictureHeight, 0.4f,
+	                      "HospitalBedImage");
+	bedImage.centre = b2Vec2(0.0f, 0.5f * kBedPictureHeight - 0.5f * kBedTop);
+	scene.picture(bedImage);
+	wardCheckPoint(scene, path);
 	actionSpot(scene, "DoorActionEventBody", 0, -2.0f, 0.6f, 1.2f, "textures/objects/machines/house_door.png", 2.4f);
-	scene.playerAt(b2Vec2(-6.5f, 0.0f));
+	// He wakes lying with his head on the pillow, his feet toward the mattress's foot.
+	scene.playerAt(b2Vec2(-6.3f, kBedTop));
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 }
@@ -96,7 +134,7 @@ void ward(SceneWriter& scene)
 bool writeHospital1Scene(const std::string& path)
 {
 	SceneWriter scene;
-	ward(scene);
+	ward(scene, path);
 	actionSpot(scene, "MedCartActionEventBody", 1, 5.0f, 0.8f, 0.6f, "textures/objects/cart_bed.png", 1.0f);
 	return scene.write(path);
 }
@@ -104,7 +142,7 @@ bool writeHospital1Scene(const std::string& path)
 bool writeHospital2Scene(const std::string& path)
 {
 	SceneWriter scene;
-	ward(scene);
+	ward(scene, path);
 	actionSpot(scene, "TableActionEventBody", 1, 5.0f, 0.9f, 0.5f, "textures/objects/machines/cart.png", 0.3f);
 	return scene.write(path);
 }

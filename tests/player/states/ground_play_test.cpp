@@ -2,10 +2,14 @@
 
 #include "player/PlayerSkinMode.h"
 #include "player/states/BarrierStandingStateController.h"
+#include "player/states/FallingRealStateController.h"
 #include "player/states/FallingStateController.h"
 #include "player/states/JumpingStateController.h"
 #include "player/states/deaths/PlayerDeathStateController.h"
 #include "player/states/PlayerLandingHardStateController.h"
+#include "player/states/StandingRealStateController.h"
+#include "player/PlayerSpeeds.h"
+#include "world/movement/BodyMovementController.h"
 
 using namespace playertest;
 
@@ -150,4 +154,27 @@ TEST(PlayerGroundPlay, HardFallKillsOnlyWithItsSwitchOn)
 			EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "HARD_GRASS"), 1);
 		}
 	}
+}
+
+// The Real mode has no run in the air: a move key held through a fall, at the keyboard's full
+// strength, keeps the Real walk's pace where the dream's fall would take the run-in-the-air speed.
+TEST(PlayerGroundPlay, ARealFallKeepsTheRealWalksPace)
+{
+	PlanetScene planet;
+	PlayerLevel level(planet);
+	ASSERT_NE(level.player, nullptr);
+	level.frames(20);
+	level.player->setState(new StandingRealStateController());
+	level.frames(10, [&] { level.player->moveRight(1.0f); });
+	BodyMovementController* movement = level.player->getMovementController();
+	ASSERT_NE(movement, nullptr);
+	EXPECT_FLOAT_EQ(movement->moveSpeed, level.player->getSpeeds().realWalk);
+	level.player->setTransform(0.0f, kPlanetRadius + 3.0f, 0.0f);
+	const int falling = until(level, 10, [&] {
+		level.player->moveRight(1.0f);
+		return dynamic_cast<FallingRealStateController*>(level.player->getCurrentState()) != nullptr;
+	});
+	ASSERT_GE(falling, 0) << "off the ground in the Real mode is the Real fall";
+	level.frames(5, [&] { level.player->moveRight(1.0f); });
+	EXPECT_FLOAT_EQ(movement->moveSpeed, level.player->getSpeeds().realWalk);
 }

@@ -16,9 +16,12 @@ protected:
 
 using hospital1playthrough::Hospital1PlayThrough;
 
-// The recorded keys wake the hero, talk to the locked door, walk on to the med cart and read the
-// card: the fall, the first vision (skipped with Escape twice) and the next chapter's first row
-// opened. When the ward changes, edit or re-record hospital1_playthrough.txt beside this file.
+// The recorded keys wake the hero on the bed, walk him into its headboard, where he stands
+// against it, and off its foot, a fall to the floor; past the ward's checkpoint he talks to the
+// locked door, walks on to the med cart and reads the card: the fall, the first vision (skipped
+// with Escape twice) and the next chapter's first row opened. The checkpoint is continued from at
+// the tear-down. When the ward changes, edit or re-record hospital1_playthrough.txt beside this
+// file.
 TEST_F(Hospital1PlayThrough, FromTheBedToTheVision)
 {
 	Hospital1LevelLogic* logic = build();
@@ -32,6 +35,9 @@ TEST_F(Hospital1PlayThrough, FromTheBedToTheVision)
 	                 },
 	                 60 * 20));
 	// The ward's script keeps no record: its milestones are read from it.
+	EXPECT_TRUE(reportLists("playerStates", "BarrierStandingRealStateController")) << "he stood against the headboard";
+	EXPECT_TRUE(reportLists("playerStates", "FallingRealStateController")) << "he fell off the bed's foot";
+	EXPECT_EQ(PlayReport::get().getCheckpoints(), 1) << "he passed the ward's checkpoint";
 	EXPECT_TRUE(doorTalked) << "the door was talked to on the way";
 	EXPECT_TRUE(logic->hasFallStarted());
 	ASSERT_NE(logic->getVideoScene(), nullptr);

@@ -16,9 +16,11 @@ protected:
 
 using hospital2playthrough::Hospital2PlayThrough;
 
-// The recorded keys wake the hero, talk to the locked door, walk on to the table and lean on
+// The recorded keys wake the hero on the bed, walk him off its foot (a fall to the floor) and
+// past the ward's checkpoint to the locked door, talk to it, walk on to the table and lean on
 // it: the fall, the second vision (skipped with Escape twice) and the next chapter's first row
-// opened. When the ward changes, edit or re-record hospital2_playthrough.txt beside this file.
+// opened. The checkpoint is continued from at the tear-down. When the ward changes, edit or
+// re-record hospital2_playthrough.txt beside this file.
 TEST_F(Hospital2PlayThrough, FromTheBedToTheVision)
 {
 	Hospital2Logic* logic = build();
@@ -32,6 +34,8 @@ TEST_F(Hospital2PlayThrough, FromTheBedToTheVision)
 	                 },
 	                 60 * 20));
 	// The ward's script keeps no record: its milestones are read from it.
+	EXPECT_TRUE(reportLists("playerStates", "FallingRealStateController")) << "he fell off the bed's foot";
+	EXPECT_EQ(PlayReport::get().getCheckpoints(), 1) << "he passed the ward's checkpoint";
 	EXPECT_TRUE(doorTalked) << "the door was talked to on the way";
 	EXPECT_TRUE(logic->hasFallStarted());
 	ASSERT_NE(logic->getVideoScene(), nullptr);
