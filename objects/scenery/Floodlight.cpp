@@ -5,7 +5,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
-#include "level/world/effects/ContentLayer.h"
+#include "level/world/LayerNames.h"
 #include "view/particles/PhysicsParticles.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "app/state/ObjectState.h"
@@ -153,9 +153,12 @@ void Floodlight::breakDown()
 	if (!_sparks)
 		return;
 	BaseLevelWorld* world = getWorld();
-	if (_skeleton && _lantern && world && world->getContentLayer())
+	// The lantern as the bodies see it: the main layer holds the world in physics space, while the
+	// content layer above it turns and scales with the camera.
+	const engine::Node* space = world ? world->getLayer(LayerNames::kMainLayer) : nullptr;
+	if (_skeleton && _lantern && space)
 	{
-		const engine::Vec2 at = spineBoneBodyPosition(_skeleton, _lantern, world->getContentLayer());
+		const engine::Vec2 at = spineBoneBodyPosition(_skeleton, _lantern, space);
 		_sparks->setPosition(b2Vec2(at.x, at.y), 0.0f);
 	}
 	_sparks->emit(1.0f);

@@ -20,6 +20,8 @@
 #include "objects/receivers/Candle.h"
 #include "objects/scenery/Floodlight.h"
 #include "objects/switches/Lever.h"
+#include "level/world/effects/ContentLayer.h"
+#include "view/particles/PhysicsParticles.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "world/contacts/ContactFixtures.h"
@@ -260,6 +262,24 @@ TEST_F(Level16Script, TheRaysCrossOnlyWhileBothBeamsPointAtEachOther)
 	pair.leftLever->turnOff();
 	_frames.stepSeconds(2.0f);
 	EXPECT_GE(pair.leftFloodlight->getFloodlightState(), 8);
+}
+
+TEST_F(Level16Script, ABrokenFloodlightsSparksFlyFromItsLanternWhereverTheCameraTurns)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	const Level16Logic::FloodlightGroup& pair = logic->getFloodlightGroups()[0];
+	auto* sparks = find<PhysicsParticles>("Sparks1");
+	ASSERT_NE(sparks, nullptr);
+	ASSERT_NE(sparks->getMainBody(), nullptr);
+	// The camera turns and zooms the content layer; the sparks live among the bodies.
+	_world->getContentLayer()->setRotation(90.0f);
+	_world->getContentLayer()->setScale(2.0f);
+	pair.leftFloodlight->breakDown();
+	const b2Vec2 light = pair.leftFloodlight->getMainBody()->GetPosition();
+	const b2Vec2 at = sparks->getMainBody()->GetPosition();
+	EXPECT_LT((at - light).Length(), 4.0f) << "sparks at " << at.x << ", " << at.y << ", lamp at " << light.x
+	                                        << ", " << light.y;
 }
 
 TEST_F(Level16Script, TheIntroDiveDownStartsTheFightFromInsideItsOwnHookAndSaves)
