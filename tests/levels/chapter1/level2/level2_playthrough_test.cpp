@@ -2,13 +2,18 @@
 
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "level/controls/DefaultControllerListener.h"
+#include "app/services/PlayReport.h"
+#include "objects/mechanisms/PrismaticMotorsPlatform.h"
 #include "objects/switches/Lever.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_prismatic_joint.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 using namespace scriptedlevel;
@@ -31,6 +36,32 @@ protected:
 		     << logic->getDefaultControllerListener()->mode << ", walls open " << logic->hasBombExploded()
 		     << ", other gone " << logic->isOtherRemoved() << ", dialog " << currentDialog(logic);
 		return text.str();
+	}
+
+	/// The values one member of the named object took in this level's run, as the report saw them.
+	std::set<std::string> reportedStates(const std::string& name, const std::string& member) const
+	{
+		Json::Value report;
+		PlayReport::get().toJson(report);
+		std::set<std::string> values;
+		for (const Json::Value& entry : report["objectStates"])
+			if (entry.get("level", "").asString() == levelName() && entry.get("name", "").asString() == name)
+				for (const Json::Value& value : entry["states"][member])
+					values.insert(value.asString());
+		return values;
+	}
+
+	/// The names the hero took an item back from in this level.
+	std::set<std::string> takenFrom() const
+	{
+		Json::Value report;
+		PlayReport::get().toJson(report);
+		std::set<std::string> names;
+		for (const Json::Value& entry : report["used"])
+			if (entry.get("level", "").asString() == levelName() &&
+			    entry.get("how", "").asString() == PlayReport::kItemTaken)
+				names.insert(entry.get("name", "").asString());
+		return names;
 	}
 };
 } // namespace level2playthrough
@@ -83,4 +114,34 @@ TEST_F(Level2PlayThrough, ThroughTheCandlesBlastToTheLighthouse)
 	expectUsed({"Dynamite", "CandleExplosion", "PortalBox", "Lighthouse"});
 	expectNoDeaths();
 	expectLevelEnd("level3", where(logic), {"LVL2_CUBE", "LVL2_DYNAMITE_LOVE"});
+}
+
+// The recorded keys play the first half of the way with the battery alone: it goes into the broken
+// crane, which shows it but cannot lift without its wheel, and the action takes it back; then into
+// the lift's socket, whose deck rises all the way, and the action takes it back again, so the deck
+// comes down. The run ends with the battery in the hero's ring.
+TEST_F(Level2PlayThrough, TheBatteryTakenBackFromTheCraneAndTheLift)
+{
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lift = find<PrismaticMotorsPlatform>("PlatformPrismaticMotors");
+	ASSERT_TRUE(lift && lift->getJoint());
+	const float lowered = lift->getJoint()->GetJointTranslation();
+	float highest = lowered;
+	ASSERT_TRUE(play("level2_battery_back_playthrough.txt",
+	                 [lift, &highest]() {
+		                 highest = std::max(highest, lift->getJoint()->GetJointTranslation());
+		                 return false;
+	                 },
+	                 60 * 5));
+	EXPECT_GT(highest, lowered + 1.5f) << "the battery raised the deck near its top";
+	EXPECT_NEAR(lift->getJoint()->GetJointTranslation(), lowered, 0.1f) << "without it the deck came down";
+	EXPECT_EQ(takenFrom(), (std::set<std::string>{"BrokenCrane", "BatteryPlace"}));
+	EXPECT_EQ(reportedStates("BrokenCrane", "State"), (std::set<std::string>{"0", "1"}))
+	    << "the crane took the battery and was broken again without it";
+	EXPECT_EQ(saved("BrokenCrane")["State"], 0);
+	EXPECT_EQ(reportedStates("BatteryPlace", "IsHaveBattery"), (std::set<std::string>{"false", "true"}));
+	EXPECT_EQ(saved("BatteryPlace")["IsHaveBattery"], false);
+	EXPECT_EQ(saved("Battery")["InventoryStatus"], InInventory) << "the battery is back in the ring";
+	expectNoDeaths();
 }
