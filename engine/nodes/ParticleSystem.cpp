@@ -419,34 +419,34 @@ bool ParticleSystem::addParticle()
 
 void ParticleSystem::initParticle(Particle* p)
 {
-    p->timeToLive = std::max(0.0f, _life + _lifeVar * rand_minus1_1());
-    p->pos.x = _sourcePosition.x + _posVar.x * rand_minus1_1();
-    p->pos.y = _sourcePosition.y + _posVar.y * rand_minus1_1();
+    p->timeToLive = std::max(0.0f, _life + _lifeVar * effects_rand_minus1_1());
+    p->pos.x = _sourcePosition.x + _posVar.x * effects_rand_minus1_1();
+    p->pos.y = _sourcePosition.y + _posVar.y * effects_rand_minus1_1();
 
     auto clamp01 = [](float v) { return MathUtil::clamp(v, 0.0f, 1.0f); };
-    Color4F start(clamp01(_startColor.r + _startColorVar.r * rand_minus1_1()),
-                  clamp01(_startColor.g + _startColorVar.g * rand_minus1_1()),
-                  clamp01(_startColor.b + _startColorVar.b * rand_minus1_1()),
-                  clamp01(_startColor.a + _startColorVar.a * rand_minus1_1()));
-    Color4F end(clamp01(_endColor.r + _endColorVar.r * rand_minus1_1()),
-                clamp01(_endColor.g + _endColorVar.g * rand_minus1_1()),
-                clamp01(_endColor.b + _endColorVar.b * rand_minus1_1()),
-                clamp01(_endColor.a + _endColorVar.a * rand_minus1_1()));
+    Color4F start(clamp01(_startColor.r + _startColorVar.r * effects_rand_minus1_1()),
+                  clamp01(_startColor.g + _startColorVar.g * effects_rand_minus1_1()),
+                  clamp01(_startColor.b + _startColorVar.b * effects_rand_minus1_1()),
+                  clamp01(_startColor.a + _startColorVar.a * effects_rand_minus1_1()));
+    Color4F end(clamp01(_endColor.r + _endColorVar.r * effects_rand_minus1_1()),
+                clamp01(_endColor.g + _endColorVar.g * effects_rand_minus1_1()),
+                clamp01(_endColor.b + _endColorVar.b * effects_rand_minus1_1()),
+                clamp01(_endColor.a + _endColorVar.a * effects_rand_minus1_1()));
     p->color = start;
     float life = p->timeToLive > 0.0f ? p->timeToLive : 1.0f;
     p->deltaColor = Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
                             (end.a - start.a) / life);
 
-    float startS = std::max(0.0f, _startSize + _startSizeVar * rand_minus1_1());
+    float startS = std::max(0.0f, _startSize + _startSizeVar * effects_rand_minus1_1());
     p->size = startS;
     if (_endSize == START_SIZE_EQUAL_TO_END_SIZE) {
         p->deltaSize = 0.0f;
     } else {
-        float endS = std::max(0.0f, _endSize + _endSizeVar * rand_minus1_1());
+        float endS = std::max(0.0f, _endSize + _endSizeVar * effects_rand_minus1_1());
         p->deltaSize = (endS - startS) / life;
     }
-    float startA = _startSpin + _startSpinVar * rand_minus1_1();
-    float endA = _endSpin + _endSpinVar * rand_minus1_1();
+    float startA = _startSpin + _startSpinVar * effects_rand_minus1_1();
+    float endA = _endSpin + _endSpinVar * effects_rand_minus1_1();
     p->rotation = startA;
     p->deltaRotation = (endA - startA) / life;
 
@@ -458,22 +458,22 @@ void ParticleSystem::initParticle(Particle* p)
         p->startPos = Vec2::ZERO;
     }
 
-    float a = degreesToRadians(_angle + _angleVar * rand_minus1_1());
+    float a = degreesToRadians(_angle + _angleVar * effects_rand_minus1_1());
     if (_emitterMode == Mode::GRAVITY) {
-        float s = _speed + _speedVar * rand_minus1_1();
+        float s = _speed + _speedVar * effects_rand_minus1_1();
         p->dir = Vec2(std::cos(a), std::sin(a)) * s;
-        p->radialAccel = _radialAccel + _radialAccelVar * rand_minus1_1();
-        p->tangentialAccel = _tangentialAccel + _tangentialAccelVar * rand_minus1_1();
+        p->radialAccel = _radialAccel + _radialAccelVar * effects_rand_minus1_1();
+        p->tangentialAccel = _tangentialAccel + _tangentialAccelVar * effects_rand_minus1_1();
         if (_rotationIsDir) {
             p->rotation = -radiansToDegrees(p->dir.getAngle());
         }
     } else {
-        float startRadius = _startRadius + _startRadiusVar * rand_minus1_1();
-        float endRadius = _endRadius + _endRadiusVar * rand_minus1_1();
+        float startRadius = _startRadius + _startRadiusVar * effects_rand_minus1_1();
+        float endRadius = _endRadius + _endRadiusVar * effects_rand_minus1_1();
         p->radius = startRadius;
         p->deltaRadius = _endRadius == START_RADIUS_EQUAL_TO_END_RADIUS ? 0.0f : (endRadius - startRadius) / life;
         p->angle = a;
-        p->degreesPerSecond = degreesToRadians(_rotatePerSecond + _rotatePerSecondVar * rand_minus1_1());
+        p->degreesPerSecond = degreesToRadians(_rotatePerSecond + _rotatePerSecondVar * effects_rand_minus1_1());
     }
 }
 

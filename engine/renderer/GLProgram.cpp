@@ -336,7 +336,7 @@ void GLProgram::setUniformsForBuiltins(const Mat4& modelView)
         }
     }
     if (_builtInUniforms[UNIFORM_RANDOM01] != -1) {
-        setUniformLocationWith4f(_builtInUniforms[UNIFORM_RANDOM01], rand_0_1(), rand_0_1(), rand_0_1(), rand_0_1());
+        setUniformLocationWith4f(_builtInUniforms[UNIFORM_RANDOM01], effects_rand_0_1(), effects_rand_0_1(), effects_rand_0_1(), effects_rand_0_1());
     }
 }
 

@@ -19,10 +19,10 @@ constexpr int kLanternLightType = 23;
 constexpr float kLanternDegreesPerRadian = 57.29578f;
 const char* const kUpdateKey = "LanternLightUpdate";
 
-// Uniform in [0, 1) from the game's shared generator, so a seeded run flickers the same way.
+// Uniform in [0, 1) from the effects engine, so a seeded run flickers the same way.
 float draw()
 {
-	return static_cast<float>(static_cast<double>(engine::RandomHelper::getEngine()()) / 4294967296.0);
+	return engine::RandomHelper::effects_0_1();
 }
 } // namespace
 

@@ -203,7 +203,7 @@ struct CreatureLevel
 
 	explicit CreatureLevel(const SceneBuilder& scene, const std::string& file = "creatures.json")
 	{
-		engine::RandomHelper::getEngine().seed(7);
+		engine::RandomHelper::seed(7);
 		EntityManager::destroyInstance();
 		sounds = new RecordingSoundEngine();
 		SoundManager::init(sounds);

@@ -1,4 +1,5 @@
 #include "engine/base/Director.h"
+#include "engine/base/RandomHelper.h"
 #include "support/TestTempFolder.h"
 #include "engine/nodes/FontAtlas.h"
 #include "engine/nodes/Label.h"
@@ -527,6 +528,27 @@ TEST(ParticlesHeadless, RadiusModeAndEmbeddedGzipPicture)
     for (int i = 0; i < ps->getParticleCount(); ++i) {
         EXPECT_NEAR(ps->getParticles()[i].pos.length(), 50.0f, 0.01f);
     }
+}
+
+TEST(ParticlesHeadless, EmittingDrawsFromTheEffectsEngineAndLeavesPlayAlone)
+{
+    // A scene's emitters must not change what the creatures draw next.
+    TempDir dir;
+    ParticleSystemQuad* ps = ParticleSystemQuad::create(dir.write("burst.plist", gravityEmitter(40, 1.0f, -1.0f, "")));
+    ASSERT_NE(ps, nullptr);
+    RandomHelper::seed(11u);
+    const std::mt19937 play = RandomHelper::getEngine();
+    const std::mt19937 effects = RandomHelper::getEffectsEngine();
+    ps->update(0.5f);
+    ASSERT_GT(ps->getParticleCount(), 0);
+    EXPECT_EQ(RandomHelper::getEngine(), play);
+    EXPECT_NE(RandomHelper::getEffectsEngine(), effects);
+
+    // One seed replays both streams, and the two streams differ.
+    RandomHelper::seed(11u);
+    EXPECT_EQ(RandomHelper::getEngine(), play);
+    EXPECT_EQ(RandomHelper::getEffectsEngine(), effects);
+    EXPECT_NE(RandomHelper::getEngine()(), RandomHelper::getEffectsEngine()());
 }
 
 TEST(ParticlesHeadless, BadFilesGiveNull)

@@ -215,7 +215,7 @@ CampaignDriver::CampaignDriver()
 		_store->stats[name] = 0;
 	SteamManager::getInstance()->init();
 	SteamManager::getInstance()->update(0.0f);
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	PlayReport::get().clear();
 	PlayReport::get().setRecording(true);
 	setCurrentSceneInfo(nullptr);
@@ -266,7 +266,7 @@ void CampaignDriver::noteSceneChange()
 		videosShown.push_back(video->getVideoId());
 	// A level's own play-through seeds the engine before its level loads.
 	if (_levelSeed && campaignIsLoadingScene(running))
-		engine::RandomHelper::getEngine().seed(*_levelSeed);
+		engine::RandomHelper::seed(*_levelSeed);
 }
 
 void CampaignDriver::frame()

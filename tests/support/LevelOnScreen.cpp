@@ -54,7 +54,7 @@ bool LevelOnScreen::start(LevelSceneInfo* row, std::string* why)
 	const std::string name = row->getLevelInfo()->getName();
 	EntityManager::destroyInstance();
 	GameStatistics::destroyInstance();
-	engine::RandomHelper::getEngine().seed(PlaySeed::get(PlaySeed::kShipped));
+	engine::RandomHelper::seed(PlaySeed::get(PlaySeed::kShipped));
 	delete ControllersManager::getInstance();
 	ControllersManager::init();
 	SoundManager::init(new RecordingSoundEngine());

@@ -83,7 +83,7 @@ protected:
 		// would otherwise decide which rewards this one may give.
 		GameStatistics::destroyInstance();
 		// Replays and fights see the same chances every run.
-		engine::RandomHelper::getEngine().seed(playSeed());
+		engine::RandomHelper::seed(playSeed());
 		// The director's purge between tests took the devices' per-frame steps and listeners with it:
 		// a manager of this test's own reads the keyboard and pad in its frames.
 		delete ControllersManager::getInstance();
@@ -676,7 +676,7 @@ private:
 		const char* home = std::getenv("QUILLMOOR_HOME");
 		const std::string kept = std::string(home ? home : "/tmp") + "/continue_" + record->getSaveName();
 		writeFile(kept, _checkpointCopy);
-		engine::RandomHelper::getEngine().seed(playSeed());
+		engine::RandomHelper::seed(playSeed());
 		setCurrentSceneInfo(_row);
 		std::unique_ptr<ResourceLoadManager> loader(_row->createLoadManager());
 		for (int step = 0; step < loader->stepCount(); ++step)

@@ -211,9 +211,9 @@ TEST_F(TextContentsTest, PauseQuotePicksByTheSeededEngineInNameOrder)
 
 	for (unsigned seed : {1u, 2u, 3u, 17u, 99u})
 	{
-		engine::RandomHelper::getEngine().seed(seed);
+		engine::RandomHelper::seed(seed);
 		const size_t expected = engine::RandomHelper::random_int<size_t>(0, 2);
-		engine::RandomHelper::getEngine().seed(seed);
+		engine::RandomHelper::seed(seed);
 		EXPECT_EQ(pause->getRandomText(), std::next(pause->getDialogs().begin(), expected)->second);
 	}
 	pause->clear();

@@ -59,7 +59,7 @@ PerlinShakeAction* PerlinShakeAction::createEndless(float speed, float strength)
 void PerlinShakeAction::update(float t)
 {
 	// A fresh noise coordinate every frame, drawn even without a target.
-	const uint32_t u = engine::RandomHelper::getEngine()();
+	const uint32_t u = engine::RandomHelper::getEffectsEngine()();
 	const float q = static_cast<float>(static_cast<double>(u) / 4294967296.0) * 2000.0f - 1000.0f;
 	if (!_target)
 		return;

@@ -90,7 +90,7 @@ void LensFlareEffecHelper::update(float)
 	if (_light->isLightOn())
 		base = _settings->maxAlpha;
 	else if (_light->isFlickering())
-		base = _light->isFlickerActive() ? 0.2f + 0.8f * engine::rand_0_1() : _settings->maxAlpha;
+		base = _light->isFlickerActive() ? 0.2f + 0.8f * engine::effects_rand_0_1() : _settings->maxAlpha;
 	float alpha = base - h / _settings->showDistance;
 	if (alpha <= 0.0f)
 	{

@@ -29,10 +29,10 @@ namespace
 constexpr float kDegreesToRadiansExact = 0.017453292f;
 constexpr float kPi = 3.14159265f;
 
-// The game's seeded generator: a 32-bit value over 2^32, in [0, 1).
+// Pieces fly as effects: they draw from the effects engine, in [0, 1).
 float engineDraw()
 {
-	return static_cast<float>(static_cast<double>(engine::RandomHelper::getEngine()()) / 4294967296.0);
+	return engine::RandomHelper::effects_0_1();
 }
 
 float floatOr(const Json::Value& object, const char* key, float fallback)
@@ -239,7 +239,7 @@ void PhysicsParticles::launchParticle(PhysicsParticle* particle)
 	const b2Vec2 velocity(std::cos(phi) * speed, std::sin(phi) * speed);
 
 	const float lifeTime = _minLifeTime + (_maxLifeTime - _minLifeTime) * engineDraw();
-	const int lifeValue = engine::RandomHelper::random_int<int>(std::min(_minLifeValue, _maxLifeValue),
+	const int lifeValue = engine::RandomHelper::effects_int<int>(std::min(_minLifeValue, _maxLifeValue),
 	                                                            std::max(_minLifeValue, _maxLifeValue));
 	const float recoverTime = _minRecoverTime + (_maxRecoverTime - _minRecoverTime) * engineDraw();
 	const float angle = a + _minAngle + (_maxAngle - _minAngle) * engineDraw();
@@ -260,7 +260,7 @@ engine::Sprite* PhysicsParticles::getRandomSplashTexture()
 {
 	if (_splashSprites.empty())
 		return nullptr;
-	const int index = engine::RandomHelper::random_int<int>(0, static_cast<int>(_splashSprites.size()) - 1);
+	const int index = engine::RandomHelper::effects_int<int>(0, static_cast<int>(_splashSprites.size()) - 1);
 	return _splashSprites[static_cast<size_t>(index)];
 }
 

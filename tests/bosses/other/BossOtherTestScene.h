@@ -81,7 +81,7 @@ struct BossOtherFight
 {
 	explicit BossOtherFight(const SceneBuilder& scene = bossOtherScene()) : level(scene)
 	{
-		engine::RandomHelper::getEngine().seed(7);
+		engine::RandomHelper::seed(7);
 		boss = level.find<BossOther>("BossOther");
 		player = level.find<Player>("Player");
 		skeleton = boss ? boss->getSkeleton() : nullptr;

@@ -148,7 +148,7 @@ private:
 // made immune so the run never ends early; the draws come from a fixed seed.
 TEST(OtherBroFightTest, ThePlayerBeatsHimThroughAllThreePhases)
 {
-	engine::RandomHelper::getEngine().seed(21);
+	engine::RandomHelper::seed(21);
 	PlayReportProbe report;
 	Level level(fightScene());
 	auto* bro = level.find<OtherBro>("OtherBro");

@@ -192,7 +192,7 @@ TEST(BossPrincessTest, LightMakesHerHideOrCryExceptWhereSheAlreadyDoesAndTheDark
 	Fight fight;
 	BossPrincess* princess = fight.princess;
 	ASSERT_NE(princess, nullptr);
-	engine::RandomHelper::getEngine().seed(5);
+	engine::RandomHelper::seed(5);
 	int hid = 0;
 	int cried = 0;
 	for (int i = 0; i < 30; ++i)

@@ -145,7 +145,7 @@ TEST(UnbornSpawn, RisesTenToFortyDegreesFromThePlayerOnTheChosenSide)
 		for (unsigned seed : {1u, 2u, 3u})
 		{
 			SCOPED_TRACE(side * 10 + static_cast<int>(seed));
-			engine::RandomHelper::getEngine().seed(seed);
+			engine::RandomHelper::seed(seed);
 			Arena arena;
 			ASSERT_NE(arena.unborn, nullptr);
 			arena.handler->side = side;
@@ -201,7 +201,7 @@ TEST(UnbornChase, ChasesAndStrikesATurnedBackThenDiesHardUnderAStrongBlow)
 TEST(UnbornSave, TheHandlerComesBackMidChase)
 {
 	Json::Value saved;
-	engine::RandomHelper::getEngine().seed(7);
+	engine::RandomHelper::seed(7);
 	{
 		Arena arena;
 		ASSERT_NE(arena.unborn, nullptr);

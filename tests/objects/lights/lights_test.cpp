@@ -172,7 +172,7 @@ TEST(LanternLightTest, ALanternSavedMidBlinkComesBackAsTheBlinkEnds)
 
 TEST(LanternLightTest, BrokenLanternFlickersWithinItsIntervalsFromTheSeededSource)
 {
-	engine::RandomHelper::getEngine().seed(1234u);
+	engine::RandomHelper::seed(1234u);
 	Level level(lanternScene("{\"State\": \"Broken\"}"));
 	auto* lantern = level.find<LanternLight>("Lantern");
 	ASSERT_NE(lantern, nullptr);
@@ -213,17 +213,17 @@ TEST(LanternLightTest, BrokenLanternFlickersWithinItsIntervalsFromTheSeededSourc
 	EXPECT_GT(dark, 10);
 
 	// The same seed draws the same first intervals.
-	engine::RandomHelper::getEngine().seed(99u);
+	engine::RandomHelper::seed(99u);
 	lantern->startRandomTimer();
 	const float a = lantern->getFlickerTimer()->firstInterval;
-	engine::RandomHelper::getEngine().seed(99u);
+	engine::RandomHelper::seed(99u);
 	lantern->startRandomTimer();
 	EXPECT_EQ(lantern->getFlickerTimer()->firstInterval, a);
 }
 
 TEST(LanternLightTest, BrokenLanternSwitchedOffStaysDarkAndLoadKeepsItsFlicker)
 {
-	engine::RandomHelper::getEngine().seed(7u);
+	engine::RandomHelper::seed(7u);
 	Level level(lanternScene("{\"State\": \"Broken\"}"));
 	auto* lantern = level.find<LanternLight>("Lantern");
 	ASSERT_NE(lantern, nullptr);

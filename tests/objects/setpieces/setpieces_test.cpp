@@ -169,7 +169,7 @@ TEST(SetPiecesTest, CannonShowFiresOneToFiveMoreBurstsAndItsHookOneSecondAfterTh
 {
 	for (unsigned seed : {1u, 7u, 42u, 1234u, 99u})
 	{
-		engine::RandomHelper::getEngine().seed(seed);
+		engine::RandomHelper::seed(seed);
 		Level level(cannonScene(6));
 		auto* cannon = level.find<Cannon>("Cannon");
 		ASSERT_NE(cannon, nullptr);

@@ -74,8 +74,8 @@ TEST_F(ShakeTest, OffsetsAlternateInSignAndFadeOverTheSecondHalf)
 	shake->retain();
 	shake->startWithTarget(node);
 
-	engine::RandomHelper::getEngine().seed(1234u);
-	std::mt19937 copy = engine::RandomHelper::getEngine();
+	engine::RandomHelper::seed(1234u);
+	std::mt19937 copy = engine::RandomHelper::getEffectsEngine();
 	float sign = -1.0f;
 	for (float t : {0.0f, 0.25f, 0.5f, 0.6f, 0.75f, 0.9f, 0.99f})
 	{
@@ -161,8 +161,8 @@ TEST_F(ShakeTest, StoppedBeforeItsFirstFrameTheNodeStays)
 
 	// And without a target an update draws its number and does nothing else.
 	PerlinShakeAction* loose = PerlinShakeAction::create(0.5f, 5.0f, 1.2f);
-	std::mt19937 copy = engine::RandomHelper::getEngine();
+	std::mt19937 copy = engine::RandomHelper::getEffectsEngine();
 	loose->update(0.5f);
 	copy();
-	EXPECT_EQ(copy, engine::RandomHelper::getEngine());
+	EXPECT_EQ(copy, engine::RandomHelper::getEffectsEngine());
 }

@@ -56,7 +56,7 @@ unsigned seedDrawing(bool low)
 {
 	for (unsigned seed = 1;; ++seed)
 	{
-		engine::RandomHelper::getEngine().seed(seed);
+		engine::RandomHelper::seed(seed);
 		if ((engine::RandomHelper::random_int<int>(0, 9) < 5) == low)
 			return seed;
 	}
@@ -93,7 +93,7 @@ TEST(BossMoonHandlerTest, TheFlyingMoonTurnsToThePlayerAndAttacksOnlyWhenItTurns
 		ASSERT_TRUE(arena.handler);
 		arena.fly(c.facing);
 		if (c.seedLow >= 0)
-			engine::RandomHelper::getEngine().seed(seedDrawing(c.seedLow == 1));
+			engine::RandomHelper::seed(seedDrawing(c.seedLow == 1));
 		arena.handler->update(1.0f / 60.0f);
 		EXPECT_EQ(arena.moon->getStateId(), c.state);
 		EXPECT_EQ(arena.moon->getDirection(), c.direction);

@@ -80,7 +80,7 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 {
 	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	Level10Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
@@ -115,7 +115,7 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 // beside this file (QM_PROBE=1 prints where things are).
 TEST_F(Level10PlayThrough, BehindTheLighthouseTheCaveSawKills)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	Level10Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	int frame = 0;
@@ -134,7 +134,7 @@ TEST_F(Level10PlayThrough, BehindTheLighthouseTheCaveSawKills)
 // level10_gate_grinder.txt beside this file.
 TEST_F(Level10PlayThrough, BeforeTheBellOpensTheGateItsGrinderHurts)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	Level10Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	ASSERT_NE(logic->getGateGrinder(), nullptr);

@@ -98,7 +98,7 @@ TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
 	openStore();
 	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	Level11Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();

@@ -102,7 +102,7 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 {
 	// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 	// seed gives the same swings whichever tests ran before in this process.
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	openStore();
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -158,7 +158,7 @@ TEST_F(Level13PlayThrough, ThroughTheDogsThePileAndTheColoursToTheSpineLift)
 // this file (QM_PROBE=1 prints where things are).
 TEST_F(Level13PlayThrough, TheSmallTubesValveAndWheelThenItsBlast)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	openStore();
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -192,7 +192,7 @@ TEST_F(Level13PlayThrough, TheSmallTubesValveAndWheelThenItsBlast)
 // re-record level13_kennel_dog.txt beside this file (QM_PROBE=1 prints where things are).
 TEST_F(Level13PlayThrough, TheFirstDogBreaksOutThroughItsKennelDoor)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	openStore();
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -235,7 +235,7 @@ TEST_F(Level13PlayThrough, TheFirstDogBreaksOutThroughItsKennelDoor)
 // (QM_PROBE=1 prints where things are).
 TEST_F(Level13PlayThrough, TheYardsHangedDogIsCutDownAndTheHeroHidesInItsShadow)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	openStore();
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -284,7 +284,7 @@ TEST_F(Level13PlayThrough, TheYardsHangedDogIsCutDownAndTheHeroHidesInItsShadow)
 // level13_long_tube_blast.txt beside this file (QM_PROBE=1 prints where things are).
 TEST_F(Level13PlayThrough, TheHeroWalksBackIntoTheLongTubesBlast)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	openStore();
 	Level13Logic* logic = build();
 	ASSERT_NE(logic, nullptr);

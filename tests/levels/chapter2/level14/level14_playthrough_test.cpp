@@ -89,7 +89,7 @@ protected:
 	{
 		// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 		// seed gives the same swings whichever tests ran before in this process.
-		engine::RandomHelper::getEngine().seed(playSeed());
+		engine::RandomHelper::seed(playSeed());
 		Level14Logic* logic = build();
 		if (!logic)
 			return nullptr;
@@ -202,7 +202,7 @@ TEST_F(Level14PlayThrough, TheCagedDogsComeOutAndAreStruckDownOnTheWayToTheSpine
 // re-record level14_shocker.txt beside this file (QM_PROBE=1 prints where things are).
 TEST_F(Level14PlayThrough, TheHeroWalksIntoTheShockersDischarge)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	openStore();
 	Level14Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -235,7 +235,7 @@ TEST_F(Level14PlayThrough, TheHeroWalksIntoTheShockersDischarge)
 // beside this file (QM_PROBE=1 prints where things are).
 TEST_F(Level14PlayThrough, TheCorpseWallGrabsAndEatsTheHero)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	openStore();
 	Level14Logic* logic = build();
 	ASSERT_NE(logic, nullptr);

@@ -98,7 +98,7 @@ protected:
 	{
 		// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 		// seed gives the same swings whichever tests ran before in this process.
-		engine::RandomHelper::getEngine().seed(playSeed());
+		engine::RandomHelper::seed(playSeed());
 		Level15Logic* logic = build();
 		if (!logic)
 			return nullptr;

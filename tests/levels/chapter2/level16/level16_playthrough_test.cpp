@@ -86,7 +86,7 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 {
 	// The shovel's first swing of each attack comes from the game's shared generator; the fight was
 	// recorded from its start state.
-	engine::RandomHelper::getEngine().seed(PlaySeed::get(1));
+	engine::RandomHelper::seed(PlaySeed::get(1));
 	openStore();
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -145,7 +145,7 @@ protected:
 	void expectBittenBy(const char* recording, const std::string& attacker)
 	{
 		// As in the play-through, the fight's draws come from the shared generator's start state.
-		engine::RandomHelper::getEngine().seed(PlaySeed::get(1));
+		engine::RandomHelper::seed(PlaySeed::get(1));
 		openStore();
 		ASSERT_NE(build(), nullptr);
 		ASSERT_TRUE(play(recording, [&]() { return !reported("deaths", "kind").empty(); }, 60 * 60));

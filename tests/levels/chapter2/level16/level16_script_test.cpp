@@ -403,7 +403,7 @@ TEST_F(Level16Script, TheArrivalHoldsThePlayerDimsTheLightsOnceAndStartsTheMusic
 	_frames.stepSeconds(4.0f); // the opening
 	// The broken lanterns' flicker is random: from here on the draws are the arrival's own,
 	// whatever an earlier test in the process left running.
-	engine::RandomHelper::getEngine().seed(16u);
+	engine::RandomHelper::seed(16u);
 	logic->onEventBodyReached();
 	_frames.stepSeconds(0.6f);
 	EXPECT_EQ(logic->getDefaultControllerListener()->mode, 0);
@@ -752,7 +752,7 @@ TEST_F(Level16Script, UnderTheGroundTheLitBeamsMissItsHeadUntilItRises)
 // The brood comes up facing both ways, each skeleton turned the way its larva faces.
 TEST_F(Level16Script, SpawnedSmallLarvaeFaceTheSideTheyWereGiven)
 {
-	engine::RandomHelper::getEngine().seed(playSeed());
+	engine::RandomHelper::seed(playSeed());
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	// Each way is drawn: broods come until both have been seen (a seed may face a whole brood
