@@ -87,6 +87,8 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.dialogZone("HouseDialogEventBody", 86.0f, "HOUSE_DIALOG");
 	const int powerSwitch = level.thing("PowerSwitcher", "PlayerHousePowerSwitcher", 84.0f, 0.3f, 0.5f, true);
 	level.skeleton(powerSwitch, "PowerSwitcher/skeleton", "PowerSwitcher", 0.9f, 1.5f, "Off");
+	// It sparks the first time it is thrown.
+	level.particles(powerSwitch, "spark_burst.plist", 1.0f, 0.3f, "SparkParticlesImage");
 	scene.applicable(scene.box(powerSwitch, 0.6f, 0.8f, true), kActedOn);
 	// Two cables from the switch to the house's lanterns, each drawn through its three bodies.
 	wire(scene, level, "Wire", 84.0f, 78.5f, 2.6f);
@@ -214,7 +216,7 @@ void cannon(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("GrayScaleEnd", "EventBody", 14.0f);
 }
 
-void dryTree(SceneWriter& scene, PlanetLevelBuilder& level)
+void dryTree(PlanetLevelBuilder& level)
 {
 	level.zone("NearDryTreeEventBody", "EventBody", kLighthousePolar + 15.0f);
 	level.thing("TreeViewPosition", "Object", kLighthousePolar + 10.0f, 0.3f, 1.0f, true);
@@ -222,14 +224,9 @@ void dryTree(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("DryTreeViewPoint", "RadialPlayerViewPoint", kLighthousePolar, 0.2f, 0.2f, true, kViewPoint);
 	const int lighthouse = level.thing("Lighthouse", "Lighthouse", kLighthousePolar, 1.0f, 3.2f, true);
 	level.skeleton(lighthouse, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Tree");
-	// The body's centre stands 3.2 m up: dust at its foot, which settles once it has risen; the
-	// aura and the beam at the lamp, dark until the tree falls and the light comes.
-	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "Dust", "Particles", false);
-	particlesOn(scene, lighthouse, "ground_dust.plist", 0.6f, -3.0f, "DustIdle", "Particles", false);
-	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustLeft", "Particles", false);
-	particlesOn(scene, lighthouse, "ground_dust.plist", 1.0f, -3.0f, "DustRight", "Particles", false);
-	particlesOn(scene, lighthouse, "broken_lighthouse_aura.plist", 3.0f, 2.8f, "Aura", "Particles", true);
-	particlesOn(scene, lighthouse, "broken_lighthouse_light.plist", 3.0f, 2.8f, "Light", "Particles", true);
+	// The body's centre stands 3.2 m up: the dust of the rise at its foot, the aura and the beam
+	// at the lamp, all still until the tree falls and the light comes.
+	level.lighthouseEffects(lighthouse, -3.0f, PlanetLevelBuilder::kLighthouseLamp);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", kLighthousePolar, 0.2f, 0.2f, true, cameraPoint(3));
 	level.thing("CryLoopAmbSoundPlace", "RadialSoundPlace", kLighthousePolar + 7.0f, 0.2f, 0.2f, true,
 	            "{\"Radius\": 12, \"Active\": true}");
@@ -383,7 +380,7 @@ bool writeLevel1Scene(const std::string& path)
 	bucketAndRose(scene, level);
 	const int keyId = keyAndCrow(scene, level);
 	cannon(scene, level);
-	dryTree(scene, level);
+	dryTree(level);
 	park(scene, level, keyId);
 	scenery(scene, level);
 	props(scene, level);

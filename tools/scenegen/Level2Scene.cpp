@@ -88,7 +88,7 @@ void way(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 	                "\"ScaleTime\": 3.0}");
 	level.zone("CraneEventBody", "EventBody", 74.5f);
 	const int crane = scene.onSurface("BrokenCrane", "Crane", level.next("Crane"), 72.5f, 1.5f,
-	                                  "{\"State\": \"BROKEN\", \"UpSpeed\": 1, \"DownSpeed\": 2}");
+	                                  "{\"State\": \"BROKEN\", \"UpSpeed\": 1, \"DownSpeed\": -2}");
 	scene.box(crane, 0.3f, 1.5f, true);
 	level.skeleton(crane, "Crane/skeleton", "Crane", 3.0f, 1.2f, "Broken");
 	// The block hangs on its rail over the lift's deck, out of its way; the battery goes in at the
@@ -96,6 +96,9 @@ void way(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 	const int block = scene.part(crane, "Block", b2Vec2(0.9f, 0.6f), b2_dynamicBody);
 	scene.box(block, 0.4f, 0.3f, true);
 	scene.prismatic(crane, block, b2Vec2(0.0f, 1.0f), "PrismaticJoint", 0.0f, 1.2f, 0.0f, 300.0f);
+	// Dust where the block crashes down, sparks where it strikes the top of its rail.
+	level.particles(block, "ground_dust.plist", 1.0f, -0.3f, "DustParticles");
+	level.particles(block, "spark_burst.plist", 1.0f, 0.3f, "ElectricSparks");
 	const int socket = scene.part(crane, "BatteryPlace", b2Vec2(-0.6f, -1.1f));
 	scene.applicable(scene.box(socket, 0.4f, 0.5f, true), level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
 }
@@ -137,7 +140,9 @@ int dynamite(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 	const int place = level.thing("DynamitePlace", "DynamitePlace", 55.0f, 0.4f, 0.3f, true);
 	level.image(place, "textures/menu/rock.png", 0.6f, 1.0f, "DynamitePlace");
 	level.image(place, "textures/objects/draggable_box.png", 0.4f, 1.1f, "Dynamite");
-	level.particles(place, "electric_sparks.plist", 1.0f, 0.3f, "ElectricSparks");
+	level.particles(place, "spark_burst.plist", 1.0f, 0.3f, "ElectricSparks");
+	// Where the blast throws the bricks from: the charge itself.
+	scene.part(place, "Explosion", b2Vec2(0.0f, 0.3f));
 	// The dynamite is given to its place, and taken back, at this spot.
 	const int spot = level.thing("DynamitePlaceActionEventBody", "ActionEventBody", 55.0f, 0.3f, 0.5f, true);
 	scene.applicable(scene.box(spot, 0.4f, 0.6f, true),
@@ -206,6 +211,8 @@ void otherAndLever(SceneWriter& scene, PlanetLevelBuilder& level)
 		                                  b2_dynamicBody);
 		scene.box(plank, 0.8f, 0.1f, false);
 		level.image(plank, "textures/objects/machines/moving_platform.png", 0.3f, 1.0f, std::string(name) + "Image");
+		// Shaken off the plank as it knocks back against its stop.
+		level.particles(plank, "ground_dust.plist", 1.0f, 0.1f, "DustParticles");
 		const int pivot = scene.part(plank, "PivotBody", b2Vec2(-0.8f, 0.0f));
 		scene.box(pivot, 0.1f, 0.1f, true);
 		scene.revolute(pivot, plank, scene.body(pivot)->GetPosition(), "JointPlatform", 0.0f, 200.0f, -80.0f, 0.0f);
@@ -236,7 +243,7 @@ void lighthouse(PlanetLevelBuilder& level)
 	constexpr float at = -16.0f;
 	const int tower = level.thing("Lighthouse", "Lighthouse", at, 1.0f, 3.2f, true, std::string(), "LightHouseFixture");
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	level.particles(tower, "broken_lighthouse_aura.plist", 3.0f, 2.0f, "Aura");
+	level.lighthouseEffects(tower, -3.0f, PlanetLevelBuilder::kLighthouseLamp);
 	// The lighthouse is acted on at its door, also with the box pulled in beside the hero.
 	level.actionSpot(tower, at, 3.2f, at + 5.0f, 1.5f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", at, 0.2f, 0.2f, true, cameraPoint(1));

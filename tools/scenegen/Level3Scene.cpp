@@ -149,19 +149,14 @@ void portalBox(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(plate, half, 0.05f, false, "GroundFixture");
 	scene.flag(plate, "IsGravityApplicable");
 	scene.weld(crate, plate, "PortalBoxWeld");
-	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "PortalBoxImage");
+	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "image0");
 }
 
-void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
+void lighthouse(PlanetLevelBuilder& level)
 {
 	const int tower = level.thing("Lighthouse", "Lighthouse", 35.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	// The lamp's aura, dark until the hero goes into the light.
-	ScenePicture aura(tower, "", "broken_lighthouse_aura.plist", 3.0f, 2.5f, "Aura");
-	aura.typeName = "Particles";
-	aura.centre = b2Vec2(0.0f, 2.8f);
-	aura.startAnimation = "Off";
-	scene.picture(aura);
+	level.lighthouseEffects(tower, -3.0f, PlanetLevelBuilder::kLighthouseLamp);
 	// The lighthouse is acted on at its door.
 	level.actionSpot(tower, 35.0f, 3.2f, 38.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 35.0f, 0.2f, 0.2f, true, cameraPoint(1));
@@ -182,7 +177,7 @@ bool writeLevel3Scene(const std::string& path)
 	moonlitTree(scene, level);
 	lift(scene, level);
 	portalBox(scene, level);
-	lighthouse(scene, level);
+	lighthouse(level);
 	level.parallax(1);
 	return scene.write(path);
 }

@@ -129,6 +129,9 @@ void level4WoodBarrier(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 	scene.flag(scene.box(barrier, 0.3f, 2.0f, false), "Damageable");
 	scene.flag(scene.box(barrier, 0.3f, 2.0f, false, std::string(), std::string(), b2Vec2(0.05f, 0.0f)), "Damageable");
 	level.image(barrier, "textures/objects/wood_barrier.png", 4.0f, 1.8f, "WoodBarrier");
+	// Its break: splinters out of the middle of the planks and a cloud of dust at their foot.
+	level.particles(barrier, "wood_splinters.plist", 1.0f, 0.0f, "BreakParticle1");
+	level.particles(barrier, "pile_destroy.plist", 1.0f, -1.6f, "BreakParticle2");
 	// Logs stacked against its near face: drawn only, they go when the lightning breaks it.
 	const struct
 	{
@@ -280,12 +283,7 @@ void lighthouse(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.player(139.5f, "Other", 1);
 	const int tower = level.thing("Lighthouse", "Lighthouse", 145.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
-	// The lamp's aura, dark until the hero goes into the light.
-	ScenePicture aura(tower, "", "broken_lighthouse_aura.plist", 3.0f, 2.5f, "Aura");
-	aura.typeName = "Particles";
-	aura.centre = b2Vec2(0.0f, 2.8f);
-	aura.startAnimation = "Off";
-	scene.picture(aura);
+	level.lighthouseEffects(tower, -3.0f, PlanetLevelBuilder::kLighthouseLamp);
 	level.actionSpot(tower, 145.0f, 3.2f, 142.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 145.0f, 0.2f, 0.2f, true, cameraPoint(1));
 	level.lightDeparture(144.0f);

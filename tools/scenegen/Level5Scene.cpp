@@ -113,7 +113,9 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The Other stands left of the light, facing the hero, and puts the battery into the catcher.
-	scene.player(95.0f, "Other", 1);
+	const int other = scene.player(95.0f, "Other", 1);
+	// The smoke he vanishes in.
+	level.particles(other, "smoke_poof.plist", 2.0f, 0.0f, "OtherPoofParticles");
 	const int catcher = level.thing("Catcher", "Catcher", 99.0f, 0.5f, 0.6f, true);
 	scene.applicable(scene.box(catcher, 0.6f, 0.8f, true),
 	                 level5TakesItems({"SpineInventoryObject_" + std::to_string(ids.battery),
@@ -303,9 +305,12 @@ void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(arm, 1.2f, 0.1f, true);
 	scene.revolute(catapult, arm, scene.body(catapult)->GetPosition(), "JointCatapult", 0.0f, 1.0e4f, 0.0f, 60.0f);
 	level.image(arm, "textures/objects/machines/catapult_arm.png", 0.4f, 1.4f, "CatapultImage");
+	// Dust kicked up at its foot as the arm flings and as it slams back down.
+	level.particles(catapult, "ground_dust.plist", 1.0f, -0.3f, "DustParticles");
 	const float towerPolar = catapultPolar + 10.0f;
 	const int tower = level.thing("Lighthouse", "Lighthouse", towerPolar, 1.0f, 3.2f, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 6.4f, 2.0f, "Working");
+	level.lighthouseEffects(tower, -3.0f, PlanetLevelBuilder::kLighthouseLamp);
 	level.actionSpot(tower, towerPolar, 3.2f, towerPolar - 3.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", towerPolar, 0.2f, 0.2f, true, level5CameraPoint(1));
 	level.thing("PlayerDisappearing", "Object", towerPolar - 1.0f, 0.2f, 0.2f, true);

@@ -235,6 +235,8 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	scene.ground(scene.box(deck, 1.5f, kDeckHalfThickness, false), "WOOD");
 	scene.revolute(platform, deck, scene.body(platform)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -90.0f, 0.0f);
 	level.image(deck, "textures/objects/machines/moving_platform.png", 0.3f, 1.3f, "PlatformImage");
+	// Shaken off the plank as it swings back up against its stop.
+	level.particles(deck, "ground_dust.plist", 1.0f, kDeckHalfThickness, "DustParticles");
 
 	// The lighthouse at the plateau's far end, acted on at its door.
 	constexpr float kTowerPolar = 146.0f;
@@ -244,6 +246,7 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	scene.box(tower, 1.0f, kTowerHalfHeight, true);
 	level.skeleton(tower, "setpieces/Lighthouse/skeleton", "Lighthouse", 2.0f * kTowerHalfHeight, 2.0f, "Working",
 	               std::string(), false);
+	level.lighthouseEffects(tower, 0.2f - kTowerHalfHeight, PlanetLevelBuilder::kLighthouseLamp);
 	// The door three degrees short of the tower, at the hero's height on the top.
 	const float doorRadius = kLevel6Radius + kWallTop + 1.2f;
 	const float towerRadius = kLevel6Radius + kWallTop + kTowerHalfHeight;

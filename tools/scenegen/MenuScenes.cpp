@@ -1,6 +1,7 @@
 // The menu planet ("acts.json") and the credits planet ("lvlAuthors.json"), described here in
 // metres and degrees and written in the scene file format the game loads.
 #include "MenuScenes.h"
+#include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
 #include <string>
@@ -12,6 +13,15 @@ std::string chapterPointProperties(int order)
 {
 	return "{\"Order\": " + std::to_string(order) +
 	       ", \"Active\": false, \"PositionTime\": 2.5, \"RotationTime\": 2.5, \"Scale\": 1, \"ScaleTime\": 2.5}";
+}
+
+/// The lighthouse standing on the ground at polar, drawn at its skeleton's own size, with the
+/// emitters every lighthouse has: its lamp stands 5.7 m up.
+void menuLighthouse(SceneWriter& scene, float polar)
+{
+	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, polar, 0.0f);
+	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "Lighthouse"));
+	PlanetLevelBuilder(scene).lighthouseEffects(lighthouse, 0.2f, 5.7f);
 }
 
 void props(SceneWriter& scene, int& id)
@@ -41,8 +51,7 @@ bool writeMenuScene(const std::string& path)
 {
 	SceneWriter scene;
 	scene.drawnPlanet();
-	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 95.0f, 0.0f);
-	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "Lighthouse"));
+	menuLighthouse(scene, 95.0f);
 	// One point per chapter round the planet, each looking at its own side of it.
 	const float polar[] = {100.0f, 25.0f, -60.0f, -150.0f};
 	for (int chapter = 0; chapter < 4; ++chapter)
@@ -79,8 +88,7 @@ bool writeCreditsScene(const std::string& path)
 	scene.onSurface("TelescopeCameraPoint", "SmoothCameraPoint", 14, 90.0f, 10.0f,
 	                "{\"Active\": false, \"PositionTime\": 3.0, \"RotationTime\": 3.0, \"Scale\": 0.6, "
 	                "\"ScaleTime\": 3.0}");
-	const int lighthouse = scene.onSurface("Lighthouse", "Lighthouse", 0, 130.0f, 0.0f);
-	scene.picture(ScenePicture(lighthouse, "", "MenuLighthouse/skeleton", 6.4f, 2.0f, "Lighthouse"));
+	menuLighthouse(scene, 130.0f);
 	int id = 20;
 	props(scene, id);
 	return scene.write(path);

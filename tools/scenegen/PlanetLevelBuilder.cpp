@@ -143,6 +143,16 @@ void PlanetLevelBuilder::particles(int body, const std::string& file, float heig
 	_scene.picture(emitter);
 }
 
+void PlanetLevelBuilder::lighthouseEffects(int tower, float foot, float lamp)
+{
+	particles(tower, "lighthouse_rise_dust.plist", 1.0f, foot, "Dust");
+	particles(tower, "lighthouse_foot_haze.plist", 1.0f, foot, "DustIdle");
+	particles(tower, "lighthouse_dust_left.plist", 1.0f, foot, "DustLeft");
+	particles(tower, "lighthouse_dust_right.plist", 1.0f, foot, "DustRight");
+	particles(tower, "broken_lighthouse_aura.plist", 3.0f, lamp, "Aura");
+	particles(tower, "broken_lighthouse_light.plist", 3.0f, lamp, "Light");
+}
+
 void PlanetLevelBuilder::larvaEffects(int main, const std::map<std::string, int>& parts)
 {
 	// Smoke and spit at the head, dust, bursts and the blast at the heart, the death aura round

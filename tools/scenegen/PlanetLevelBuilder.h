@@ -48,6 +48,14 @@ public:
 	void actionSpot(int body, float bodyPolar, float bodyLift, float polar, float halfWidth, float halfHeight);
 	/// A particle emitter on the body, lifted over its centre, waiting for its object to start it.
 	void particles(int body, const std::string& file, float height, float lift, const std::string& name);
+	/// The six emitters a lighthouse restarts by name, all waiting for it: at its foot, foot
+	/// metres over its body's centre, the cloud of its rise ("Dust"), the haze round it while it
+	/// rises ("DustIdle") and the dust rolling off to either side ("DustLeft", "DustRight"); at
+	/// its lamp, lamp metres over the centre, the glow the hero goes into ("Aura") and the light
+	/// that pours out once it has flashed ("Light").
+	void lighthouseEffects(int tower, float foot, float lamp);
+	/// Where the lamp of the lighthouse drawn 6.4 m high stands over the middle of its drawing.
+	static constexpr float kLighthouseLamp = 1.6f;
 	/// The hero's blood ("PlayerBlood") at polar: a spray of drops and eight drops that fly off as
 	/// pieces and land, thrown where he dies (each piece thrown counts in the statistics).
 	int playerBlood(float polar);

@@ -152,6 +152,11 @@ bool writeCreatureAndObjectEffects(const std::string& root)
     effectColour(sparks, 0.75f, 0.85f, 1.0f, 1.0f, 0.0f);
     sparks.texture = "effect_streak.png";
 
+    // A crackle of sparks, once: where a switch closes or a motor strains against its stop.
+    ParticleFile crackle = sparks;
+    crackle.duration = 0.3f;
+    crackle.maxParticles = 24;
+
     // Fire: a hot burst that rises and reddens.
     ParticleFile fire;
     fire.maxParticles = 90;
@@ -270,7 +275,8 @@ bool writeCreatureAndObjectEffects(const std::string& root)
            drawEffectFlame().writePng(particles + "effect_flame.png") && flame.write(particles + "gas_flame.plist") &&
            blood.write(particles + "blood_drops.plist") &&
            poof.write(particles + "smoke_poof.plist") && dust.write(particles + "ground_dust.plist") &&
-           sparks.write(particles + "electric_sparks.plist") && fire.write(particles + "fire_burst.plist") &&
+           sparks.write(particles + "electric_sparks.plist") && crackle.write(particles + "spark_burst.plist") &&
+           fire.write(particles + "fire_burst.plist") &&
            gas.write(particles + "gas_stream.plist") && splinters.write(particles + "wood_splinters.plist") &&
            door.write(particles + "home_door_glow.plist") && wave.write(particles + "wave_ring.plist");
 }

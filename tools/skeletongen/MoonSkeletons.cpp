@@ -127,6 +127,8 @@ bool writeCatcher(const std::string& root)
     file.scale("Off", "arms", {{0.0f, 0.8f}});
     file.scale("Start", "arms", {{0.0f, 0.8f}, {0.8f, 1.0f}});
     file.color("Start", "beam", {{0.0f, kHidden}, {0.8f, kShown}});
+    // Arms up and beam lit: the start hands over to the waiting loop.
+    file.event("Start", "Mix", 0.8f);
     file.color("Wait", "beam", {{0.0f, kShown}, {0.5f, "ffffff99"}, {1.0f, kShown}});
     file.color("Hold", "beam", {{0.0f, kShown}});
     file.scale("Hold", "beam", {{0.0f, 1.3f}, {0.3f, 1.5f}, {0.6f, 1.3f}});

@@ -1,6 +1,6 @@
-// The particle effects of the ruins and of the pile that crumbles underfoot: the broken
-// lighthouse's glow and beam, the dust the bones shake loose, and the pile's picture with its
-// trickling, landing and collapsing dust.
+// The particle effects of the lighthouses, the ruins and the pile that crumbles underfoot: the
+// lighthouses' glow and beam and the dust a lighthouse raises as it rises out of the ground, the
+// dust the bones shake loose, and the pile's picture with its trickling, landing and collapsing dust.
 
 #include "Canvas.h"
 #include "ParticleFile.h"
@@ -108,6 +108,23 @@ bool writeRuinAndPileEffects(const std::string& root)
     light.start[3] = 0.7f;
     light.texture = "dust_puff.png";
 
+    // The lighthouse rising out of the ground: a cloud bursting up as it breaks through, a haze
+    // hanging round its foot and dust rolling off along the ground to either side while it rises.
+    ParticleFile rise = dust(90, 0.5f, 90.0f, 22.0f);
+    rise.angle = 90.0f;
+    rise.angleVariance = 70.0f;
+    ParticleFile haze = dust(40, -1.0f, 14.0f, 16.0f);
+    haze.angle = 90.0f;
+    haze.angleVariance = 40.0f;
+    haze.gravityY = 0.0f;
+    ParticleFile rollLeft = dust(30, -1.0f, 70.0f, 14.0f);
+    rollLeft.angle = 180.0f;
+    rollLeft.angleVariance = 15.0f;
+    rollLeft.sourceVarianceX = 20.0f;
+    rollLeft.gravityY = 0.0f;
+    ParticleFile rollRight = rollLeft;
+    rollRight.angle = 0.0f;
+
     // The bones shaking loose: a short cloud of grey grit.
     ParticleFile shake = dust(50, 0.6f, 30.0f, 10.0f);
     // The pile: a trickle while it crumbles, a puff when the player lands, a cloud when it goes.
@@ -121,7 +138,10 @@ bool writeRuinAndPileEffects(const std::string& root)
 
     return drawPuff().writePng(particles + "dust_puff.png") && drawPile().writePng(textures + "destructible_pile.png") &&
            aura.write(particles + "broken_lighthouse_aura.plist") &&
-           light.write(particles + "broken_lighthouse_light.plist") && shake.write(particles + "bones_shake.plist") &&
+           light.write(particles + "broken_lighthouse_light.plist") &&
+           rise.write(particles + "lighthouse_rise_dust.plist") && haze.write(particles + "lighthouse_foot_haze.plist") &&
+           rollLeft.write(particles + "lighthouse_dust_left.plist") &&
+           rollRight.write(particles + "lighthouse_dust_right.plist") && shake.write(particles + "bones_shake.plist") &&
            trickle.write(particles + "pile_dust.plist") && landing.write(particles + "pile_landing_dust.plist") &&
            destroy.write(particles + "pile_destroy.plist");
 }
