@@ -1,6 +1,6 @@
 // What level 2's machines show as they work: the crane's sparks at the top of its rail and its
-// dust at the bottom, the bricks the charge throws, the lighthouse's aura and, once it has
-// flashed, its light. Each comes from the level's scene: without it the moment shows nothing.
+// dust at the bottom, the bricks the charge throws, and the light the lighthouse pours out once it
+// has flashed. Each comes from the level's scene: without it the moment shows nothing.
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter1/level2/Level2Logic.h"
@@ -86,22 +86,20 @@ TEST_F(Level2Effects, TheBlastThrowsItsBricksFromTheCharge)
 	    << "out of the charge";
 }
 
-TEST_F(Level2Effects, TheLighthouseGlowsAsTheHeroGoesInAndPoursOutItsLightOnceItHasFlashed)
+TEST_F(Level2Effects, TheLighthousePoursOutItsLightOnceItHasFlashed)
 {
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	arrive(logic);
 	auto* lighthouse = find<Lighthouse>("Lighthouse");
 	ASSERT_NE(lighthouse, nullptr);
-	ParticlesBody* aura = lighthouse->findParticles("Aura");
 	ParticlesBody* light = lighthouse->findParticles("Light");
-	ASSERT_TRUE(aura && light);
-	EXPECT_FALSE(aura->isActive());
+	ASSERT_NE(light, nullptr);
 	EXPECT_FALSE(light->isActive());
 
 	lighthouse->performAction();
 	_frames.step();
-	EXPECT_TRUE(aura->isActive()) << "the hero goes into its glow";
+	EXPECT_TRUE(lighthouse->flashAfterWorking) << "the hero went into the light";
 	EXPECT_FALSE(light->isActive()) << "the light waits for the flash";
 	bool flashed = false;
 	lighthouse->onFlashFinished = [&flashed]() { flashed = true; };
