@@ -257,23 +257,12 @@ bool writeCreatureAndObjectEffects(const std::string& root)
     doorBurst.speed = 45.0f;
     doorBurst.angleVariance = 40.0f;
 
-    // The princess turning: dark violet smoke swelling out of her for a second.
-    ParticleFile turning;
+    // The princess turning: a poof of dark violet smoke that swells out of her for a second.
+    ParticleFile turning = poof;
     turning.maxParticles = 60;
     turning.duration = 1.0f;
-    turning.life = 1.2f;
-    turning.lifeVariance = 0.3f;
-    turning.angleVariance = 180.0f;
-    turning.speed = 40.0f;
-    turning.speedVariance = 15.0f;
-    turning.startSize = 30.0f;
-    turning.startSizeVariance = 10.0f;
-    turning.endSize = 80.0f;
-    turning.sourceVarianceX = 12.0f;
-    turning.sourceVarianceY = 24.0f;
-    turning.additive = false;
+    turning.gravityY = 0.0f;
     effectColour(turning, 0.3f, 0.12f, 0.4f, 0.8f, 0.0f);
-    turning.texture = "effect_puff.png";
 
     // The hero's wave: motes flung outward on a widening ring.
     ParticleFile wave;
