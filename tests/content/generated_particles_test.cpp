@@ -27,7 +27,8 @@ TEST(GeneratedParticles, EveryEmitterLoadsWithItsPictureAndEmits)
 	// The effects creatures and objects name that no other family draws.
 	for (const char* expected : {"blood_drops.plist", "smoke_poof.plist", "ground_dust.plist", "electric_sparks.plist",
 	                             "fire_burst.plist", "gas_stream.plist", "wood_splinters.plist",
-	                             "home_door_glow.plist", "wave_ring.plist"})
+	                             "home_door_glow.plist", "home_door_burst.plist", "princess_transformation.plist",
+	                             "wave_ring.plist"})
 		EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 
 	for (const std::string& name : names)

@@ -11,6 +11,7 @@
 // and a pile of grave stones that gives way under him. A crane by the cart lift winds as the
 // lift travels.
 #include "Level17Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -337,6 +338,8 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.flag(scene.box(cabin, 2.1f, 0.25f, true, std::string(), std::string(), b2Vec2(0.0f, -0.4f)), "DamageFixture");
 	scene.prismatic(shaft, cabin, b2Vec2(0.0f, 1.0f), "CartLiftJoint", 0.0f, kCabinRise, 2.0f, 1.0e5f);
 	level.image(cabin, "textures/objects/machines/cart_lift_cabin.png", 0.6f, 0.9f, "CartLiftImage");
+	// The dust the cabin raises as it comes down on the ground.
+	level.particles(shaft, "ground_dust.plist", 1.0f, -0.2f, "HitParticles");
 
 	// The cart on the cabin: a bed (its main body), the frame the player drags and two wheels.
 	const int cartId = level.next("DraggableCart");
@@ -428,7 +431,8 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(indicator, "CartLiftIndicator/skeleton", "Animation", 0.6f, 1.5f, "Yellow", std::string(), false);
 	const int button = scene.onSurface("LiftButton", "ButtonCatcher", level.next("ButtonCatcher"), 139.0f, 1.0f);
 	scene.applicable(scene.box(button, 0.4f, 1.0f, true), kActionSpot);
-	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On", std::string(), false);
+	// The level turns the picture to face the hero by its kind.
+	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On", "Button", false);
 	// In the seam between the raised cabin and the track: raised, it holds the cart on the cabin;
 	// lowered, its leaf is under the track.
 	arenaDoor(scene, level, "DoorUp", 150.4f, kTrackTop + 0.35f, 0.08f, true);
@@ -452,6 +456,7 @@ void home(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int house = level.thing("Home", "Home", homeAt, 1.2f, 1.6f, true);
 	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");
 	level.actionSpot(house, homeAt, 1.6f, homeAt - 2.0f, 0.8f, 1.2f);
+	chapterThreeHomeEffects(level, house, 1.6f);
 	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), homeAt - 4.0f, 1.2f);
 	scene.box(lamp, 0.1f, 1.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");

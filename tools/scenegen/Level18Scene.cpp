@@ -12,6 +12,7 @@
 // The left block, the house's wall and its door bar the dark trail until each is solved: the
 // spare part (or the wrench) for the block, the light for the wall, the lever for the door.
 #include "Level18Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -128,6 +129,7 @@ void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The script sets the door at the hero's feet when the level starts.
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 90.0f, 0.6f, 1.0f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.9f, "None");
+	chapterThreeHomeDoorEffects(level, door);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 94.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	level.dialogZone("SpiderDialogEventBody", 97.0f, "SPIDER_DIALOG");
@@ -222,6 +224,7 @@ void home(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int house = level.thing("Home", "Home", 146.0f, 1.2f, 1.6f, true);
 	level.skeleton(house, "setpieces/Home/skeleton", "Home", 4.0f, 0.6f, "Wait");
 	level.actionSpot(house, 146.0f, 1.6f, 144.0f, 0.8f, 1.2f);
+	chapterThreeHomeEffects(level, house, 1.6f);
 	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), 142.0f, 1.2f);
 	scene.box(lamp, 0.1f, 1.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");

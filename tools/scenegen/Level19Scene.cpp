@@ -6,6 +6,7 @@
 // way, with a broken ladder beside it that the light mends. Behind the start (left of it) a loose
 // pile drops onto the ground, and further on lies the two armoured monsters' ground.
 #include "Level19Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -49,6 +50,7 @@ void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The door the hero steps out of; the script puts it at the hero's feet.
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 92.0f, 0.6f, 1.2f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.6f, 0.5f, "None");
+	chapterThreeHomeDoorEffects(level, door);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 85.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 }
@@ -132,6 +134,9 @@ void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier2", 2, 4.0f);
 	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier3", 3, -72.0f);
 	level.spiderMarker(spider, "SpiderBarrier", "SpiderPileBarrier4", 4, -82.0f);
+	// Deaf to the bell, it hears only a light flashed at its side, and bites where it shone.
+	level.spiderMarker(spider, "AlarmBarrier", "SpiderPileAlarm", 0, 14.0f,
+	                   "{\"Action\": \"Attack\", \"ActionCount\": 1}");
 	// The marked place hangs under the block and comes down with it.
 	const int marked = scene.onSurface("SpiderPazzleEventBody", "CustomEventBody", level.next("CustomEventBody"), pileAt,
 	                                   3.0f, "{\"BaseTypeName\": \"Spider\", \"BaseObjectId\": " +
@@ -225,6 +230,7 @@ void level19Home(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int home = level.thing("Home", "Home", -60.0f, 1.6f, 2.4f, true);
 	level.skeleton(home, "setpieces/Home/skeleton", "Home", 4.8f, 0.5f, "Wait", "Home");
 	level.actionSpot(home, -60.0f, 2.4f, -57.0f, 0.8f, 1.2f);
+	chapterThreeHomeEffects(level, home, 2.4f);
 	level.thing("HomeCameraPoint", "RadialCameraPoint", -60.0f, 0.2f, 0.2f, true, level19CameraPoint(1));
 	const int lamp = scene.onSurface("HomeLanternLight", "LanternLight", level.next("LanternLight"), -57.0f, 4.0f);
 	scene.box(lamp, 0.2f, 0.2f, true);

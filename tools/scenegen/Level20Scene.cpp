@@ -9,6 +9,7 @@
 // way, a battery switch waits with its battery; a music machine plays by the way to the arena, and
 // the spider's nest hangs on its ledge.
 #include "Level20Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -101,6 +102,7 @@ void level20Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 89.0f, 0.6f, 1.2f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.5f, "Wait");
+	chapterThreeHomeDoorEffects(level, door);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	level20Cliff(level, "StartCliff", 80.0f);
@@ -282,6 +284,8 @@ void level20Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 		for (const char* jaw : {"LeftMaxilla", "RightMaxilla"})
 			scene.flag(scene.box(scene.part(body, jaw, b2Vec2(0.6f, 0.2f), b2_kinematicBody), 0.2f, 0.15f, true),
 			           "DamageFixture");
+		// What it bleeds as it dies.
+		level.particles(body, "blood_drops.plist", 1.0f, 0.0f, "DogBlood");
 	}
 	else if (type == "Headless")
 	{
@@ -293,6 +297,8 @@ void level20Creature(SceneWriter& scene, PlanetLevelBuilder& level, const std::s
 	{
 		scene.flag(scene.box(scene.part(body, "DamageBody", b2Vec2(0.0f, 0.5f), b2_kinematicBody), 0.3f, 0.3f, true),
 		           "DamageFixture");
+		// Kicked up at its feet while it dashes.
+		level.particles(body, "pile_dust.plist", 2.0f, -0.9f, "DashDust");
 	}
 }
 
@@ -525,6 +531,7 @@ void level20Home(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int home = level.thing("Home", "Home", 287.0f, 1.5f, 2.0f, true);
 	level.skeleton(home, "setpieces/Home/skeleton", "Home", 4.0f, 0.5f, "Wait");
 	level.actionSpot(home, 287.0f, 2.0f, 286.0f, 0.8f, 1.2f);
+	chapterThreeHomeEffects(level, home, 2.0f);
 	level.thing("HomeCameraPoint", "RadialCameraPoint", 287.0f, 0.2f, 0.2f, true, level20CameraPoint(2));
 	const int lantern = scene.onSurface("HomeLanternLight", "LanternLight", 0, 284.0f, 1.2f);
 	scene.box(lantern, 0.1f, 1.2f, true);

@@ -5,6 +5,7 @@
 // the hero, and a hero by a cliff would otherwise have him on its far side, out of reach. Right
 // of the start a teleport pad crosses the start cliff to the level's post.
 #include "Level21Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -51,6 +52,7 @@ void level21Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 89.0f, 0.6f, 1.2f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.5f, "Wait");
+	chapterThreeHomeDoorEffects(level, door);
 	level21Cliff(level, "StartCliff", 50.0f);
 	// The level keeps its state from this post on: the fight's start is saved by the script, and
 	// a continue comes back to it. The post stands behind the cliff, out of the hero's way.
@@ -80,6 +82,8 @@ void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
 	level21Particles(scene, other, "boss_larva_heart_explosion.plist", 2.0f, 1.7f, "RecoverExplosionParticles");
 	level21Emitter(scene, level, "OtherBlood", 116.0f, "boss_larva_barf.plist", "Blood");
 	level21Emitter(scene, level, "OtherFinalAura", 116.0f, "portal.plist", "FinalAura");
+	// He looks for a last aura of his own too; this level's script bursts the emitter above.
+	level.particles(other, "portal.plist", 2.0f, 0.0f, "FinalAura");
 	for (int i = 0; i < 2; ++i)
 	{
 		const int bomb = scene.onSurface("OtherBomb" + std::to_string(i + 1), "BossOtherBomb", 40 + i,

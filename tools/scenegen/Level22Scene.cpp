@@ -7,6 +7,7 @@
 // it) a plank bridge drops between its posts, and past it a gravity point holds a fly island in
 // its pull, out of reach of a plain jump.
 #include "Level22Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -231,6 +232,7 @@ void level22Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int sword = scene.part(other, "SwordBody", b2Vec2(0.5f, 0.2f), b2_kinematicBody);
 	scene.flag(scene.box(sword, 0.1f, 0.6f, true, "Sword"), "DamageFixture");
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other", false);
+	chapterThreeOtherEffects(level, other);
 
 	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), 22.0f, kLevel22PlateauTop + 1.6f);
 	scene.box(portal, 0.8f, 1.4f, true);

@@ -8,6 +8,7 @@
 // that cliff and the one behind the start, off the way, the priest paces its pen before the
 // corpse wall.
 #include "Level23Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -176,6 +177,7 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 	level23Weapon(scene, body, "LeftMaxilla", b2_dynamicBody);
 	level23Weapon(scene, body, "RightMaxilla", b2_dynamicBody);
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.1f, 2.0f, "Stay", "Dog");
+	level.particles(body, "blood_drops.plist", 1.0f, 0.0f, "DogBlood");
 	for (const char* suffix : {"BloodHit", "Parts"})
 		level.emitter(name + suffix, polar);
 }
@@ -212,6 +214,7 @@ void level23Portal(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(other, 0.35f, 0.8f, false, "Main");
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
+	chapterThreeOtherEffects(level, other);
 
 	const int portal = scene.onSurface("Portal", "Portal", level.next("Portal"), kLevel23PortalPolar, 1.6f);
 	scene.box(portal, 0.8f, 1.4f, true);

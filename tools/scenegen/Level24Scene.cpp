@@ -5,6 +5,7 @@
 // way before a cliff. Behind the start (left of it) squats the fly monster, and further on stand
 // the two armoured monsters.
 #include "Level24Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -170,9 +171,8 @@ void level24Other(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 2.0f, 2.0f, "StandEmptyNormal", "Other");
 	level.emitter("OtherBlood", kLevel24OtherPolar);
-	// The two flares of the ending: the aura of his death and the portal it opens.
-	level.particles(other, "boss_larva_dead_aura.plist", 2.0f, 0.0f, "DeadAura");
-	level.particles(other, "portal.plist", 2.0f, 0.0f, "FinalAura");
+	// Among them the two flares of the ending: the aura of his death and the portal it opens.
+	chapterThreeOtherEffects(level, other);
 	// Beyond him a cliff closes the way round the planet.
 	level.block("FarCliff", kLevel24OtherPolar - 13.5f, 0.8f, 12.0f);
 }
@@ -192,11 +192,13 @@ bool writeLevel24Scene(const std::string& path)
 	// Beyond the gate, facing the hero who comes through it. It stands up only once he is through,
 	// not while he waits at the gate for the spider; its hand's blade reaches past the range it
 	// dashes in, so it strikes before it dashes, and one blow fells it.
-	level.fastHeadless("HeadlessFast1", kLevel24GatePolar - 15.0f,
-	                   "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 0.5, "
-	                   "\"MinDistanceToStand\": 4.0, \"MinDistanceToFollowPlayer\": 8.0, "
-	                   "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}",
-	                   0.2f);
+	const int fast = level.fastHeadless("HeadlessFast1", kLevel24GatePolar - 15.0f,
+	                                    "{\"InitialState\": \"SIT\", \"Direction\": \"LEFT\", \"Life\": 0.5, "
+	                                    "\"MinDistanceToStand\": 4.0, \"MinDistanceToFollowPlayer\": 8.0, "
+	                                    "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}",
+	                                    0.2f);
+	// Kicked up at its feet while it dashes.
+	level.particles(fast, "pile_dust.plist", 2.0f, -0.9f, "DashDust");
 	// Just behind the start, out of its waking reach of the hero who goes right: one who turns
 	// back left wakes it.
 	level24FlyMonster(scene, level, 113.0f);

@@ -5,6 +5,7 @@
 // unborns, the boss hidden at the bottom, the princess of the human phase beside her, the spikes
 // under the ground and eleven comets far out in the sky.
 #include "Level25Scene.h"
+#include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -81,6 +82,7 @@ void level25Other(SceneWriter& scene, PlanetLevelBuilder& level, const std::stri
 	scene.applicable(scene.box(other, 0.35f, 0.8f, false, "Main"), level25Socket(coreKey));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 1.6f, "StandEmptyNormal", "Other");
 	level.otherSword(other, b2Vec2(0.0f, 0.0f));
+	chapterThreeOtherEffects(level, other);
 
 	level.thing("OtherDarkWaveEventBody", "Object", 78.0f, 0.4f, 1.0f, true);
 	const int column = level.thing("MainColoumn", "Object", 72.0f, 0.6f, 3.0f, true);
@@ -98,6 +100,9 @@ void level25PrincessHuman(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("PrincessEventBody", "EventBody", 50.0f, 0.5f, 1.5f, true);
 	const int human = scene.onSurface("PrincessHuman", "PrincessHuman", 0, 45.0f, 0.1f);
 	level.skeleton(human, "creatures/PrincessHuman/skeleton", "Princess", 1.6f, 1.4f, "Wait");
+	// The dust of her landing at her feet, and the dark swell as she turns into the monster.
+	level.particles(human, "ground_dust.plist", 1.0f, 0.0f, "Dust");
+	level.particles(human, "princess_transformation.plist", 2.0f, 0.8f, "Transformation");
 	const int fog = scene.onSurface("PrincessFog", "PrincessFog", 0, 45.0f, 0.1f);
 	level.skeleton(fog, "creatures/PrincessFog/skeleton", "Fog", 4.0f, 1.5f, "Empty");
 	level.thing("BossPrincessCameraPoint", "RadialCameraPoint", 45.0f, 0.2f, 0.2f, true,
@@ -139,6 +144,9 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 		                                   b2_dynamicBody);
 		scene.flag(scene.box(unborn, 0.25f, 0.5f, false), "Damageable");
 		level.skeleton(unborn, "creatures/Unborn/skeleton", "Unborn", 1.2f, 1.6f, "Wait", "Unborn");
+		// A red burst as it is born out of the meat, a poof as it goes.
+		level.particles(unborn, "boss_larva_heart_dust.plist", 1.2f, 0.0f, "Appearing");
+		level.particles(unborn, "smoke_poof.plist", 1.2f, 0.0f, "Disappearing");
 		for (const char* fist : {"Fist1Left", "Fist2Left", "Fist1Right", "Fist2Right"})
 			scene.flag(scene.box(scene.part(unborn, fist, b2Vec2(0.0f, 0.0f), b2_kinematicBody), 0.1f, 0.1f, true),
 			           "DamageFixture");

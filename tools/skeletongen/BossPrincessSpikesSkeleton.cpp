@@ -1,5 +1,6 @@
 // The princess boss's spikes: five bone spikes that wait under the ground ("Empty") and shoot up
-// and sink back in one wave ("Wave"). The spikes' bodies follow the bones "spike00" to "spike04".
+// and sink back in one wave ("Wave"), keyed "move_up" as they start. The spikes' bodies follow the
+// bones "spike00" to "spike04".
 #include "Canvas.h"
 #include "SkeletonFile.h"
 #include "SkeletonGenerators.h"
@@ -39,6 +40,9 @@ bool writeBossPrincessSpikes(const std::string& root)
                        {{0.0f, 0.0f, -140.0f}, {start, 0.0f, -140.0f}, {start + 0.15f, 0.0f, 0.0f},
                         {start + 0.6f, 0.0f, 0.0f}, {start + 0.9f, 0.0f, -140.0f}, {1.2f, 0.0f, -140.0f}});
     }
+    // The wave's rumble starts as the middle spike leaves the ground.
+    file.addEvent("move_up");
+    file.event("Wave", "move_up", 0.02f);
     return file.write(root + "/world/animations/BossPrincessSpikes");
 }
 

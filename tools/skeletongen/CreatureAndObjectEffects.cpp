@@ -1,6 +1,7 @@
 // Particle effects that creatures and level objects show and that no other family draws: blood
 // drops, a poof of smoke, a puff of ground dust, electric sparks, a burst of fire, a stream of gas,
-// the flame of lit gas, wood splinters, the glow at a home's door and the ring of light the hero's wave sends out.
+// the flame of lit gas, wood splinters, the glow at a home's door and its short burst as a door lights, the ring of
+// light the hero's wave sends out, and the dark swell of the human princess turning into the monster.
 // Each effect is one emitter description with its picture beside it; a scene attaches the file
 // to the object under the name the object looks for.
 
@@ -254,6 +255,20 @@ bool writeCreatureAndObjectEffects(const std::string& root)
     effectColour(door, 1.0f, 0.85f, 0.5f, 0.9f, 0.0f);
     door.texture = "effect_drop.png";
 
+    // A home's door lighting up: the same motes in one short puff, so the door the hero stepped
+    // out of does not glow on after it has gone.
+    ParticleFile doorBurst = door;
+    doorBurst.duration = 0.4f;
+    doorBurst.speed = 45.0f;
+    doorBurst.angleVariance = 40.0f;
+
+    // The princess turning: a poof of dark violet smoke that swells out of her for a second.
+    ParticleFile turning = poof;
+    turning.maxParticles = 60;
+    turning.duration = 1.0f;
+    turning.gravityY = 0.0f;
+    effectColour(turning, 0.3f, 0.12f, 0.4f, 0.8f, 0.0f);
+
     // The hero's wave: motes flung outward on a widening ring.
     ParticleFile wave;
     wave.maxParticles = 60;
@@ -278,7 +293,8 @@ bool writeCreatureAndObjectEffects(const std::string& root)
            sparks.write(particles + "electric_sparks.plist") && crackle.write(particles + "spark_burst.plist") &&
            fire.write(particles + "fire_burst.plist") &&
            gas.write(particles + "gas_stream.plist") && splinters.write(particles + "wood_splinters.plist") &&
-           door.write(particles + "home_door_glow.plist") && wave.write(particles + "wave_ring.plist");
+           door.write(particles + "home_door_glow.plist") && doorBurst.write(particles + "home_door_burst.plist") &&
+           turning.write(particles + "princess_transformation.plist") && wave.write(particles + "wave_ring.plist");
 }
 
 SkeletonGeneratorRegistration creatureAndObjectEffects("creature and object effects", &writeCreatureAndObjectEffects);

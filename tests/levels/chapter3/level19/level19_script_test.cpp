@@ -7,7 +7,9 @@
 #include "app/store/SteamManager.h"
 #include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/spider/Spider.h"
+#include "creatures/spider/SpiderBarrierInfo.h"
 #include "creatures/spider/SpiderDamageInfo.h"
+#include "creatures/spider/SpiderStateController.h"
 #include "engine/nodes/Node.h"
 #include "levels/chapter3/level19/Level19Logic.h"
 #include "objects/doors/EyeLock.h"
@@ -20,6 +22,7 @@
 #include "objects/triggers/CustomEventBody.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
+#include "player/PlayerLightAura.h"
 #include "support/FakeStoreClient.h"
 #include "world/damage/DamageInfo.h"
 #include "world/display/SkeletonAnimationBody.h"
@@ -30,6 +33,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace scriptedlevel;
@@ -260,6 +264,68 @@ TEST_F(Level19Script, TheSleepingSpiderAnswersTheBellAndItsRealBiteOpensTheGate)
 	EXPECT_EQ(gate->getState(), kGateOpening) << "spider at (" << at.x << ", " << at.y << ") state "
 	                                          << guard->getStateId();
 	EXPECT_TRUE(logic->isSpiderBellAchieved());
+}
+
+// Deaf to the bell, the pile spider hears a light flashed at its side: it bites where the light
+// was, though the hero has gone. A flash a few steps off leaves it on its route.
+TEST_F(Level19Script, ALightFlashedBesideThePileSpiderMakesItBiteWhereTheLightWas)
+{
+	Level19Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(8.0f);
+	Spider* spider = spiderPile();
+	ASSERT_NE(spider, nullptr);
+	ASSERT_NE(spider->getAlarmBarrier(), nullptr) << "the pile spider has no alarm barrier";
+	b2Body* alarm = spider->getAlarmBarrier()->body;
+	b2Body* hero = find<Player>("Player")->getMainBody();
+	PlayerLightAura* aura = logic->getLightAura();
+	ASSERT_NE(aura, nullptr);
+	const b2Vec2 start = hero->GetPosition();
+	const float standing = start.Length();
+	// The hero stands along metres round the planet from the spider, flashes and is gone again
+	// before the next step: only the alarm can make the spider bite where he stood.
+	auto flashBeside = [&](float along) {
+		const b2Vec2 at = spider->getMainBody()->GetPosition();
+		const float angle = std::atan2(at.y, at.x) + along / standing;
+		const b2Vec2 point(standing * std::cos(angle), standing * std::sin(angle));
+		hero->SetTransform(point, hero->GetAngle());
+		logic->onLightFlash();
+		hero->SetTransform(start, hero->GetAngle());
+		return point;
+	};
+	// Whether the spider left its walk: ran or bit.
+	auto roused = [&](float seconds) {
+		bool left = false;
+		for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame)
+		{
+			_frames.step();
+			const int state = spider->getStateId();
+			left = left || state == SpiderStateId::MovingFast || state == SpiderStateId::Attack;
+		}
+		return left;
+	};
+	auto waitForTheLight = [&] {
+		for (int frame = 0; frame < 60 * 10 && aura->getAuraState() != PlayerLightAura::Idle; ++frame)
+			_frames.step();
+		return aura->getAuraState() == PlayerLightAura::Idle;
+	};
+
+	const b2Vec2 rest = alarm->GetPosition();
+	ASSERT_TRUE(waitForTheLight());
+	flashBeside(3.0f);
+	EXPECT_LT((alarm->GetPosition() - rest).Length(), 1.0e-3f) << "a flash three metres off reached the spider";
+	EXPECT_FALSE(roused(2.0f)) << "the spider left its route for a flash it should not hear";
+	ASSERT_TRUE(waitForTheLight());
+
+	const b2Vec2 point = flashBeside(0.5f);
+	EXPECT_LT((alarm->GetPosition() - point).Length(), 1.0e-3f) << "the alarm barrier was not sent to the light";
+	bool bit = false;
+	for (int frame = 0; frame < 60 * 3 && !bit; ++frame)
+	{
+		_frames.step();
+		bit = spider->getStateId() == SpiderStateId::Attack;
+	}
+	EXPECT_TRUE(bit) << "the spider did not bite where the light was";
 }
 
 // Each spider's picture is drawn where its body is: the one on the way, and the one asleep on the

@@ -138,3 +138,18 @@ TEST_F(Level25BossAttacks, HerStampRaisesTheSpikesThroughTheHeroStandingOnTheGro
 		_frames.step();
 	EXPECT_TRUE(player->isDead()) << "the spikes rose beside the hero, not through him";
 }
+
+// Her spikes rumble as they leave the ground: once a wave, as its first spike starts up.
+TEST_F(Level25BossAttacks, TheSpikeWaveRumblesOnceAsItsSpikesStartUp)
+{
+	ASSERT_NE(buildFresh(), nullptr);
+	auto* spikes = find<BossPrincessSpikes>("BossPrincessSpikes");
+	ASSERT_NE(spikes, nullptr);
+	const char* const rumble = "BOSS_PRINCESS_SPIKES_MOVE_UP";
+	EXPECT_EQ(started(rumble), 0) << "the spikes rumbled before any wave";
+	spikes->startWave();
+	_frames.step(6);
+	EXPECT_EQ(started(rumble), 1) << "the wave's spikes started up in silence";
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(started(rumble), 1) << "one wave, one rumble";
+}
