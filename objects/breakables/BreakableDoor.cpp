@@ -97,7 +97,13 @@ void BreakableDoor::breakDoor()
 		_mainBody->SetEnabled(false);
 	_state = State::Broken;
 	if (_picture && _picture->getSprite())
-		_picture->getSprite()->runAction(engine::FadeOut::create(0.3f));
+	{
+		engine::Sprite* picture = _picture->getSprite();
+		picture->runAction(engine::FadeOut::create(0.3f));
+		// The texture draws its sprite itself, so the sprite never enters the scene and its
+		// actions would wait paused for ever.
+		picture->resume();
+	}
 	start(_hitSound);
 	start(_crashSound);
 	emit(1.0f);

@@ -70,6 +70,9 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int tower = level.thing("BrokenLighthouse", "BrokenLighthouse", 97.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "BrokenLighthouse/skeleton", "BrokenLighthouse", 6.4f, 0.5f, "Wait");
 	emitter(level, "BrokenLighthouseBreak", 97.0f);
+	// The lamp's glow and beam, at the lamp, until the tower breaks.
+	level.particles(tower, "broken_lighthouse_aura.plist", 3.0f, 2.8f, "Aura");
+	level.particles(tower, "broken_lighthouse_light.plist", 3.0f, 2.8f, "Light");
 	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, 97.0f, 6.0f);
 	scene.box(lamp, 0.2f, 0.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
@@ -189,6 +192,7 @@ void chain(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                    "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 1}}");
 	scene.flag(scene.box(barrier, 0.2f, 1.7f, false), "Damageable");
 	level.image(barrier, "textures/objects/machines/door.png", 3.4f, 1.4f, "BarrierChainImage");
+	chapter2BarrierBreak(scene, barrier);
 	level.thing("ChainHangSoundPlace", "AreaSoundPlace", 28.0f, 3.0f, 2.0f, true,
 	            "{\"Sound\": \"CHAIN_HANG\", \"Active\": false}");
 	level.zone("ChoirMusicExitEvent", "EventBody", 25.0f);
@@ -200,6 +204,7 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The door at the church's foot, where the hero stands.
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)), kActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	chapter2ChurchEffects(level, body);
 	level.thing("ChurchCameraPoint", "RadialCameraPoint", 15.0f, 0.2f, 0.2f, true, cameraPoint(2));
 	for (float polar : {11.0f, 18.5f})
 	{
@@ -214,6 +219,34 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "EndCliffImage");
 }
 } // namespace
+
+void chapter2ChurchEffects(PlanetLevelBuilder& level, int church)
+{
+	// The church's body stands 8 m tall round its middle: the glow wraps it, the strokes' dust
+	// rolls out at its foot, and the grit falls from its upper walls.
+	level.particles(church, "broken_lighthouse_aura.plist", 6.0f, 0.0f, "Aura");
+	level.particles(church, "ground_dust.plist", 3.0f, -3.8f, "Particles");
+	level.particles(church, "church_dust_weak.plist", 4.0f, 1.0f, "WeakDust");
+	level.particles(church, "church_dust_strong.plist", 4.0f, 1.0f, "StrongDust");
+}
+
+void chapter2BarrierBreak(SceneWriter& scene, int barrier)
+{
+	ScenePicture cloud(barrier, "", "pile_destroy.plist", 2.0f, 2.5f, "BreakableBarrierImage");
+	// The barrier finds it by its part type; it stays still until the barrier breaks.
+	cloud.typeName = "BreakableBarrierImage";
+	cloud.startAnimation = "Off";
+	scene.picture(cloud);
+}
+
+void chapter2OtherEffects(PlanetLevelBuilder& level, int other)
+{
+	level.particles(other, "boss_larva_dead_aura.plist", 2.0f, 0.0f, "DeadAura");
+	level.particles(other, "portal_enter.plist", 2.0f, 0.0f, "DarkWaveAura");
+	level.particles(other, "gravity_exit.plist", 2.0f, 0.0f, "RecoverParticles");
+	level.particles(other, "boss_larva_heart_explosion.plist", 2.0f, 0.0f, "RecoverExplosionParticles");
+	level.particles(other, "portal.plist", 2.0f, 0.0f, "FinalAura");
+}
 
 bool writeLevel10Scene(const std::string& path)
 {

@@ -4,6 +4,7 @@
 // pusher's stone that holds down the button of the house door, the scissors and the chain they
 // cut, the house door, the flower grave and the church, whose bells raise the spine lift.
 #include "Level11Scene.h"
+#include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -53,6 +54,7 @@ void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The bones the hero breaks out of, and the burst of their break.
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
+	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
 	// The three candles the break puts out (the script knows them by their object ids).
 	const std::pair<int, float> candles[] = {{12, 93.0f}, {17, 88.5f}, {22221, 85.5f}};
@@ -75,7 +77,7 @@ void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(plate, half, 0.05f, false, "GroundFixture");
 	scene.flag(plate, "IsGravityApplicable");
 	scene.weld(crate, plate, "TestBoxWeld");
-	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "TestBoxImage");
+	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "image0");
 	level11Cliff(level, "StartCliff", 100.0f);
 }
 
@@ -214,6 +216,7 @@ void level11Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel11ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	chapter2ChurchEffects(level, body);
 	for (float polar : {14.0f, 21.5f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");

@@ -6,6 +6,7 @@
 // tripwire lies behind the landing) and past the saws, the first of which cuts down a shelf of
 // bricks. Both ways meet at the church at the bottom of the planet.
 #include "Level12Scene.h"
+#include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -61,6 +62,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int bones = scene.onSurface("Act2Bones", "Act2Bones", level.next("Act2Bones"), 90.0f, kLedgeTop + 1.0f);
 	scene.box(bones, 0.6f, 1.0f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 2.4f, 1.5f, "Wait", std::string(), false);
+	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	checkPoint(scene, level, 92.5f, kLedgeTop);
 	raisedZone(scene, level, "EnterCaveEvent1", 88.0f, kLedgeTop);
 }
@@ -75,6 +77,7 @@ void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
 	// His sword's edge: he only casts his wave here, but the blade still cuts.
 	level.otherSword(other, b2Vec2(0.5f, 0.2f));
 	level.skeleton(other, "OtherBro/skeleton", "Other", 1.8f, 2.0f, "StandEmptyNormal", "Other", false);
+	chapter2OtherEffects(level, other);
 
 	const int main = scene.onSurface("BreakBridge", "Level12BreakBridge", level.next("Level12BreakBridge"), 81.0f,
 	                                 kLedgeLift);
@@ -148,6 +151,7 @@ void dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name,
 		scene.flag(scene.box(part, 0.3f, 0.15f, true, jaw), "DamageFixture");
 	}
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.0f, 2.0f, "Stay", "Dog");
+	level.particles(body, "blood_drops.plist", 1.0f, 0.0f, "DogBlood");
 	level.emitter(name + "BloodHit", polar, 0.6f);
 	level.emitter(name + "Parts", polar, 0.6f);
 }
@@ -166,11 +170,13 @@ void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	// It faces the hero coming from the landing and wakes when he is near; its swing reaches
 	// further than the 1.9 m inside which it dashes past him, so it strikes before it dashes. One
 	// blow fells it.
-	level.fastHeadless("HeadlessFast1", 222.0f,
+	const int fast = level.fastHeadless("HeadlessFast1", 222.0f,
 	                   "{\"InitialState\": \"SIT\", \"Direction\": \"RIGHT\", \"Life\": 0.5, "
 	                   "\"MinDistanceToStand\": 6.0, \"MinDistanceToFollowPlayer\": 8.0, "
 	                   "\"MinDistanceToDash\": 4.0, \"MinDistanceToAttack\": 2.2}",
 	                   1.0f);
+	// The dust its dash kicks up at its feet, for as long as the dash runs.
+	level.particles(fast, "pile_dust.plist", 1.0f, -0.9f, "DashDust");
 	level.zone("MonstersAchiEventBody", "EventBody", 240.0f);
 }
 
@@ -224,6 +230,7 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 	                    "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 0}}");
 	scene.flag(scene.box(barrier, 1.2f, 0.2f, false), "Damageable");
 	level.imageAlong(barrier, "textures/menu/rock.png", 0.4f, 0.6f, 1.2f, 1.0f, "BrickBarrierImage");
+	chapter2BarrierBreak(scene, barrier);
 	const float bricks[] = {kLevel12ShelfPolar - 1.0f, kLevel12ShelfPolar + 1.0f};
 	for (int i = 0; i < 2; ++i)
 	{
@@ -288,6 +295,7 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The door, at the hero's height, not at the middle of the tall church.
 	level.actionSpot(body, 270.0f, 4.0f, 270.0f, 1.0f, 1.5f);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	chapter2ChurchEffects(level, body);
 	for (float polar : {262.0f, 278.0f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");

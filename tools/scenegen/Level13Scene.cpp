@@ -10,6 +10,7 @@
 // on; then past a second lighter and the long gas tube to the church, whose bells raise the spine
 // lift. Behind the start the gate is shut, before a cliff.
 #include "Level13Scene.h"
+#include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -80,6 +81,7 @@ void level13Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
+	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
@@ -145,6 +147,7 @@ void level13Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 		scene.flag(scene.box(part, 0.3f, 0.15f, true, jaw), "DamageFixture");
 	}
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.0f, 2.0f, "Stay", "Dog");
+	level.particles(body, "blood_drops.plist", 1.0f, 0.0f, "DogBlood");
 	level.emitter(name + "BloodHit", polar);
 	level.emitter(name + "Parts", polar);
 }
@@ -167,7 +170,11 @@ void level13Door(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	}
 	const int piece = scene.part(door, "BreakBody", b2Vec2(0.0f, 0.4f), b2_dynamicBody);
 	scene.box(piece, 0.15f, 0.3f, true);
-	level.image(door, "textures/objects/machines/door.png", 1.6f, 1.2f, "BreakableDoor");
+	// Drawn into a texture of its own, which the door fades out when it breaks and what splashes
+	// on it marks.
+	ScenePicture picture(door, "textures/objects/machines/door.png", "", 1.6f, 1.2f, "BreakableDoor");
+	picture.typeName = "RenderTexture";
+	scene.picture(picture);
 	level.emitter(name + "Particles", polar);
 }
 
@@ -312,6 +319,7 @@ void level13Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel13ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	chapter2ChurchEffects(level, body);
 	level.thing("ChurchCameraPoint", "RadialCameraPoint", -34.0f, 0.2f, 0.2f, true, level13CameraPoint(2));
 	for (float polar : {-38.0f, -30.5f})
 	{

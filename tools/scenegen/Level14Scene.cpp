@@ -8,6 +8,7 @@
 // the raised island bridge down, then the painter whose button turns the left light wall green,
 // and the church, whose bells raise the spine lift.
 #include "Level14Scene.h"
+#include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -80,6 +81,7 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
+	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
 	// Toward the dead end, a step from where the hero lands.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.5f, 0.3f, 0.6f, true);
@@ -132,6 +134,7 @@ void level14Dog(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 		scene.flag(scene.box(part, 0.3f, 0.15f, true, jaw), "DamageFixture");
 	}
 	level.skeleton(body, "creatures/Dog/skeleton", "Dog", 1.0f, 2.0f, "Stay", "Dog");
+	level.particles(body, "blood_drops.plist", 1.0f, 0.0f, "DogBlood");
 	level.emitter(name + "BloodHit", polar);
 	level.emitter(name + "Parts", polar);
 }
@@ -197,6 +200,7 @@ void level14CorpseWall(SceneWriter& scene, PlanetLevelBuilder& level, int lighte
 	scene.flag(scene.box(blast, 1.2f, 1.0f, true, std::string(), std::string(), b2Vec2(-0.6f, 0.6f)), "DamageFixture");
 	scene.weld(dynamite, blast, "ExplosionJoint");
 	level.skeleton(dynamite, "Dynamite/skeleton", "Dynamite", 0.8f, 1.5f, "Wait");
+	level.particles(dynamite, "fire_burst.plist", 2.0f, 0.0f, "BoomParticles");
 	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), 127.0f, 1.5f);
 	// The hero's first touch of its reach wakes it; walking on into its middle, he is grabbed.
 	scene.flag(scene.box(wall, 0.6f, 1.5f, true), "DamageFixture");
@@ -227,6 +231,8 @@ void level14Bridges(SceneWriter& scene, PlanetLevelBuilder& level, int lighter)
 	// Its start lies on the ground, its end stands.
 	scene.revolute(island, deck, scene.body(island)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -99.0f, 0.0f);
 	level.imageAlong(deck, "textures/objects/machines/pit_bridge.png", 0.3f, 2.4f, 1.2f, 1.0f, "IslandBridgeImage");
+	// The dust the deck knocks up as it comes back down to the ground.
+	level.particles(deck, "ground_dust.plist", 1.5f, 0.0f, "DustParticles");
 }
 
 void level14Painter(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -248,6 +254,7 @@ void level14Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel14ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	chapter2ChurchEffects(level, body);
 	for (float polar : {182.0f, 190.5f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");

@@ -8,6 +8,7 @@
 // bells raise the spine lift out. The first, third and fourth altars' headless sit on them; the
 // others sit by the way.
 #include "Level15Scene.h"
+#include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -111,6 +112,8 @@ void level15LeverPlatform(SceneWriter& scene, PlanetLevelBuilder& level, const s
 	scene.box(deck, 1.0f, 0.08f, false);
 	scene.revolute(pin, deck, scene.body(pin)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -30.0f, 0.0f);
 	level.image(deck, "textures/objects/machines/moving_platform.png", 0.2f, 1.0f, "Platform" + number + "Image");
+	// The dust the deck knocks up as it comes back down onto the way.
+	level.particles(deck, "ground_dust.plist", 1.5f, 0.0f, "DustParticles");
 	level15Wall(level, "Wall" + number, hinge + 7.8f);
 }
 
@@ -142,6 +145,7 @@ void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.lightArrival(90.0f);
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
+	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
 	level15Cliff(level, "StartCliff", 84.0f);
 	level15CheckPoint(level, 93.0f);
@@ -206,6 +210,7 @@ void level15Church(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.applicable(scene.box(body, 1.0f, 1.5f, true, std::string(), std::string(), b2Vec2(0.0f, -2.5f)),
 	                 kLevel15ActionSpot);
 	level.skeleton(body, "scenery/Church/skeleton", "Church", 8.0f, 0.5f, "Wait");
+	chapter2ChurchEffects(level, body);
 	for (float polar : {225.0f, 232.5f})
 	{
 		const int crow = level.thing("Crow", "Crow", polar, 0.3f, 0.3f, true, "{\"CowardlyObject\": {\"Radius\": 3}}");

@@ -5,6 +5,7 @@
 // each pair, and the boss's surfacing places. The broods and OtherBro wait hidden. Left of the
 // start a teleport pad crosses the start cliff to the level's post.
 #include "Level16Scene.h"
+#include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -179,6 +180,8 @@ void floodlightPair(SceneWriter& scene, PlanetLevelBuilder& level, int pair, flo
 	filter.groupIndex = kLevel16LightGroup;
 	light->SetFilterData(filter);
 	scene.flag(light, "DamageFixture");
+	// The motes along the beam, lit while the rays burn.
+	level.particles(rays, "crossing_rays.plist", 1.2f, 0.0f, "Particles");
 }
 
 void floodlights(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -236,6 +239,7 @@ void otherBro(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(main, 0.3f, 0.9f, false);
 	level.otherSword(main, b2Vec2(0.5f, 0.0f));
 	level.skeleton(main, "OtherBro/skeleton", "Other", 1.9f, 2.0f, "StandEmpty", "Other");
+	chapter2OtherEffects(level, main);
 }
 /// The bones the hero breaks out of at the opening, and the burst of their break. Written last,
 /// after the fight's bodies, so that the fight's bodies keep their order.
@@ -243,6 +247,7 @@ void act2Props(PlanetLevelBuilder& level)
 {
 	const int bones = level.thing("Act2Bones", "Act2Bones", 100.0f, 0.8f, 0.8f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
+	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 100.0f);
 }
 

@@ -1,6 +1,7 @@
 // The particle effects of the lighthouses, the ruins and the pile that crumbles underfoot: the
 // lighthouses' glow and beam and the dust a lighthouse raises as it rises out of the ground, the
-// dust the bones shake loose, and the pile's picture with its trickling, landing and collapsing dust.
+// dust the bones shake loose, the grit the church sheds while the ground under it shakes, and the
+// pile's picture with its trickling, landing and collapsing dust.
 
 #include "Canvas.h"
 #include "ParticleFile.h"
@@ -135,6 +136,22 @@ bool writeRuinAndPileEffects(const std::string& root)
     landing.angleVariance = 70.0f;
     ParticleFile destroy = dust(90, 0.3f, 90.0f, 18.0f);
     destroy.angleVariance = 90.0f;
+    // The church: grit falling off its walls, over its breadth and most of its height (20 pixels
+    // a metre), light while the lift rises under it and heavy when the whole planet shakes.
+    ParticleFile churchWeak = dust(40, 1.5f, 20.0f, 12.0f);
+    churchWeak.life = 1.6f;
+    churchWeak.angleVariance = 20.0f;
+    churchWeak.gravityY = -90.0f;
+    churchWeak.sourceVarianceX = 40.0f;
+    churchWeak.sourceVarianceY = 60.0f;
+    ParticleFile churchStrong = churchWeak;
+    churchStrong.maxParticles = 120;
+    churchStrong.duration = 2.5f;
+    churchStrong.speed = 40.0f;
+    churchStrong.gravityY = -140.0f;
+    churchStrong.startSize = 20.0f;
+    churchStrong.startSizeVariance = 8.0f;
+    churchStrong.endSize = 36.0f;
 
     return drawPuff().writePng(particles + "dust_puff.png") && drawPile().writePng(textures + "destructible_pile.png") &&
            aura.write(particles + "broken_lighthouse_aura.plist") &&
@@ -143,7 +160,8 @@ bool writeRuinAndPileEffects(const std::string& root)
            rollLeft.write(particles + "lighthouse_dust_left.plist") &&
            rollRight.write(particles + "lighthouse_dust_right.plist") && shake.write(particles + "bones_shake.plist") &&
            trickle.write(particles + "pile_dust.plist") && landing.write(particles + "pile_landing_dust.plist") &&
-           destroy.write(particles + "pile_destroy.plist");
+           destroy.write(particles + "pile_destroy.plist") && churchWeak.write(particles + "church_dust_weak.plist") &&
+           churchStrong.write(particles + "church_dust_strong.plist");
 }
 
 SkeletonGeneratorRegistration ruinAndPileEffects("ruin and pile effects", &writeRuinAndPileEffects);

@@ -4,14 +4,17 @@
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level10/Level10Logic.h"
 #include "levels/tools/EyeLockGates.h"
+#include "objects/breakables/BreakableBarrier.h"
 #include "objects/cowardly/Church.h"
 #include "objects/damagers/CommonDamager.h"
 #include "objects/doors/Doors.h"
 #include "objects/doors/Gate.h"
 #include "objects/receivers/Bell.h"
 #include "player/damage/PlayerAttackDamageInfo.h"
+#include "player/damage/PlayerAttackType.h"
 #include "objects/setpieces/SpineLift.h"
 #include "objects/switches/Lever.h"
+#include "world/display/ParticlesBody.h"
 
 using namespace scriptedlevel;
 
@@ -159,6 +162,52 @@ TEST_F(Level10Script, TheChurchRingsAfterTheGreetingAndTheRideEndsTheLevel5Point
 	ASSERT_NE(next, nullptr);
 	EXPECT_EQ(next->getLevelInfo()->getName(), "level11");
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+}
+
+TEST_F(Level10Script, TheChurchGlowsAtTheGreetingAndItsStrokesAndTheRisingLiftRaiseItsDust)
+{
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(9.5f);
+	auto* church = find<Church>("Church");
+	ASSERT_NE(church, nullptr);
+	ParticlesBody* glow = church->getAura();
+	ParticlesBody* strokeDust = church->getParticlesNode();
+	ParticlesBody* grit = church->getWeakDust();
+	ASSERT_TRUE(glow && strokeDust && grit) << "the scene gives the church its effects";
+	EXPECT_FALSE(glow->isActive() || strokeDust->isActive() || grit->isActive()) << "all still before the greeting";
+	church->performAction();
+	_frames.step();
+	EXPECT_TRUE(glow->isActive()) << "the greeting lights the church";
+	logic->closeDialog();
+	bool dusted = false;
+	bool shed = false;
+	for (int i = 0; i < 6 * 60 && !(dusted && shed); ++i)
+	{
+		_frames.step();
+		dusted = dusted || strokeDust->isActive();
+		shed = shed || grit->isActive();
+	}
+	EXPECT_TRUE(dusted) << "a stroke of the bells knocks dust up at the church's foot";
+	EXPECT_TRUE(shed) << "the lift rising under it shakes grit off the church";
+}
+
+TEST_F(Level10Script, TheShovelBurstsTheChainIntoItsCloudBehindIt)
+{
+	ASSERT_NE(build(), nullptr);
+	_frames.stepSeconds(9.5f);
+	auto* chain = find<BreakableBarrier>("BarrierChain");
+	ASSERT_NE(chain, nullptr);
+	ParticlesBody* cloud = chain->findParticlesByBodyAndType(chain->getMainBody(), "BreakableBarrierImage");
+	ASSERT_NE(cloud, nullptr) << "found by its part type on the chain's body";
+	ASSERT_NE(chain->getMainNode(), nullptr);
+	EXPECT_LT(cloud->getLocalZOrder(), chain->getMainNode()->getLocalZOrder()) << "drawn behind the chain";
+	_frames.stepSeconds(1.0f);
+	EXPECT_FALSE(cloud->isActive()) << "still while the chain hangs";
+	PlayerAttackDamageInfo blow(nullptr, PlayerAttackType::ShovelStrong1, 1);
+	blow.damage = 1.0f;
+	chain->takeDamage(&blow);
+	EXPECT_TRUE(cloud->isActive());
 }
 
 TEST_F(Level10Script, OpenerKeysCountFromZeroEachTimeTheLevelIsBuilt)

@@ -6,6 +6,7 @@
 #include "creatures/dog/DogBreakableDoorHandler.h"
 #include "creatures/dog/DogHandler.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter2/level13/Level13Logic.h"
 #include "objects/breakables/BreakableDoor.h"
@@ -25,6 +26,7 @@
 #include "player/PlayerStateTypeId.h"
 #include "support/FakeStoreClient.h"
 #include "app/state/ObjectState.h"
+#include "world/display/RenderTextureBody.h"
 
 #include <algorithm>
 #include <map>
@@ -278,6 +280,28 @@ TEST_F(Level13Script, TheChurchTakesTheControlsRingsAndTheLiftOpensLevel14)
 	ASSERT_NE(next, nullptr);
 	EXPECT_EQ(next->getLevelInfo()->getName(), "level14");
 	EXPECT_TRUE(next->getLevelInfo()->isOpened());
+}
+
+TEST_F(Level13Script, AKennelDoorIsDrawnInItsOwnTextureThatFadesWhenItBreaksAndALoadOfItWholeShowsAgain)
+{
+	ASSERT_NE(build(), nullptr);
+	_frames.stepSeconds(1.0f);
+	auto* door = find<BreakableDoor>("SecondBreakableDoor");
+	ASSERT_NE(door, nullptr);
+	RenderTextureBody* picture = door->findRenderTexture("BreakableDoor");
+	ASSERT_NE(picture, nullptr) << "the door's picture is a texture it can be marked on";
+	engine::Sprite* drawn = picture->getSprite();
+	ASSERT_NE(drawn, nullptr);
+	EXPECT_EQ(drawn->getOpacity(), 255);
+	door->breakDoor();
+	_frames.stepSeconds(0.5f);
+	EXPECT_EQ(drawn->getOpacity(), 0) << "a broken door's picture fades out";
+	Json::Value state(Json::objectValue);
+	state["State"] = 0;
+	state["Life"] = 2.0;
+	ObjectState saved(state, nullptr);
+	door->load(&saved);
+	EXPECT_EQ(drawn->getOpacity(), 255) << "a door loaded whole shows its picture again";
 }
 
 TEST_F(Level13Script, MissingNamedObjectsSkipTheirStepsWithOneLineEach)
