@@ -1,6 +1,7 @@
 // The menu planet ("acts.json") and the credits planet ("lvlAuthors.json"), described here in
 // metres and degrees and written in the scene file format the game loads.
 #include "MenuScenes.h"
+#include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
 #include <string>
@@ -64,6 +65,7 @@ bool writeCreditsScene(const std::string& path)
 	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 200.0f, -5.0f, "Sky1"));
 	// The hero is part of every level; the credits hide it.
 	scene.player(90.0f);
+	PlanetLevelBuilder(scene).playerEffects();
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);
 	ScenePicture painterLook(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
 	painterLook.startAnimation = "White";
