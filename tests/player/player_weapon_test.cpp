@@ -3,6 +3,7 @@
 #include "app/services/PlayReport.h"
 #include "player/PlayerSkinMode.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,17 @@ void addWeapon(PlanetScene& planet, const char* typeName)
 	SceneBuilder::setPart(planet.scene.body(weapon), "Player", 0, typeName);
 }
 
-/// The player's body misses the level reported while he was made.
+/// The weapon misses the level reported while the player was made.
 std::vector<std::string> weaponMisses(const std::string& level)
 {
 	std::vector<std::string> found;
-	for (const std::string& miss : PlayReport::get().getMisses())
-		if (miss.rfind("content miss: " + level + " ", 0) == 0 && miss.find(" body ") != std::string::npos)
-			found.push_back(miss.substr(miss.find(" Player ") + 1));
+	for (const char* weapon : {"ShovelBody", "KnifeBody"})
+	{
+		const std::string line = "Player body " + std::string(weapon);
+		const std::vector<std::string>& misses = PlayReport::get().getMisses();
+		if (std::find(misses.begin(), misses.end(), "content miss: " + level + " " + line) != misses.end())
+			found.push_back(line);
+	}
 	return found;
 }
 
