@@ -115,8 +115,10 @@ bool Player::init()
 	_typeId = ObjectType::Player;
 	_mainFixture = getFixtureByName("MainBodyFixture");
 	_mainBody = getBodyByTypeName("MainBody");
-	_shovelBody = getBodyByTypeName("ShovelBody");
-	_knifeBody = getBodyByTypeName("KnifeBody");
+	// He carries the shovel or the knife, never both (a shovel beside a knife would take its place):
+	// the one he does not carry is no miss, only a hero without either lacks something.
+	_shovelBody = findBodyInfo("ShovelBody").first;
+	_knifeBody = _shovelBody ? findBodyInfo("KnifeBody").first : getBodyByTypeName("KnifeBody");
 	_damageableUpBody = getBodyByTypeName("DamageableUpBody");
 	_damageableDownBody = getBodyByTypeName("DamageableDownBody");
 	if (!_mainBody)

@@ -342,15 +342,16 @@ TEST_F(WorldLoaderTest, TestLevelFromTheResources)
 	ASSERT_TRUE(loader.load(0));
 	std::unique_ptr<WorldContent> content(loader.getContent());
 	// The planet, five boxes, the box to push and the player; every box with its ground plate.
-	// Then four creatures and their fourteen named emitters.
-	EXPECT_EQ(content->getObjects().size(), 26u);
+	// Then four creatures and their fourteen named emitters, and the player's seven.
+	EXPECT_EQ(content->getObjects().size(), 33u);
 	PhysicsWorld* world = content->getPhysicsWorld();
 	ASSERT_TRUE(world->isRadialGravity());
 	for (int i = 0; i < 180; ++i)
 		world->step(1.0f / 60.0f, 8, 3);
-	// The boxes come to rest on the planet instead of falling off in one direction.
+	// The boxes come to rest on the planet instead of falling off in one direction. An emitter's
+	// pieces, sensors, hang where they wait until they are thrown.
 	for (b2Body* b = world->GetBodyList(); b; b = b->GetNext())
-		if (b->GetType() == b2_dynamicBody)
+		if (b->GetType() == b2_dynamicBody && b->GetFixtureList() && !b->GetFixtureList()->IsSensor())
 		{
 			EXPECT_LT(b->GetPosition().Length(), 15.0f);
 			EXPECT_GT(b->GetPosition().Length(), 12.0f);

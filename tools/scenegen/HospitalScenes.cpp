@@ -126,6 +126,7 @@ void ward(SceneWriter& scene, const std::string& path)
 	actionSpot(scene, "DoorActionEventBody", 0, -2.0f, 0.6f, 1.2f, "textures/objects/machines/house_door.png", 2.4f);
 	// He wakes lying with his head on the pillow, his feet toward the mattress's foot.
 	scene.playerAt(b2Vec2(-6.3f, kBedTop));
+	PlanetLevelBuilder(scene).playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 }

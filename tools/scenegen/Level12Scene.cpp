@@ -53,6 +53,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(cliff, "textures/menu/rock.png", 5.0f, 1.0f, "StartCliffImage");
 
 	scene.playerAt(b2Vec2(0.0f, kRadius + kLedgeTop));
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int appearing = scene.onSurface("PlayerAppearing", "Object", level.next("Object"), 90.0f, kLedgeTop + 0.8f);

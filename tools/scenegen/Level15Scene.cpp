@@ -140,6 +140,7 @@ void level15Sky(SceneWriter& scene, PlanetLevelBuilder& level)
 void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	level.lightArrival(90.0f);

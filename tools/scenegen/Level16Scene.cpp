@@ -61,6 +61,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 160.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 100.0f, 0.2f, 0.2f, true);
 	scene.player(100.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The fight saves itself as it starts; the level's post stands out of the way behind the start

@@ -106,6 +106,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.lightArrival(90.0f);
 	// Gravity-applicable, the hero passes the ladder's rung from below and sinks in soft earth.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The light the hero raises: it mends the phantoms it reaches.

@@ -44,6 +44,7 @@ void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	level.lightAura(90.0f);

@@ -44,6 +44,7 @@ void opening(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	level.lightDeparture(90.0f);

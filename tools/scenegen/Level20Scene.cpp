@@ -98,6 +98,7 @@ void level20Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 150.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 89.0f, 0.6f, 1.2f, true);

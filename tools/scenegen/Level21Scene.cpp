@@ -43,6 +43,7 @@ void level21Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 120.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The hero's light: it puts out a bomb it reaches, and a hero in it only feels a blast's shove.

@@ -59,16 +59,12 @@ void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The knife, whose blows on the ground the level's script answers with a shake.
 	scene.playerKnife = true;
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
-	                                 std::string(), b2_kinematicBody);
-	scene.box(aura, 0.2f, 0.2f, true);
+	level.lightAura(90.0f);
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 86.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
-	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
-	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight"})
-		level.emitter(name, 90.0f);
 }
 
 /// The catcher's battery lying on the way, the catcher it switches on, the button that then

@@ -40,18 +40,14 @@ void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The knife: its strong blow on the ground sends the shock wave through the creatures near.
 	scene.playerKnife = true;
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int aura = scene.onSurface("PlayerLightAura", "PlayerLightAura", level.next("PlayerLightAura"), 90.0f, 1.0f,
-	                                 std::string(), b2_kinematicBody);
-	scene.box(aura, 0.2f, 0.2f, true);
+	level.lightAura(90.0f);
 	// On the way to the painter's button: a continue starts with the painter white, as the hero
 	// found it when he passed here.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 95.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
-	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
-	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight"})
-		level.emitter(name, 90.0f);
 }
 
 /// The painter and the light wall across the way, and the painter's button behind the start: a

@@ -50,13 +50,12 @@ std::string level25Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 200.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
-	for (const char* name : {"PlayerParts", "PlayerBlood", "PlayerKnifeGroundHit", "PlayerKnifeWeakGroundHit",
-	                         "PlayerKnifeWeakGroundScratchLeft", "PlayerKnifeWeakGroundScratchRight",
-	                         "PlayerScreamFall", "PlayerAshesLeft", "PlayerAshesRight"})
+	for (const char* name : {"PlayerAshesLeft", "PlayerAshesRight"})
 		level.emitter(name, 90.0f);
 
 	// The hero's light: it stuns the princess boss, the only time the knife can hurt her.

@@ -50,6 +50,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
+	level.playerEffects();
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "

@@ -28,6 +28,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.lightArrival(90.0f);
 	// Gravity pulls the hero: only a body so flagged is let through the lift's one-sided deck.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");
+	level.playerEffects();
 	// The level's state file: the end of the intro is the point a continue comes back to.
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");

@@ -59,6 +59,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.lightArrival(90.0f);
 	// Gravity pulls the hero: a mushroom throws only a body so marked.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
@@ -150,8 +151,9 @@ void level4WoodBarrier(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 	                           "\"MaxAngularVelocity\": 360, \"PositionMaxDistance\": 1.0}";
 	for (int i = 0; i < 2; ++i)
 	{
-		const int parts = scene.onSurface("WoodBarrierParts" + std::to_string(i + 1), "PhysicsParticles", i, polar,
-		                                  1.0f + 2.0f * static_cast<float>(i), planks);
+		const int parts = scene.onSurface("WoodBarrierParts" + std::to_string(i + 1), "PhysicsParticles",
+		                                  level.next("PhysicsParticles"), polar, 1.0f + 2.0f * static_cast<float>(i),
+		                                  planks);
 		for (int piece = 0; piece < 3; ++piece)
 		{
 			const int plank = scene.part(parts, "PhysicsParticle", b2Vec2(0.0f, 0.3f * static_cast<float>(piece)),

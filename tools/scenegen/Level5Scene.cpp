@@ -110,11 +110,12 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	// Gravity pulls the hero: the mushrooms' caps are one-sided platforms, and only a body so
 	// flagged lands on those and is thrown.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The Other stands left of the light, facing the hero, and puts the battery into the catcher.
 	const int other = scene.player(95.0f, "Other", 1);
-	// The smoke he vanishes in.
+	// The puff of smoke he vanishes in.
 	level.particles(other, "smoke_poof.plist", 2.0f, 0.0f, "OtherPoofParticles");
 	const int catcher = level.thing("Catcher", "Catcher", 99.0f, 0.5f, 0.6f, true);
 	scene.applicable(scene.box(catcher, 0.6f, 0.8f, true),
@@ -336,7 +337,6 @@ bool writeLevel5Scene(const std::string& path)
 	level5MusicGate(scene, level);
 	level5PastTheGate(scene, level);
 	level5SpikePit(scene, level);
-	level.playerBlood(100.0f);
 	level.parallax(1);
 	return scene.write(path);
 }

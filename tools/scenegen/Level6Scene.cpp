@@ -96,6 +96,7 @@ void level6Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 }

@@ -70,12 +70,11 @@ std::string level7Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
 	scene.player(90.0f);
+	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 88.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
-	level.thing("PlayerParts", "PhysicsParticles", 90.0f, 0.2f, 0.2f, true);
-	level7Emitter(scene, level, "PlayerBlood", 90.0f, "blood_drops.plist", 1.5f);
 
 	// The battery sits in its cabinet right of the start.
 	const int batteryId = level.next("SpineInventoryObject");

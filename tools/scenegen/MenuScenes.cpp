@@ -73,6 +73,7 @@ bool writeCreditsScene(const std::string& path)
 	scene.picture(ScenePicture(sky, "textures/menu/sky.png", "", 200.0f, -5.0f, "Sky1"));
 	// The hero is part of every level; the credits hide it.
 	scene.player(90.0f);
+	PlanetLevelBuilder(scene).playerEffects();
 	const int painter = scene.onSurface("Painter", "Painter", 0, 70.0f, 1.0f);
 	ScenePicture painterLook(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
 	painterLook.startAnimation = "White";

@@ -456,21 +456,49 @@ int PlanetLevelBuilder::lensFlareLight(const std::string& name, float polar, flo
 	                        "{" + lensFlare() + "}");
 }
 
-int PlanetLevelBuilder::playerBlood(float polar)
+void PlanetLevelBuilder::playerEffects()
 {
-	const int blood = _scene.onSurface("PlayerBlood", "PhysicsParticles", next("PhysicsParticles"), polar, 0.5f,
-	                                   "{\"VelocityMinValue\": 2, \"VelocityMaxValue\": 5, \"VelocityMinAngle\": 30, "
-	                                   "\"VelocityMaxAngle\": 150, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 3.0}");
-	_scene.box(blood, 0.2f, 0.2f, true);
-	particles(blood, "blood_drops.plist", 1.5f, 0.0f, "PlayerBloodEffect");
-	for (int piece = 0; piece < 8; ++piece)
+	const int player = _scene.bodyNamed("Player");
+	if (player < 0)
 	{
-		const int drop = _scene.part(blood, "PhysicsParticle", b2Vec2(0.0f, 0.1f * static_cast<float>(piece)),
-		                             b2_dynamicBody);
-		_scene.circle(drop, 0.05f, true);
-		image(drop, "particles/blood_drop.png", 0.12f, 2.6f, "BloodDrop");
+		std::cerr << "scenegen: no player for his effects\n";
+		return;
 	}
-	return blood;
+	// Drops fly up and out of him and fall back; his parts fly further and lie longer.
+	playerEffect(player, "PlayerBlood", "blood_drops.plist", 1.5f,
+	             "{\"VelocityMinValue\": 2, \"VelocityMaxValue\": 5, \"VelocityMinAngle\": 30, "
+	             "\"VelocityMaxAngle\": 150, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 3.0}",
+	             8, 0.12f);
+	playerEffect(player, "PlayerParts", "blood_drops.plist", 2.0f,
+	             "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 7, \"VelocityMinAngle\": 20, "
+	             "\"VelocityMaxAngle\": 160, \"MinLifeTime\": 2.0, \"MaxLifeTime\": 4.0, "
+	             "\"MinAngularVelocity\": -360, \"MaxAngularVelocity\": 360}",
+	             5, 0.3f);
+	playerEffect(player, "PlayerScreamFall", "wave_ring.plist", 2.0f);
+	// The strong blow throws up more of the ground than the weak; the blade's scratch strikes sparks.
+	playerEffect(player, "PlayerKnifeGroundHit", "ground_dust.plist", 2.0f);
+	playerEffect(player, "PlayerKnifeWeakGroundHit", "ground_dust.plist", 1.2f);
+	playerEffect(player, "PlayerKnifeWeakGroundScratchLeft", "electric_sparks.plist", 0.8f);
+	playerEffect(player, "PlayerKnifeWeakGroundScratchRight", "electric_sparks.plist", 0.8f);
+}
+
+int PlanetLevelBuilder::playerEffect(int player, const std::string& name, const std::string& file, float height,
+                                     const std::string& custom, int pieces, float pieceSize)
+{
+	constexpr float kToDegrees = 57.29578f;
+	const b2Body* at = _scene.body(player);
+	const int emitter = _scene.object(name, "PhysicsParticles", next("PhysicsParticles"), at->GetPosition(),
+	                                  at->GetAngle() * kToDegrees, custom);
+	_scene.box(emitter, 0.2f, 0.2f, true);
+	particles(emitter, file, height, 0.0f, name + "Effect");
+	for (int piece = 0; piece < pieces; ++piece)
+	{
+		const int body = _scene.part(emitter, "PhysicsParticle", b2Vec2(0.0f, 0.1f * static_cast<float>(piece)),
+		                             b2_dynamicBody);
+		_scene.circle(body, 0.4f * pieceSize, true);
+		image(body, "particles/blood_drop.png", pieceSize, 2.6f, name + "Piece");
+	}
+	return emitter;
 }
 
 void PlanetLevelBuilder::addLayer(const std::string& item)

@@ -56,9 +56,14 @@ public:
 	void lighthouseEffects(int tower, float foot, float lamp);
 	/// Where the lamp of the lighthouse drawn 6.4 m high stands over the middle of its drawing.
 	static constexpr float kLighthouseLamp = 1.6f;
-	/// The hero's blood ("PlayerBlood") at polar: a spray of drops and eight drops that fly off as
-	/// pieces and land, thrown where he dies (each piece thrown counts in the statistics).
-	int playerBlood(float polar);
+	/// The player's effects, each an emitter his states and the level's script move to him and fire,
+	/// waiting where he starts (after SceneWriter::player): his blood ("PlayerBlood", a spray and
+	/// eight drops that fly off as pieces and land; each piece thrown counts in the statistics), the
+	/// pieces he is torn into ("PlayerParts"), the cry of his fall ("PlayerScreamFall") and the
+	/// knife's strong and weak blows and scratches on the ground ("PlayerKnifeGroundHit",
+	/// "PlayerKnifeWeakGroundHit", "PlayerKnifeWeakGroundScratchLeft", "...Right"). The level code
+	/// asks for all of them in every level, whichever weapon the hero carries there.
+	void playerEffects();
 	/// The larva boss's twelve effects, one of each per side on the part of that side it rises
 	/// from (parts by name, e.g. "LarvaHeadLeft"); an effect without a part rides on main.
 	void larvaEffects(int main, const std::map<std::string, int>& parts);
@@ -142,6 +147,10 @@ public:
 
 private:
 	b2Vec2 surfacePoint(float polar, float lift) const;
+	/// One of the player's emitters at his start: a small sensor showing file, height metres
+	/// high, each time it fires; pieces of its own fly off when pieceSize > 0.
+	int playerEffect(int player, const std::string& name, const std::string& file, float height,
+	                 const std::string& custom = std::string(), int pieces = 0, float pieceSize = 0.0f);
 	/// Adds one item to the scene's "Layers" and writes them all again.
 	void addLayer(const std::string& item);
 

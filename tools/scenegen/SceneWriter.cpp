@@ -331,6 +331,11 @@ void SceneWriter::playerParts(int index, const std::string& name, int id)
 	skeleton.objectId = id;
 	skeleton.startAnimation = "Stand1";
 	picture(skeleton);
+	// The ring his strong knife blow sends out, over him; still until the blow restarts it.
+	ScenePicture wave(index, "", "wave_ring.plist", 2.5f, 5.5f, "WaveAura");
+	wave.typeName = "Particles";
+	wave.startAnimation = "Off";
+	picture(wave);
 }
 
 void SceneWriter::playerCamera(const std::string& custom)

@@ -145,6 +145,7 @@ bool writeTestLevelScene(const std::string& path)
 		        0.5f + 0.1f * static_cast<float>(i), std::string());
 	const float playerPolar = 18.0f;
 	scene.player(playerPolar);
+	level.playerEffects();
 	// The box to push, 2.5 m ahead of the player on its right.
 	testBox(scene, level, "pushBox", playerPolar - 2.5f / kTestRadius * 180.0f / static_cast<float>(M_PI), 0.5f,
 	        "{\"DragFriction\": 0.1}");

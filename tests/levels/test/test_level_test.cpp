@@ -64,14 +64,9 @@ TEST_F(TestLevelScript, EveryCreatureIsBuiltAsItsClassWithItsCompanionsAndNothin
 	EXPECT_NE(logSinceBuild().find("TestLevelLogic - creatures: 1 headless, 1 dog, 1 armour, 1 flier"),
 	          std::string::npos);
 	// The test level is no shipped level, so the known gaps cannot list its misses: these are the
-	// ones every level shares (the player's emitters and parts, the dogs' blood) and its box's
-	// picture, which the shipped levels are to gain; anything else still fails.
-	const std::set<std::string> shared = {
-	    "Dog particles DogBlood", "DraggableBox image image0", "Player body KnifeBody", "Player particles WaveAura",
-	    "TestLevelLogic particles PlayerBlood", "TestLevelLogic particles PlayerKnifeGroundHit",
-	    "TestLevelLogic particles PlayerKnifeWeakGroundHit", "TestLevelLogic particles PlayerKnifeWeakGroundScratchLeft",
-	    "TestLevelLogic particles PlayerKnifeWeakGroundScratchRight", "TestLevelLogic particles PlayerParts",
-	    "TestLevelLogic particles PlayerScreamFall"};
+	// ones it shares with the shipped levels (the dogs' blood) and its box's picture, which the
+	// shipped levels are to gain; anything else still fails.
+	const std::set<std::string> shared = {"Dog particles DogBlood", "DraggableBox image image0"};
 	const std::string ours = "content miss: " + levelName() + " ";
 	for (const std::string& line : badLines())
 		if (line.compare(0, ours.size(), ours) != 0 || !shared.count(line.substr(ours.size())))

@@ -13,6 +13,8 @@
 #include "objects/teleports/Portal.h"
 #include "player/Player.h"
 #include "player/PlayerStateTypeId.h"
+#include "view/particles/PhysicsParticles.h"
+#include "world/display/ParticlesBody.h"
 #include "world/movement/BodyMovementController.h"
 
 #include <box2d/b2_body.h>
@@ -142,19 +144,48 @@ TEST_F(Level22PlayThrough, OverTheBridgeAndUpOntoTheFlyIslandInThePull)
 }
 
 // The hero carries the knife: a light blow and a strong one on the ground where he stands each
-// shake the screen and darken it, the strong one the more. When the scene changes, edit or
-// re-record level22_knife.txt.
+// shake the screen and darken it, the strong one the more, and each throws up its effect where it
+// lands; the strong one also sends the wave round him. When the scene changes, edit or re-record
+// level22_knife.txt.
 TEST_F(Level22PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
 {
 	Level22Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
+	// An effect has run once its spray started (a spray of a moment may have stopped by the next look).
+	auto spray = [this](const char* name) -> ParticlesBody* {
+		auto* emitter = find<PhysicsParticles>(name);
+		if (!emitter)
+			return nullptr;
+		const std::vector<ParticlesBody*> systems = emitter->getParticlesOfBody(emitter->getMainBody());
+		return systems.empty() ? nullptr : systems.front();
+	};
+	auto running = [](ParticlesBody* system) {
+		return system && (system->isActive() || system->getParticleCount() > 0);
+	};
+	ParticlesBody* strongHit = spray("PlayerKnifeGroundHit");
+	const std::vector<ParticlesBody*> lightHits = {spray("PlayerKnifeWeakGroundHit"),
+	                                               spray("PlayerKnifeWeakGroundScratchLeft"),
+	                                               spray("PlayerKnifeWeakGroundScratchRight")};
+	ParticlesBody* wave = logic->getPlayer()->getWaveAura();
+	ASSERT_NE(strongHit, nullptr) << "the strong blow's effect shows nothing";
+	ASSERT_NE(wave, nullptr) << "the hero carries no wave";
+	EXPECT_FALSE(running(wave)) << "the wave runs before any blow";
+	bool lightShown = false;
+	bool strongShown = false;
+	bool waveShown = false;
 	KnifeBlowScreen screen;
 	ASSERT_TRUE(play("level22_knife.txt",
 	                 [&]() {
 		                 screen.watch(*logic, 400, 500);
+		                 lightShown = lightShown || std::any_of(lightHits.begin(), lightHits.end(), running);
+		                 strongShown = strongShown || running(strongHit);
+		                 waveShown = waveShown || running(wave);
 		                 return false;
 	                 },
 	                 120));
 	screen.expectBothBlowsShown();
+	EXPECT_TRUE(lightShown) << "the light blow threw up nothing";
+	EXPECT_TRUE(strongShown) << "the strong blow threw up nothing";
+	EXPECT_TRUE(waveShown) << "the strong blow sent no wave";
 	expectNoDeaths();
 }
