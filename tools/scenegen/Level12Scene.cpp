@@ -56,8 +56,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int appearing = scene.onSurface("PlayerAppearing", "Object", level.next("Object"), 90.0f, kLedgeTop + 0.8f);
-	scene.box(appearing, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f, kLedgeTop + 0.8f);
 	level.emitter("Act2Crash", 90.0f, kLedgeTop + 0.8f);
 	// The opening moves the bones under the hero.
 	const int bones = scene.onSurface("Act2Bones", "Act2Bones", level.next("Act2Bones"), 90.0f, kLedgeTop + 1.0f);

@@ -74,6 +74,7 @@ constexpr float kTrackTilt = -0.07f;
 // What the tilt takes from the track's near end, given back: it meets the raised cabin.
 constexpr float kTrackRaise = 0.15f;
 constexpr float kPastStatue = 4.0f;
+constexpr float kHomeAt = 136.0f + kPastChasm + kPastStatue;
 // The cabin leans towards the top station (radians): a free cart rolls off it there once the
 // upper door goes down, and rests against the stop at the bottom.
 constexpr float kCabinTilt = 0.16f;
@@ -444,7 +445,7 @@ void cartLift(SceneWriter& scene, PlanetLevelBuilder& level)
 void home(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const float statueAt = 127.0f + kPastChasm + kPastTrackDip;
-	const float homeAt = 136.0f + kPastChasm + kPastStatue;
+	const float homeAt = kHomeAt;
 	const int statue = level.thing("OtherStatue", "OtherStatue", statueAt, 0.5f, 1.2f, true);
 	level.image(statue, "textures/objects/other_statue.png", 2.4f, 0.8f, "OtherStatueImage");
 	const int holder = scene.part(statue, "LeftHolderBody", b2Vec2(-0.6f, 4.2f));
@@ -490,5 +491,8 @@ bool writeLevel17Scene(const std::string& path)
 	cartLift(scene, level);
 	home(scene, level);
 	level.parallax(3);
+	// At the Home's door, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(kHomeAt - 2.0f);
 	return scene.write(path);
 }

@@ -362,5 +362,8 @@ bool writeLevel18Scene(const std::string& path)
 	home(scene, level);
 	strangeTrail(scene, level);
 	level.parallax(3);
+	// At the Home's door, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(144.0f);
 	return scene.write(path);
 }

@@ -259,5 +259,8 @@ bool writeLevel19Scene(const std::string& path)
 	level.stars();
 	// The checkpoint's lamp shines with a lens flare.
 	level.lensFlareLight("CheckPointLight", 85.0f, 1.6f);
+	// At the Home's door, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(-57.0f);
 	return scene.write(path);
 }

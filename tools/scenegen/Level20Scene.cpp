@@ -96,7 +96,7 @@ void level20Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 150.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
@@ -565,5 +565,8 @@ bool writeLevel20Scene(const std::string& path)
 	// After everything else, so no body the fights meet changes its place in the scene.
 	level20BatterySwitch(scene, level);
 	level20Props(scene, level);
+	// At the Home's door, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(286.0f);
 	return scene.write(path);
 }

@@ -41,7 +41,7 @@ void level21Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 120.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
@@ -117,5 +117,8 @@ bool writeLevel21Scene(const std::string& path)
 	level21Ring(scene, level);
 	level.parallax(3);
 	level21PostTeleports(level);
+	// At the portal the fallen Other opens, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(116.0f);
 	return scene.write(path);
 }

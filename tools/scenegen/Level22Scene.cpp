@@ -55,7 +55,7 @@ void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	// The knife, whose blows on the ground the level's script answers with a shake.
 	scene.playerKnife = true;
 	scene.player(90.0f);
@@ -262,5 +262,8 @@ bool writeLevel22Scene(const std::string& path)
 	level22Saw(scene, level, 44.5f, 3.8f);
 	level22Portal(scene, level);
 	level.parallax(3);
+	// At the portal on the plateau, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(22.0f, kLevel22PlateauTop + PlanetLevelBuilder::kLightMarkLift);
 	return scene.write(path);
 }

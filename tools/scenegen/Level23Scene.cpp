@@ -255,5 +255,8 @@ bool writeLevel23Scene(const std::string& path)
 		level23Dog(scene, level, k, dogs[k - 1]);
 	level23Priest(scene, level);
 	level.parallax(3);
+	// At the portal, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(kLevel23PortalPolar);
 	return scene.write(path);
 }

@@ -199,5 +199,8 @@ bool writeLevel24Scene(const std::string& path)
 	// back left wakes it.
 	level24FlyMonster(scene, level, 113.0f);
 	level.parallax(3);
+	// Where the Other falls and his portal opens, where the hero leaves; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(kLevel24OtherPolar);
 	return scene.write(path);
 }

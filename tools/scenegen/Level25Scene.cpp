@@ -48,7 +48,7 @@ std::string level25Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 200.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
@@ -236,5 +236,8 @@ bool writeLevel25Scene(const std::string& path)
 	level25Arena(scene, level);
 	level25Boss(scene, level);
 	level.parallax(3);
+	// On the battle ground, where the ending finds the hero; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(270.0f);
 	return scene.write(path);
 }

@@ -106,7 +106,7 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	// Gravity pulls the hero: the mushrooms' caps are one-sided platforms, and only a body so
 	// flagged lands on those and is thrown.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");
@@ -314,7 +314,7 @@ void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.lighthouseEffects(tower, -3.0f, PlanetLevelBuilder::kLighthouseLamp);
 	level.actionSpot(tower, towerPolar, 3.2f, towerPolar - 3.0f, 0.8f, 1.2f);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", towerPolar, 0.2f, 0.2f, true, level5CameraPoint(1));
-	level.thing("PlayerDisappearing", "Object", towerPolar - 1.0f, 0.2f, 0.2f, true);
+	level.lightDeparture(towerPolar - 1.0f);
 	level5Cliff(level, "Cliff", towerPolar + 12.0f);
 	level5Cliff(level, "GardenCliff", kLevel5GardenCliffPolar);
 }

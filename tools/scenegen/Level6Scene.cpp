@@ -94,7 +94,7 @@ void level6Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
@@ -262,9 +262,7 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	                                   level.next("RadialCameraPoint"), kTowerPolar, kWallTop + 0.2f,
 	                                   level6CameraPoint(1));
 	scene.box(camera, 0.2f, 0.2f, true);
-	const int disappearing =
-	    scene.onSurface("PlayerDisappearing", "Object", level.next("Object"), kTowerPolar - 1.0f, kWallTop + 0.2f);
-	scene.box(disappearing, 0.2f, 0.2f, true);
+	level.lightDeparture(kTowerPolar - 1.0f, kWallTop + 0.2f);
 	level.block("Cliff", 160.0f, 0.8f, 12.0f);
 }
 } // namespace

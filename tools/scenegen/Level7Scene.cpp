@@ -68,7 +68,7 @@ std::string level7Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
-	level.thing("PlayerAppearing", "Object", 90.0f, 0.2f, 0.2f, true);
+	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
@@ -191,5 +191,8 @@ bool writeLevel7Scene(const std::string& path)
 	level.stars();
 	// The checkpoint's lamp shines with a lens flare.
 	level.lensFlareLight("CheckPointLight", 88.0f, 1.6f);
+	// The ending takes the hero away beside the Other; placed last, so the bodies
+	// before it keep their order.
+	level.lightDeparture(130.0f);
 	return scene.write(path);
 }

@@ -180,9 +180,16 @@ void PlanetLevelBuilder::larvaEffects(int main, const std::map<std::string, int>
 		}
 }
 
-int PlanetLevelBuilder::lightArrival(float polar)
+int PlanetLevelBuilder::lightMark(const std::string& name, float polar, float lift)
 {
-	const int body = thing("PlayerAppearing", "Object", polar, 0.2f, 0.2f, true);
+	const int body = _scene.onSurface(name, "Object", next("Object"), polar, lift);
+	_scene.box(body, 0.2f, 0.2f, true);
+	return body;
+}
+
+int PlanetLevelBuilder::lightArrival(float polar, float lift)
+{
+	const int body = lightMark("PlayerAppearing", polar, lift);
 	// The aura the hero stands in, the flash he falls out of, and the dust of his landing.
 	particles(body, "broken_lighthouse_aura.plist", 2.5f, 0.8f, "FadeInAura");
 	particles(body, "gravity_exit.plist", 2.0f, 0.8f, "FadeIn");
@@ -190,9 +197,9 @@ int PlanetLevelBuilder::lightArrival(float polar)
 	return body;
 }
 
-int PlanetLevelBuilder::lightDeparture(float polar)
+int PlanetLevelBuilder::lightDeparture(float polar, float lift)
 {
-	const int body = thing("PlayerDisappearing", "Object", polar, 0.2f, 0.2f, true);
+	const int body = lightMark("PlayerDisappearing", polar, lift);
 	// The aura round the hero going in, and the two bursts he fades out in.
 	particles(body, "broken_lighthouse_aura.plist", 2.5f, 0.8f, "LightAura");
 	particles(body, "gravity_enter.plist", 2.0f, 0.8f, "LightFadeOut");

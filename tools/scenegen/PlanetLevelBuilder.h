@@ -68,9 +68,10 @@ public:
 	/// from (parts by name, e.g. "LarvaHeadLeft"); an effect without a part rides on main.
 	void larvaEffects(int main, const std::map<std::string, int>& parts);
 	/// Where the player comes out of the light ("PlayerAppearing") and goes into it
-	/// ("PlayerDisappearing"), with the bursts the light states play there.
-	int lightArrival(float polar);
-	int lightDeparture(float polar);
+	/// ("PlayerDisappearing"), with the bursts the light states play there; lift is the body's
+	/// centre over the planet (on a ledge, over the ledge).
+	int lightArrival(float polar, float lift = kLightMarkLift);
+	int lightDeparture(float polar, float lift = kLightMarkLift);
 	/// A static stone block standing on the ground, its top the given height up: walls, plateaus
 	/// and cliffs the hero walks on or is stopped by.
 	int block(const std::string& name, float polar, float halfWidth, float top);
@@ -140,6 +141,8 @@ public:
 	static constexpr const char* kFarLayer = "ParallaxFar";
 	static constexpr const char* kNearLayer = "ParallaxNear";
 	static constexpr const char* kTelescopeLayer = "TelescopeSky";
+	/// The light marks' centre over the ground they stand on.
+	static constexpr float kLightMarkLift = 0.2f;
 	/// A spider's body centre over the ground it walks on.
 	static constexpr float kSpiderLift = 0.32f;
 	/// The collision group of the spiders' jaws.
@@ -151,6 +154,8 @@ private:
 	/// high, each time it fires; pieces of its own fly off when pieceSize > 0.
 	int playerEffect(int player, const std::string& name, const std::string& file, float height,
 	                 const std::string& custom = std::string(), int pieces = 0, float pieceSize = 0.0f);
+	/// The small sensor a light burst object stands on.
+	int lightMark(const std::string& name, float polar, float lift);
 	/// Adds one item to the scene's "Layers" and writes them all again.
 	void addLayer(const std::string& item);
 
