@@ -307,8 +307,14 @@ TEST_F(Level25PlayThrough, TheRecordedKeysBeatHerAndEndTheGame)
 	int lastState = -1;
 	int phases = 0;
 	bool princessMode = false;
+	const char* trace = std::getenv("QM_LEVEL25_TRACE");
+	const int traceEvery = trace && std::atoi(trace) > 1 ? std::atoi(trace) : 15;
+	int frame = 0;
 	ASSERT_TRUE(play("level25_playthrough.txt",
 	                 [&]() {
+		                 if (trace && frame % traceEvery == 0 && boss->getStateId() != 0)
+			                 level25TraceBattle(logic, "level25_playthrough.txt", frame);
+		                 ++frame;
 		                 deaths += player->isDead() && !wasDead ? 1 : 0;
 		                 wasDead = player->isDead();
 		                 stunned += boss->getStateId() == 16 && lastState != 16 ? 1 : 0;
