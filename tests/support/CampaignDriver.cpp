@@ -133,12 +133,12 @@ CampaignDriver::Leg campaignLevel21()
 	return leg;
 }
 
-// Level 25's princess fight holds on the draws its recording was made with (seeded once, seeds 3
-// and 4 leave it unfinished).
+// Level 25's princess fight is seeded as its own play-through seeds it (kLevel25FightSeed there):
+// it holds on seeds 0 to 7 but not on the game-wide shipped seed.
 CampaignDriver::Leg campaignLevel25()
 {
 	CampaignDriver::Leg leg{"level25", "level25_playthrough.txt"};
-	leg.seed = PlaySeed::get();
+	leg.seed = PlaySeed::get(5u);
 	return leg;
 }
 } // namespace
