@@ -103,9 +103,10 @@ CampaignDriver::Leg campaignLevel16()
 	return leg;
 }
 
-// Level 21 is played as its play-through plays it: the meeting until the fight begins, the
-// sword and the bomb that each strike the hero down once (back on his feet at the fight's
-// checkpoint), then the three phases to the finale. A hardcore run fights the three phases at once.
+// Level 21 is played as its play-through plays it, on the draws the levels before it left: the
+// meeting until the fight begins, the sword and the bomb that each strike the hero down once (back
+// on his feet at the fight's checkpoint), then the three phases to the finale. A hardcore run
+// fights the three phases at once.
 CampaignDriver::Leg campaignLevel21()
 {
 	auto inFight = [](BaseLevelLogic* logic) {
@@ -122,9 +123,6 @@ CampaignDriver::Leg campaignLevel21()
 		};
 	};
 	CampaignDriver::Leg leg{"level21", "level21_playthrough.txt"};
-	// The fight's stretches hold on the draws they were made with (seeded once, seeds 2 and 5
-	// leave the fight unfinished).
-	leg.seed = PlaySeed::get();
 	leg.done = inFight;
 	leg.then = {{"level21_sword_playthrough.txt", struckDown(1)},
 	            {"level21_bomb_playthrough.txt", struckDown(2)},

@@ -43,6 +43,22 @@ void traceLevel21(Level21Logic* logic, Player* player, OtherBro* other, const ch
 	            logic->getBattleHandler() ? logic->getBattleHandler()->getState() : -1, logic->getMusicConfig());
 }
 
+/// With QM_TRACE_PLAYTHROUGH set, every frame a thrown bomb is about: its state and how far from the hero.
+void traceLevel21Bombs(Player* player, const std::vector<BossOtherBomb*>& bombs, int frame)
+{
+	static const bool on = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	b2Body* hero = player->getMainBody();
+	for (size_t i = 0; on && hero && i < bombs.size(); ++i)
+	{
+		b2Body* body = bombs[i] ? bombs[i]->getMainBody() : nullptr;
+		const int state = bombs[i] && bombs[i]->getState() ? bombs[i]->getStateId() : BossOtherBombStateId::None;
+		if (body && state != BossOtherBombStateId::None)
+			std::printf("  %d bomb %zu state %d %.2f m, blast %.2f of %.2f m, hero state %d\n", frame, i + 1, state,
+			            (body->GetPosition() - hero->GetPosition()).Length(), bombs[i]->getDistanceFromRoot(hero),
+			            bombs[i]->getExplosionRadius(), static_cast<int>(player->getStateType()));
+	}
+}
+
 /// One recording of the level and what ends it.
 struct Level21Stretch
 {
@@ -76,6 +92,7 @@ protected:
 	{
 		Player* player = logic->getPlayer();
 		auto* other = find<OtherBro>("OtherBro");
+		const std::vector<BossOtherBomb*> bombs = {find<BossOtherBomb>("OtherBomb1"), find<BossOtherBomb>("OtherBomb2")};
 		for (const Level21Stretch& stretch : stretches)
 		{
 			int frame = 0;
@@ -85,6 +102,7 @@ protected:
 				                         _wasDead = player->isDead();
 				                         watch();
 				                         traceLevel21(logic, player, other, stretch.recording, frame);
+				                         traceLevel21Bombs(player, bombs, frame);
 				                         ++frame;
 				                         return stretch.done();
 			                         },
