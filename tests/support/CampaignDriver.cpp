@@ -103,10 +103,10 @@ CampaignDriver::Leg campaignLevel16()
 	return leg;
 }
 
-// Level 21 is played as its play-through plays it, on the draws the levels before it left: the
-// meeting until the fight begins, the sword and the bomb that each strike the hero down once (back
-// on his feet at the fight's checkpoint), then the three phases to the finale. A hardcore run
-// fights the three phases at once.
+// Level 21 is played as its play-through plays it: the meeting until the fight begins, the sword
+// and the bomb that each strike the hero down once (back on his feet at the fight's checkpoint),
+// then the three phases to the finale. A hardcore run fights the three phases at once. The bomb's
+// blast only just reaches the jumping hero, so the leg is seeded as its play-through is.
 CampaignDriver::Leg campaignLevel21()
 {
 	auto inFight = [](BaseLevelLogic* logic) {
@@ -128,6 +128,7 @@ CampaignDriver::Leg campaignLevel21()
 	            {"level21_bomb_playthrough.txt", struckDown(2)},
 	            {"level21_fight_playthrough.txt", nullptr}};
 	leg.hardcoreThen = {{"level21_hardcore.txt", nullptr}};
+	leg.seed = PlaySeed::kShipped;
 	return leg;
 }
 

@@ -139,6 +139,11 @@ using namespace level21playthrough;
 // fight).
 TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKeys)
 {
+	// The bomb goes off 5.4 to 6 m over the hero, as its fall happens to end, and its blast reaches
+	// 4 m: it only just meets a hero at the top of his jump, so the bomb's death holds on the draws
+	// these keys were made with, whatever QM_SEED says. The three phases alone hold on every seed
+	// (TheThreeFightPhasesWithoutADeath).
+	engine::RandomHelper::seed(PlaySeed::kShipped);
 	openStore();
 	Level21Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
