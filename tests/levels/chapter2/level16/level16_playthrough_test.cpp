@@ -147,8 +147,15 @@ protected:
 		// As in the play-through, the fight's draws come from the shared generator's start state.
 		engine::RandomHelper::seed(PlaySeed::get(1));
 		openStore();
-		ASSERT_NE(build(), nullptr);
-		ASSERT_TRUE(play(recording, [&]() { return !reported("deaths", "kind").empty(); }, 60 * 60));
+		Level16Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		int frame = 0;
+		ASSERT_TRUE(play(recording,
+		                 [&]() {
+			                 traceFight(logic, frame++);
+			                 return !reported("deaths", "kind").empty();
+		                 },
+		                 60 * 60));
 		EXPECT_TRUE(hurtBy(attacker)) << attacker << " did not bite";
 	}
 };
