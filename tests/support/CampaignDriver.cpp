@@ -94,15 +94,6 @@ CampaignDriver::Leg campaignLevel15()
 	return leg;
 }
 
-// Level 16's fight holds by timing in stretches, on the draws its recording was made with: the
-// engine is seeded for it as its own play-through seeds it.
-CampaignDriver::Leg campaignLevel16()
-{
-	CampaignDriver::Leg leg{"level16", "level16_playthrough.txt"};
-	leg.seed = PlaySeed::get(1u);
-	return leg;
-}
-
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the
 // sword and the bomb that each strike the hero down once (back on his feet at the fight's
 // checkpoint), then the three phases to the finale. A hardcore run fights the three phases at once.
@@ -162,7 +153,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    campaignLevel13(),
 	    {"level14", "level14_spare_zombie.txt"},
 	    campaignLevel15(),
-	    campaignLevel16(),
+	    {"level16", "level16_playthrough.txt"},
 	    {"Hospital 2", "hospital2_playthrough.txt"},
 	    {"level17", "level17_playthrough.txt"},
 	    {"level18", "level18_dark_trail.txt"},

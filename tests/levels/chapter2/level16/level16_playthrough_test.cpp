@@ -84,9 +84,7 @@ protected:
 // re-recording level16_playthrough.txt.
 TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatTheBoss)
 {
-	// The shovel's first swing of each attack comes from the game's shared generator; the fight was
-	// recorded from its start state.
-	engine::RandomHelper::seed(PlaySeed::get(1));
+	engine::RandomHelper::seed(PlaySeed::get());
 	openStore();
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -144,8 +142,7 @@ class Level16Brood : public Level16PlayThrough
 protected:
 	void expectBittenBy(const char* recording, const std::string& attacker)
 	{
-		// As in the play-through, the fight's draws come from the shared generator's start state.
-		engine::RandomHelper::seed(PlaySeed::get(1));
+		engine::RandomHelper::seed(PlaySeed::get());
 		openStore();
 		Level16Logic* logic = build();
 		ASSERT_NE(logic, nullptr);
