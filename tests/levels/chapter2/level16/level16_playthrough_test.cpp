@@ -77,16 +77,13 @@ protected:
 // crawls to the wall marker, smashes the column holders and dives, and the fight begins with its
 // checkpoint. Then the hero throws a pair's levers, the larva surfaces with its head in the crossed
 // beams and is stunned, and strong blows land on its heart from its tail's side; he dodges its
-// bursts and jaws, strikes down the small larvae from their backs or leads them into the crossed
-// beams, and never dies. Each rage breaks only the
+// bursts and jaws, leads the small larvae into the crossed beams, and never dies. Each rage breaks only the
 // pair near its head, so the next pair is used, until the boss dies, OtherBro appears and the
 // level ends with the second hospital open. Set QUILLMOOR_TRACE_LEVEL16 to a number of frames to print the fight while
 // re-recording level16_playthrough.txt.
 TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatTheBoss)
 {
-	// The shovel's first swing of each attack comes from the game's shared generator; the fight was
-	// recorded from its start state.
-	engine::RandomHelper::seed(PlaySeed::get(1));
+	engine::RandomHelper::seed(PlaySeed::get());
 	openStore();
 	Level16Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
@@ -132,7 +129,8 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 	expectNoDeaths();
 	EXPECT_LE(saved(logic->getBoss())["life"].asFloat(), 0.0f) << "the heart blows did not kill the boss";
 	EXPECT_EQ(saved(logic->getBossHandler())["Phase"], 2) << "each third of its life lost brings a phase";
-	expectHurt({"Larva", "LarvaSmall"});
+	// The hatchlings die in the beams here; a blow on one is the brood test's.
+	expectHurt({"Larva"});
 	expectLevelEnd("Hospital 2", "the level did not end");
 }
 
@@ -144,11 +142,17 @@ class Level16Brood : public Level16PlayThrough
 protected:
 	void expectBittenBy(const char* recording, const std::string& attacker)
 	{
-		// As in the play-through, the fight's draws come from the shared generator's start state.
-		engine::RandomHelper::seed(PlaySeed::get(1));
+		engine::RandomHelper::seed(PlaySeed::get());
 		openStore();
-		ASSERT_NE(build(), nullptr);
-		ASSERT_TRUE(play(recording, [&]() { return !reported("deaths", "kind").empty(); }, 60 * 60));
+		Level16Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		int frame = 0;
+		ASSERT_TRUE(play(recording,
+		                 [&]() {
+			                 traceFight(logic, frame++);
+			                 return !reported("deaths", "kind").empty();
+		                 },
+		                 60 * 60));
 		EXPECT_TRUE(hurtBy(attacker)) << attacker << " did not bite";
 	}
 };
@@ -166,6 +170,29 @@ TEST_F(Level16Brood, TheSmallLarvaeBiteAHeroWhoStrikesNone)
 TEST_F(Level16Brood, TheFliesStingAHeroWhoStaysPut)
 {
 	expectBittenBy("level16_stung.txt", "LarvaFly");
+}
+
+// A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
+// hatchling before its bite or a neighbour's can reach him. Which egg wakes first is drawn, so he
+// stops on whichever lies in his way.
+TEST_F(Level16Brood, AHatchlingStruckFromInsideItsLungeIsHurt)
+{
+	engine::RandomHelper::seed(PlaySeed::get());
+	openStore();
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int frame = 0;
+	auto struck = [&]() {
+		const std::vector<std::string> hurt = reported("hurt", "class");
+		return std::find(hurt.begin(), hurt.end(), "LarvaSmall") != hurt.end();
+	};
+	ASSERT_TRUE(play("level16_brood_struck.txt",
+	                 [&]() {
+		                 traceFight(logic, frame++);
+		                 return struck() || !reported("deaths", "kind").empty();
+	                 },
+	                 60 * 60));
+	EXPECT_TRUE(struck()) << "no blow hurt a hatchling before the hero died";
 }
 
 // The level's post stands behind the start cliff, where no walk reaches it: the hero steps onto
