@@ -14,6 +14,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "input/ControllersManager.h"
 #include "level/logic/BaseLevelLogic.h"
@@ -108,7 +109,8 @@ float coveredShare(b2Fixture* fixture, const std::vector<Picture>& pictures)
 }
 
 /// Whether the node puts something on screen in front of the backdrop: a sprite with its
-/// picture, a skeleton, or drawn shapes. The sky, far behind everything, hides nothing.
+/// picture, a render texture (which draws its own sprite), a skeleton, or drawn shapes. The sky,
+/// far behind everything, hides nothing.
 bool isPicture(const engine::Node* node)
 {
 	constexpr int kBackdropOrder = -5;
@@ -116,15 +118,18 @@ bool isPicture(const engine::Node* node)
 		return false;
 	if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
 		return sprite->getTexture() != nullptr && sprite->getOpacity() > 0;
+	if (auto* texture = dynamic_cast<const engine::RenderTexture*>(node))
+		return texture->getSprite() != nullptr;
 	if (auto* skeleton = dynamic_cast<const skeleton::SkeletonRenderer*>(node))
 		return skeleton->getSkeletonData() != nullptr;
 	return dynamic_cast<const engine::DrawNode*>(node) != nullptr;
 }
 
-/// A sprite by its own rectangle, turned with it; other pictures by their box in their parent.
+/// A sprite or a render texture by its own rectangle, turned with it; other pictures by their box
+/// in their parent.
 Picture pictureOf(const engine::Node* node, const engine::Mat4& referenceToWorld)
 {
-	if (dynamic_cast<const engine::Sprite*>(node))
+	if (dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::RenderTexture*>(node))
 		return Picture{node->getNodeToWorldTransform().getInversed() * referenceToWorld,
 		               engine::Rect(0.0f, 0.0f, node->getContentSize().width, node->getContentSize().height)};
 	const engine::Mat4 parentToWorld = node->getParent() ? node->getParent()->getNodeToWorldTransform() : engine::Mat4();
