@@ -19,6 +19,7 @@
 #include "ui/menu/GameMenuLogic.h"
 #include "ui/statistics/StatisticsRow.h"
 #include "ui/statistics/StatisticsView.h"
+#include "view/camera/BaseCameraPoint.h"
 #include "world/objects/WorldObject.h"
 
 #include <gtest/gtest.h>
@@ -431,6 +432,43 @@ TEST(CampaignRun, TheEndingFollowsTheKarma)
 		EXPECT_TRUE(earned(band.achievement));
 		EXPECT_TRUE(GameSettings::getInstance()->isGameComplite());
 	}
+}
+
+// The chapter strip of a game played to its last level: Down over every level flies the camera to
+// each chapter's point in turn (only the focused chapter's point active), and Escape brings the
+// entries back.
+TEST(CampaignRun, TheChapterStripFliesTheCameraOverEveryChapter)
+{
+	CampaignDriver run;
+	ReportOnExit report("campaign_chapters");
+	report.given("a save written by the test at the last level's start");
+	leaveSave(kFinalLevel, false, 3);
+	ASSERT_TRUE(run.openMenu()) << run.why();
+	chooseEntry(run, "CHOISE_CHAPTER");
+	GameMenuLogic* menu = run.menu();
+	ASSERT_NE(menu, nullptr);
+	ASSERT_EQ(menu->getMenuState(), GameMenuLogic::MenuState::Chapters);
+	GameMenu* strip = menu->getLevelsMenu();
+	GameMenu* points = menu->getCameraPointMenu();
+	ASSERT_NE(points, nullptr);
+	std::vector<int> chapters;
+	for (size_t level = 0; level < strip->items.size(); ++level)
+	{
+		const int chapter = points->current;
+		if (chapters.empty() || chapters.back() != chapter)
+			chapters.push_back(chapter);
+		for (int point = 0; point < 4; ++point)
+		{
+			ASSERT_NE(menu->getChapterPoint(point), nullptr) << "chapter point " << point;
+			EXPECT_EQ(menu->getChapterPoint(point)->isActive(), point == chapter)
+			    << "level " << level << ", chapter point " << point;
+		}
+		run.tap("Down");
+	}
+	EXPECT_EQ(chapters, (std::vector<int>{0, 1, 2, 3})) << "the camera flies over the chapters in order";
+	EXPECT_EQ(points->current, 0) << "the strip loops back to the first level";
+	run.tap("Escape");
+	EXPECT_EQ(menu->getMenuState(), GameMenuLogic::MenuState::Main);
 }
 
 // A hardcore run whose last life goes ends in the game over: its video, its achievement and
