@@ -74,7 +74,9 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The lamp's glow and beam, at the lamp, until the tower breaks.
 	level.particles(tower, "broken_lighthouse_aura.plist", 3.0f, 2.8f, "Aura");
 	level.particles(tower, "broken_lighthouse_light.plist", 3.0f, 2.8f, "Light");
-	const int lamp = scene.onSurface("LighthouseLanternLight", "LanternLight", 20, 97.0f, 6.0f);
+	// Lit until the hero comes out of the light: the arrival switches it off.
+	const int lamp =
+	    scene.onSurface("LighthouseLanternLight", "LanternLight", 20, 97.0f, 6.0f, "{\"State\": \"On\"}");
 	scene.box(lamp, 0.2f, 0.2f, true);
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 0.6f, 2.5f, "On", std::string(), false);
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 97.0f, 0.2f, 0.2f, true, cameraPoint(1));

@@ -88,10 +88,15 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 	SoundPlace* chainHang = find<SoundPlace>("ChainHangSoundPlace");
 	ASSERT_NE(chainHang, nullptr);
 	int chainHangFrames = 0;
+	// The choir zone past the exit gate raises the choir and its exit zone lowers it again.
+	bool choirUp = false;
+	bool choirDownAfter = false;
 	ASSERT_TRUE(play("level10_playthrough.txt",
 	                 [&]() {
 		                 probe(logic, frame++);
 		                 chainHangFrames += chainHang->isActive() ? 1 : 0;
+		                 choirUp = choirUp || logic->getMusicMode() == 2;
+		                 choirDownAfter = choirDownAfter || (choirUp && logic->getMusicMode() == 1);
 		                 return level->isCompleted();
 	                 },
 	                 60 * 20));
@@ -104,6 +109,8 @@ TEST_F(Level10PlayThrough, FromTheLighthouseToTheSpineLift)
 	EXPECT_GE(started("BREAKABLE_BARRIER"), 1) << "the chain broke silently";
 	// The broken chain's hang plays for ten seconds.
 	EXPECT_NEAR(chainHangFrames, 600, 2) << "the level heard no break";
+	EXPECT_TRUE(choirUp) << "the choir zone never raised the choir";
+	EXPECT_TRUE(choirDownAfter) << "the choir's exit zone never lowered it";
 	expectUsed({"ChestKey", "KeyPlace", "BellItem", "FourthBell", "Church"});
 	EXPECT_EQ(saved("GateGrinder")["Active"], false) << "the open gate stilled the grinder before it";
 	expectUnhurt();
@@ -148,3 +155,48 @@ TEST_F(Level10PlayThrough, BeforeTheBellOpensTheGateItsGrinderHurts)
 	EXPECT_TRUE(hurtBy("CommonDamager")) << "the grinder did not reach the hero";
 	EXPECT_TRUE(logic->getGateGrinder()->isActive());
 }
+
+// The corpse levers pulled out of order: with the first lever on from the start, the hero turns on
+// the third, then the second, then the fourth; the wrong order turns all four off again (each
+// corpse goes back as its lever comes down) and the door stays shut. He then turns the first lever
+// on again. When the scene changes, edit or re-record level10_corpse_levers.txt beside this file.
+TEST_F(Level10PlayThrough, LeversPulledOutOfOrderAllComeDownAgain)
+{
+	engine::RandomHelper::seed(playSeed());
+	Level10Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Lever* levers[4] = {};
+	for (int i = 0; i < 4; ++i)
+	{
+		levers[i] = find<Lever>("CorpseLever" + std::to_string(i + 1));
+		ASSERT_NE(levers[i], nullptr);
+	}
+	int frame = 0;
+	bool allOn = false;
+	bool allDownAfter = false;
+	ASSERT_TRUE(play("level10_corpse_levers.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 // The fourth lever comes down on the frame its "TurnOn" ends, so "up" counts
+		                 // a lever turning on as well as one that is on.
+		                 int on = 0;
+		                 int off = 0;
+		                 for (Lever* lever : levers)
+		                 {
+			                 on += lever->getState() <= 1 ? 1 : 0;
+			                 off += lever->getState() == 3 ? 1 : 0;
+		                 }
+		                 allOn = allOn || on == 4;
+		                 allDownAfter = allDownAfter || (allOn && off == 4);
+		                 return allDownAfter && levers[0]->getState() == 1;
+	                 },
+	                 60 * 4));
+	EXPECT_TRUE(allOn) << "the four levers were never up together";
+	EXPECT_TRUE(allDownAfter) << "the wrong order did not bring the levers down";
+	EXPECT_EQ(levers[0]->getState(), 1) << "the first lever did not go on again";
+	EXPECT_EQ(saved("Door")["State"], 0) << "the wrong order opened the door";
+	for (int i = 2; i <= 4; ++i)
+		EXPECT_NE(saved("Corpse" + std::to_string(i))["State"], 2) << "corpse " << i << " still hangs";
+	expectUnhurt();
+}
+
