@@ -189,3 +189,15 @@ TEST_F(Level22PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
 	EXPECT_TRUE(waveShown) << "the strong blow sent no wave";
 	expectNoDeaths();
 }
+
+// The hero walks off the lowered island's deck and on under the first saw platform instead of
+// jumping up onto it: the blade hung beneath it cuts him down. When the scene changes, edit or
+// re-record level22_saw.txt beside this file.
+TEST_F(Level22PlayThrough, UnderTheSawPlatformItsBladeCutsTheHeroDown)
+{
+	Level22Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_TRUE(play("level22_saw.txt", [&]() { return hurtBy("SawMotor"); }, 60));
+	EXPECT_TRUE(hurtBy("SawMotor")) << "the blade under the platform never reached the hero";
+}
+
