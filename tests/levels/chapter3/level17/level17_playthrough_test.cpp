@@ -5,6 +5,7 @@
 #include "objects/bridges/BridgePhantom.h"
 #include "objects/cranes/BigCrane.h"
 #include "objects/cranes/Cart.h"
+#include "objects/doors/ArenaDoor.h"
 #include "objects/draggables/DraggableCart.h"
 #include "objects/landscape/Ground.h"
 #include "objects/lifts/CartLift.h"
@@ -274,3 +275,72 @@ TEST_F(Level17PlayThrough, BehindTheChurchThroughTheGraveyard)
 	expectNoDeaths();
 	expectUnhurt();
 }
+
+// The hero sends the cart up alone with the lift's button from the ground; at the top the upper
+// door goes down and the cart rolls out, and the button, on again, calls the empty lift back down,
+// its upper door raised first. He walks in under the shaft and the cabin coming down crushes him.
+// When the scene changes, edit or re-record level17_cart_lift_crush.txt beside this file.
+TEST_F(Level17PlayThrough, TheCartLiftCalledBackDownCrushesAHeroUnderIt)
+{
+	Level17Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* lift = find<CartLift>("CartLift");
+	auto* up = find<ArenaDoor>("DoorUp");
+	auto* down = find<ArenaDoor>("DoorDown");
+	ASSERT_TRUE(lift && up && down);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	ASSERT_TRUE(play("level17_cart_lift_crush.txt",
+	                 [&]() {
+		                 if (trace && frame % 20 == 0)
+			                 std::printf("f%d polar %.2f height %.2f lift %d presence %d doors %d %d deaths %zu\n", frame,
+			                             heroPolar(logic), logic->getPlayer()->getMainBody()->GetPosition().Length() - kPlanetRadius, lift->getState(), lift->getWheelState(), up->getState(),
+			                             down->getState(), reported("deaths", "kind").size());
+		                 ++frame;
+		                 return !reported("deaths", "kind").empty();
+	                 },
+	                 60 * 10));
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Squashed"});
+	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"CartLift"});
+}
+
+// As above, but the hero steps back out from under the cabin once the button has called it: the
+// upper door rises before the empty lift goes down, and at the bottom the lower door goes down.
+// When the scene changes, edit or re-record level17_cart_lift_back.txt beside this file.
+TEST_F(Level17PlayThrough, TheEmptyCartLiftGoesBackDownBetweenItsDoors)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* lift = find<CartLift>("CartLift");
+	auto* up = find<ArenaDoor>("DoorUp");
+	auto* down = find<ArenaDoor>("DoorDown");
+	ASSERT_TRUE(lift && up && down);
+	constexpr int kMovingDown = 1;
+	constexpr int kAtUpperLimit = 2;
+	constexpr int kAtLowerLimit = 3;
+	constexpr int kDoorMovingDown = 0;
+	constexpr int kDoorDown = 1;
+	constexpr int kDoorMovingUp = 2;
+	// The lift settles at the bottom as the level starts: only its way back down from the top counts.
+	bool wasAtTop = false;
+	bool upperRaisedFirst = false;
+	bool wentDown = false;
+	bool lowerWentDown = false;
+	ASSERT_TRUE(play("level17_cart_lift_back.txt",
+	                 [&]() {
+		                 wasAtTop = wasAtTop || lift->getState() == kAtUpperLimit;
+		                 if (wasAtTop && !wentDown && lift->getState() == kMovingDown)
+		                 {
+			                 wentDown = true;
+			                 upperRaisedFirst = up->getState() >= kDoorMovingUp;
+		                 }
+		                 if (wentDown && lift->getState() == kAtLowerLimit && down->getState() == kDoorMovingDown)
+			                 lowerWentDown = true;
+		                 return lowerWentDown && down->getState() == kDoorDown;
+	                 },
+	                 60 * 10));
+	EXPECT_TRUE(wentDown) << "the lift never came back down from the top";
+	EXPECT_TRUE(upperRaisedFirst) << "the lift set out down before its upper door rose";
+	EXPECT_TRUE(lowerWentDown) << "the lower door did not go down after the lift";
+	expectUnhurt();
+}
+
