@@ -89,8 +89,10 @@ void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
 	{
 		const int bomb = scene.onSurface("OtherBomb" + std::to_string(i + 1), "BossOtherBomb", 40 + i,
 		                                 114.0f + 4.0f * static_cast<float>(i), 9.0f, std::string(), b2_dynamicBody);
-		// Only its blast hurts: the bomb gives a hit in no other state.
-		scene.flag(scene.circle(bomb, 0.3f, false), "DamageFixture");
+		// Only its blast hurts: the bomb gives a hit in no other state. A blow sets it off.
+		b2Fixture* shell = scene.circle(bomb, 0.3f, false);
+		scene.flag(shell, "DamageFixture");
+		scene.flag(shell, "Damageable");
 		level.skeleton(bomb, "BossOtherBomb/skeleton", "BossOtherBombImage", 0.8f, 1.8f, "Fly", std::string(), false);
 		level21Particles(scene, bomb, "boss_moon_comet_blast.plist", 2.0f, 1.7f, "ExplosionSparks");
 	}

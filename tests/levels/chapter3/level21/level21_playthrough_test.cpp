@@ -217,13 +217,21 @@ TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKe
 	EXPECT_TRUE(hurtBy("BossOtherBomb")) << "a bomb's blast";
 	EXPECT_FLOAT_EQ(saved(other)["Life"].asFloat(), fullLife) << "the fight begins again";
 
-	// The three phases and the finale.
+	// The three phases and the finale; the first blow is a weak one.
 	musicConfigs = {logic->getMusicConfig()};
+	int weakHits = 0;
+	const std::function<void()> weakShake = other->onWeakHit;
+	other->onWeakHit = [&]() {
+		++weakHits;
+		if (weakShake)
+			weakShake();
+	};
 	ASSERT_TRUE(playStretches(logic,
 	                          {{"level21_fight_playthrough.txt",
 	                            [&]() { return _row->getLevelInfo()->isCompleted(); }}},
 	                          watch));
 	EXPECT_EQ(_deaths, 2) << "only the recorded blows struck the hero down";
+	EXPECT_GE(weakHits, 1) << "no weak blow took life from the Other";
 	EXPECT_GE(bombsLit, 1) << "the hero's light put a bomb out";
 	EXPECT_EQ(musicConfigs, (std::vector<int>{1, 2, 3})) << "the music follows the phases in order";
 	EXPECT_LE(saved(other)["Life"].asFloat(), 0.0f) << "the hero's blows did not bring the Other down";

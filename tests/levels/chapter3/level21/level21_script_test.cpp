@@ -2,6 +2,8 @@
 
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "bosses/bombs/BossOtherBomb.h"
+#include "bosses/bombs/BossOtherBombCodes.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "bosses/otherbro/OtherBroBattleHandler.h"
 #include "bosses/otherbro/OtherBroCodes.h"
@@ -187,3 +189,42 @@ TEST_F(Level21Script, TheOthersSwingMissesTheHeroAFewStepsOffAndKillsHimBesideHi
 		EXPECT_EQ(player->isDead(), gap < 2.0f);
 	}
 }
+
+// A blow sets a bomb off: a bomb born and held before the hero at his chest, as the Other holds
+// one in his hand, explodes when the hero's weak swing strikes it. When the scene changes, edit
+// level21_bomb_struck.txt beside this file.
+TEST_F(Level21Script, AWeakBlowSetsOffAHeldBomb)
+{
+	Level21Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* player = logic->getPlayer();
+	auto* bomb = find<BossOtherBomb>("OtherBomb1");
+	ASSERT_TRUE(player && bomb);
+	_givenBesideKeys.push_back("a bomb born and held before the hero by the test");
+	bool born = false;
+	int heldFrames = 0;
+	ASSERT_TRUE(play("level21_bomb_struck.txt",
+	                 [&]() {
+		                 const int state = bomb->getStateId();
+		                 // Once the arrival has given the hero his controls and saved the level's start.
+		                 DefaultControllerListener* controls = logic->getDefaultControllerListener();
+		                 if (!born && controls && controls->mode == 1)
+		                 {
+			                 bomb->sendEvent(BossOtherBombEvent::BeBorn);
+			                 born = true;
+		                 }
+		                 if (born && (state == BossOtherBombStateId::Birth || state == BossOtherBombStateId::Fly))
+		                 {
+			                 const float ahead = player->getFacing() == 2 ? 0.8f : -0.8f;
+			                 b2Body* hero = player->getMainBody();
+			                 const b2Vec2 at = hero->GetWorldPoint(b2Vec2(ahead, 0.3f));
+			                 bomb->placeAt(at.x, at.y, hero->GetAngle());
+			                 ++heldFrames;
+		                 }
+		                 return state == BossOtherBombStateId::Explode;
+	                 },
+	                 60));
+	ASSERT_GT(heldFrames, 0) << "the hero never had his controls";
+	EXPECT_EQ(bomb->getStateId(), BossOtherBombStateId::Explode) << "the hero's blows did not set the bomb off";
+}
+
