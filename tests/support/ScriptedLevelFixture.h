@@ -8,11 +8,13 @@
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
+#include "bosses/bombs/BossOtherBomb.h"
 #include "bosses/otherbro/OtherBro.h"
 #include "content/statistics/GameStatistics.h"
 #include "content/WorldContent.h"
 #include "content/ResourceLoadManager.h"
 #include "creatures/dog/Dog.h"
+#include "creatures/spider/Spider.h"
 #include "content/WorldLoader.h"
 #include "engine/base/RandomHelper.h"
 #include "engine/files/FileUtils.h"
@@ -647,6 +649,11 @@ private:
 		// A restored checkpoint stands the hero up whatever he was doing when it was taken.
 		if (script && script->getPlayer() && guid == script->getPlayer()->getStateKey())
 			keys.erase("Animation");
+		// A spider's load turns it back to its start state, and a bomb's leaves it hidden: their
+		// state of the moment is saved, never restored.
+		WorldObject* object = _world->getWorldContent()->findObjectByGuid(guid);
+		if (dynamic_cast<Spider*>(object) || dynamic_cast<BossOtherBomb*>(object))
+			keys.erase("State");
 		for (const std::string& key : keys)
 			if (!sameValue(was.get(key, Json::Value()), now.get(key, Json::Value())))
 				out.push_back(name + " " + key + ": " + textOf(was.get(key, Json::Value())) + " came back as " +

@@ -136,3 +136,13 @@ TEST_F(Level19PlayThrough, TheSpiderBitesAHeroBetweenItAndTheBell)
 	EXPECT_TRUE(hurtBy("Spider")) << "the spider did not bite";
 }
 
+// Behind the start the armoured monsters keep their ground: the hero walks up to the first and
+// stands; it wakes, comes at him and its fists strike him. When the scene changes, edit or
+// re-record level19_armour.txt beside this file.
+TEST_F(Level19PlayThrough, TheFirstArmouredMonsterWakesAndStrikesAHeroBeforeIt)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level19_armour.txt", [&]() { return hurtBy("ArmorMonster"); }, 60 * 15));
+	EXPECT_TRUE(hurtBy("ArmorMonster")) << "the armoured monster never struck";
+}
+
