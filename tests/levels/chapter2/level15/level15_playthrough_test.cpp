@@ -259,3 +259,15 @@ TEST_F(Level15PlayThrough, TheSecondLeverTurnedOnAgainLetsItsRampDown)
 	EXPECT_EQ(find<PlayerPlatform>("Platform2")->getState(), 2) << "the ramp did not come back down";
 	expectUsed({"Lever1", "Lever2"});
 }
+
+// The victim's way through the fourth gate, where the hero waits before the first headless by the
+// way until it strikes him down; back from the checkpoint he walks on past it to the second and
+// waits there, and the second's blow lands in turn.
+TEST_F(Level15PlayThrough, TheHeadlessByTheWayStrikeAHeroWhoWaitsForThem)
+{
+	Level15Logic* logic = playRecording("level15_way_headless.txt", 120);
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
+	EXPECT_TRUE(hurtTheHero("Headless5")) << "the first headless by the way never hurt the hero";
+	EXPECT_TRUE(hurtTheHero("Headless6")) << "the second headless by the way never hurt the hero";
+}
