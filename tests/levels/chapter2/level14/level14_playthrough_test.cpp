@@ -304,3 +304,26 @@ TEST_F(Level14PlayThrough, TheZombieStrikesAHeroWhoWaitsForIt)
 	EXPECT_TRUE(hurtTheHero("ImportantHeadless")) << "the zombie never hurt the hero";
 	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
 }
+
+// The recorded keys take the hero to the shock lever to wait for the cage door, as when the caged
+// dogs are struck down: the first dog to come bites him, and back from the checkpoint he strikes
+// it down and lets the second bite him, then strikes both and lets the third. When the scene
+// changes, edit or re-record level14_cage_dogs_bite.txt beside this file (QM_PROBE=1 prints where
+// things are).
+TEST_F(Level14PlayThrough, EachCagedDogBitesTheHeroInTurn)
+{
+	engine::RandomHelper::seed(playSeed());
+	openStore();
+	Level14Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int frame = 0;
+	ASSERT_TRUE(play("level14_cage_dogs_bite.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 return false;
+	                 },
+	                 120));
+	for (const char* dog : {"CageDog1", "CageDog2", "CageDog3"})
+		EXPECT_TRUE(hurtTheHero(dog)) << dog << " never hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 3u);
+}
