@@ -310,3 +310,30 @@ TEST_F(Level13PlayThrough, TheHeroWalksBackIntoTheLongTubesBlast)
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Boom"}) << "the blast did not kill the hero";
 	expectUsed({"Lighter2", "LongGasTube"});
 }
+
+// The play-through's keys up to the second dog, struck down before its own kennel door; then the
+// hero's strong blows crack the door and break it down. When the scene changes, edit or
+// re-record level13_second_door.txt beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level13PlayThrough, TheHeroBeatsTheSecondKennelDoorDown)
+{
+	engine::RandomHelper::seed(playSeed());
+	openStore();
+	Level13Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* door = find<BreakableDoor>("SecondBreakableDoor");
+	ASSERT_NE(door, nullptr);
+	int frame = 0;
+	int brokenAt = -1;
+	ASSERT_TRUE(play("level13_second_door.txt",
+	                 [&]() {
+		                 probe(logic, frame);
+		                 if (brokenAt < 0 && door->isBroken())
+			                 brokenAt = frame;
+		                 ++frame;
+		                 return false;
+	                 },
+	                 60));
+	ASSERT_GE(brokenAt, 0) << "the blows did not break the second kennel door";
+	EXPECT_TRUE(find<Dog>("Dog2")->isDying()) << "the second dog was not struck down first";
+	EXPECT_EQ(saved("SecondBreakableDoor")["State"], 1);
+}

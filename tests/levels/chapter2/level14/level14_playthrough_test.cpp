@@ -132,6 +132,17 @@ protected:
 		expectNoDeaths();
 	}
 
+	/// Whether this level's report has the named object hurting the hero.
+	bool hurtTheHero(const std::string& attacker) const
+	{
+		const std::vector<std::string> attackers = reported("damage", "attacker");
+		const std::vector<std::string> victims = reported("damage", "victimClass");
+		for (size_t i = 0; i < attackers.size(); ++i)
+			if (attackers[i] == attacker && victims[i] == PlayReport::kPlayer)
+				return true;
+		return false;
+	}
+
 	int _greenSeen = 0;
 	int _rides = 0;
 	int _pitLowered = 0;
@@ -272,4 +283,47 @@ TEST_F(Level14PlayThrough, TheCorpseWallGrabsAndEatsTheHero)
 	for (const Json::Value& state : report["playerStates"])
 		eatenState = eatenState || state.asString() == "PlayerCorpseWallDeathStateController";
 	EXPECT_TRUE(eatenState) << "the hero never entered the corpse wall's death";
+}
+
+// The recorded keys take the hero a step toward the zombie sitting before the cage, where he waits:
+// it gets up, comes for him and strikes him down. When the scene changes, edit or re-record
+// level14_zombie_blow.txt beside this file (QM_PROBE=1 prints where things are).
+TEST_F(Level14PlayThrough, TheZombieStrikesAHeroWhoWaitsForIt)
+{
+	engine::RandomHelper::seed(playSeed());
+	openStore();
+	Level14Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int frame = 0;
+	ASSERT_TRUE(play("level14_zombie_blow.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 return false;
+	                 },
+	                 120));
+	EXPECT_TRUE(hurtTheHero("ImportantHeadless")) << "the zombie never hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
+}
+
+// The recorded keys take the hero to the shock lever to wait for the cage door, as when the caged
+// dogs are struck down: the first dog to come bites him, and back from the checkpoint he strikes
+// it down and lets the second bite him, then strikes both and lets the third. When the scene
+// changes, edit or re-record level14_cage_dogs_bite.txt beside this file (QM_PROBE=1 prints where
+// things are).
+TEST_F(Level14PlayThrough, EachCagedDogBitesTheHeroInTurn)
+{
+	engine::RandomHelper::seed(playSeed());
+	openStore();
+	Level14Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int frame = 0;
+	ASSERT_TRUE(play("level14_cage_dogs_bite.txt",
+	                 [&]() {
+		                 probe(logic, frame++);
+		                 return false;
+	                 },
+	                 120));
+	for (const char* dog : {"CageDog1", "CageDog2", "CageDog3"})
+		EXPECT_TRUE(hurtTheHero(dog)) << dog << " never hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 3u);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/base/RandomHelper.h"
 
+#include "app/services/PlayReport.h"
+
 #include "content/statistics/GameStatistics.h"
 
 #include "creatures/headless/Headless.h"
@@ -25,6 +27,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +116,40 @@ protected:
 		                 extraFrames));
 		return logic;
 	}
+
+	/// Every state the named levers and platforms entered once the hero was up (their own swings
+	/// at the level's start left out).
+	std::map<std::string, std::set<int>> playEnteringStates(const std::string& recording,
+	                                                        const std::vector<std::string>& names)
+	{
+		engine::RandomHelper::seed(playSeed());
+		std::map<std::string, std::set<int>> entered;
+		Level15Logic* logic = build();
+		if (!logic)
+			return entered;
+		int frame = 0;
+		EXPECT_TRUE(play(recording,
+		                 [&]() {
+			                 probe(logic, frame);
+			                 if (frame++ >= 400)
+				                 for (const std::string& name : names)
+					                 entered[name].insert(state(name.c_str()));
+			                 return false;
+		                 },
+		                 60));
+		return entered;
+	}
+
+	/// Whether this level's report has the named object hurting the hero.
+	bool hurtTheHero(const std::string& attacker) const
+	{
+		const std::vector<std::string> attackers = reported("damage", "attacker");
+		const std::vector<std::string> victims = reported("damage", "victimClass");
+		for (size_t i = 0; i < attackers.size(); ++i)
+			if (attackers[i] == attacker && victims[i] == PlayReport::kPlayer)
+				return true;
+		return false;
+	}
 };
 } // namespace level15playthrough
 
@@ -185,4 +223,51 @@ TEST_F(Level15PlayThrough, ThePriestStrikesAHeroBeforeIt)
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
 	EXPECT_TRUE(hurtBy("Priest")) << "the priest never hurt the hero";
+}
+
+// The victim's way into the priest's yard, where the hero runs on past the living priest into the
+// corpse wall behind him: its touch wakes it, and it grabs and eats him.
+TEST_F(Level15PlayThrough, TheCorpseWallEatsAHeroWhoSlipsPastThePriest)
+{
+	Level15Logic* logic = playRecording("level15_corpse_wall.txt", 60 * 6);
+	ASSERT_NE(logic, nullptr);
+	EXPECT_GT(find<Priest>("Priest")->getLife(), 0.0f) << "the priest fell before the hero reached the wall";
+	EXPECT_TRUE(hurtTheHero("CorpseWall")) << "the corpse wall never hurt the hero";
+	EXPECT_TRUE(reportLists("playerStates", "PlayerCorpseWallDeathStateController")) << "the wall did not eat him";
+}
+
+// The sacrifice's way to the first lever, pulled back as soon as it is on: the deck swings up and
+// comes down again, and the hero, slid off its low end, waits by the second headless, which he
+// jumped on his way, until it strikes him.
+TEST_F(Level15PlayThrough, TheFirstLeverLetsItsDeckDownAndTheSecondHeadlessStrikes)
+{
+	std::map<std::string, std::set<int>> entered = playEnteringStates("level15_first_lever.txt", {"Lever1", "Platform1"});
+	const std::set<int> all = {0, 1, 2, 3};
+	EXPECT_EQ(entered["Lever1"], all) << "the first lever was not pulled both ways";
+	EXPECT_EQ(entered["Platform1"], all) << "the first platform did not swing both ways";
+	EXPECT_EQ(find<PlayerPlatform>("Platform1")->getState(), 3) << "the deck did not come back down";
+	EXPECT_TRUE(hurtTheHero("Headless2")) << "the second headless never hurt the hero";
+}
+
+// The sacrifice's way to the second lever, which, turned off, swings its platform up into a ramp;
+// turned on again as soon as it is off, it swings it back down.
+TEST_F(Level15PlayThrough, TheSecondLeverTurnedOnAgainLetsItsRampDown)
+{
+	std::map<std::string, std::set<int>> entered = playEnteringStates("level15_second_lever.txt", {"Lever2", "Platform2"});
+	EXPECT_EQ(entered["Lever2"], (std::set<int>{0, 1, 2, 3})) << "the second lever was not pulled both ways";
+	EXPECT_EQ(entered["Platform2"].count(1), 1u) << "the ramp never swung back down";
+	EXPECT_EQ(find<PlayerPlatform>("Platform2")->getState(), 2) << "the ramp did not come back down";
+	expectUsed({"Lever1", "Lever2"});
+}
+
+// The victim's way through the fourth gate, where the hero waits before the first headless by the
+// way until it strikes him down; back from the checkpoint he walks on past it to the second and
+// waits there, and the second's blow lands in turn.
+TEST_F(Level15PlayThrough, TheHeadlessByTheWayStrikeAHeroWhoWaitsForThem)
+{
+	Level15Logic* logic = playRecording("level15_way_headless.txt", 120);
+	ASSERT_NE(logic, nullptr);
+	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
+	EXPECT_TRUE(hurtTheHero("Headless5")) << "the first headless by the way never hurt the hero";
+	EXPECT_TRUE(hurtTheHero("Headless6")) << "the second headless by the way never hurt the hero";
 }
