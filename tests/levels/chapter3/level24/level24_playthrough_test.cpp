@@ -150,3 +150,13 @@ TEST_F(Level24PlayThrough, BeyondTheGateTheFastHeadlessStrikesAHeroWhoWaits)
 	EXPECT_TRUE(logic->getEyeLockOpener()->isOpened()) << "the way to the headless stayed shut";
 	EXPECT_TRUE(struck()) << "the fast headless never hurt the hero";
 }
+
+// A hero who strikes the bell and stays before it is in the way of the spider coming down to bite
+// it, and bitten. When the scene changes, edit or re-record level24_spider_bite.txt.
+TEST_F(Level24PlayThrough, TheBellsSpiderBitesAHeroWhoStaysBeforeTheBell)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level24_spider_bite.txt", [&]() { return hurtBy("Spider"); }, 60 * 15));
+	EXPECT_TRUE(hurtBy("Spider")) << "the spider did not bite";
+}
+
