@@ -346,6 +346,17 @@ protected:
 		return std::find(classes.begin(), classes.end(), attacker) != classes.end();
 	}
 
+	/// Whether this level's report has the object of that name among those that hurt the hero.
+	bool hurtTheHero(const std::string& attacker) const
+	{
+		const std::vector<std::string> attackers = reported("damage", "attacker");
+		const std::vector<std::string> victims = reported("damage", "victimClass");
+		for (size_t i = 0; i < attackers.size() && i < victims.size(); ++i)
+			if (attackers[i] == attacker && victims[i] == PlayReport::kPlayer)
+				return true;
+		return false;
+	}
+
 	/// The named objects are among those the report says the hero used in this level; a report
 	/// that names none fails.
 	void expectUsed(const std::vector<std::string>& names) const

@@ -139,17 +139,6 @@ protected:
 		                 60));
 		return entered;
 	}
-
-	/// Whether this level's report has the named object hurting the hero.
-	bool hurtTheHero(const std::string& attacker) const
-	{
-		const std::vector<std::string> attackers = reported("damage", "attacker");
-		const std::vector<std::string> victims = reported("damage", "victimClass");
-		for (size_t i = 0; i < attackers.size(); ++i)
-			if (attackers[i] == attacker && victims[i] == PlayReport::kPlayer)
-				return true;
-		return false;
-	}
 };
 } // namespace level15playthrough
 
