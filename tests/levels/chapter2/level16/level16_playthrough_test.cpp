@@ -1,4 +1,4 @@
-#include "support/ScriptedLevelFixture.h"
+#include "levels/TeleportPadFixture.h"
 
 #include "engine/base/RandomHelper.h"
 
@@ -9,7 +9,6 @@
 #include "app/state/StateFileStorage.h"
 #include "objects/damagers/CrossingRays.h"
 #include "objects/scenery/Floodlight.h"
-#include "objects/teleports/Teleport.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
@@ -67,10 +66,10 @@ void traceFight(Level16Logic* logic, int frame)
 	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, lights.c_str(), larvae.c_str());
 }
 
-class Level16PlayThrough : public ScriptedLevelFixture<Level16Logic>
+class Level16PlayThrough : public TeleportPadFixture<Level16Logic>
 {
 protected:
-	Level16PlayThrough() : ScriptedLevelFixture(15, "level16.xml", "lvl16.json") {}
+	Level16PlayThrough() : TeleportPadFixture(15, "level16.xml", "lvl16.json") {}
 };
 
 // The recorded keys take the hero to the event body after the opening; the larva rises, growls,
@@ -196,37 +195,11 @@ TEST_F(Level16Brood, AHatchlingStruckFromInsideItsLungeIsHurt)
 }
 
 // The level's post stands behind the start cliff, where no walk reaches it: the hero steps onto
-// the pad left of the start, its light takes him in, the pad by the post lets him out beside it,
-// and he walks on to the post, which saves the level there. The tear-down's continue then comes
-// back to that post.
+// the pad left of the start and the pad by the post lets him out beside it, right of the cliff.
+// The tear-down's continue then comes back to that post.
 TEST_F(Level16PlayThrough, TheStartPadTakesTheHeroOverTheCliffToThePost)
 {
-	Level16Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	auto* start = find<Teleport>("StartTeleport");
-	auto* post = find<Teleport>("PostTeleport");
-	ASSERT_TRUE(start && post);
-	EXPECT_EQ(start->getDestination(), post);
-	EXPECT_EQ(post->getDestination(), start);
-	bool takenIn = false;
-	bool letOut = false;
-	ASSERT_TRUE(play("level16_post_teleport.txt",
-	                 [&]() {
-		                 takenIn = takenIn || start->isTakenIn();
-		                 letOut = letOut || post->getState() == 0;
-		                 return false;
-	                 },
-	                 60));
-	EXPECT_TRUE(takenIn) << "the start pad's light never took the hero in";
-	EXPECT_TRUE(letOut) << "the pad by the post never let him out";
-	b2Body* hero = logic->getPlayer()->getMainBody();
-	const float polar = std::atan2(hero->GetPosition().y, hero->GetPosition().x) * 57.29578f;
-	EXPECT_GT(polar, 113.0f) << "the hero is not past the start cliff";
-	const std::vector<std::string> posts = reported("checkpoints", "id");
-	EXPECT_NE(std::find_if(posts.begin(), posts.end(), [](const std::string& id) { return id != "scripted"; }),
-	          posts.end())
-	    << "the hero never touched the level's post";
-	expectNoDeaths();
+	expectStartPadLeadsToThePost("level16_post_teleport.txt", [](float polar) { return polar > 113.0f; });
 }
 
 } // namespace level16playthrough

@@ -1,4 +1,4 @@
-#include "support/ScriptedLevelFixture.h"
+#include "levels/TeleportPadFixture.h"
 
 #include "app/state/StateFileStorage.h"
 #include "bosses/bombs/BossOtherBomb.h"
@@ -9,7 +9,6 @@
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter3/level21/Level21Logic.h"
 #include "media/video/VideoScene.h"
-#include "objects/teleports/Teleport.h"
 #include "player/Player.h"
 #include "player/PlayerLightAura.h"
 
@@ -66,10 +65,10 @@ struct Level21Stretch
 	std::function<bool()> done;
 };
 
-class Level21PlayThrough : public ScriptedLevelFixture<Level21Logic>
+class Level21PlayThrough : public TeleportPadFixture<Level21Logic>
 {
 protected:
-	Level21PlayThrough() : ScriptedLevelFixture(20, "level21.xml", "lvl21.json") {}
+	Level21PlayThrough() : TeleportPadFixture(20, "level21.xml", "lvl21.json") {}
 
 	/// The hero has his controls in the fight.
 	static bool inFight(Level21Logic* logic)
@@ -283,33 +282,9 @@ TEST_F(Level21PlayThrough, TheThreeFightPhasesWithoutADeath)
 }
 
 // The level's post stands behind the start cliff, out of the ring: the hero walks right from the
-// home door onto the pad before the cliff, its light takes him in, the pad past the cliff lets him
-// out beside the post, and he walks on to the post, which saves the level there. The tear-down's
-// continue then comes back to that post.
+// home door onto the pad before the cliff and the pad past the cliff lets him out beside the post.
+// The tear-down's continue then comes back to that post.
 TEST_F(Level21PlayThrough, TheStartPadTakesTheHeroOverTheCliffToThePost)
 {
-	Level21Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	auto* start = find<Teleport>("StartTeleport");
-	auto* post = find<Teleport>("PostTeleport");
-	ASSERT_TRUE(start && post);
-	EXPECT_EQ(start->getDestination(), post);
-	EXPECT_EQ(post->getDestination(), start);
-	bool takenIn = false;
-	bool letOut = false;
-	ASSERT_TRUE(play("level21_post_teleport.txt",
-	                 [&]() {
-		                 takenIn = takenIn || start->isTakenIn();
-		                 letOut = letOut || post->getState() == 0;
-		                 return false;
-	                 },
-	                 60));
-	EXPECT_TRUE(takenIn) << "the start pad's light never took the hero in";
-	EXPECT_TRUE(letOut) << "the pad by the post never let him out";
-	EXPECT_LT(level21PolarOf(logic->getPlayer()->getMainBody()), 48.0f) << "the hero is not past the start cliff";
-	const std::vector<std::string> posts = reported("checkpoints", "id");
-	EXPECT_NE(std::find_if(posts.begin(), posts.end(), [](const std::string& id) { return id != "scripted"; }),
-	          posts.end())
-	    << "the hero never touched the level's post";
-	expectNoDeaths();
+	expectStartPadLeadsToThePost("level21_post_teleport.txt", [](float polar) { return polar < 48.0f; });
 }
