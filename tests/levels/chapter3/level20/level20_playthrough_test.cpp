@@ -48,6 +48,14 @@ constexpr float kLevel20TraceFloorHigh = 33.0f;
 /// A lever's state while it turns off.
 constexpr int kLevel20LeverTurningOff = 2;
 
+/// A recording in which a foe strikes the hero, and the levers it throws off on the way.
+struct Level20Strike
+{
+	const char* recording;
+	const char* foe;
+	std::vector<std::string> levers;
+};
+
 class Level20PlayThrough : public ScriptedLevelFixture<Level20Logic>
 {
 protected:
@@ -122,8 +130,7 @@ protected:
 
 	/// Plays the recording until the named foe has struck the hero, and expects it did and that
 	/// each named lever turned off on the way (its state 2).
-	template <typename Strike>
-	void expectStrike(const Strike& strike)
+	void expectStrike(const Level20Strike& strike)
 	{
 		const char* recording = strike.recording;
 		const char* foe = strike.foe;
@@ -354,14 +361,7 @@ TEST_F(Level20PlayThrough, TheRightCagesCurtainBurnsAHeroWhoWalksIntoIt)
 // Past the arena the foes strike a hero who stays in their way: the spider, called by his blow on
 // the bell on the box while he stands between it and the bell; the armour monster, which follows
 // him to the cave lever, where he throws the lever on and off again.
-struct Level20Strike
-{
-	const char* recording;
-	const char* foe;
-	std::vector<std::string> levers;
-};
-
-const Level20Strike kLevel20Strikes[] = {
+const level20playthrough::Level20Strike kLevel20Strikes[] = {
     {"level20_dog2_bite.txt", "Dog2", {}},
     {"level20_headless2_strike.txt", "Headless2", {}},
     {"level20_dog3_bite.txt", "Dog3", {}},
@@ -369,7 +369,6 @@ const Level20Strike kLevel20Strikes[] = {
     {"level20_spider_bite.txt", "Spider", {}},
     {"level20_monster_strike.txt", "ArmorMonster1", {"CaveLever"}},
 };
-
 
 TEST_F(Level20PlayThrough, TheSecondWavesDogBitesAHeroWhoStopsSwinging)
 {
