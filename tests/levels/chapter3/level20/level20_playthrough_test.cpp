@@ -18,6 +18,7 @@
 #include "objects/receivers/PowerCage.h"
 #include "objects/setpieces/Garland.h"
 #include "objects/setpieces/Lvl20MusicMachine.h"
+#include "objects/switches/Lever.h"
 #include "objects/switches/Switcher.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "player/InventoryObject.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,16 @@ namespace level20playthrough
 /// it waits on its pen; below, its corpse falls through the ground.
 constexpr float kLevel20TraceFloorLow = 30.0f;
 constexpr float kLevel20TraceFloorHigh = 33.0f;
+/// A lever's state while it turns off.
+constexpr int kLevel20LeverTurningOff = 2;
+
+/// A recording in which a foe strikes the hero, and the levers it throws off on the way.
+struct Level20Strike
+{
+	const char* recording;
+	const char* foe;
+	std::vector<std::string> levers;
+};
 
 class Level20PlayThrough : public ScriptedLevelFixture<Level20Logic>
 {
@@ -102,6 +114,59 @@ protected:
 		                 },
 		                 60 * 8));
 		EXPECT_TRUE(struck()) << creature << " never hurt the hero";
+	}
+
+	/// Whether the named object of this level has struck the hero.
+	bool heroStruckBy(const std::string& attacker) const
+	{
+		Json::Value report;
+		PlayReport::get().toJson(report);
+		for (const Json::Value& entry : report["damage"])
+			if (entry.get("level", "").asString() == levelName() && entry.get("attacker", "").asString() == attacker &&
+			    entry.get("victimClass", "").asString() == PlayReport::kPlayer)
+				return true;
+		return false;
+	}
+
+	/// Plays the recording until the named foe has struck the hero, and expects it did and that
+	/// each named lever turned off on the way (its state 2).
+	void expectStrike(const Level20Strike& strike)
+	{
+		const char* recording = strike.recording;
+		const char* foe = strike.foe;
+		const std::vector<std::string>& levers = strike.levers;
+		ASSERT_NE(build(), nullptr);
+		std::vector<Lever*> watched;
+		for (const std::string& name : levers)
+		{
+			watched.push_back(find<Lever>(name));
+			ASSERT_NE(watched.back(), nullptr) << name;
+		}
+		auto* attacker = find<BaseWorldObject>(foe);
+		ASSERT_NE(attacker, nullptr) << foe;
+		Player* player = find<Player>("Player");
+		ASSERT_NE(player, nullptr);
+		// QM_LEVEL20_TRACE=<frames> prints the hero and the foe to re-record by.
+		const char* trace = std::getenv("QM_LEVEL20_TRACE");
+		const int every = trace ? std::max(1, std::atoi(trace)) : 0;
+		int frame = 0;
+		std::set<std::string> turnedOff;
+		ASSERT_TRUE(play(recording,
+		                 [&]() {
+			                 if (every && ++frame % every == 0)
+				                 std::printf("%d hero %.2f/%d dead %d %s %.2f/%.2f %s\n", frame,
+				                             polarOf(player->getMainBody()), static_cast<int>(player->getStateType()),
+				                             player->isDead() ? 1 : 0, foe, polarOf(attacker->getMainBody()),
+				                             attacker->getMainBody()->GetPosition().Length() - 30.0f,
+				                             saved(attacker).toStyledString().substr(0, 40).c_str());
+			                 for (Lever* lever : watched)
+				                 if (lever->getState() == kLevel20LeverTurningOff)
+					                 turnedOff.insert(lever->getName());
+			                 return heroStruckBy(foe);
+		                 },
+		                 60 * 8));
+		EXPECT_TRUE(heroStruckBy(foe)) << foe << " never struck the hero";
+		EXPECT_EQ(turnedOff, std::set<std::string>(levers.begin(), levers.end())) << "levers thrown off";
 	}
 
 	/// Plays the recording until a cage has hurt the hero, and expects the named one did.
@@ -288,4 +353,73 @@ TEST_F(Level20PlayThrough, TheLeftCagesCurtainBurnsAHeroWhoWalksIntoIt)
 TEST_F(Level20PlayThrough, TheRightCagesCurtainBurnsAHeroWhoWalksIntoIt)
 {
 	expectBurntBy("level20_cage_right.txt", "CageRight");
+}
+
+// Each of the arena's later dogs and headless, and each foe on the way home, lands a blow on a
+// hero who leaves it be. In the arena the hero fells what came before as the play-through does and
+// then stops swinging at the one the recording is about (the fast headless only dash past him).
+// Past the arena the foes strike a hero who stays in their way: the spider, called by his blow on
+// the bell on the box while he stands between it and the bell; the armour monster, which follows
+// him to the cave lever, where he throws the lever on and off again.
+const level20playthrough::Level20Strike kLevel20Strikes[] = {
+    {"level20_dog2_bite.txt", "Dog2", {}},
+    {"level20_headless2_strike.txt", "Headless2", {}},
+    {"level20_dog3_bite.txt", "Dog3", {}},
+    {"level20_headless3_strike.txt", "Headless3", {}},
+    {"level20_spider_bite.txt", "Spider", {}},
+    {"level20_monster_strike.txt", "ArmorMonster1", {"CaveLever"}},
+};
+
+TEST_F(Level20PlayThrough, TheSecondWavesDogBitesAHeroWhoStopsSwinging)
+{
+	expectStrike(kLevel20Strikes[0]);
+}
+
+TEST_F(Level20PlayThrough, TheSecondWavesHeadlessStrikesAHeroWhoStopsSwinging)
+{
+	expectStrike(kLevel20Strikes[1]);
+}
+
+TEST_F(Level20PlayThrough, TheThirdWavesDogBitesAHeroWhoStopsSwinging)
+{
+	expectStrike(kLevel20Strikes[2]);
+}
+
+TEST_F(Level20PlayThrough, TheThirdWavesHeadlessStrikesAHeroWhoStopsSwinging)
+{
+	expectStrike(kLevel20Strikes[3]);
+}
+
+TEST_F(Level20PlayThrough, TheSpiderBitesAHeroBetweenItAndTheBellOnTheBox)
+{
+	expectStrike(kLevel20Strikes[4]);
+}
+
+TEST_F(Level20PlayThrough, TheArmourMonsterStrikesAHeroWhoWaitsAtTheCaveLever)
+{
+	expectStrike(kLevel20Strikes[5]);
+}
+
+// Before the house has its power and its mended piles, the house lever still turns on and off at
+// the hero's Action, and moves nothing.
+TEST_F(Level20PlayThrough, TheHouseLeverTurnsOnAndOffBeforeTheHouseHasPower)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* lever = find<Lever>("LeverHouse");
+	auto* piles = find<HousePiles>("HousePiles");
+	ASSERT_TRUE(lever && piles);
+	std::vector<int> states{lever->getState()};
+	ASSERT_TRUE(play("level20_house_lever.txt",
+	                 [&]() {
+		                 if (states.back() != lever->getState())
+			                 states.push_back(lever->getState());
+		                 return false;
+	                 },
+	                 60));
+	// Off, turning on, on, turning off, off.
+	EXPECT_EQ(states, (std::vector<int>{3, 0, 1, 2, 3}));
+	EXPECT_FALSE(piles->powered);
+	EXPECT_EQ(saved("HousePiles")["PrismaticStateHouse"]["State"], 2) << "the piles moved";
+	expectUsed({"LeverHouse"});
+	expectNoDeaths();
 }
