@@ -34,9 +34,10 @@ using namespace level5playthrough;
 // with its key, which hands the battery back to be put in again, on to the alcove pavilion,
 // whose lantern its battery lights, and the two linked spike levers; past the spikes and the
 // wave, the mushrooms' tune bounced in one flight opens the music gate, and beyond it, under
-// the saws, the catapult's lever and the lighthouse, whose Action ends the level and opens
-// level 6. The tear-down then quits after the last checkpoint, the alcove's, written while its
-// lantern still blinks on and the wave's spikes rest, and continues: every record must come back.
+// the saws, the catapult's lever thrown on and back, and the lighthouse, whose Action ends the
+// level and opens level 6. The tear-down then quits after the last checkpoint, the alcove's,
+// written while its lantern still blinks on and the wave's spikes rest, and continues: every
+// record must come back.
 // When the scene changes, edit or re-record level5_playthrough.txt beside this file.
 TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 {
@@ -88,6 +89,7 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 	EXPECT_TRUE(logic->hasOtherGone()) << "the Other put the battery in and vanished";
 	EXPECT_EQ(started("LVL5"), 1);
 	EXPECT_TRUE(logic->isGateOpened()) << "the mushrooms' tune opened the gate";
+	EXPECT_EQ(saved("LeverCatapult")["State"], 3) << "the catapult's lever was not pulled back";
 	expectUsed({"ChestKey", "KeyPlace", "CatcherKey", "Battery", "Catcher", "PavilionBattery", "Pavilion", "LeverSpike",
 	            "LeverSpike2", "MusicMushroom1", "MusicMushroom2", "MusicMushroom3", "LeverCatapult", "Lighthouse"});
 	expectNoDeaths();
