@@ -1,6 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "content/statistics/GameStatistics.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 #include "levels/chapter1/level5/Level5Logic.h"
 #include "media/music/MusicFadersManager.h"
 #include "objects/saws/BigSaw.h"
@@ -61,9 +62,11 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 	const float bladeAngle = blade->GetAngle();
 	const b2Vec2 platformAt = platform->GetPosition();
 	bool underTheBigSaw = false;
+	bool moonHeld = false;
 	ASSERT_TRUE(play("level5_playthrough.txt",
 	                 [&]() {
 		                 quietest = std::min(quietest, faders->getMusicFactor());
+		                 moonHeld = moonHeld || logic->getCatcherHandler()->isHolding();
 		                 Player* player = logic->getPlayer();
 		                 b2Body* hero = player ? player->getMainBody() : nullptr;
 		                 if (hero && std::fabs(std::atan2(hero->GetPosition().y, hero->GetPosition().x) -
@@ -72,6 +75,7 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 		                 return level->isCompleted();
 	                 },
 	                 60 * 20));
+	EXPECT_TRUE(moonHeld) << "the moon never came over the waiting catcher before the key freed it";
 	EXPECT_TRUE(underTheBigSaw) << "the hero never passed under the big saw";
 	EXPECT_GT(std::fabs(blade->GetAngle() - bladeAngle), 6.3f) << "the big saw's blade did not turn";
 	EXPECT_LT((platform->GetPosition() - platformAt).Length(), 0.05f) << "the big saw's platform drifted";
