@@ -305,7 +305,8 @@ void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int catapult = level.thing("Catapult", "Catapult", catapultPolar, 0.4f, 0.3f, true);
 	const int arm = scene.part(catapult, "CatapultArm", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.box(arm, 1.2f, 0.1f, true);
-	scene.revolute(catapult, arm, scene.body(catapult)->GetPosition(), "JointCatapult", 0.0f, 1.0e4f, 0.0f, 60.0f);
+	// The joint's motor speed is the speed the lever throws the arm at (radians a second).
+	scene.revolute(catapult, arm, scene.body(catapult)->GetPosition(), "JointCatapult", 3.0f, 1.0e4f, 0.0f, 60.0f);
 	level.image(arm, "textures/objects/machines/catapult_arm.png", 0.4f, 1.4f, "CatapultImage");
 	// Dust kicked up at its foot as the arm flings and as it slams back down.
 	level.particles(catapult, "ground_dust.plist", 1.0f, -0.3f, "DustParticles");
