@@ -133,8 +133,9 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	scene.box(battery, 0.25f, 0.25f, true);
 	level.skeleton(battery, "items/Battery/skeleton", "Animation", 0.5f, 2.0f, "Lie", std::string(), false);
 	// The moon turns round the planet's centre, high up, and comes over the catcher some seconds
-	// after the Other has switched it on.
-	const int moon = scene.onSurface("Moon", "Moon", level.next("Moon"), 70.0f, 10.0f, std::string(), b2_dynamicBody);
+	// after the Other has switched it on (it turns 2.5 degrees a second; the Other's visit takes
+	// some fourteen seconds), so it is held there before the hero brings the catcher's key.
+	const int moon = scene.onSurface("Moon", "Moon", level.next("Moon"), 58.0f, 10.0f, std::string(), b2_dynamicBody);
 	scene.circle(moon, 1.0f, true);
 	const int pivot = scene.part(moon, "MoonPivot", b2Vec2(0.0f, 0.0f));
 	scene.revolute(pivot, moon, b2Vec2(0.0f, 0.0f), "JointMoon");
@@ -304,7 +305,8 @@ void level5PastTheGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int catapult = level.thing("Catapult", "Catapult", catapultPolar, 0.4f, 0.3f, true);
 	const int arm = scene.part(catapult, "CatapultArm", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 	scene.box(arm, 1.2f, 0.1f, true);
-	scene.revolute(catapult, arm, scene.body(catapult)->GetPosition(), "JointCatapult", 0.0f, 1.0e4f, 0.0f, 60.0f);
+	// The joint's motor speed is the speed the lever throws the arm at (radians a second).
+	scene.revolute(catapult, arm, scene.body(catapult)->GetPosition(), "JointCatapult", 3.0f, 1.0e4f, 0.0f, 60.0f);
 	level.image(arm, "textures/objects/machines/catapult_arm.png", 0.4f, 1.4f, "CatapultImage");
 	// Dust kicked up at its foot as the arm flings and as it slams back down.
 	level.particles(catapult, "ground_dust.plist", 1.0f, -0.3f, "DustParticles");

@@ -1,10 +1,10 @@
 // Level 7 ("lvl7.json"), described in metres and degrees round its planet. The hero steps out of
 // the light at the top; the battery cabinet stands beside the start and four catchers with
 // their buttons stand round the upper half, under the moon that circles the planet on its orbit
-// joint. Two rocks close the arena; the spikes stand behind them, where the moon's fall lays them
-// down, and the right-hand rock stands far enough out that the hero the falling moon throws
-// lands beyond the reach of its last blow. Grass grows between the catchers; the Other waits
-// unseen until the ending.
+// joint. Two rocks close the arena, and the right-hand one stands far enough out that the hero the
+// falling moon throws lands beyond the reach of its last blow. A row of spikes guards the foot of
+// the left-hand rock until the moon's fall lays them down. Grass grows between the catchers; the
+// Other waits unseen until the ending.
 #include "Level7Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -178,7 +178,9 @@ bool writeLevel7Scene(const std::string& path)
 	level7Catcher(scene, level, 4, 60.0f, 56.0f, batteryKey);
 	for (float polar : {94.0f, 80.0f, 110.0f, 66.0f})
 		level7Grass(scene, level, polar);
-	for (float polar : {7.0f, 4.0f, 151.0f, 154.0f})
+	// Clear of the way the fight goes, but in the slide of a hero a comet throws down near them;
+	// Spike0 stands nearest the rock.
+	for (float polar : {142.0f, 141.0f, 140.0f, 139.0f})
 		level7Spike(scene, level, polar);
 	level7Cliff(level, "CliffRight", 12.0f);
 	level7Cliff(level, "CliffLeft", 146.0f);

@@ -1,6 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "content/statistics/GameStatistics.h"
+#include "level/handlers/CatcherMoonsProcessHandler.h"
 #include "levels/chapter1/level5/Level5Logic.h"
 #include "media/music/MusicFadersManager.h"
 #include "objects/saws/BigSaw.h"
@@ -34,9 +35,10 @@ using namespace level5playthrough;
 // with its key, which hands the battery back to be put in again, on to the alcove pavilion,
 // whose lantern its battery lights, and the two linked spike levers; past the spikes and the
 // wave, the mushrooms' tune bounced in one flight opens the music gate, and beyond it, under
-// the saws, the catapult's lever and the lighthouse, whose Action ends the level and opens
-// level 6. The tear-down then quits after the last checkpoint, the alcove's, written while its
-// lantern still blinks on and the wave's spikes rest, and continues: every record must come back.
+// the saws, the catapult's lever thrown on and back, and the lighthouse, whose Action ends the
+// level and opens level 6. The tear-down then quits after the last checkpoint, the alcove's,
+// written while its lantern still blinks on and the wave's spikes rest, and continues: every
+// record must come back.
 // When the scene changes, edit or re-record level5_playthrough.txt beside this file.
 TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 {
@@ -60,9 +62,11 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 	const float bladeAngle = blade->GetAngle();
 	const b2Vec2 platformAt = platform->GetPosition();
 	bool underTheBigSaw = false;
+	bool moonHeld = false;
 	ASSERT_TRUE(play("level5_playthrough.txt",
 	                 [&]() {
 		                 quietest = std::min(quietest, faders->getMusicFactor());
+		                 moonHeld = moonHeld || logic->getCatcherHandler()->isHolding();
 		                 Player* player = logic->getPlayer();
 		                 b2Body* hero = player ? player->getMainBody() : nullptr;
 		                 if (hero && std::fabs(std::atan2(hero->GetPosition().y, hero->GetPosition().x) -
@@ -71,6 +75,7 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 		                 return level->isCompleted();
 	                 },
 	                 60 * 20));
+	EXPECT_TRUE(moonHeld) << "the moon never came over the waiting catcher before the key freed it";
 	EXPECT_TRUE(underTheBigSaw) << "the hero never passed under the big saw";
 	EXPECT_GT(std::fabs(blade->GetAngle() - bladeAngle), 6.3f) << "the big saw's blade did not turn";
 	EXPECT_LT((platform->GetPosition() - platformAt).Length(), 0.05f) << "the big saw's platform drifted";
@@ -88,6 +93,7 @@ TEST_F(Level5PlayThrough, FromTheLightThroughTheMusicGateToTheLighthouse)
 	EXPECT_TRUE(logic->hasOtherGone()) << "the Other put the battery in and vanished";
 	EXPECT_EQ(started("LVL5"), 1);
 	EXPECT_TRUE(logic->isGateOpened()) << "the mushrooms' tune opened the gate";
+	EXPECT_EQ(saved("LeverCatapult")["State"], 3) << "the catapult's lever was not pulled back";
 	expectUsed({"ChestKey", "KeyPlace", "CatcherKey", "Battery", "Catcher", "PavilionBattery", "Pavilion", "LeverSpike",
 	            "LeverSpike2", "MusicMushroom1", "MusicMushroom2", "MusicMushroom3", "LeverCatapult", "Lighthouse"});
 	expectNoDeaths();

@@ -346,11 +346,14 @@ TEST_F(Level5Script, TheCatapultLeverThrowsAndPullsBack)
 		_frames.step();
 	EXPECT_EQ(catapult->getState(), 0) << "thrown when the lever has turned on";
 	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(catapult->getState(), 1) << "the arm never reached its upper stop";
 	lever->turnOff();
 	for (int i = 0; i < 60 * 3 && lever->getState() != kLeverOff; ++i)
 		_frames.step();
 	const int back = catapult->getState();
 	EXPECT_TRUE(back == 2 || back == 3) << "pulled back when the lever has turned off, state " << back;
+	_frames.stepSeconds(2.0f);
+	EXPECT_EQ(catapult->getState(), 3) << "the arm never came back down to its lower stop";
 }
 
 TEST_F(Level5Script, TheWaveTakesItsSpikesByPartIdAndTheSawsRunFast)
