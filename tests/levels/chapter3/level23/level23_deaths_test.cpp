@@ -11,6 +11,13 @@ class Level23Deaths : public HazardDeathFixture<Level23Logic>
 {
 protected:
 	Level23Deaths() : HazardDeathFixture(22, "level23.xml", "lvl23.json") {}
+
+	/// Plays the row and expects its one dealer struck the hero first: no other blow came before.
+	void playStrikeAlone(const HazardDeath& death)
+	{
+		playDeath(death);
+		EXPECT_EQ(heroHurtBy(), death.dealers) << "another struck the hero first in " << death.recording;
+	}
 };
 
 // Where the hero dies in level 23, as a player meets it.
@@ -19,6 +26,11 @@ const HazardDeath kLevel23Deaths[] = {
     {"level23_priest_blow.txt", {"Priest"}, {}},
     // Back past the painter's button the corpse wall grabs him and eats him.
     {"level23_corpse_wall.txt", {"CorpseWall"}, {"CorpseWall"}},
+    // The headless of the two packs, each let come alone once those before it are felled.
+    {"level23_struck_headless2.txt", {"Headless2"}, {}},
+    {"level23_struck_headless3.txt", {"Headless3"}, {}},
+    {"level23_struck_headless4.txt", {"Headless4"}, {}},
+    {"level23_struck_headless5.txt", {"Headless5"}, {}},
 };
 } // namespace level23deaths
 
@@ -28,7 +40,7 @@ using namespace level23deaths;
 // down. When the scene changes, edit or re-record level23_priest_blow.txt.
 TEST_F(Level23Deaths, OverItsRockThePriestTakesTheHerosBlowAndStrikesHimDown)
 {
-	playDeath(kLevel23Deaths[0]);
+	playStrikeAlone(kLevel23Deaths[0]);
 	const std::vector<std::string> hurt = reported("hurt", "class");
 	EXPECT_NE(std::find(hurt.begin(), hurt.end(), "Priest"), hurt.end()) << "the hero's blow never reached the priest";
 }
@@ -37,6 +49,28 @@ TEST_F(Level23Deaths, OverItsRockThePriestTakesTheHerosBlowAndStrikesHimDown)
 // priest lives. When the scene changes, edit or re-record level23_corpse_wall.txt.
 TEST_F(Level23Deaths, TheCorpseWallWakesAtATouchAndEatsTheHeroWhoWalksOnIntoIt)
 {
-	playDeath(kLevel23Deaths[1]);
-	EXPECT_EQ(heroHurtBy(), std::vector<std::string>{"CorpseWall"});
+	playStrikeAlone(kLevel23Deaths[1]);
+}
+
+// Each headless of the packs on the way wakes alone as the hero steps up to it, once the shock
+// waves have felled those before it one by one, and its blow strikes him down. When the scene
+// changes, edit or re-record level23_struck_headless2.txt to level23_struck_headless5.txt.
+TEST_F(Level23Deaths, TheSecondHeadlessStrikesOnceTheFirstIsFelled)
+{
+	playStrikeAlone(kLevel23Deaths[2]);
+}
+
+TEST_F(Level23Deaths, TheThirdHeadlessStrikesOnceTheFirstTwoAreFelled)
+{
+	playStrikeAlone(kLevel23Deaths[3]);
+}
+
+TEST_F(Level23Deaths, TheFourthHeadlessStrikesPastTheFirstPack)
+{
+	playStrikeAlone(kLevel23Deaths[4]);
+}
+
+TEST_F(Level23Deaths, TheFifthHeadlessStrikesOnceTheFourthIsFelled)
+{
+	playStrikeAlone(kLevel23Deaths[5]);
 }
