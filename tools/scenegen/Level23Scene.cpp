@@ -3,10 +3,10 @@
 // light wall that only its red lets through (its button lies a few steps behind the start, before
 // the cliff that closes the way behind), the dog pile across the way that the hero pushes over and
 // that cuts the three ropes as it falls, then the creatures on the way in their packs (three
-// headless, two more, the two fast headless, three dogs and three more), the place where the
-// Other notices the hero, the portal that ends the level and a cliff beyond the Other. Between
-// that cliff and the one behind the start, off the way, the priest paces its pen before the
-// corpse wall.
+// headless, two more, the two fast headless, three dogs and three more), the priest behind a low
+// rock, the place where the Other notices the hero, the portal that ends the level and a cliff
+// beyond the Other. Past the painter's button, before the cliff behind the start, the corpse
+// wall waits for a hero who goes too far back; the priest's death brings it down.
 #include "Level23Scene.h"
 #include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
@@ -20,12 +20,13 @@ constexpr float kLevel23Radius = 20.0f;
 constexpr float kLevel23Degrees = 3.14159265f / 180.0f;
 // How far the dog pile leans toward the way, in degrees.
 constexpr float kLevel23PileLean = 3.0f;
-// The priest's pen between the cliffs that close the way at both ends, off the way: a rock either
-// side holds the priest, which hunts the hero from anywhere, and the corpse wall stands beyond it.
-constexpr float kLevel23PenNear = 168.0f;
-constexpr float kLevel23PriestPolar = 176.0f;
-constexpr float kLevel23PenFar = 184.0f;
-constexpr float kLevel23CorpseWallPolar = 192.0f;
+// The priest past the dogs: it hunts the hero from anywhere, and a rock lower than a jump but
+// higher than it can step holds it until the hero comes over. The corpse wall stands between the
+// painter's button and the cliff behind the start, its reach clear of where the hero presses it.
+constexpr float kLevel23PenNear = -54.0f;
+constexpr float kLevel23PenTop = 1.0f;
+constexpr float kLevel23PriestPolar = -62.0f;
+constexpr float kLevel23CorpseWallPolar = 107.5f;
 // The Other's place, the portal before him and the cliff beyond.
 constexpr float kLevel23OtherEventPolar = -92.0f;
 constexpr float kLevel23PortalPolar = -104.0f;
@@ -178,10 +179,11 @@ void level23Dog(SceneWriter& scene, PlanetLevelBuilder& level, int k, float pola
 		level.emitter(name + suffix, polar);
 }
 
-/// The priest in its pen, and its effect objects. It hunts the hero from anywhere on the planet;
-/// the rocks either side of its pen hold it, so it paces there, leaning on a rock toward the hero,
-/// whatever he does on the way to the portal. Beyond the pen the corpse wall, whose corpses grab
-/// whoever walks into it until the priest's death brings it down.
+/// The priest on the way past the dogs, and its effect objects. It hunts the hero from anywhere on
+/// the planet; the low rock before it holds it, so it waits there, leaning on the rock toward the
+/// hero, whatever he does on the way to it; he jumps the rock and passes through it. Behind the
+/// start the corpse wall, whose corpses grab whoever walks into it until the priest's death
+/// brings it down.
 void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int body = level23Creature(scene, level, "Priest", "Priest", kLevel23PriestPolar, 0.45f, 1.1f,
@@ -191,12 +193,12 @@ void level23Priest(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(body, "creatures/Priest/skeleton", "Priest", 2.6f, 2.0f, "Stay", "Priest");
 	for (const char* name : {"PriestHitGroundParticles", "PriestBloodHit", "PriestBloodDead"})
 		level.emitter(name, kLevel23PriestPolar);
-	level.block("PriestPenNear", kLevel23PenNear, 0.8f, 4.0f);
-	level.block("PriestPenFar", kLevel23PenFar, 0.8f, 4.0f);
+	level.block("PriestPenNear", kLevel23PenNear, 0.8f, kLevel23PenTop);
 	const int wall = scene.onSurface("CorpseWall", "CorpseWall", level.next("CorpseWall"), kLevel23CorpseWallPolar, 1.6f);
-	// Its corpses reach a little past the wall: a hero who walks up to it while it lives is grabbed.
-	scene.box(wall, 0.6f, 1.6f, false);
+	// Nothing solid: the first touch of its reach wakes it, and a hero who walks on into its
+	// middle while it lives is grabbed; once it has died with the priest he walks through.
 	scene.flag(scene.box(wall, 0.75f, 1.6f, true), "DamageFixture");
+	scene.flag(scene.box(wall, 0.3f, 1.6f, true), "DamageFixture");
 	level.skeleton(wall, "CorpseWall/skeleton", "CorpseWall", 3.2f, 1.5f, "WaitPassive", "CorpseWall");
 }
 

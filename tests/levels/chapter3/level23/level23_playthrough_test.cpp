@@ -7,12 +7,15 @@
 #include "levels/chapter3/level23/Level23Logic.h"
 #include "levels/KnifeBlowScreen.h"
 #include "objects/draggables/DogPile.h"
+#include "objects/lights/LightWall.h"
 #include "objects/ropes/RopeDeadDog.h"
 #include "objects/setpieces/Painter.h"
+#include "objects/switches/ButtonCatcher.h"
 #include "objects/teleports/Portal.h"
 #include "player/Player.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_revolute_joint.h>
 
 #include <algorithm>
@@ -161,4 +164,42 @@ TEST_F(Level23PlayThrough, PastTheDogPileTheHeadlessStrikeAHeroWhoWaits)
 	};
 	ASSERT_TRUE(play("level23_headless_strikes.txt", struck, 60 * 10));
 	EXPECT_TRUE(struck()) << "no headless hurt the hero";
+}
+
+// The painter's button steps the painter one colour a press, round the whole cycle: a press while
+// he still sweeps his brush is lost (the button only shows its push and he skips no colour), and
+// the light wall lets the hero through from red until green. When the scene changes, edit or
+// re-record level23_painter.txt.
+TEST_F(Level23PlayThrough, ThePaintersButtonStepsThePainterRoundItsColoursOnePressAColour)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* painter = find<Painter>("Painter");
+	auto* button = find<ButtonCatcher>("ButtonPainter");
+	auto* wall = find<LightWall>("RightLightWall");
+	ASSERT_TRUE(painter && button && wall && wall->getWallFixture());
+	// The painter's colours as they came, each once in a row, and the wall's state on each.
+	std::vector<int> colours;
+	std::vector<int> openOn;
+	bool pushShown = false;
+	ASSERT_TRUE(play("level23_painter.txt",
+	                 [&]() {
+		                 const int colour = painter->getPainterState();
+		                 if (colours.empty() || colours.back() != colour)
+			                 colours.push_back(colour);
+		                 const b2Filter& filter = wall->getWallFixture()->GetFilterData();
+		                 if (filter.categoryBits == 0 && filter.maskBits == 0 &&
+		                     (openOn.empty() || openOn.back() != colour))
+			                 openOn.push_back(colour);
+		                 // The button rests on "on" again at once after a press that moves the painter.
+		                 pushShown = pushShown || button->getState() == 3;
+		                 return false;
+	                 },
+	                 240));
+	// White, to red, red, to green, green, to blue, blue, to white, white, to red, red.
+	EXPECT_EQ(colours, (std::vector<int>{6, 7, 4, 5, 2, 3, 0, 1, 6, 7, 4}));
+	EXPECT_EQ(openOn, (std::vector<int>{4, 5, 4})) << "the wall is open from red until green, and only then";
+	EXPECT_TRUE(pushShown) << "the lost press showed no push";
+	EXPECT_EQ(button->getState(), 2) << "the button came back on";
+	expectUsed({"ButtonPainter"});
+	expectNoDeaths();
 }

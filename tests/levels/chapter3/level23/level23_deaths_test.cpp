@@ -1,0 +1,76 @@
+#include "levels/HazardDeathFixture.h"
+
+#include "levels/chapter3/level23/Level23Logic.h"
+#include "objects/damagers/CorpseWall.h"
+
+#include <algorithm>
+
+namespace level23deaths
+{
+class Level23Deaths : public HazardDeathFixture<Level23Logic>
+{
+protected:
+	Level23Deaths() : HazardDeathFixture(22, "level23.xml", "lvl23.json") {}
+
+	/// Plays the row and expects its one dealer struck the hero first: no other blow came before.
+	void playStrikeAlone(const HazardDeath& death)
+	{
+		playDeath(death);
+		EXPECT_EQ(heroHurtBy(), death.dealers) << "another struck the hero first in " << death.recording;
+	}
+};
+
+// Where the hero dies in level 23, as a player meets it.
+const HazardDeath kLevel23Deaths[] = {
+    // Over the rock that holds it the priest's crook comes down on him.
+    {"level23_priest_blow.txt", {"Priest"}, {}},
+    // Back past the painter's button the corpse wall grabs him and eats him.
+    {"level23_corpse_wall.txt", {"CorpseWall"}, {"CorpseWall"}},
+    // The headless of the two packs, each let come alone once those before it are felled.
+    {"level23_struck_headless2.txt", {"Headless2"}, {}},
+    {"level23_struck_headless3.txt", {"Headless3"}, {}},
+    {"level23_struck_headless4.txt", {"Headless4"}, {}},
+    {"level23_struck_headless5.txt", {"Headless5"}, {}},
+};
+} // namespace level23deaths
+
+using namespace level23deaths;
+
+// The hero jumps the priest's rock, lands before it and strikes it once; its crook strikes him
+// down. When the scene changes, edit or re-record level23_priest_blow.txt.
+TEST_F(Level23Deaths, OverItsRockThePriestTakesTheHerosBlowAndStrikesHimDown)
+{
+	playStrikeAlone(kLevel23Deaths[0]);
+	const std::vector<std::string> hurt = reported("hurt", "class");
+	EXPECT_NE(std::find(hurt.begin(), hurt.end(), "Priest"), hurt.end()) << "the hero's blow never reached the priest";
+}
+
+// The first touch wakes the corpse wall and walking on into it he is grabbed and eaten while the
+// priest lives. When the scene changes, edit or re-record level23_corpse_wall.txt.
+TEST_F(Level23Deaths, TheCorpseWallWakesAtATouchAndEatsTheHeroWhoWalksOnIntoIt)
+{
+	playStrikeAlone(kLevel23Deaths[1]);
+}
+
+// Each headless of the packs on the way wakes alone as the hero steps up to it, once the shock
+// waves have felled those before it one by one, and its blow strikes him down. When the scene
+// changes, edit or re-record level23_struck_headless2.txt to level23_struck_headless5.txt.
+TEST_F(Level23Deaths, TheSecondHeadlessStrikesOnceTheFirstIsFelled)
+{
+	playStrikeAlone(kLevel23Deaths[2]);
+}
+
+TEST_F(Level23Deaths, TheThirdHeadlessStrikesOnceTheFirstTwoAreFelled)
+{
+	playStrikeAlone(kLevel23Deaths[3]);
+}
+
+TEST_F(Level23Deaths, TheFourthHeadlessStrikesPastTheFirstPack)
+{
+	playStrikeAlone(kLevel23Deaths[4]);
+}
+
+TEST_F(Level23Deaths, TheFifthHeadlessStrikesOnceTheFourthIsFelled)
+{
+	playStrikeAlone(kLevel23Deaths[5]);
+}
