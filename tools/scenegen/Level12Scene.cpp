@@ -264,6 +264,8 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 		                                  kLevel12WallTop + 0.2f + 0.4f * i, std::string(), b2_dynamicBody);
 		b2Fixture* stone = scene.box(brick, 0.2f, 0.2f, false, std::string(), "MainFixture");
 		scene.flag(stone, "DamageFixture");
+		// The upper one lands on the lower: a brick is ground to the other.
+		scene.ground(stone, "STONE");
 		// Of the wall's stone, solid only to it, each other and the planet: they fall through the
 		// hero (their edge below strikes him) and lie where they land without being shoved along
 		// the way; the broken wall's pieces leave its category, so the bricks drop through them.
