@@ -2,9 +2,10 @@
 // of the bones on a ledge at the top and walks right onto a plank bridge, where the Other comes
 // out of his teleport behind and breaks the bridge with his dark wave; the hero lands in the
 // grass below. From there the left way (higher angles) runs past the dogs and the headless, the
-// right way (lower angles) under a ceiling trap whose fall presses the exit gate's button (its
-// tripwire lies behind the landing) and past the saws, the first of which cuts down a shelf of
-// bricks. Both ways meet at the church at the bottom of the planet.
+// right way (lower angles) under a ceiling trap that falls onto the exit gate's button behind a
+// hero who walks on (and onto one who stops under it), to a brick wall that only a blow breaks,
+// whose loose bricks come down at its foot, and past the saws. Both ways meet at the church at
+// the bottom of the planet.
 #include "Level12Scene.h"
 #include "Level10Scene.h"
 #include "PlanetLevelBuilder.h"
@@ -19,9 +20,15 @@ constexpr float kRadius = 20.0f;
 constexpr float kLedgeLift = 4.0f;
 constexpr float kLedgeTop = 4.25f;
 constexpr float kLevel12Degrees = 57.2957795f;
-// Over the first saw, low enough for its blade's up-stroke.
-constexpr float kLevel12ShelfPolar = 34.0f;
-constexpr float kLevel12ShelfLift = 3.62f;
+// The ceiling trap, over the way past the landing: its lower face higher than the hero's jump.
+constexpr float kLevel12TrapPolar = 64.0f;
+constexpr float kLevel12TrapLift = 4.0f;
+// The brick wall between the exit gate and the saws, and its bricks over the ledge at its near side.
+constexpr float kLevel12WallPolar = 46.0f;
+constexpr float kLevel12WallTop = 2.8f;
+// The wall's own collision category: the only thing but the planet its bricks lie on.
+constexpr uint16 kLevel12WallCategory = 0x0004;
+constexpr float kLevel12BrickPolar = kLevel12WallPolar + 0.4f / (kRadius + kLevel12WallTop) * kLevel12Degrees;
 // How far each saw's hub climbs from its low end.
 constexpr float kLevel12SawTravel = 1.8f;
 
@@ -180,28 +187,34 @@ void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("MonstersAchiEventBody", "EventBody", 240.0f);
 }
 
-/// The ceiling trap hangs over a shelf that holds the exit gate's button: its fall opens the gate.
+/// Hangs a damage sensor, halfWidth wide each way, under a falling stone: the hero's hit bodies sit
+/// inside his outline, below the top of his head, so a solid face alone would come to rest on him
+/// before it reached them.
+void level12FallingEdge(SceneWriter& scene, int body, float halfWidth, float halfHeight, float reach)
+{
+	scene.flag(scene.box(body, halfWidth, 0.5f * reach, true, std::string(), std::string(),
+	                     b2Vec2(0.0f, -halfHeight - 0.5f * reach)),
+	           "DamageFixture");
+}
+
+/// The ceiling trap hangs over the way, above the exit gate's floor button; its tripwire lies under
+/// it. A hero who walks on is clear when it comes down behind him onto the button, whose weight
+/// holds the gate open; one who stops under it is crushed.
 void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	// The trap's tripwire lies behind the hero's landing, towards the monsters: only a hero who
-	// turns back there before taking the right way brings the trap down onto the button. It lies
-	// clear of where getting up from the hard landing carries him back to (82° at most), whatever
-	// he presses meanwhile.
-	level.zone("TrapEventBody", "EventBody", 86.5f);
-	const int shelf = scene.onSurface("TrapShelf", "Object", level.next("Object"), 60.0f, 3.0f);
-	scene.ground(scene.box(shelf, 1.2f, 0.2f, false), "STONE");
-	level.imageAlong(shelf, "textures/menu/rock.png", 0.4f, 0.6f, 1.2f, 1.0f, "TrapShelfImage");
+	level.zone("TrapEventBody", "EventBody", kLevel12TrapPolar);
+	const int plate = level.sunkenButton("GateButton", kLevel12TrapPolar);
+	// The trap lands on it: its landing needs ground under it.
+	scene.ground(scene.body(plate)->GetFixtureList(), "METAL");
 
-	const int button = scene.onSurface("GateButton", "PrismaticButton", level.next("PrismaticButton"), 60.0f, 3.3f);
-	scene.box(button, 0.1f, 0.1f, true);
-	const int plate = scene.part(button, "ButtonBody", b2Vec2(0.0f, 0.1f), b2_dynamicBody);
-	scene.box(plate, 0.6f, 0.1f, false);
-	// Raised while free; a weight on it pushes it down to the bottom of its slot.
-	scene.prismatic(button, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, 0.25f, 1.0f, 8.0f);
-	level.image(plate, "textures/objects/machines/door.png", 0.2f, 1.2f, "GateButtonImage");
-
-	const int trap = scene.onSurface("Trap", "Trap", level.next("Trap"), 60.0f, 6.5f, std::string(), b2_dynamicBody);
-	scene.flag(scene.box(trap, 0.7f, 0.4f, false, std::string(), "MainFixture"), "DamageFixture");
+	const int trap = scene.onSurface("Trap", "Trap", level.next("Trap"), kLevel12TrapPolar, kLevel12TrapLift,
+	                                 std::string(), b2_dynamicBody);
+	b2Fixture* stone = scene.box(trap, 0.7f, 0.4f, false, std::string(), "MainFixture");
+	scene.flag(stone, "DamageFixture");
+	// Heavy enough to hold the button down against its spring.
+	stone->SetDensity(5.0f);
+	scene.body(trap)->ResetMassData();
+	level12FallingEdge(scene, trap, 0.6f, 0.4f, 0.8f);
 	level.image(trap, "textures/menu/rock.png", 0.8f, 1.3f, "TrapImage");
 	const float sides[] = {-0.5f, 0.5f};
 	for (int i = 0; i < 2; ++i)
@@ -210,41 +223,59 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(anchor, 0.05f, 0.05f, true);
 		scene.revolute(anchor, trap, scene.body(anchor)->GetPosition(), "jointChainTrap" + std::to_string(i + 1));
 	}
-	const int rope = scene.onSurface("TrapRope", "TrapRope", level.next("TrapRope"), 60.0f, 7.6f);
+	const int rope = scene.onSurface("TrapRope", "TrapRope", level.next("TrapRope"), kLevel12TrapPolar,
+	                                 kLevel12TrapLift + 1.1f);
 	scene.box(rope, 0.2f, 0.6f, true);
 	level.skeleton(rope, "TrapRope/skeleton", "TrapRope", 2.0f, 1.2f, "Wait", "TrapRope", false);
-	level.emitter("TrapParticles", 60.0f, 3.3f);
+	level.emitter("TrapParticles", kLevel12TrapPolar, 0.2f);
 
-	const int gate = level.thing("GateExit", "Gate", 52.0f, 0.3f, 1.6f, false);
+	const int gate = level.thing("GateExit", "Gate", 55.0f, 0.3f, 1.6f, false);
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
 }
 
-/// A shelf of bricks over the first saw: the blade's up-stroke cuts it, and the stones and the
-/// bricks on it drop through the hero into the grass.
+/// A brick wall across the way, too high to jump, with a ledge over its near side where two loose
+/// bricks lie one on the other. A blow breaks the wall; its pieces fall through everything but the
+/// planet, and the bricks come down on whoever stands at its foot. A blow from as far as the blade
+/// reaches leaves the hero clear of them.
 void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 {
+	const float wallHalf = 0.5f * kLevel12WallTop;
 	const int barrier =
-		scene.onSurface("BrickBreakableBarrier", "BreakableBarrier", level.next("BreakableBarrier"), kLevel12ShelfPolar,
-	                    kLevel12ShelfLift,
-	                    "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 0}}");
-	scene.flag(scene.box(barrier, 1.2f, 0.2f, false), "Damageable");
-	level.imageAlong(barrier, "textures/menu/rock.png", 0.4f, 0.6f, 1.2f, 1.0f, "BrickBarrierImage");
+		scene.onSurface("BrickBreakableBarrier", "BreakableBarrier", level.next("BreakableBarrier"), kLevel12WallPolar,
+	                    wallHalf, "{\"BrokenFilterData\": {\"CategoryBits\": 1, \"MaskBits\": 2, \"GroupIndex\": 1}}");
+	b2Fixture* wall = scene.box(barrier, 0.3f, wallHalf, false);
+	scene.flag(wall, "Damageable");
+	// The ledge, on the side the hero comes from (local x runs down the planet's angle).
+	b2Fixture* ledge = scene.box(barrier, 0.4f, 0.1f, false, std::string(), std::string(), b2Vec2(-0.7f, wallHalf - 0.1f));
+	for (b2Fixture* stone : {wall, ledge})
+	{
+		b2Filter filter = stone->GetFilterData();
+		filter.categoryBits = kLevel12WallCategory;
+		stone->SetFilterData(filter);
+	}
+	level.imageUp(barrier, "textures/menu/rock.png", 0.6f, wallHalf, 1.0f, "BrickBarrierImage");
+	level.image(barrier, "textures/menu/rock.png", 0.2f, 1.1f, "BrickLedgeImage");
 	chapter2BarrierBreak(scene, barrier);
-	const float bricks[] = {kLevel12ShelfPolar - 1.0f, kLevel12ShelfPolar + 1.0f};
 	for (int i = 0; i < 2; ++i)
 	{
 		const std::string name = "BrickTrap" + std::to_string(i + 1);
-		const int brick = scene.onSurface(name, "BrickTrap", level.next("BrickTrap"), bricks[i],
-		                                  kLevel12ShelfLift + 0.45f, std::string(), b2_dynamicBody);
+		const int brick = scene.onSurface(name, "BrickTrap", level.next("BrickTrap"), kLevel12BrickPolar,
+		                                  kLevel12WallTop + 0.2f + 0.4f * i, std::string(), b2_dynamicBody);
 		b2Fixture* stone = scene.box(brick, 0.2f, 0.2f, false, std::string(), "MainFixture");
 		scene.flag(stone, "DamageFixture");
+		// The upper one lands on the lower: a brick is ground to the other.
+		scene.ground(stone, "STONE");
+		// Of the wall's stone, solid only to it, each other and the planet: they fall through the
+		// hero (their edge below strikes him) and lie where they land without being shoved along
+		// the way; the broken wall's pieces leave its category, so the bricks drop through them.
 		b2Filter filter = stone->GetFilterData();
-		filter.groupIndex = 0;
-		filter.maskBits = SceneWriter::kPlanetCategory;
+		filter.categoryBits = kLevel12WallCategory;
+		filter.maskBits = static_cast<uint16>(SceneWriter::kPlanetCategory | kLevel12WallCategory);
 		stone->SetFilterData(filter);
+		level12FallingEdge(scene, brick, 0.05f, 0.2f, 0.8f);
 		level.image(brick, "textures/menu/rock.png", 0.4f, 1.2f, name + "Image");
-		level.emitter("TrapBrick" + std::to_string(i + 1) + "Particles", bricks[i], 0.2f);
+		level.emitter("TrapBrick" + std::to_string(i + 1) + "Particles", kLevel12BrickPolar, 0.2f);
 	}
 }
 

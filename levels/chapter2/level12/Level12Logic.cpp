@@ -47,6 +47,7 @@
 #include "world/movement/BodyMovementController.h"
 #include "app/state/ObjectState.h"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>
 #include <json/value.h>
 
@@ -140,11 +141,17 @@ void Level12Logic::setupLevel()
 	restoreDefaultControls();
 	setupTraps();
 	setupExitGate();
-	// Both drivers never finish: they run for the level's whole life.
+	// These drivers never finish: they run for the level's whole life.
 	runAct(new ConditionAct([this](float dt) { return updateMusicMix(dt); }));
 	runAct(new ConditionAct([this](float) {
 		if (_musicConfig == 2 && areFirstMonstersDead())
 			applyMusicConfig(2);
+		return false;
+	}));
+	runAct(new ConditionAct([this](float) {
+		if (_trapHoldPending)
+			holdTrapUp();
+		_trapHoldPending = false;
 		return false;
 	}));
 	setupMusicZones();
@@ -156,11 +163,9 @@ void Level12Logic::setupLevel()
 	_tardis = dynamic_cast<Tardis*>(findNamedObject("Tardis"));
 	if (_tardis)
 		_tardis->tryAppear();
-	// A continue starts where the state file was written, long past the crash out of the bones.
-	if (_continued)
-		setControlMode(1);
-	else
-		setupAct2Props();
+	// Every start plays the crash out of the bones, a continue too: the bones come to the hero
+	// wherever the checkpoint stood him.
+	setupAct2Props();
 }
 
 // ---- music ----
@@ -448,6 +453,11 @@ void Level12Logic::onTrapEvent()
 void Level12Logic::dropCeilingTrap()
 {
 	cutTrapChains();
+	if (b2Body* body = _trap ? _trap->getMainBody() : nullptr)
+	{
+		body->SetType(b2_dynamicBody);
+		body->SetAwake(true);
+	}
 	if (_trap)
 		_trap->playSound("CEILING_TRAP_FALL", true);
 	if (_trapRope)
@@ -464,6 +474,16 @@ void Level12Logic::cutTrapChains()
 		if (b2Joint* chain = _trap->getJointByName<b2Joint>(name))
 			_trap->destroyJoint(chain);
 	}
+}
+
+void Level12Logic::holdTrapUp()
+{
+	b2Body* body = _trap ? _trap->getMainBody() : nullptr;
+	if (!body || _trap->getJointByName<b2Joint>("jointChainTrap1"))
+		return;
+	body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	body->SetAngularVelocity(0.0f);
+	body->SetType(b2_staticBody);
 }
 
 void Level12Logic::setupExitGate()
@@ -600,7 +620,10 @@ bool Level12Logic::load(ObjectState* state)
 	const bool has = value.isObject() && value.isMember("MusicConfig") && value["MusicConfig"].isInt();
 	_musicConfig = has ? value["MusicConfig"].asInt() : 1;
 	applyMusicConfig(_musicConfig);
-	if (value.isObject() && value["TrapDropped"].isBool() && value["TrapDropped"].asBool())
+	_trapDropped = value.isObject() && value["TrapDropped"].isBool() && value["TrapDropped"].asBool();
+	if (_trapDropped)
 		cutTrapChains();
+	else
+		_trapHoldPending = true;
 	return true;
 }

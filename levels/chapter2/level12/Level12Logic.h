@@ -57,6 +57,9 @@ public:
 	void onTrapEvent();
 	void dropCeilingTrap();
 	void cutTrapChains();
+	/// A checkpoint from before the fall, loaded after it: the trap hangs where it was saved, held
+	/// there without its chains until its tripwire lets it go.
+	void holdTrapUp();
 	void onMonstersWayEnd();
 	void onTrapsWayEnd();
 
@@ -137,6 +140,9 @@ private:
 	bool _trapsWayDone = false;
 	// The ceiling trap's chains are cut: it fell, and a reload keeps it down.
 	bool _trapDropped = false;
+	/// Set by a load from before the fall: the trap's own physics record loads after the level's,
+	/// so the hold waits for the next update.
+	bool _trapHoldPending = false;
 	Tardis* _tardis = nullptr;
 	bool _endStarted = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/skeleton/TrackEntry.h"
 #include "player/Player.h"
 #include "world/display/SkeletonAnimationBody.h"
+#include "world/objects/BaseWorldObject.h"
 #include "world/objects/WorldObject.h"
 
 #include <box2d/box2d.h>
@@ -92,6 +93,11 @@ protected:
 		if (HeadlessFast* fast = find<HeadlessFast>("HeadlessFast1"))
 			std::printf(" Fast %.1f s%d %.2fm", polarOf(fast->getMainBody()), fast->getStateId(),
 			            metres(fast));
+		// The right way's falling stones: where they are, how high over the ground.
+		for (const char* name : {"Trap", "BrickTrap1", "BrickTrap2", "BrickBreakableBarrier"})
+			if (BaseWorldObject* stone = find<BaseWorldObject>(name))
+				if (b2Body* body = stone->getMainBody())
+					std::printf(" %s %.2f/%.2f", name, polarOf(body), body->GetPosition().Length() - 20.0f);
 		std::printf(" hurtBy %zu\n", reported("hurtBy", "class").size());
 	}
 };
@@ -100,11 +106,13 @@ protected:
 using namespace level12playthrough;
 
 // The recorded keys walk the hero off the ledge onto the bridge the Other breaks, up from the
-// grass, a step back onto the tripwire behind the landing that drops the ceiling trap, whose fall
-// holds the exit gate open, and along the right way, under the shelf of bricks the first saw cut
-// down (heard coming down) and past the way's end, which gives its achievement, and the church's Action rings up the spine lift that ends the level and
-// opens level 13. When the scene changes, edit or re-record level12_playthrough.txt beside this
-// file. The left way is covered by the script tests of the way rewards.
+// grass and right over the ceiling trap's tripwire without a stop, so that the trap comes down
+// behind him onto the exit gate's button and holds the gate open; through the gate to the brick
+// wall, struck from as far as the blade reaches (its loose bricks, heard coming down, fall in front
+// of him), on under the saws and past the way's end, which gives its achievement, and the church's
+// Action rings up the spine lift that ends the level and opens level 13. When the scene changes,
+// edit or re-record level12_playthrough.txt beside this file. The left way is covered by the
+// script tests of the way rewards.
 TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 {
 	openStore();
@@ -116,8 +124,8 @@ TEST_F(Level12PlayThrough, ByTheTrapsWayToTheChurch)
 	EXPECT_TRUE(logic->hasPlayerLandedInGrass());
 	EXPECT_FALSE(find<Player>("Player")->isDead());
 	expectNoDeaths();
-	EXPECT_NE(saved("BrickBreakableBarrier")["State"].asInt(), 0) << "the saw cut the shelf down";
-	EXPECT_EQ(started("ROCK_FALL"), 1) << "the shelf's bricks are heard coming down";
+	EXPECT_NE(saved("BrickBreakableBarrier")["State"].asInt(), 0) << "a blow broke the brick wall";
+	EXPECT_EQ(started("ROCK_FALL"), 1) << "the wall's bricks are heard coming down";
 	EXPECT_EQ(started("CEILING_TRAP_FALL"), 1) << "the ceiling trap is heard falling";
 	EXPECT_GE(saved("GateExit")["GateState"].asInt(), 4) << "the fallen trap holds the button down";
 	EXPECT_TRUE(logic->isTrapsWayDone());
@@ -157,4 +165,24 @@ TEST_F(Level12PlayThrough, ByTheMonstersWayFightingThePack)
 	const auto& tags = GameStatistics::getInstance()->getKarmaTags();
 	EXPECT_EQ(std::count(tags.begin(), tags.end(), "MonstersSide"), 1);
 	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_LEFT_WAY_MONSTERS"}, {"LVL12_RIGHT_WAY_TRAPS"});
+}
+
+// The right way's stones, met as a careless player meets them: the recorded keys stop the hero on
+// the ceiling trap's tripwire, under the trap, which crushes him; then, from the checkpoint, take
+// him to the brick wall and strike it from its foot, where its loose bricks come down on him;
+// then strike it from as far as the blade reaches and go on to the church. Recording:
+// level12_traps_hurt.txt beside this file.
+TEST_F(Level12PlayThrough, TheRightWaysStonesCrushAHeroWhoStandsUnderThem)
+{
+	openStore();
+	Level12Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	ASSERT_TRUE(playToTheEnd("level12_traps_hurt.txt"));
+	for (const std::string stone : {"Trap", "BrickTrap"})
+		EXPECT_TRUE(hurtBy(stone)) << stone << " never hurt the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 2u) << "crushed by the trap, then by the bricks";
+	EXPECT_NE(saved("BrickBreakableBarrier")["State"].asInt(), 0) << "a blow broke the wall";
+	EXPECT_FALSE(find<Player>("Player")->isDead());
+	EXPECT_TRUE(logic->isTrapsWayDone());
+	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_RIGHT_WAY_TRAPS"}, {"LVL12_LEFT_WAY_MONSTERS"});
 }

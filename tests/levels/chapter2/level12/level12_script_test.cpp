@@ -243,7 +243,8 @@ TEST_F(Level12Script, ALoadDuringPlayAppliesTheSavedMix)
 }
 
 // A continue reads the state file before the set-up made the music: the set-up applies what was
-// read and, inside the cave, starts the music again (the cave's entry zone stays spent).
+// read and, inside the cave, starts the music again (the cave's entry zone stays spent); the
+// opening's crash out of the bones plays as at every start.
 TEST_F(Level12Script, AContinueInsideTheCaveComesBackWithItsMixAndMusic)
 {
 	// The zone entered last before the save, and the parameter its mix raises.
@@ -279,9 +280,11 @@ TEST_F(Level12Script, AContinueInsideTheCaveComesBackWithItsMixAndMusic)
 		EXPECT_EQ(started("LEVEL_12_MUSIC"), startsBefore + 1);
 		EXPECT_FALSE(find<EventBody>("EnterCaveEvent1")->isActive());
 		EXPECT_TRUE(again->isContinued());
-		EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "no second crash out of the bones";
+		EXPECT_EQ(again->getDefaultControllerListener()->mode, 0) << "the crash out of the bones plays again";
 		_frames.stepSeconds(3.1f);
 		EXPECT_NEAR((again->*row.raised)(), 1.0f, 1e-4f);
+		_frames.stepSeconds(0.5f);
+		EXPECT_EQ(again->getDefaultControllerListener()->mode, 1) << "and hands the controls back";
 	}
 }
 
