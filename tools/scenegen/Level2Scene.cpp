@@ -127,7 +127,8 @@ int dynamite(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 	const int dynamiteId = level.next("SpineInventoryObject");
 	const int stick = scene.onSurface("Dynamite", "SpineInventoryObject", dynamiteId, 66.0f, 0.3f,
 	                                  level2Item("DYNAMITE_BRICK"));
-	scene.box(stick, 0.25f, 0.3f, true);
+	// Acted on as it is picked up: the view drawn to it lets go.
+	scene.applicable(scene.box(stick, 0.25f, 0.3f, true), "{\"InteractionObject\": {\"Type\": \"Action\"}}");
 	level.skeleton(stick, "items/Dynamite/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	level.thing("RadialPlayerViewPointDynamite", "RadialPlayerViewPoint", 66.0f, 0.2f, 0.2f, true, kLevel2ViewPoint);
 	const int switcher = level.thing("DynamiteSwitcher", "DynamiteSwitcher", 61.5f, 0.3f, 0.4f, true);

@@ -141,6 +141,15 @@ void Level1Logic::sendCommand(int id, float* argument)
 		_player->sendCommand(id, argument);
 }
 
+void Level1Logic::silencePlace(SoundPlace* place)
+{
+	if (!place || !place->isActive())
+		return;
+	if (BaseSoundPlaceCommand* root = place->getRootCommand())
+		root->stop();
+	place->setActive(false);
+}
+
 void Level1Logic::rampShader(int parameter, float target, float seconds)
 {
 	// Without shader effects the scenes play the same, only unfiltered.
@@ -744,12 +753,7 @@ void Level1Logic::runTreeFall()
 			    getCameraNode()->runAction(PerlinShakeAction::createEndless(8.0f, 3.0f));
 		    if (_lighthouseVibration)
 			    _lighthouseVibration->start();
-		    if (_cryAmbiencePlace && _cryAmbiencePlace->isActive())
-		    {
-			    if (BaseSoundPlaceCommand* root = _cryAmbiencePlace->getRootCommand())
-				    root->stop();
-			    _cryAmbiencePlace->setActive(false);
-		    }
+		    silencePlace(_cryAmbiencePlace);
 		    stopSound(_dryTreeSound);
 	    }),
 	    new SimpleAct([this]() {
@@ -781,9 +785,8 @@ void Level1Logic::runTreeFall()
 void Level1Logic::onTreeFall()
 {
 	sendCommand(PlayerCommandId::LookDown, nullptr);
-	if (auto* fly = findNamed<SoundPlace>("FlySoundPlaceTree"))
-		if (BaseSoundPlaceCommand* root = fly->getRootCommand())
-			root->stop();
+	// The tree is gone, and its flies with it.
+	silencePlace(findNamed<SoundPlace>("FlySoundPlaceTree"));
 }
 
 void Level1Logic::onLighthouseHorn()

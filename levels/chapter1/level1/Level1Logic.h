@@ -90,6 +90,9 @@ private:
 	void setViewPointActive(PlayerViewPoint* point, bool active);
 	static void startSound(BaseSound* sound);
 	static void stopSound(BaseSound* sound);
+	/// Stops the place's tree and keeps it stopped: an active place starts it again while the
+	/// listener stands inside.
+	static void silencePlace(SoundPlace* place);
 
 	InteractionInventoryObject* _gatesActionBody = nullptr;
 	BaseSound* _hornSound = nullptr;

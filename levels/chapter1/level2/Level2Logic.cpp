@@ -746,7 +746,12 @@ void Level2Logic::enterLighthouseLight()
 	rampShader(static_cast<int>(Shader::Noise), 6.0f, 5.0f);
 	rampShader(static_cast<int>(Shader::Blur), 35.0f, 7.5f);
 	if (_lighthouse)
+	{
+		// The light the hero walks into glows round the lamp.
+		if (ParticlesBody* aura = _lighthouse->findParticles("Aura"))
+			aura->resetSystem();
 		_lighthouse->flashAfterWorking = true;
+	}
 	if (_lighthouseCameraPoint)
 		_lighthouseCameraPoint->setActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Node.h"
 #include "levels/chapter1/level1/Level1Logic.h"
+#include "media/soundplaces/SoundPlace.h"
 #include "objects/cowardly/AnimationCowardlyObject.h"
 #include "objects/machines/FerrisWheel.h"
 #include "objects/scenery/DefaultSpineObject.h"
@@ -79,6 +80,10 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	                 },
 	                 60 * 30));
 	EXPECT_TRUE(layBack) << "the tree fell and the hero fell back as the lighthouse rose";
+	// The tree's flies went with it, and stay gone though the hero stands by the lighthouse.
+	auto* flies = find<SoundPlace>("FlySoundPlaceTree");
+	ASSERT_NE(flies, nullptr);
+	EXPECT_FALSE(flies->isActive()) << "the flies of the fallen tree buzz on";
 	EXPECT_TRUE(parkRan) << "standing on the park's button, the hero set the wheel turning and the arrow alight";
 	EXPECT_TRUE(musicPlayed) << "and the music machine playing";
 	EXPECT_LT(parkScale, 2.2f) << "in the park the view drew back to show the whole wheel";
@@ -113,4 +118,18 @@ TEST_F(Level1PlayThrough, IntoTheHouseAndOnToTheFireworkCrate)
 	EXPECT_TRUE(hurtBy("PlayerExplosion")) << "the crate's blast did not reach the hero";
 	// The blast throws him clear: it fells him where he stands, and no second one finishes him.
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"Simple"}) << "the blast did not kill the hero";
+}
+
+// The recorded keys take the way of level1_playthrough.txt but leave the key lying: at the park's
+// closed gate its exit dialog speaks, once. When the scene changes, edit or re-record
+// level1_without_the_key.txt beside this file.
+TEST_F(Level1PlayThrough, WithoutTheKeyTheParksExitDialogSpeaksAtTheGate)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level1_without_the_key.txt", []() { return false; }, 60));
+	EXPECT_EQ(saved("Key")["InventoryStatus"], InWorld) << "the key was left lying";
+	EXPECT_EQ(saved("GateExit")["GateState"], 0) << "the park's gate stays shut";
+	const Json::Value exitDialog = saved("ExitParkDialogEventBody");
+	EXPECT_EQ(exitDialog["DialogPlayed"], true) << "the exit dialog never spoke";
+	EXPECT_EQ(exitDialog["IsActiv"], false) << "the exit dialog would speak again";
 }

@@ -4,9 +4,11 @@
 #include "level/controls/DefaultControllerListener.h"
 #include "app/services/PlayReport.h"
 #include "objects/mechanisms/PrismaticMotorsPlatform.h"
+#include "objects/setpieces/Lighthouse.h"
 #include "objects/switches/Lever.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
+#include "world/display/ParticlesBody.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_prismatic_joint.h>
@@ -80,12 +82,27 @@ TEST_F(Level2PlayThrough, ThroughThePlungersBlastToTheLighthouse)
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	LevelInfo* level = _row->getLevelInfo();
-	ASSERT_TRUE(play("level2_playthrough.txt", [level]() { return level->isCompleted(); }, 60 * 20));
+	auto* lighthouse = find<Lighthouse>("Lighthouse");
+	ParticlesBody* aura = lighthouse ? lighthouse->findParticles("Aura") : nullptr;
+	ASSERT_NE(aura, nullptr);
+	ASSERT_FALSE(aura->isActive()) << "the lighthouse's aura waits for the hero";
+	// The level leaves its objects behind when it ends: the aura is read each frame before.
+	bool auraLit = false;
+	ASSERT_TRUE(play("level2_playthrough.txt",
+	                 [level, aura, &auraLit]() {
+		                 if (level->isCompleted())
+			                 return true;
+		                 auraLit = auraLit || aura->isActive();
+		                 return false;
+	                 },
+	                 60 * 20));
+	EXPECT_TRUE(auraLit) << "the light the hero walked into never glowed";
 	EXPECT_EQ(savedLogic()["_onCheckpointEvent"], true) << "the checkpoint was reached";
 	EXPECT_EQ(savedLogic()["_telescopeDialog"], true) << "the hero looked through the telescope";
 	EXPECT_EQ(savedLogic()["_bombExploded"], true) << "the plunger set the charge off";
 	EXPECT_EQ(saved("DynamiteBatteryPlace")["IsHaveBattery"], true);
 	EXPECT_EQ(saved("Dynamite")["InventoryStatus"], Hidden) << "the charge is spent in its place";
+	EXPECT_EQ(saved("RadialPlayerViewPointDynamite")["active"], false) << "the view still draws to the dynamite taken";
 	expectCheckpoints(1);
 	// The Other's visit is kept in no record.
 	EXPECT_TRUE(logic->isOtherRemoved()) << "the Other came, pulled the lever and vanished";
@@ -144,4 +161,29 @@ TEST_F(Level2PlayThrough, TheBatteryTakenBackFromTheCraneAndTheLift)
 	EXPECT_EQ(saved("BatteryPlace")["IsHaveBattery"], false);
 	EXPECT_EQ(saved("Battery")["InventoryStatus"], InInventory) << "the battery is back in the ring";
 	expectNoDeaths();
+}
+
+// The recorded keys walk the hero left from where he falls in, to the checkpoint lamp behind him:
+// it lights and the level is kept there. When the scene changes, edit or re-record
+// level2_checkpoint_lamp.txt beside this file.
+TEST_F(Level2PlayThrough, TheCheckpointLampBehindTheFall)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_EQ(saved("CheckPoint")["IsActiv"], true);
+	ASSERT_TRUE(play("level2_checkpoint_lamp.txt", []() { return false; }, 60));
+	EXPECT_EQ(saved("CheckPoint")["IsActiv"], false) << "the lamp never lit";
+	expectCheckpoints(1);
+	expectNoDeaths();
+}
+
+// The recorded keys light the candle by the wall with the dynamite and step back, then walk back
+// into the crater without the jump: the blast that stays there kills the hero. When the scene
+// changes, edit or re-record level2_candle_crater.txt beside this file.
+TEST_F(Level2PlayThrough, TheCandlesCraterKillsTheHeroWhoWalksIntoIt)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level2_candle_crater.txt", []() { return false; }, 60 * 3));
+	EXPECT_EQ(savedLogic()["_isWallExplosionCandle"], true) << "the candle by the wall was lit";
+	EXPECT_TRUE(hurtBy("ExplosionPlace")) << "the crater's blast did not reach the hero";
+	EXPECT_FALSE(reported("deaths", "kind").empty()) << "the blast did not kill the hero";
 }
