@@ -86,9 +86,6 @@ struct Level25Stretch
 	std::function<bool()> done;
 };
 
-/// The seed the whole fight plays on when QM_SEED names none (the campaign's level 25 leg too).
-constexpr unsigned kLevel25FightSeed = 5u;
-
 class Level25PlayThrough : public ScriptedLevelFixture<Level25Logic>
 {
 protected:
@@ -299,10 +296,6 @@ TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 // the game ends in the ending video its karma chooses.
 TEST_F(Level25PlayThrough, TheRecordedKeysBeatHerAndEndTheGame)
 {
-	// The whole fight holds on seeds 0 to 7, not on the game-wide shipped seed, on which the hero's
-	// blows at the right heap kill her first phase's last pair early and her second phase comes one
-	// round short of what the keys play. Without QM_SEED it plays its own seed.
-	engine::RandomHelper::seed(PlaySeed::get(kLevel25FightSeed));
 	Level25Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	openStore();
