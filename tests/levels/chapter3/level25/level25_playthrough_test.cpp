@@ -270,6 +270,30 @@ TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f) << "the same keys take her first life again";
 }
 
+// The Other's wave lays the monster down with the hero walking in; he stops before her mouth and
+// keeps his light in: she screams from the ground, and the scream throws him down.
+TEST_F(Level25PlayThrough, HerStunScreamThrowsTheHeroDown)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	Player* player = logic->getPlayer();
+	bool screamed = false;
+	bool thrown = false;
+	auto watch = [&](const char*) {
+		screamed = screamed || boss->getStateId() == 20;
+		const PlayerStateTypeId type = player->getStateType();
+		thrown = thrown || (screamed && (type == PlayerStateTypeId::FallingBackward ||
+		                                 type == PlayerStateTypeId::FallingForward));
+	};
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 15; }},
+	                           {"level25_scream_playthrough.txt", [&]() { return thrown; }}},
+	                          watch));
+	EXPECT_TRUE(screamed) << "she screamed from the ground";
+	EXPECT_FALSE(player->isDead());
+}
+
 // In her first princess phase a wave of comets comes down around the hero as she calls her second
 // pair of unborns; he runs out from under the one falling where he stood, under the next, and it
 // strikes him down: the battle starts again from its checkpoint.
