@@ -144,14 +144,6 @@ CampaignDriver::Leg campaignLevel21()
 	return leg;
 }
 
-// Level 25's princess fight is seeded as its own play-through seeds it (kLevel25FightSeed there):
-// it holds on seeds 0 to 7 but not on the game-wide shipped seed.
-CampaignDriver::Leg campaignLevel25()
-{
-	CampaignDriver::Leg leg{"level25", "level25_playthrough.txt"};
-	leg.seed = PlaySeed::get(5u);
-	return leg;
-}
 } // namespace
 
 std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
@@ -183,7 +175,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    {"level22", "level22_playthrough.txt"},
 	    {"level23", "level23_playthrough.txt"},
 	    {"level24", "level24_playthrough.txt"},
-	    campaignLevel25(),
+	    {"level25", "level25_playthrough.txt"},
 	    {"levelAuthors", ""},
 	};
 }

@@ -86,9 +86,6 @@ struct Level25Stretch
 	std::function<bool()> done;
 };
 
-/// The seed the whole fight plays on when QM_SEED names none (the campaign's level 25 leg too).
-constexpr unsigned kLevel25FightSeed = 5u;
-
 class Level25PlayThrough : public ScriptedLevelFixture<Level25Logic>
 {
 protected:
@@ -273,6 +270,30 @@ TEST_F(Level25PlayThrough, HerSpikesComeUpUnderTheHeroAndTheBattleStartsAgain)
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 2.0f) << "the same keys take her first life again";
 }
 
+// The Other's wave lays the monster down with the hero walking in; he stops before her mouth and
+// keeps his light in: she screams from the ground, and the scream throws him down.
+TEST_F(Level25PlayThrough, HerStunScreamThrowsTheHeroDown)
+{
+	Level25Logic* logic = playToTheBattle();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	Player* player = logic->getPlayer();
+	bool screamed = false;
+	bool thrown = false;
+	auto watch = [&](const char*) {
+		screamed = screamed || boss->getStateId() == 20;
+		const PlayerStateTypeId type = player->getStateType();
+		thrown = thrown || (screamed && (type == PlayerStateTypeId::FallingBackward ||
+		                                 type == PlayerStateTypeId::FallingForward));
+	};
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 15; }},
+	                           {"level25_scream_playthrough.txt", [&]() { return thrown; }}},
+	                          watch));
+	EXPECT_TRUE(screamed) << "she screamed from the ground";
+	EXPECT_FALSE(player->isDead());
+}
+
 // In her first princess phase a wave of comets comes down around the hero as she calls her second
 // pair of unborns; he runs out from under the one falling where he stood, under the next, and it
 // strikes him down: the battle starts again from its checkpoint.
@@ -299,10 +320,6 @@ TEST_F(Level25PlayThrough, AFallingCometStrikesTheHeroDownInHerPrincessPhase)
 // the game ends in the ending video its karma chooses.
 TEST_F(Level25PlayThrough, TheRecordedKeysBeatHerAndEndTheGame)
 {
-	// The whole fight holds on seeds 0 to 7, not on the game-wide shipped seed, on which the hero's
-	// blows at the right heap kill her first phase's last pair early and her second phase comes one
-	// round short of what the keys play. Without QM_SEED it plays its own seed.
-	engine::RandomHelper::seed(PlaySeed::get(kLevel25FightSeed));
 	Level25Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	openStore();
