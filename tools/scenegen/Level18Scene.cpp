@@ -8,7 +8,8 @@
 // A princess statue takes the hero's light where the dark trail begins; past the left block a
 // second one gives it back, before the house's wall that only the light opens; the same light
 // mends the ruined pavilion over the way there.
-// Machines run on a rail of their own: their moving bodies meet one another, not the hero.
+// Machines run on a rail of their own: their moving bodies meet one another, not the hero. The
+// buttons are plates sunk in the ground, which the hero and the spiders press as they walk on.
 // The left block, the house's wall and its door bar the dark trail until each is solved: the
 // spare part (or the wrench) for the block, the light for the wall, the lever for the door.
 #include "Level18Scene.h"
@@ -28,6 +29,8 @@ constexpr float kRadius = 16.0f;
 constexpr int16 kLevel18RailGroup = 2;
 // A machine that bars the way meets the hero and the ground as well.
 constexpr int16 kLevel18BarGroup = SceneWriter::kGroundGroup | kLevel18RailGroup;
+// The spiders' own category: the gates buttons' plates let them walk over unfelt.
+constexpr uint16 kLevel18SpiderCategory = 0x0004;
 const char* const kLevel18ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 const char* const kLevel18Bite = "{\"Action\": \"Attack\", \"ActionCount\": 1}";
 
@@ -73,33 +76,16 @@ int slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	return moving;
 }
 
-/// How far a button's cap stands above its pushed place: past the 0.1 m at which it reads
-/// released, so that a cap at rest never reads pushed.
-constexpr float kLevel18ButtonTravel = 0.15f;
-/// Gates stand this far round from their button, clear of its cap: touching, the two would
-/// shove each other and the button would push and release its gates by itself.
+/// Gates stand this far round from their button, clear of its plate.
 constexpr float kLevel18GatesOffset = 3.2f;
+constexpr float kLevel18HouseButtonPolar = 135.5f;
 
-/// A button on the ground whose cap sinks on its rail while something stands on it. The rail
-/// is laid with the cap pushed home, then the cap is raised to rest at its upper limit.
-void prismaticButton(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
-{
-	const int base = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, 0.05f);
-	scene.box(base, 0.5f, 0.05f, true);
-	const int cap = scene.part(base, "ButtonBody", b2Vec2(0.0f, 0.2f), b2_dynamicBody);
-	level18Rail(scene.box(cap, 0.5f, 0.1f, false));
-	const b2Vec2 up = scene.body(base)->GetWorldVector(b2Vec2(0.0f, 1.0f));
-	scene.prismatic(base, cap, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, kLevel18ButtonTravel, 1.0f, 50.0f);
-	b2Body* capBody = scene.body(cap);
-	capBody->SetTransform(capBody->GetPosition() + kLevel18ButtonTravel * up, capBody->GetAngle());
-	level.imageAlong(cap, "textures/objects/pusher_body.png", 0.2f, 0.48f, 0.5f, 1.1f, name + "Image");
-}
-
-/// Slow gates standing clear of their button. The gate hurts what it rises into.
+/// Slow gates standing clear of their button, raised at their upper limit, where the gates rest
+/// as they start; the button drops them to the ground. The gate hurts what it rises into.
 void slowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int gate = slider(scene, level, name, "SlowGates", polar, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
-	                        "textures/objects/machines/slow_gates.png");
+	                        "textures/objects/machines/slow_gates.png", Level18Slide::Down);
 	scene.flag(scene.body(gate)->GetFixtureList(), "DamageFixture");
 }
 
@@ -137,11 +123,17 @@ void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
 }
 
 /// A gates button and the slow gates it holds down, an up-down switcher and the big block it
-/// sends up and down.
+/// sends up and down. The block stands where the level stops it as it starts: a block that bars
+/// the way down on the ground, the other raised.
 void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& side, float polar, float step,
                 const std::string& switcherState, bool blockBarsTheWay, const std::string& takes = std::string())
 {
-	prismaticButton(scene, level, side + "GatesButton", polar);
+	// Sunk into the ground: the hero walks onto it and presses it. Spiders running to an alarm
+	// would cross it in a pack, pushing and releasing it several times a second.
+	b2Fixture* plate = scene.body(level.sunkenButton(side + "GatesButton", polar))->GetFixtureList();
+	b2Filter filter = plate->GetFilterData();
+	filter.maskBits = static_cast<uint16>(filter.maskBits & ~kLevel18SpiderCategory);
+	plate->SetFilterData(filter);
 	slowGates(scene, level, side + "SlowGates", polar + (step < 0.0f ? -kLevel18GatesOffset : kLevel18GatesOffset));
 	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
 	                                     polar + 2.0f * step, 0.5f, "{\"State\": \"" + switcherState + "\"}");
@@ -151,7 +143,7 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	// Raised, the block leaves room under it for the hero; down, it is too high to climb.
 	slider(scene, level, side + "MovingBlock", "BigMovingBlock", polar + (blockBarsTheWay ? 5.0f : 3.0f) * step,
 	       "Block", "BigMovingBlockJoint", 1.0f, 1.6f, 3.2f, 1.5f, "textures/objects/machines/big_moving_block.png",
-	       Level18Slide::Up, blockBarsTheWay);
+	       blockBarsTheWay ? Level18Slide::Up : Level18Slide::Down, blockBarsTheWay);
 }
 
 /// A princess statue waiting in the given pose ("WaitDark" takes the light, "WaitLight" gives
@@ -202,8 +194,9 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lever = scene.onSurface("HouseLever", "Lever", level.next("Lever"), 129.0f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel18ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
-	prismaticButton(scene, level, "HouseButton", 134.0f);
-	slowGates(scene, level, "HouseSlowGates", 134.0f + kLevel18GatesOffset);
+	// Clear of the door's foot; the hero and the puzzle spider press it.
+	level.sunkenButton("HouseButton", kLevel18HouseButtonPolar);
+	slowGates(scene, level, "HouseSlowGates", kLevel18HouseButtonPolar + kLevel18GatesOffset);
 	const int nest = level.thing("HouseImage", "Object", 130.0f, 2.5f, 2.0f, true);
 	level.image(nest, "textures/objects/scenery/player_house.png", 4.0f, -0.5f, "HouseImagePicture");
 }
@@ -251,6 +244,12 @@ int spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	b2Fixture* bite = scene.box(jaws, 0.4f, 0.2f, false, "Attack");
 	bite->SetDensity(0.1f);
 	scene.weld(body, jaws, name + "JawsWeld");
+	for (b2Fixture* part : {scene.body(body)->GetFixtureList(), bite})
+	{
+		b2Filter filter = part->GetFilterData();
+		filter.categoryBits = kLevel18SpiderCategory;
+		part->SetFilterData(filter);
+	}
 	scene.flag(bite, "DamageFixture");
 	level.skeleton(body, "creatures/Spider/skeleton", "Spider", 1.6f, 1.4f, "Wait");
 	return body;
@@ -333,7 +332,7 @@ void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleYardRight", 2, 11.0f);
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzlePlanetLeft", 3, 22.0f);
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzlePlanetRight", 4, 6.0f);
-	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleHouseButton", 5, 134.0f);
+	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleHouseButton", 5, kLevel18HouseButtonPolar);
 	marker(scene, puzzle, "AlarmBarrier", "SpiderPazzleAlarm", 9, 14.0f);
 	marker(scene, puzzle, "SpiderBarrierAlarmAborting", "SpiderPuzzleAlarmAboortingBarrier1", 7, 126.0f,
 	       R"({"Active": true})");
@@ -353,6 +352,8 @@ bool writeLevel18Scene(const std::string& path)
 {
 	SceneWriter scene(kRadius);
 	scene.drawnPlanet();
+	// The buttons' plates sink into the ground.
+	scene.planetOwnCategory();
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	arrival(scene, level);

@@ -8,9 +8,11 @@
 #include "player/Player.h"
 #include "player/PlayerLightAura.h"
 #include "objects/doors/HouseDoor.h"
+#include "objects/doors/SlowGates.h"
 #include "objects/lights/PrincessStatue.h"
 #include "objects/platforms/BigMovingBlock.h"
 #include "objects/receivers/Bell.h"
+#include "objects/switches/PrismaticButton.h"
 #include "objects/repairables/Level18HouseFloor.h"
 #include "objects/repairables/Level18Pavilion.h"
 #include "objects/switches/UpdownSwitcher.h"
@@ -84,6 +86,20 @@ void level18FirstSeen(int& at, bool seen, int frame)
 	if (at < 0 && seen)
 		at = frame;
 }
+
+/// The states an object went through, each run of one state kept once.
+struct Level18StateTrail
+{
+	std::function<int()> now;
+	std::vector<int> seen;
+
+	void note()
+	{
+		const int state = now();
+		if (seen.empty() || seen.back() != state)
+			seen.push_back(state);
+	}
+};
 
 /// Whether each fixture collides with something (a mended part) or with nothing.
 bool level18AllSolid(const std::vector<b2Fixture*>& fixtures, bool solid)
@@ -371,4 +387,44 @@ TEST_F(Level18PlayThrough, TheSpidersTheBellCallsBiteTheHeroWhoStepsAmongThem)
 	EXPECT_TRUE(log.sleeperSlept && log.answersTheBell(log.sleeperWoke)) << "the bell did not wake the sleeping spider";
 	for (const char* name : spiders)
 		EXPECT_TRUE(heroHurtBy(name)) << name << " never bit the hero";
+}
+
+// The recorded keys bring the hero out of the home door and right onto the right gates' button,
+// sunk in the street: it reads pushed while he stands on it, and its gates drop to the ground;
+// released once he is off, when the gates rise back to the top. At the right switcher he flips it up; its block,
+// standing at the top as the level set it, waits out its delay there and switches it down, and
+// goes down itself; flipped up again, the switcher sends it back up.
+// When the scene changes, edit or re-record level18_right_switcher.txt beside this file.
+TEST_F(Level18PlayThrough, TheHeroPressesTheRightButtonAndFlipsTheRightSwitcherWhoseBlockComesDown)
+{
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* button = find<PrismaticButton>("RightGatesButton");
+	auto* gates = find<SlowGates>("RightSlowGates");
+	auto* switcher = find<UpdownSwitcher>("RightUpdownSwitcher");
+	auto* block = find<BigMovingBlock>("RightMovingBlock");
+	ASSERT_TRUE(button && gates && gates->getJoint() && switcher && block && block->getJoint());
+	Level18StateTrail trails[] = {{[button]() { return button->getState(); }, {}},
+	                              {[gates]() { return gates->getState(); }, {}},
+	                              {[switcher]() { return switcher->getState(); }, {}},
+	                              {[block]() { return block->state; }, {}}};
+	ASSERT_TRUE(play(
+		"level18_right_switcher.txt",
+		[&]() {
+			for (Level18StateTrail& trail : trails)
+				trail.note();
+			return trails[3].seen.size() > 4 && block->state == BigMovingBlock::AtUpper;
+		},
+		60 * 12));
+	// Released, pushed under his feet, released behind him.
+	EXPECT_EQ(trails[0].seen, (std::vector<int>{1, 0, 1}));
+	// At the top, dropping, down, rising back, at the top again.
+	EXPECT_EQ(trails[1].seen, (std::vector<int>{2, 1, 3, 0, 2}));
+	EXPECT_NEAR(gates->getJoint()->GetJointTranslation(), gates->getJoint()->GetUpperLimit(), 0.05f);
+	// Down, up at his hand, down at the block's word, up at his hand again.
+	EXPECT_EQ(trails[2].seen, (std::vector<int>{0, 4, 0, 4}));
+	// At the top (told to the top again, where it stops at once, and waits anew), going down, down,
+	// going up, at the top.
+	EXPECT_EQ(trails[3].seen, (std::vector<int>{3, 0, 2, 1, 3}));
+	EXPECT_NEAR(block->getJoint()->GetJointTranslation(), block->getJoint()->GetUpperLimit(), 0.05f);
 }
