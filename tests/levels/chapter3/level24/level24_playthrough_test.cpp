@@ -160,3 +160,30 @@ TEST_F(Level24PlayThrough, TheBellsSpiderBitesAHeroWhoStaysBeforeTheBell)
 	EXPECT_TRUE(hurtBy("Spider")) << "the spider did not bite";
 }
 
+
+// Turned back, the hero fells the fly monster with strong knife blows as it comes into reach and
+// walks on to the first armoured monster; he stands before it, it wakes and its fists strike him.
+TEST_F(Level24PlayThrough, PastTheFelledFlierTheFirstArmouredMonsterStrikes)
+{
+	ASSERT_NE(build(), nullptr);
+	Player* player = find<Player>("Player");
+	FlyMonster* flier = find<FlyMonster>("FlyMonster1");
+	ASSERT_TRUE(player && flier);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	ASSERT_TRUE(play("level24_armour.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 3 == 0 && player->getMainBody() && flier->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 const b2Vec2 f = flier->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f flier %.1f state %d hero %d dist %.2f\n", frame - 1,
+			                             std::atan2(p.y, p.x) * 57.29578f, std::atan2(f.y, f.x) * 57.29578f,
+			                             flier->getStateId(), static_cast<int>(player->getStateType()), (p - f).Length());
+		                 }
+		                 return hurtTheHero("ArmorMonster1") || !reported("deaths", "kind").empty();
+	                 },
+	                 60 * 40));
+	EXPECT_FALSE(hurtBy("FlyMonster")) << "the flier lashed him before it fell";
+	EXPECT_TRUE(hurtTheHero("ArmorMonster1")) << "the first armoured monster never struck";
+}
