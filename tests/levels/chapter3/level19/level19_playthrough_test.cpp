@@ -146,3 +146,12 @@ TEST_F(Level19PlayThrough, TheFirstArmouredMonsterWakesAndStrikesAHeroBeforeIt)
 	EXPECT_TRUE(hurtBy("ArmorMonster")) << "the armoured monster never struck";
 }
 
+
+// Beyond the gate the hero walks on into the way of the spider on its rounds and stands: it
+// comes to him and bites. Stopped short of its rounds he is never bitten.
+TEST_F(Level19PlayThrough, TheSpiderOnItsRoundsBitesAHeroInItsWay)
+{
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(play("level19_spider_rounds.txt", [&]() { return hurtTheHero("SpiderPile"); }, 60 * 40));
+	EXPECT_TRUE(hurtTheHero("SpiderPile")) << "the spider on its rounds did not bite";
+}

@@ -3,6 +3,7 @@
 #include "bosses/otherbro/OtherBro.h"
 #include "levels/chapter3/level24/Level24Logic.h"
 #include "media/video/VideoScene.h"
+#include "creatures/armormonster/ArmorMonster.h"
 #include "creatures/flymonster/FlyMonster.h"
 #include "creatures/headlessfast/HeadlessFast.h"
 #include "creatures/headlessfast/HeadlessFastEvent.h"
@@ -160,3 +161,65 @@ TEST_F(Level24PlayThrough, TheBellsSpiderBitesAHeroWhoStaysBeforeTheBell)
 	EXPECT_TRUE(hurtBy("Spider")) << "the spider did not bite";
 }
 
+
+// Turned back, the hero fells the fly monster with strong knife blows as it comes into reach and
+// walks on to the first armoured monster; he stands before it, it wakes and its fists strike him.
+TEST_F(Level24PlayThrough, PastTheFelledFlierTheFirstArmouredMonsterStrikes)
+{
+	ASSERT_NE(build(), nullptr);
+	Player* player = find<Player>("Player");
+	FlyMonster* flier = find<FlyMonster>("FlyMonster1");
+	ASSERT_TRUE(player && flier);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	ASSERT_TRUE(play("level24_armour.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 3 == 0 && player->getMainBody() && flier->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 const b2Vec2 f = flier->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f flier %.1f state %d hero %d dist %.2f\n", frame - 1,
+			                             std::atan2(p.y, p.x) * 57.29578f, std::atan2(f.y, f.x) * 57.29578f,
+			                             flier->getStateId(), static_cast<int>(player->getStateType()), (p - f).Length());
+		                 }
+		                 return hurtTheHero("ArmorMonster1") || !reported("deaths", "kind").empty();
+	                 },
+	                 60 * 40));
+	EXPECT_FALSE(hurtBy("FlyMonster")) << "the flier lashed him before it fell";
+	EXPECT_TRUE(hurtTheHero("ArmorMonster1")) << "the first armoured monster never struck";
+}
+
+// Past the felled flier the hero stuns the first armoured monster with a strong blow as it
+// closes, wounds it while it reels, and once more: it falls. Over it he walks on to the second,
+// stands, and it wakes and strikes him.
+TEST_F(Level24PlayThrough, BeyondTheFirstArmouredMonsterTheSecondStrikes)
+{
+	ASSERT_NE(build(), nullptr);
+	Player* player = find<Player>("Player");
+	auto* first = find<ArmorMonster>("ArmorMonster1");
+	auto* second = find<ArmorMonster>("ArmorMonster2");
+	ASSERT_TRUE(player && first && second);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	ASSERT_TRUE(play("level24_armour2.txt",
+	                 [&]() {
+		                 if (trace && frame++ % 5 == 0 && player->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 const b2Vec2 a = first->getMainBody()->GetPosition();
+			                 const b2Vec2 b = second->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f hero %d first %.1f st %d life %.1f bar %.1f d %.2f "
+			                             "second %.1f st %d d %.2f\n",
+			                             frame - 1, std::atan2(p.y, p.x) * 57.29578f,
+			                             static_cast<int>(player->getStateType()),
+			                             std::atan2(a.y, a.x) * 57.29578f, first->getStateId(), first->getLife(),
+			                             first->getBarrierLife(), (p - a).Length(), std::atan2(b.y, b.x) * 57.29578f,
+			                             second->getStateId(), (p - b).Length());
+		                 }
+		                 return hurtTheHero("ArmorMonster2") || !reported("deaths", "kind").empty();
+	                 },
+	                 60 * 40));
+	EXPECT_FALSE(hurtTheHero("ArmorMonster1")) << "the first armoured monster struck him on the way";
+	EXPECT_EQ(first->getLife(), 0.0f) << "the first armoured monster was not felled";
+	EXPECT_TRUE(hurtTheHero("ArmorMonster2")) << "the second armoured monster never struck";
+}
