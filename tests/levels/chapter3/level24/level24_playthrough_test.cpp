@@ -161,7 +161,6 @@ TEST_F(Level24PlayThrough, TheBellsSpiderBitesAHeroWhoStaysBeforeTheBell)
 	EXPECT_TRUE(hurtBy("Spider")) << "the spider did not bite";
 }
 
-
 // Turned back, the hero fells the fly monster with strong knife blows as it comes into reach and
 // walks on to the first armoured monster; he stands before it, it wakes and its fists strike him.
 TEST_F(Level24PlayThrough, PastTheFelledFlierTheFirstArmouredMonsterStrikes)
