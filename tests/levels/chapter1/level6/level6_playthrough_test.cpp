@@ -105,3 +105,55 @@ TEST_F(Level6PlayThrough, ThroughThePowerPuzzleToTheLighthouse)
 	expectUnhurt();
 	expectLevelEnd("level7", "the lighthouse ending did not come");
 }
+
+// The station filled as in the play-through, the hero's Action takes one battery back out of it:
+// the station drops to two, the elevator loses its power, and its lever thrown on from the cabin's
+// floor leaves the cabin down. The battery put back from the ring fills the station again, and the
+// lever standing on, the empty cabin rises. QM_LEVEL6_TRACE prints the station, lever and cabin.
+TEST_F(Level6PlayThrough, ABatteryTakenBackOutOfTheStationCutsTheElevatorsPower)
+{
+	openStore();
+	Level6Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* station = find<ElectroStation>("ElectroStation");
+	auto* elevator = find<Elevator>("Elevator");
+	auto* lever = find<Lever>("ElevatorLever");
+	ASSERT_NE(station, nullptr);
+	ASSERT_NE(elevator, nullptr);
+	ASSERT_NE(lever, nullptr);
+	ASSERT_NE(elevator->getJoint(), nullptr);
+	const bool trace = std::getenv("QM_LEVEL6_TRACE") != nullptr;
+	int frame = 0;
+	int mostBatteries = 0;
+	int fewestAfterFull = 3;
+	float highestWhileShort = 0.0f;
+	float highestRefilled = 0.0f;
+	bool leverOnWhileShort = false;
+	ASSERT_TRUE(play("level6_station_battery_back.txt",
+	                 [&]() {
+		                 const int batteries = station->getBatteryCount();
+		                 const float cabin = elevator->getJoint()->GetJointTranslation();
+		                 if (mostBatteries == 3 && batteries < 3)
+		                 {
+			                 fewestAfterFull = std::min(fewestAfterFull, batteries);
+			                 highestWhileShort = std::max(highestWhileShort, cabin);
+			                 leverOnWhileShort = leverOnWhileShort || lever->getState() == 1; // on
+		                 }
+		                 if (fewestAfterFull < 3 && batteries == 3)
+			                 highestRefilled = std::max(highestRefilled, cabin);
+		                 mostBatteries = std::max(mostBatteries, batteries);
+		                 if (trace && frame % 30 == 0)
+			                 std::printf("f%d station %d lever %d cabin %.2f position %d\n", frame, batteries,
+			                             lever->getState(), cabin, elevator->platformPosition);
+		                 ++frame;
+		                 return false;
+	                 },
+	                 0));
+	EXPECT_EQ(mostBatteries, 3) << "the station was never full";
+	EXPECT_EQ(fewestAfterFull, 2) << "no battery came back out of the full station";
+	EXPECT_TRUE(leverOnWhileShort) << "the lever was not thrown while the station was short";
+	EXPECT_LT(highestWhileShort, 0.2f) << "the cabin rose on two batteries";
+	EXPECT_EQ(station->getBatteryCount(), 3) << "the battery did not go back";
+	EXPECT_GT(highestRefilled, 1.0f) << "the refilled station did not raise the cabin";
+	expectUsed({"ElectroStation", "ElevatorLever"});
+}
