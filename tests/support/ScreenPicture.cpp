@@ -27,6 +27,24 @@ int ScreenPicture::luma(int x, int y) const
 	return (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
 }
 
+std::array<double, 3> ScreenPicture::meanColour(int bottom, int rows) const
+{
+	std::array<double, 3> sum = {0.0, 0.0, 0.0};
+	size_t count = 0;
+	for (int y = std::max(bottom, 0); y < std::min(bottom + rows, _height); ++y)
+		for (int x = 0; x < _width; ++x)
+		{
+			const uint8_t* p = &_rgba[(static_cast<size_t>(y) * _width + x) * 4];
+			for (size_t c = 0; c < 3; ++c)
+				sum[c] += p[c];
+			++count;
+		}
+	if (count > 0)
+		for (double& channel : sum)
+			channel /= static_cast<double>(count);
+	return sum;
+}
+
 int ScreenPicture::channelDifference(const ScreenPicture& other, int x, int y) const
 {
 	if (x < 0 || y < 0 || x >= _width || y >= _height || other._width != _width || other._height != _height)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
 	int luma(int x, int y) const;
 	/// The brightest of a pixel's three channels.
 	int brightest(int x, int y) const;
+	/// The mean red, green and blue of the rows from `bottom` up, `rows` high, across the picture.
+	std::array<double, 3> meanColour(int bottom, int rows) const;
 	/// The largest of the three channel differences between a pixel and the same pixel of another
 	/// picture of the same size (what hiding one layer changed there).
 	int channelDifference(const ScreenPicture& other, int x, int y) const;

@@ -60,7 +60,7 @@ void gateGrinder(SceneWriter& scene, PlanetLevelBuilder& level)
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter2.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
@@ -82,7 +82,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("LighthouseLightCameraPoint", "RadialCameraPoint", 97.0f, 0.2f, 0.2f, true, cameraPoint(1));
 	caveSaw(scene, level);
 	const int cliff = level.thing("StartCliff", "Object", 114.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
+	level.image(cliff, "textures/menu/rock_graves.png", 8.0f, 1.0f, "StartCliffImage");
 }
 
 /// A bell the player strikes, with a row of eye locks above the gate it opens.
@@ -219,7 +219,7 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	emitter(level, "SpineLiftGroundHit", 12.0f);
 	level.lightDeparture(15.0f);
 	const int cliff = level.thing("EndCliff", "Object", 5.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "EndCliffImage");
+	level.image(cliff, "textures/menu/rock_graves.png", 8.0f, 1.0f, "EndCliffImage");
 }
 } // namespace
 

@@ -25,7 +25,7 @@ std::string level11TakesItem(const std::string& type, int id)
 void level11Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
-	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+	level.image(rock, "textures/menu/rock_graves.png", 8.0f, 1.0f, name + "Image");
 }
 
 /// A sprite item lying on the ground, picked up with the Action; returns its object id.
@@ -44,7 +44,7 @@ int level11SpriteItem(SceneWriter& scene, PlanetLevelBuilder& level, const std::
 void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter2.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
@@ -169,7 +169,7 @@ void level11LeverPusher(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.body(stone)->ResetMassData();
 	scene.ground(rock, "STONE");
 	scene.flag(stone, "IsGravityApplicable");
-	level.image(stone, "textures/menu/rock.png", 2.0f * half, 1.5f, "PusherStoneImage");
+	level.image(stone, "textures/menu/rock_graves.png", 2.0f * half, 1.5f, "PusherStoneImage");
 }
 
 /// The scissors, and the chain hanging over the way that they cut.

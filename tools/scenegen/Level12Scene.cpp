@@ -50,14 +50,14 @@ void raisedZone(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 110.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter2.png", 110.0f, -5.0f, "Sky1");
 	// The ledge the hero starts on; the way below it stays open.
 	const int ledge = scene.onSurface("StartLedge", "Object", level.next("Object"), 90.0f, kLedgeLift);
 	scene.ground(scene.box(ledge, 2.4f, 0.25f, false), "STONE");
-	level.image(ledge, "textures/menu/rock.png", 0.8f, 1.0f, "StartLedgeImage");
+	level.image(ledge, "textures/menu/rock_graves.png", 0.8f, 1.0f, "StartLedgeImage");
 	const int cliff = scene.onSurface("StartCliff", "Object", level.next("Object"), 95.5f, kLedgeTop + 2.5f);
 	scene.box(cliff, 0.4f, 2.5f, false);
-	level.image(cliff, "textures/menu/rock.png", 5.0f, 1.0f, "StartCliffImage");
+	level.image(cliff, "textures/menu/rock_graves.png", 5.0f, 1.0f, "StartCliffImage");
 
 	scene.playerAt(b2Vec2(0.0f, kRadius + kLedgeTop));
 	level.playerEffects();
@@ -215,7 +215,7 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	stone->SetDensity(5.0f);
 	scene.body(trap)->ResetMassData();
 	level12FallingEdge(scene, trap, 0.6f, 0.4f, 0.8f);
-	level.image(trap, "textures/menu/rock.png", 0.8f, 1.3f, "TrapImage");
+	level.image(trap, "textures/menu/rock_graves.png", 0.8f, 1.3f, "TrapImage");
 	const float sides[] = {-0.5f, 0.5f};
 	for (int i = 0; i < 2; ++i)
 	{
@@ -254,8 +254,8 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 		filter.categoryBits = kLevel12WallCategory;
 		stone->SetFilterData(filter);
 	}
-	level.imageUp(barrier, "textures/menu/rock.png", 0.6f, wallHalf, 1.0f, "BrickBarrierImage");
-	level.image(barrier, "textures/menu/rock.png", 0.2f, 1.1f, "BrickLedgeImage");
+	level.imageUp(barrier, "textures/menu/rock_graves.png", 0.6f, wallHalf, 1.0f, "BrickBarrierImage");
+	level.image(barrier, "textures/menu/rock_graves.png", 0.2f, 1.1f, "BrickLedgeImage");
 	chapter2BarrierBreak(scene, barrier);
 	for (int i = 0; i < 2; ++i)
 	{
@@ -274,7 +274,7 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 		filter.maskBits = static_cast<uint16>(SceneWriter::kPlanetCategory | kLevel12WallCategory);
 		stone->SetFilterData(filter);
 		level12FallingEdge(scene, brick, 0.05f, 0.2f, 0.8f);
-		level.image(brick, "textures/menu/rock.png", 0.4f, 1.2f, name + "Image");
+		level.image(brick, "textures/menu/rock_graves.png", 0.4f, 1.2f, name + "Image");
 		level.emitter("TrapBrick" + std::to_string(i + 1) + "Particles", kLevel12BrickPolar, 0.2f);
 	}
 }
@@ -297,7 +297,7 @@ void saws(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.prismatic(hub, rail, b2Vec2(0.0f, 1.0f), "SawJoint", -kLevel12SawTravel, 0.0f, 0.0f, 100.0f);
 		const int blade = scene.part(hub, "SawBlade", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
 		scene.flag(scene.circle(blade, 0.4f, true), "DamageFixture");
-		level.image(blade, "textures/menu/rock.png", 0.8f, 1.4f, "SawBladeImage");
+		level.image(blade, "textures/menu/rock_graves.png", 0.8f, 1.4f, "SawBladeImage");
 		scene.revolute(hub, blade, scene.body(hub)->GetPosition(), "SawMotorJoint", -10.0f, 100.0f);
 		const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, 3.2f);
 		scene.box(platform, 0.1f, 0.1f, true);

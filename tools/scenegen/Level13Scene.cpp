@@ -38,7 +38,7 @@ constexpr float kLevel13YardShadow = 66.0f;
 void level13Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int cliff = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+	level.image(cliff, "textures/menu/rock_graves.png", 8.0f, 1.0f, name + "Image");
 }
 
 std::string level13CameraPoint(int order)

@@ -22,14 +22,14 @@ const char* const kLevel15ActionSpot = "{\"InteractionObject\": {\"Type\": \"Act
 void level15Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int cliff = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+	level.image(cliff, "textures/menu/rock_graves.png", 8.0f, 1.0f, name + "Image");
 }
 
 /// A wall too high to jump from the ground, climbed from a raised platform.
 void level15Wall(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int wall = level.thing(name, "Object", polar, 0.4f, 1.3f, false);
-	level.image(wall, "textures/menu/rock.png", 2.6f, 1.0f, name + "Image");
+	level.image(wall, "textures/menu/rock_graves.png", 2.6f, 1.0f, name + "Image");
 }
 
 void level15CheckPoint(PlanetLevelBuilder& level, float polar)
@@ -134,7 +134,7 @@ void level15Piston(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 void level15Sky(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Sky", level.next("Sky"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 120.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter2.png", 120.0f, -5.0f, "Sky1");
 }
 
 void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)

@@ -58,7 +58,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	// Square and turning with the planet: it must reach past the view's corners at any turn.
-	level.image(sky, "textures/menu/sky.png", 160.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter2.png", 160.0f, -5.0f, "Sky1");
 	level.thing("PlayerAppearing", "Object", 100.0f, 0.2f, 0.2f, true);
 	scene.player(100.0f);
 	level.playerEffects();
@@ -69,7 +69,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 116.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
 	const int cliff = level.thing("StartCliff", "Object", 112.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
+	level.image(cliff, "textures/menu/rock_graves.png", 8.0f, 1.0f, "StartCliffImage");
 	const int grave = level.thing("PrincessGrave", "FloverGrave", 92.0f, 0.5f, 0.4f, true);
 	level.skeleton(grave, "FloverGrave/skeleton", "FloverGrave", 1.0f, 1.5f, "Roots");
 }

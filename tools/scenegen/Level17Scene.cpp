@@ -103,7 +103,7 @@ void onRail(b2Fixture* fixture, int16 group = kRailGroup)
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter3.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	// Gravity-applicable, the hero passes the ladder's rung from below and sinks in soft earth.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");
@@ -165,7 +165,7 @@ void graves(PlanetLevelBuilder& level)
 	level.emitter("GraveBreathIn", 76.0f);
 	level.emitter("GraveBreathOut", 76.0f);
 	const int cliff = level.thing("GraveCliff", "Object", kGraveCliffPolar, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "GraveCliffImage");
+	level.image(cliff, "textures/menu/rock_snow.png", 8.0f, 1.0f, "GraveCliffImage");
 }
 
 /// The seesaw among the graves: a beam on a pivot that tips towards the side the hero stands on.
@@ -468,7 +468,7 @@ void home(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(gate, "GateBack/skeleton", "ImageGateBack", 3.2f, 0.5f, "Closed");
 	level.skeleton(gate, "GateForward/skeleton", "ImageGateForward", 3.2f, 3.0f, "Closed");
 	const int cliff = level.thing("HomeCliff", "Object", homeAt + 14.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HomeCliffImage");
+	level.image(cliff, "textures/menu/rock_snow.png", 8.0f, 1.0f, "HomeCliffImage");
 }
 } // namespace
 

@@ -106,7 +106,7 @@ std::string level18TakesItems(const std::vector<std::string>& itemKeys)
 void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter3.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
@@ -224,7 +224,7 @@ void home(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.6f, "Off");
 	level.thing("HomeCameraPoint", "RadialCameraPoint", 146.0f, 0.2f, 0.2f, true, level18CameraPoint(1));
 	const int cliff = level.thing("HomeCliff", "Object", 154.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HomeCliffImage");
+	level.image(cliff, "textures/menu/rock_snow.png", 8.0f, 1.0f, "HomeCliffImage");
 }
 
 /// A spider with its attack body, its route markers (id, polar) and its alarm marker. Markers
@@ -344,7 +344,7 @@ void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(arrival, 0.4f, 1.0f, true);
 	armorMonster(scene, level, 40.0f);
 	const int cliff = level.thing("TownCliff", "Object", 2.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "TownCliffImage");
+	level.image(cliff, "textures/menu/rock_snow.png", 8.0f, 1.0f, "TownCliffImage");
 }
 } // namespace
 

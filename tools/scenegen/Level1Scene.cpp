@@ -96,7 +96,8 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	wire(scene, level, "Wire2", 84.0f, 73.5f, 2.4f);
 	// Behind the house the way left ends.
 	const int cliff = level.thing("HouseCliff", "Object", 112.0f, 0.8f, 4.0f, false);
-	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "HouseCliffImage");
+	// Behind the house and its fence, not over them.
+	level.image(cliff, "textures/menu/rock.png", 8.0f, 0.2f, "HouseCliffImage");
 	// The hero's crate of spare fireworks against the cliff, smouldering since the last show: it
 	// blows up whoever pokes about behind the house. Off the way, at its dead end.
 	const int crate = level.thing("FireworkCrate", "PlayerExplosion", 108.0f, 0.35f, 0.35f, true);
@@ -242,7 +243,7 @@ void dryTree(PlanetLevelBuilder& level)
 void sky(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int body = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(body, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(body, "textures/sky/chapter1.png", 90.0f, -5.0f, "Sky1");
 }
 
 /// The ferris wheel: a hub on its stand, a rim turned by the hub's motor and six cabins hanging

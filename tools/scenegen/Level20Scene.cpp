@@ -56,7 +56,7 @@ std::string level20Item(const std::string& state, const std::string& typeName)
 void level20Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
-	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+	level.image(rock, "textures/menu/rock_snow.png", 8.0f, 1.0f, name + "Image");
 }
 
 /// A particle emitter on the body, found by its name.
@@ -95,7 +95,7 @@ int level20SpriteItem(SceneWriter& scene, PlanetLevelBuilder& level, const std::
 void level20Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 150.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter3.png", 150.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
@@ -215,7 +215,7 @@ void level20SeaCliff(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int cliff = level.thing("SeaCliff", "Object", 220.6f, 2.0f, 1.6f, false);
 	scene.ground(scene.body(cliff)->GetFixtureList(), "STONE");
-	level.image(cliff, "textures/menu/rock.png", 3.2f, 1.0f, "SeaCliffImage");
+	level.image(cliff, "textures/menu/rock_snow.png", 3.2f, 1.0f, "SeaCliffImage");
 }
 
 /// A door of the arena: it hangs over the way (its lower limit, open) and slides down across it

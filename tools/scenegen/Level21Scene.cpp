@@ -19,7 +19,7 @@ constexpr int kLevel21OtherId = 30;
 void level21Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int rock = level.thing(name, "Object", polar, 0.8f, 4.0f, false);
-	level.image(rock, "textures/menu/rock.png", 8.0f, 1.0f, name + "Image");
+	level.image(rock, "textures/menu/rock_snow.png", 8.0f, 1.0f, name + "Image");
 }
 
 void level21Particles(SceneWriter& scene, int body, const std::string& file, float height, float order,
@@ -40,7 +40,7 @@ void level21Emitter(SceneWriter& scene, PlanetLevelBuilder& level, const std::st
 void level21Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 120.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter3.png", 120.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();

@@ -54,7 +54,7 @@ constexpr float kLevel22FlyIslandHalfWidth = 1.05f;
 void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter4.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	// The knife, whose blows on the ground the level's script answers with a shake.
 	scene.playerKnife = true;

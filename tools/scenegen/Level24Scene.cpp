@@ -28,7 +28,7 @@ constexpr float kLevel24OtherPolar = 24.0f;
 void level24Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter4.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.playerKnife = true;
 	scene.player(90.0f);

@@ -47,7 +47,7 @@ std::string level25Socket(const std::string& itemKey)
 std::string level25Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 200.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter4.png", 200.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();
@@ -119,7 +119,7 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int body = scene.onSurface(pile.first, "Object", level.next("Object"), pile.second, 1.0f);
 		// A low heap, wide enough to stand on, that a jump clears: the wombs lie between the two.
 		scene.ground(scene.box(body, 6.0f, 0.5f, false, std::string(), "PileGround", b2Vec2(0.0f, -0.5f)), "STONE");
-		level.imageAlong(body, "textures/menu/rock.png", 1.0f, 1.5f, 6.0f, 1.0f, std::string(pile.first) + "Image",
+		level.imageAlong(body, "textures/menu/rock_snow.png", 1.0f, 1.5f, 6.0f, 1.0f, std::string(pile.first) + "Image",
 		                 b2Vec2(0.0f, -0.5f));
 	}
 	const struct

@@ -47,7 +47,7 @@ void level2Slot(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter1.png", 80.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	scene.player(90.0f);
 	level.playerEffects();

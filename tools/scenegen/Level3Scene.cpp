@@ -24,7 +24,7 @@ std::string cameraPoint(int order)
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 80.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter1.png", 80.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	// Gravity pulls the hero: only a body so flagged is let through the lift's one-sided deck.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");

@@ -55,7 +55,7 @@ void doors(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter1.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	// Gravity pulls the hero: a mushroom throws only a body so marked.
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");

@@ -105,7 +105,7 @@ struct Level5Ids
 void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids& ids)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
-	level.image(sky, "textures/menu/sky.png", 90.0f, -5.0f, "Sky1");
+	level.image(sky, "textures/sky/chapter1.png", 90.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
 	// Gravity pulls the hero: the mushrooms' caps are one-sided platforms, and only a body so
 	// flagged lands on those and is thrown.

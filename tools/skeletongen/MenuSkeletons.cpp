@@ -329,12 +329,7 @@ bool writePlanetPictures(const std::string& root)
         return false;
     }
 
-    Canvas rock(48, 32);
-    rock.fillPolygon({2.0f, 31.0f, 8.0f, 12.0f, 22.0f, 2.0f, 38.0f, 8.0f, 46.0f, 31.0f}, 0x7c7c88ffu);
-    rock.fillPolygon({14.0f, 14.0f, 22.0f, 6.0f, 30.0f, 10.0f}, 0xa0a0acffu);
-    if (!save(rock, root + "/textures/menu/rock.png")) {
-        return false;
-    }
+    // The cliffs' rock is drawn with each chapter's look (ChapterLookPictures.cpp).
 
     // The credits sky: a pale band the painter tints.
     Canvas sky(128, 128);

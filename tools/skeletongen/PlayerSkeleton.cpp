@@ -17,9 +17,9 @@ using Keys = SkeletonFile::Keys;
 // Colours (RGBA).
 constexpr uint32_t kOutline = 0x2b2230ffu;
 constexpr uint32_t kSkin = 0xf2d2b0ffu;
-constexpr uint32_t kHood = 0x3f6f4affu;
-constexpr uint32_t kHoodLight = 0x5b8f63ffu;
-constexpr uint32_t kTunic = 0x4f7d57ffu;
+constexpr uint32_t kHood = 0xb5482cffu; // rust red: he stands out on grass, stone and snow alike
+constexpr uint32_t kHoodLight = 0xd8693fffu;
+constexpr uint32_t kTunic = 0xc2923affu;
 constexpr uint32_t kBelt = 0x5a3a22ffu;
 constexpr uint32_t kTrousers = 0x6b5038ffu;
 constexpr uint32_t kBoot = 0x2f2623ffu;

@@ -1,7 +1,8 @@
 // What a player sees once a level hands him the controls: every shipped level, played from its
 // start as the game loads it, is pictured 5 s after the controls come back (or, where a waking blur
 // outlasts that, once it has cleared), at 1280 x 720 through the level's screen effect. The picture must have no black void, the hero's outline must be sharp
-// while he stands, and the strongest blur the levels ramp to must not show him twice.
+// while he stands, and the strongest blur the levels ramp to must not show him twice. Each
+// chapter's sky must be its own.
 #include "engine/files/FileUtils.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +75,14 @@ const std::map<std::string, std::map<std::string, std::string>> kNotRightYet = {
 	 {{"copies", "no hero stands there: the box measured holds the title's lettering, drawn over the screen "
 	             "effect and so sharp at any blur, whose strokes repeat along the line"}}},
 };
+
+/// Each chapter has a sky of its own: the top of the screen, 5 s after the controls come back,
+/// differs from chapter to chapter by at least this much (the three channels' differences summed,
+/// between the chapters' median colours). Levels whose sky the script tints (the painter's) or
+/// that are set at night keep a sky of their own, and the credits belong to no chapter.
+constexpr double kChapterSkyApart = 60.0;
+constexpr int kSkyRows = 48;
+const std::set<std::string> kOwnSky = {"level13", "level14", "level23", "level19", "levelAuthors"};
 
 /// Levels whose waking picture clears only well after they give the controls: they are pictured
 /// once it has cleared, in frames from their start. The wards hand the controls over at once, but
@@ -348,9 +359,25 @@ protected:
 			blurred.savePng(shots + "/" + name + "_blur40.png");
 			std::printf("%s: pictures in %s\n", name.c_str(), shots.c_str());
 		}
+		if (name.rfind("leve", 0) == 0 && !kOwnSky.count(name))
+			_skies[row->getLevelInfo()->getChapter()].push_back(rest.meanColour(kHeight - kSkyRows, kSkyRows));
 		return judge(rest, blurred, heroOnScreen(logic->getPlayer()));
 	}
 
+	/// The median of each channel over a chapter's levels.
+	static std::array<double, 3> median(std::vector<std::array<double, 3>> colours)
+	{
+		std::array<double, 3> middle = {0.0, 0.0, 0.0};
+		for (size_t c = 0; c < 3 && !colours.empty(); ++c)
+		{
+			std::sort(colours.begin(), colours.end(), [c](const auto& a, const auto& b) { return a[c] < b[c]; });
+			middle[c] = colours[colours.size() / 2][c];
+		}
+		return middle;
+	}
+
+	/// The top of the screen of each chapter's levels, by chapter.
+	std::map<int, std::vector<std::array<double, 3>>> _skies;
 };
 
 TEST_F(LevelsWindow, FiveSecondsAfterTheControlsComeBackThePictureIsWhole)
@@ -379,6 +406,16 @@ TEST_F(LevelsWindow, FiveSecondsAfterTheControlsComeBackThePictureIsWhole)
 			                                 << "): take it off the list";
 	}
 	EXPECT_GE(seen.size(), 25u) << "every shipped level is pictured";
+	ASSERT_EQ(_skies.size(), 4u) << "the levels of four chapters are pictured";
+	for (auto a = _skies.begin(); a != _skies.end(); ++a)
+		for (auto b = std::next(a); b != _skies.end(); ++b)
+		{
+			const std::array<double, 3> one = median(a->second);
+			const std::array<double, 3> other = median(b->second);
+			const double apart = std::abs(one[0] - other[0]) + std::abs(one[1] - other[1]) + std::abs(one[2] - other[2]);
+			std::printf("chapters %d and %d: skies %.0f apart\n", a->first, b->first, apart);
+			EXPECT_GE(apart, kChapterSkyApart) << "chapters " << a->first << " and " << b->first << " share a sky";
+		}
 	for (const auto& [level, checks] : kNotRightYet)
 		EXPECT_TRUE(seen.count(level)) << level << " is listed but no longer shipped";
 }
