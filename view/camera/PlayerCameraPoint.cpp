@@ -6,6 +6,7 @@
 #include "view/viewpoints/PlayerViewPoint.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_joint.h>
 
 #include <cmath>
 
@@ -28,6 +29,38 @@ bool PlayerCameraPoint::init()
 	_rotationDisplacement = readFloat(p, "RotationDisplacement", _rotationDisplacement);
 	_rotationSmooth = readSmooth(p, "RotationSmooth", _rotationSmooth);
 	return true;
+}
+
+b2Body* PlayerCameraPoint::carrier() const
+{
+	if (!_mainBody || !_mainBody->GetJointList())
+		return nullptr;
+	return _mainBody->GetJointList()->other;
+}
+
+void PlayerCameraPoint::fixedUpdate(float)
+{
+	b2Body* body = carrier();
+	if (!body)
+		return;
+	if (body->IsEnabled())
+	{
+		if (_waiting)
+		{
+			_mainBody->SetTransform(b2Mul(body->GetTransform(), _onCarrier).p, body->GetAngle() + _onCarrier.q.GetAngle());
+			_mainBody->SetLinearVelocity(body->GetLinearVelocity());
+			_mainBody->SetAngularVelocity(0.0f);
+			_mainBody->SetEnabled(true);
+			_waiting = false;
+		}
+		_onCarrier = b2MulT(body->GetTransform(), _mainBody->GetTransform());
+		return;
+	}
+	if (!_waiting)
+	{
+		_waiting = true;
+		_mainBody->SetEnabled(false);
+	}
 }
 
 CameraView PlayerCameraPoint::apply(const CameraSubject& subject, const CameraView& view)

@@ -20,7 +20,10 @@ public:
 	bool init() override;
 	int getType() override { return ObjectType::PlayerCameraPoint; }
 
-	void fixedUpdate(float) override {}
+	/// The point rides on the player's body through a joint. A body switched off (the hero's death
+	/// does it) holds no joint, and the point would fall through the planet under its gravity: it
+	/// waits where it is instead, and takes its place on the body again when the body comes back.
+	void fixedUpdate(float) override;
 
 	/// No region: applies every step it is allowed.
 	CameraView apply(const CameraSubject& subject, const CameraView& view) override;
@@ -35,6 +38,8 @@ public:
 
 private:
 	b2Vec2 lookOffset(const CameraSubject& subject) const;
+	/// The body the point's joint carries it on; null without a joint.
+	b2Body* carrier() const;
 
 	b2Vec2 _displacement = b2Vec2(0.0f, 0.0f);
 	b2Vec2 _currentOffset = b2Vec2(0.0f, 0.0f);
@@ -43,4 +48,7 @@ private:
 	float _rotationSmooth = 1.0f;
 	float _targetScale = 1.0f;
 	float _scaleSmooth = 1.0f;
+	/// Where the point sat on its carrier, in the carrier's frame, while it was carried.
+	b2Transform _onCarrier = b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+	bool _waiting = false;
 };
