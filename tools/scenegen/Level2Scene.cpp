@@ -72,9 +72,20 @@ int level2Battery(SceneWriter& scene, PlanetLevelBuilder& level)
 	return id;
 }
 
-/// The checkpoint, the telescope, and the broken crane that takes the battery and gives it back
-/// but never lifts: its wheel is lost.
-void way(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
+/// The crane's lost wheel, lying behind the start off the way: with it and the battery the crane
+/// lifts its block again. Returns its object id.
+int level2CraneWheel(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	const int id = level.next("SpriteInventoryObject");
+	const int wheel = scene.onSurface("CraneWheel", "SpriteInventoryObject", id, 98.0f, 0.3f, level2Item("CRANE_WHEEL"));
+	scene.box(wheel, 0.3f, 0.3f, true);
+	level.image(wheel, "textures/objects/pusher_wheel.png", 0.5f, 2.0f, "CraneWheelImage");
+	return id;
+}
+
+/// The checkpoint, the telescope, and the broken crane that takes the battery and gives it back;
+/// it lifts only with its wheel in place too.
+void way(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId, int wheelId)
 {
 	level.zone("CheckpointEventBody", "EventBody", 86.0f);
 	// The store counts the telescopes looked through by their ids over the whole game, and level
@@ -101,7 +112,13 @@ void way(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 	level.particles(block, "ground_dust.plist", 1.0f, -0.3f, "DustParticles");
 	level.particles(block, "spark_burst.plist", 1.0f, 0.3f, "ElectricSparks");
 	const int socket = scene.part(crane, "BatteryPlace", b2Vec2(-0.6f, -1.1f));
-	scene.applicable(scene.box(socket, 0.4f, 0.5f, true), level2Takes("SpineInventoryObject_" + std::to_string(batteryId)));
+	scene.applicable(scene.box(socket, 0.4f, 0.5f, true),
+	                 "{\"InteractionObject\": {\"Type\": \"Inventory\", \"InteractionInventoryObjects\": ["
+	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(batteryId) + "\", \"Action\": \"All\"}, "
+	                 "{\"GUID\": \"SpriteInventoryObject_" + std::to_string(wheelId) + "\", \"Action\": \"Apply\"}]}}");
+	// Where the wheel sits on the tower; a sensor, so whatever filter the crane gives it, it
+	// stops nobody.
+	scene.box(crane, 0.3f, 0.3f, true, std::string(), "Wheel", b2Vec2(0.8f, 0.1f));
 }
 
 /// The lift: a platform over the hero's head on a motorised rail, raised while its socket holds
@@ -263,7 +280,7 @@ bool writeLevel2Scene(const std::string& path)
 	level.setSkeletonRootFromScene(path);
 	start(scene, level);
 	const int batteryId = level2Battery(scene, level);
-	way(scene, level, batteryId);
+	way(scene, level, batteryId, level2CraneWheel(scene, level));
 	level2Lift(scene, level, batteryId);
 	const int dynamiteId = dynamite(scene, level, batteryId);
 	tower(level);
