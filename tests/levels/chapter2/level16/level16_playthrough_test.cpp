@@ -59,11 +59,24 @@ void traceFight(Level16Logic* logic, int frame)
 			larvae += larva->getName() + ":" + std::to_string(larva->getStateId()) + "@" + std::to_string(static_cast<int>(polarOf(body))) +
 			          (larva->getFacing() == 1 ? "<" : ">") + offset + " ";
 		}
+	// The head and the top jaw in the hero's frame (metres ahead along the ground, up), for the bite dives.
+	std::string jaws;
+	for (b2Body* part : {boss ? boss->getHeadBody() : nullptr,
+	                     boss ? boss->getPart(boss->getFacing(), BossLarva::TopMaxilla) : nullptr})
+		if (part && heroBody)
+		{
+			const b2Vec2 d = part->GetPosition() - heroBody->GetPosition();
+			const float a = heroBody->GetAngle();
+			char offset[32];
+			std::snprintf(offset, sizeof(offset), "%+.2f/%+.2f ", d.x * std::cos(a) + d.y * std::sin(a),
+			              -d.x * std::sin(a) + d.y * std::cos(a));
+			jaws += offset;
+		}
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
-	            "| lights %s| small %s\n",
+	            "| jaws %s| lights %s| small %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
 	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, heartPolar, boss ? boss->getFacing() : 0,
-	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, lights.c_str(), larvae.c_str());
+	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, jaws.c_str(), lights.c_str(), larvae.c_str());
 }
 
 class Level16PlayThrough : public TeleportPadFixture<Level16Logic>
@@ -169,6 +182,26 @@ TEST_F(Level16Brood, TheSmallLarvaeBiteAHeroWhoStrikesNone)
 TEST_F(Level16Brood, TheFliesStingAHeroWhoStaysPut)
 {
 	expectBittenBy("level16_stung.txt", "LarvaFly");
+}
+
+// The bite dive's jaws bite only while its bite window is open; its head, rising beside them,
+// hurts him by touch at any time. A hero who comes down into the open jaws, over the head, is
+// bitten and dragged down with the larva.
+TEST_F(Level16Brood, TheBiteDiveBitesAHeroWhoLandsInItsJaws)
+{
+	engine::RandomHelper::seed(PlaySeed::get());
+	openStore();
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int frame = 0;
+	ASSERT_TRUE(play("level16_bite_dive.txt",
+	                 [&]() {
+		                 traceFight(logic, frame++);
+		                 return !reported("deaths", "kind").empty();
+	                 },
+	                 60 * 60));
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"LarvaBite"});
+	EXPECT_TRUE(hurtBy("Larva"));
 }
 
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
