@@ -152,7 +152,7 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 class Level16Brood : public Level16PlayThrough
 {
 protected:
-	void expectBittenBy(const char* recording, const std::string& attacker)
+	void playUntilDeath(const char* recording)
 	{
 		engine::RandomHelper::seed(PlaySeed::get());
 		openStore();
@@ -165,6 +165,11 @@ protected:
 			                 return !reported("deaths", "kind").empty();
 		                 },
 		                 60 * 60));
+	}
+
+	void expectBittenBy(const char* recording, const std::string& attacker)
+	{
+		playUntilDeath(recording);
 		EXPECT_TRUE(hurtBy(attacker)) << attacker << " did not bite";
 	}
 };
@@ -186,20 +191,10 @@ TEST_F(Level16Brood, TheFliesStingAHeroWhoStaysPut)
 
 // The bite dive's jaws bite only while its bite window is open; its head, rising beside them,
 // hurts him by touch at any time. A hero who comes down into the open jaws, over the head, is
-// bitten and dragged down with the larva.
+// caught and held at its head until the jaws close on him.
 TEST_F(Level16Brood, TheBiteDiveBitesAHeroWhoLandsInItsJaws)
 {
-	engine::RandomHelper::seed(PlaySeed::get());
-	openStore();
-	Level16Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	int frame = 0;
-	ASSERT_TRUE(play("level16_bite_dive.txt",
-	                 [&]() {
-		                 traceFight(logic, frame++);
-		                 return !reported("deaths", "kind").empty();
-	                 },
-	                 60 * 60));
+	playUntilDeath("level16_bite_dive.txt");
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"LarvaBite"});
 	EXPECT_TRUE(hurtBy("Larva"));
 }
