@@ -59,11 +59,24 @@ void traceFight(Level16Logic* logic, int frame)
 			larvae += larva->getName() + ":" + std::to_string(larva->getStateId()) + "@" + std::to_string(static_cast<int>(polarOf(body))) +
 			          (larva->getFacing() == 1 ? "<" : ">") + offset + " ";
 		}
+	// The head and the top jaw in the hero's frame (metres ahead along the ground, up), for the bite dives.
+	std::string jaws;
+	for (b2Body* part : {boss ? boss->getHeadBody() : nullptr,
+	                     boss ? boss->getPart(boss->getFacing(), BossLarva::TopMaxilla) : nullptr})
+		if (part && heroBody)
+		{
+			const b2Vec2 d = part->GetPosition() - heroBody->GetPosition();
+			const float a = heroBody->GetAngle();
+			char offset[32];
+			std::snprintf(offset, sizeof(offset), "%+.2f/%+.2f ", d.x * std::cos(a) + d.y * std::sin(a),
+			              -d.x * std::sin(a) + d.y * std::cos(a));
+			jaws += offset;
+		}
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
-	            "| lights %s| small %s\n",
+	            "| jaws %s| lights %s| small %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
 	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, heartPolar, boss ? boss->getFacing() : 0,
-	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, lights.c_str(), larvae.c_str());
+	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, jaws.c_str(), lights.c_str(), larvae.c_str());
 }
 
 class Level16PlayThrough : public TeleportPadFixture<Level16Logic>
@@ -139,7 +152,7 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 class Level16Brood : public Level16PlayThrough
 {
 protected:
-	void expectBittenBy(const char* recording, const std::string& attacker)
+	void playUntilDeath(const char* recording)
 	{
 		engine::RandomHelper::seed(PlaySeed::get());
 		openStore();
@@ -152,6 +165,11 @@ protected:
 			                 return !reported("deaths", "kind").empty();
 		                 },
 		                 60 * 60));
+	}
+
+	void expectBittenBy(const char* recording, const std::string& attacker)
+	{
+		playUntilDeath(recording);
 		EXPECT_TRUE(hurtBy(attacker)) << attacker << " did not bite";
 	}
 };
@@ -169,6 +187,16 @@ TEST_F(Level16Brood, TheSmallLarvaeBiteAHeroWhoStrikesNone)
 TEST_F(Level16Brood, TheFliesStingAHeroWhoStaysPut)
 {
 	expectBittenBy("level16_stung.txt", "LarvaFly");
+}
+
+// The bite dive's jaws bite only while its bite window is open; its head, rising beside them,
+// hurts him by touch at any time. A hero who comes down into the open jaws, over the head, is
+// caught and held at its head until the jaws close on him.
+TEST_F(Level16Brood, TheBiteDiveBitesAHeroWhoLandsInItsJaws)
+{
+	playUntilDeath("level16_bite_dive.txt");
+	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"LarvaBite"});
+	EXPECT_TRUE(hurtBy("Larva"));
 }
 
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
