@@ -149,7 +149,8 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 }
 
 /// A princess statue waiting in the given pose ("WaitDark" takes the light, "WaitLight" gives
-/// it). A solid body, so that her contact rule hears the hero's touch; that rule lets him through.
+/// it). A solid body, so that her contact rule hears the hero's touch; that rule lets him through,
+/// and the puzzle spider walks past her on its way to the house button.
 void level18Statue(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
                    const std::string& pose)
 {
