@@ -31,6 +31,8 @@ constexpr int16 kLevel18RailGroup = 2;
 constexpr int16 kLevel18BarGroup = SceneWriter::kGroundGroup | kLevel18RailGroup;
 // The spiders' own category: the gates buttons' plates let them walk over unfelt.
 constexpr uint16 kLevel18SpiderCategory = 0x0004;
+// The puzzle spider's: it walks past the princess statues, which stop the other spiders.
+constexpr uint16 kLevel18PuzzleSpiderCategory = 0x0008;
 const char* const kLevel18ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 const char* const kLevel18Bite = "{\"Action\": \"Attack\", \"ActionCount\": 1}";
 
@@ -132,7 +134,7 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	// would cross it in a pack, pushing and releasing it several times a second.
 	b2Fixture* plate = scene.body(level.sunkenButton(side + "GatesButton", polar))->GetFixtureList();
 	b2Filter filter = plate->GetFilterData();
-	filter.maskBits = static_cast<uint16>(filter.maskBits & ~kLevel18SpiderCategory);
+	filter.maskBits = static_cast<uint16>(filter.maskBits & ~(kLevel18SpiderCategory | kLevel18PuzzleSpiderCategory));
 	plate->SetFilterData(filter);
 	slowGates(scene, level, side + "SlowGates", polar + (step < 0.0f ? -kLevel18GatesOffset : kLevel18GatesOffset));
 	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
@@ -147,11 +149,17 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 }
 
 /// A princess statue waiting in the given pose ("WaitDark" takes the light, "WaitLight" gives
-/// it). A solid body, so that her contact rule hears the hero's touch; that rule lets him through.
-void level18Statue(PlanetLevelBuilder& level, const std::string& name, float polar, const std::string& pose)
+/// it). A solid body, so that her contact rule hears the hero's touch; that rule lets him through,
+/// and the puzzle spider walks past her on its way to the house button.
+void level18Statue(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
+                   const std::string& pose)
 {
 	const int statue =
 		level.thing(name, "PrincessStatue", polar, 0.3f, 1.0f, false, "{\"State\": \"" + pose + "\"}");
+	b2Fixture* figure = scene.body(statue)->GetFixtureList();
+	b2Filter filter = figure->GetFilterData();
+	filter.maskBits = static_cast<uint16>(filter.maskBits & ~kLevel18PuzzleSpiderCategory);
+	figure->SetFilterData(filter);
 	level.skeleton(statue, "PrincessStatue/skeleton", "PrincessStatue", 2.2f, 0.8f, pose);
 }
 
@@ -159,7 +167,7 @@ void level18Statue(PlanetLevelBuilder& level, const std::string& name, float pol
 /// wrench and the spare part.
 void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	level18Statue(level, "DarkTrailStatue", 100.0f, "WaitDark");
+	level18Statue(scene, level, "DarkTrailStatue", 100.0f, "WaitDark");
 	level.zone("DarkAchiEventBody", "EventBody", 101.0f);
 	// Both lie still where they are dropped: a loose item would fall through the planet.
 	const int wrenchId = level.next("SpriteInventoryObject");
@@ -183,7 +191,7 @@ void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 void house(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	// Behind the left block, short of the wall: the light comes back only past the block.
-	level18Statue(level, "HouseStatue", 119.5f, "WaitLight");
+	level18Statue(scene, level, "HouseStatue", 119.5f, "WaitLight");
 	const int floor = scene.onSurface("Floor", "Level18HouseFloor", level.next("Level18HouseFloor"), 127.0f, 0.1f);
 	scene.box(floor, 1.5f, 0.1f, true, "FixtureFloor");
 	scene.box(floor, 0.15f, 1.6f, false, "FixtureWall", std::string(), b2Vec2(1.4f, 1.5f));
@@ -230,7 +238,7 @@ void home(SceneWriter& scene, PlanetLevelBuilder& level)
 /// A spider with its attack body, its route markers (id, polar) and its alarm marker. Markers
 /// are sensors the spider walks into.
 int spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
-           const std::string& custom, int* objectId = nullptr)
+           const std::string& custom, int* objectId = nullptr, uint16 category = kLevel18SpiderCategory)
 {
 	const int id = level.next("Spider");
 	if (objectId)
@@ -247,7 +255,7 @@ int spider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	for (b2Fixture* part : {scene.body(body)->GetFixtureList(), bite})
 	{
 		b2Filter filter = part->GetFilterData();
-		filter.categoryBits = kLevel18SpiderCategory;
+		filter.categoryBits = category;
 		part->SetFilterData(filter);
 	}
 	scene.flag(bite, "DamageFixture");
@@ -327,7 +335,7 @@ void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int puzzle = spider(scene, level, "SpiderPazzle", 14.0f,
 	                          R"({"State": "Wait", "AlarmRadius": 30, "MovementGroups": [{"Name": "Yard", "BarriersId": [1, 2]}, )"
 	                          R"({"Name": "Planet", "BarriersId": [3, 4]}, {"Name": "HouseButton", "BarriersId": [5]}], "StartGroupName": "Yard"})",
-	                          &puzzleId);
+	                          &puzzleId, kLevel18PuzzleSpiderCategory);
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleYardLeft", 1, 17.0f);
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzleYardRight", 2, 11.0f);
 	marker(scene, puzzle, "SpiderBarrier", "SpiderPazzlePlanetLeft", 3, 22.0f);

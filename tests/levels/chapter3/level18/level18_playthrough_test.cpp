@@ -428,3 +428,51 @@ TEST_F(Level18PlayThrough, TheHeroPressesTheRightButtonAndFlipsTheRightSwitcherW
 	EXPECT_EQ(trails[3].seen, (std::vector<int>{3, 0, 2, 1, 3}));
 	EXPECT_NEAR(block->getJoint()->GetJointTranslation(), block->getJoint()->GetUpperLimit(), 0.05f);
 }
+
+// The recorded keys bring the hero along the dark trail as in the first run, and the light he
+// flashes at the house's wall calls the puzzle spider out of its yard: it runs past both statues
+// and under the raised block to the broken floor's wall, which stops it. The lever raises the
+// house door to its lower limit, which sends the spider onto the house button's route; the hero
+// runs on past the button (his own press drops the gates, which rise again) to the cliff by the
+// Home, and there flashes his light again: it mends the floor, the spider runs through the house
+// toward him and its weight on the house button drops the house slow gates. When the scene
+// changes, edit or re-record level18_puzzle_spider.txt beside this file; QM_TRACE_PLAYTHROUGH
+// prints where the hero and the spider stand.
+TEST_F(Level18PlayThrough, TheLightCallsThePuzzleSpiderThroughTheMendedHouseOntoTheHouseButton)
+{
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* puzzle = find<Spider>("SpiderPazzle");
+	auto* button = find<PrismaticButton>("HouseButton");
+	auto* gates = find<SlowGates>("HouseSlowGates");
+	auto* floor = find<Level18HouseFloor>("Floor");
+	ASSERT_TRUE(puzzle && button && gates && floor && button->getMainBody());
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	int frame = 0;
+	// The spider on the button, the hero far from it, the floor whole and the gates dropping.
+	bool spiderPressed = false;
+	std::string routeThen;
+	ASSERT_TRUE(play(
+		"level18_puzzle_spider.txt",
+		[&]() {
+			const b2Vec2 hero = logic->getPlayer()->getMainBody()->GetPosition();
+			const b2Vec2 spider = puzzle->getMainBody()->GetPosition();
+			const b2Vec2 plate = button->getMainBody()->GetPosition();
+			if (trace && frame % 20 == 0)
+				std::printf("frame %d hero %.1f spider %.1f state %d %s floor %d button %d gates %d\n", frame,
+				            std::atan2(hero.y, hero.x) * 57.29578f, std::atan2(spider.y, spider.x) * 57.29578f,
+				            puzzle->getStateId(), puzzle->getMovementGroupName().c_str(), floor->getRepairState(),
+				            button->getState(), gates->getState());
+			++frame;
+			if (button->getState() == 0 && (spider - plate).Length() < 1.0f && (hero - plate).Length() > 3.0f)
+			{
+				spiderPressed = gates->getState() == 1 && floor->getRepairState() != 0;
+				routeThen = puzzle->getMovementGroupName();
+			}
+			return spiderPressed;
+		},
+		60 * 40));
+	EXPECT_TRUE(spiderPressed) << "the puzzle spider never pressed the house button through the mended house";
+	EXPECT_EQ(routeThen, "HouseButton");
+	EXPECT_FALSE(heroHurtBy("SpiderPazzle")) << "the puzzle spider reached the hero first";
+}

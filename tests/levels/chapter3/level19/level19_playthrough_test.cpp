@@ -1,6 +1,8 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "levels/chapter3/level19/Level19Logic.h"
+#include "creatures/armormonster/ArmorMonster.h"
+#include "creatures/armormonster/ArmorMonsterEvent.h"
 #include "creatures/spider/Spider.h"
 #include "objects/doors/Gate.h"
 #include "objects/platforms/BigMovingBlock.h"
@@ -146,6 +148,42 @@ TEST_F(Level19PlayThrough, TheFirstArmouredMonsterWakesAndStrikesAHeroBeforeIt)
 	EXPECT_TRUE(hurtBy("ArmorMonster")) << "the armoured monster never struck";
 }
 
+// The first armoured monster bars its side of the way: its body stops the hero, and its fists
+// reach further than his shovel. So he takes the way round the planet: the play-through's way
+// through the trap corridor and the spider gate, on past the Home, and round to the second
+// monster from its other side, where it wakes and strikes him while the first sleeps on. When
+// the scene changes, edit or re-record level19_armour2.txt beside this file;
+// QM_TRACE_PLAYTHROUGH=1 prints where the hero and both monsters are.
+TEST_F(Level19PlayThrough, RoundThePlanetTheSecondArmouredMonsterWakesAndStrikes)
+{
+	ASSERT_NE(build(), nullptr);
+	Player* player = find<Player>("Player");
+	auto* first = find<ArmorMonster>("ArmorMonster1");
+	auto* second = find<ArmorMonster>("ArmorMonster2");
+	ASSERT_TRUE(player && first && second);
+	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
+	bool secondAttacked = false;
+	int frame = 0;
+	ASSERT_TRUE(play("level19_armour2.txt",
+	                 [&]() {
+		                 if (trace && frame % 30 == 0 && player->getMainBody())
+		                 {
+			                 const b2Vec2 p = player->getMainBody()->GetPosition();
+			                 const b2Vec2 b = second->getMainBody()->GetPosition();
+			                 std::printf("frame %d polar %.1f hero %d first %d second %.1f st %d d %.2f\n", frame,
+			                             std::atan2(p.y, p.x) * 57.29578f, static_cast<int>(player->getStateType()),
+			                             first->getStateId(), std::atan2(b.y, b.x) * 57.29578f, second->getStateId(),
+			                             (p - b).Length());
+		                 }
+		                 ++frame;
+		                 secondAttacked = secondAttacked || second->getStateId() == ArmorMonsterStateId::Attack;
+		                 return hurtTheHero("ArmorMonster2") || !reported("deaths", "kind").empty();
+	                 },
+	                 60 * 45));
+	EXPECT_TRUE(secondAttacked) << "the second armoured monster never swung";
+	EXPECT_TRUE(hurtTheHero("ArmorMonster2")) << "the second armoured monster never struck";
+	EXPECT_EQ(first->getStateId(), ArmorMonsterStateId::Wait) << "the first armoured monster woke";
+}
 
 // Beyond the gate the hero walks on into the way of the spider on its rounds and stands: it
 // comes to him and bites. Stopped short of its rounds he is never bitten.
