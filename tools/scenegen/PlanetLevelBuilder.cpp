@@ -405,6 +405,7 @@ void PlanetLevelBuilder::parallax(int chapter)
 		{"MovingFogForest", "textures/parallax/far_ruins.png", "MovingGarden", "textures/parallax/near_stones.png"},
 	};
 	const Look& look = kLooks[std::clamp(chapter, 1, 3) - 1];
+	groundCover(chapter);
 	// The far layer moves half as fast as the way, the near one a quarter faster; the sky stays.
 	addLayer(std::string("{\"Name\": \"") + kSkyLayer + "\", \"RenderOrder\": -3}");
 	addLayer(std::string("{\"Name\": \"") + kFarLayer + "\", \"RenderOrder\": -2, \"SectionParallaxScale\": -0.5}");
@@ -432,6 +433,14 @@ void PlanetLevelBuilder::parallax(int chapter)
 		_scene.text(body, "LayerName", kNearLayer);
 		image(body, look.nearPicture, nearHeight, 0.0f, "Near");
 	}
+}
+
+void PlanetLevelBuilder::groundCover(int chapter)
+{
+	if (chapter < 2)
+		return;
+	// Just over the planet's own picture (drawn at 3), under the hero and what stands on the way.
+	_scene.coverGround(chapter == 2 ? "world/planet/cover_graves.png" : "world/planet/cover_snow.png", 3.1f);
 }
 
 void PlanetLevelBuilder::stars()

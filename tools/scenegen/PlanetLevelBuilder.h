@@ -114,6 +114,9 @@ public:
 	/// round the planet, and near growth over the rim that runs ahead of it, in the look of the
 	/// level's chapter (1 to 3).
 	void parallax(int chapter);
+	/// Moss over the second chapter's ground, snow over the later ones: a ring over the planet's
+	/// rim, above the planet and below everything on it. Called by parallax().
+	void groundCover(int chapter);
 	/// The night's stars round the planet, in the sky's layer over the sky picture: drawn through
 	/// the star shader, clear near the planet's glow. After parallax().
 	void stars();

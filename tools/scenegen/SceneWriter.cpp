@@ -358,8 +358,21 @@ void SceneWriter::playerCamera(const std::string& custom)
 	nameJoint(_world.CreateJoint(&weld), index, "PlayerCameraWeld");
 }
 
+void SceneWriter::coverGround(const std::string& file, float order)
+{
+	_groundCover = file;
+	_groundCoverOrder = order;
+}
+
 bool SceneWriter::write(const std::string& path)
 {
+	if (!_groundCover.empty())
+	{
+		// An id no other plain object of a level takes.
+		const int cover = object("GroundCover", "Object", 900, b2Vec2(0.0f, 0.0f), 0.0f);
+		picture(ScenePicture(cover, _groundCover, "", 2.0f * _planetRadius, _groundCoverOrder, "GroundCoverImage"));
+		_groundCover.clear();
+	}
 	Json::Value root = _scene.writeWorld(&_world);
 	for (const ScenePicture& p : _pictures)
 	{

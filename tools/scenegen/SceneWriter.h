@@ -124,6 +124,9 @@ public:
 	void picture(const ScenePicture& p) { _pictures.push_back(p); }
 	b2Body* body(int index) const { return _bodies[static_cast<size_t>(index)]; }
 
+	/// A picture over the whole planet, as wide as it, on a body of its own that write() adds after
+	/// every other, so no body changes its place in the world's order (the fights replay on it).
+	void coverGround(const std::string& file, float order);
 	bool write(const std::string& path);
 
 private:
@@ -139,4 +142,6 @@ private:
 	std::vector<ScenePicture> _pictures;
 	std::vector<std::pair<int, std::string>> _bodyTypes;
 	int _player = -1;
+	std::string _groundCover;
+	float _groundCoverOrder = 0.0f;
 };

@@ -2,7 +2,8 @@
 // chapter's evenings glow warm under the moons, the second's graveyard nights hang in a sickly
 // haze, the third's winter is cold and pale over the sleeping town, and the last, where the
 // Other and the princess wait, burns a dusky rose into violet. The rocks are drawn big enough
-// to stay crisp when a cliff fills half the screen.
+// to stay crisp when a cliff fills half the screen; the later chapters lay moss or snow over
+// the planet's grass.
 
 #include "Canvas.h"
 #include "SkeletonGenerators.h"
@@ -118,6 +119,23 @@ Canvas drawRock(const RockLook& look)
     return c;
 }
 
+/// What covers a chapter's ground over the planet's own grass: a ring as wide as the planet
+/// picture, drawn only in its rim, so the planet shows through everywhere else.
+Canvas drawGroundCover(uint32_t top, uint32_t under, uint32_t fleck)
+{
+    const int size = 1024;
+    const float r = size * 0.5f;
+    Canvas c(size, size);
+    c.fillRing(r, r, r * 0.95f, r, under);
+    c.fillRing(r, r, r * 0.975f, r, top);
+    for (int bump = 0; bump < 240; ++bump) {
+        const float a = bump * 2.0f * 3.14159265f / 240.0f;
+        const float d = r * (0.972f + 0.01f * static_cast<float>(bump % 3));
+        c.fillCircle(r + std::cos(a) * d, r + std::sin(a) * d, 5.0f + static_cast<float>(bump % 4), bump % 5 == 0 ? fleck : top);
+    }
+    return c;
+}
+
 bool writeChapterLookPictures(const std::string& root)
 {
     const std::string skies = root + "/textures/sky/";
@@ -146,7 +164,13 @@ bool writeChapterLookPictures(const std::string& root)
     for (const RockLook& look : rockLooks)
         if (!drawRock(look).writePng(rocks + look.file))
             return false;
-    return true;
+    const std::string planets = root + "/world/planet/";
+    std::filesystem::create_directories(planets, error);
+    if (error)
+        return false;
+    // The second chapter's graves lie under dark moss, the third chapter's town under snow.
+    return drawGroundCover(0x3e4a30ffu, 0x4a3a2cffu, 0x5c6a3effu).writePng(planets + "cover_graves.png") &&
+           drawGroundCover(0xeef3f8ffu, 0xc4d2e0ffu, 0xffffffffu).writePng(planets + "cover_snow.png");
 }
 
 SkeletonGeneratorRegistration chapterLookPictures("chapter look pictures", &writeChapterLookPictures);
