@@ -394,3 +394,51 @@ TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
 	expectHurt({"Unborn"});
 }
+
+namespace level25playthrough
+{
+/// One death under one comet: the recording of the princess phase that takes the hero under it.
+struct Level25CometDeath
+{
+	const char* recording;
+	const char* comet;
+};
+
+class Level25Comets : public Level25PlayThrough
+{
+protected:
+	/// The deaths in turn, one battle each up to her princess phase: a continue keeps the count
+	/// of her waves, and each wave drops its comets in its own order.
+	void dieUnder(const std::vector<Level25CometDeath>& deaths)
+	{
+		Level25Logic* logic = playToTheBattle();
+		ASSERT_NE(logic, nullptr);
+		BossPrincess* boss = logic->getBossPrincess();
+		int times = 0;
+		for (const Level25CometDeath& death : deaths)
+		{
+			SCOPED_TRACE(death.recording);
+			++times;
+			ASSERT_TRUE(playStretches(logic,
+			                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+			                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+			                           {death.recording, [&]() { return struckDown(logic, times); }}},
+			                          [](const char*) {}));
+			EXPECT_TRUE(hurtTheHero(death.comet)) << death.comet << " struck him; "
+			                                      << ::testing::PrintToString(reported("damage", "attacker"));
+			EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+		}
+	}
+};
+} // namespace level25playthrough
+
+// Her first princess phase drops a wave of eleven comets in a fan round where the hero stands, one
+// over him and the others some 10 m apart either way, each from its own height: the first wave's
+// fall in turn from its far left end to its far right one, so that running right the hero comes
+// under any of the right half before it lands, and running left under the three nearest; after a
+// continue the next wave falls the other way round. Each death starts the battle again from its
+// checkpoint, and the battle is fought again up to her next princess phase.
+TEST_F(Level25Comets, HerSixthCometStrikesTheHeroWhereHeStands)
+{
+	dieUnder({{"level25_comet6_playthrough.txt", "BossPrincessComet6"}});
+}
