@@ -433,11 +433,9 @@ protected:
 } // namespace level25playthrough
 
 // Her first princess phase drops a wave of eleven comets in a fan round where the hero stands, one
-// over him and the others some 10 m apart either way, each from its own height: the first wave's
-// fall in turn from its far left end to its far right one, so that running right the hero comes
-// under any of the right half before it lands, and running left under the three nearest; after a
-// continue the next wave falls the other way round. Each death starts the battle again from its
-// checkpoint, and the battle is fought again up to her next princess phase.
+// over him and the others some 10 m apart either way, each from its own height. He meets her
+// second pair where he stands and stays there: the comet falling over him strikes him down, and
+// the battle starts again from its checkpoint.
 TEST_F(Level25Comets, HerSixthCometStrikesTheHeroWhereHeStands)
 {
 	dieUnder({{"level25_comet6_playthrough.txt", "BossPrincessComet6"}});
