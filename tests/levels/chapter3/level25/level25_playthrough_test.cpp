@@ -440,3 +440,13 @@ TEST_F(Level25Comets, HerSixthCometStrikesTheHeroWhereHeStands)
 {
 	dieUnder({{"level25_comet6_playthrough.txt", "BossPrincessComet6"}});
 }
+
+TEST_F(Level25Comets, HerSeventhCometStrikesTheHeroOneStepLeft)
+{
+	dieUnder({{"level25_comet7_playthrough.txt", "BossPrincessComet7"}});
+}
+
+TEST_F(Level25Comets, HerFourthCometStrikesTheHeroOnTheRightHeap)
+{
+	dieUnder({{"level25_comet4_playthrough.txt", "BossPrincessComet4"}});
+}
