@@ -394,3 +394,47 @@ TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
 	expectHurt({"Unborn"});
 }
+
+namespace level25playthrough
+{
+class Level25Comets : public Level25PlayThrough
+{
+protected:
+	/// Her first life taken as the battle's recordings take it, then her princess phase by the
+	/// named recording: the named comet strikes the hero down and the battle begins again.
+	void dieUnder(const char* recording, const char* comet)
+	{
+		Level25Logic* logic = playToTheBattle();
+		ASSERT_NE(logic, nullptr);
+		BossPrincess* boss = logic->getBossPrincess();
+		ASSERT_TRUE(playStretches(logic,
+		                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
+		                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
+		                           {recording, [&]() { return struckDown(logic, 1); }}},
+		                          [](const char*) {}));
+		EXPECT_TRUE(hurtTheHero(comet)) << comet << " struck him; "
+		                                << ::testing::PrintToString(reported("damage", "attacker"));
+		EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+	}
+};
+} // namespace level25playthrough
+
+// Her first princess phase drops a wave of eleven comets in a fan round where the hero stands, one
+// over him and the others some 10 m apart either way, each from its own height: the first wave
+// falls in turn from its far left end to its far right one. He meets her second pair where he
+// stands; then each recording leaves him under the comet over him, or, once it is within sight,
+// takes him under another still falling, which strikes him down.
+TEST_F(Level25Comets, HerSixthCometStrikesTheHeroWhereHeStands)
+{
+	dieUnder("level25_comet6_playthrough.txt", "BossPrincessComet6");
+}
+
+TEST_F(Level25Comets, HerSeventhCometStrikesTheHeroOneStepLeft)
+{
+	dieUnder("level25_comet7_playthrough.txt", "BossPrincessComet7");
+}
+
+TEST_F(Level25Comets, HerFourthCometStrikesTheHeroOnTheRightHeap)
+{
+	dieUnder("level25_comet4_playthrough.txt", "BossPrincessComet4");
+}
