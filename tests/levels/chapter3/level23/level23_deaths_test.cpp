@@ -38,6 +38,9 @@ const HazardDeath kLevel23Deaths[] = {
     {"level23_dog4_bite.txt", {"Dog4"}, {}},
     {"level23_dog5_bite.txt", {"Dog5"}, {}},
     {"level23_dog6_bite.txt", {"Dog6"}, {}},
+    // The fast headless, each led back to the dog pile, which it cannot climb.
+    {"level23_fast_headless1_strike.txt", {"HeadlessFast1"}, {}},
+    {"level23_fast_headless2_strike.txt", {"HeadlessFast2"}, {}},
 };
 } // namespace level23deaths
 
@@ -115,4 +118,19 @@ TEST_F(Level23Deaths, TheFifthDogBitesOnceTheFourthHasBackedAway)
 TEST_F(Level23Deaths, TheSixthDogBitesOnceTheFourthAndFifthHaveBackedAway)
 {
 	playStrikeAlone(kLevel23Deaths[11]);
+}
+
+// A fast headless that reaches a hero it can walk to only dashes at him again, and its dash hurts
+// no one; it swings at a hero it cannot walk on toward within its reach. Led back to the fallen dog
+// pile, which it cannot climb, it strikes down a hero who jumps onto the pile by its end. When the
+// scene changes, edit or re-record level23_fast_headless1_strike.txt and
+// level23_fast_headless2_strike.txt.
+TEST_F(Level23Deaths, TheFirstFastHeadlessStrikesAHeroOnTheDogPileItCannotClimb)
+{
+	playStrikeAlone(kLevel23Deaths[12]);
+}
+
+TEST_F(Level23Deaths, TheSecondFastHeadlessStrikesAHeroOnTheDogPileItCannotClimb)
+{
+	playStrikeAlone(kLevel23Deaths[13]);
 }
