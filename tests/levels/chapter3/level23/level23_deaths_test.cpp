@@ -31,6 +31,16 @@ const HazardDeath kLevel23Deaths[] = {
     {"level23_struck_headless3.txt", {"Headless3"}, {}},
     {"level23_struck_headless4.txt", {"Headless4"}, {}},
     {"level23_struck_headless5.txt", {"Headless5"}, {}},
+    // The dogs of the two packs, each walked into once those before it in its pack have backed away.
+    {"level23_dog1_bite.txt", {"Dog1"}, {}},
+    {"level23_dog2_bite.txt", {"Dog2"}, {}},
+    {"level23_dog3_bite.txt", {"Dog3"}, {}},
+    {"level23_dog4_bite.txt", {"Dog4"}, {}},
+    {"level23_dog5_bite.txt", {"Dog5"}, {}},
+    {"level23_dog6_bite.txt", {"Dog6"}, {}},
+    // The fast headless, each led back to the dog pile, which it cannot climb.
+    {"level23_fast_headless1_strike.txt", {"HeadlessFast1"}, {}},
+    {"level23_fast_headless2_strike.txt", {"HeadlessFast2"}, {}},
 };
 } // namespace level23deaths
 
@@ -73,4 +83,54 @@ TEST_F(Level23Deaths, TheFourthHeadlessStrikesPastTheFirstPack)
 TEST_F(Level23Deaths, TheFifthHeadlessStrikesOnceTheFourthIsFelled)
 {
 	playStrikeAlone(kLevel23Deaths[5]);
+}
+
+// A barking dog backs away from a hero who comes within 2 m and barks again some 3 m off, behind
+// its pack; a hero who walks on into the nearest dog without striking is bitten. Stepping up until
+// each dog before it has backed away brings each dog of a pack to the front in turn (the second
+// pack once a blow's wave has felled the first). When the scene changes, edit or re-record
+// level23_dog1_bite.txt to level23_dog6_bite.txt.
+TEST_F(Level23Deaths, TheFirstDogBitesAHeroWhoWalksIntoItsPack)
+{
+	playStrikeAlone(kLevel23Deaths[6]);
+}
+
+TEST_F(Level23Deaths, TheSecondDogBitesOnceTheFirstHasBackedAway)
+{
+	playStrikeAlone(kLevel23Deaths[7]);
+}
+
+TEST_F(Level23Deaths, TheThirdDogBitesOnceTheFirstTwoHaveBackedAway)
+{
+	playStrikeAlone(kLevel23Deaths[8]);
+}
+
+TEST_F(Level23Deaths, TheFourthDogBitesAHeroWhoWalksIntoTheSecondPack)
+{
+	playStrikeAlone(kLevel23Deaths[9]);
+}
+
+TEST_F(Level23Deaths, TheFifthDogBitesOnceTheFourthHasBackedAway)
+{
+	playStrikeAlone(kLevel23Deaths[10]);
+}
+
+TEST_F(Level23Deaths, TheSixthDogBitesOnceTheFourthAndFifthHaveBackedAway)
+{
+	playStrikeAlone(kLevel23Deaths[11]);
+}
+
+// A fast headless that reaches a hero it can walk to only dashes at him again, and its dash hurts
+// no one; it swings at a hero it cannot walk on toward within its reach. Led back to the fallen dog
+// pile, which it cannot climb, it strikes down a hero who jumps onto the pile by its end. When the
+// scene changes, edit or re-record level23_fast_headless1_strike.txt and
+// level23_fast_headless2_strike.txt.
+TEST_F(Level23Deaths, TheFirstFastHeadlessStrikesAHeroOnTheDogPileItCannotClimb)
+{
+	playStrikeAlone(kLevel23Deaths[12]);
+}
+
+TEST_F(Level23Deaths, TheSecondFastHeadlessStrikesAHeroOnTheDogPileItCannotClimb)
+{
+	playStrikeAlone(kLevel23Deaths[13]);
 }
