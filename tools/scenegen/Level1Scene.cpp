@@ -143,7 +143,8 @@ void bucketAndRose(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                   "{\"InventoryObject\": {\"TypeName\": \"BUCKET\", \"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(bucket, 0.3f, 0.3f, true);
 	level.skeleton(bucket, "items/Bucket/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
-	level.dialogZone("InventoryDialogEventBody2", 65.0f, "INVENTORY_DIALOG");
+	// Clear of where the hero stands to pick the bucket up, so that he meets it with the bucket.
+	level.dialogZone("InventoryDialogEventBody2", 63.3f, "INVENTORY_DIALOG");
 	level.zone("NearDryRoseEventBody", "EventBody", 63.0f);
 	level.dialogZone("RoseInventoryDialogEventBody", 62.0f, "ROSE_INVENTORY_DIALOG");
 	const int rose = level.thing("DryRose", "DryRose", 60.0f, 0.3f, 0.5f, true);

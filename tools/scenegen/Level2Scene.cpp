@@ -9,6 +9,7 @@
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -44,12 +45,19 @@ void level2Slot(SceneWriter& scene, PlanetLevelBuilder& level, const std::string
 	level.skeleton(slot, "items/Battery/skeleton", "Animation", 0.5f, 1.2f, "Lie", std::string(), false);
 }
 
+// About half a second's fall, over when the light's dust comes.
+constexpr float kArrivalHeight = 3.0f;
+constexpr float kArrivalPolar = 89.8f;
+
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
 	level.image(sky, "textures/sky/chapter1.png", 80.0f, -5.0f, "Sky1");
 	level.lightArrival(90.0f);
-	scene.player(90.0f);
+	// The light holds him this high over the ground, so that he falls in; he lands a hair right
+	// of the light's middle, where the way has always been measured from.
+	const float arrival = kArrivalPolar * 3.14159265f / 180.0f;
+	scene.playerAt((scene.planetRadius() + kArrivalHeight) * b2Vec2(std::cos(arrival), std::sin(arrival)));
 	level.playerEffects();
 	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
 	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");

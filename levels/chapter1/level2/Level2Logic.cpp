@@ -38,6 +38,10 @@
 #include "world/properties/InteractionInventoryObjectsState.h"
 #include "player/states/light/PlayerLightEnterStateController.h"
 #include "player/states/light/PlayerLightExitStateController.h"
+#include "player/states/light/LightPlacement.h"
+#include "player/states/PlayerFallingHardStateController.h"
+#include "world/display/SkeletonAnimationBody.h"
+#include "engine/actions/ActionEase.h"
 #include "view/camera/BaseCameraPoint.h"
 #include "view/camera/PerlinShakeAction.h"
 #include "world/display/SpriteBodyImage.h"
@@ -71,6 +75,10 @@ constexpr int kFacingLeft = 1;
 constexpr int kLeverOn = 1;
 constexpr int kLeverOff = 3;
 constexpr int kFacingRight = 2;
+// The parts of the hero's "PlayerAppearing".
+constexpr int kAppearingAura = 0;
+constexpr int kAppearingFlash = 1;
+constexpr int kAppearingDust = 2;
 // A box nearer the charge than this is thrown by the blast, this fast away from it.
 constexpr float kThrowReach = 15.0f;
 constexpr float kThrowSpeed = 40.0f;
@@ -167,25 +175,23 @@ void Level2Logic::setupLevel()
 	setupCheckpoint();
 	setupTelescopeAndIdle();
 	_portalBox = findNamed<DraggableBox>("PortalBox");
-	const float rest = _world ? _world->defaultBlur : 3.0f;
 	runAct(new SequenceAct({
 	    new SimpleAct([this]() { startLightExit(); }),
 	    new DelayAct(2.0f),
-	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightAuraBurst); }),
+	    new SimpleAct([this]() { placeAppearing(); }),
 	    new DelayAct(0.5f),
-	    new SimpleAct([this, rest]() {
-		    rampShader(static_cast<int>(Shader::Blur), rest, 1.5f);
-		    rampShader(static_cast<int>(Shader::Vignette), 0.05f, 1.5f);
-		    rampShader(static_cast<int>(Shader::Noise), 12.0f, 1.5f);
-		    rampShader(static_cast<int>(Shader::Grayscale), 0.0f, 1.5f);
-		    sendCommand(PlayerCommandId::EmergeFromLight);
-	    }),
+	    new SimpleAct([this]() { startFall(); }),
 	    new DelayAct(0.5f),
-	    new SimpleAct([this]() { sendCommand(PlayerCommandId::LightDustBurst); }),
+	    new SimpleAct([this]() { showDust(); }),
 	    // The landing place is the level's first restart point.
 	    new SimpleAct([this]() {
 		    if (StateFileStorage* storage = getStateStorage())
 			    storage->save();
+	    }),
+	    new DelayAct(2.0f),
+	    new SimpleAct([this]() {
+		    if (_player)
+			    _player->hardLandingKills = true;
 	    }),
 	}));
 	log("set up, the arrival runs");
@@ -232,11 +238,61 @@ void Level2Logic::startLightExit()
 		if (BodyMovementController* movement = _player->getMovementController())
 			movement->facing = kFacingLeft;
 		_player->setState(new PlayerLightExitStateController());
+		// The light holds him where it shines, over the ground, until he falls in.
+		if (b2Body* body = _player->getMainBody())
+		{
+			_lightHeldGravityScale = body->GetGravityScale();
+			_lightHolds = true;
+			body->SetGravityScale(0.0f);
+			body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		}
 	}
 	setShader(static_cast<int>(Shader::Blur), 35.0f);
 	setShader(static_cast<int>(Shader::Vignette), 1.5f);
 	setShader(static_cast<int>(Shader::Noise), 6.0f);
 	setShader(static_cast<int>(Shader::Grayscale), 0.5f);
+}
+
+bool Level2Logic::isArriving() const
+{
+	return _player && _player->getStateType() == PlayerStateTypeId::ExitingLight;
+}
+
+void Level2Logic::placeAppearing()
+{
+	// Only while the light still holds him: a restored state may have stood him up already.
+	if (!isArriving())
+		return;
+	LightPlacement::placeAtBody(_player->appearing, _player->getMainBody());
+	LightPlacement::restart(_player->getAppearingPart(kAppearingAura));
+	if (BaseSound* sound = _player->getNamedSound("LIGHT_EXIT"))
+		sound->start();
+}
+
+void Level2Logic::startFall()
+{
+	const float rest = _world ? _world->defaultBlur : 3.0f;
+	rampShader(static_cast<int>(Shader::Blur), rest, 1.5f);
+	rampShader(static_cast<int>(Shader::Vignette), 0.05f, 1.5f);
+	rampShader(static_cast<int>(Shader::Noise), 12.0f, 1.5f);
+	rampShader(static_cast<int>(Shader::Grayscale), 0.0f, 1.5f);
+	if (_lightHolds && _player && _player->getMainBody())
+		_player->getMainBody()->SetGravityScale(_lightHeldGravityScale);
+	_lightHolds = false;
+	if (!isArriving())
+		return;
+	// He drops out of the light from above the ground: that fall must not count as a deadly one.
+	_player->hardLandingKills = false;
+	_player->setState(new PlayerFallingHardStateController());
+	LightPlacement::restart(_player->getAppearingPart(kAppearingFlash));
+	if (SkeletonAnimationBody* skeleton = _player->getSkeleton())
+		skeleton->runAction(engine::EaseQuinticActionIn::create(engine::FadeIn::create(0.5f)));
+}
+
+void Level2Logic::showDust()
+{
+	if (_player)
+		LightPlacement::restart(_player->getAppearingPart(kAppearingDust));
 }
 
 void Level2Logic::setupLever()

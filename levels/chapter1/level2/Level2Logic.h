@@ -96,6 +96,11 @@ private:
 	void otherPullsLever();
 	void removeOther();
 	void startLightExit();
+	/// The hero still waits in the light, as a fresh start leaves him (a continue stands him up).
+	bool isArriving() const;
+	void placeAppearing();
+	void startFall();
+	void showDust();
 	void onCheckpointBody();
 	void onCraneBody();
 	void checkCubeAchievement();
@@ -140,4 +145,7 @@ private:
 	// The intro's two parts: the first plays from the arrival, the second from the Other's visit.
 	BaseSound* _introPart1 = nullptr;
 	BaseSound* _introPart2 = nullptr;
+	// The hero's gravity while the arrival's light holds him up.
+	bool _lightHolds = false;
+	float _lightHeldGravityScale = 1.0f;
 };

@@ -62,8 +62,10 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	// What the park did while the hero stood on its button.
 	bool parkRan = false;
 	bool musicPlayed = false;
+	bool ringDialog = false;
 	ASSERT_TRUE(play("level1_playthrough.txt",
 	                 [&]() {
+		                 ringDialog = ringDialog || currentDialog(logic) == "INVENTORY_DIALOG";
 		                 SkeletonAnimationBody* hero =
 		                     logic->getPlayer() ? logic->getPlayer()->getSkeleton() : nullptr;
 		                 skeleton::TrackEntry* playing = hero ? hero->getCurrent(0) : nullptr;
@@ -93,6 +95,11 @@ TEST_F(Level1PlayThrough, FromTheArmchairToTheLighthouse)
 	ASSERT_NE(lighthouse, nullptr);
 	// The lighthouse keeps no record.
 	EXPECT_NE(lighthouse->getLighthouseState(), 2) << "the dry tree has become the lighthouse";
+	// On past the bucket with it, the hero meets the second of the ring's dialog zones, which
+	// speaks and takes the first one with it.
+	EXPECT_TRUE(ringDialog) << "the ring's dialog never spoke";
+	EXPECT_EQ(saved("InventoryDialogEventBody2")["IsActiv"], false);
+	EXPECT_EQ(saved("InventoryDialogEventBody")["IsActiv"], false);
 	EXPECT_EQ(saved("Bucket")["InventoryStatus"], Hidden) << "the bucket was used up on the rose";
 	EXPECT_EQ(saved("DryRose")["State"], 1) << "the rose is in flower";
 	EXPECT_EQ(saved("Key")["InventoryStatus"], Hidden) << "the key stays in the gate";

@@ -3,6 +3,8 @@
 // has flashed. Each comes from the level's scene: without it the moment shows nothing.
 #include "support/ScriptedLevelFixture.h"
 
+#include "Level2Arrival.h"
+
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/cranes/Crane.h"
@@ -33,7 +35,8 @@ protected:
 	/// Out of the light, the first idle moment's dialog moved on.
 	void arrive(Level2Logic* logic)
 	{
-		_frames.stepSeconds(3.5f);
+		EXPECT_TRUE(level2arrival::getUpAfterTheFall(_frames, logic->getPlayer())) << "the hero lies where he fell in";
+		stepUntil(4.0f, [this, logic]() { return currentDialog(logic) == "ONE"; });
 		stepUntil(4.0f, [this, logic]() {
 			logic->closeDialog();
 			return currentDialog(logic) != "ONE";

@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "Level2Arrival.h"
+
 #include "levels/chapter1/level2/Level2Logic.h"
 #include "objects/batteries/BatteryPlace.h"
 #include "objects/batteries/SlotBattery.h"
@@ -39,13 +41,21 @@ protected:
 		}
 	}
 
+	/// Up again after the fall in, until the first idle moment talks.
+	void standIdle(Level2Logic* logic)
+	{
+		EXPECT_TRUE(level2arrival::getUpAfterTheFall(_frames, logic->getPlayer())) << "the hero lies where he fell in";
+		for (int frame = 0; frame < 240 && currentDialog(logic).empty(); ++frame)
+			_frames.step();
+	}
+
 	/// The level after its arrival, with the first idle dialog moved on.
 	Level2Logic* arrive()
 	{
 		Level2Logic* logic = build();
 		if (!logic)
 			return nullptr;
-		_frames.stepSeconds(3.5f);
+		standIdle(logic);
 		closeDialogs(logic);
 		_frames.stepSeconds(0.5f);
 		return logic;
@@ -59,7 +69,7 @@ TEST_F(Level2Items, TheFirstIdleMomentShowsOneOnceAndTheTelescopeItsDialogOnceAL
 {
 	Level2Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
-	_frames.stepSeconds(3.5f);
+	standIdle(logic);
 	EXPECT_EQ(currentDialog(logic), "ONE") << "the hero stands idle after the arrival";
 	closeDialogs(logic);
 	logic->getPlayer()->fireHook(Player::onStandIdle);

@@ -70,7 +70,7 @@ protected:
 
 using level2playthrough::Level2PlayThrough;
 
-// The recorded keys bring the hero out of the light and right along the way: the battery, the
+// The recorded keys get the hero up where he fell in out of the light and take him right along the way: the battery, the
 // checkpoint, a look through the telescope, the broken crane (the battery in and out again), the
 // lift (the same), the dynamite; then the battery into the charge's socket, the dynamite into its
 // place and the plunger pushed: the blast opens the tower. Beyond it the Other pulls the lever,
@@ -108,6 +108,8 @@ TEST_F(Level2PlayThrough, ThroughThePlungersBlastToTheLighthouse)
 	EXPECT_TRUE(logic->isOtherRemoved()) << "the Other came, pulled the lever and vanished";
 	expectUsed({"Battery", "Telescope", "BrokenCrane", "BatteryPlace", "Dynamite", "DynamiteBatteryPlace",
 	            "DynamitePlaceActionEventBody", "DynamiteActionEventBody", "Lever", "PortalBox", "Lighthouse"});
+	EXPECT_TRUE(reportLists("playerStates", "PlayerFallingHardStateController")) << "the hero did not fall in";
+	EXPECT_TRUE(reportLists("playerStates", "PlayerLandingHardStateController")) << "he did not land flat";
 	EXPECT_TRUE(level->isLevelWithoutDeath());
 	expectNoDeaths();
 	expectLevelEnd("level3", where(logic), {"LVL2_CUBE"}, {"LVL2_DYNAMITE_LOVE"});

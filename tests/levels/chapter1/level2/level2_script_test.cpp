@@ -1,5 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
+#include "Level2Arrival.h"
+
 #include "app/state/StateFileStorage.h"
 #include "app/store/SteamAchievementsManager.h"
 #include "app/store/SteamManager.h"
@@ -72,7 +74,9 @@ protected:
 	/// The arrival out of the light, and the "ONE" dialog of the first idle moment moved on.
 	void arrive(Level2Logic* logic)
 	{
-		_frames.stepSeconds(3.5f);
+		EXPECT_TRUE(level2arrival::getUpAfterTheFall(_frames, logic->getPlayer())) << "the hero lies where he fell in";
+		for (int frame = 0; frame < 240 && currentDialog(logic) != "ONE"; ++frame)
+			_frames.step();
 		for (int frame = 0; frame < 240 && currentDialog(logic) == "ONE"; ++frame)
 		{
 			logic->closeDialog();
@@ -86,6 +90,37 @@ protected:
 
 const char* const kFlags[] = {"_bombExploded", "_endDialog", "_canGetUp", "_isWallExplosionCandle",
                               "_onCheckpointEvent", "_telescopeDialog"};
+
+// The hero waits unseen in the light, then falls in from above the ground for longer than a hard
+// landing may take before it kills: with the deadly landing off for the arrival he lands flat and
+// lives, and 2.5 s after the fall began a long fall may kill again.
+TEST_F(Level2Script, TheHeroFallsInOutOfTheLightAndThatFallCannotKillHim)
+{
+	Level2Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* hero = logic->getPlayer();
+	ASSERT_TRUE(hero && hero->getMainBody());
+	EXPECT_EQ(hero->getStateType(), PlayerStateTypeId::ExitingLight) << "the hero does not wait in the light";
+	int frame = 0;
+	for (; frame < 4 * 60 && hero->getStateType() != PlayerStateTypeId::FallingHard; ++frame)
+		_frames.step();
+	ASSERT_EQ(hero->getStateType(), PlayerStateTypeId::FallingHard) << "the hero never fell in";
+	EXPECT_NEAR(frame / 60.0f, 2.5f, 0.05f) << "the fall begins half a second after the light's aura";
+	EXPECT_FALSE(hero->hardLandingKills) << "the arrival's fall may kill him";
+	const int fallStart = frame;
+	const float startHeight = hero->getMainBody()->GetPosition().Length();
+	for (; frame < 6 * 60 && hero->getStateType() == PlayerStateTypeId::FallingHard; ++frame)
+		_frames.step();
+	ASSERT_EQ(hero->getStateType(), PlayerStateTypeId::LandingHard) << "the fall ended in no hard landing";
+	EXPECT_GE((frame - fallStart) / 60.0f, hero->deadlyHardFallTime) << "a fall this short kills no one anyway";
+	EXPECT_GT(startHeight - hero->getMainBody()->GetPosition().Length(), 2.0f) << "he did not fall from above";
+	_frames.step(fallStart + 140 - frame);
+	EXPECT_FALSE(hero->hardLandingKills) << "the deadly landing came back before 2.5 s";
+	_frames.step(20);
+	EXPECT_TRUE(hero->hardLandingKills) << "a long fall never kills again";
+	EXPECT_FALSE(hero->isDead());
+	EXPECT_TRUE(level2arrival::getUpAfterTheFall(_frames, hero)) << "Up does not get him up";
+}
 
 TEST_F(Level2Script, TheCheckpointBodySavesOnceAndAllSixFlagsAreWritten)
 {
