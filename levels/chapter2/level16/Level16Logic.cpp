@@ -50,6 +50,7 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/lights/BodyOverlap.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 #include "app/state/ObjectState.h"
@@ -714,8 +715,13 @@ bool Level16Logic::updateCrossingRays(const FloodlightGroup& group)
 	const bool crossing = group.leftFloodlight && group.rightFloodlight &&
 	                      group.leftFloodlight->getFloodlightState() == 7 &&
 	                      group.rightFloodlight->getFloodlightState() == 6;
-	if (crossing != group.crossingRays->isEnabled())
-		group.crossingRays->setEnabled(crossing);
+	if (crossing == group.crossingRays->isEnabled())
+		return false;
+	group.crossingRays->setEnabled(crossing);
+	// A sensor deals its damage as a contact begins: what already lay in the dark beams (a brood
+	// laid there) burns as they come on, not only what crawls in later.
+	if (crossing)
+		DamageDamageableContactManager::strikeWhatItTouches(group.crossingRays->getMainBody());
 	return false;
 }
 
