@@ -50,6 +50,7 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/lights/BodyOverlap.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/contacts/DamageDamageableContactManager.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
@@ -715,14 +716,24 @@ bool Level16Logic::updateCrossingRays(const FloodlightGroup& group)
 	const bool crossing = group.leftFloodlight && group.rightFloodlight &&
 	                      group.leftFloodlight->getFloodlightState() == 7 &&
 	                      group.rightFloodlight->getFloodlightState() == 6;
-	if (crossing == group.crossingRays->isEnabled())
-		return false;
-	group.crossingRays->setEnabled(crossing);
-	// A sensor deals its damage as a contact begins: what already lay in the dark beams (a brood
-	// laid there) burns as they come on, not only what crawls in later.
+	if (crossing != group.crossingRays->isEnabled())
+		group.crossingRays->setEnabled(crossing);
 	if (crossing)
-		DamageDamageableContactManager::strikeWhatItTouches(group.crossingRays->getMainBody());
+		burnHatchlingsIn(group.crossingRays);
 	return false;
+}
+
+void Level16Logic::burnHatchlingsIn(CrossingRays* rays)
+{
+	// A sensor deals its damage as a contact begins, and a hatchling still being born or turning
+	// takes none: one laid in the dark beams, or born in the lit ones, would crawl out of them
+	// unburnt. So the lit beams burn every step whatever hatchling they touch.
+	b2Body* body = rays->getMainBody();
+	std::vector<b2Fixture*> hatchlings;
+	for (b2Fixture* fixture : DamageDamageableContactManager::sensorOverlaps(body))
+		if (dynamic_cast<LarvaSmall*>(ContactFixtures::ownerOf(fixture)))
+			hatchlings.push_back(fixture);
+	DamageDamageableContactManager::applyToTouching(body, hatchlings);
 }
 
 // ---- broods ----

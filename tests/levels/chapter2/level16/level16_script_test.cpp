@@ -870,9 +870,11 @@ TEST_F(Level16Script, AHatchlingUnderTheLitBeamsDiesThereOutToTheirEnds)
 		return id == LarvaSmallStateId::DeathRunning || id == LarvaSmallStateId::DeathFinished;
 	};
 	// The motes reach 7.5 m along the beam either way from its middle: 10 deg round the planet.
+	for (int facing : {1, 2})
 	for (float degrees : {-10.0f, -6.0f, 0.0f, 6.0f, 10.0f})
 	{
-		SCOPED_TRACE(degrees);
+		SCOPED_TRACE(std::to_string(degrees) + " deg, facing " + std::to_string(facing));
+		larva->setFacing(facing);
 		pair.leftFloodlight->setState(2);
 		pair.rightFloodlight->setState(3);
 		liesAt(degrees);
@@ -891,5 +893,11 @@ TEST_F(Level16Script, AHatchlingUnderTheLitBeamsDiesThereOutToTheirEnds)
 		larva->setEnabled(true);
 		larva->setAppearingState();
 	}
+	// One born in the lit beams takes no light while it comes up, and burns once it crawls.
+	liesAt(0.0f);
+	larva->setAppearingState();
+	for (int i = 0; i < 60 * 8 && !burnt(); ++i)
+		_frames.step();
+	EXPECT_TRUE(burnt()) << "a hatchling born in the lit beams burns there";
 }
 } // namespace level16test
