@@ -105,16 +105,6 @@ CampaignDriver::Leg campaignLevel15()
 	return leg;
 }
 
-// Level 16's fight holds on the shipped seed and seeds 2 to 4, not on every draw (on seeds 1 and 5 a
-// third-brood hatchling gets past the beams' crossing before they come on): the engine is seeded
-// for it as its own play-through seeds it.
-CampaignDriver::Leg campaignLevel16()
-{
-	CampaignDriver::Leg leg{"level16", "level16_playthrough.txt"};
-	leg.seed = PlaySeed::get();
-	return leg;
-}
-
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the sword
 // and the bomb that each strike the hero down once (back on his feet at the fight's checkpoint),
 // then the three phases to the finale. A hardcore run fights the three phases at once. The bomb's
@@ -165,7 +155,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    campaignLevel13(),
 	    {"level14", "level14_spare_zombie.txt"},
 	    campaignLevel15(),
-	    campaignLevel16(),
+	    {"level16", "level16_playthrough.txt"},
 	    {"Hospital 2", "hospital2_playthrough.txt"},
 	    {"level17", "level17_playthrough.txt"},
 	    {"level18", "level18_dark_trail.txt"},

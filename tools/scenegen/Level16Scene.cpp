@@ -32,6 +32,10 @@ const char* const kLevel16BossParts[] = {"LarvaHead",  "TopMaxilla", "BottomMaxi
 /// a bit: the larvae's fixtures carry it besides the ground group, the hero's do not.
 constexpr int16 kLevel16LightGroup = 2;
 
+/// Half the height of the crossing rays' motes across the beam, in metres: their spread (10 px)
+/// and half their start size (13 px) at 20 px a metre.
+constexpr float kLevel16RaysHalfHeight = 1.15f;
+
 /// A fixture of the boss or of a small larva: the light meets it as well as the ground group does.
 void level16Lit(b2Fixture* fixture)
 {
@@ -175,7 +179,10 @@ void floodlightPair(SceneWriter& scene, PlanetLevelBuilder& level, int pair, flo
 	scene.body(rays)->SetGravityScale(0.0f);
 	scene.body(rays)->SetSleepingAllowed(false);
 	const float halfLength = 0.5f * (leftPolar - rightPolar) * kLevel16ToRadians * kLevel16Radius - 1.0f;
-	b2Fixture* light = scene.box(rays, halfLength, 0.6f, true, "DamageFixture");
+	// As high as the motes are drawn across the beam (their spread and their own size): the beam is
+	// straight and stands higher over the curved ground towards its ends, where a thinner light
+	// would pass over the hatchlings crawling under the drawn motes.
+	b2Fixture* light = scene.box(rays, halfLength, kLevel16RaysHalfHeight, true, "DamageFixture");
 	// The light meets only the larvae: the hero crosses the lit beams to reach the stunned boss.
 	b2Filter filter = light->GetFilterData();
 	filter.groupIndex = kLevel16LightGroup;

@@ -50,6 +50,8 @@
 #include "level/world/effects/CommonShaderEffectHelper.h"
 #include "view/lights/BodyOverlap.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/contacts/ContactFixtures.h"
+#include "world/contacts/DamageDamageableContactManager.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/movement/BodyMovementController.h"
 #include "app/state/ObjectState.h"
@@ -716,7 +718,22 @@ bool Level16Logic::updateCrossingRays(const FloodlightGroup& group)
 	                      group.rightFloodlight->getFloodlightState() == 6;
 	if (crossing != group.crossingRays->isEnabled())
 		group.crossingRays->setEnabled(crossing);
+	if (crossing)
+		burnHatchlingsIn(group.crossingRays);
 	return false;
+}
+
+void Level16Logic::burnHatchlingsIn(CrossingRays* rays)
+{
+	// A sensor deals its damage as a contact begins, and a hatchling still being born or turning
+	// takes none: one laid in the dark beams, or born in the lit ones, would crawl out of them
+	// unburnt. So the lit beams burn every step whatever hatchling they touch.
+	b2Body* body = rays->getMainBody();
+	std::vector<b2Fixture*> hatchlings;
+	for (b2Fixture* fixture : DamageDamageableContactManager::sensorOverlaps(body))
+		if (dynamic_cast<LarvaSmall*>(ContactFixtures::ownerOf(fixture)))
+			hatchlings.push_back(fixture);
+	DamageDamageableContactManager::applyToTouching(body, hatchlings);
 }
 
 // ---- broods ----

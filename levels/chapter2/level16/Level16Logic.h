@@ -76,6 +76,7 @@ public:
 	void onRageGroundHitBreak();
 
 	bool updateCrossingRays(const FloodlightGroup& group);
+	void burnHatchlingsIn(CrossingRays* rays);
 
 	// The end.
 	void onBossKilled();

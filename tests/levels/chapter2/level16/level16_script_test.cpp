@@ -845,3 +845,59 @@ TEST_F(Level16SmallLarvaBite, ASmallLarvaLeavesTheHeroBehindItAloneThoughItLastC
 	biteFacingLeft(-1.0f, 2, false);
 }
 } // namespace level16test
+
+namespace level16test
+{
+// The lit beams burn a hatchling lying anywhere under the motes they draw, out to the beam's ends
+// where the straight beam stands highest over the curved ground, and nothing while unlit.
+TEST_F(Level16Script, AHatchlingUnderTheLitBeamsDiesThereOutToTheirEnds)
+{
+	Level16Logic* logic = nullptr;
+	LarvaSmall* larva = lyingSmallLarva(logic, 2);
+	ASSERT_NE(larva, nullptr);
+	const auto& pair = logic->getFloodlightGroups()[2];
+	b2Body* rays = pair.crossingRays->getMainBody();
+	const float middle = std::atan2(rays->GetPosition().y, rays->GetPosition().x);
+	const float r = larva->getMainBody()->GetPosition().Length();
+	auto liesAt = [&](float degrees) {
+		const float a = middle + degrees * 0.017453292f;
+		larva->setLieState();
+		larva->getMainBody()->SetTransform(b2Vec2(r * std::cos(a), r * std::sin(a)), a - 1.5707963f);
+		larva->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	};
+	auto burnt = [&]() {
+		const int id = larva->getStateId();
+		return id == LarvaSmallStateId::DeathRunning || id == LarvaSmallStateId::DeathFinished;
+	};
+	// The motes reach 7.5 m along the beam either way from its middle: 10 deg round the planet.
+	for (int facing : {1, 2})
+	for (float degrees : {-10.0f, -6.0f, 0.0f, 6.0f, 10.0f})
+	{
+		SCOPED_TRACE(std::to_string(degrees) + " deg, facing " + std::to_string(facing));
+		larva->setFacing(facing);
+		pair.leftFloodlight->setState(2);
+		pair.rightFloodlight->setState(3);
+		liesAt(degrees);
+		_frames.stepSeconds(0.5f);
+		ASSERT_FALSE(pair.crossingRays->isEnabled());
+		EXPECT_FALSE(burnt()) << "the unlit beams burn nothing";
+		pair.leftFloodlight->setState(7);
+		pair.rightFloodlight->setState(6);
+		for (int i = 0; i < 30 && !burnt(); ++i)
+		{
+			liesAt(degrees);
+			_frames.step();
+		}
+		EXPECT_TRUE(burnt()) << "the lit beams burn a hatchling lying under them";
+		// Back to the pool for the next place.
+		larva->setEnabled(true);
+		larva->setAppearingState();
+	}
+	// One born in the lit beams takes no light while it comes up, and burns once it crawls.
+	liesAt(0.0f);
+	larva->setAppearingState();
+	for (int i = 0; i < 60 * 8 && !burnt(); ++i)
+		_frames.step();
+	EXPECT_TRUE(burnt()) << "a hatchling born in the lit beams burns there";
+}
+} // namespace level16test
