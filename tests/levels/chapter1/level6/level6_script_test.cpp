@@ -65,6 +65,18 @@ protected:
 		body->SetAwake(true);
 	}
 
+	/// The hero's Action through the keys: Ctrl tapped, and the frames its press and release take.
+	void pressAction()
+	{
+		InputRecording action;
+		ASSERT_TRUE(action.parse("0 tap Ctrl"));
+		for (int frame = 0; frame < 3; ++frame)
+		{
+			action.step();
+			_frames.step();
+		}
+	}
+
 	void expectSawSpeeds(Level6Logic* logic, float jointSpeed, float speed)
 	{
 		ASSERT_FALSE(logic->getSawMotors().empty());
@@ -265,13 +277,7 @@ TEST_F(Level6Script, TheBrokenBoxOverTheElevatorLeverLeavesItInReachFromOnTop)
 		EXPECT_NEAR((boxAt - leverAt).Length(), std::hypot(offset, floorTop + 0.4f), 0.05f) << "the box lies still";
 		EXPECT_GT(hero->getPosition().Length(), boxAt.Length() + 0.4f) << "the hero stands on the box";
 
-		InputRecording action;
-		ASSERT_TRUE(action.parse("0 tap Ctrl"));
-		for (int frame = 0; frame < 3; ++frame)
-		{
-			action.step();
-			_frames.step();
-		}
+		pressAction();
 		_frames.stepSeconds(2.0f);
 		EXPECT_EQ(lever->getState(), 1) << "the lever was thrown from on top of the box";
 		_frames.stepSeconds(6.0f);
@@ -331,13 +337,7 @@ TEST_F(Level6Script, TheThirdBatteryIsPickedUpFromOnTopOfTheBoxLyingOverIt)
 	_frames.stepSeconds(1.0f);
 	ASSERT_GT(hero->getPosition().Length(), box->getMainBody()->GetPosition().Length() + 0.4f) << "on the box";
 
-	InputRecording action;
-	ASSERT_TRUE(action.parse("0 tap Ctrl"));
-	for (int frame = 0; frame < 3; ++frame)
-	{
-		action.step();
-		_frames.step();
-	}
+	pressAction();
 	_frames.stepSeconds(1.0f);
 	EXPECT_NE(battery->getState(), InWorld) << "the battery went into the ring";
 }
