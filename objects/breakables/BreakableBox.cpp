@@ -1,6 +1,7 @@
 #include "objects/breakables/BreakableBox.h"
 
 #include "world/damage/DamageInfo.h"
+#include "app/helpers/GeometryHelpers.h"
 #include "app/state/ObjectState.h"
 #include "world/objects/ObjectType.h"
 
@@ -13,6 +14,9 @@
 
 namespace
 {
+// Points a second, as the picture measures: in metres a second (16 at 20 points a metre) the pieces
+// scatter round the box. Taken as metres a second they left the planet, or came down on what
+// the level needs clear.
 constexpr float kPush = 320.0f;
 constexpr float kBreakableBoxFullTurn = 6.2831853f;
 }
@@ -46,10 +50,9 @@ void BreakableBox::breakApart()
 		const float a2 = engine::RandomHelper::random_real(0.0f, kBreakableBoxFullTurn);
 		if (body.first->GetType() != b2_dynamicBody)
 			continue;
+		const engine::Vec2 push = pixelsToMeters(kPush * std::sin(a1), kPush * std::sin(a2));
 		body.first->SetAwake(true);
-		body.first->SetLinearVelocity(body.first->GetLinearVelocity() +
-		                              b2Vec2(kPush * std::sin(a1),
-		                                     kPush * std::sin(a2)));
+		body.first->SetLinearVelocity(body.first->GetLinearVelocity() + b2Vec2(push.x, push.y));
 	}
 	_broken = true;
 	if (onBroken)

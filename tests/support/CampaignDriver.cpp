@@ -65,17 +65,6 @@ std::string campaignRecordingPath(const std::string& name)
 }
 } // namespace
 
-// Level 6's breakable box is thrown at up to 320 m/s by its break, flies up to a hundred metres
-// and comes down anywhere on the planet, the station and the elevator included: the recording holds
-// on the draws of the shipped seed and seeds 1 to 12 as its play-through seeds them, not on every
-// stream the levels before it leave, so the leg is seeded as its play-through is.
-CampaignDriver::Leg campaignLevel6()
-{
-	CampaignDriver::Leg leg{"level6", "level6_playthrough.txt"};
-	leg.seed = PlaySeed::get();
-	return leg;
-}
-
 namespace
 {
 // Level 7's recording lets the moon's first smash kill the hero; a hardcore run stands under it.
@@ -146,7 +135,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 	    {"level3", "level3_playthrough.txt"},
 	    {"level4", "level4_playthrough.txt"},
 	    {"level5", "level5_playthrough.txt"},
-	    campaignLevel6(),
+	    {"level6", "level6_playthrough.txt"},
 	    campaignLevel7(),
 	    {"Hospital 1", "hospital1_playthrough.txt"},
 	    {"leve10", "level10_playthrough.txt"},

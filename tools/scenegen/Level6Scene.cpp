@@ -55,14 +55,20 @@ void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 }
 
 /// A battery as an item of the ring: "SpineInventoryObject_<id>" is its key. The ones a place
-/// holds start hidden in it.
-std::string level6Battery(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
+/// holds start hidden in it. One that something may come to lie on is picked up from on top of
+/// that too, up to `reachedUpTo` metres over the ground.
+std::string level6Battery(SceneWriter& scene, PlanetLevelBuilder& level, float polar, float reachedUpTo = 0.0f)
 {
+	constexpr float kHalfHeight = 0.3f;
 	const int id = level.next("SpineInventoryObject");
-	const int battery = scene.onSurface("Battery", "SpineInventoryObject", id, polar, 0.3f,
+	const int battery = scene.onSurface("Battery", "SpineInventoryObject", id, polar, kHalfHeight,
 	                                    "{\"InventoryObject\": {\"TypeName\": \"BATTERY\", \"InventoryObjectState\": "
 	                                    "\"InWorld\"}}");
-	scene.box(battery, 0.2f, 0.3f, true);
+	scene.box(battery, 0.2f, kHalfHeight, true);
+	const float above = reachedUpTo - 2.0f * kHalfHeight;
+	if (above > 0.0f)
+		scene.box(battery, kLevel6BoxHalfSide, 0.5f * above, true, std::string(), std::string(),
+		          b2Vec2(0.0f, kHalfHeight + 0.5f * above));
 	level.skeleton(battery, "items/Battery/skeleton", "Animation", 0.6f, 2.0f, "Lie", std::string(), false);
 	return "SpineInventoryObject_" + std::to_string(id);
 }
@@ -154,7 +160,9 @@ std::vector<std::string> level6Batteries(SceneWriter& scene, PlanetLevelBuilder&
 	level.image(breakable, "textures/objects/wood.png", 0.8f, 1.2f, "BreacableBoxImage");
 	const int testBox = level.thing("TestBox", "Object", 55.0f, 0.4f, 2.5f, false);
 	level.image(testBox, "textures/objects/draggable_box.png", 5.0f, 1.2f, "TestBoxImage");
-	batteries.push_back(level6Battery(scene, level, 51.0f));
+	// The broken box may come down on the third battery, in the yard before the cliff, where no
+	// one could push it off: the hero picks it up standing on the box.
+	batteries.push_back(level6Battery(scene, level, 51.0f, 2.0f * kLevel6BoxHalfSide + 0.3f));
 	level6Cliff(level, "YardCliff", 46.0f);
 	return batteries;
 }

@@ -1,6 +1,7 @@
 #include "support/ScriptedLevelFixture.h"
 
 #include "app/state/StateFileStorage.h"
+#include "engine/base/RandomHelper.h"
 #include "level/controls/DefaultControllerListener.h"
 #include "levels/chapter1/level6/Level6Logic.h"
 #include "media/sound/BaseSound.h"
@@ -16,6 +17,7 @@
 #include "objects/scenery/MountainDarkness.h"
 #include "objects/switches/Lever.h"
 
+#include "player/InventoryObject.h"
 #include "player/Player.h"
 #include "support/InputRecording.h"
 
@@ -61,6 +63,18 @@ protected:
 		body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 		body->SetAngularVelocity(0.0f);
 		body->SetAwake(true);
+	}
+
+	/// The hero's Action through the keys: Ctrl tapped, and the frames its press and release take.
+	void pressAction()
+	{
+		InputRecording action;
+		ASSERT_TRUE(action.parse("0 tap Ctrl"));
+		for (int frame = 0; frame < 3; ++frame)
+		{
+			action.step();
+			_frames.step();
+		}
 	}
 
 	void expectSawSpeeds(Level6Logic* logic, float jointSpeed, float speed)
@@ -263,17 +277,67 @@ TEST_F(Level6Script, TheBrokenBoxOverTheElevatorLeverLeavesItInReachFromOnTop)
 		EXPECT_NEAR((boxAt - leverAt).Length(), std::hypot(offset, floorTop + 0.4f), 0.05f) << "the box lies still";
 		EXPECT_GT(hero->getPosition().Length(), boxAt.Length() + 0.4f) << "the hero stands on the box";
 
-		InputRecording action;
-		ASSERT_TRUE(action.parse("0 tap Ctrl"));
-		for (int frame = 0; frame < 3; ++frame)
-		{
-			action.step();
-			_frames.step();
-		}
+		pressAction();
 		_frames.stepSeconds(2.0f);
 		EXPECT_EQ(lever->getState(), 1) << "the lever was thrown from on top of the box";
 		_frames.stepSeconds(6.0f);
 		EXPECT_EQ(elevator->platformPosition, Elevator::AtUpper);
 		EXPECT_GT(hero->getPosition().Length(), floor->GetPosition().Length() + 0.8f) << "the cabin carried him up";
 	}
+}
+
+// The box breaks apart as pieces do, not as a shot: on every draw it comes to rest on the planet,
+// no higher than the wall's top, rather than flying off into the sky or round to the far side.
+TEST_F(Level6Script, TheBrokenBoxComesToRestOnTheLevelOnEveryDraw)
+{
+	for (unsigned seed = 0; seed < 12; ++seed)
+	{
+		SCOPED_TRACE("seed " + std::to_string(seed));
+		if (_world)
+		{
+			_frames.runScene();
+			_frames.step(2);
+			EntityManager::destroyInstance();
+		}
+		// The earlier round's save would bring the box back broken.
+		_row->getLevelInfo()->deleteSaveFile();
+		ASSERT_NE(build(), nullptr);
+		_frames.stepSeconds(1.0f);
+		auto* box = find<BreakableBox>("BreacableBox");
+		ASSERT_NE(box, nullptr);
+		engine::RandomHelper::seed(seed);
+		box->breakApart();
+		_frames.stepSeconds(8.0f);
+		b2Body* body = box->getMainBody();
+		EXPECT_LT(body->GetPosition().Length() - 16.0f, 6.1f + 0.5f) << "it lies no higher than the wall's top";
+		EXPECT_LT(body->GetLinearVelocity().Length(), 0.5f) << "it has come to rest";
+	}
+}
+
+// The broken box may come down on the third battery before the cliff, and nothing there pushes it
+// off: standing on the box, the hero still picks the battery up.
+TEST_F(Level6Script, TheThirdBatteryIsPickedUpFromOnTopOfTheBoxLyingOverIt)
+{
+	Level6Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	_frames.stepSeconds(5.0f); // out of the light, the controls back
+	auto* box = find<BreakableBox>("BreacableBox");
+	Player* hero = logic->getPlayer();
+	InventoryObject* battery = nullptr;
+	for (WorldObject* object : _world->getWorldContent()->findObjectsByName("Battery"))
+		if (auto* item = dynamic_cast<InventoryObject*>(object); item && item->getState() == InWorld)
+			battery = item;
+	ASSERT_TRUE(box && hero && battery);
+	box->breakApart();
+	_frames.step();
+	b2Body* lying = dynamic_cast<BaseWorldObject*>(battery)->getMainBody();
+	const b2Vec2 ground = (lying->GetPosition().Length() - 0.3f) / lying->GetPosition().Length() * lying->GetPosition();
+	standOver(box->getMainBody(), ground, 0.0f, 0.41f);
+	standOver(hero->getMainBody(), ground, 0.3f, 0.8f + 0.85f);
+	_frames.stepSeconds(1.0f);
+	ASSERT_GT(hero->getPosition().Length(), box->getMainBody()->GetPosition().Length() + 0.4f) << "on the box";
+
+	pressAction();
+	_frames.stepSeconds(1.0f);
+	EXPECT_NE(battery->getState(), InWorld) << "the battery went into the ring";
 }
