@@ -159,7 +159,10 @@ bool writeBossLarva(const std::string& root)
                    {{0.0f, 0.0f, -320.0f}, {0.6f, 0.0f, -40.0f}, {1.8f, 0.0f, -40.0f}, {2.6f, 0.0f, -320.0f}});
     jaws(file, "FlyBirth", 1.2f, 1.8f);
     file.event("FlyBirth", "dive_bite_roar", 0.6f);
+    // Three flies a birth, one an event: the boss starts a birth only with three free.
     file.event("FlyBirth", "fly_birth", 1.4f);
+    file.event("FlyBirth", "fly_birth", 1.5f);
+    file.event("FlyBirth", "fly_birth", 1.6f);
     // Felled by the light: the body sags and the heart beats slowly.
     file.rotate("OnLightStanEnter", "segment1", {{0.0f, 0.0f}, {0.6f, 25.0f}, {1.0f, 20.0f}});
     file.rotate("OnLightStan", "segment1", {{0.0f, 20.0f}, {1.0f, 22.0f}, {2.0f, 20.0f}});
