@@ -6,6 +6,7 @@
 #include "media/sound/BaseSound.h"
 #include "media/sound/SoundIds.h"
 #include "objects/draggables/DraggableBoxDamageInfo.h"
+#include "world/contacts/ContactFixtures.h"
 #include "world/damage/DamageFixtureItem.h"
 #include "world/display/SpriteBodyImage.h"
 #include "world/entities/EntityManager.h"
@@ -231,7 +232,12 @@ DamageInfo* DraggableBox::getDamageInfo(DamageItem* item)
 	auto* touch = static_cast<DamageFixtureItem*>(item);
 	if (!touch->damagedFixture)
 		return nullptr;
+	// Measured against what was struck standing upright: a hit body may lie turned along a bone
+	// (the hero's do), and its own up would point sideways.
 	const b2Body* other = touch->damagedFixture->GetBody();
+	if (auto* owner = dynamic_cast<BaseWorldObject*>(ContactFixtures::ownerOf(touch->damagedFixture)))
+		if (owner->getMainBody())
+			other = owner->getMainBody();
 	const b2Vec2 d = _mainBody->GetPosition() - other->GetPosition();
 	const float a = other->GetAngle();
 	if (d.y * std::cos(a) - d.x * std::sin(a) < 1.5f)

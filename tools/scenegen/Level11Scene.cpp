@@ -5,6 +5,7 @@
 // cut, the house door, the flower grave and the church, whose bells raise the spine lift.
 #include "Level11Scene.h"
 #include "Level10Scene.h"
+#include "Level12Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
 
@@ -41,6 +42,34 @@ int level11SpriteItem(SceneWriter& scene, PlanetLevelBuilder& level, const std::
 	return id;
 }
 
+/// Behind the start, a step, a slot beside it and a ledge beyond, where a box stands that the level
+/// arms to hurt whatever it falls on from high enough. The hero jumps from the step over the slot
+/// onto the ledge, takes hold of the box and, pulling it, walks backwards off the edge into the
+/// slot, and the box comes down after him. Out of the slot, the step is one jump up.
+void level11TestBoxLedge(SceneWriter& scene, PlanetLevelBuilder& level)
+{
+	level.block("TestBoxStep", 96.0f, 0.6f, 1.4f);
+	constexpr float ledgeTop = 2.5f;
+	level.block("TestBoxLedge", 107.0f, 1.3f, ledgeTop);
+	// Narrower than the slot, so that it drops in after the hero.
+	const float half = 0.4f;
+	const int crate = scene.onSurface("TestBox", "DraggableBox", level.next("DraggableBox"), 107.0f,
+	                                  ledgeTop + half + 0.12f, "{\"DragFriction\": 0.1}", b2_dynamicBody);
+	b2Fixture* side = scene.box(crate, half, half, false);
+	scene.ground(side, "STONE");
+	// Armed by the level, it strikes with its whole body and the edge under it, but only a fall
+	// from high enough hurts.
+	scene.flag(side, "DamageFixture");
+	chapter2FallingEdge(scene, crate, half - 0.05f, half + 0.1f, 0.6f);
+	scene.flag(crate, "IsGravityApplicable");
+	const int plate = scene.part(crate, "GroundBody", b2Vec2(0.0f, -half), b2_dynamicBody);
+	scene.box(plate, half, 0.05f, false, "GroundFixture");
+	scene.flag(plate, "IsGravityApplicable");
+	scene.weld(crate, plate, "TestBoxWeld");
+	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "image0");
+	level11Cliff(level, "StartCliff", 113.7f);
+}
+
 void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int sky = scene.object("SkyBody", "Object", level.next("Object"), b2Vec2(0.0f, 0.0f), 0.0f);
@@ -65,21 +94,7 @@ void level11Start(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.box(body, 0.2f, 0.4f, true);
 		level.skeleton(body, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
 	}
-	// A box behind the start: it hurts whatever it falls on.
-	const float half = 0.5f;
-	const int crate = scene.onSurface("TestBox", "DraggableBox", level.next("DraggableBox"), 96.0f, half + 0.12f,
-	                                  "{\"DragFriction\": 0.1}", b2_dynamicBody);
-	b2Fixture* side = scene.box(crate, half, half, false);
-	scene.ground(side, "STONE");
-	// Armed by the level, it strikes with its whole body, but only a fall from high enough hurts.
-	scene.flag(side, "DamageFixture");
-	scene.flag(crate, "IsGravityApplicable");
-	const int plate = scene.part(crate, "GroundBody", b2Vec2(0.0f, -half), b2_dynamicBody);
-	scene.box(plate, half, 0.05f, false, "GroundFixture");
-	scene.flag(plate, "IsGravityApplicable");
-	scene.weld(crate, plate, "TestBoxWeld");
-	level.image(crate, "textures/objects/draggable_box.png", 2.0f * half, 1.5f, "image0");
-	level11Cliff(level, "StartCliff", 100.0f);
+	level11TestBoxLedge(scene, level);
 }
 
 /// The bell, its weak row and strong row of eyes, and the gate they open together.

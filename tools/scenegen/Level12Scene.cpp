@@ -187,16 +187,6 @@ void monstersWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.zone("MonstersAchiEventBody", "EventBody", 240.0f);
 }
 
-/// Hangs a damage sensor, halfWidth wide each way, under a falling stone: the hero's hit bodies sit
-/// inside his outline, below the top of his head, so a solid face alone would come to rest on him
-/// before it reached them.
-void level12FallingEdge(SceneWriter& scene, int body, float halfWidth, float halfHeight, float reach)
-{
-	scene.flag(scene.box(body, halfWidth, 0.5f * reach, true, std::string(), std::string(),
-	                     b2Vec2(0.0f, -halfHeight - 0.5f * reach)),
-	           "DamageFixture");
-}
-
 /// The ceiling trap hangs over the way, above the exit gate's floor button; its tripwire lies under
 /// it. A hero who walks on is clear when it comes down behind him onto the button, whose weight
 /// holds the gate open; one who stops under it is crushed.
@@ -214,7 +204,7 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Heavy enough to hold the button down against its spring.
 	stone->SetDensity(5.0f);
 	scene.body(trap)->ResetMassData();
-	level12FallingEdge(scene, trap, 0.6f, 0.4f, 0.8f);
+	chapter2FallingEdge(scene, trap, 0.6f, 0.4f, 0.8f);
 	level.image(trap, "textures/menu/rock_graves.png", 0.8f, 1.3f, "TrapImage");
 	const float sides[] = {-0.5f, 0.5f};
 	for (int i = 0; i < 2; ++i)
@@ -273,7 +263,7 @@ void brickTraps(SceneWriter& scene, PlanetLevelBuilder& level)
 		filter.categoryBits = kLevel12WallCategory;
 		filter.maskBits = static_cast<uint16>(SceneWriter::kPlanetCategory | kLevel12WallCategory);
 		stone->SetFilterData(filter);
-		level12FallingEdge(scene, brick, 0.05f, 0.2f, 0.8f);
+		chapter2FallingEdge(scene, brick, 0.05f, 0.2f, 0.8f);
 		level.image(brick, "textures/menu/rock_graves.png", 0.4f, 1.2f, name + "Image");
 		level.emitter("TrapBrick" + std::to_string(i + 1) + "Particles", kLevel12BrickPolar, 0.2f);
 	}
@@ -348,6 +338,13 @@ void monstersWayCheckPoints(SceneWriter& scene, PlanetLevelBuilder& level)
 	checkPoint(scene, level, 203.0f, 0.0f);
 }
 } // namespace
+
+void chapter2FallingEdge(SceneWriter& scene, int body, float halfWidth, float halfHeight, float reach)
+{
+	scene.flag(scene.box(body, halfWidth, 0.5f * reach, true, std::string(), std::string(),
+	                     b2Vec2(0.0f, -halfHeight - 0.5f * reach)),
+	           "DamageFixture");
+}
 
 bool writeLevel12Scene(const std::string& path)
 {

@@ -67,9 +67,10 @@ protected:
 		auto polarOf = [](b2Body* b) { return b ? std::atan2(b->GetPosition().y, b->GetPosition().x) * 57.29578f : 0.0f; };
 		auto* pusher = find<MovablePusher>("MovablePusher");
 		auto* stone = find<BaseWorldObject>("PusherStone");
+		auto* box = find<BaseWorldObject>("TestBox");
 		const float lift = body ? body->GetPosition().Length() - 16.0f : 0.0f;
 		std::printf("f%d polar %.1f h %.2f gate %d eyes %s %s bell %d lever %d pusher %d at %.1f stone %.1f door %d buttons %d %d "
-		            "scissors %d chain %d flowers %d grave %d church %d lift %d ps %d\n",
+		            "scissors %d chain %d flowers %d grave %d church %d lift %d ps %d box %.1f/%.2f\n",
 		            frame, polar, lift, stateOf<Gate>("FourthGate"), eyes(logic->getWeakOpener()).c_str(),
 		            eyes(logic->getStrongOpener()).c_str(), stateOf<Bell>("Bell"), stateOf<Lever>("Lever"),
 		            pusher->getPistonState(), polarOf(pusher->getMainBody()), polarOf(stone ? stone->getMainBody() : nullptr),
@@ -78,7 +79,8 @@ protected:
 		            chain && chain->getJointInfo("CutChainJoint").first ? 1 : 0,
 		            stateOf<SpriteInventoryObject>("Flovers"), stateOf<FloverGrave>("FloverGrave"),
 		            find<Church>("Church")->getStrokeCount(), find<SpineLift>("SpineLift")->isActive() ? 1 : 0,
-		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1);
+		            player && player->getCurrentState() ? static_cast<int>(player->getCurrentState()->getStateType()) : -1,
+		            polarOf(box ? box->getMainBody() : nullptr), box ? box->getMainBody()->GetPosition().Length() - 16.0f : 0.0f);
 	}
 };
 } // namespace level11playthrough
@@ -133,4 +135,30 @@ TEST_F(Level11PlayThrough, FromTheBonesToTheSpineLiftLayingTheFlowers)
 	EXPECT_EQ(find<Chain>("ChainToCut")->getJointInfo("CutChainJoint").first, nullptr) << "the chain was cut";
 	EXPECT_EQ(saved("FloverGrave")["State"], 2) << "flowers on the grave";
 	expectLevelEnd("level12", "the spine lift did not carry the hero out", {"LVL11_GRAVE_FLOWERS"});
+}
+
+// The armed test box behind the start: the recorded keys take the hero up the step, over the slot
+// onto the ledge where the box stands, and have him take hold of it and pull it, walking backwards
+// off the edge into the slot; the box comes down after him and kills him, and he starts again at
+// the checkpoint. Recording: level11_test_box.txt beside this file.
+TEST_F(Level11PlayThrough, TheTestBoxPulledOffItsLedgeFallsOnTheHero)
+{
+	openStore();
+	Level11Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int frame = 0;
+	int struckAt = -1;
+	ASSERT_TRUE(play("level11_test_box.txt",
+	                 [&]() {
+		                 probe(logic, frame);
+		                 if (struckAt < 0 && hurtTheHero("TestBox"))
+			                 struckAt = frame;
+		                 ++frame;
+		                 return struckAt >= 0 && frame - struckAt > 30 && !find<Player>("Player")->isDead();
+	                 },
+	                 60 * 10));
+	EXPECT_TRUE(hurtTheHero("TestBox")) << "the box never fell on the hero";
+	expectUsed({"TestBox"});
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u) << "killed once, by the box";
+	EXPECT_FALSE(find<Player>("Player")->isDead()) << "started again at the checkpoint";
 }

@@ -41,6 +41,35 @@ protected:
 		            60 * 20);
 	}
 
+	/// Plays the recording until the named attacker has hurt the hero and he has started again at
+	/// the checkpoint.
+	::testing::AssertionResult playUntilStruckBy(const std::string& recording, const std::string& attacker)
+	{
+		int frame = 0;
+		int struckAt = -1;
+		return play(recording,
+		            [&]() {
+			            probe(frame);
+			            if (struckAt < 0 && hurtTheHero(attacker))
+				            struckAt = frame;
+			            ++frame;
+			            return struckAt >= 0 && frame - struckAt > 30 && !find<Player>("Player")->isDead();
+		            },
+		            60 * 15);
+	}
+
+	/// One of the left way's pack, met by a hero who walks on at it without a swing: it strikes him
+	/// down, after the first dog's bite that its recording begins with.
+	void expectStruckBy(const std::string& recording, const std::string& attacker)
+	{
+		openStore();
+		ASSERT_NE(build(), nullptr);
+		ASSERT_TRUE(playUntilStruckBy(recording, attacker));
+		EXPECT_TRUE(hurtTheHero(attacker)) << attacker << " never hurt the hero";
+		EXPECT_EQ(reported("deaths", "kind").size(), 2u) << "the first dog's bite, then " << attacker << "'s blow";
+		EXPECT_FALSE(find<Player>("Player")->isDead()) << "started again at the checkpoint";
+	}
+
 	static float polarOf(b2Body* body)
 	{
 		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
@@ -185,4 +214,41 @@ TEST_F(Level12PlayThrough, TheRightWaysStonesCrushAHeroWhoStandsUnderThem)
 	EXPECT_FALSE(find<Player>("Player")->isDead());
 	EXPECT_TRUE(logic->isTrapsWayDone());
 	expectLevelEnd("level13", "the spine lift's ride did not come", {"LVL12_RIGHT_WAY_TRAPS"}, {"LVL12_LEFT_WAY_MONSTERS"});
+}
+
+// The pack fights back whoever comes without a swing: each recording follows the monsters' way
+// (the first dog's bite, and the blows that fell the pack before it) up to one of them, then walks
+// on at it, and it strikes the hero down. Recordings: level12_<creature>_strikes.txt beside this
+// file.
+TEST_F(Level12PlayThrough, TheFirstHeadlessStrikesAHeroWhoWalksAtIt)
+{
+	expectStruckBy("level12_headless1_strikes.txt", "Headless1");
+}
+
+TEST_F(Level12PlayThrough, TheSecondDogBitesAHeroWhoWalksAtIt)
+{
+	expectStruckBy("level12_dog1_strikes.txt", "Dog1");
+}
+
+TEST_F(Level12PlayThrough, TheSecondHeadlessStrikesAHeroWhoWalksAtIt)
+{
+	expectStruckBy("level12_headless2_strikes.txt", "Headless2");
+}
+
+TEST_F(Level12PlayThrough, TheThirdHeadlessStrikesAHeroWhoWalksAtIt)
+{
+	expectStruckBy("level12_headless3_strikes.txt", "Headless3");
+}
+
+// The saws run their rails over the hero's head: the recorded keys take him the right way past
+// the broken brick wall, stop him under the first saw and jump him up into its blade, which cuts
+// him down; he starts again at the checkpoint. Recording: level12_saw_jump.txt beside this file.
+TEST_F(Level12PlayThrough, ASawCutsDownAHeroWhoJumpsUnderIt)
+{
+	openStore();
+	ASSERT_NE(build(), nullptr);
+	ASSERT_TRUE(playUntilStruckBy("level12_saw_jump.txt", "SawMotor"));
+	EXPECT_TRUE(hurtTheHero("SawMotor")) << "no saw cut the hero";
+	EXPECT_EQ(reported("deaths", "kind").size(), 1u) << "cut down once";
+	EXPECT_FALSE(find<Player>("Player")->isDead()) << "started again at the checkpoint";
 }
