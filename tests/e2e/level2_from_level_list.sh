@@ -1,6 +1,6 @@
 #!/bin/bash
 # "-lr -dl", the developer level list: level 2's entry starts level 2, the hero falls out of the
-# light, and a screenshot shows the hero standing on the planet's ground. The keys go through the
+# light and is got up with Up, and a screenshot shows the hero standing on the planet's ground. The keys go through the
 # X server (xdotool), as a keyboard's do; each one only once the game has marked in its log
 # (the input script's waits) that it is ready for it, so a loaded machine only makes it slower.
 source "$(dirname "$0")/e2e_common.bash"
@@ -29,7 +29,7 @@ reach_level_list() {
 }
 
 # A first run writes the settings; direct drawing (graphics preset 0) is then chosen there, so
-# that the hero is found on the screenshot by the colour of his face.
+# that the hero is found on the screenshot by the colour of his hood.
 e2e_start -lr -dl -customResolution 960:540
 reach_level_list
 settings="$E2E_HOME/game_settings.cp_debug"
@@ -55,9 +55,10 @@ mark ready for key 2
 waitmenu level2
 mark ready for key 3
 waitlog Level2Logic - set up, the arrival runs
-# The hero comes out of the light three seconds into the level, lands on his feet, and his fade-in
-# (a second) is over.
-wait 3
+# The hero comes out of the light, falls in from over the ground two and a half seconds into the
+# level and lies where he lands; Up gets him to his feet, and his fade-in (a second) is over.
+wait 4
+mark ready for key 4
 waitstate Player 18
 wait 1
 mark the hero stands
@@ -72,6 +73,14 @@ for key in Down Down Return; do
   xdotool key --window "$window" "$key"
 done
 e2e_wait_log "Level2Logic - set up, the arrival runs" 120
+e2e_wait_log "AutomationInputScript - mark ready for key 4" 120
+# Up until he is on his feet: a press while he still lands does nothing.
+for _ in $(seq 1 120); do
+  grep -qF "AutomationInputScript - mark the hero stands" "$(e2e_log_file)" 2>/dev/null && break
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the hero stood"
+  xdotool key --window "$window" Up
+  sleep 0.5
+done
 e2e_wait_log "AutomationInputScript - mark the hero stands" 240
 xwd -root -silent > "$E2E_HOME/level2.xwd" || e2e_fail "cannot take a screenshot"
 
@@ -88,26 +97,27 @@ def colour(x, y):
     i = y * line + x * step
     return px[i + 2], px[i + 1], px[i]
 
-def skin(p):
-    # The hero's face and hands: a warm light tone nothing else in the level has.
+def hood(p):
+    # The hero's rust-red hood: a tone nothing else in the level has (the evening sky is paler,
+    # the lamps' and levers' reds darker in green).
     r, g, b = p
-    return r > 200 and 170 < g < 230 and 140 < b < 200 and r > g > b
+    return 160 < r < 235 and 60 < g < 120 and 30 < b < 80 and r - g > 70
 
 def ground(p):
-    # The planet's soil and grass: lit, warm or green, never the sky's black or blue.
+    # The planet's grass (green) and soil (a dark warm brown), never the sky's pale evening glow.
     r, g, b = p
-    return max(r, g) > 50 and b < max(r, g)
+    return (g > r and g > b and g > 80) or (150 > r > g > b and r > 60)
 
-faces = [(x, y) for y in range(0, h, 2) for x in range(0, w, 2) if skin(colour(x, y))]
-if len(faces) < 3:
-    sys.exit("no hero on the screen (%d skin pixels)" % len(faces))
-fx = sum(x for x, _ in faces) / len(faces)
-fy = sum(y for _, y in faces) / len(faces)
+hoods = [(x, y) for y in range(0, h, 2) for x in range(0, w, 2) if hood(colour(x, y))]
+if len(hoods) < 3:
+    sys.exit("no hero on the screen (%d hood pixels)" % len(hoods))
+fx = sum(x for x, _ in hoods) / len(hoods)
+fy = sum(y for _, y in hoods) / len(hoods)
 # Ground within a band round the hero: he stands on the planet, not in empty space.
 near = [(x, y) for y in range(max(0, int(fy) - 150), min(h, int(fy) + 150), 4)
         for x in range(max(0, int(fx) - 150), min(w, int(fx) + 150), 4)]
 share = sum(1 for x, y in near if ground(colour(x, y))) / max(1, len(near))
-print("hero at (%.0f, %.0f), %d skin pixels; ground round him %.0f%%" % (fx, fy, len(faces), share * 100))
+print("hero at (%.0f, %.0f), %d hood pixels; ground round him %.0f%%" % (fx, fy, len(hoods), share * 100))
 sys.exit(0 if share > 0.1 else 1)
 PY
 
