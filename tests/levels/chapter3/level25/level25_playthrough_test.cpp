@@ -148,6 +148,18 @@ protected:
 		return true;
 	}
 
+	/// Her first life taken as the battle's recordings take it, then her princess phase by the
+	/// named recording until the hero is struck down once.
+	bool struckInHerPrincessPhase(Level25Logic* logic, const char* recording)
+	{
+		BossPrincess* boss = logic->getBossPrincess();
+		return playStretches(logic,
+		                     {{"level25_battle_playthrough.txt", [boss]() { return boss->getStateId() == 16; }},
+		                      {"level25_blow_playthrough.txt", [boss]() { return boss->getStateId() != 16; }},
+		                      {recording, [this, logic]() { return struckDown(logic, 1); }}},
+		                     [](const char*) {});
+	}
+
 	int _deaths = 0;
 	bool _wasDead = false;
 };
@@ -370,11 +382,7 @@ TEST_F(Level25PlayThrough, HerTouchBurnsTheHeroInHerPrincessPhase)
 	Level25Logic* logic = playToTheBattle();
 	ASSERT_NE(logic, nullptr);
 	BossPrincess* boss = logic->getBossPrincess();
-	ASSERT_TRUE(playStretches(logic,
-	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
-	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
-	                           {"level25_touch_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
-	                          [](const char*) {}));
+	ASSERT_TRUE(struckInHerPrincessPhase(logic, "level25_touch_playthrough.txt"));
 	EXPECT_TRUE(hurtBy("Princess")) << "her touch";
 	EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
 }
@@ -385,12 +393,7 @@ TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 {
 	Level25Logic* logic = playToTheBattle();
 	ASSERT_NE(logic, nullptr);
-	BossPrincess* boss = logic->getBossPrincess();
-	ASSERT_TRUE(playStretches(logic,
-	                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
-	                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
-	                           {"level25_back_playthrough.txt", [&]() { return struckDown(logic, 1); }}},
-	                          [](const char*) {}));
+	ASSERT_TRUE(struckInHerPrincessPhase(logic, "level25_back_playthrough.txt"));
 	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
 	expectHurt({"Unborn"});
 }
@@ -407,11 +410,7 @@ protected:
 		Level25Logic* logic = playToTheBattle();
 		ASSERT_NE(logic, nullptr);
 		BossPrincess* boss = logic->getBossPrincess();
-		ASSERT_TRUE(playStretches(logic,
-		                          {{"level25_battle_playthrough.txt", [&]() { return boss->getStateId() == 16; }},
-		                           {"level25_blow_playthrough.txt", [&]() { return boss->getStateId() != 16; }},
-		                           {recording, [&]() { return struckDown(logic, 1); }}},
-		                          [](const char*) {}));
+		ASSERT_TRUE(struckInHerPrincessPhase(logic, recording));
 		EXPECT_TRUE(hurtTheHero(comet)) << comet << " struck him; "
 		                                << ::testing::PrintToString(reported("damage", "attacker"));
 		EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
