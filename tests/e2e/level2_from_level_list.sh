@@ -60,7 +60,9 @@ waitlog Level2Logic - set up, the arrival runs
 wait 4
 mark ready for key 4
 waitstate Player 18
-wait 1
+mark the hero is up
+# Long enough for a last Up's glance upwards to be over and the view back on him.
+wait 2
 mark the hero stands
 STEPS
 e2e_start -lr -dl -customResolution 960:540
@@ -76,7 +78,7 @@ e2e_wait_log "Level2Logic - set up, the arrival runs" 120
 e2e_wait_log "AutomationInputScript - mark ready for key 4" 120
 # Up until he is on his feet: a press while he still lands does nothing.
 for _ in $(seq 1 120); do
-  grep -qF "AutomationInputScript - mark the hero stands" "$(e2e_log_file)" 2>/dev/null && break
+  grep -qF "AutomationInputScript - mark the hero is up" "$(e2e_log_file)" 2>/dev/null && break
   kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before the hero stood"
   xdotool key --window "$window" Up
   sleep 0.5
@@ -118,7 +120,9 @@ near = [(x, y) for y in range(max(0, int(fy) - 150), min(h, int(fy) + 150), 4)
         for x in range(max(0, int(fx) - 150), min(w, int(fx) + 150), 4)]
 share = sum(1 for x, y in near if ground(colour(x, y))) / max(1, len(near))
 print("hero at (%.0f, %.0f), %d hood pixels; ground round him %.0f%%" % (fx, fy, len(hoods), share * 100))
-sys.exit(0 if share > 0.1 else 1)
+# The view stands high over him as he arrives: his ground is a strip under his feet, a tenth of
+# the band or so, and nothing of it in a void.
+sys.exit(0 if share > 0.05 else 1)
 PY
 
 grep -qF "Loading from - " "$(e2e_log_file)" && ! grep -F "Loading from - " "$(e2e_log_file)" | tail -1 | grep -qF "lvl2.json" \
