@@ -12,6 +12,7 @@
 #include "player/PlayerStateController.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_prismatic_joint.h>
 
 #include <algorithm>
 #include <cmath>
