@@ -423,3 +423,30 @@ TEST_F(Level20PlayThrough, TheHouseLeverTurnsOnAndOffBeforeTheHouseHasPower)
 	expectUsed({"LeverHouse"});
 	expectNoDeaths();
 }
+
+// Each button counts its panel on from the blank, a digit a press: ten presses on each of the
+// three show every digit, and the panels keep the last (nine) until the number lever checks them.
+TEST_F(Level20PlayThrough, EachButtonDialsItsPanelThroughEveryDigit)
+{
+	ASSERT_NE(build(), nullptr);
+	std::vector<NumberPannel*> panels;
+	for (int i = 1; i <= 3; ++i)
+		panels.push_back(find<NumberPannel>("NumberPannel" + std::to_string(i)));
+	ASSERT_TRUE(panels[0] && panels[1] && panels[2]);
+	std::vector<std::set<int>> shown(panels.size());
+	ASSERT_TRUE(play("level20_number_panels.txt",
+	                 [&]() {
+		                 for (size_t i = 0; i < panels.size(); ++i)
+			                 shown[i].insert(panels[i]->getNumber());
+		                 return false;
+	                 },
+	                 60));
+	const std::set<int> everyDigit{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, NumberPannel::kWaiting};
+	for (size_t i = 0; i < panels.size(); ++i)
+	{
+		EXPECT_EQ(shown[i], everyDigit) << "panel " << i + 1;
+		EXPECT_EQ(panels[i]->getNumber(), 9) << "panel " << i + 1;
+	}
+	expectUsed({"Button1", "Button2", "Button3"});
+	expectNoDeaths();
+}
