@@ -121,8 +121,8 @@ TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 }
 
 // As the moon way up to the key that lets the moon go; then the hero walks back left through the
-// first doors to the first sleeping mushroom and waits in it for the moon to come round again.
-// Its rain wakes the mushroom, which grows and then waits; a jump up out of its cap comes down
+// first doors, past the first sleeping mushroom, and waits beside it for the moon to come round.
+// Its rain wakes the mushroom, which grows and then waits; a jump back onto its cap comes down
 // on it, and it throws him high. Without the rain nothing wakes it: the recording's wait for the
 // growing runs out.
 TEST_F(Level4PlayThrough, TheMoonComingRoundRainsOnTheFirstMushroomWhichWakesAndThrowsTheHero)
