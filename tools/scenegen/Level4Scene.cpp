@@ -273,7 +273,7 @@ void level4Pusher(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(flywheel, "textures/objects/machines/motor_wheel.png", 1.2f, 0.4f, "FlywheelImage");
 }
 
-/// A mushroom out of focus before the first jump mushroom, nearer than the way: drawn only.
+/// A mushroom out of focus where the first mushroom's dialog speaks, nearer than the way: drawn only.
 void mushroomBlur(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int mushroom = scene.onSurface("MushroomBlur", "MushroomBlur", level.next("MushroomBlur"), 97.5f, 0.3f);
