@@ -1,13 +1,14 @@
 // Level 4 ("lvl4.json"), described in metres and degrees round its planet. The hero steps out of
-// the light at the top and walks left (anticlockwise): the first jump mushroom, the crane wheel,
-// the place where the mechanic way begins, the broken pusher with its lever, whose piston is the
-// tree house's gate (mended, it lifts the gate), the tree house with its three levers and shapes,
-// the tree house's doors, the Other and the lighthouse. Right of the start the moon way begins
-// behind the first doors: the battery, the catcher key, the catcher under the turning moon (which
-// carries the sleeping lightning), its button, a checkpoint, the wooden barrier and the second
-// sleeping mushroom, which the moon's rain wakes; past it the way runs on round the planet to the
-// lighthouse's far side. Logs prop the barrier and go with it; the pusher's flywheel turns beside
-// it; a blurred mushroom grows in front of the first jump mushroom.
+// the light at the top and walks left (anticlockwise): the place of the first mushroom's dialog,
+// the crane wheel, the place where the mechanic way begins, the broken pusher with its lever, whose
+// piston is the tree house's gate (mended, it lifts the gate), the tree house with its three
+// levers and shapes, the tree house's doors, the Other and the lighthouse. Right of the start the
+// first sleeping mushroom stands before the first doors, at the edge of the moon's rain; behind
+// the doors the moon way begins: the battery, the catcher key, the catcher under the turning moon
+// (which carries the sleeping lightning), its button, a checkpoint, the wooden barrier and the
+// second sleeping mushroom, which the moon's rain wakes; past it the way runs on round the planet
+// to the lighthouse's far side. Logs prop the barrier and go with it; the pusher's flywheel turns
+// beside it; a blurred mushroom grows by the first mushroom's dialog.
 #include "Level4Scene.h"
 #include "PlanetLevelBuilder.h"
 #include "SceneWriter.h"
@@ -201,15 +202,17 @@ void level4MoonWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	level4WoodBarrier(scene, level, 58.0f);
 }
 
-/// Both mushrooms sleep. The first stands on the mechanic way; the second just past the wooden
-/// barrier, where the moon's rain reaches once the key has let the active moon turn on, and woken
-/// it throws the hero on along the moon way.
+/// Both mushrooms sleep and only the active moon's rain wakes them. The second stands just past the
+/// wooden barrier, where the rain reaches once the key has let the moon turn on, and woken it
+/// throws the hero on along the moon way. The first stands between the start and the first doors,
+/// 13 degrees round from the catcher: the rain reaches it only when the moon has come round again,
+/// some two minutes after the key, so it wakes for a player who waits for the moon there.
 void mushrooms(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("FirstMushroomEventBody", "EventBody", 96.0f);
 	level.thing("MushroomRadialPlayerViewPoint", "RadialPlayerViewPoint", 99.0f, 0.2f, 0.2f, true, kViewPoint);
 	const char* names[] = {"SleepMushroom", "SleepMushroom2"};
-	const float polar[] = {100.0f, 50.0f};
+	const float polar[] = {79.0f, 50.0f};
 	for (int i = 0; i < 2; ++i)
 	{
 		const int body = scene.onSurface(names[i], "JumpMushroom", level.next("JumpMushroom"), polar[i], 0.4f);
@@ -270,7 +273,7 @@ void level4Pusher(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(flywheel, "textures/objects/machines/motor_wheel.png", 1.2f, 0.4f, "FlywheelImage");
 }
 
-/// A mushroom out of focus before the first jump mushroom, nearer than the way: drawn only.
+/// A mushroom out of focus where the first mushroom's dialog speaks, nearer than the way: drawn only.
 void mushroomBlur(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int mushroom = scene.onSurface("MushroomBlur", "MushroomBlur", level.next("MushroomBlur"), 97.5f, 0.3f);

@@ -37,11 +37,15 @@ constexpr float kLevel5BigSawLift = 5.2f;
 constexpr float kLevel5PitPolar = 79.0f;
 constexpr float kLevel5GardenCliffPolar = 73.0f;
 constexpr float kLevel5Degree = 0.017453293f;
-// The spike wave: its strip of 19 spikes, and the pendulum that swings over it.
+// The spike wave: its strip of 19 spikes, and the pendulum that swings over it. The wave scales
+// itself by the nearest spike at the start, over the far end; its middle spikes rise far enough
+// to strike only when the body at the ends of its swing stands well out to the side and low,
+// so the arm is long and hung low (its body passes 0.8 m over the strip, a sensor that touches
+// nothing).
 constexpr float kLevel5WavePolar = 137.5f;
 constexpr float kLevel5WaveSpan = 10.0f;
-constexpr float kLevel5WavePivotLift = 3.2f;
-constexpr float kLevel5WaveArm = 1.8f;
+constexpr float kLevel5WavePivotLift = 3.0f;
+constexpr float kLevel5WaveArm = 2.2f;
 /// Degrees either side of hanging straight down.
 constexpr float kLevel5WaveSwing = 55.0f;
 /// Radians a second: the 110 degrees of one way in 2.5 s.

@@ -3,6 +3,8 @@
 #include "levels/chapter1/level4/Level4Logic.h"
 #include "objects/breakables/Wood.h"
 #include "objects/mechanisms/RevoluteMotors.h"
+#include "objects/moons/Moon.h"
+#include "objects/mushrooms/JumpMushroom.h"
 #include "objects/scenery/MushroomBlur.h"
 #include "player/Player.h"
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace scriptedlevel;
 
@@ -115,4 +118,48 @@ TEST_F(Level4PlayThrough, ByTheMoonWayToTheLighthouse)
 	EXPECT_FALSE(level->isLevelWithoutDeath()) << "the lightning killed the hero once";
 	expectLevelEnd("level5", "the lighthouse ending did not come", {"LVL4_LEFT_WAY_MOON", "LVL4_LIGHTNING_DEATH"},
 	               {"LVL4_RIGHT_WAY_MECHANIC"});
+}
+
+// As the moon way up to the key that lets the moon go; then the hero walks back left through the
+// first doors, past the first sleeping mushroom, and waits beside it for the moon to come round.
+// Its rain wakes the mushroom, which grows and then waits; a jump back onto its cap comes down
+// on it, and it throws him high. Without the rain nothing wakes it: the recording's wait for the
+// growing runs out.
+TEST_F(Level4PlayThrough, TheMoonComingRoundRainsOnTheFirstMushroomWhichWakesAndThrowsTheHero)
+{
+	constexpr int kMushroomPush = 1;
+	constexpr int kMushroomSleep = 2;
+	constexpr int kMushroomGrow = 3;
+	constexpr int kMoonActive = 1;
+	openStore();
+	Level4Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* mushroom = find<JumpMushroom>("SleepMushroom");
+	auto* moon = find<Moon>("Moon");
+	ASSERT_TRUE(mushroom && moon);
+	std::vector<int> states = {mushroom->getState()};
+	int moonWhenGrown = -1;
+	float highest = 0.0f;
+	const b2Vec2 cap = mushroom->getMainBody()->GetPosition();
+	ASSERT_TRUE(play("level4_first_mushroom.txt",
+	                 [&]() {
+		                 if (mushroom->getState() != states.back())
+		                 {
+			                 states.push_back(mushroom->getState());
+			                 if (mushroom->getState() == kMushroomGrow)
+				                 moonWhenGrown = moon->getState();
+		                 }
+		                 Player* player = logic->getPlayer();
+		                 if (player && player->getMainBody())
+			                 highest = std::max(highest, player->getMainBody()->GetPosition().Length() - cap.Length());
+		                 return false;
+	                 },
+	                 60 * 3));
+	ASSERT_GE(states.size(), 4u) << ::testing::PrintToString(states);
+	EXPECT_EQ(states[0], kMushroomSleep);
+	EXPECT_EQ(states[1], kMushroomGrow) << "the rain woke the sleeping mushroom";
+	EXPECT_EQ(moonWhenGrown, kMoonActive) << "the rain of the active moon";
+	EXPECT_NE(std::find(states.begin(), states.end(), kMushroomPush), states.end()) << "the woken cap took his landing";
+	EXPECT_GT(highest, 4.0f) << "and threw him up, twice as high as his own jump";
+	expectUsed({"SleepMushroom"});
 }

@@ -7,6 +7,8 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_math.h>
 
+#include <algorithm>
+
 namespace level5continue
 {
 class Level5Continue : public sawcontinue::SawContinueFixture<Level5Logic>
@@ -50,6 +52,12 @@ TEST_F(Level5Continue, AWaveSavedMidSwingHoldsThroughTheOpeningAndSwingsOnWhenTh
 	                  {"SpikeWaveController", "SpikePositionValueProviderSpike_11", "SpikePositionValueProviderSpike_12"});
 	press("0 down Right", 5);
 	EXPECT_FALSE(wave()->isHeld());
-	_frames.step(10);
-	EXPECT_GT((wave()->getMainBody()->GetPosition() - swungTo).Length(), 0.05f) << "the wave swings on";
+	// Saved near an end of its swing, it may turn there first: the farthest it gets counts.
+	float farthest = 0.0f;
+	for (int frame = 0; frame < 20; ++frame)
+	{
+		_frames.step();
+		farthest = std::max(farthest, (wave()->getMainBody()->GetPosition() - swungTo).Length());
+	}
+	EXPECT_GT(farthest, 0.05f) << "the wave swings on";
 }
