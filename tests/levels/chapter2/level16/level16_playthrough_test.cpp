@@ -3,7 +3,10 @@
 #include "engine/base/RandomHelper.h"
 
 #include "bosses/larva/BossLarva.h"
+#include "content/WorldContent.h"
+#include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
+#include "level/world/BaseLevelWorld.h"
 #include "levels/chapter2/level16/BossLarvaHandler.h"
 #include "levels/chapter2/level16/Level16Logic.h"
 #include "app/state/StateFileStorage.h"
@@ -72,11 +75,17 @@ void traceFight(Level16Logic* logic, int frame)
 			              -d.x * std::sin(a) + d.y * std::cos(a));
 			jaws += offset;
 		}
+	// The flies born: name:state (1 birth, 2 fly, 3 about to dive, 4 diving, 5 and 6 dead).
+	std::string flies;
+	for (int i = 1; i <= 6; ++i)
+		if (auto* fly = dynamic_cast<LarvaFly*>(logic->getWorld()->getWorldContent()->findObjectByName("LarvaFly" + std::to_string(i))))
+			if (fly->getStateId() != 0)
+				flies += std::to_string(i) + ":" + std::to_string(fly->getStateId()) + " ";
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
-	            "| jaws %s| lights %s| small %s\n",
+	            "| jaws %s| lights %s| small %s| flies %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
 	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, heartPolar, boss ? boss->getFacing() : 0,
-	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, jaws.c_str(), lights.c_str(), larvae.c_str());
+	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, jaws.c_str(), lights.c_str(), larvae.c_str(), flies.c_str());
 }
 
 class Level16PlayThrough : public TeleportPadFixture<Level16Logic>
@@ -197,6 +206,45 @@ TEST_F(Level16Brood, TheBiteDiveBitesAHeroWhoLandsInItsJaws)
 	playUntilDeath("level16_bite_dive.txt");
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"LarvaBite"});
 	EXPECT_TRUE(hurtBy("Larva"));
+}
+
+// Each hatchling of the pool bites: the hero stops at the first of the second to fourth eggs he
+// comes to and waits. Where a brood's eggs lie, which wakes first and which way it faces are
+// drawn, so the seed decides which one reaches him first; each of these seeds brings another, and
+// each test plays its own seed whatever QM_SEED says.
+class Level16Hatchling : public Level16Brood
+{
+protected:
+	void expectBittenOnSeed(unsigned seed, const std::string& hatchling)
+	{
+		engine::RandomHelper::seed(seed);
+		openStore();
+		Level16Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		int frame = 0;
+		ASSERT_TRUE(play("level16_bitten_hatchling.txt",
+		                 [&]() {
+			                 traceFight(logic, frame++);
+			                 return !reported("deaths", "kind").empty();
+		                 },
+		                 60 * 60));
+		EXPECT_TRUE(hurtTheHero(hatchling)) << hatchling << " did not bite on seed " << seed;
+	}
+};
+
+TEST_F(Level16Hatchling, TheThirdBitesOnTheShippedSeed)
+{
+	expectBittenOnSeed(PlaySeed::kShipped, "LarvaSmall3");
+}
+
+TEST_F(Level16Hatchling, TheSecondBitesOnSeed1)
+{
+	expectBittenOnSeed(1, "LarvaSmall2");
+}
+
+TEST_F(Level16Hatchling, TheFourthBitesOnSeed2)
+{
+	expectBittenOnSeed(2, "LarvaSmall4");
 }
 
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
