@@ -161,9 +161,9 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 class Level16Brood : public Level16PlayThrough
 {
 protected:
-	void playUntilDeath(const char* recording)
+	void playUntilDeath(const char* recording, unsigned seed = PlaySeed::get())
 	{
-		engine::RandomHelper::seed(PlaySeed::get());
+		engine::RandomHelper::seed(seed);
 		openStore();
 		Level16Logic* logic = build();
 		ASSERT_NE(logic, nullptr);
@@ -180,6 +180,14 @@ protected:
 	{
 		playUntilDeath(recording);
 		EXPECT_TRUE(hurtBy(attacker)) << attacker << " did not bite";
+	}
+
+	/// Where the draws decide which of a brood comes first: the named one bites on this seed,
+	/// whatever QM_SEED says.
+	void expectStruckOnSeed(const char* recording, unsigned seed, const std::string& attacker)
+	{
+		playUntilDeath(recording, seed);
+		EXPECT_TRUE(hurtTheHero(attacker)) << attacker << " did not bite on seed " << seed;
 	}
 };
 
@@ -210,41 +218,28 @@ TEST_F(Level16Brood, TheBiteDiveBitesAHeroWhoLandsInItsJaws)
 
 // Each hatchling of the pool bites: the hero stops at the first of the second to fourth eggs he
 // comes to and waits. Where a brood's eggs lie, which wakes first and which way it faces are
-// drawn, so the seed decides which one reaches him first; each of these seeds brings another, and
-// each test plays its own seed whatever QM_SEED says.
-class Level16Hatchling : public Level16Brood
+// drawn, so the seed decides which one reaches him first; each of these seeds brings another.
+TEST_F(Level16Brood, TheThirdHatchlingBitesOnTheShippedSeed)
 {
-protected:
-	void expectBittenOnSeed(unsigned seed, const std::string& hatchling)
-	{
-		engine::RandomHelper::seed(seed);
-		openStore();
-		Level16Logic* logic = build();
-		ASSERT_NE(logic, nullptr);
-		int frame = 0;
-		ASSERT_TRUE(play("level16_bitten_hatchling.txt",
-		                 [&]() {
-			                 traceFight(logic, frame++);
-			                 return !reported("deaths", "kind").empty();
-		                 },
-		                 60 * 60));
-		EXPECT_TRUE(hurtTheHero(hatchling)) << hatchling << " did not bite on seed " << seed;
-	}
-};
-
-TEST_F(Level16Hatchling, TheThirdBitesOnTheShippedSeed)
-{
-	expectBittenOnSeed(PlaySeed::kShipped, "LarvaSmall3");
+	expectStruckOnSeed("level16_bitten_hatchling.txt", PlaySeed::kShipped, "LarvaSmall3");
 }
 
-TEST_F(Level16Hatchling, TheSecondBitesOnSeed1)
+TEST_F(Level16Brood, TheSecondHatchlingBitesOnSeed1)
 {
-	expectBittenOnSeed(1, "LarvaSmall2");
+	expectStruckOnSeed("level16_bitten_hatchling.txt", 1, "LarvaSmall2");
 }
 
-TEST_F(Level16Hatchling, TheFourthBitesOnSeed2)
+TEST_F(Level16Brood, TheFourthHatchlingBitesOnSeed2)
 {
-	expectBittenOnSeed(2, "LarvaSmall4");
+	expectStruckOnSeed("level16_bitten_hatchling.txt", 2, "LarvaSmall4");
+}
+
+// A birth's three flies bend out of the larva's mouth to either side and in turn, so which
+// reaches a hero who stays put first depends on where the larva gives birth: on the shipped
+// seed the fourth of the pool, on seed 2 the sixth, born first.
+TEST_F(Level16Brood, TheFirstFlyOfABirthStingsOnSeed2)
+{
+	expectStruckOnSeed("level16_stung.txt", 2, "LarvaFly6");
 }
 
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
