@@ -77,8 +77,9 @@ void traceFight(Level16Logic* logic, int frame)
 		}
 	// The flies born: name:state (1 birth, 2 fly, 3 about to dive, 4 diving, 5 and 6 dead).
 	std::string flies;
-	for (int i = 1; i <= 6; ++i)
-		if (auto* fly = dynamic_cast<LarvaFly*>(logic->getWorld()->getWorldContent()->findObjectByName("LarvaFly" + std::to_string(i))))
+	WorldContent* content = logic->getWorld() ? logic->getWorld()->getWorldContent() : nullptr;
+	for (int i = 1; i <= 6 && content; ++i)
+		if (auto* fly = dynamic_cast<LarvaFly*>(content->findObjectByName("LarvaFly" + std::to_string(i))))
 			if (fly->getStateId() != 0)
 				flies += std::to_string(i) + ":" + std::to_string(fly->getStateId()) + " ";
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
