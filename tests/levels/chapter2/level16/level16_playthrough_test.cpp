@@ -3,7 +3,10 @@
 #include "engine/base/RandomHelper.h"
 
 #include "bosses/larva/BossLarva.h"
+#include "content/WorldContent.h"
+#include "creatures/larvafly/LarvaFly.h"
 #include "creatures/larvasmall/LarvaSmall.h"
+#include "level/world/BaseLevelWorld.h"
 #include "levels/chapter2/level16/BossLarvaHandler.h"
 #include "levels/chapter2/level16/Level16Logic.h"
 #include "app/state/StateFileStorage.h"
@@ -72,11 +75,18 @@ void traceFight(Level16Logic* logic, int frame)
 			              -d.x * std::sin(a) + d.y * std::cos(a));
 			jaws += offset;
 		}
+	// The flies born: name:state (1 birth, 2 fly, 3 about to dive, 4 diving, 5 and 6 dead).
+	std::string flies;
+	WorldContent* content = logic->getWorld() ? logic->getWorld()->getWorldContent() : nullptr;
+	for (int i = 1; i <= 6 && content; ++i)
+		if (auto* fly = dynamic_cast<LarvaFly*>(content->findObjectByName("LarvaFly" + std::to_string(i))))
+			if (fly->getStateId() != 0)
+				flies += std::to_string(i) + ":" + std::to_string(fly->getStateId()) + " ";
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
-	            "| jaws %s| lights %s| small %s\n",
+	            "| jaws %s| lights %s| small %s| flies %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
 	            boss ? boss->getStateId() : -1, boss ? boss->getLife() : 0.0f, mainPolar, headPolar, heartPolar, boss ? boss->getFacing() : 0,
-	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, jaws.c_str(), lights.c_str(), larvae.c_str());
+	            handler ? handler->getState() : -1, handler ? handler->getPhase() : -1, jaws.c_str(), lights.c_str(), larvae.c_str(), flies.c_str());
 }
 
 class Level16PlayThrough : public TeleportPadFixture<Level16Logic>
@@ -152,9 +162,9 @@ TEST_F(Level16PlayThrough, TheArrivalStartsTheFightAndTheBeamsAndHeartBlowsBeatT
 class Level16Brood : public Level16PlayThrough
 {
 protected:
-	void playUntilDeath(const char* recording)
+	void playUntilDeath(const char* recording, unsigned seed = PlaySeed::get())
 	{
-		engine::RandomHelper::seed(PlaySeed::get());
+		engine::RandomHelper::seed(seed);
 		openStore();
 		Level16Logic* logic = build();
 		ASSERT_NE(logic, nullptr);
@@ -171,6 +181,14 @@ protected:
 	{
 		playUntilDeath(recording);
 		EXPECT_TRUE(hurtBy(attacker)) << attacker << " did not bite";
+	}
+
+	/// Where the draws decide which of a brood comes first: the named one bites on this seed,
+	/// whatever QM_SEED says.
+	void expectStruckOnSeed(const char* recording, unsigned seed, const std::string& attacker)
+	{
+		playUntilDeath(recording, seed);
+		EXPECT_TRUE(hurtTheHero(attacker)) << attacker << " did not bite on seed " << seed;
 	}
 };
 
@@ -197,6 +215,32 @@ TEST_F(Level16Brood, TheBiteDiveBitesAHeroWhoLandsInItsJaws)
 	playUntilDeath("level16_bite_dive.txt");
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"LarvaBite"});
 	EXPECT_TRUE(hurtBy("Larva"));
+}
+
+// Each hatchling of the pool bites: the hero stops at the first of the second to fourth eggs he
+// comes to and waits. Where a brood's eggs lie, which wakes first and which way it faces are
+// drawn, so the seed decides which one reaches him first; each of these seeds brings another.
+TEST_F(Level16Brood, TheThirdHatchlingBitesOnTheShippedSeed)
+{
+	expectStruckOnSeed("level16_bitten_hatchling.txt", PlaySeed::kShipped, "LarvaSmall3");
+}
+
+TEST_F(Level16Brood, TheSecondHatchlingBitesOnSeed1)
+{
+	expectStruckOnSeed("level16_bitten_hatchling.txt", 1, "LarvaSmall2");
+}
+
+TEST_F(Level16Brood, TheFourthHatchlingBitesOnSeed2)
+{
+	expectStruckOnSeed("level16_bitten_hatchling.txt", 2, "LarvaSmall4");
+}
+
+// A birth's three flies bend out of the larva's mouth to either side and in turn, so which
+// reaches a hero who stays put first depends on where the larva gives birth: on the shipped
+// seed the fourth of the pool, on seed 2 the sixth, born first.
+TEST_F(Level16Brood, TheFirstFlyOfABirthStingsOnSeed2)
+{
+	expectStruckOnSeed("level16_stung.txt", 2, "LarvaFly6");
 }
 
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
