@@ -150,6 +150,10 @@ public:
 	static constexpr float kSpiderLift = 0.32f;
 	/// The collision group of the spiders' jaws.
 	static constexpr int16 kBiteGroup = 3;
+	/// The thrown pieces' own collision category, and the one of the ground they land on (beside
+	/// SceneWriter::kPlanetCategory, where the planet has its own).
+	static constexpr uint16 kPieceCategory = 0x8000;
+	static constexpr uint16 kPieceGroundCategory = 0x4000;
 
 private:
 	b2Vec2 surfacePoint(float polar, float lift) const;
@@ -157,6 +161,11 @@ private:
 	/// high, each time it fires; pieces of its own fly off when pieceSize > 0.
 	int playerEffect(int player, const std::string& name, const std::string& file, float height,
 	                 const std::string& custom = std::string(), int pieces = 0, float pieceSize = 0.0f);
+	/// Puts the level's ground (its planet, or a flat room's floor) in a collision category the
+	/// thrown pieces land on, taking it out of none. Called by playerEffects().
+	void groundForPieces();
+	/// A thrown piece's fixture: it meets the ground of groundForPieces() and nothing else.
+	static void groundedPiece(b2Fixture* fixture);
 	/// The small sensor a light burst object stands on.
 	int lightMark(const std::string& name, float polar, float lift);
 	/// Adds one item to the scene's "Layers" and writes them all again.

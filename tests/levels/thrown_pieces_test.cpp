@@ -1,0 +1,141 @@
+// The hero's blood and the parts he is torn into wait in every level as pooled pieces: out of
+// the world until a burst throws them, then flying, landing on the ground and lying there until
+// their time is up, when they go back to waiting.
+#include "support/ScriptedLevelFixture.h"
+
+#include "player/Player.h"
+#include "view/particles/PhysicsParticle.h"
+#include "view/particles/PhysicsParticles.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+
+namespace thrownpieces
+{
+using namespace scriptedlevel;
+
+struct PiecesCase
+{
+	int id;
+	const char* level;
+	const char* dialogFile;
+	const char* sceneFile;
+};
+
+// A planet of each chapter.
+const PiecesCase kPiecesCases[] = {
+	{2, "level3", "level3.xml", "lvl3.json"},
+	{12, "level13", "level13.xml", "lvl13.json"},
+	{22, "level23", "level23.xml", "lvl23.json"},
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* out)
+{
+	*out << c.level;
+}
+
+int touchCount(b2Body* body)
+{
+	int count = 0;
+	for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+		if (edge->contact->IsTouching())
+			++count;
+	return count;
+}
+
+bool touchesOnly(b2Body* body, const b2Body* ground)
+{
+	bool any = false;
+	for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+		if (edge->contact->IsTouching())
+		{
+			if (edge->other != ground)
+				return false;
+			any = true;
+		}
+	return any;
+}
+
+class ThrownPieces : public ScriptedLevelFixture<BaseLevelLogic>, public ::testing::WithParamInterface<PiecesCase>
+{
+protected:
+	ThrownPieces() : ScriptedLevelFixture(GetParam().id, GetParam().dialogFile, GetParam().sceneFile) {}
+
+	PhysicsParticles* emitter(const char* name)
+	{
+		return dynamic_cast<PhysicsParticles*>(_world->getWorldContent()->findObjectByName(name));
+	}
+};
+
+TEST_P(ThrownPieces, WaitOutOfTheWorldThenFlyLandAndWaitAgain)
+{
+	const PiecesCase& level = GetParam();
+	BaseLevelLogic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	Player* hero = logic->getPlayer();
+	ASSERT_NE(hero, nullptr);
+	WorldObject* planet = _world->getWorldContent()->findObjectByName("Planet");
+	ASSERT_NE(planet, nullptr);
+	const b2Body* ground = planet->getBodyInfo("MainBody").first;
+	ASSERT_NE(ground, nullptr);
+	_frames.step(60);
+	for (const char* name : {"PlayerBlood", "PlayerParts"})
+	{
+		PhysicsParticles* pieces = emitter(name);
+		ASSERT_NE(pieces, nullptr) << level.level << " has no " << name;
+		ASSERT_GE(pieces->getPool().size(), 5u) << level.level << "'s " << name;
+		for (const auto& piece : pieces->getPool())
+		{
+			EXPECT_FALSE(piece->getBody()->IsEnabled()) << level.level << "'s " << name << " piece waits in the world";
+			EXPECT_EQ(touchCount(piece->getBody()), 0) << level.level << "'s " << name << " piece touches something";
+		}
+	}
+
+	// A burst where the hero stands, as his death throws it.
+	b2Body* heroBody = hero->getMainBody();
+	for (const char* name : {"PlayerBlood", "PlayerParts"})
+	{
+		PhysicsParticles* pieces = emitter(name);
+		pieces->setPosition(heroBody->GetPosition(), heroBody->GetAngle());
+		pieces->emit(1.0f);
+		EXPECT_EQ(pieces->getActiveParticles().size(), pieces->getPool().size());
+	}
+	const float groundRadius = ground->GetFixtureList()->GetShape()->m_radius;
+	// Each burst lies on the ground before its first piece's time can run out: the drops live at
+	// least 1.5 s, the parts 2 s.
+	for (const auto& [name, frames] : {std::pair<const char*, int>{"PlayerBlood", 84}, {"PlayerParts", 24}})
+	{
+		_frames.step(frames);
+		for (const auto& piece : emitter(name)->getPool())
+		{
+			b2Body* body = piece->getBody();
+			EXPECT_NE(piece->getState(), PhysicsParticle::State::Free) << level.level << "'s " << name;
+			EXPECT_TRUE(touchesOnly(body, ground)) << level.level << "'s " << name << " piece has not landed, or "
+			                                        << "touches more than the ground";
+			EXPECT_GE((body->GetPosition() - ground->GetPosition()).Length(), groundRadius)
+			    << level.level << "'s " << name << " piece sank into the ground";
+			EXPECT_LT(body->GetLinearVelocity().Length(), 2.0f) << level.level << "'s " << name << " piece still flies";
+		}
+	}
+	for (b2ContactEdge* edge = heroBody->GetContactList(); edge; edge = edge->next)
+		for (const char* name : {"PlayerBlood", "PlayerParts"})
+			EXPECT_EQ(emitter(name)->particleOfBody(edge->other), nullptr) << "a piece met the hero";
+
+	// The parts live at most 4 s, and fade for a fifth of a second more.
+	_frames.step(160);
+	for (const char* name : {"PlayerBlood", "PlayerParts"})
+	{
+		EXPECT_TRUE(emitter(name)->getActiveParticles().empty()) << level.level << "'s " << name;
+		for (const auto& piece : emitter(name)->getPool())
+			EXPECT_FALSE(piece->getBody()->IsEnabled()) << level.level << "'s " << name << " piece stays in the world";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChapter, ThrownPieces, ::testing::ValuesIn(kPiecesCases),
+                         [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.level); });
+} // namespace thrownpieces
