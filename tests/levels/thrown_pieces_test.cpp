@@ -3,14 +3,19 @@
 // their time is up, when they go back to waiting.
 #include "support/ScriptedLevelFixture.h"
 
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "player/Player.h"
 #include "view/particles/PhysicsParticle.h"
 #include "view/particles/PhysicsParticles.h"
+#include "world/display/SpriteBodyImage.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <cstdlib>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -134,6 +139,56 @@ TEST_P(ThrownPieces, WaitOutOfTheWorldThenFlyLandAndWaitAgain)
 		for (const auto& piece : emitter(name)->getPool())
 			EXPECT_FALSE(piece->getBody()->IsEnabled()) << level.level << "'s " << name << " piece stays in the world";
 	}
+}
+
+// The share of a picture's opaque pixels within a few steps of the colour.
+float shareOf(const engine::Image& picture, uint32_t rgb)
+{
+	int opaque = 0;
+	int near = 0;
+	const unsigned char* data = picture.getData();
+	for (int i = 0; i < picture.getWidth() * picture.getHeight(); ++i)
+	{
+		const unsigned char* pixel = data + 4 * i;
+		if (pixel[3] < 200)
+			continue;
+		++opaque;
+		const int d = std::abs(pixel[0] - static_cast<int>(rgb >> 16 & 0xff)) +
+		              std::abs(pixel[1] - static_cast<int>(rgb >> 8 & 0xff)) + std::abs(pixel[2] - static_cast<int>(rgb & 0xff));
+		if (d < 24)
+			++near;
+	}
+	return opaque ? static_cast<float>(near) / static_cast<float>(opaque) : 0.0f;
+}
+
+// His parts are not his blood drawn larger: each is a piece of him, mostly in one of his colours.
+TEST_P(ThrownPieces, HisPartsAreScrapsOfHisHoodTunicAndHand)
+{
+	const PiecesCase& level = GetParam();
+	ASSERT_NE(build(), nullptr);
+	PhysicsParticles* parts = emitter("PlayerParts");
+	ASSERT_NE(parts, nullptr);
+	// Rust-red hood, ochre tunic, skin.
+	const std::map<std::string, uint32_t> colourOf = {{"particles/player_part_hood.png", 0xb5482cu},
+	                                                   {"particles/player_part_tunic.png", 0xc2923au},
+	                                                   {"particles/player_part_hand.png", 0xf2d2b0u}};
+	std::map<std::string, int> drawn;
+	for (const auto& piece : parts->getPool())
+		for (SpriteBodyImage* sprite : parts->getSpritesOfBody(piece->getBody()))
+			if (sprite->getTexture())
+				++drawn[sprite->getTexture()->getPath()];
+	for (const auto& [file, colour] : colourOf)
+	{
+		bool found = false;
+		for (const auto& [path, count] : drawn)
+			found = found || path.find(file) != std::string::npos;
+		EXPECT_TRUE(found) << level.level << "'s parts never show " << file;
+		engine::Image picture;
+		ASSERT_TRUE(picture.initWithImageFile(file)) << file;
+		EXPECT_GT(shareOf(picture, colour), 0.3f) << file << " is not mostly in the hero's colour";
+	}
+	for (const auto& [path, count] : drawn)
+		EXPECT_EQ(path.find("blood_drop"), std::string::npos) << level.level << "'s parts are drawn as blood drops";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapter, ThrownPieces, ::testing::ValuesIn(kPiecesCases),

@@ -487,13 +487,14 @@ void PlanetLevelBuilder::playerEffects()
 	             "{\"VelocityMinValue\": 2, \"VelocityMaxValue\": 5, \"VelocityMinAngle\": 30, "
 	             "\"VelocityMaxAngle\": 150, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 3.0, "
 	             "\"MinLifeValue\": 0, \"MaxLifeValue\": 0}",
-	             8, 0.12f);
+	             8, 0.12f, {"particles/blood_drop.png"});
 	playerEffect(player, "PlayerParts", "blood_drops.plist", 2.0f,
 	             "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 7, \"VelocityMinAngle\": 20, "
 	             "\"VelocityMaxAngle\": 160, \"MinLifeTime\": 2.0, \"MaxLifeTime\": 4.0, "
 	             "\"MinAngularVelocity\": -360, \"MaxAngularVelocity\": 360, "
 	             "\"MinLifeValue\": 0, \"MaxLifeValue\": 0}",
-	             5, 0.3f);
+	             5, 0.3f,
+	             {"particles/player_part_hood.png", "particles/player_part_tunic.png", "particles/player_part_hand.png"});
 	playerEffect(player, "PlayerScreamFall", "wave_ring.plist", 2.0f);
 	// The strong blow throws up more of the ground than the weak; the blade's scratch strikes sparks.
 	playerEffect(player, "PlayerKnifeGroundHit", "ground_dust.plist", 2.0f);
@@ -503,7 +504,8 @@ void PlanetLevelBuilder::playerEffects()
 }
 
 int PlanetLevelBuilder::playerEffect(int player, const std::string& name, const std::string& file, float height,
-                                     const std::string& custom, int pieces, float pieceSize)
+                                     const std::string& custom, int pieces, float pieceSize,
+                                     const std::vector<std::string>& pieceFiles)
 {
 	constexpr float kToDegrees = 57.29578f;
 	const b2Body* at = _scene.body(player);
@@ -519,7 +521,7 @@ int PlanetLevelBuilder::playerEffect(int player, const std::string& name, const 
 		groundedPiece(_scene.box(body, 0.3f * pieceSize, 0.3f * pieceSize, false));
 		// Pooled: out of the world until thrown.
 		_scene.body(body)->SetEnabled(false);
-		image(body, "particles/blood_drop.png", pieceSize, 2.6f, name + "Piece");
+		image(body, pieceFiles[static_cast<size_t>(piece) % pieceFiles.size()], pieceSize, 2.6f, name + "Piece");
 	}
 	return emitter;
 }
