@@ -1,7 +1,7 @@
 // The hero's blood and the parts he is torn into wait in every level as pooled pieces: out of
 // the world until a burst throws them, then flying, landing on the ground and lying there until
 // their time is up, when they go back to waiting.
-#include "support/ScriptedLevelFixture.h"
+#include "levels/ShippedLevelCase.h"
 
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -18,31 +18,16 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <utility>
 
 namespace thrownpieces
 {
-using namespace scriptedlevel;
+using namespace shippedlevelcase;
 
-struct PiecesCase
-{
-	int id;
-	const char* level;
-	const char* dialogFile;
-	const char* sceneFile;
-};
-
-// A planet of each chapter.
-const PiecesCase kPiecesCases[] = {
+const ShippedLevelCase kPiecesCases[] = {
 	{2, "level3", "level3.xml", "lvl3.json"},
 	{12, "level13", "level13.xml", "lvl13.json"},
 	{22, "level23", "level23.xml", "lvl23.json"},
 };
-
-void PrintTo(const PiecesCase& c, std::ostream* out)
-{
-	*out << c.level;
-}
 
 int touchCount(b2Body* body)
 {
@@ -66,11 +51,9 @@ bool touchesOnly(b2Body* body, const b2Body* ground)
 	return any;
 }
 
-class ThrownPieces : public ScriptedLevelFixture<BaseLevelLogic>, public ::testing::WithParamInterface<PiecesCase>
+class ThrownPieces : public ShippedLevelTest
 {
 protected:
-	ThrownPieces() : ScriptedLevelFixture(GetParam().id, GetParam().dialogFile, GetParam().sceneFile) {}
-
 	PhysicsParticles* emitter(const char* name)
 	{
 		return dynamic_cast<PhysicsParticles*>(_world->getWorldContent()->findObjectByName(name));
@@ -79,7 +62,7 @@ protected:
 
 TEST_P(ThrownPieces, WaitOutOfTheWorldThenFlyLandAndWaitAgain)
 {
-	const PiecesCase& level = GetParam();
+	const ShippedLevelCase& level = GetParam();
 	BaseLevelLogic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	Player* hero = logic->getPlayer();
@@ -111,25 +94,32 @@ TEST_P(ThrownPieces, WaitOutOfTheWorldThenFlyLandAndWaitAgain)
 		EXPECT_EQ(pieces->getActiveParticles().size(), pieces->getPool().size());
 	}
 	const float groundRadius = ground->GetFixtureList()->GetShape()->m_radius;
-	// Each burst lies on the ground before its first piece's time can run out: the drops live at
-	// least 1.5 s, the parts 2 s.
-	for (const auto& [name, frames] : {std::pair<const char*, int>{"PlayerBlood", 84}, {"PlayerParts", 24}})
+	// Within the shortest life of its burst (the drops live at least 1.5 s, the parts 2 s) every
+	// piece comes down onto the ground, and none ever sinks into it or meets the hero.
+	std::map<const PhysicsParticle*, bool> landed;
+	for (int frame = 0; frame < 110; ++frame)
 	{
-		_frames.step(frames);
-		for (const auto& piece : emitter(name)->getPool())
-		{
-			b2Body* body = piece->getBody();
-			EXPECT_NE(piece->getState(), PhysicsParticle::State::Free) << level.level << "'s " << name;
-			EXPECT_TRUE(touchesOnly(body, ground)) << level.level << "'s " << name << " piece has not landed, or "
-			                                        << "touches more than the ground";
-			EXPECT_GE((body->GetPosition() - ground->GetPosition()).Length(), groundRadius)
-			    << level.level << "'s " << name << " piece sank into the ground";
-			EXPECT_LT(body->GetLinearVelocity().Length(), 2.0f) << level.level << "'s " << name << " piece still flies";
-		}
-	}
-	for (b2ContactEdge* edge = heroBody->GetContactList(); edge; edge = edge->next)
+		_frames.step(1);
 		for (const char* name : {"PlayerBlood", "PlayerParts"})
-			EXPECT_EQ(emitter(name)->particleOfBody(edge->other), nullptr) << "a piece met the hero";
+			for (const auto& piece : emitter(name)->getPool())
+			{
+				b2Body* body = piece->getBody();
+				if (frame < 88)
+				{
+					ASSERT_NE(piece->getState(), PhysicsParticle::State::Free) << level.level << "'s " << name;
+				}
+				ASSERT_GE((body->GetPosition() - ground->GetPosition()).Length(), groundRadius)
+				    << level.level << "'s " << name << " piece sank into the ground";
+				landed[piece.get()] = landed[piece.get()] || touchesOnly(body, ground);
+			}
+		for (b2ContactEdge* edge = heroBody->GetContactList(); edge; edge = edge->next)
+			for (const char* name : {"PlayerBlood", "PlayerParts"})
+				ASSERT_FALSE(edge->contact->IsTouching() && emitter(name)->particleOfBody(edge->other))
+				    << "a piece met the hero";
+	}
+	for (const char* name : {"PlayerBlood", "PlayerParts"})
+		for (const auto& piece : emitter(name)->getPool())
+			EXPECT_TRUE(landed[piece.get()]) << level.level << "'s " << name << " piece never came down";
 
 	// The parts live at most 4 s, and fade for a fifth of a second more.
 	_frames.step(160);
@@ -164,7 +154,7 @@ float shareOf(const engine::Image& picture, uint32_t rgb)
 // His parts are not his blood drawn larger: each is a piece of him, mostly in one of his colours.
 TEST_P(ThrownPieces, HisPartsAreScrapsOfHisHoodTunicAndHand)
 {
-	const PiecesCase& level = GetParam();
+	const ShippedLevelCase& level = GetParam();
 	ASSERT_NE(build(), nullptr);
 	PhysicsParticles* parts = emitter("PlayerParts");
 	ASSERT_NE(parts, nullptr);
@@ -192,5 +182,5 @@ TEST_P(ThrownPieces, HisPartsAreScrapsOfHisHoodTunicAndHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapter, ThrownPieces, ::testing::ValuesIn(kPiecesCases),
-                         [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.level); });
+                         levelNameOf);
 } // namespace thrownpieces

@@ -1,7 +1,7 @@
 // The hospital wards are flat rooms with depth: the curtained back wall and, further off, the dark
 // surroundings stand in platformer parallax layers of their own that lag behind the view, the
 // surroundings the more.
-#include "support/ScriptedLevelFixture.h"
+#include "levels/ShippedLevelCase.h"
 
 #include "view/parallax/PlatformerParallaxLayer.h"
 
@@ -10,31 +10,16 @@
 
 namespace warddepth
 {
-using namespace scriptedlevel;
+using namespace shippedlevelcase;
 
-struct WardCase
-{
-	int id;
-	const char* level;
-	const char* dialogFile;
-	const char* sceneFile;
-};
-
-const WardCase kWardCases[] = {
+const ShippedLevelCase kWardCases[] = {
 	{25, "hospital1", "hospital1.xml", "hospital1.json"},
 	{26, "hospital2", "hospital2.xml", "hospital2.json"},
 };
 
-void PrintTo(const WardCase& c, std::ostream* out)
-{
-	*out << c.level;
-}
-
-class WardDepth : public ScriptedLevelFixture<BaseLevelLogic>, public ::testing::WithParamInterface<WardCase>
+class WardDepth : public ShippedLevelTest
 {
 protected:
-	WardDepth() : ScriptedLevelFixture(GetParam().id, GetParam().dialogFile, GetParam().sceneFile) {}
-
 	PlatformerParallaxLayer* layer(const char* name)
 	{
 		return dynamic_cast<PlatformerParallaxLayer*>(_world->getLayer(name));
@@ -43,7 +28,7 @@ protected:
 
 TEST_P(WardDepth, BackWallAndSurroundingsLagInLayersOfTheirOwn)
 {
-	const WardCase& ward = GetParam();
+	const ShippedLevelCase& ward = GetParam();
 	ASSERT_NE(build(), nullptr);
 	PlatformerParallaxLayer* back = layer("WardBack");
 	PlatformerParallaxLayer* far = layer("WardFar");
@@ -59,5 +44,5 @@ TEST_P(WardDepth, BackWallAndSurroundingsLagInLayersOfTheirOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWards, WardDepth, ::testing::ValuesIn(kWardCases),
-                         [](const ::testing::TestParamInfo<WardCase>& info) { return std::string(info.param.level); });
+                         levelNameOf);
 } // namespace warddepth
