@@ -131,6 +131,17 @@ TEST_P(ThrownPieces, WaitOutOfTheWorldThenFlyLandAndWaitAgain)
 	}
 }
 
+// A scene that leaves its pieces in the world still has them wait out of it: the emitter takes
+// them out as it sets up.
+TEST_P(ThrownPieces, AnEmitterTakesPiecesLeftInTheWorldOutOfIt)
+{
+	const ShippedLevelCase& level = GetParam();
+	ASSERT_NE(build(sceneRenaming("\"active\" : false", "\"active\" : true")), nullptr);
+	for (const char* name : {"PlayerBlood", "PlayerParts"})
+		for (const auto& piece : emitter(name)->getPool())
+			EXPECT_FALSE(piece->getBody()->IsEnabled()) << level.level << "'s " << name << " piece waits in the world";
+}
+
 // The share of a picture's opaque pixels within a few steps of the colour.
 float shareOf(const engine::Image& picture, uint32_t rgb)
 {
