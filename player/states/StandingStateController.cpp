@@ -10,9 +10,16 @@
 #include "player/states/JumpingDownStateController.h"
 #include "player/states/MovingStateController.h"
 #include "player/states/PlayerGroundTests.h"
+#include "player/states/light/LightPlacement.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/objects/WorldObject.h"
+
+namespace
+{
+// The "Dust" of the level's "PlayerAppearing", as the player keeps its parts.
+constexpr int kStandingArrivalDust = 2;
+} // namespace
 
 void StandingStateController::enter()
 {
@@ -232,6 +239,11 @@ void StandingStateController::handleCommand(PlayerStateCommand* command)
 		break;
 	case PlayerCommandId::DodgeBack:
 		_player->startDodgeBack();
+		break;
+	case PlayerCommandId::LightDustBurst:
+		// Out of the light, his short landing is over before the arrival's script raises the
+		// dust: he raises it standing where he came out.
+		LightPlacement::restart(_player->getAppearingPart(kStandingArrivalDust));
 		break;
 	default:
 		break;

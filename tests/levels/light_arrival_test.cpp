@@ -30,20 +30,20 @@ struct ArrivalCase
 	const char* level;
 	const char* dialogFile;
 	const char* sceneFile;
-	/// The bursts the level's opening plays: the light exit and the chapter-3 home door the aura
-	/// and the flash, the bones' crash the aura and the dust (level 10's church all three). The
-	/// light exit's dust command comes half a second after the hero emerged, once his 0.2 s
-	/// landing has stood him up again, and the standing state does not answer it.
+	/// The bursts the level's opening plays: the light exit all three (its dust command comes
+	/// half a second after the hero emerged, once his 0.2 s landing has stood him up again, and
+	/// he raises it standing), the chapter-3 home door the aura and the flash, the bones' crash
+	/// the aura and the dust (level 10's church all three).
 	int played;
 };
 
 const ArrivalCase kArrivalCases[] = {
-	{1, "level2", "level2.xml", "lvl2.json", Aura | Flash},
-	{2, "level3", "level3.xml", "lvl3.json", Aura | Flash},
-	{3, "level4", "level4.xml", "lvl4.json", Aura | Flash},
-	{4, "level5", "level5.xml", "lvl5.json", Aura | Flash},
-	{5, "level6", "level6.xml", "lvl6.json", Aura | Flash},
-	{6, "level7", "level7.xml", "lvl7.json", Aura | Flash},
+	{1, "level2", "level2.xml", "lvl2.json", Aura | Flash | Dust},
+	{2, "level3", "level3.xml", "lvl3.json", Aura | Flash | Dust},
+	{3, "level4", "level4.xml", "lvl4.json", Aura | Flash | Dust},
+	{4, "level5", "level5.xml", "lvl5.json", Aura | Flash | Dust},
+	{5, "level6", "level6.xml", "lvl6.json", Aura | Flash | Dust},
+	{6, "level7", "level7.xml", "lvl7.json", Aura | Flash | Dust},
 	{9, "level10", "level10.xml", "lvl10.json", Aura | Flash | Dust},
 	{10, "level11", "level11.xml", "lvl11.json", Aura | Dust},
 	{11, "level12", "level12.xml", "lvl12.json", Aura | Dust},
@@ -55,10 +55,10 @@ const ArrivalCase kArrivalCases[] = {
 	{18, "level19", "level19.xml", "lvl19.json", Aura | Flash},
 	{19, "level20", "level20.xml", "lvl20.json", Aura | Flash},
 	{20, "level21", "level21.xml", "lvl21.json", Aura | Flash},
-	{21, "level22", "level22.xml", "lvl22.json", Aura | Flash},
-	{22, "level23", "level23.xml", "lvl23.json", Aura | Flash},
-	{23, "level24", "level24.xml", "lvl24.json", Aura | Flash},
-	{24, "level25", "level25.xml", "lvl25.json", Aura | Flash},
+	{21, "level22", "level22.xml", "lvl22.json", Aura | Flash | Dust},
+	{22, "level23", "level23.xml", "lvl23.json", Aura | Flash | Dust},
+	{23, "level24", "level24.xml", "lvl24.json", Aura | Flash | Dust},
+	{24, "level25", "level25.xml", "lvl25.json", Aura | Flash | Dust},
 };
 
 // Every opening has played its bursts well within this time.

@@ -26,6 +26,18 @@ constexpr float kBedTop = 1.1f;
 constexpr float kBedPictureHeight = kBedTop * 56.0f / 34.0f;
 constexpr float kBedPixel = kBedPictureHeight / 56.0f;
 
+/// The wards' platformer parallax layers: the dark surroundings far off, the curtained back wall
+/// nearer, both behind the room; along the floor only, the view's height never shifts them.
+const char* const kWardFarLayer = "WardFar";
+const char* const kWardBackLayer = "WardBack";
+
+void wardDepth(SceneWriter& scene)
+{
+	scene.worldText("Layers", std::string("{\"Layers\": [{\"Name\": \"") + kWardFarLayer +
+	                              "\", \"RenderOrder\": -3, \"SectionXParallaxScale\": -0.5}, {\"Name\": \"" +
+	                              kWardBackLayer + "\", \"RenderOrder\": -2, \"SectionXParallaxScale\": -0.2}]}");
+}
+
 /// A spot the player works with the Action key, with its picture.
 int actionSpot(SceneWriter& scene, const std::string& name, int id, float x, float halfWidth, float halfHeight,
                const std::string& picture, float pictureHeight)
@@ -80,13 +92,17 @@ void ward(SceneWriter& scene, const std::string& path)
 	const int ceiling = scene.object("Ceiling", "Object", 1, b2Vec2(0.0f, kRoomHeight + 0.5f), 0.0f);
 	scene.box(ceiling, boardsHalfLength, 0.5f, false);
 	boards(scene, ceiling, kBoards, 1.0f, 4.0f, boardsHalfLength, 0.5f, "CeilingImage");
-	// The curtained back wall of the ward, behind everything in it.
+	wardDepth(scene);
+	// The curtained back wall of the ward, behind everything in it, a little further off than the
+	// room: it lags behind the view as the hero walks.
 	const float curtainHeight = kRoomHeight + 2.0f;
+	const int backWall = scene.object("WardBackWall", "Object", 5, b2Vec2(0.0f, 0.5f * kRoomHeight), 0.0f);
+	scene.text(backWall, "LayerName", kWardBackLayer);
 	for (int i = -1; i <= 1; ++i)
 	{
-		ScenePicture curtain(ceiling, "textures/objects/arena_curtain.png", "", curtainHeight, -5.0f,
+		ScenePicture curtain(backWall, "textures/objects/arena_curtain.png", "", curtainHeight, -5.0f,
 		                     "BackWallImage" + std::to_string(i + 1));
-		curtain.centre = b2Vec2(i * curtainHeight * kCurtainAspect, 0.5f * kRoomHeight - (kRoomHeight + 0.5f));
+		curtain.centre = b2Vec2(i * curtainHeight * kCurtainAspect, 0.0f);
 		scene.picture(curtain);
 	}
 	for (int side : {-1, 1})
@@ -105,9 +121,11 @@ void ward(SceneWriter& scene, const std::string& path)
 			scene.picture(plank);
 		}
 	}
-	// Dark boards round the room, far past what the view can show, so it never stands in a void.
-	ScenePicture surround(floor, "textures/menu/ward_surround.png", "", 80.0f, -6.0f, "SurroundImage");
-	surround.centre = b2Vec2(0.0f, 0.5f * kRoomHeight + 0.5f);
+	// Dark boards round the room, far past what the view can show, so it never stands in a void;
+	// furthest off, they lag the most.
+	const int surroundings = scene.object("WardSurround", "Object", 6, b2Vec2(0.0f, 0.5f * kRoomHeight), 0.0f);
+	scene.text(surroundings, "LayerName", kWardFarLayer);
+	ScenePicture surround(surroundings, "textures/menu/ward_surround.png", "", 80.0f, -6.0f, "SurroundImage");
 	scene.picture(surround);
 	// The bed's body stands under the mattress's middle, which is the picture's.
 	const float bedX = -kRoomHalfWidth + 56.0f * kBedPixel;

@@ -480,16 +480,21 @@ void PlanetLevelBuilder::playerEffects()
 		std::cerr << "scenegen: no player for his effects\n";
 		return;
 	}
-	// Drops fly up and out of him and fall back; his parts fly further and lie longer.
+	groundForPieces();
+	// Drops fly up and out of him and fall back; his parts fly further and lie longer. Both lie
+	// where they land (hits never end them) until their time runs out.
 	playerEffect(player, "PlayerBlood", "blood_drops.plist", 1.5f,
 	             "{\"VelocityMinValue\": 2, \"VelocityMaxValue\": 5, \"VelocityMinAngle\": 30, "
-	             "\"VelocityMaxAngle\": 150, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 3.0}",
-	             8, 0.12f);
+	             "\"VelocityMaxAngle\": 150, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 3.0, "
+	             "\"MinLifeValue\": 0, \"MaxLifeValue\": 0}",
+	             8, 0.12f, {"particles/blood_drop.png"});
 	playerEffect(player, "PlayerParts", "blood_drops.plist", 2.0f,
 	             "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 7, \"VelocityMinAngle\": 20, "
 	             "\"VelocityMaxAngle\": 160, \"MinLifeTime\": 2.0, \"MaxLifeTime\": 4.0, "
-	             "\"MinAngularVelocity\": -360, \"MaxAngularVelocity\": 360}",
-	             5, 0.3f);
+	             "\"MinAngularVelocity\": -360, \"MaxAngularVelocity\": 360, "
+	             "\"MinLifeValue\": 0, \"MaxLifeValue\": 0}",
+	             5, 0.3f,
+	             {"particles/player_part_hood.png", "particles/player_part_tunic.png", "particles/player_part_hand.png"});
 	playerEffect(player, "PlayerScreamFall", "wave_ring.plist", 2.0f);
 	// The strong blow throws up more of the ground than the weak; the blade's scratch strikes sparks.
 	playerEffect(player, "PlayerKnifeGroundHit", "ground_dust.plist", 2.0f);
@@ -499,7 +504,8 @@ void PlanetLevelBuilder::playerEffects()
 }
 
 int PlanetLevelBuilder::playerEffect(int player, const std::string& name, const std::string& file, float height,
-                                     const std::string& custom, int pieces, float pieceSize)
+                                     const std::string& custom, int pieces, float pieceSize,
+                                     const std::vector<std::string>& pieceFiles)
 {
 	constexpr float kToDegrees = 57.29578f;
 	const b2Body* at = _scene.body(player);
@@ -511,10 +517,42 @@ int PlanetLevelBuilder::playerEffect(int player, const std::string& name, const 
 	{
 		const int body = _scene.part(emitter, "PhysicsParticle", b2Vec2(0.0f, 0.1f * static_cast<float>(piece)),
 		                             b2_dynamicBody);
-		_scene.circle(body, 0.4f * pieceSize, true);
-		image(body, "particles/blood_drop.png", pieceSize, 2.6f, name + "Piece");
+		// Square, so that a piece comes to rest where it lands instead of rolling round the planet.
+		groundedPiece(_scene.box(body, 0.3f * pieceSize, 0.3f * pieceSize, false));
+		// Pooled: out of the world until thrown.
+		_scene.body(body)->SetEnabled(false);
+		image(body, pieceFiles[static_cast<size_t>(piece) % pieceFiles.size()], pieceSize, 2.6f, name + "Piece");
 	}
 	return emitter;
+}
+
+void PlanetLevelBuilder::groundForPieces()
+{
+	// The planet, or a flat room's floor: the ground the thrown pieces land on.
+	int ground = _scene.bodyNamed("Planet");
+	if (ground < 0)
+		ground = _scene.bodyNamed("Floor");
+	if (ground < 0)
+	{
+		std::cerr << "scenegen: no ground for the thrown pieces\n";
+		return;
+	}
+	b2Fixture* fixture = _scene.body(ground)->GetFixtureList();
+	b2Filter filter = fixture->GetFilterData();
+	// A planet in its own category is met by the pieces as it is. Otherwise the ground joins the
+	// pieces' ground besides the category it shares with everything, so whatever met it still does.
+	if (filter.categoryBits != SceneWriter::kPlanetCategory)
+		filter.categoryBits = static_cast<uint16>(filter.categoryBits | kPieceGroundCategory);
+	fixture->SetFilterData(filter);
+}
+
+void PlanetLevelBuilder::groundedPiece(b2Fixture* fixture)
+{
+	// Solid against the ground alone: a piece pushes no one, not even the others of its burst.
+	b2Filter filter = fixture->GetFilterData();
+	filter.categoryBits = kPieceCategory;
+	filter.maskBits = static_cast<uint16>(kPieceGroundCategory | SceneWriter::kPlanetCategory);
+	fixture->SetFilterData(filter);
 }
 
 void PlanetLevelBuilder::addLayer(const std::string& item)

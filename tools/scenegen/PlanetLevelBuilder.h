@@ -59,7 +59,7 @@ public:
 	/// The player's effects, each an emitter his states and the level's script move to him and fire,
 	/// waiting where he starts (after SceneWriter::player): his blood ("PlayerBlood", a spray and
 	/// eight drops that fly off as pieces and land; each piece thrown counts in the statistics), the
-	/// pieces he is torn into ("PlayerParts"), the cry of his fall ("PlayerScreamFall") and the
+	/// pieces he is torn into ("PlayerParts": scraps of his hood and tunic and a hand), the cry of his fall ("PlayerScreamFall") and the
 	/// knife's strong and weak blows and scratches on the ground ("PlayerKnifeGroundHit",
 	/// "PlayerKnifeWeakGroundHit", "PlayerKnifeWeakGroundScratchLeft", "...Right"). The level code
 	/// asks for all of them in every level, whichever weapon the hero carries there.
@@ -150,13 +150,24 @@ public:
 	static constexpr float kSpiderLift = 0.32f;
 	/// The collision group of the spiders' jaws.
 	static constexpr int16 kBiteGroup = 3;
+	/// The thrown pieces' own collision category, and the one of the ground they land on (beside
+	/// SceneWriter::kPlanetCategory, where the planet has its own).
+	static constexpr uint16 kPieceCategory = 0x8000;
+	static constexpr uint16 kPieceGroundCategory = 0x4000;
 
 private:
 	b2Vec2 surfacePoint(float polar, float lift) const;
 	/// One of the player's emitters at his start: a small sensor showing file, height metres
-	/// high, each time it fires; pieces of its own fly off when pieceSize > 0.
+	/// high, each time it fires; that many pieces of its own fly off, pieceSize metres high,
+	/// drawn with the pictures of pieceFiles in turn.
 	int playerEffect(int player, const std::string& name, const std::string& file, float height,
-	                 const std::string& custom = std::string(), int pieces = 0, float pieceSize = 0.0f);
+	                 const std::string& custom = std::string(), int pieces = 0, float pieceSize = 0.0f,
+	                 const std::vector<std::string>& pieceFiles = {});
+	/// Puts the level's ground (its planet, or a flat room's floor) in a collision category the
+	/// thrown pieces land on, taking it out of none. Called by playerEffects().
+	void groundForPieces();
+	/// A thrown piece's fixture: it meets the ground of groundForPieces() and nothing else.
+	static void groundedPiece(b2Fixture* fixture);
 	/// The small sensor a light burst object stands on.
 	int lightMark(const std::string& name, float polar, float lift);
 	/// Adds one item to the scene's "Layers" and writes them all again.

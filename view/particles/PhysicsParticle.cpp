@@ -146,6 +146,20 @@ void PhysicsParticle::freeIfStill(unsigned int generation)
 		free();
 }
 
+void PhysicsParticle::stow()
+{
+	for (SpriteBodyImage* sprite : _sprites)
+		sprite->setVisible(false);
+	for (SkeletonAnimationBody* animation : _animations)
+		animation->setVisible(false);
+	for (ParticlesBody* system : _particleSystems)
+	{
+		system->stopSystem();
+		system->setVisible(false);
+	}
+	free();
+}
+
 void PhysicsParticle::free()
 {
 	_state = State::Free;

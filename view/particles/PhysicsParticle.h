@@ -40,6 +40,8 @@ public:
 	void die();
 	/// Back in the pool: body off, until launched again.
 	void free();
+	/// Waiting in the pool before its first throw: out of the world and drawn nowhere.
+	void stow();
 
 	b2Body* getBody() const { return _body; }
 	State getState() const { return _state; }

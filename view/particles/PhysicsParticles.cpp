@@ -159,12 +159,13 @@ bool PhysicsParticles::createView()
 	for (const BodyInfo& info : _particleBodies)
 	{
 		b2Body* body = info.first;
-		std::vector<SpriteBodyImage*> sprites = getSpritesOfBody(body);
-		for (SpriteBodyImage* sprite : sprites)
-			sprite->setVisible(false);
 		auto particle = std::make_unique<PhysicsParticle>(
-			body, sprites, getParticlesOfBodyAndType(body, "Particles"), getSkeletonAnimationsOfBodyAndType(body, "Animation"),
-			findParticlesByBodyAndType(body, "HitParticles"), findSkeletonAnimationByBodyAndType(body, "HitAnimation"));
+			body, getSpritesOfBody(body), getParticlesOfBodyAndType(body, "Particles"),
+			getSkeletonAnimationsOfBodyAndType(body, "Animation"), findParticlesByBodyAndType(body, "HitParticles"),
+			findSkeletonAnimationByBodyAndType(body, "HitAnimation"));
+		// A piece the scene left in the world would touch, and be touched by, whatever passes
+		// before its first throw.
+		particle->stow();
 		_particleByBody[body] = particle.get();
 		_pool.push_back(std::move(particle));
 	}

@@ -46,7 +46,7 @@ public:
 
 	/// Reads the throw settings and finds the emitter and its pieces.
 	bool init() override;
-	/// Pieces hidden and pooled; the emitter takes fixed steps from now on.
+	/// Pieces hidden, out of the world and pooled; the emitter takes fixed steps from now on.
 	bool createView() override;
 	int getType() override;
 	b2Body* getMainBody() override { return _emitterBody; }

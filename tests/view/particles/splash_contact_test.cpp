@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace leveltest;
 
 namespace
@@ -70,6 +72,17 @@ TEST(SplashContact, PiecesPassThroughEachOtherAndAFlyingPieceSplashesOnASplashab
 	particles->createView();
 	ASSERT_NE(particles->getRandomSplashTexture(), nullptr);
 
+	// Waiting in the pool, a piece touches nothing.
+	EXPECT_FALSE(first->IsEnabled());
+	EXPECT_FALSE(second->IsEnabled());
+	particles->emit(1.0f);
+	// Thrown somewhere at random: put them back, overlapping.
+	for (auto [piece, at] : {std::pair<b2Body*, b2Vec2>{first, b2Vec2(0.0f, 0.0f)}, {second, b2Vec2(0.3f, 0.0f)}})
+	{
+		piece->SetTransform(at, 0.0f);
+		piece->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	}
+
 	PhysicsParticleSplashableContactManager manager;
 	b2Contact* between = contactOf(world, first, second);
 	ASSERT_NE(between, nullptr);
@@ -82,22 +95,15 @@ TEST(SplashContact, PiecesPassThroughEachOtherAndAFlyingPieceSplashesOnASplashab
 	wall.addFixture(wallBody->GetFixtureList(), new FixtureProperties("Wall", "Wall", "", "", 0, 1, false, false, false,
 	                                                                  false, false, false, true, false, false, "NONE"));
 	PhysicsParticle* piece = particles->particleOfBody(first);
-	b2Contact* splash = contactOf(world, first, wallBody);
-	ASSERT_NE(splash, nullptr);
-	manager.preSolve(&wall, particles, splash, nullptr);
-	EntityManager::getInstance()->getQueueManager()->process();
-	EXPECT_EQ(piece->getState(), PhysicsParticle::State::Free) << "a free piece is not hit";
-
-	particles->emit(1.0f);
-	// Thrown somewhere at random: put it back against the wall.
 	first->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
 	first->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-	splash = contactOf(world, first, wallBody);
+	b2Contact* splash = contactOf(world, first, wallBody);
 	ASSERT_NE(splash, nullptr);
 	ASSERT_EQ(piece->getState(), PhysicsParticle::State::Flying);
 	manager.preSolve(particles, &wall, splash, nullptr);
 	EntityManager::getInstance()->getQueueManager()->process();
 	EXPECT_EQ(piece->getState(), PhysicsParticle::State::Free) << "the splash hit took its only life";
+	EXPECT_FALSE(first->IsEnabled()) << "and took it out of the world";
 	delete particles;
 	EntityManager::destroyInstance();
 }
