@@ -1,6 +1,7 @@
 #include "contacts/player/PlayerCheckPointContactManager.h"
 
 #include "objects/triggers/CheckPoint.h"
+#include "player/Player.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_contact.h>
@@ -23,6 +24,11 @@ void PlayerCheckPointContactManager::reach(BaseWorldObject* a, BaseWorldObject* 
 	if (!contact->IsTouching())
 		return;
 	auto* checkPoint = dynamic_cast<CheckPoint*>(a->getType() == ObjectType::CheckPoint ? a : b);
+	// A dead hero's body thrown onto a post reaches nothing: the level would save him dead, with
+	// whatever killed him caught mid-blow, and start him again there.
+	if (const auto* player = dynamic_cast<const Player*>(a == checkPoint ? b : a))
+		if (player->isDead())
+			return;
 	// Reaching switches linked objects, which must not happen inside the step.
 	if (checkPoint && checkPoint->isActive())
 		checkPoint->requestStart();

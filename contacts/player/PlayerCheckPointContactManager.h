@@ -4,7 +4,7 @@
 
 /// The player touching a checkpoint that still waits reaches it. A solid post is reached in the
 /// pre-solve of every touching step; a post drawn as a sensor gets no pre-solve from the physics,
-/// so it is reached when the touch begins.
+/// so it is reached when the touch begins. A dead hero reaches none.
 class PlayerCheckPointContactManager final : public ObjectSimmetricContactManager
 {
 public:

@@ -11,7 +11,7 @@ CreatureBehaviourHandler::CreatureBehaviourHandler(const std::string& prefix, co
 bool CreatureBehaviourHandler::start()
 {
 	wireCreature();
-	if (!isCreatureDead())
+	if (!isCreatureDead() && !isCreatureRestored())
 		putCreatureInPlay();
 	return true;
 }

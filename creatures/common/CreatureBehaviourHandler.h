@@ -18,8 +18,9 @@ public:
 	CreatureBehaviourHandler& operator=(const CreatureBehaviourHandler&) = delete;
 
 	/// The level adds the handler: it takes its creature's callbacks, and puts the creature into
-	/// its scene's start state unless a blow or a load has killed it already. Restored state wins:
-	/// a dead creature keeps lying dead, and the handler keeps the behaviour it has.
+	/// its scene's start state unless a blow or a load has killed it already, or a load has put
+	/// it where it was kept. Restored state wins: a dead creature keeps lying dead, a continued
+	/// one stays as the checkpoint kept it, and the handler keeps the behaviour it has.
 	bool start() final;
 	bool stop() override { return true; }
 
@@ -39,6 +40,9 @@ protected:
 	virtual void putCreatureInPlay() {}
 	/// Whether the creature is dead or dying already.
 	virtual bool isCreatureDead() const { return false; }
+	/// Whether a load has already put the creature back as a checkpoint kept it: a continued
+	/// level's records come back before its set-up starts the handlers.
+	virtual bool isCreatureRestored() const { return false; }
 
 	int _behaviourState = 0;
 

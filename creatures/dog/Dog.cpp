@@ -297,6 +297,7 @@ bool Dog::load(ObjectState* record)
 		return true;
 	}
 	const Json::Value state = CreatureStateKeys::stateOf(record);
+	_restored = true;
 	_life = CreatureStateKeys::readFloat(state, "Life");
 	if (_skeleton && state["Animation"].isObject())
 		readImageState(_skeleton, state["Animation"]);

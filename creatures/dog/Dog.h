@@ -95,6 +95,8 @@ public:
 	/// Player blows count at most once in 0.5 s; its clock runs with the fixed updates.
 	CooldownHitGuard& getHitGuard() { return _hitGuard; }
 	bool isEnabled() const { return _enabled; }
+	/// Whether a saved record has put the dog where it is (a continue or a restart).
+	bool wasRestored() const { return _restored; }
 	/// Strikes what the jaws already rest on as a bite opens: that touch began with the bite
 	/// shut, and a touch deals its damage when it begins.
 	void biteWhatTheJawsHold();
@@ -137,4 +139,5 @@ private:
 	CooldownHitGuard _hitGuard{0.5f};
 	ParticlesBody* _bloodParticles = nullptr;
 	bool _enabled = true;
+	bool _restored = false;
 };

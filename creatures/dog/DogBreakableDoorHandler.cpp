@@ -30,6 +30,11 @@ bool DogBreakableDoorHandler::isCreatureDead() const
 	return _dog && _dog->isDying();
 }
 
+bool DogBreakableDoorHandler::isCreatureRestored() const
+{
+	return _dog && _dog->wasRestored();
+}
+
 void DogBreakableDoorHandler::putCreatureInPlay()
 {
 	if (!_dog)

@@ -40,6 +40,7 @@ public:
 private:
 	void putCreatureInPlay() override;
 	bool isCreatureDead() const override;
+	bool isCreatureRestored() const override;
 
 	void closeInOnDoor();
 

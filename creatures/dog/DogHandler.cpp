@@ -24,6 +24,11 @@ bool DogHandler::isCreatureDead() const
 	return _dog && _dog->isDying();
 }
 
+bool DogHandler::isCreatureRestored() const
+{
+	return _dog && _dog->wasRestored();
+}
+
 void DogHandler::putCreatureInPlay()
 {
 	if (!_dog)

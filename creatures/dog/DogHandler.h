@@ -37,6 +37,7 @@ private:
 	/// Into its scene's start state: sitting, standing or out of sight.
 	void putCreatureInPlay() override;
 	bool isCreatureDead() const override;
+	bool isCreatureRestored() const override;
 
 	float _timer = 0.0f;
 	Dog* _dog;

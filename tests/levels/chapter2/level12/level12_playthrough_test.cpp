@@ -127,7 +127,7 @@ protected:
 			if (BaseWorldObject* stone = find<BaseWorldObject>(name))
 				if (b2Body* body = stone->getMainBody())
 					std::printf(" %s %.2f/%.2f", name, polarOf(body), body->GetPosition().Length() - 20.0f);
-		std::printf(" hurtBy %zu\n", reported("hurtBy", "class").size());
+		std::printf(" hurtBy %zu cp %zu\n", reported("hurtBy", "class").size(), reported("checkpoints", "id").size());
 	}
 };
 } // namespace level12playthrough
@@ -233,6 +233,11 @@ TEST_F(Level12PlayThrough, TheSecondDogBitesAHeroWhoWalksAtIt)
 TEST_F(Level12PlayThrough, TheSecondHeadlessStrikesAHeroWhoWalksAtIt)
 {
 	expectStruckBy("level12_headless2_strikes.txt", "Headless2");
+}
+
+TEST_F(Level12PlayThrough, TheThirdDogBitesAHeroWhoWalksAtIt)
+{
+	expectStruckBy("level12_dog2_strikes.txt", "Dog2");
 }
 
 TEST_F(Level12PlayThrough, TheThirdHeadlessStrikesAHeroWhoWalksAtIt)

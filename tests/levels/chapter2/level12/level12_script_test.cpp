@@ -20,9 +20,12 @@
 #include "objects/saws/SawPlatform.h"
 #include "objects/setpieces/SpineLift.h"
 #include "objects/switches/PrismaticButton.h"
+#include "objects/triggers/CheckPoint.h"
 #include "objects/triggers/EventBody.h"
 #include "platform/steam/SteamInputLocal.h"
 #include "player/Player.h"
+#include "player/states/StandingStateController.h"
+#include "player/states/deaths/SimpleDeathStateController.h"
 #include "support/FakeStoreClient.h"
 #include "content/statistics/GameStatistics.h"
 #include "app/state/ObjectState.h"
@@ -98,6 +101,11 @@ protected:
 		Player* player = find<Player>("Player");
 		player->getMainBody()->SetTransform(b2Vec2(r * std::cos(angle), r * std::sin(angle)), angle - 1.5707963f);
 		player->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	}
+
+	static float polarOf(const b2Body* body)
+	{
+		return std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f;
 	}
 
 	static std::unique_ptr<ObjectState> musicState(const Json::Value& value)
@@ -413,6 +421,40 @@ TEST_F(Level12Script, TheLeftWayEndWaitsForEveryMonsterThenRewardsAndSaves)
 	EXPECT_FALSE(store.unlocked("LVL12_RIGHT_WAY_TRAPS"));
 	_frames.runScene();
 	_frames.step(2);
+}
+
+// A bite can throw the hero's body on past the third headless onto the checkpoint beyond it.
+// Lying there dead he reaches nothing, so the level keeps no save of him dead with his killer
+// caught mid-blow; standing there alive he reaches it and the level saves.
+TEST_F(Level12Script, OnlyALivingHeroReachesTheCheckpointPastTheThirdHeadless)
+{
+	Level12Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	killWayMonsters();
+	CheckPoint* post = nullptr;
+	for (WorldObject* object : _world->getWorldContent()->findObjectsByType("CheckPoint"))
+		if (auto* each = dynamic_cast<CheckPoint*>(object))
+			if (each->getMainBody() && polarOf(each->getMainBody()) < -150.0f)
+				post = each;
+	ASSERT_NE(post, nullptr) << "the checkpoint past the third headless";
+	const size_t savesBefore = reported("checkpoints", "id").size();
+	Player* player = find<Player>("Player");
+
+	player->setState(new SimpleDeathStateController(false));
+	ASSERT_TRUE(player->isDead());
+	placePlayer(polarOf(post->getMainBody()), 0.0f);
+	_frames.step(60);
+	EXPECT_TRUE(post->isActive()) << "reached by the dead hero's body";
+	EXPECT_EQ(reported("checkpoints", "id").size(), savesBefore) << "the level saved its hero dead";
+
+	// Up again and off the post (a sensor is reached as the touch begins), then back onto it.
+	player->setState(new StandingStateController());
+	placePlayer(polarOf(post->getMainBody()) - 10.0f, 0.0f);
+	_frames.step(5);
+	placePlayer(polarOf(post->getMainBody()), 0.0f);
+	_frames.step(60);
+	EXPECT_FALSE(post->isActive()) << "the living hero did not reach it";
+	EXPECT_EQ(reported("checkpoints", "id").size(), savesBefore + 1);
 }
 
 TEST_F(Level12Script, SawsArePairedWithPlatformsUpToTheSmallerCount)
