@@ -59,8 +59,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const float arrival = kArrivalPolar * 3.14159265f / 180.0f;
 	scene.playerAt((scene.planetRadius() + kArrivalHeight) * b2Vec2(std::cos(arrival), std::sin(arrival)));
 	level.playerEffects();
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 93.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int lantern = level.thing("LanternLight", "LanternLight", 95.0f, 0.1f, 1.2f, true);
