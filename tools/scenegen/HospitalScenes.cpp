@@ -70,13 +70,9 @@ void wardCheckPoint(SceneWriter& scene, const std::string& path)
 {
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
-	constexpr float kHalfHeight = 0.6f;
-	const int body = scene.object("CheckPoint", "CheckPoint", 0, b2Vec2(-4.0f, kHalfHeight), 0.0f);
-	scene.box(body, 0.3f, kHalfHeight, true);
-	// Centred on its body and raised so that its foot stands on the floor.
-	constexpr float kFlagHeight = 1.4f;
-	level.skeleton(body, "CheckPoint/skeleton", "CheckPoint0", kFlagHeight, 1.0f, "Wait", std::string(), false,
-	               0.5f * kFlagHeight - kHalfHeight);
+	const int body = scene.object("CheckPoint", "CheckPoint", level.next("CheckPoint"),
+	                              b2Vec2(-4.0f, PlanetLevelBuilder::kCheckPointHalfHeight), 0.0f);
+	level.checkPointOn(body, 0.0f);
 }
 
 /// The ward: floor, ceiling, walls, the bed, the checkpoint, the door and the player waking on

@@ -66,8 +66,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 84.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 84.0f);
 	const int tower = level.thing("BrokenLighthouse", "BrokenLighthouse", 97.0f, 1.0f, 3.2f, true);
 	level.skeleton(tower, "BrokenLighthouse/skeleton", "BrokenLighthouse", 6.4f, 0.5f, "Wait");
 	emitter(level, "BrokenLighthouseBreak", 97.0f);

@@ -32,12 +32,14 @@ constexpr float kLevel12BrickPolar = kLevel12WallPolar + 0.4f / (kRadius + kLeve
 // How far each saw's hub climbs from its low end.
 constexpr float kLevel12SawTravel = 1.8f;
 
-/// A checkpoint flag standing lift metres above the ground.
-void checkPoint(SceneWriter& scene, PlanetLevelBuilder& level, float polar, float lift)
+/// A checkpoint on the start ledge's flat top, at the polar angle: it stands as the ledge does.
+void ledgeCheckPoint(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 {
-	const int body = scene.onSurface("CheckPoint", "CheckPoint", level.next("CheckPoint"), polar, lift + 0.6f);
-	scene.box(body, 0.3f, 0.6f, true);
-	level.skeleton(body, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait", std::string(), false);
+	const float top = kRadius + kLedgeTop;
+	const float along = top * std::cos(polar / kLevel12Degrees) / std::sin(polar / kLevel12Degrees);
+	const int body = scene.object("CheckPoint", "CheckPoint", level.next("CheckPoint"),
+	                              b2Vec2(along, top + PlanetLevelBuilder::kCheckPointHalfHeight), 0.0f);
+	level.checkPointOn(body, 0.0f);
 }
 
 /// A zone the player walks through, standing on something lift metres above the ground.
@@ -70,7 +72,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(bones, 0.6f, 1.0f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 2.4f, 1.5f, "Wait", std::string(), false);
 	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
-	checkPoint(scene, level, 92.5f, kLedgeTop);
+	ledgeCheckPoint(scene, level, 92.5f);
 	raisedZone(scene, level, "EnterCaveEvent1", 88.0f, kLedgeTop);
 }
 
@@ -298,7 +300,7 @@ void saws(SceneWriter& scene, PlanetLevelBuilder& level)
 void trapsWay(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	// Past the landing, where both ways begin.
-	checkPoint(scene, level, 75.0f, 0.0f);
+	level.checkPoint("CheckPoint", 75.0f);
 	level.zone("EnterTrapZoneEvent", "EventBody", 72.0f);
 	ceilingTrapAndGate(scene, level);
 	brickTraps(scene, level);
@@ -332,10 +334,10 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 
 /// The left way's checkpoints, short of where the first dog and the fast headless wake: a hero
 /// the pack kills starts again there. Placed last, so that the other objects keep their ids.
-void monstersWayCheckPoints(SceneWriter& scene, PlanetLevelBuilder& level)
+void monstersWayCheckPoints(PlanetLevelBuilder& level)
 {
-	checkPoint(scene, level, 108.0f, 0.0f);
-	checkPoint(scene, level, 203.0f, 0.0f);
+	level.checkPoint("CheckPoint", 108.0f);
+	level.checkPoint("CheckPoint", 203.0f);
 }
 } // namespace
 
@@ -359,7 +361,7 @@ bool writeLevel12Scene(const std::string& path)
 	monstersWay(scene, level);
 	trapsWay(scene, level);
 	church(scene, level);
-	monstersWayCheckPoints(scene, level);
+	monstersWayCheckPoints(level);
 	level.parallax(2);
 	return scene.write(path);
 }

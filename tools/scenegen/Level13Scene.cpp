@@ -84,8 +84,7 @@ void level13Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
 	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 87.0f);
 	level.zone("MusicEventBody", "EventBody", 84.0f);
 	// Behind the start: the shut gate, then the cliff.
 	const int gate = level.thing("Gate", "Gate", 95.0f, 0.3f, 1.6f, false);

@@ -85,8 +85,7 @@ void level14Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
 	// Toward the dead end, a step from where the hero lands.
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.5f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 87.5f);
 	level.zone("MusicEvent", "EventBody", 100.0f);
 }
 

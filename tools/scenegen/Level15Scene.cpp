@@ -32,12 +32,6 @@ void level15Wall(PlanetLevelBuilder& level, const std::string& name, float polar
 	level.image(wall, "textures/menu/rock_graves.png", 2.6f, 1.0f, name + "Image");
 }
 
-void level15CheckPoint(PlanetLevelBuilder& level, float polar)
-{
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", polar, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
-}
-
 std::string level15CameraPoint(int order)
 {
 	return "{\"Order\": " + std::to_string(order) +
@@ -149,7 +143,7 @@ void level15Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
 	level15Cliff(level, "StartCliff", 84.0f);
-	level15CheckPoint(level, 93.0f);
+	level.checkPoint("CheckPoint", 93.0f);
 }
 
 /// The way of the altars, left of the start, up to the priest.
@@ -158,19 +152,19 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.thing("Gate1CameraPoint", "RadialCameraPoint", 102.0f, 0.2f, 0.2f, true, level15CameraPoint(1));
 	level15Headless(scene, level, "Headless1", 100.0f);
 	level15Altar(scene, level, "1", 100.0f, true);
-	level15CheckPoint(level, 106.0f);
+	level.checkPoint("CheckPoint", 106.0f);
 	level15Button(scene, level, "Gate2Button", 109.5f);
 	level15Gate(level, "Gate2", 113.0f);
 	level15Headless(scene, level, "Headless2", 116.0f);
 	level15LeverPlatform(scene, level, "1", 120.0f);
-	level15CheckPoint(level, 130.0f);
+	level.checkPoint("CheckPoint", 130.0f);
 	level15LeverPlatform(scene, level, "2", 144.5f);
 	level15Piston(scene, level, "1", 161.0f);
 	level15Piston(scene, level, "2", 168.0f);
-	level15CheckPoint(level, 171.5f);
+	level.checkPoint("CheckPoint", 171.5f);
 	level15Headless(scene, level, "Headless3", 176.0f);
 	level15Altar(scene, level, "3", 176.0f, true);
-	level15CheckPoint(level, 182.0f);
+	level.checkPoint("CheckPoint", 182.0f);
 	for (int i = 0; i < 3; ++i)
 	{
 		const int cross = scene.onSurface("Cross" + std::to_string(i + 1), "Cross", level.next("Cross"),

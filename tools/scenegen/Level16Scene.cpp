@@ -70,8 +70,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	// The fight saves itself as it starts; the level's post stands out of the way behind the start
 	// cliff, where touching it would only save the walk to the arena.
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 116.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 116.0f);
 	const int cliff = level.thing("StartCliff", "Object", 112.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock_graves.png", 8.0f, 1.0f, "StartCliffImage");
 	const int grave = level.thing("PrincessGrave", "FloverGrave", 92.0f, 0.5f, 0.4f, true);

@@ -116,8 +116,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.box(aura, 0.5f, 0.5f, true);
 	level.skeleton(aura, "PlayerLightAura/skeleton", "AuraImage", 2.0f, 2.6f, "Empty", "AuraImage", false);
 	// Past the chasm, below the far ledge.
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 133.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 133.0f);
 }
 
 /// The church falling round the hero: its ruin, bell, lantern, candles, the bones, and the
@@ -232,8 +231,7 @@ void gravePile(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.particles(pile, "pile_landing_dust.plist", 0.6f, 0.1f, "LandingDust");
 	level.particles(pile, "pile_destroy.plist", 0.8f, 0.0f, "Destroy");
 	// Past the pile, before the cliff: a hero who went through the graveyard goes on from here.
-	const int checkPoint = level.thing("GraveCheckPoint", "CheckPoint", 26.5f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("GraveCheckPoint", 26.5f);
 }
 
 /// The steps up to the near ledge, the chasm, and the far ledge the hero drops from (returned).

@@ -119,8 +119,7 @@ void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 90.0f, 0.6f, 1.0f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.9f, "None");
 	chapterThreeHomeDoorEffects(level, door);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 94.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 94.0f);
 	level.dialogZone("SpiderDialogEventBody", 97.0f, "SPIDER_DIALOG");
 }
 

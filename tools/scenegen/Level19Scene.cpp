@@ -52,8 +52,7 @@ void level19Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 92.0f, 0.6f, 1.2f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.6f, 0.5f, "None");
 	chapterThreeHomeDoorEffects(level, door);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 85.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 85.0f);
 }
 
 /// A wooden pile hanging behind the start: it drops onto its end as the level opens, and only

@@ -41,8 +41,7 @@ void opening(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int chair = level.thing("Chair", "Level1ChairIntro", 93.0f, 0.6f, 0.6f, true);
 	level.skeleton(chair, "setpieces/Level1ChairIntro/skeleton", "imageChair", 1.6f, 2.0f, "Sit");
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 96.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 96.0f);
 	scene.player(90.0f);
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "

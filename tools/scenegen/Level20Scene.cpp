@@ -104,8 +104,7 @@ void level20Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int door = level.thing("Act3HomeDoor", "Act3HomeDoor", 89.0f, 0.6f, 1.2f, true);
 	level.skeleton(door, "setpieces/Act3HomeDoor/skeleton", "Animation", 2.4f, 0.5f, "Wait");
 	chapterThreeHomeDoorEffects(level, door);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 93.0f);
 	level20Cliff(level, "StartCliff", 80.0f);
 }
 

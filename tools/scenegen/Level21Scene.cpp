@@ -57,8 +57,7 @@ void level21Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level21Cliff(level, "StartCliff", 50.0f);
 	// The level keeps its state from this post on: the fight's start is saved by the script, and
 	// a continue comes back to it. The post stands behind the cliff, out of the hero's way.
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 44.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 44.0f);
 	level21Emitter(scene, level, "PlayerAshesLeft", 91.0f, "pile_dust.plist", "Ashes");
 	level21Emitter(scene, level, "PlayerAshesRight", 91.0f, "pile_dust.plist", "Ashes");
 }

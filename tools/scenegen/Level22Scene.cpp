@@ -63,8 +63,7 @@ void level22Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	level.lightAura(90.0f);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 86.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 86.0f);
 }
 
 /// The catcher's battery lying on the way, the catcher it switches on, the button that then
@@ -111,8 +110,7 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 
 	// Between the button and the island, where the hero runs for his jump onto the lowered deck:
 	// a continue from here finds the island down.
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", kLevel22IslandPolar + 6.5f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", kLevel22IslandPolar + 6.5f);
 
 	// The winch the island hangs from, at the top of its rail: drawn, never in the way.
 	const float winchLift = upperLift + kLevel22IslandHalfThickness + 1.2f;

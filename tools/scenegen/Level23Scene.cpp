@@ -47,8 +47,7 @@ void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.lightAura(90.0f);
 	// On the way to the painter's button: a continue starts with the painter white, as the hero
 	// found it when he passed here.
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 95.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 95.0f);
 }
 
 /// The painter and the light wall across the way, and the painter's button behind the start: a

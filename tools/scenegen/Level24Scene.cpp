@@ -36,8 +36,7 @@ void level24Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	level.lightAura(90.0f);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 86.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 86.0f);
 }
 
 /// A point lift metres over the ground at polar.

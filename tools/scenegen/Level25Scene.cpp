@@ -53,8 +53,7 @@ std::string level25Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 93.0f);
 	for (const char* name : {"PlayerAshesLeft", "PlayerAshesRight"})
 		level.emitter(name, 90.0f);
 

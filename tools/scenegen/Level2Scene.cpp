@@ -59,12 +59,19 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const float arrival = kArrivalPolar * 3.14159265f / 180.0f;
 	scene.playerAt((scene.planetRadius() + kArrivalHeight) * b2Vec2(std::cos(arrival), std::sin(arrival)));
 	level.playerEffects();
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	const int checkPoint = level.checkPoint("CheckPoint", 93.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int lantern = level.thing("LanternLight", "LanternLight", 95.0f, 0.1f, 1.2f, true);
 	level.skeleton(lantern, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+	// The checkpoint's own lamp beside it, dark until the checkpoint is reached: it shows the
+	// level kept, and a continue finds it lit.
+	const int lampId = level.next("LanternLight");
+	const int lamp = scene.onSurface("CheckPointLanternLight", "LanternLight", lampId, 92.0f, 1.2f);
+	scene.box(lamp, 0.1f, 1.2f, true);
+	level.skeleton(lamp, "LanternLight/skeleton", "LanternLight", 2.4f, 0.4f, "Off");
+	scene.text(checkPoint, "CustomProperty",
+	           "{\"ActionInfo\": {\"Objects\": [{\"ObjectGUID\": \"LanternLight_" + std::to_string(lampId) + "\"}]}}");
 	const int cliff = level.thing("StartCliff", "Object", 110.0f, 0.8f, 4.0f, false);
 	level.image(cliff, "textures/menu/rock.png", 8.0f, 1.0f, "StartCliffImage");
 }

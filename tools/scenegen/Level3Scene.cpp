@@ -30,8 +30,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.flag(scene.player(90.0f), "IsGravityApplicable");
 	level.playerEffects();
 	// The level's state file: the end of the intro is the point a continue comes back to.
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 93.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 93.0f);
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
 	const int cliff = level.thing("StartCliff", "Object", 105.0f, 0.8f, 4.0f, false);

@@ -63,8 +63,7 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 87.0f);
 	// The moon way, right of the start behind doors A.
 	level.zone("MoonAchiEventBody", "EventBody", 70.0f);
 	doors(scene, level, "DoorsA", 4, 76.0f);

@@ -144,8 +144,7 @@ void level5Start(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids&
 	const int pivot = scene.part(moon, "MoonPivot", b2Vec2(0.0f, 0.0f));
 	scene.revolute(pivot, moon, b2Vec2(0.0f, 0.0f), "JointMoon");
 	level.skeleton(moon, "Moon/skeleton", "Moon", 2.0f, 0.5f, "Fly", std::string(), false);
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 87.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 87.0f);
 }
 
 void level5ChestAndPavilion(SceneWriter& scene, PlanetLevelBuilder& level, const Level5Ids& ids)

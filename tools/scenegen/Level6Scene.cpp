@@ -205,18 +205,12 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	level.image(floor, "textures/objects/machines/elevator_platform.png", 0.3f, 1.3f, "ElevatorImage");
 
 	// The wall beyond it; a ledge from its top reaches out to the risen cabin.
-	level.block("ElevatorWall", 108.0f, 0.8f, kWallTop);
+	constexpr float kWallHalfWidth = 0.8f;
+	level.block("ElevatorWall", 108.0f, kWallHalfWidth, kWallTop);
 	// The checkpoint on the wall's top, reached once the station is full and the elevator has
-	// risen. It is a sensor as wide as the wall and higher than a jump, so that the hero crosses
-	// it however he goes over, on his feet, jumping or on top of the box the shovel threw up here;
-	// a solid sill would hold that box and keep him off it.
-	constexpr float kCheckPointHalfHeight = 1.5f;
-	const int checkPoint = scene.onSurface("CheckPoint", "CheckPoint", level.next("CheckPoint"), 108.0f,
-	                                       kWallTop + kCheckPointHalfHeight);
-	scene.box(checkPoint, 0.8f, kCheckPointHalfHeight, true);
-	// Drawn where it always stood, on the top.
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait", std::string(), false,
-	               0.02f - kCheckPointHalfHeight);
+	// risen. Its plate covers the top, so that the hero crosses it however he goes over, and meets
+	// him alone: the box the shovel threw up here lies on the wall as before.
+	level.checkPoint("CheckPoint", 108.0f, kWallTop, kWallHalfWidth);
 	const float ledgeLift = kWallTop - 0.15f;
 	const float ledgeRadius = kLevel6Radius + ledgeLift;
 	const float cabinEdge = kCabinPolar + std::atan(kCabinHalfWidth / ledgeRadius) * 180.0f / b2_pi;

@@ -73,8 +73,7 @@ std::string level7Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.playerEffects();
 	scene.playerCamera("{\"Order\": 0, \"Active\": true, \"Scale\": 3, \"ScaleSmooth\": 20, "
 	                   "\"Displacement\": {\"X\": 0, \"Y\": 1.2}, \"DisplacementSmooth\": 8, \"RotationSmooth\": 8}");
-	const int checkPoint = level.thing("CheckPoint", "CheckPoint", 88.0f, 0.3f, 0.6f, true);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 1.4f, 1.0f, "Wait");
+	level.checkPoint("CheckPoint", 88.0f);
 
 	// The battery sits in its cabinet right of the start.
 	const int batteryId = level.next("SpineInventoryObject");

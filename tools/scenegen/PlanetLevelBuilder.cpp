@@ -72,6 +72,63 @@ int PlanetLevelBuilder::thing(const std::string& name, const std::string& type, 
 	return body;
 }
 
+int PlanetLevelBuilder::checkPoint(const std::string& name, float polar, float ledge, float ledgeHalfWidth)
+{
+	const int body = _scene.onSurface(name, "CheckPoint", next("CheckPoint"), polar, ledge + kCheckPointHalfHeight);
+	checkPointOn(body, ledge > 0.0f ? 0.0f : _scene.planetRadius(), ledgeHalfWidth);
+	return body;
+}
+
+void PlanetLevelBuilder::checkPointOn(int body, float groundRadius, float ledgeHalfWidth)
+{
+	constexpr float kPostHeight = 1.4f;
+	// The plate's top as wide as the post.
+	constexpr float kTopHalf = 0.3f;
+	constexpr float kBottomHalf = 0.6f;
+	constexpr float kDepth = 0.1f;
+	_scene.box(body, 0.3f, kCheckPointHalfHeight, true);
+	const float foot = -kCheckPointHalfHeight;
+	b2Vec2 corners[7];
+	int count = 0;
+	if (groundRadius > 0.0f)
+	{
+		// The planet is a circle and the hero a polygon: the physics rests him a polygon's skin
+		// closer to the circle than to a polygon, so the plate lies that much lower.
+		const b2Vec2 centre(0.0f, foot - groundRadius);
+		const auto along = [&](float arc, float radius) {
+			const float angle = arc / groundRadius;
+			return centre + radius * b2Vec2(std::sin(angle), std::cos(angle));
+		};
+		corners[count++] = along(-kBottomHalf, groundRadius - kDepth);
+		corners[count++] = along(kBottomHalf, groundRadius - kDepth);
+		for (int i = 2; i >= -2; --i)
+			corners[count++] = along(0.5f * kTopHalf * static_cast<float>(i), groundRadius - b2_polygonRadius);
+	}
+	else if (ledgeHalfWidth > 0.0f)
+	{
+		// The ledge's own corners end it: a hero who runs or jumps over the top touches it.
+		corners[count++] = b2Vec2(-ledgeHalfWidth, foot - kDepth);
+		corners[count++] = b2Vec2(ledgeHalfWidth, foot - kDepth);
+		corners[count++] = b2Vec2(ledgeHalfWidth, foot);
+		corners[count++] = b2Vec2(-ledgeHalfWidth, foot);
+	}
+	else
+	{
+		corners[count++] = b2Vec2(-kBottomHalf, foot - kDepth);
+		corners[count++] = b2Vec2(kBottomHalf, foot - kDepth);
+		corners[count++] = b2Vec2(kTopHalf, foot);
+		corners[count++] = b2Vec2(-kTopHalf, foot);
+	}
+	b2Fixture* plate = _scene.polygon(body, corners, count);
+	plate->SetFriction(0.0f);
+	b2Filter filter = plate->GetFilterData();
+	filter.maskBits = SceneWriter::kPlayerCategory;
+	plate->SetFilterData(filter);
+	// Its foot on the ground, wherever that is.
+	skeleton(body, "CheckPoint/skeleton", "CheckPoint0", kPostHeight, 1.0f, "Wait", std::string(), false,
+	         0.5f * kPostHeight - kCheckPointHalfHeight);
+}
+
 int PlanetLevelBuilder::zone(const std::string& name, const std::string& type, float polar, const std::string& custom)
 {
 	return thing(name, type, polar, 0.4f, 1.5f, true, custom, type == "DialogEventBody" ? "EventFixture" : "");

@@ -110,9 +110,14 @@ b2Fixture* SceneWriter::box(int body, float halfWidth, float halfHeight, bool se
 
 b2Fixture* SceneWriter::slopedPlate(int body, float halfBottom, float halfTop, float bottom, float top)
 {
-	b2PolygonShape shape;
 	const b2Vec2 corners[] = {{-halfBottom, bottom}, {halfBottom, bottom}, {halfTop, top}, {-halfTop, top}};
-	shape.Set(corners, 4);
+	return polygon(body, corners, 4);
+}
+
+b2Fixture* SceneWriter::polygon(int body, const b2Vec2* corners, int count)
+{
+	b2PolygonShape shape;
+	shape.Set(corners, count);
 	b2FixtureDef def;
 	def.shape = &shape;
 	def.density = 1.0f;
@@ -285,6 +290,9 @@ void SceneWriter::playerParts(int index, const std::string& name, int id)
 	body->SetFixedRotation(true);
 	b2Fixture* main = box(index, 0.35f, halfHeight, false);
 	main->SetFriction(0.0f);
+	b2Filter own = main->GetFilterData();
+	own.categoryBits = static_cast<uint16>(own.categoryBits | kPlayerCategory);
+	main->SetFilterData(own);
 	_scene.storeFixtureName(main, "MainBodyFixture");
 
 	b2BodyDef shovelDef;

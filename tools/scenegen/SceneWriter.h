@@ -48,6 +48,9 @@ public:
 	/// passes through the ground (sunken buttons, falling bricks), what masks only it meets the
 	/// ground alone.
 	static constexpr uint16 kPlanetCategory = 0x0002;
+	/// The player's own collision category, besides the ordinary one every fixture has: what masks
+	/// only it meets the player alone (a checkpoint's plate).
+	static constexpr uint16 kPlayerCategory = 0x4000;
 
 	explicit SceneWriter(float planetRadius = 12.0f);
 	SceneWriter(const SceneWriter&) = delete;
@@ -81,6 +84,8 @@ public:
 	/// A solid plate with sloped ends on the body: its bottom edge runs halfBottom either side at
 	/// height bottom, its top edge halfTop either side at height top (a button's plate, a pad).
 	b2Fixture* slopedPlate(int body, float halfBottom, float halfTop, float bottom, float top);
+	/// A solid convex polygon on the body through the corners (at most eight, in the body's frame).
+	b2Fixture* polygon(int body, const b2Vec2* corners, int count);
 	/// A circle fixture on the body (a wheel, a rim), part of its object like box().
 	b2Fixture* circle(int body, float radius, bool sensor, const b2Vec2& centre = b2Vec2(0.0f, 0.0f));
 	/// A hinge between two bodies at a world point, named as the object looks it up; with a

@@ -166,14 +166,19 @@ TEST_F(Level2PlayThrough, TheBatteryTakenBackFromTheCraneAndTheLift)
 }
 
 // The recorded keys walk the hero left from where he falls in, to the checkpoint lamp behind him:
-// it lights and the level is kept there. When the scene changes, edit or re-record
+// it lights, the lantern it names lights with it and the level is kept there (the continue at the
+// tear-down finds the lantern lit again). When the scene changes, edit or re-record
 // level2_checkpoint_lamp.txt beside this file.
 TEST_F(Level2PlayThrough, TheCheckpointLampBehindTheFall)
 {
+	constexpr int kLanternOff = 3;
+	constexpr int kLanternOn = 1;
 	ASSERT_NE(build(), nullptr);
 	ASSERT_EQ(saved("CheckPoint")["IsActiv"], true);
+	ASSERT_EQ(saved("CheckPointLanternLight")["State"], kLanternOff);
 	ASSERT_TRUE(play("level2_checkpoint_lamp.txt", []() { return false; }, 60));
 	EXPECT_EQ(saved("CheckPoint")["IsActiv"], false) << "the lamp never lit";
+	EXPECT_EQ(saved("CheckPointLanternLight")["State"], kLanternOn) << "the checkpoint did not light its lantern";
 	expectCheckpoints(1);
 	expectNoDeaths();
 }
