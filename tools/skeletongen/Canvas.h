@@ -11,6 +11,9 @@ public:
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
+    /// Every later shape is drawn this many times larger, so that a picture laid out in small
+    /// coordinates comes out at a finer resolution (paste stays in pixels).
+    void setScale(float scale) { _scale = scale; }
 
     /// Fills a disc (x, y: centre in pixels, y down) blending colour over what is there.
     void fillCircle(float x, float y, float radius, uint32_t rgba);
@@ -32,5 +35,6 @@ private:
 
     int _width;
     int _height;
+    float _scale = 1.0f;
     std::vector<uint8_t> _pixels;
 };
