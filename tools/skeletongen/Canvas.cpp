@@ -16,6 +16,13 @@ Canvas::Canvas(int width, int height) :
 {
 }
 
+Canvas Canvas::finer(int width, int height, float fine)
+{
+    Canvas c(static_cast<int>(width * fine), static_cast<int>(height * fine));
+    c.setScale(fine);
+    return c;
+}
+
 void Canvas::blend(int x, int y, uint32_t rgba, float coverage)
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height || coverage <= 0.0f) {

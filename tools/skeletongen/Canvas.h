@@ -8,6 +8,8 @@
 class Canvas final {
 public:
     Canvas(int width, int height);
+    /// A canvas width x height layout units large whose shapes are drawn `fine` times finer.
+    static Canvas finer(int width, int height, float fine);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }

@@ -19,18 +19,11 @@ constexpr uint32_t kLeather = 0x4a3322ffu;
 constexpr uint32_t kSteel = 0xaeb6bcffu;
 constexpr uint32_t kSteelDark = 0x5d656cffu;
 
-Canvas fine(int width, int height)
-{
-    Canvas c(static_cast<int>(width * kFine), static_cast<int>(height * kFine));
-    c.setScale(kFine);
-    return c;
-}
-
 } // namespace
 
 Canvas drawHeadlessFastTorso()
 {
-    Canvas c = fine(24, 32);
+    Canvas c = Canvas::finer(24, 32, kFine);
     // The silhouette: shoulders hunched forward (left), narrowing to the waist.
     const std::vector<float> body = {6.5f, 3.0f, 17.5f, 1.0f, 22.5f, 8.0f, 22.0f, 16.0f, 19.0f, 31.5f,
                                      5.5f, 31.5f, 3.5f, 20.0f, 1.0f, 10.0f};
@@ -64,7 +57,7 @@ Canvas drawHeadlessFastTorso()
 
 Canvas drawHeadlessFastLeg(bool near)
 {
-    Canvas c = fine(8, 20);
+    Canvas c = Canvas::finer(8, 20, kFine);
     const uint32_t cloth = near ? kBreechesLight : kBreeches;
     // Thigh and shin, tapering to the ankle, and a boot pointing forward (left).
     c.fillPolygon({0.8f, 0.5f, 7.2f, 0.5f, 6.4f, 16.5f, 2.2f, 16.5f}, kOutline);
@@ -78,7 +71,7 @@ Canvas drawHeadlessFastLeg(bool near)
 
 Canvas drawHeadlessFastArm(bool near)
 {
-    Canvas c = fine(8, 18);
+    Canvas c = Canvas::finer(8, 18, kFine);
     const uint32_t skin = near ? kSkin : kSkinShade;
     // A sinewy arm: shoulder, elbow, forearm, and a clawed hand at its end.
     c.fillPolygon({1.0f, 0.5f, 7.0f, 0.5f, 6.0f, 13.5f, 2.0f, 13.5f}, kOutline);
@@ -94,7 +87,7 @@ Canvas drawHeadlessFastArm(bool near)
 
 Canvas drawHeadlessFastBlade()
 {
-    Canvas c = fine(20, 10);
+    Canvas c = Canvas::finer(20, 10, kFine);
     // A wrapped grip on the right, a guard, and a long blade hooking down at its tip.
     c.fillRect(13.0f, 3.6f, 7.0f, 2.8f, kOutline);
     c.fillRect(13.6f, 4.1f, 6.0f, 1.8f, kLeather);

@@ -21,13 +21,6 @@ constexpr uint32_t kSteelDark = 0x6a727cffu;
 // each one several times larger than it lies in the world.
 constexpr float kItemFine = 4.0f;
 
-Canvas itemCanvas(int width, int height)
-{
-    Canvas c(static_cast<int>(width * kItemFine), static_cast<int>(height * kItemFine));
-    c.setScale(kItemFine);
-    return c;
-}
-
 constexpr uint32_t kOutline = 0x2a2018ffu;
 
 } // namespace
@@ -35,7 +28,7 @@ constexpr uint32_t kOutline = 0x2a2018ffu;
 /// A brass key: a ring bow with a hole, a shaft with a collar and a toothed bit.
 Canvas drawKeyItem()
 {
-    Canvas c = itemCanvas(48, 20);
+    Canvas c = Canvas::finer(48, 20, kItemFine);
     c.fillCircle(10.0f, 10.0f, 9.5f, kOutline);
     c.fillRect(16.0f, 6.8f, 31.5f, 6.4f, kOutline);
     c.fillRect(34.5f, 11.0f, 6.5f, 8.5f, kOutline);
@@ -54,7 +47,7 @@ Canvas drawKeyItem()
 /// A fat green cell with a steel cap and foot, its terminal on top and a lightning mark.
 Canvas drawBatteryItem()
 {
-    Canvas c = itemCanvas(24, 40);
+    Canvas c = Canvas::finer(24, 40, kItemFine);
     c.fillRect(7.0f, 0.0f, 10.0f, 6.0f, kOutline);
     c.fillRect(1.0f, 4.0f, 22.0f, 36.0f, kOutline);
     c.fillRect(8.5f, 1.0f, 7.0f, 4.5f, kIronLight);
@@ -70,7 +63,7 @@ Canvas drawBatteryItem()
 /// The Other's dark core: a black heart of glass with a violet glow inside.
 Canvas drawDarkCoreItem()
 {
-    Canvas c = itemCanvas(32, 32);
+    Canvas c = Canvas::finer(32, 32, kItemFine);
     c.fillCircle(16.0f, 16.0f, 15.5f, 0x140a1cffu);
     c.fillCircle(16.0f, 16.0f, 14.0f, 0x3a1c50ffu);
     c.fillCircle(16.0f, 16.0f, 11.5f, 0x0d0512ffu);
@@ -84,7 +77,7 @@ Canvas drawDarkCoreItem()
 /// A valve wheel: an iron rim with grips, four spokes and the square hole of its spindle.
 Canvas drawValveWheelItem()
 {
-    Canvas c = itemCanvas(32, 32);
+    Canvas c = Canvas::finer(32, 32, kItemFine);
     c.fillCircle(16.0f, 16.0f, 15.8f, kOutline);
     c.fillRing(16.0f, 16.0f, 10.8f, 14.6f, 0xb8342cffu);
     c.fillRing(16.0f, 16.0f, 13.0f, 14.4f, 0xe05a48ffu, 60.0f, 120.0f);
@@ -111,7 +104,7 @@ Canvas drawValveWheelItem()
 /// A red petrol lighter with a steel lid, its flint wheel and a glint down the side.
 Canvas drawLighterItem()
 {
-    Canvas c = itemCanvas(20, 36);
+    Canvas c = Canvas::finer(20, 36, kItemFine);
     c.fillRect(1.0f, 5.0f, 18.0f, 31.0f, kOutline);
     c.fillCircle(6.0f, 5.0f, 4.5f, kOutline);
     c.fillRect(2.2f, 13.0f, 15.6f, 21.8f, 0xc8402effu);
@@ -128,7 +121,7 @@ Canvas drawLighterItem()
 /// A stick of dynamite: a red paper tube with a label band and a fuse.
 Canvas drawDynamiteItem()
 {
-    Canvas c = itemCanvas(14, 36);
+    Canvas c = Canvas::finer(14, 36, kItemFine);
     c.fillRect(1.0f, 7.0f, 12.0f, 29.0f, kOutline);
     c.fillRect(2.2f, 8.2f, 9.6f, 26.6f, 0xc8322affu);
     c.fillRect(2.2f, 15.0f, 9.6f, 6.0f, 0xe8d9b0ffu);
@@ -144,7 +137,7 @@ namespace {
 /// A screwdriver: a ribbed yellow handle, a steel shaft and its flat tip.
 Canvas drawScrewdriver()
 {
-    Canvas c = itemCanvas(48, 14);
+    Canvas c = Canvas::finer(48, 14, kItemFine);
     c.fillRect(0.5f, 2.0f, 20.0f, 10.0f, kOutline);
     c.fillRect(19.5f, 5.0f, 24.0f, 4.0f, kOutline);
     c.fillPolygon({43.0f, 4.5f, 47.5f, 6.0f, 47.5f, 8.0f, 43.0f, 9.5f}, kOutline);
@@ -160,7 +153,7 @@ Canvas drawScrewdriver()
 /// A gold coin with a rim and a star struck on it.
 Canvas drawCoin()
 {
-    Canvas c = itemCanvas(32, 32);
+    Canvas c = Canvas::finer(32, 32, kItemFine);
     c.fillCircle(16.0f, 16.0f, 15.5f, kOutline);
     c.fillCircle(16.0f, 16.0f, 14.2f, kBrassDark);
     c.fillCircle(16.0f, 16.0f, 12.2f, kBrass);
@@ -180,7 +173,7 @@ Canvas drawCoin()
 /// An open-ended spanner: a steel bar with a jaw at each end.
 Canvas drawWrench()
 {
-    Canvas c = itemCanvas(48, 20);
+    Canvas c = Canvas::finer(48, 20, kItemFine);
     const auto jaw = [&c](float x, float r, uint32_t colour) {
         c.fillCircle(x, 10.0f, r, colour);
     };
@@ -200,7 +193,7 @@ Canvas drawWrench()
 /// A cog: a toothed steel rim, a darker web with holes and the hub.
 Canvas drawGear()
 {
-    Canvas c = itemCanvas(32, 32);
+    Canvas c = Canvas::finer(32, 32, kItemFine);
     for (int tooth = 0; tooth < 10; ++tooth) {
         const float a = tooth * kPi / 5.0f;
         const float dx = std::cos(a);
@@ -229,7 +222,7 @@ Canvas drawGear()
 /// The up-and-down switch's missing part: a lever with a red knob on a brass pivot plate.
 Canvas drawSwitchPart()
 {
-    Canvas c = itemCanvas(32, 32);
+    Canvas c = Canvas::finer(32, 32, kItemFine);
     c.fillPolygon({14.0f, 18.0f, 24.0f, 3.0f, 28.0f, 6.0f, 18.0f, 21.0f}, kOutline);
     c.fillPolygon({15.5f, 18.0f, 24.3f, 4.8f, 26.3f, 6.2f, 17.5f, 19.5f}, kSteel);
     c.fillCircle(26.0f, 4.6f, 4.2f, kOutline);
@@ -247,7 +240,7 @@ Canvas drawSwitchPart()
 /// Tailor's scissors, open: two steel blades crossed at a rivet and two black finger rings.
 Canvas drawScissors()
 {
-    Canvas c = itemCanvas(40, 32);
+    Canvas c = Canvas::finer(40, 32, kItemFine);
     c.fillPolygon({17.0f, 13.0f, 39.5f, 1.0f, 40.0f, 3.5f, 20.0f, 17.5f}, kOutline);
     c.fillPolygon({17.0f, 19.0f, 39.5f, 31.0f, 40.0f, 28.5f, 20.0f, 14.5f}, kOutline);
     c.fillPolygon({18.5f, 13.6f, 38.8f, 2.4f, 38.8f, 3.6f, 19.8f, 16.2f}, kSteel);
@@ -267,7 +260,7 @@ Canvas drawScissors()
 /// A bunch of flowers for a grave: three blooms on green stems, tied with a ribbon.
 Canvas drawFlowers()
 {
-    Canvas c = itemCanvas(24, 40);
+    Canvas c = Canvas::finer(24, 40, kItemFine);
     const struct {
         float x, y, tipX;
         uint32_t petal;

@@ -17,16 +17,9 @@ constexpr uint32_t kOutline = 0x2a2018ffu;
 // Drawn finer than their layout units: the ring shows them several times larger than they lie.
 constexpr float kFine = 4.0f;
 
-Canvas fineCanvas(int width, int height)
-{
-	Canvas c(static_cast<int>(width * kFine), static_cast<int>(height * kFine));
-	c.setScale(kFine);
-	return c;
-}
-
 Canvas drawBucket()
 {
-	Canvas c = fineCanvas(32, 32);
+	Canvas c = Canvas::finer(32, 32, kFine);
 	// The wire handle arching over the rim, with its ears.
 	c.fillRing(16.0f, 13.0f, 10.0f, 12.4f, kOutline, 0.0f, 180.0f);
 	c.fillRing(16.0f, 13.0f, 10.6f, 11.8f, kTinDark, 0.0f, 180.0f);
@@ -45,7 +38,7 @@ Canvas drawBucket()
 
 Canvas drawRocket()
 {
-	Canvas c = fineCanvas(16, 40);
+	Canvas c = Canvas::finer(16, 40, kFine);
 	c.fillPolygon({8.0f, 0.0f, 14.5f, 10.5f, 14.0f, 30.5f, 2.0f, 30.5f, 1.5f, 10.5f}, kOutline);
 	c.fillPolygon({8.0f, 1.2f, 13.2f, 10.0f, 2.8f, 10.0f}, 0xe0453affu);                 // the cone
 	c.fillRect(3.2f, 10.0f, 9.6f, 19.5f, 0xf2e6c9ffu);                                    // the tube

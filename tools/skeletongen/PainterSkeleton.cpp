@@ -19,18 +19,11 @@ constexpr uint32_t kSmock = 0xeae4d8ffu;
 constexpr uint32_t kSmockShade = 0xbfb6a6ffu;
 constexpr uint32_t kPainterSkin = 0xe8b48cffu;
 
-Canvas painterCanvas(int width, int height)
-{
-    Canvas c(static_cast<int>(width * kPainterFine), static_cast<int>(height * kPainterFine));
-    c.setScale(kPainterFine);
-    return c;
-}
-
 /// The painter standing turned to his easel (right): a beret, a moustache, a red scarf, a long
 /// stained smock, a palette on his far arm, breeches and shoes.
 Canvas drawPainter()
 {
-    Canvas c = painterCanvas(48, 80);
+    Canvas c = Canvas::finer(48, 80, kPainterFine);
     // Shoes and legs.
     c.fillPolygon({13.0f, 52.0f, 35.0f, 52.0f, 34.0f, 77.0f, 14.0f, 77.0f}, kPainterOutline);
     c.fillRect(15.0f, 53.0f, 8.0f, 23.0f, 0x3a3a48ffu);
@@ -79,7 +72,7 @@ Canvas drawPainter()
 /// His near arm, from the shoulder along the bone: the smock's sleeve and the hand.
 Canvas drawPainterArm()
 {
-    Canvas c = painterCanvas(56, 8);
+    Canvas c = Canvas::finer(56, 8, kPainterFine);
     c.fillPolygon({2.0f, 0.5f, 18.0f, 1.0f, 18.0f, 7.0f, 2.0f, 7.5f}, kPainterOutline);
     c.fillPolygon({3.0f, 1.5f, 17.0f, 2.0f, 17.0f, 6.0f, 3.0f, 6.5f}, kSmock);
     c.fillRect(3.0f, 5.0f, 14.0f, 1.2f, kSmockShade);
@@ -91,7 +84,7 @@ Canvas drawPainterArm()
 /// The brush in his hand: a long handle, the ferrule and the loaded bristles.
 Canvas drawBrush()
 {
-    Canvas c = painterCanvas(56, 8);
+    Canvas c = Canvas::finer(56, 8, kPainterFine);
     c.fillRect(18.0f, 2.6f, 25.0f, 2.8f, kPainterOutline);
     c.fillRect(18.5f, 3.1f, 24.0f, 1.8f, kWood);
     c.fillRect(42.0f, 1.8f, 4.0f, 4.4f, 0x8a8a92ffu);
@@ -102,7 +95,7 @@ Canvas drawBrush()
 
 Canvas drawPot()
 {
-    Canvas c = painterCanvas(24, 24);
+    Canvas c = Canvas::finer(24, 24, kPainterFine);
     c.fillRect(1.0f, 5.0f, 22.0f, 19.0f, kPainterOutline);
     c.fillRect(2.2f, 6.2f, 19.6f, 16.6f, 0xc0c4ccffu);
     c.fillRect(2.2f, 4.0f, 19.6f, 5.0f, 0xffffffffu);
@@ -115,7 +108,7 @@ Canvas drawPot()
 /// The easel: an A-frame of three legs with a ledge the canvas stands on.
 Canvas drawEasel()
 {
-    Canvas c = painterCanvas(40, 80);
+    Canvas c = Canvas::finer(40, 80, kPainterFine);
     c.fillPolygon({18.0f, 0.0f, 22.0f, 0.0f, 36.0f, 80.0f, 32.0f, 80.0f}, kWoodDark);
     c.fillPolygon({18.0f, 0.0f, 22.0f, 0.0f, 8.0f, 80.0f, 4.0f, 80.0f}, kWood);
     c.fillPolygon({19.0f, 4.0f, 21.0f, 4.0f, 23.0f, 80.0f, 19.0f, 80.0f}, kWood);
@@ -128,7 +121,7 @@ Canvas drawEasel()
 /// The canvas on the easel, in white and greys: the slot's colour is what he paints on it.
 Canvas drawPaintedCanvas()
 {
-    Canvas c = painterCanvas(34, 30);
+    Canvas c = Canvas::finer(34, 30, kPainterFine);
     c.fillRect(0.0f, 0.0f, 34.0f, 30.0f, kPainterOutline);
     c.fillRect(1.2f, 1.2f, 31.6f, 27.6f, 0xffffffffu);
     c.fillPolygon({1.2f, 22.0f, 10.0f, 15.0f, 18.0f, 20.0f, 26.0f, 13.0f, 32.8f, 18.0f, 32.8f, 28.8f, 1.2f, 28.8f},
