@@ -8,6 +8,8 @@
 #include "engine/nodes/Sprite.h"
 #include "level/world/BaseLevelWorld.h"
 #include "media/vibration/ControllerVibration.h"
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/attachments/RegionAttachment.h"
 #include "platform/skeleton/nodes/SkeletonAnimation.h"
 #include "player/InventoryObject.h"
 #include "player/Player.h"
@@ -15,7 +17,9 @@
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -25,6 +29,11 @@ const char* const kUpdateKey = "PlayerInventoryUpdateSpine";
 const char* const kChoices[] = {"Choise1", "Choise2", "Choise3"};
 constexpr float kRadToDeg = 57.29578f;
 constexpr int kRingZOrder = 999;
+// An item's longer side fills this share of its socket, so that a key drawn a hand long in the
+// world and a bell drawn a head high both read at a glance in the ring.
+constexpr float kItemShareOfSlot = 0.72f;
+// The socket's side in ring units when its picture is missing.
+constexpr float kSocketUnits = 100.0f;
 
 float pixelsPerMeter()
 {
@@ -136,7 +145,42 @@ void PlayerInventory::update(float)
 		placeNodeOnSpineBone(node, _ringNode, bone, space);
 		if (playerNode)
 			node->setRotation(playerNode->getRotation());
+		fitToSlot(i, node, bone);
 	}
+}
+
+float PlayerInventory::slotSide(int slot, const skeleton::Bone* bone) const
+{
+	const std::string socket = "socket" + std::to_string(slot + 1);
+	float width = kSocketUnits;
+	if (const auto* region = dynamic_cast<const skeleton::RegionAttachment*>(_ringNode->getAttachment(socket, socket)))
+		width = region->getWidth();
+	return width * std::fabs(bone->getWorldScaleX()) * std::fabs(_ringNode->getScaleX());
+}
+
+void PlayerInventory::fitToSlot(int slot, engine::Node* node, const skeleton::Bone* bone)
+{
+	if (!_fitted[slot])
+	{
+		_worldScales[slot] = {node->getScaleX(), node->getScaleY()};
+		_fitted[slot] = true;
+	}
+	const auto [baseX, baseY] = _worldScales[slot];
+	const float rotation = node->getRotation();
+	const engine::Vec2 at = node->getPosition();
+	// Measured upright at its world scale: a turned box would read larger than the item is.
+	node->setRotation(0.0f);
+	node->setScale(baseX, baseY);
+	const engine::Rect upright = node->getBoundingBox();
+	node->setRotation(rotation);
+	const float longest = std::max(upright.size.width, upright.size.height);
+	if (longest <= 0.0f)
+		return;
+	const float fit = kItemShareOfSlot * slotSide(slot, bone) / longest;
+	node->setScale(baseX * fit, baseY * fit);
+	// The picture's middle on the slot, wherever the item's own origin lies in it.
+	const engine::Rect box = node->getBoundingBox();
+	node->setPosition(2.0f * at.x - box.getMidX(), 2.0f * at.y - box.getMidY());
 }
 
 void PlayerInventory::addItems(std::vector<InventoryObject*> items)
@@ -176,8 +220,14 @@ int PlayerInventory::countHeldItems() const
 
 int PlayerInventory::clearSlot(int index)
 {
-	if (index >= 0 && index < kSlots)
-		_slots[index] = nullptr;
+	if (index < 0 || index >= kSlots)
+		return index;
+	// The item leaves the ring at the size it has in the world.
+	engine::Node* node = nodeOf(_slots[index]);
+	if (node && _fitted[index])
+		node->setScale(_worldScales[index].first, _worldScales[index].second);
+	_fitted[index] = false;
+	_slots[index] = nullptr;
 	return index;
 }
 

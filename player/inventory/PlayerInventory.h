@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class Player;
 
 namespace skeleton
 {
+class Bone;
 class SkeletonAnimation;
 }
 
@@ -105,6 +107,11 @@ private:
 	void onItemStateChanged(InventoryObject* item);
 	void onRingAnimationComplete();
 	void placeRing();
+	/// Sizes the slot's item to a fixed share of its socket, centred on the slot bone, whatever
+	/// size it is drawn at in the world; the first fitting keeps its world scale for clearSlot.
+	void fitToSlot(int slot, engine::Node* node, const skeleton::Bone* bone);
+	/// The socket's side in the layer's points, as the ring's animation scales it now.
+	float slotSide(int slot, const skeleton::Bone* bone) const;
 	void flyCopies(const std::vector<InventoryObject*>& items);
 	static engine::Node* nodeOf(InventoryObject* item);
 	engine::Node* layer() const;
@@ -112,6 +119,9 @@ private:
 	Player* _player;
 	std::map<int, InventoryObject*> _knownItems;
 	std::array<InventoryObject*, kSlots> _slots{};
+	/// The scale each held item has in the world, kept while the ring sizes it (set: fitted).
+	std::array<std::pair<float, float>, kSlots> _worldScales{};
+	std::array<bool, kSlots> _fitted{};
 	std::vector<Flight> _lastFlights;
 	skeleton::SkeletonAnimation* _ringNode = nullptr;
 	ControllerVibration* _vibration = nullptr;

@@ -189,7 +189,7 @@ void level11LeverPusher(SceneWriter& scene, PlanetLevelBuilder& level)
 /// The scissors, and the chain hanging over the way that they cut.
 void level11Chain(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int scissors = level11SpriteItem(scene, level, "Scissors", "SCISSORS", 41.5f, "textures/objects/machines/saw.png");
+	const int scissors = level11SpriteItem(scene, level, "Scissors", "SCISSORS", 41.5f, "textures/items/scissors.png");
 	const int chain = scene.onSurface("ChainToCut", "Chain", level.next("Chain"), 38.0f, 4.5f);
 	scene.box(chain, 0.1f, 0.1f, true);
 	const int weight = scene.part(chain, "ChainWeight", b2Vec2(0.0f, -1.5f), b2_dynamicBody);
@@ -218,7 +218,7 @@ void level11HouseDoor(SceneWriter& scene, PlanetLevelBuilder& level)
 
 void level11Grave(SceneWriter& scene, PlanetLevelBuilder& level)
 {
-	const int flowers = level11SpriteItem(scene, level, "Flovers", std::string(), 30.5f, "textures/objects/scenery/rose.png");
+	const int flowers = level11SpriteItem(scene, level, "Flovers", std::string(), 30.5f, "textures/items/flowers.png");
 	const int grave = level.thing("FloverGrave", "FloverGrave", 27.0f, 0.6f, 0.5f, true, "{\"State\": \"ROOTS\"}");
 	scene.applicable(scene.box(grave, 0.9f, 0.9f, true), level11TakesItem("SpriteInventoryObject", flowers));
 	level.skeleton(grave, "FloverGrave/skeleton", "FloverGrave", 1.2f, 1.2f, "Roots");

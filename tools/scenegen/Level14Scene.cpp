@@ -45,7 +45,7 @@ int level14Lighter(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 	                                 "{\"InventoryObject\": {\"InventoryObjectState\": \"InWorld\", "
 	                                 "\"TypeName\": \"LIGHTER\"}}");
 	scene.box(body, 0.25f, 0.25f, true);
-	level.image(body, "textures/objects/machines/saw.png", 0.5f, 2.0f, "Image");
+	level.image(body, "textures/items/lighter.png", 0.5f, 2.0f, "Image");
 	return id;
 }
 

@@ -172,12 +172,12 @@ void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int wrenchId = level.next("SpriteInventoryObject");
 	const int wrench = scene.onSurface("Wrench", "SpriteInventoryObject", wrenchId, 102.5f, 0.2f, itemOf("WRENCH"));
 	scene.box(wrench, 0.3f, 0.1f, true);
-	level.image(wrench, "textures/objects/pusher_piston.png", 0.2f, 2.0f, "WrenchImage");
+	level.image(wrench, "textures/items/wrench.png", 0.25f, 2.0f, "WrenchImage");
 	const int partId = level.next("SpriteInventoryObject");
 	const int part = scene.onSurface("UpdownSwitcherComponent", "SpriteInventoryObject", partId, 105.5f, 0.2f,
 	                                 itemOf("UPDOWN_SWITCHER_COMPONENT"));
 	scene.box(part, 0.2f, 0.2f, true);
-	level.image(part, "textures/objects/pusher_wheel.png", 0.4f, 2.0f, "UpdownSwitcherComponentImage");
+	level.image(part, "textures/items/switch_part.png", 0.4f, 2.0f, "UpdownSwitcherComponentImage");
 	mechanisms(scene, level, "Left", 104.0f, 2.0f, "BROKEN", true,
 	           level18TakesItems({"SpriteInventoryObject_" + std::to_string(partId),
 	                              "SpriteInventoryObject_" + std::to_string(wrenchId)}));

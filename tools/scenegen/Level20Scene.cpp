@@ -82,13 +82,14 @@ int level20Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	return body;
 }
 
-/// A picture item lying on the ground (or hidden until the script shows it).
+/// A picture item lying on the ground (or hidden until the script shows it), drawn height metres high.
 int level20SpriteItem(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, int id, float polar,
-                      const std::string& state, const std::string& typeName, const std::string& picture)
+                      const std::string& state, const std::string& typeName, const std::string& picture,
+                      float height = 0.5f)
 {
 	const int body = scene.onSurface(name, "SpriteInventoryObject", id, polar, 0.3f, level20Item(state, typeName));
 	scene.box(body, 0.25f, 0.25f, true);
-	level.image(body, picture, 0.5f, 2.0f, "Image");
+	level.image(body, picture, height, 2.0f, "Image");
 	return body;
 }
 
@@ -113,7 +114,7 @@ void level20Battery(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int battery = level.next("SpriteInventoryObject");
 	level20SpriteItem(scene, level, "Battery", battery, 169.0f, "InWorld", "BATTERY",
-	                  "textures/objects/machines/motor_wheel.png");
+	                  "textures/items/battery.png");
 	const int place = scene.onSurface("BatteryPlace", "BatteryPlace", 0, 172.0f, 0.5f, "{\"IsHaveBattery\": false}");
 	scene.applicable(scene.box(place, 0.5f, 0.5f, true), level20TakesItem("SpriteInventoryObject_" + std::to_string(battery)));
 	const int slot = scene.onSurface("BatteryPlaceSlot", "SlotBattery", 0, 172.0f, 1.2f);
@@ -151,13 +152,13 @@ void level20Code(SceneWriter& scene, PlanetLevelBuilder& level)
 	level20Lever(scene, level, "NumberLever", 186.0f);
 	const int screwdriver = level.next("SpriteInventoryObject");
 	level20SpriteItem(scene, level, "Screwdriver", screwdriver, 188.0f, "InWorld", "SCREWDRIVER",
-	                  "textures/objects/machines/saw.png");
+	                  "textures/items/screwdriver.png", 0.18f);
 	const int guy = scene.onSurface("NumberGuy", "NumberGuy", 0, 190.5f, 1.0f);
 	scene.applicable(scene.box(guy, 0.5f, 1.0f, true),
 	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(screwdriver)));
 	level.skeleton(guy, "NumberGuy/skeleton", "NumberGuyImage", 2.0f, 1.0f, "Stand");
 	level20SpriteItem(scene, level, "Coin", level.next("SpriteInventoryObject"), 193.0f, "Hidden", "COIN",
-	                  "textures/objects/machines/motor_wheel.png");
+	                  "textures/items/coin.png", 0.4f);
 }
 
 /// The boat and the two anchors its ropes hang from.
@@ -349,7 +350,7 @@ void level20Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 		}
 	level20Blood(scene, level, "HeadlessFast1BloodHitDead", 161.0f);
 	level20SpriteItem(scene, level, "PowerCageKey", level.next("SpriteInventoryObject"), 170.0f, "Hidden",
-	                  "CATCHER_KEY", "textures/objects/machines/motor_wheel.png");
+	                  "CATCHER_KEY", "textures/items/key.png", 0.25f);
 	level20Creature(scene, level, "HeadlessFast4", "HeadlessFast", 4, 241.0f, 0.0f);
 }
 
@@ -387,7 +388,7 @@ void level20PowerCages(SceneWriter& scene, PlanetLevelBuilder& level, int keyId)
 	// The piles are found broken: a wrench lying on the way repairs them.
 	const int wrench = level.next("SpriteInventoryObject");
 	level20SpriteItem(scene, level, "PilesWrench", wrench, 243.0f, "InWorld", "WRENCH",
-	                  "textures/objects/machines/motor_wheel.png");
+	                  "textures/items/wrench.png", 0.25f);
 	// The house hangs a little over the ground at the foot of its rail, so a restore that runs it
 	// there finds the rail's end.
 	const int piles = scene.onSurface("HousePiles", "HousePiles", 0, 254.0f, 1.05f);
@@ -466,7 +467,7 @@ void level20Cave(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int gears = scene.onSurface("GearDoor", "GearDoor", 0, 276.0f, 1.0f);
 	const int wrench = level.next("SpriteInventoryObject");
-	level20SpriteItem(scene, level, "Gear", wrench, 274.0f, "InWorld", "GEAR", "textures/objects/machines/motor_wheel.png");
+	level20SpriteItem(scene, level, "Gear", wrench, 274.0f, "InWorld", "GEAR", "textures/items/gear.png", 0.45f);
 	scene.applicable(scene.box(gears, 0.5f, 0.5f, true),
 	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(wrench)));
 	level.skeleton(gears, "GearDoor/skeleton", "GearDoorImage", 1.0f, 1.5f, "Broken", std::string(), false);
@@ -505,7 +506,7 @@ void level20BatterySwitch(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int battery = level.next("SpriteInventoryObject");
 	level20SpriteItem(scene, level, "SwitcherBattery", battery, 86.5f, "InWorld", "BATTERY",
-	                  "textures/objects/machines/motor_wheel.png");
+	                  "textures/items/battery.png");
 	const int switcher = scene.onSurface("Switcher", "Switcher", level.next("Switcher"), 83.5f, 0.6f);
 	scene.applicable(scene.box(switcher, 0.3f, 0.6f, true),
 	                 level20TakesItem("SpriteInventoryObject_" + std::to_string(battery)));

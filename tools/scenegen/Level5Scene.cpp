@@ -154,7 +154,7 @@ void level5ChestAndPavilion(SceneWriter& scene, PlanetLevelBuilder& level, const
 	                                     "{\"InventoryObject\": {\"TypeName\": \"KEY\", "
 	                                     "\"InventoryObjectState\": \"InWorld\"}}");
 	scene.box(chestKey, 0.25f, 0.25f, true);
-	level.image(chestKey, "textures/objects/scenery/note.png", 0.5f, 2.0f, "ChestKeyImage");
+	level.image(chestKey, "textures/items/key.png", 0.25f, 2.0f, "ChestKeyImage");
 	const int chest = level.thing("KeyPlace", "KeyPlace", kLevel5ChestPolar, 0.5f, 0.4f, true);
 	scene.applicable(scene.box(chest, 0.5f, 0.4f, true),
 	                 level5TakesItems({"SpriteInventoryObject_" + std::to_string(ids.chestKey)}));
@@ -165,12 +165,12 @@ void level5ChestAndPavilion(SceneWriter& scene, PlanetLevelBuilder& level, const
 	const int key = scene.onSurface("CatcherKey", "SpriteInventoryObject", ids.catcherKey, kLevel5ChestPolar, 0.3f,
 	                                std::string("{\"InventoryObject\": {\"TypeName\": \"CATCHER_KEY\", ") + hidden);
 	scene.box(key, 0.25f, 0.25f, true);
-	level.image(key, "textures/objects/scenery/note.png", 0.5f, 2.0f, "CatcherKeyImage");
+	level.image(key, "textures/items/key.png", 0.25f, 2.0f, "CatcherKeyImage");
 	const int pavilionBattery =
 	    scene.onSurface("PavilionBattery", "SpriteInventoryObject", ids.pavilionBattery, kLevel5ChestPolar - 0.5f, 0.3f,
 	                    std::string("{\"InventoryObject\": {\"TypeName\": \"ELECTRO_BATTERY\", ") + hidden);
 	scene.box(pavilionBattery, 0.25f, 0.25f, true);
-	level.image(pavilionBattery, "textures/objects/scenery/lantern.png", 0.5f, 2.0f, "PavilionBatteryImage");
+	level.image(pavilionBattery, "textures/items/battery.png", 0.5f, 2.0f, "PavilionBatteryImage");
 	// The alcove: its battery place takes the pavilion battery and lights its lantern.
 	const int pavilion = level.thing("Pavilion", "Pavilion", kLevel5PavilionPolar, 1.0f, 1.5f, true);
 	const int place = scene.part(pavilion, "BatteryPlace", b2Vec2(0.0f, 0.0f));

@@ -16,6 +16,13 @@ Canvas::Canvas(int width, int height) :
 {
 }
 
+Canvas Canvas::finer(int width, int height, float fine)
+{
+    Canvas c(static_cast<int>(width * fine), static_cast<int>(height * fine));
+    c.setScale(fine);
+    return c;
+}
+
 void Canvas::blend(int x, int y, uint32_t rgba, float coverage)
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height || coverage <= 0.0f) {
@@ -60,6 +67,9 @@ void Canvas::fillShape(float left, float top, float right, float bottom, uint32_
 
 void Canvas::fillCircle(float x, float y, float radius, uint32_t rgba)
 {
+    x *= _scale;
+    y *= _scale;
+    radius *= _scale;
     fillShape(x - radius, y - radius, x + radius, y + radius, rgba, [=](float px, float py) {
         return (px - x) * (px - x) + (py - y) * (py - y) <= radius * radius;
     });
@@ -67,6 +77,10 @@ void Canvas::fillCircle(float x, float y, float radius, uint32_t rgba)
 
 void Canvas::fillRing(float x, float y, float inner, float outer, uint32_t rgba, float startDegrees, float sweepDegrees)
 {
+    x *= _scale;
+    y *= _scale;
+    inner *= _scale;
+    outer *= _scale;
     fillShape(x - outer, y - outer, x + outer, y + outer, rgba, [=](float px, float py) {
         const float d2 = (px - x) * (px - x) + (py - y) * (py - y);
         if (d2 > outer * outer || d2 < inner * inner) {
@@ -81,10 +95,14 @@ void Canvas::fillRing(float x, float y, float inner, float outer, uint32_t rgba,
     });
 }
 
-void Canvas::fillPolygon(const std::vector<float>& points, uint32_t rgba)
+void Canvas::fillPolygon(const std::vector<float>& unscaled, uint32_t rgba)
 {
-    if (points.size() < 6) {
+    if (unscaled.size() < 6) {
         return;
+    }
+    std::vector<float> points(unscaled);
+    for (float& value : points) {
+        value *= _scale;
     }
     float left = points[0], right = points[0], top = points[1], bottom = points[1];
     for (size_t i = 0; i + 1 < points.size(); i += 2) {

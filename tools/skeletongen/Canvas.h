@@ -8,9 +8,14 @@
 class Canvas final {
 public:
     Canvas(int width, int height);
+    /// A canvas width x height layout units large whose shapes are drawn `fine` times finer.
+    static Canvas finer(int width, int height, float fine);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
+    /// Every later shape is drawn this many times larger, so that a picture laid out in small
+    /// coordinates comes out at a finer resolution (paste stays in pixels).
+    void setScale(float scale) { _scale = scale; }
 
     /// Fills a disc (x, y: centre in pixels, y down) blending colour over what is there.
     void fillCircle(float x, float y, float radius, uint32_t rgba);
@@ -32,5 +37,6 @@ private:
 
     int _width;
     int _height;
+    float _scale = 1.0f;
     std::vector<uint8_t> _pixels;
 };

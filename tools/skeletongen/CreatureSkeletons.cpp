@@ -2,10 +2,12 @@
 // and the small pale unborn. Every figure faces left, as the creatures expect of their art.
 
 #include "Canvas.h"
+#include "HeadlessFastPictures.h"
 #include "SkeletonFile.h"
 #include "SkeletonGenerators.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,8 +56,18 @@ Canvas drawCleaver()
     return c;
 }
 
+/// The pictures of a headless figure's parts, each at the size its region shows.
+struct HeadlessLook {
+    Canvas torso;
+    Canvas legBack;
+    Canvas legFront;
+    Canvas armBack;
+    Canvas armFront;
+    Canvas weapon;
+};
+
 /// The bones and slots of a hunched headless figure; weapons hang from the bones named.
-void addHeadlessBody(SkeletonFile& file, uint32_t skin, uint32_t rag, const std::vector<std::string>& hands)
+void addHeadlessBody(SkeletonFile& file, const HeadlessLook& look, const std::vector<std::string>& hands)
 {
     file.addBone("root", "", 0.0f, 0.0f);
     file.addBone("hips", "root", 0.0f, 18.0f);
@@ -65,21 +77,21 @@ void addHeadlessBody(SkeletonFile& file, uint32_t skin, uint32_t rag, const std:
     file.addBone("arm_back", "torso", -2.0f, 12.0f, -110.0f);
     file.addBone("arm_front", "torso", -6.0f, 11.0f, -120.0f);
     file.addSlot("leg_back", "leg_back", "leg");
-    file.addRegion("leg_back", "leg", drawLimb(kRottenDark, 40), 0.0f, 9.0f, 8.0f, 20.0f, 90.0f);
+    file.addRegion("leg_back", "leg", look.legBack, 0.0f, 9.0f, 8.0f, 20.0f, 90.0f);
     file.addSlot("arm_back", "arm_back", "arm");
-    file.addRegion("arm_back", "arm", drawLimb(kRottenDark, 36), 0.0f, 8.0f, 8.0f, 18.0f, 90.0f);
+    file.addRegion("arm_back", "arm", look.armBack, 0.0f, 8.0f, 8.0f, 18.0f, 90.0f);
     for (size_t i = 0; i < hands.size(); ++i) {
         const std::string& hand = hands[i];
         file.addBone(hand, i == 0 ? "arm_front" : "arm_back", 0.0f, 17.0f, 90.0f);
         file.addSlot("weapon_" + hand, hand, "cleaver");
-        file.addRegion("weapon_" + hand, "cleaver", drawCleaver(), -8.0f, 0.0f, 20.0f, 10.0f);
+        file.addRegion("weapon_" + hand, "cleaver", look.weapon, -8.0f, 0.0f, 20.0f, 10.0f);
     }
     file.addSlot("leg_front", "leg_front", "leg");
-    file.addRegion("leg_front", "leg", drawLimb(skin, 40), 0.0f, 9.0f, 8.0f, 20.0f, 90.0f);
+    file.addRegion("leg_front", "leg", look.legFront, 0.0f, 9.0f, 8.0f, 20.0f, 90.0f);
     file.addSlot("torso", "torso", "torso");
-    file.addRegion("torso", "torso", drawHeadlessTorso(skin, rag), 0.0f, 12.0f, 24.0f, 32.0f);
+    file.addRegion("torso", "torso", look.torso, 0.0f, 12.0f, 24.0f, 32.0f);
     file.addSlot("arm_front", "arm_front", "arm");
-    file.addRegion("arm_front", "arm", drawLimb(skin, 36), 0.0f, 8.0f, 8.0f, 18.0f, 90.0f);
+    file.addRegion("arm_front", "arm", look.armFront, 0.0f, 8.0f, 8.0f, 18.0f, 90.0f);
 }
 
 /// The moves both kinds share; the swing and the dash are their own.
@@ -110,7 +122,10 @@ void addHeadlessMoves(SkeletonFile& file)
 bool writeHeadless(const std::string& root)
 {
     SkeletonFile file;
-    addHeadlessBody(file, kRotten, kRag, {"headless_weapon", "headless_weapon2"});
+    addHeadlessBody(file,
+                    {drawHeadlessTorso(kRotten, kRag), drawLimb(kRottenDark, 40), drawLimb(kRotten, 40),
+                     drawLimb(kRottenDark, 36), drawLimb(kRotten, 36), drawCleaver()},
+                    {"headless_weapon", "headless_weapon2"});
     addHeadlessMoves(file);
     for (const char* name : {"attack_left_start", "attack_left_end", "attack_right_start", "attack_right_end"})
         file.addEvent(name);
@@ -131,7 +146,12 @@ bool writeHeadless(const std::string& root)
 bool writeHeadlessFast(const std::string& root)
 {
     SkeletonFile file;
-    addHeadlessBody(file, kRottenDark, kWound, {"hand4"});
+    // Its own look at the size of its role: the same bones and regions as the slow kind's, so it
+    // stands and strikes where that one does.
+    addHeadlessBody(file,
+                    {drawHeadlessFastTorso(), drawHeadlessFastLeg(false), drawHeadlessFastLeg(true),
+                     drawHeadlessFastArm(false), drawHeadlessFastArm(true), drawHeadlessFastBlade()},
+                    {"hand4"});
     addHeadlessMoves(file);
     for (const char* name : {"attack_start", "attack_stop", "dash_start", "dash_stop"})
         file.addEvent(name);

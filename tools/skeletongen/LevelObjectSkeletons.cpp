@@ -2,6 +2,7 @@
 // pusher that the player moves.
 
 #include "Canvas.h"
+#include "ItemPictures.h"
 #include "SkeletonFile.h"
 #include "SkeletonGenerators.h"
 
@@ -137,7 +138,7 @@ bool writePictures(const std::string& root)
     return drawCrate(64).writePng(folder + "draggable_box.png") && drawBell().writePng(folder + "bell.png") &&
            drawCartBed().writePng(folder + "cart_bed.png") && drawWheel(32).writePng(folder + "cart_wheel.png") &&
            drawDogPile().writePng(folder + "dog_pile.png") && drawPusherBody().writePng(folder + "pusher_body.png") &&
-           drawPiston().writePng(folder + "pusher_piston.png") && drawWheel(24).writePng(folder + "pusher_wheel.png");
+           drawPiston().writePng(folder + "pusher_piston.png") && drawWheel(128).writePng(folder + "pusher_wheel.png");
 }
 
 Canvas drawPole()
@@ -216,58 +217,6 @@ bool writeCheckPoint(const std::string& root)
     return file.write(root + "/world/animations/CheckPoint");
 }
 
-Canvas drawKey()
-{
-    Canvas c(48, 20);
-    c.fillRing(9.0f, 10.0f, 4.0f, 8.0f, kBrass);
-    c.fillRect(16.0f, 8.0f, 30.0f, 4.0f, kBrass);
-    c.fillRect(36.0f, 12.0f, 4.0f, 6.0f, kBrass);
-    c.fillRect(42.0f, 12.0f, 4.0f, 5.0f, kBrass);
-    c.fillRect(16.0f, 8.0f, 30.0f, 1.5f, 0xf2d27affu);
-    return c;
-}
-
-Canvas drawBattery()
-{
-    Canvas c(24, 40);
-    c.fillRect(8.0f, 0.0f, 8.0f, 5.0f, kIronLight);
-    c.fillRect(2.0f, 4.0f, 20.0f, 36.0f, 0x2f6e3fffu);
-    c.fillRect(2.0f, 4.0f, 20.0f, 6.0f, kIron);
-    c.fillPolygon({13.0f, 14.0f, 7.0f, 24.0f, 12.0f, 24.0f, 10.0f, 34.0f, 17.0f, 22.0f, 12.0f, 22.0f}, 0xffe14affu);
-    return c;
-}
-
-/// The Other's dark core: a black heart of glass with a violet glow inside.
-Canvas drawDarkCore()
-{
-    Canvas c(32, 32);
-    c.fillCircle(16.0f, 16.0f, 15.0f, 0x2a1438ffu);
-    c.fillCircle(16.0f, 16.0f, 12.0f, 0x0d0512ffu);
-    c.fillCircle(16.0f, 17.0f, 7.0f, 0x7a3ab8c0u);
-    c.fillCircle(16.0f, 17.0f, 3.5f, 0xd0a8ffe0u);
-    c.fillCircle(11.0f, 10.0f, 2.5f, 0xffffff90u);
-    return c;
-}
-
-Canvas drawLighter()
-{
-    Canvas c(20, 36);
-    c.fillRect(2.0f, 12.0f, 16.0f, 24.0f, 0xb33a2effu);
-    c.fillRect(2.0f, 6.0f, 16.0f, 7.0f, kIronLight);
-    c.fillCircle(6.0f, 5.0f, 3.5f, kIron);
-    c.fillRect(4.0f, 14.0f, 3.0f, 20.0f, 0xd65a4bffu);
-    return c;
-}
-
-Canvas drawDynamiteStick()
-{
-    Canvas c(14, 36);
-    c.fillRect(2.0f, 8.0f, 10.0f, 28.0f, 0xc8322affu);
-    c.fillRect(2.0f, 14.0f, 10.0f, 3.0f, 0xe8d9b0ffu);
-    c.fillRect(6.0f, 0.0f, 2.0f, 8.0f, 0x4a3b2cffu);
-    return c;
-}
-
 /// An item that lies glinting in the world ("Lie") and shrinks into the ring ("Inventory").
 bool writeItem(const std::string& root, const std::string& name, const Canvas& picture, float width, float height)
 {
@@ -284,15 +233,17 @@ bool writeItem(const std::string& root, const std::string& name, const Canvas& p
     file.scale("Lie", "item", {{0.0f, 1.0f}});
     file.scale("Inventory", "item", {{0.0f, 1.0f}, {0.3f, 0.6f}});
     file.color("Inventory", "shine", {{0.0f, "ffffff00"}});
+    // Folded into its bone: the ring sizes the item by what is drawn of it.
+    file.scale("Inventory", "shine", {{0.0f, 0.0f}});
     return file.write(root + "/world/animations/items/" + name);
 }
 
 bool writeItems(const std::string& root)
 {
-    return writeItem(root, "Key", drawKey(), 36.0f, 15.0f) && writeItem(root, "Battery", drawBattery(), 18.0f, 30.0f) &&
-           writeItem(root, "DarkCore", drawDarkCore(), 24.0f, 24.0f) &&
-           writeItem(root, "Wheel", drawWheel(32), 28.0f, 28.0f) && writeItem(root, "Lighter", drawLighter(), 15.0f, 27.0f) &&
-           writeItem(root, "Dynamite", drawDynamiteStick(), 14.0f, 36.0f);
+    return writeItem(root, "Key", drawKeyItem(), 36.0f, 15.0f) && writeItem(root, "Battery", drawBatteryItem(), 18.0f, 30.0f) &&
+           writeItem(root, "DarkCore", drawDarkCoreItem(), 24.0f, 24.0f) &&
+           writeItem(root, "Wheel", drawValveWheelItem(), 28.0f, 28.0f) && writeItem(root, "Lighter", drawLighterItem(), 15.0f, 27.0f) &&
+           writeItem(root, "Dynamite", drawDynamiteItem(), 14.0f, 36.0f);
 }
 
 /// The catcher key lies in the world as a plain flickering picture.
@@ -301,7 +252,7 @@ bool writeCatcherKeyPicture(const std::string& root)
     const std::string folder = root + "/textures/objects/";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return drawKey().writePng(folder + "catcher_key.png");
+    return drawKeyItem().writePng(folder + "catcher_key.png");
 }
 
 SkeletonGeneratorRegistration checkPoint("checkpoint", &writeCheckPoint);

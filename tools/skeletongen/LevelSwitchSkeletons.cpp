@@ -305,7 +305,9 @@ bool writeFloverGrave(const std::string& root)
 
 Canvas drawBell(bool cracked)
 {
-    Canvas c(64, 64);
+    // Twice as fine as laid out: the carried bell shows large in the ring.
+    Canvas c(128, 128);
+    c.setScale(2.0f);
     c.fillRect(28.0f, 0.0f, 8.0f, 10.0f, kWoodDark);
     c.fillPolygon({18.0f, 10.0f, 46.0f, 10.0f, 52.0f, 46.0f, 60.0f, 54.0f, 4.0f, 54.0f, 12.0f, 46.0f}, kBrass);
     c.fillRect(4.0f, 52.0f, 56.0f, 4.0f, kBrassDark);
@@ -318,7 +320,8 @@ Canvas drawBell(bool cracked)
 
 Canvas drawClapper()
 {
-    Canvas c(10, 24);
+    Canvas c(20, 48);
+    c.setScale(2.0f);
     c.fillRect(4.0f, 0.0f, 2.0f, 16.0f, kIron);
     c.fillCircle(5.0f, 19.0f, 5.0f, kIron);
     return c;

@@ -1,5 +1,5 @@
 // Story props the scripts play with: the door home of chapter three, hanging corpses, a string of
-// fair lights, the sky painter, the blue box, the village well, the womb and the garden pavilion,
+// fair lights, the blue box, the village well, the womb and the garden pavilion,
 // and the pictures of the broken statue, the arena curtain and the moon level's tree light.
 
 #include "Canvas.h"
@@ -194,84 +194,6 @@ bool writeGarland(const std::string& root)
     for (int i = 0; i < kBulbs; ++i)
         file.color("Off", "bulb" + std::to_string(i), {{0.0f, "404040ff"}, {1.0f, "404040ff"}});
     return file.write(folderOf(root, "Garland"));
-}
-
-// ---- The painter ----
-
-Canvas drawPainter()
-{
-    Canvas c(48, 80);
-    c.fillCircle(24.0f, 14.0f, 11.0f, 0xe8b48cffu);
-    c.fillPolygon({10.0f, 8.0f, 38.0f, 8.0f, 34.0f, 0.0f, 14.0f, 0.0f}, 0x2a2a3affu);
-    c.fillRect(8.0f, 6.0f, 32.0f, 4.0f, 0x2a2a3affu);
-    c.fillCircle(20.0f, 15.0f, 1.5f, 0x202020ffu);
-    c.fillCircle(28.0f, 15.0f, 1.5f, 0x202020ffu);
-    c.fillPolygon({10.0f, 28.0f, 38.0f, 28.0f, 42.0f, 62.0f, 6.0f, 62.0f}, 0xeae4d8ffu);
-    c.fillCircle(16.0f, 44.0f, 3.0f, 0x5080d0ffu);
-    c.fillCircle(30.0f, 52.0f, 2.5f, 0xd05050ffu);
-    c.fillRect(12.0f, 62.0f, 9.0f, 18.0f, 0x3a3a48ffu);
-    c.fillRect(27.0f, 62.0f, 9.0f, 18.0f, 0x3a3a48ffu);
-    return c;
-}
-
-Canvas drawBrush()
-{
-    Canvas c(56, 8);
-    c.fillRect(0.0f, 2.0f, 42.0f, 4.0f, kWood);
-    c.fillRect(40.0f, 1.0f, 4.0f, 6.0f, 0xb0b0b8ffu);
-    c.fillPolygon({44.0f, 0.0f, 56.0f, 2.0f, 56.0f, 6.0f, 44.0f, 8.0f}, 0xffffffffu);
-    return c;
-}
-
-Canvas drawPot()
-{
-    Canvas c(24, 24);
-    c.fillRect(2.0f, 6.0f, 20.0f, 18.0f, 0xc0c4ccffu);
-    c.fillRect(2.0f, 4.0f, 20.0f, 5.0f, 0xffffffffu);
-    c.fillRect(2.0f, 14.0f, 20.0f, 3.0f, 0x8a8e96ffu);
-    return c;
-}
-
-bool writePainter(const std::string& root)
-{
-    SkeletonFile file;
-    file.addBone("root", "", 0.0f, 0.0f);
-    file.addBone("body", "root", 0.0f, 40.0f);
-    file.addBone("arm", "body", 14.0f, 8.0f);
-    file.addBone("pot", "root", -30.0f, 12.0f);
-    file.addSlot("pot", "pot", "pot");
-    file.addSlot("body", "body", "body");
-    file.addSlot("brush", "arm", "brush");
-    file.addRegion("pot", "pot", drawPot(), 0.0f, 0.0f, 24.0f, 24.0f);
-    file.addRegion("body", "body", drawPainter(), 0.0f, 0.0f, 48.0f, 80.0f);
-    file.addRegion("brush", "brush", drawBrush(), 24.0f, 0.0f, 56.0f, 8.0f, 40.0f);
-    file.addEvent("change");
-
-    const struct {
-        const char* name;
-        const char* tint;
-    } colours[] = {{"Blue", "cdd1ffff"}, {"Green", "daffd3ff"}, {"Red", "ffaeb0ff"}, {"White", "ffffffff"}};
-    for (const auto& colour : colours) {
-        // Resting: the brush bobs while he waits with his pot of that colour.
-        file.color(colour.name, "pot", {{0.0f, colour.tint}});
-        file.color(colour.name, "brush", {{0.0f, colour.tint}});
-        file.rotate(colour.name, "arm", {{0.0f, 0.0f}, {1.0f, 8.0f}, {2.0f, 0.0f}});
-    }
-    const struct {
-        const char* name;
-        const char* from;
-        const char* to;
-    } changes[] = {{"BlueToWhite", "cdd1ffff", "ffffffff"}, {"GreenToBlue", "daffd3ff", "cdd1ffff"},
-                   {"RedToGreen", "ffaeb0ff", "daffd3ff"}, {"WhiteToRed", "ffffffff", "ffaeb0ff"}};
-    for (const auto& change : changes) {
-        // He dips the brush, then sweeps it over the sky: the colour changes mid-sweep.
-        file.rotate(change.name, "arm", {{0.0f, 0.0f}, {0.4f, -60.0f}, {0.8f, 70.0f}, {1.4f, 0.0f}});
-        file.rotate(change.name, "body", {{0.0f, 0.0f}, {0.4f, -6.0f}, {0.8f, 6.0f}, {1.4f, 0.0f}});
-        file.color(change.name, "brush", {{0.0f, change.from}, {0.4f, change.to}});
-        file.color(change.name, "pot", {{0.0f, change.from}, {0.4f, change.to}});
-        file.event(change.name, "change", 0.8f);
-    }
-    return file.write(folderOf(root, "Painter"));
 }
 
 // ---- The blue box ----
@@ -483,7 +405,7 @@ bool writePavilion(const std::string& root)
 
 bool writeStoryProps(const std::string& root)
 {
-    return writeHomeDoor(root) && writeCorpse(root) && writeGarland(root) && writePainter(root) &&
+    return writeHomeDoor(root) && writeCorpse(root) && writeGarland(root) &&
            writeTardis(root) && writeWell(root) && writeWomb(root) && writePavilion(root);
 }
 
