@@ -224,6 +224,10 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	const int ledge = scene.onSurface("ElevatorLedge", "Object", level.next("Object"), ledgePolar, ledgeLift);
 	scene.ground(scene.box(ledge, 1.0f, 0.15f, false), "STONE");
 	level.image(ledge, "textures/objects/wood.png", 0.3f, 1.0f, "ElevatorLedgeImage");
+	// Two posts from the ground hold it up beside the cabin's way.
+	for (const float x : {-0.6f, 0.6f})
+		level.supportDown(ledge, "textures/objects/supports/post.png", 1.2f, x, -0.05f, 0.5f,
+		                  x < 0.0f ? "ElevatorLedgeSupportNear" : "ElevatorLedgeSupportFar");
 
 	// Beyond the wall the way goes on along the top of a plateau as high as the wall; the third
 	// stretch is lower by the platform's thickness, so that the platform laid down on it is level
