@@ -4,6 +4,7 @@
 // few centimetres, that itself comes down to the ground or a solid body; or, hanging, a support
 // picture over its top that reaches up to a solid body or out of the view. Supports are pictures
 // only, named with "Support" (tools/scenegen's PlanetLevelBuilder::supportDown and supportUp).
+#include "ShippedLevelTest.h"
 #include "app/helpers/GeometryHelpers.h"
 #include "app/scenes/SceneChanges.h"
 #include "content/ResourceContent.h"
@@ -140,8 +141,12 @@ struct Placed
 				bestRadius = radius;
 			}
 		}
+		// A foot is judged over the middle of the picture (a raised arm or a tool held out widens
+		// its box), a top over most of it (chains often hang near its ends).
 		std::vector<b2Vec2> points;
-		for (float along : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+		const std::vector<float> places =
+			bottom ? std::vector<float>{0.3f, 0.5f, 0.7f} : std::vector<float>{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+		for (float along : places)
 		{
 			const engine::Vec2& a = corners[best][0];
 			const engine::Vec2& b = corners[best][1];
@@ -304,51 +309,19 @@ std::vector<Placed> picturesOf(DefaultWorldObject* object, const std::string& pi
 	return found;
 }
 
-class PropsSupported : public testing::Test
+class PropsSupported : public ShippedLevelTest
 {
 protected:
-	void SetUp() override
-	{
-		EntityManager::destroyInstance();
-		ControllersManager::init();
-		SoundManager::init(new RecordingSoundEngine());
-	}
-
-	void TearDown() override
-	{
-		EntityManager::destroyInstance();
-		SoundManager::destroyInstance();
-		LevelsInfo::destroyInstance();
-	}
-
 	/// The level built and run two seconds (what drops at its start has come down), each listed
 	/// prop of it judged: a line for each that neither stands nor hangs as listed.
 	std::vector<std::string> unheld(LevelSceneInfo* row, const std::vector<const Prop*>& props)
 	{
 		std::vector<std::string> faults;
-		setCurrentSceneInfo(row);
 		row->getLevelInfo()->deleteSaveFile();
-		ResourceLoadManager* loader = row->createLoadManager();
-		for (int step = 0; step < loader->stepCount(); ++step)
-			EXPECT_TRUE(loader->load(step)) << "load step " << step;
-		auto* content = dynamic_cast<WorldContent*>(loader->getResult());
-		if (!content)
-		{
-			delete loader;
-			faults.push_back("the level did not load");
-			return faults;
-		}
-		content->loadResources();
-		engine::Scene* scene = row->getSceneFactory()->build(content, row->getLevelInfo());
-		delete loader;
-		auto* game = dynamic_cast<BaseGameScene*>(scene);
-		BaseLevelWorld* world = game ? game->getWorld() : nullptr;
+		WorldContent* content = nullptr;
+		BaseLevelWorld* world = buildLevel(row, &content);
 		if (!world)
-		{
-			faults.push_back("the level has no world");
 			return faults;
-		}
-		_frames.runScene(scene);
 		_frames.stepSeconds(2.0f);
 
 		// Measured in the space the bodies' pictures are placed in: the hero's.
@@ -385,7 +358,8 @@ protected:
 				const bool held = prop->held == Held::Stands ? holders.stands(picture, own) : holders.hangs(picture, own);
 				if (held)
 					continue;
-				const b2Vec2 foot = picture.probes(prop->held == Held::Stands, 0.0f)[2];
+				const std::vector<b2Vec2> ends = picture.probes(prop->held == Held::Stands, 0.0f);
+				const b2Vec2 foot = ends[ends.size() / 2];
 				std::ostringstream line;
 				line << prop->object << "'s " << picture.name << (prop->held == Held::Stands ? " stands" : " hangs")
 				     << " on nothing: its " << (prop->held == Held::Stands ? "foot" : "top") << " at "
@@ -395,15 +369,9 @@ protected:
 			}
 		}
 
-		if (BaseLevelLogic* logic = world->getLevelLogic())
-			logic->stopLevel();
-		_frames.runScene();
-		_frames.step(2);
-		EntityManager::destroyInstance();
+		stopLevel(world);
 		return faults;
 	}
-
-	FrameStepper _frames;
 };
 
 TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)

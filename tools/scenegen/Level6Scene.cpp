@@ -205,7 +205,11 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	level.image(floor, "textures/objects/machines/elevator_platform.png", 0.3f, 1.3f, "ElevatorImage");
 
 	// The wall beyond it; a ledge from its top reaches out to the risen cabin.
-	level.block("ElevatorWall", 108.0f, 0.8f, kWallTop);
+	const int wall = level.block("ElevatorWall", 108.0f, 0.8f, kWallTop);
+	// Its rock picture peaks in the middle: a column of earth behind it shows the wall's flat top,
+	// which the checkpoint and the ledge stand on.
+	level.supportDown(wall, "textures/objects/supports/earth_pillar.png", 3.2f, 0.0f, 0.5f * kWallTop, 0.5f,
+	                  "ElevatorWallSupport");
 	// The checkpoint on the wall's top, reached once the station is full and the elevator has
 	// risen. It is a sensor as wide as the wall and higher than a jump, so that the hero crosses
 	// it however he goes over, on his feet, jumping or on top of the box the shovel threw up here;
