@@ -60,10 +60,11 @@ void level23Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 	ScenePicture look(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
 	look.startAnimation = "White";
 	scene.picture(look);
-	// His feet are a metre up, where his body stands: on a trestle, whose board is its top rows.
+	// His feet and his pot stand a metre up, where his body stands: on two trestles side by side
+	// (each half as wide again as high), their boards the top rows.
 	constexpr float kTrestleHeight = 1.05f;
-	level.imageUp(painter, "textures/objects/supports/trestle.png", kTrestleHeight, 0.5f * kTrestleHeight, 0.5f,
-	              "PainterSupport", b2Vec2(0.0f, 0.03f - 0.5f * kTrestleHeight));
+	level.imageAlong(painter, "textures/objects/supports/trestle.png", kTrestleHeight, 1.5f * kTrestleHeight, 1.45f,
+	                 0.5f, "PainterSupport", b2Vec2(-0.5f, 0.03f - 0.5f * kTrestleHeight));
 	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 102.0f, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel23ActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
