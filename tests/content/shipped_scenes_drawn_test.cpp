@@ -26,6 +26,7 @@
 #include "level/world/BaseLevelWorld.h"
 #include "media/sound/SoundManager.h"
 #include "platform/skeleton/nodes/SkeletonRenderer.h"
+#include "ShippedLevelTest.h"
 #include "support/FrameStepper.h"
 #include "support/ShippedContent.h"
 #include "support/RecordingSoundEngine.h"
@@ -165,48 +166,18 @@ std::string sourceDir()
 	return here.substr(0, here.rfind("/tests/"));
 }
 
-class ShippedScenesDrawn : public testing::Test
+class ShippedScenesDrawn : public ShippedLevelTest
 {
 protected:
-	void SetUp() override
-	{
-		EntityManager::destroyInstance();
-		ControllersManager::init();
-		SoundManager::init(new RecordingSoundEngine());
-	}
-
-	void TearDown() override
-	{
-		EntityManager::destroyInstance();
-		SoundManager::destroyInstance();
-		LevelsInfo::destroyInstance();
-	}
-
 	/// The level's solid fixtures the hero meets that no picture covers over most of their area:
 	/// the object's name and a line on where it is and how much of it is drawn.
 	std::vector<std::pair<std::string, std::string>> undrawnObstacles(LevelSceneInfo* row)
 	{
 		std::vector<std::pair<std::string, std::string>> undrawn;
-		setCurrentSceneInfo(row);
-		ResourceLoadManager* loader = row->createLoadManager();
-		for (int step = 0; step < loader->stepCount(); ++step)
-			EXPECT_TRUE(loader->load(step)) << "load step " << step;
-		auto* content = dynamic_cast<WorldContent*>(loader->getResult());
-		EXPECT_NE(content, nullptr);
-		if (!content)
-		{
-			delete loader;
-			return undrawn;
-		}
-		content->loadResources();
-		engine::Scene* scene = row->getSceneFactory()->build(content, row->getLevelInfo());
-		delete loader;
-		auto* game = dynamic_cast<BaseGameScene*>(scene);
-		BaseLevelWorld* world = game ? game->getWorld() : nullptr;
-		EXPECT_NE(world, nullptr);
+		WorldContent* content = nullptr;
+		BaseLevelWorld* world = buildLevel(row, &content);
 		if (!world)
 			return undrawn;
-		_frames.runScene(scene);
 		_frames.step(3);
 
 		WorldObject* player = content->findObjectByName("Player");
@@ -263,18 +234,12 @@ protected:
 			}
 		}
 
-		BaseLevelLogic* logic = world->getLevelLogic();
-		if (logic)
-			logic->stopLevel();
-		_frames.runScene();
-		_frames.step(2);
-		EntityManager::destroyInstance();
+		stopLevel(world);
 		return undrawn;
 	}
 
 	/// Most of a box: a picture ending a hand short of its wall still leaves the wall drawn.
 	static constexpr float kCoveredEnough = 0.8f;
-	FrameStepper _frames;
 	const std::set<std::string> _creatures = ShippedContent::creatureClasses(sourceDir());
 };
 

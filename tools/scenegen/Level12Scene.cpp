@@ -57,6 +57,12 @@ void start(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int ledge = scene.onSurface("StartLedge", "Object", level.next("Object"), 90.0f, kLedgeLift);
 	scene.ground(scene.box(ledge, 2.4f, 0.25f, false), "STONE");
 	level.image(ledge, "textures/menu/rock_graves.png", 0.8f, 1.0f, "StartLedgeImage");
+	// A pillar of earth from the grass up under it, two wide (its picture is half as wide as high),
+	// that the bones lie heaped against.
+	const float pillarFoot = level.groundUnder(ledge, 0.0f) - PlanetLevelBuilder::kSupportSunk;
+	const float pillarHeight = -0.2f - pillarFoot;
+	level.imageAlong(ledge, "textures/objects/supports/earth_pillar.png", pillarHeight, 0.5f * pillarHeight, 1.6f, 0.5f,
+	                 "StartLedgeSupport", b2Vec2(0.0f, pillarFoot + 0.5f * pillarHeight));
 	const int cliff = scene.onSurface("StartCliff", "Object", level.next("Object"), 95.5f, kLedgeTop + 2.5f);
 	scene.box(cliff, 0.4f, 2.5f, false);
 	level.image(cliff, "textures/menu/rock_graves.png", 5.0f, 1.0f, "StartCliffImage");
@@ -102,6 +108,11 @@ void bridge(SceneWriter& scene, PlanetLevelBuilder& level)
 		scene.ground(scene.box(plank, 0.6f, 0.25f, false), "WOOD");
 		level.image(plank, "textures/objects/cart_bed.png", 0.5f, 1.1f, "BridgePlank" + std::to_string(i));
 	}
+	// A post from the grass under each plank, on the bridge's own standing body: the planks the
+	// wave throws off leave their posts standing.
+	for (int i = 0; i < 4; ++i)
+		level.supportDown(main, "textures/objects/supports/post.png", 1.2f, 1.2f * static_cast<float>(i) - 1.8f, -0.2f, 0.5f,
+		                  "BridgeSupport" + std::to_string(i));
 	level.emitter("BridgeParticles", 81.0f, kLedgeLift);
 	raisedZone(scene, level, "OtherEventBody", 81.0f, kLedgeTop);
 	level.emitter("PlayerFallGrassParticles", 81.0f, 0.2f);
@@ -214,6 +225,9 @@ void ceilingTrapAndGate(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int anchor = scene.part(trap, "TrapAnchor" + std::to_string(i + 1), b2Vec2(sides[i], 1.5f));
 		scene.box(anchor, 0.05f, 0.05f, true);
 		scene.revolute(anchor, trap, scene.body(anchor)->GetPosition(), "jointChainTrap" + std::to_string(i + 1));
+		// Its chains, from its back up out of sight, on their anchors: let go, they stay hanging.
+		level.supportUp(anchor, "textures/objects/supports/chain.png", 1.2f, -0.46f * sides[i], -1.25f, 0.5f,
+		                "TrapSupport" + std::to_string(i + 1));
 	}
 	const int rope = scene.onSurface("TrapRope", "TrapRope", level.next("TrapRope"), kLevel12TrapPolar,
 	                                 kLevel12TrapLift + 1.1f);

@@ -20,6 +20,8 @@ constexpr float kLevel19Degrees = 3.14159265f / 180.0f;
 // Fixtures meet when their groups share a bit: the spiders' jaws meet the ground's group and the
 // bell's solid part, which nothing else meets (the hero walks through the bell).
 constexpr int16 kLevel19BellGroup = 2;
+// Where the sleeping spider's thread hangs across its ledge: over the middle of its picture, from its body up.
+constexpr float kLevel19SpiderThread = 0.76f;
 
 b2Vec2 level19Point(float polar, float lift)
 {
@@ -89,10 +91,15 @@ void level19TrapCorridor(SceneWriter& scene, PlanetLevelBuilder& level)
 	const char* const door = "textures/objects/machines/door.png";
 	// The door picture's width at its 3 m height (48 x 160 pixels).
 	constexpr float kDoorWidth = 0.9f;
-	level19Slider(scene, level, "DoorOutTrap", "PrismaticMechanism", 81.0f, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
-	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f, kDoorWidth);
-	level19Slider(scene, level, "DoorInTrap", "PrismaticMechanism", 62.0f, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
-	              "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f, kDoorWidth);
+	for (const auto& [name, polar] : {std::pair<const char*, float>{"DoorOutTrap", 81.0f}, {"DoorInTrap", 62.0f}})
+	{
+		const int slab = level19Slider(scene, level, name, "PrismaticMechanism", polar, 1.5f, 0.3f, 1.5f, 0.0f, 3.2f,
+		                               "{\"UpSpeed\": 3.0, \"DownSpeed\": -3.0}", door, 3.0f, kDoorWidth);
+		// Hung on two chains from out of sight, which draw it up to open.
+		for (const float x : {-0.25f, 0.25f})
+			level.supportUp(slab, "textures/objects/supports/chain.png", 1.2f, x, 1.35f, 0.5f,
+			                std::string(name) + (x < 0.0f ? "SupportLeft" : "SupportRight"));
+	}
 	const int ceiling = level19Slider(scene, level, "DeadlyCeiling", "DeadlyCeiling", 69.0f, 4.2f, 1.8f, 0.3f, -3.6f,
 	                                  0.0f, "{\"UpSpeed\": 1.0, \"DownSpeed\": -0.6}",
 	                                  "textures/objects/machines/deadly_ceiling.png", 0.9f, 2.4f);
@@ -100,6 +107,10 @@ void level19TrapCorridor(SceneWriter& scene, PlanetLevelBuilder& level)
 	// trunk before the slab's solid edge can push him aside.
 	scene.flag(scene.box(ceiling, 1.7f, 0.25f, true, std::string(), "CrushBlade", b2Vec2(0.0f, -0.5f)),
 	           "DamageFixture");
+	// It hangs on chains from out of sight, long enough to stay so when it has come down.
+	for (const float x : {-1.08f, 1.08f})
+		level.supportUp(ceiling, "textures/objects/supports/chain.png", 1.2f, x, 0.3f, 0.5f,
+		                x < 0.0f ? "DeadlyCeilingSupportLeft" : "DeadlyCeilingSupportRight", 3.6f);
 	// A long plate: the hero jumps onto its raised edge.
 	level.floorButton("TrapButton", 70.0f, 1.5f, "TrapButtonImage");
 }
@@ -120,6 +131,10 @@ void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
 	scene.prismatic(base, block, b2Vec2(0.0f, -1.0f), "BigMovingBlockJoint", 0.0f, 2.05f, 1.0f, 1.0e5f);
 	level.imageAlong(block, "textures/objects/machines/big_moving_block.png", 1.2f, 1.2f, 1.2f, 1.0f, "PileBlockImage");
 	level.image(block, "textures/objects/lvl19_pile.png", 2.4f, 1.1f, "PileImage");
+	// The block hangs on chains from out of sight, long enough to stay so when it has come down.
+	for (const float x : {-0.6f, 0.6f})
+		level.supportUp(block, "textures/objects/supports/chain.png", 1.2f, x, 0.5f, 0.5f,
+		                x < 0.0f ? "PileBlockSupportLeft" : "PileBlockSupportRight", 2.05f);
 	const int switcher = level.thing("PileUpdownSwitcher", "UpdownSwitcher", 23.0f, 0.4f, 0.6f, true,
 	                                 "{\"State\": \"DOWN\"}");
 	level.skeleton(switcher, "UpdownSwitcher/skeleton", "Animation", 1.2f, 1.0f, "Down", "Animation");
@@ -144,6 +159,17 @@ void level19Pile(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                   b2_dynamicBody);
 	scene.box(marked, 0.6f, 0.3f, true);
 	scene.weld(block, marked, "PileMarkWeld");
+}
+
+/// The spider's ledge stands on three posts, one under each of its logs; the spider asleep over it
+/// hangs on its thread from out of sight, which stays when it has come down.
+void level19LedgeSupports(PlanetLevelBuilder& level, int ledge)
+{
+	for (int i = 0; i < 3; ++i)
+		level.supportDown(ledge, "textures/objects/supports/post.png", 1.2f, 1.6f * static_cast<float>(i - 1), -0.1f, 0.5f,
+		                  "SpiderLedgeSupport" + std::to_string(i));
+	level.supportUp(ledge, "textures/objects/supports/thread.png", 1.2f, kLevel19SpiderThread, 2.0f, 0.5f,
+	                "SpiderBellGuardSupport");
 }
 
 /// The bell the spiders strike, the eye lock it opens and the spider gate; above the way before
@@ -176,6 +202,7 @@ void level19BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	const b2Vec2 up = level19Point(47.0f, 3.2f);
 	scene.body(ledge)->SetTransform(up, scene.body(ledge)->GetAngle());
 	level.imageAlong(ledge, "textures/objects/wood.png", 0.4f, 1.6f, 2.4f, 1.0f, "SpiderLedgeImage");
+	level19LedgeSupports(level, ledge);
 	const int spider = level.spider("SpiderBellGuard", 46.0f, 3.4f + PlanetLevelBuilder::kSpiderLift,
 	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "
 	                                "\"StartGroupName\": \"One\", \"MovementGroups\": ["

@@ -59,6 +59,11 @@ void level23Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 	ScenePicture look(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
 	look.startAnimation = "White";
 	scene.picture(look);
+	// His feet and his pot stand a metre up, where his body stands: on two trestles side by side
+	// (each half as wide again as high), their boards the top rows.
+	constexpr float kTrestleHeight = 1.05f;
+	level.imageAlong(painter, "textures/objects/supports/trestle.png", kTrestleHeight, 1.5f * kTrestleHeight, 1.45f,
+	                 0.5f, "PainterSupport", b2Vec2(-0.5f, 0.03f - 0.5f * kTrestleHeight));
 	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 102.0f, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel23ActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");
@@ -82,6 +87,8 @@ void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.image(pile, "textures/objects/dog_pile.png", 2.0f * kPileHalfHeight, 1.2f, "DogPileImage");
 	const int foot = scene.part(pile, "PileFoot", b2Vec2(0.0f, -kPileHalfHeight));
 	scene.box(foot, 0.2f, 0.2f, true);
+	// Its hinge sits on a heap of earth (made before the lean: the heap stands upright).
+	level.supportDown(foot, "textures/objects/supports/mound.png", 0.6f, 0.0f, 0.05f, 0.5f, "DogPileSupport");
 	// It leans a little toward the way on its foot: once a push lets go of the hinge it keeps going.
 	b2Body* leaning = scene.body(pile);
 	const float lean = leaning->GetAngle() - kLevel23PileLean * kLevel23Degrees;
@@ -104,6 +111,9 @@ void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 		            "RopeToCut" + std::to_string(i) + "WeightImage");
 		scene.flag(weight, "IsGravityApplicable");
 		scene.revolute(rope, weight, scene.body(rope)->GetPosition(), "DogRopeJointToCut");
+		// The rope itself, from the weight's top up out of sight: cut, it stays hanging.
+		level.supportUp(rope, "textures/objects/ropes/rope.png", 1.0f, 0.0f, -0.75f, 0.5f,
+		                "RopeToCut" + std::to_string(i) + "Support");
 	}
 }
 

@@ -21,6 +21,8 @@ constexpr float kLevel24Degrees = 3.14159265f / 180.0f;
 constexpr int16 kLevel24BellGroup = 2;
 // The top of the ledge the spider sleeps on.
 constexpr float kLevel24LedgeLift = 3.4f;
+// Where the sleeping spider's thread hangs across its ledge: over the middle of its picture, from its body up.
+constexpr float kLevel24SpiderThread = 0.76f;
 // The spider gate, and the Other at the end of the way: the fast headless stands between them.
 constexpr float kLevel24GatePolar = 53.0f;
 constexpr float kLevel24OtherPolar = 24.0f;
@@ -76,6 +78,13 @@ void level24BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	// Lifted over the hero's head: he walks beneath it.
 	scene.body(ledge)->SetTransform(level24Point(73.0f, kLevel24LedgeLift - 0.2f), scene.body(ledge)->GetAngle());
 	level.imageAlong(ledge, "textures/objects/wood.png", 0.4f, 1.6f, 2.4f, 1.0f, "SpiderLedgeImage");
+	// On three posts, one under each of its logs; the spider asleep over it hangs on its thread
+	// from out of sight, which stays when it has come down.
+	for (int i = 0; i < 3; ++i)
+		level.supportDown(ledge, "textures/objects/supports/post.png", 1.2f, 1.6f * static_cast<float>(i - 1), -0.1f, 0.5f,
+		                  "SpiderLedgeSupport" + std::to_string(i));
+	level.supportUp(ledge, "textures/objects/supports/thread.png", 1.2f, kLevel24SpiderThread, 2.0f, 0.5f,
+	                "SpiderBellGuardSupport");
 	// Asleep on the ledge until a blow on the bell wakes it.
 	const int spider = level.spider("SpiderBellGuard", 72.0f, kLevel24LedgeLift + PlanetLevelBuilder::kSpiderLift,
 	                                "{\"State\": \"SleepUp\", \"Speed\": 1.5, \"AlarmRadius\": 9.0, "

@@ -206,7 +206,11 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 
 	// The wall beyond it; a ledge from its top reaches out to the risen cabin.
 	constexpr float kWallHalfWidth = 0.8f;
-	level.block("ElevatorWall", 108.0f, kWallHalfWidth, kWallTop);
+	const int wall = level.block("ElevatorWall", 108.0f, kWallHalfWidth, kWallTop);
+	// Its rock picture peaks in the middle: a column of earth behind it shows the wall's flat top,
+	// which the checkpoint and the ledge stand on.
+	level.supportDown(wall, "textures/objects/supports/earth_pillar.png", 3.2f, 0.0f, 0.5f * kWallTop, 0.5f,
+	                  "ElevatorWallSupport");
 	// The checkpoint on the wall's top, reached once the station is full and the elevator has
 	// risen. Its plate covers the top, so that the hero crosses it however he goes over, and meets
 	// him alone: the box the shovel threw up here lies on the wall as before.
@@ -218,6 +222,10 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	const int ledge = scene.onSurface("ElevatorLedge", "Object", level.next("Object"), ledgePolar, ledgeLift);
 	scene.ground(scene.box(ledge, 1.0f, 0.15f, false), "STONE");
 	level.image(ledge, "textures/objects/wood.png", 0.3f, 1.0f, "ElevatorLedgeImage");
+	// Two posts from the ground hold it up beside the cabin's way.
+	for (const float x : {-0.6f, 0.6f})
+		level.supportDown(ledge, "textures/objects/supports/post.png", 1.2f, x, -0.05f, 0.5f,
+		                  x < 0.0f ? "ElevatorLedgeSupportNear" : "ElevatorLedgeSupportFar");
 
 	// Beyond the wall the way goes on along the top of a plateau as high as the wall; the third
 	// stretch is lower by the platform's thickness, so that the platform laid down on it is level

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 
 namespace
@@ -19,8 +20,9 @@ constexpr float kPixelsPerMetre = 20.0f;
 
 /// The vertical extent of a skeleton's setup pose, in its own units: each bone's height summed
 /// along its parents and each default region's height about it (turns ignored: our skeletons
-/// stand upright).
-bool skeletonExtent(const std::string& path, float& bottom, float& top)
+/// stand upright). shownBottom, when given, gets the lowest edge of the regions shown at rest
+/// (a slot set up see-through, a flash or a glow, shows only while it plays).
+bool skeletonExtent(const std::string& path, float& bottom, float& top, float* shownBottom = nullptr)
 {
 	std::ifstream in(path, std::ios::binary);
 	Json::Value root;
@@ -37,12 +39,19 @@ bool skeletonExtent(const std::string& path, float& bottom, float& top)
 			(found != boneY.end() ? found->second : 0.0f) + bone.get("y", 0.0).asFloat();
 	}
 	std::map<std::string, std::string> slotBone;
+	std::set<std::string> hidden;
 	for (const Json::Value& slot : root["slots"])
+	{
 		slotBone[slot.get("name", "").asString()] = slot.get("bone", "").asString();
+		const std::string colour = slot.get("color", "ffffffff").asString();
+		if (colour.size() == 8 && colour.compare(6, 2, "00") == 0)
+			hidden.insert(slot.get("name", "").asString());
+	}
 	const Json::Value& skin = root["skins"]["default"];
 	if (!skin.isObject())
 		return false;
 	bool any = false;
+	bool anyShown = false;
 	for (const std::string& slot : skin.getMemberNames())
 	{
 		const float base = boneY[slotBone[slot]];
@@ -57,9 +66,31 @@ bool skeletonExtent(const std::string& path, float& bottom, float& top)
 			bottom = any ? std::min(bottom, y - half) : y - half;
 			top = any ? std::max(top, y + half) : y + half;
 			any = true;
+			if (shownBottom && !hidden.count(slot))
+			{
+				*shownBottom = anyShown ? std::min(*shownBottom, y - half) : y - half;
+				anyShown = true;
+			}
 		}
 	}
+	if (shownBottom && !anyShown)
+		*shownBottom = bottom;
 	return any;
+}
+
+/// The point along the body's own up axis, at x across it, that lies at radius from the planet's
+/// centre (the body stands over the ground, its up axis away from the centre).
+float radialCrossing(const b2Body* body, float x, float radius)
+{
+	// From the planet's centre's level outward, where the distance only grows.
+	float low = -body->GetPosition().Length();
+	float high = 200.0f;
+	for (int step = 0; step < 60; ++step)
+	{
+		const float middle = 0.5f * (low + high);
+		(body->GetWorldPoint(b2Vec2(x, middle)).Length() < radius ? low : high) = middle;
+	}
+	return 0.5f * (low + high);
 }
 
 } // namespace
@@ -168,6 +199,36 @@ void PlanetLevelBuilder::skeleton(int body, const std::string& file, const std::
 void PlanetLevelBuilder::image(int body, const std::string& file, float height, float order, const std::string& name)
 {
 	_scene.picture(ScenePicture(body, file, "", height, order, name));
+}
+
+float PlanetLevelBuilder::shownFootGap(const std::string& file, float height) const
+{
+	float bottom = 0.0f;
+	float top = 0.0f;
+	float shown = 0.0f;
+	if (!skeletonExtent(_skeletonRoot + "/" + file + ".json", bottom, top, &shown) || top <= bottom)
+		return 0.0f;
+	return (shown - bottom) * height / (top - bottom);
+}
+
+void PlanetLevelBuilder::supportDown(int body, const std::string& file, float pieceHeight, float x, float top,
+                                     float order, const std::string& name)
+{
+	// Into the ground a little: the planet's picture, drawn over it, hides its foot.
+	const float foot = radialCrossing(_scene.body(body), x, _scene.planetRadius() - kSupportSunk);
+	imageUp(body, file, pieceHeight, 0.5f * (top - foot), order, name, b2Vec2(x, 0.5f * (top + foot)));
+}
+
+void PlanetLevelBuilder::supportUp(int body, const std::string& file, float pieceHeight, float x, float bottom,
+                                   float order, const std::string& name, float travel)
+{
+	const float top = radialCrossing(_scene.body(body), x, _scene.planetRadius() + kOutOfView) + travel;
+	imageUp(body, file, pieceHeight, 0.5f * (top - bottom), order, name, b2Vec2(x, 0.5f * (top + bottom)));
+}
+
+float PlanetLevelBuilder::groundUnder(int body, float x) const
+{
+	return radialCrossing(_scene.body(body), x, _scene.planetRadius());
 }
 
 void PlanetLevelBuilder::setSkeletonRootFromScene(const std::string& scenePath)

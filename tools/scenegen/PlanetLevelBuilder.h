@@ -43,6 +43,24 @@ public:
 	              const std::string& start, const std::string& typeName = std::string(), bool standing = true,
 	              float above = 0.0f);
 	void image(int body, const std::string& file, float height, float order, const std::string& name);
+	/// How far a standing skeleton of that height would hover over the ground: its lowest region
+	/// may be one shown only while it plays (a flash, a glow), under the lowest one shown at rest.
+	float shownFootGap(const std::string& file, float height) const;
+	/// What a prop stands on or hangs from, drawn behind it as a picture only (no body, nothing
+	/// collides with it): copies pieceHeight metres high stacked along the body's up axis at x
+	/// across it, in the body's frame. A post, pillar or heap from top down into the ground; a
+	/// chain, rope or thread from bottom up out of the view, travel metres further for what comes
+	/// down that far. The scene check of props finds them by "Support" in their names.
+	void supportDown(int body, const std::string& file, float pieceHeight, float x, float top, float order,
+	                 const std::string& name);
+	void supportUp(int body, const std::string& file, float pieceHeight, float x, float bottom, float order,
+	               const std::string& name, float travel = 0.0f);
+	/// Where the ground lies along the body's up axis at x across it, in the body's frame.
+	float groundUnder(int body, float x) const;
+	/// How high over the ground a hanging support reaches: over the top of any view of the way.
+	static constexpr float kOutOfView = 11.0f;
+	/// How deep a support goes into the ground under what it holds up.
+	static constexpr float kSupportSunk = 0.15f;
 	/// Copies of a picture pictureWidth metres wide laid side by side along the body, as few as
 	/// cover its length, the outer ones ending where the body ends: a ledge or slab longer than
 	/// its picture is drawn where the hero meets it. The middle copy takes the name, the others
