@@ -49,8 +49,10 @@ public:
 	/// ground alone.
 	static constexpr uint16 kPlanetCategory = 0x0002;
 	/// The player's own collision category, besides the ordinary one every fixture has: what masks
-	/// only it meets the player alone (a checkpoint's plate).
-	static constexpr uint16 kPlayerCategory = 0x4000;
+	/// only it meets the player alone (a checkpoint's plate). The bits shared by every level:
+	/// 0x0001 ordinary, 0x0002 planet, 0x2000 player, 0x4000 and 0x8000 thrown pieces and their
+	/// ground (PlanetLevelBuilder); a level's own categories take the bits between.
+	static constexpr uint16 kPlayerCategory = 0x2000;
 
 	explicit SceneWriter(float planetRadius = 12.0f);
 	SceneWriter(const SceneWriter&) = delete;
