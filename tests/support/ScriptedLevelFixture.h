@@ -51,6 +51,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <box2d/b2_body.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +68,12 @@
 
 namespace scriptedlevel
 {
+/// Where a body stands round the planet's centre, in degrees from -180 to 180; 0 without a body.
+inline float polarOf(const b2Body* body)
+{
+	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
+}
+
 /// A scripted level built from its generated scene by the level table's own builder, with a
 /// recording sound engine, and run frame by frame at 60 Hz. Play-throughs feed it recorded keys
 /// through play() and read what happened from the game's play report and the objects' records.

@@ -44,11 +44,6 @@ protected:
 	                                     const std::function<bool()>& done);
 };
 
-float polarOf(b2Body* body)
-{
-	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
-}
-
 ::testing::AssertionResult Level7PlayThrough::playUntil(Level7Logic* logic, const std::string& recording,
                                                          const std::function<bool()>& done)
 {

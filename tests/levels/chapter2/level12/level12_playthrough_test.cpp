@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <string>
 
+using scriptedlevel::polarOf;
+
 namespace level12playthrough
 {
 class Level12PlayThrough : public scriptedlevel::ScriptedLevelFixture<Level12Logic>
@@ -68,11 +70,6 @@ protected:
 		EXPECT_TRUE(hurtTheHero(attacker)) << attacker << " never hurt the hero";
 		EXPECT_EQ(reported("deaths", "kind").size(), 2u) << "the first dog's bite, then " << attacker << "'s blow";
 		EXPECT_FALSE(find<Player>("Player")->isDead()) << "started again at the checkpoint";
-	}
-
-	static float polarOf(b2Body* body)
-	{
-		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
 	}
 
 	/// With QM_PROBE set, where the hero, his blade and the left way's pack are and what they do,

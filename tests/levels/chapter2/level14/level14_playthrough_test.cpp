@@ -34,11 +34,6 @@ using namespace scriptedlevel;
 
 namespace level14playthrough
 {
-float polarOf(b2Body* body)
-{
-	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
-}
-
 class Level14PlayThrough : public ScriptedLevelFixture<Level14Logic>
 {
 protected:
@@ -188,7 +183,7 @@ TEST_F(Level14PlayThrough, TheCagedDogsComeOutAndAreStruckDownOnTheWayToTheSpine
 	for (const char* name : {"CageDog1", "CageDog2", "CageDog3"})
 	{
 		Dog* dog = find<Dog>(name);
-		EXPECT_GT(level14playthrough::polarOf(dog->getMainBody()), 80.0f) << name << " stayed in the cage";
+		EXPECT_GT(polarOf(dog->getMainBody()), 80.0f) << name << " stayed in the cage";
 		EXPECT_TRUE(dog->isDying()) << name << " was not struck down";
 	}
 	expectHurt({"Dog"});

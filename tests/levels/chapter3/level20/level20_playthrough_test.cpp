@@ -61,11 +61,6 @@ class Level20PlayThrough : public ScriptedLevelFixture<Level20Logic>
 protected:
 	Level20PlayThrough() : ScriptedLevelFixture(19, "level20.xml", "lvl20.json") {}
 
-	static float polarOf(b2Body* body)
-	{
-		return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
-	}
-
 	/// The arena's creatures on its floor: polar angle and state.
 	void traceArena(int frame) const
 	{
