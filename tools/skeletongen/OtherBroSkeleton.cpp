@@ -302,8 +302,10 @@ bool writeBossOtherBomb(const std::string& root)
     f.scale("Birth", "ball", {{0.0f, 0.05f}, {0.6f, 1.0f}});
     f.scale("Fly", "ball", {{0.0f, 1.0f}, {0.3f, 1.1f}, {0.6f, 1.0f}});
     f.scale("Stand", "ball", {{0.0f, 1.0f}, {0.15f, 1.15f}, {0.3f, 1.0f}});
-    // The blast runs out three metres and fades.
-    f.translate("Explode", "wave", {{0.0f, 0.0f, 0.0f}, {0.4f, 300.0f, 0.0f}, {0.8f, 300.0f, 0.0f}});
+    // The blast's reach is the distance from "root" to "wave". The level draws the bomb 0.8 m high over
+    // these 60 units, so 480 units run it out to 6.4 m: past the 6 m within which a falling bomb goes
+    // off, so a bomb that goes off over a standing hero always reaches him.
+    f.translate("Explode", "wave", {{0.0f, 0.0f, 0.0f}, {0.4f, 480.0f, 0.0f}, {0.8f, 480.0f, 0.0f}});
     f.scale("Explode", "ball", {{0.0f, 1.0f}, {0.2f, 0.0f}, {0.8f, 0.0f}});
     f.color("Explode", "blast", {{0.0f, "ffffffff"}, {0.8f, "ffffff00"}});
     f.scale("Death", "ball", {{0.0f, 1.0f}, {0.6f, 0.0f}});

@@ -228,3 +228,46 @@ TEST_F(Level21Script, AWeakBlowSetsOffAHeldBomb)
 	EXPECT_EQ(bomb->getStateId(), BossOtherBombStateId::Explode) << "the hero's blows did not set the bomb off";
 }
 
+// A falling bomb goes off once it comes within 6 m of the hero, so its blast must reach that far:
+// one that goes off 5.9 m over a hero standing still kills him, one set off 7 m over him does not.
+TEST_F(Level21Script, ABombGoingOffWithinItsTriggerDistanceReachesAStandingHero)
+{
+	ASSERT_NE(build(), nullptr);
+	auto* player = find<Player>("Player");
+	const std::vector<BossOtherBomb*> bombs = {find<BossOtherBomb>("OtherBomb1"), find<BossOtherBomb>("OtherBomb2")};
+	ASSERT_TRUE(player && bombs[0] && bombs[1]);
+	for (int frame = 0; frame < 600 && player->getStateType() != PlayerStateTypeId::Standing; ++frame)
+		_frames.step();
+	ASSERT_EQ(player->getStateType(), PlayerStateTypeId::Standing);
+	b2Body* hero = player->getMainBody();
+	const std::vector<std::pair<float, bool>> cases = {{7.0f, false}, {5.9f, true}};
+	for (size_t i = 0; i < cases.size(); ++i)
+	{
+		const float height = cases[i].first;
+		SCOPED_TRACE("bomb " + std::to_string(height) + " m over the hero");
+		BossOtherBomb* bomb = bombs[i];
+		auto holdOverHero = [&]() {
+			const b2Vec2 at = hero->GetWorldPoint(b2Vec2(0.0f, height));
+			bomb->placeAt(at.x, at.y, hero->GetAngle());
+			bomb->getMainBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+		};
+		bomb->sendEvent(BossOtherBombEvent::BeBorn);
+		for (int frame = 0; frame < 120 && bomb->getStateId() != BossOtherBombStateId::Fly; ++frame)
+		{
+			holdOverHero();
+			_frames.step();
+		}
+		ASSERT_EQ(bomb->getStateId(), BossOtherBombStateId::Fly);
+		holdOverHero();
+		bomb->explode();
+		ASSERT_EQ(bomb->getStateId(), BossOtherBombStateId::Explode);
+		// Through the blast's spread and until it is gone.
+		for (int frame = 0; frame < 90 && !player->isDead(); ++frame)
+			_frames.step();
+		EXPECT_EQ(player->isDead(), cases[i].second);
+		// Held still as it goes off, it sinks only a step's pull a step, 0.2 m over its whole blast.
+		EXPECT_NEAR((bomb->getMainBody()->GetPosition() - hero->GetPosition()).Length(), height, 0.25f)
+		    << "the bomb moved off where it went off";
+	}
+	EXPECT_TRUE(hurtBy("BossOtherBomb"));
+}
