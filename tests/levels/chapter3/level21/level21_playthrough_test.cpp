@@ -138,10 +138,10 @@ using namespace level21playthrough;
 // fight).
 TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKeys)
 {
-	// The bomb goes off 5.4 to 6 m over the hero, as its fall happens to end, and its blast reaches
-	// 4 m: it only just meets a hero at the top of his jump, so the bomb's death holds on the draws
-	// these keys were made with, whatever QM_SEED says. The three phases alone hold on every seed
-	// (TheThreeFightPhasesWithoutADeath).
+	// The bomb's death is met standing and holds wherever the Other comes to throw (this seed and
+	// seeds 1, 4 and 5), but waiting out of reach for his long swing meets a dark wave first in
+	// the bomb's first phase on seeds 2 and 3, and the last stretch's on seed 4: these keys play
+	// the draws they were made with, whatever QM_SEED says.
 	engine::RandomHelper::seed(PlaySeed::kShipped);
 	openStore();
 	Level21Logic* logic = build();
