@@ -130,7 +130,7 @@ using namespace level21playthrough;
 // where his draws decide what comes. The hero first walks into the Other's swing and dies: the
 // fight starts again from its checkpoint. He then fights through two phases, keeping out of reach
 // and striking when the Other rests or reels; back from the second phase change, the Other throws
-// a bomb, and the hero jumps into its blast as it drops, which kills him. From the checkpoint once
+// a bomb, and the hero stands under it as it goes off: its blast kills him. From the checkpoint once
 // more, he fights all three phases (the music follows), meets the third phase's bomb with his
 // light, which puts it out, and strikes the fallen Other, which runs the finale: the achievement,
 // the third vision and, once it is skipped, the next level.
@@ -139,9 +139,9 @@ using namespace level21playthrough;
 TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKeys)
 {
 	// The bomb's death is met standing and holds wherever the Other comes to throw (this seed and
-	// seeds 1, 4 and 5), but waiting out of reach for his long swing meets a dark wave first in
-	// the bomb's first phase on seeds 2 and 3, and the last stretch's on seed 4: these keys play
-	// the draws they were made with, whatever QM_SEED says.
+	// seeds 1, 4 and 5), but on seeds 2 and 3 a dark wave strikes the hero first while he waits out
+	// of reach for the first phase's long swing, and on seed 4 the last stretch loses the fight:
+	// these keys play the draws they were made with, whatever QM_SEED says.
 	engine::RandomHelper::seed(PlaySeed::kShipped);
 	openStore();
 	Level21Logic* logic = build();
