@@ -8,10 +8,12 @@
 // A princess statue takes the hero's light where the dark trail begins; past the left block a
 // second one gives it back, before the house's wall that only the light opens; the same light
 // mends the ruined pavilion over the way there.
-// Machines run on a rail of their own: their moving bodies meet one another, not the hero. The
-// buttons are plates sunk in the ground, which the hero and the spiders press as they walk on.
-// The left block, the house's wall and its door bar the dark trail until each is solved: the
-// spare part (or the wrench) for the block, the light for the wall, the lever for the door.
+// Machines run on a rail of their own: their moving bodies meet one another, not the hero, but
+// for those that bar the way. The buttons are plates sunk in the ground, which the hero and the
+// spiders press as they walk on. The left gates, the left block, the house's wall, its door and
+// the house gates bar the dark trail until each is solved: the left button for its gates, the
+// spare part (or the wrench) for the block, the light for the wall, the lever for the door and
+// the house button, held by the hero or the puzzle spider, for the house gates.
 #include "Level18Scene.h"
 #include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"

@@ -455,9 +455,9 @@ TEST_F(Level18PlayThrough, TheHeroPressesTheRightButtonAndFlipsTheRightSwitcherW
 // flashes at the house's wall calls the puzzle spider out of its yard: it runs past both statues
 // and under the raised block to the broken floor's wall, which stops it. The lever raises the
 // house door to its lower limit, which sends the spider onto the house button's route; the hero
-// runs on past the button (his own press drops the gates, which rise again) to the cliff by the
+// runs on past the button (his own press lifts the gates, and he passes under them) to the cliff by the
 // Home, and there flashes his light again: it mends the floor, the spider runs through the house
-// toward him and its weight on the house button drops the house slow gates. When the scene
+// toward him and its weight on the house button lifts the house slow gates. When the scene
 // changes, edit or re-record level18_puzzle_spider.txt beside this file; QM_TRACE_PLAYTHROUGH
 // prints where the hero and the spider stand.
 TEST_F(Level18PlayThrough, TheLightCallsThePuzzleSpiderThroughTheMendedHouseOntoTheHouseButton)
@@ -471,7 +471,7 @@ TEST_F(Level18PlayThrough, TheLightCallsThePuzzleSpiderThroughTheMendedHouseOnto
 	ASSERT_TRUE(puzzle && button && gates && floor && button->getMainBody());
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	int frame = 0;
-	// The spider on the button, the hero far from it, the floor whole and the gates dropping.
+	// The spider on the button, the hero far from it, the floor whole and the gates lifting.
 	bool spiderPressed = false;
 	std::string routeThen;
 	ASSERT_TRUE(play(
