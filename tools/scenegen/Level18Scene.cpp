@@ -8,10 +8,12 @@
 // A princess statue takes the hero's light where the dark trail begins; past the left block a
 // second one gives it back, before the house's wall that only the light opens; the same light
 // mends the ruined pavilion over the way there.
-// Machines run on a rail of their own: their moving bodies meet one another, not the hero. The
-// buttons are plates sunk in the ground, which the hero and the spiders press as they walk on.
-// The left block, the house's wall and its door bar the dark trail until each is solved: the
-// spare part (or the wrench) for the block, the light for the wall, the lever for the door.
+// Machines run on a rail of their own: their moving bodies meet one another, not the hero, but
+// for those that bar the way. The buttons are plates sunk in the ground, which the hero and the
+// spiders press as they walk on. The left gates, the left block, the house's wall, its door and
+// the house gates bar the dark trail until each is solved: the left button for its gates, the
+// spare part (or the wrench) for the block, the light for the wall, the lever for the door and
+// the house button, held by the hero or the puzzle spider, for the house gates.
 #include "Level18Scene.h"
 #include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
@@ -78,13 +80,44 @@ int slider(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	return moving;
 }
 
-/// Gates stand this far round from their button, clear of its plate.
-constexpr float kLevel18GatesOffset = 3.2f;
 constexpr float kLevel18HouseButtonPolar = 135.5f;
+/// The house gates stand this far round from their button, clear of its plate and of a hero
+/// standing at its far end.
+constexpr float kLevel18HouseGatesOffset = 4.1f;
+constexpr float kLevel18GatesHalfHeight = 1.5f;
+constexpr float kLevel18GatesTravel = 2.5f;
 
-/// Slow gates standing clear of their button, raised at their upper limit, where the gates rest
-/// as they start; the button drops them to the ground. The gate hurts what it rises into.
+/// Slow gates across the way: a heavy gate standing shut on the ground, where it rests as it
+/// starts (its rail runs downward, so shut is its upper limit). Its button lifts it; let go, it
+/// slides back down slowly and strikes what it comes down on. Only the blade under its foot hurts,
+/// so a hero who walks into a shut gate is stopped, not struck. The spiders slip through its bars,
+/// as they walk over the buttons' plates unfelt.
 void slowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+{
+	const int frame = scene.onSurface(name, "SlowGates", level.next("SlowGates"), polar, 0.1f);
+	scene.box(frame, 0.1f, 0.1f, true);
+	const int gate = scene.part(frame, "Gate", b2Vec2(0.0f, kLevel18GatesHalfHeight), b2_dynamicBody);
+	b2Fixture* bars = scene.box(gate, 0.3f, kLevel18GatesHalfHeight, false);
+	// Narrower than the bars: a hero standing against them keeps clear of it.
+	b2Fixture* blade = scene.box(gate, 0.2f, 0.25f, true, std::string(), std::string(),
+	                             b2Vec2(0.0f, -kLevel18GatesHalfHeight - 0.15f));
+	for (b2Fixture* fixture : {bars, blade})
+	{
+		level18Rail(fixture, true);
+		b2Filter filter = fixture->GetFilterData();
+		filter.maskBits =
+			static_cast<uint16>(filter.maskBits & ~(kLevel18SpiderCategory | kLevel18PuzzleSpiderCategory));
+		fixture->SetFilterData(filter);
+	}
+	scene.flag(blade, "DamageFixture");
+	scene.prismatic(frame, gate, b2Vec2(0.0f, -1.0f), "SlowGatesJoint", -kLevel18GatesTravel, 0.0f, 0.0f, 1.0e5f);
+	level.image(gate, "textures/objects/machines/slow_gates.png", 2.0f * kLevel18GatesHalfHeight, 1.1f,
+	            name + "Image");
+}
+
+/// Slow gates raised over the way at their upper limit, on the machines' own rail: the button
+/// drops them to the ground and they rise again, meeting no one.
+void raisedSlowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
 	const int gate = slider(scene, level, name, "SlowGates", polar, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
 	                        "textures/objects/machines/slow_gates.png", Level18Slide::Down);
@@ -123,28 +156,48 @@ void arrival(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.dialogZone("SpiderDialogEventBody", 97.0f, "SPIDER_DIALOG");
 }
 
-/// A gates button and the slow gates it holds down, an up-down switcher and the big block it
+/// Where one side's machines stand, in degrees round the planet.
+struct Level18Mechanisms
+{
+	const char* side;
+	float button;
+	float gates;
+	float switcher;
+	float block;
+	float blockHalfWidth;
+	/// The gates bar the way; otherwise they hang raised on the machines' rail.
+	bool gatesBarTheWay;
+	/// The block stands down on the ground across the way; otherwise it stands raised.
+	bool blockBarsTheWay;
+	const char* switcherState;
+};
+
+/// A gates button and the slow gates it holds open, an up-down switcher and the big block it
 /// sends up and down. The block stands where the level stops it as it starts: a block that bars
 /// the way down on the ground, the other raised.
-void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& side, float polar, float step,
-                const std::string& switcherState, bool blockBarsTheWay, const std::string& takes = std::string())
+void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const Level18Mechanisms& at,
+                const std::string& takes = std::string())
 {
+	const std::string side = at.side;
 	// Sunk into the ground: the hero walks onto it and presses it. Spiders running to an alarm
 	// would cross it in a pack, pushing and releasing it several times a second.
-	b2Fixture* plate = scene.body(level.sunkenButton(side + "GatesButton", polar))->GetFixtureList();
+	b2Fixture* plate = scene.body(level.sunkenButton(side + "GatesButton", at.button))->GetFixtureList();
 	b2Filter filter = plate->GetFilterData();
 	filter.maskBits = static_cast<uint16>(filter.maskBits & ~(kLevel18SpiderCategory | kLevel18PuzzleSpiderCategory));
 	plate->SetFilterData(filter);
-	slowGates(scene, level, side + "SlowGates", polar + (step < 0.0f ? -kLevel18GatesOffset : kLevel18GatesOffset));
+	if (at.gatesBarTheWay)
+		slowGates(scene, level, side + "SlowGates", at.gates);
+	else
+		raisedSlowGates(scene, level, side + "SlowGates", at.gates);
 	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
-	                                     polar + 2.0f * step, 0.5f, "{\"State\": \"" + switcherState + "\"}");
+	                                     at.switcher, 0.5f, "{\"State\": \"" + std::string(at.switcherState) + "\"}");
 	// One spot for the hand and the ring: the Action reaches every spot in reach, each once.
 	scene.applicable(scene.box(switcher, 0.4f, 0.5f, true), takes.empty() ? kLevel18ActionSpot : takes);
 	level.skeleton(switcher, "UpdownSwitcher/skeleton", "Animation", 1.0f, 1.5f, "Down");
 	// Raised, the block leaves room under it for the hero; down, it is too high to climb.
-	slider(scene, level, side + "MovingBlock", "BigMovingBlock", polar + (blockBarsTheWay ? 5.0f : 3.0f) * step,
-	       "Block", "BigMovingBlockJoint", 1.0f, 1.6f, 3.2f, 1.5f, "textures/objects/machines/big_moving_block.png",
-	       blockBarsTheWay ? Level18Slide::Up : Level18Slide::Down, blockBarsTheWay);
+	slider(scene, level, side + "MovingBlock", "BigMovingBlock", at.block, "Block", "BigMovingBlockJoint",
+	       at.blockHalfWidth, 1.6f, 3.2f, 1.5f, "textures/objects/machines/big_moving_block.png",
+	       at.blockBarsTheWay ? Level18Slide::Up : Level18Slide::Down, at.blockBarsTheWay);
 }
 
 /// A princess statue waiting in the given pose ("WaitDark" takes the light, "WaitLight" gives
@@ -178,10 +231,13 @@ void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                 itemOf("UPDOWN_SWITCHER_COMPONENT"));
 	scene.box(part, 0.2f, 0.2f, true);
 	level.image(part, "textures/items/switch_part.png", 0.4f, 2.0f, "UpdownSwitcherComponentImage");
-	mechanisms(scene, level, "Left", 104.0f, 2.0f, "BROKEN", true,
+	// The hero stands on the button as he picks up the spare part or the wrench, and the gates
+	// beyond it bar the way to the switcher: a hero who lingers under them once off the plate is
+	// struck. The switcher stands between the gates and the block, with room for him at it.
+	mechanisms(scene, level, {"Left", 104.0f, 108.3f, 111.2f, 115.4f, 0.6f, true, true, "BROKEN"},
 	           level18TakesItems({"SpriteInventoryObject_" + std::to_string(partId),
 	                              "SpriteInventoryObject_" + std::to_string(wrenchId)}));
-	level.emitter("Sparks", 108.0f);
+	level.emitter("Sparks", 111.2f);
 }
 
 /// The house the puzzle spider is led into: its floor, door, lever, button and slow gates. The
@@ -201,9 +257,10 @@ void house(SceneWriter& scene, PlanetLevelBuilder& level)
 	const int lever = scene.onSurface("HouseLever", "Lever", level.next("Lever"), 129.0f, 0.5f);
 	scene.applicable(scene.box(lever, 0.3f, 0.5f, true), kLevel18ActionSpot);
 	level.skeleton(lever, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off");
-	// Clear of the door's foot; the hero and the puzzle spider press it.
+	// Clear of the door's foot; the hero and the puzzle spider press it. Its gates bar the way to
+	// the Home: whoever stands on the button holds them open.
 	level.sunkenButton("HouseButton", kLevel18HouseButtonPolar);
-	slowGates(scene, level, "HouseSlowGates", kLevel18HouseButtonPolar + kLevel18GatesOffset);
+	slowGates(scene, level, "HouseSlowGates", kLevel18HouseButtonPolar + kLevel18HouseGatesOffset);
 	const int nest = level.thing("HouseImage", "Object", 130.0f, 2.5f, 2.0f, true);
 	level.image(nest, "textures/objects/scenery/player_house.png", 4.0f, -0.5f, "HouseImagePicture");
 }
@@ -292,7 +349,7 @@ void armorMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level.zone("StrangeAchiEventBody", "EventBody", 80.0f);
-	mechanisms(scene, level, "Right", 76.0f, -3.0f, "DOWN", false);
+	mechanisms(scene, level, {"Right", 76.0f, 72.8f, 70.0f, 67.0f, 1.0f, false, false, "DOWN"});
 
 	// The bell: dynamic so the shovel meets it, held by a weld to its anchor.
 	const int bell = scene.onSurface("Bell", "Bell", level.next("Bell"), 60.0f, 0.7f, std::string(), b2_dynamicBody);

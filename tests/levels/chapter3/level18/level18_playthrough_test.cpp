@@ -6,6 +6,7 @@
 #include "creatures/spider/SpiderStateController.h"
 #include "levels/chapter3/level18/Level18Logic.h"
 #include "player/Player.h"
+#include "player/PlayerStateTypeId.h"
 #include "player/PlayerLightAura.h"
 #include "objects/doors/HouseDoor.h"
 #include "objects/doors/SlowGates.h"
@@ -261,6 +262,27 @@ protected:
 		};
 	}
 
+	/// Plays a recording in which the hero lingers under the named slow gates: until they struck
+	/// him and, with him dead, went on down to the ground. Notes whether he died by their blow and
+	/// in which state the gates were then.
+	::testing::AssertionResult playUntilTheGatesShutOverHim(Level18Logic* logic, const std::string& name,
+	                                                        const std::string& recording, int& stateAtTheStrike)
+	{
+		auto* gates = find<SlowGates>(name);
+		if (!gates)
+			return ::testing::AssertionFailure() << name << " is not in the level";
+		stateAtTheStrike = -1;
+		return play(
+			recording,
+			[&]() {
+				Player* player = logic->getPlayer();
+				if (stateAtTheStrike < 0 && player && player->getStateType() == PlayerStateTypeId::Dead)
+					stateAtTheStrike = gates->getState();
+				return stateAtTheStrike >= 0 && gates->getState() == 2;
+			},
+			60 * 30);
+	}
+
 	/// The names of what hurt the hero in this level, as the report's damage records name them.
 	std::vector<std::string> heroAttackers() const
 	{
@@ -433,9 +455,9 @@ TEST_F(Level18PlayThrough, TheHeroPressesTheRightButtonAndFlipsTheRightSwitcherW
 // flashes at the house's wall calls the puzzle spider out of its yard: it runs past both statues
 // and under the raised block to the broken floor's wall, which stops it. The lever raises the
 // house door to its lower limit, which sends the spider onto the house button's route; the hero
-// runs on past the button (his own press drops the gates, which rise again) to the cliff by the
+// runs on past the button (his own press lifts the gates, and he passes under them) to the cliff by the
 // Home, and there flashes his light again: it mends the floor, the spider runs through the house
-// toward him and its weight on the house button drops the house slow gates. When the scene
+// toward him and its weight on the house button lifts the house slow gates. When the scene
 // changes, edit or re-record level18_puzzle_spider.txt beside this file; QM_TRACE_PLAYTHROUGH
 // prints where the hero and the spider stand.
 TEST_F(Level18PlayThrough, TheLightCallsThePuzzleSpiderThroughTheMendedHouseOntoTheHouseButton)
@@ -449,7 +471,7 @@ TEST_F(Level18PlayThrough, TheLightCallsThePuzzleSpiderThroughTheMendedHouseOnto
 	ASSERT_TRUE(puzzle && button && gates && floor && button->getMainBody());
 	const bool trace = std::getenv("QM_TRACE_PLAYTHROUGH") != nullptr;
 	int frame = 0;
-	// The spider on the button, the hero far from it, the floor whole and the gates dropping.
+	// The spider on the button, the hero far from it, the floor whole and the gates lifting.
 	bool spiderPressed = false;
 	std::string routeThen;
 	ASSERT_TRUE(play(
@@ -475,4 +497,36 @@ TEST_F(Level18PlayThrough, TheLightCallsThePuzzleSpiderThroughTheMendedHouseOnto
 	EXPECT_TRUE(spiderPressed) << "the puzzle spider never pressed the house button through the mended house";
 	EXPECT_EQ(routeThen, "HouseButton");
 	EXPECT_FALSE(heroHurtBy("SpiderPazzle")) << "the puzzle spider reached the hero first";
+}
+
+// The recorded keys bring the hero onto the left gates' button, where he stands while the statue
+// takes his light and the gates rise; a short step then leaves him under them, off the button.
+// The gates slide back down onto him and strike him dead, and go on down through him to the
+// ground, where they stand shut again.
+// When the scene changes, edit or re-record level18_left_gates.txt beside this file.
+TEST_F(Level18PlayThrough, TheLeftGatesStrikeAHeroWhoLingersUnderThem)
+{
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int stateAtTheStrike = -1;
+	ASSERT_TRUE(playUntilTheGatesShutOverHim(logic, "LeftSlowGates", "level18_left_gates.txt", stateAtTheStrike));
+	EXPECT_EQ(heroAttackers(), std::vector<std::string>{"LeftSlowGates"});
+	// Coming down: on their way to the upper limit, where they stand shut.
+	EXPECT_EQ(stateAtTheStrike, 0);
+}
+
+// The recorded keys bring the hero along the dark trail onto the house button, where he stands
+// until its gates are up, and a short step then leaves him under them, off the button: they slide
+// back down onto him and strike him dead, short of the Home, and shut over him.
+// When the scene changes, edit or re-record level18_house_gates.txt beside this file.
+TEST_F(Level18PlayThrough, TheHouseGatesStrikeAHeroWhoLingersUnderThemShortOfTheHome)
+{
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int stateAtTheStrike = -1;
+	ASSERT_TRUE(
+		playUntilTheGatesShutOverHim(logic, "HouseSlowGates", "level18_house_gates.txt", stateAtTheStrike));
+	EXPECT_EQ(heroAttackers(), std::vector<std::string>{"HouseSlowGates"});
+	EXPECT_EQ(stateAtTheStrike, 0);
+	EXPECT_FALSE(_row->getLevelInfo()->isCompleted());
 }
