@@ -437,3 +437,18 @@ TEST_F(Level25Comets, HerFourthCometStrikesTheHeroOnTheRightHeap)
 {
 	dieUnder("level25_comet4_playthrough.txt", "BossPrincessComet4");
 }
+
+TEST_F(Level25Comets, HerThirdCometStrikesTheHeroPastTheRightHeap)
+{
+	dieUnder("level25_comet3_playthrough.txt", "BossPrincessComet3");
+}
+
+TEST_F(Level25Comets, HerSecondCometStrikesTheHeroByTheRightWomb)
+{
+	dieUnder("level25_comet2_playthrough.txt", "BossPrincessComet2");
+}
+
+TEST_F(Level25Comets, HerFirstCometStrikesTheHeroAtTheFansRightEnd)
+{
+	dieUnder("level25_comet1_playthrough.txt", "BossPrincessComet1");
+}
