@@ -411,6 +411,12 @@ protected:
 		ASSERT_NE(logic, nullptr);
 		BossPrincess* boss = logic->getBossPrincess();
 		ASSERT_TRUE(struckInHerPrincessPhase(logic, recording));
+		expectStruckDownBy(comet, boss);
+	}
+
+	/// The named comet struck the hero down, and the battle began again.
+	void expectStruckDownBy(const char* comet, BossPrincess* boss)
+	{
 		EXPECT_TRUE(hurtTheHero(comet)) << comet << " struck him; "
 		                                << ::testing::PrintToString(reported("damage", "attacker"));
 		EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
@@ -435,9 +441,7 @@ protected:
 		                          {{"level25_playthrough.txt", called},
 		                           {recording, [this, logic]() { return struckDown(logic, 1); }}},
 		                          [](const char*) {}));
-		EXPECT_TRUE(hurtTheHero(comet)) << comet << " struck him; "
-		                                << ::testing::PrintToString(reported("damage", "attacker"));
-		EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+		expectStruckDownBy(comet, boss);
 	}
 };
 } // namespace level25playthrough
@@ -462,6 +466,8 @@ TEST_F(Level25Comets, HerFourthCometStrikesTheHeroOnTheRightHeap)
 	dieUnder("level25_comet4_playthrough.txt", "BossPrincessComet4");
 }
 
+// The first wave's far right comets fall last, beyond the right heap: the hero meets the first pair
+// against its edge, so that the fan is centred there, and runs on over the heap under one of them.
 TEST_F(Level25Comets, HerThirdCometStrikesTheHeroPastTheRightHeap)
 {
 	dieUnder("level25_comet3_playthrough.txt", "BossPrincessComet3");
