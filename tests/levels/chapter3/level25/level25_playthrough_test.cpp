@@ -411,9 +411,37 @@ protected:
 		ASSERT_NE(logic, nullptr);
 		BossPrincess* boss = logic->getBossPrincess();
 		ASSERT_TRUE(struckInHerPrincessPhase(logic, recording));
+		expectStruckDownBy(comet, boss);
+	}
+
+	/// The named comet struck the hero down, and the battle began again.
+	void expectStruckDownBy(const char* comet, BossPrincess* boss)
+	{
 		EXPECT_TRUE(hurtTheHero(comet)) << comet << " struck him; "
 		                                << ::testing::PrintToString(reported("damage", "attacker"));
 		EXPECT_FLOAT_EQ(saved(boss)["Life"].asFloat(), 3.0f) << "the battle begins again";
+	}
+
+	/// As dieUnder, in her second princess phase: the whole game's recording plays the battle until
+	/// that phase's first wave of comets is called, and the named recording takes over from there.
+	void dieUnderHerSecondPhasesFirstWave(const char* recording, const char* comet)
+	{
+		Level25Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
+		BossPrincess* boss = logic->getBossPrincess();
+		BossPrincessHandler* handler = logic->getBossPrincessHandler();
+		auto called = [logic, handler]() {
+			const std::vector<BossPrincessComet*>& comets = logic->getComets();
+			return handler->getPhase() == 2 &&
+			       std::any_of(comets.begin(), comets.end(), [](BossPrincessComet* comet) {
+				       return comet->getState() == BossPrincessComet::State::Falling;
+			       });
+		};
+		ASSERT_TRUE(playStretches(logic,
+		                          {{"level25_playthrough.txt", called},
+		                           {recording, [this, logic]() { return struckDown(logic, 1); }}},
+		                          [](const char*) {}));
+		expectStruckDownBy(comet, boss);
 	}
 };
 } // namespace level25playthrough
@@ -436,4 +464,44 @@ TEST_F(Level25Comets, HerSeventhCometStrikesTheHeroOneStepLeft)
 TEST_F(Level25Comets, HerFourthCometStrikesTheHeroOnTheRightHeap)
 {
 	dieUnder("level25_comet4_playthrough.txt", "BossPrincessComet4");
+}
+
+// The first wave's far right comets fall last, beyond the right heap: the hero meets the first pair
+// against its edge, so that the fan is centred there, and runs on over the heap under one of them.
+TEST_F(Level25Comets, HerThirdCometStrikesTheHeroPastTheRightHeap)
+{
+	dieUnder("level25_comet3_playthrough.txt", "BossPrincessComet3");
+}
+
+TEST_F(Level25Comets, HerSecondCometStrikesTheHeroByTheRightWomb)
+{
+	dieUnder("level25_comet2_playthrough.txt", "BossPrincessComet2");
+}
+
+TEST_F(Level25Comets, HerFirstCometStrikesTheHeroAtTheFansRightEnd)
+{
+	dieUnder("level25_comet1_playthrough.txt", "BossPrincessComet1");
+}
+
+// Her second princess phase calls its first wave as the hero stands on the left heap's edge, and
+// that wave's comets fall in turn from its right end to its left one: he runs left, past the heap,
+// and stops under one of its far left comets.
+TEST_F(Level25Comets, HerEighthCometStrikesTheHeroPastTheLeftHeap)
+{
+	dieUnderHerSecondPhasesFirstWave("level25_comet8_playthrough.txt", "BossPrincessComet8");
+}
+
+TEST_F(Level25Comets, HerNinthCometStrikesTheHeroByTheLeftWomb)
+{
+	dieUnderHerSecondPhasesFirstWave("level25_comet9_playthrough.txt", "BossPrincessComet9");
+}
+
+TEST_F(Level25Comets, HerTenthCometStrikesTheHeroInTheWombsGround)
+{
+	dieUnderHerSecondPhasesFirstWave("level25_comet10_playthrough.txt", "BossPrincessComet10");
+}
+
+TEST_F(Level25Comets, HerEleventhCometStrikesTheHeroAtTheFansLeftEnd)
+{
+	dieUnderHerSecondPhasesFirstWave("level25_comet11_playthrough.txt", "BossPrincessComet11");
 }
