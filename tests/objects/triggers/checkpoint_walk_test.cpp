@@ -175,9 +175,10 @@ class CheckPointWalk : public ::testing::TestWithParam<Ground>
 };
 
 // A checkpoint is reached by the hero's touch of its plate alone as he walks or runs over it, once,
-// before he is past its middle (a running hero skims the ground between his landings, and the post
-// itself is a sensor that no touch reaches through), and the plate neither lifts him (he goes at the height the bare ground holds him at) nor holds him up
-// (he keeps the pace he has on the bare ground), whichever way he goes.
+// before he is past its middle (a running hero skims the ground between his landings, so the plate
+// must reach out to where one falls), and the plate neither lifts him (he goes at the height the
+// bare ground holds him at) nor holds him up (he keeps the pace he has on the bare ground),
+// whichever way he goes.
 TEST_P(CheckPointWalk, TheHeroWalksAndRunsOverItAsOverTheGroundAndReachesItOnce)
 {
 	const PlayerSpeeds speeds;
