@@ -32,14 +32,16 @@ constexpr float kLevel12BrickPolar = kLevel12WallPolar + 0.4f / (kRadius + kLeve
 // How far each saw's hub climbs from its low end.
 constexpr float kLevel12SawTravel = 1.8f;
 
-/// A checkpoint on the start ledge's flat top, at the polar angle: it stands as the ledge does.
+/// A checkpoint on the start ledge's flat top, at the polar angle: it stands as the ledge does. Its
+/// plate is as narrow as the post, so that it ends on the ledge and the hero, who starts beside it,
+/// reaches it only once he sets out.
 void ledgeCheckPoint(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 {
 	const float top = kRadius + kLedgeTop;
 	const float along = top * std::cos(polar / kLevel12Degrees) / std::sin(polar / kLevel12Degrees);
 	const int body = scene.object("CheckPoint", "CheckPoint", level.next("CheckPoint"),
 	                              b2Vec2(along, top + PlanetLevelBuilder::kCheckPointHalfHeight), 0.0f);
-	level.checkPointOn(body, 0.0f);
+	level.checkPointOn(body, 0.0f, 0.0f, 0.3f);
 }
 
 /// A zone the player walks through, standing on something lift metres above the ground.

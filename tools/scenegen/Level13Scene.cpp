@@ -84,7 +84,9 @@ void level13Start(SceneWriter& scene, PlanetLevelBuilder& level)
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 1.6f, 4.0f, "Wait");
 	level.particles(bones, "bones_shake.plist", 1.0f, 0.0f, "ShakeParticles");
 	level.emitter("Act2Crash", 90.0f);
-	level.checkPoint("CheckPoint", 87.0f);
+	// The hero comes running off the start over it: a plate this wide meets his stride where the
+	// post's own width would, so that a death past here starts him again where it always did.
+	level.checkPoint("CheckPoint", 87.0f, 0.0f, 0.0f, 1.2f);
 	level.zone("MusicEventBody", "EventBody", 84.0f);
 	// Behind the start: the shut gate, then the cliff.
 	const int gate = level.thing("Gate", "Gate", 95.0f, 0.3f, 1.6f, false);

@@ -103,52 +103,50 @@ int PlanetLevelBuilder::thing(const std::string& name, const std::string& type, 
 	return body;
 }
 
-int PlanetLevelBuilder::checkPoint(const std::string& name, float polar, float ledge, float ledgeHalfWidth)
+int PlanetLevelBuilder::checkPoint(const std::string& name, float polar, float ledge, float ledgeHalfWidth,
+                                   float plateHalfWidth)
 {
 	const int body = _scene.onSurface(name, "CheckPoint", next("CheckPoint"), polar, ledge + kCheckPointHalfHeight);
-	checkPointOn(body, ledge > 0.0f ? 0.0f : _scene.planetRadius(), ledgeHalfWidth);
+	checkPointOn(body, ledge > 0.0f ? 0.0f : _scene.planetRadius(), ledgeHalfWidth, plateHalfWidth);
 	return body;
 }
 
-void PlanetLevelBuilder::checkPointOn(int body, float groundRadius, float ledgeHalfWidth)
+void PlanetLevelBuilder::checkPointOn(int body, float groundRadius, float ledgeHalfWidth, float plateHalfWidth)
 {
 	constexpr float kPostHeight = 1.4f;
-	// The plate's top as wide as the post.
-	constexpr float kTopHalf = 0.3f;
-	constexpr float kBottomHalf = 0.6f;
+	// Where its ends have sunk to the plate's depth.
+	constexpr float kSlope = 0.3f;
 	constexpr float kDepth = 0.1f;
 	_scene.box(body, 0.3f, kCheckPointHalfHeight, true);
 	const float foot = -kCheckPointHalfHeight;
-	b2Vec2 corners[7];
+	b2Vec2 corners[b2_maxPolygonVertices];
 	int count = 0;
 	if (groundRadius > 0.0f)
 	{
 		// The planet is a circle and the hero a polygon: the physics rests him a polygon's skin
-		// closer to the circle than to a polygon, so the plate lies that much lower.
+		// closer to the circle than to a polygon, so the plate lies that much lower. Its top
+		// follows the curve in as many chords as a polygon holds.
 		const b2Vec2 centre(0.0f, foot - groundRadius);
 		const auto along = [&](float arc, float radius) {
 			const float angle = arc / groundRadius;
 			return centre + radius * b2Vec2(std::sin(angle), std::cos(angle));
 		};
-		corners[count++] = along(-kBottomHalf, groundRadius - kDepth);
-		corners[count++] = along(kBottomHalf, groundRadius - kDepth);
-		for (int i = 2; i >= -2; --i)
-			corners[count++] = along(0.5f * kTopHalf * static_cast<float>(i), groundRadius - b2_polygonRadius);
-	}
-	else if (ledgeHalfWidth > 0.0f)
-	{
-		// The ledge's own corners end it: a hero who runs or jumps over the top touches it.
-		corners[count++] = b2Vec2(-ledgeHalfWidth, foot - kDepth);
-		corners[count++] = b2Vec2(ledgeHalfWidth, foot - kDepth);
-		corners[count++] = b2Vec2(ledgeHalfWidth, foot);
-		corners[count++] = b2Vec2(-ledgeHalfWidth, foot);
+		corners[count++] = along(-plateHalfWidth - kSlope, groundRadius - kDepth);
+		corners[count++] = along(plateHalfWidth + kSlope, groundRadius - kDepth);
+		constexpr int kChords = b2_maxPolygonVertices - 3;
+		for (int i = kChords; i >= 0; --i)
+			corners[count++] = along(plateHalfWidth * (2.0f * static_cast<float>(i) / kChords - 1.0f),
+			                         groundRadius - b2_polygonRadius);
 	}
 	else
 	{
-		corners[count++] = b2Vec2(-kBottomHalf, foot - kDepth);
-		corners[count++] = b2Vec2(kBottomHalf, foot - kDepth);
-		corners[count++] = b2Vec2(kTopHalf, foot);
-		corners[count++] = b2Vec2(-kTopHalf, foot);
+		// On a ledge the ledge's own corners end it: a hero who runs or jumps over the top touches it.
+		const float topHalf = ledgeHalfWidth > 0.0f ? ledgeHalfWidth : plateHalfWidth;
+		const float bottomHalf = ledgeHalfWidth > 0.0f ? ledgeHalfWidth : plateHalfWidth + kSlope;
+		corners[count++] = b2Vec2(-bottomHalf, foot - kDepth);
+		corners[count++] = b2Vec2(bottomHalf, foot - kDepth);
+		corners[count++] = b2Vec2(topHalf, foot);
+		corners[count++] = b2Vec2(-topHalf, foot);
 	}
 	b2Fixture* plate = _scene.polygon(body, corners, count);
 	plate->SetFriction(0.0f);

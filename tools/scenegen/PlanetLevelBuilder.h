@@ -22,7 +22,8 @@ public:
 	          bool sensor, const std::string& custom = std::string(), const std::string& fixtureType = std::string());
 	/// A checkpoint standing at polar on the planet, or on the flat top of a ledge or wall that many
 	/// metres up (checkPointOn). Returns its body.
-	int checkPoint(const std::string& name, float polar, float ledge = 0.0f, float ledgeHalfWidth = 0.0f);
+	int checkPoint(const std::string& name, float polar, float ledge = 0.0f, float ledgeHalfWidth = 0.0f,
+	               float plateHalfWidth = kCheckPointPlateHalfWidth);
 	/// The parts of a checkpoint whose body stands kCheckPointHalfHeight over its ground: the post, a
 	/// sensor that carries the picture, and the plate the hero reaches it by. The physics tells a
 	/// touching contact only between solid fixtures, so the plate is solid: sunk level with the ground (along
@@ -30,9 +31,15 @@ public:
 	/// within the contact skin of it without being lifted, its ends sloping into the ground so that
 	/// nothing catches on them, and meeting the player alone. On a ledge of ledgeHalfWidth (> 0),
 	/// centred under it, the plate covers the ledge's whole top, ending where the ledge ends.
-	void checkPointOn(int body, float groundRadius, float ledgeHalfWidth = 0.0f);
+	/// Elsewhere its top reaches plateHalfWidth either side of the post, its ends sloping 0.3 m further.
+	void checkPointOn(int body, float groundRadius, float ledgeHalfWidth = 0.0f,
+	                  float plateHalfWidth = kCheckPointPlateHalfWidth);
 	/// How far a checkpoint's body stands over the ground it stands on.
 	static constexpr float kCheckPointHalfHeight = 0.6f;
+	/// How far a checkpoint's plate reaches either side of its post. A running hero skims the ground
+	/// between the landings of his strides, within the contact skin only as he lands: this far, a
+	/// landing falls on the plate before he is past, as the post's own width would have him.
+	static constexpr float kCheckPointPlateHalfWidth = 0.55f;
 	/// A zone the player walks through.
 	int zone(const std::string& name, const std::string& type, float polar, const std::string& custom = std::string());
 	/// A dialog zone: plays its dialog once, stopping the player while it shows.

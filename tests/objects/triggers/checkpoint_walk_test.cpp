@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "objects/triggers/CheckPoint.h"
 #include "player/Player.h"
+#include "player/PlayerSpeeds.h"
 #include "world/movement/BodyMovementController.h"
 #include "world/physics/PhysicsHelpers.h"
 
@@ -72,9 +73,10 @@ struct Walk
 	std::vector<float> heights; // of his feet over the ground
 	std::vector<float> along;   // his way from the checkpoint's foot
 	int reached = 0;
+	float reachedAt = 0.0f; // his way from the foot when it was reached
 };
 
-Walk walkOver(const std::string& file, const std::string& ground, Plate plate, float from, float to)
+Walk walkOver(const std::string& file, const std::string& ground, Plate plate, float from, float to, float speed)
 {
 	registerPlayerDouble();
 	Walk walk;
@@ -85,7 +87,6 @@ Walk walkOver(const std::string& file, const std::string& ground, Plate plate, f
 	EXPECT_NE(hero, nullptr);
 	if (!post || !hero)
 		return walk;
-	post->reachedHook = [&walk](CheckPoint*) { ++walk.reached; };
 	// The movement below walks him; the game's own player would stand him still.
 	if (auto* player = level.find<Player>("Player"))
 		player->enabled = false;
@@ -122,9 +123,15 @@ Walk walkOver(const std::string& file, const std::string& ground, Plate plate, f
 			s = at.x - body.x;
 		}
 	};
+	post->reachedHook = [&](CheckPoint*) {
+		float height = 0.0f;
+		if (walk.reached++ == 0)
+			measure(hero->GetPosition(), height, walk.reachedAt);
+	};
 	const b2Vec2 start = standAt(from);
 	hero->SetTransform(start, radial ? std::atan2(start.y, start.x) - 0.5f * b2_pi : 0.0f);
 	BodyMovementController movement(hero);
+	movement.moveSpeed = speed;
 	const float direction = to > from ? 1.0f : -1.0f;
 	// He settles on the ground first, then walks.
 	for (int step = 0; step < 600; ++step)
@@ -167,22 +174,30 @@ class CheckPointWalk : public ::testing::TestWithParam<Ground>
 {
 };
 
-// A checkpoint is reached by the hero's touch of its plate alone as he walks over it, once, and the
-// plate neither lifts him (he walks at the height the bare ground holds him at) nor holds him up
-// (he keeps the pace he has on the bare ground), whichever way he goes.
-TEST_P(CheckPointWalk, TheHeroWalksOverItAsOverTheGroundAndReachesItOnce)
+// A checkpoint is reached by the hero's touch of its plate alone as he walks or runs over it, once,
+// before he is past its middle (a running hero skims the ground between his landings, so the plate
+// must reach out to where one falls), and the plate neither lifts him (he goes at the height the
+// bare ground holds him at) nor holds him up (he keeps the pace he has on the bare ground),
+// whichever way he goes.
+TEST_P(CheckPointWalk, TheHeroWalksAndRunsOverItAsOverTheGroundAndReachesItOnce)
 {
-	for (const float way : {1.0f, -1.0f})
-	{
-		const Walk bare = walkOver(GetParam().file, GetParam().ground, Plate::Gone, -3.0f * way, 3.0f * way);
-		const Walk shipped = walkOver(GetParam().file, GetParam().ground, Plate::Shipped, -3.0f * way, 3.0f * way);
-		ASSERT_GT(bare.heights.size(), 30u) << "the walk over bare ground never started";
-		EXPECT_EQ(bare.reached, 0);
-		EXPECT_EQ(shipped.reached, 1) << "walking " << way;
-		EXPECT_LT(largestDifference(shipped.heights, bare.heights), 0.002f) << "walking " << way;
-		EXPECT_LT(largestDifference(shipped.along, bare.along), 0.002f) << "walking " << way;
-		EXPECT_LT(*std::max_element(bare.heights.begin(), bare.heights.end()), 0.02f) << "the bare ground's own walk";
-	}
+	const PlayerSpeeds speeds;
+	for (const float speed : {speeds.walk, speeds.run})
+		for (const float way : {1.0f, -1.0f})
+		{
+			SCOPED_TRACE(testing::Message() << "at " << speed << " m/s, way " << way);
+			const Walk bare = walkOver(GetParam().file, GetParam().ground, Plate::Gone, -3.0f * way, 3.0f * way, speed);
+			const Walk shipped =
+			    walkOver(GetParam().file, GetParam().ground, Plate::Shipped, -3.0f * way, 3.0f * way, speed);
+			ASSERT_GT(bare.heights.size(), 30u) << "the walk over bare ground never started";
+			EXPECT_EQ(bare.reached, 0);
+			EXPECT_EQ(shipped.reached, 1);
+			EXPECT_LT(shipped.reachedAt * way, 0.0f) << "reached only at " << shipped.reachedAt;
+			EXPECT_LT(largestDifference(shipped.heights, bare.heights), 0.002f);
+			EXPECT_LT(largestDifference(shipped.along, bare.along), 0.002f);
+			EXPECT_LT(*std::max_element(bare.heights.begin(), bare.heights.end()), 0.02f)
+			    << "the bare ground's own walk";
+		}
 }
 
 // A planet level's checkpoint on the planet's curve, and a hospital ward's on its flat floor.
