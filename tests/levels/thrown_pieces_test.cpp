@@ -325,7 +325,9 @@ TEST_P(LevelOwnPieces, WaitFlyThroughTheHeroLandAndLieThenWaitAgain)
 	for (b2Body* piece : pieces)
 	{
 		EXPECT_TRUE(landed[piece]) << level.level.level << ": a piece never came down";
-		EXPECT_TRUE(liesOnTheGround(piece, ground)) << level.level.level << ": a piece does not lie on the ground";
+		EXPECT_TRUE(liesOnTheGround(piece, ground))
+		    << level.level.level << ": a piece does not lie on the ground (moving at "
+		    << piece->GetLinearVelocity().Length() << " m/s)";
 	}
 
 	// They live at most 5 s, and fade for a fifth of a second more.

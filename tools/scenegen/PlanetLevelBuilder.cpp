@@ -643,6 +643,9 @@ int PlanetLevelBuilder::thrownPiece(int emitter, const b2Vec2& offset, float hal
 {
 	const int body = _scene.part(emitter, "PhysicsParticle", offset, b2_dynamicBody);
 	groundedPiece(_scene.box(body, halfWidth, halfHeight, false));
+	// A long piece come down on its edge would rock on the planet's curve for seconds: it settles
+	// where it lands.
+	_scene.body(body)->SetAngularDamping(2.0f);
 	// Pooled: out of the world until thrown.
 	_scene.body(body)->SetEnabled(false);
 	image(body, file, height, order, name);
