@@ -1,5 +1,6 @@
 #include "contacts/player/DialogEventBodyPlayerContactManager.h"
 
+#include "contacts/player/DeadHeroContact.h"
 #include "objects/triggers/DialogEventBody.h"
 #include "world/contacts/ContactFixtures.h"
 #include "world/objects/ObjectType.h"
@@ -26,6 +27,10 @@ DialogEventBody* countingZone(BaseWorldObject* a, BaseWorldObject* b, b2Contact*
 
 void DialogEventBodyPlayerContactManager::beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact)
 {
+	// A dead hero's body thrown into the zone starts no dialog over his death. His leaving still
+	// counts, so a zone he entered alive is left as he lies dead.
+	if (DeadHeroContact::isDeadHero(a) || DeadHeroContact::isDeadHero(b))
+		return;
 	if (DialogEventBody* zone = countingZone(a, b, contact))
 		zone->onPlayerContactBegin();
 }

@@ -2,7 +2,8 @@
 
 #include "world/contacts/ObjectSimmetricContactManager.h"
 
-/// The player's main body entering and leaving a dialog zone's event fixtures.
+/// The player's main body entering and leaving a dialog zone's event fixtures; a dead hero's body
+/// enters none.
 class DialogEventBodyPlayerContactManager final : public ObjectSimmetricContactManager
 {
 public:

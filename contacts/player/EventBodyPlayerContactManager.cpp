@@ -1,5 +1,6 @@
 #include "contacts/player/EventBodyPlayerContactManager.h"
 
+#include "contacts/player/DeadHeroContact.h"
 #include "objects/triggers/EventBody.h"
 #include "world/contacts/AfterStepCallMessage.h"
 #include "world/contacts/ContactFixtures.h"
@@ -17,10 +18,15 @@ void EventBodyPlayerContactManager::beginContact(BaseWorldObject* a, BaseWorldOb
 		return;
 	const bool mainFixture = ContactFixtures::isPlayerMainBodyFixture(player, contact->GetFixtureA()) ||
 	                         ContactFixtures::isPlayerMainBodyFixture(player, contact->GetFixtureB());
+	// A dead hero's body thrown into a zone starts nothing: the zones save the level, start
+	// scenes and hand out rewards that only a living hero earns. He may also die in the step
+	// his body came in, before the hook runs.
+	if (DeadHeroContact::isDeadHero(player))
+		return;
 	// Scripts' hooks may move bodies, so they run right after the step.
 	if (mainFixture && zone->enterHook && zone->isActive())
-		ContactFixtures::queue(new AfterStepCallMessage(player, zone, [zone]() {
-			if (zone->enterHook)
+		ContactFixtures::queue(new AfterStepCallMessage(player, zone, [zone, player]() {
+			if (zone->enterHook && !DeadHeroContact::isDeadHero(player))
 				zone->enterHook();
 		}));
 }

@@ -2,7 +2,8 @@
 
 #include "world/contacts/ObjectSimmetricContactManager.h"
 
-/// The player passes through event zones; its main body entering an armed one runs the zone's hook.
+/// The player passes through event zones; its main body entering an armed one runs the zone's hook,
+/// unless the hero lies dead.
 class EventBodyPlayerContactManager final : public ObjectSimmetricContactManager
 {
 public:

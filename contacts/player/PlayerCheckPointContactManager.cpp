@@ -1,7 +1,7 @@
 #include "contacts/player/PlayerCheckPointContactManager.h"
 
+#include "contacts/player/DeadHeroContact.h"
 #include "objects/triggers/CheckPoint.h"
-#include "player/Player.h"
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_contact.h>
@@ -26,9 +26,8 @@ void PlayerCheckPointContactManager::reach(BaseWorldObject* a, BaseWorldObject* 
 	auto* checkPoint = dynamic_cast<CheckPoint*>(a->getType() == ObjectType::CheckPoint ? a : b);
 	// A dead hero's body thrown onto a post reaches nothing: the level would save him dead, with
 	// whatever killed him caught mid-blow, and start him again there.
-	if (const auto* player = dynamic_cast<const Player*>(a == checkPoint ? b : a))
-		if (player->isDead())
-			return;
+	if (DeadHeroContact::isDeadHero(a == checkPoint ? b : a))
+		return;
 	// Reaching switches linked objects, which must not happen inside the step.
 	if (checkPoint && checkPoint->isActive())
 		checkPoint->requestStart();

@@ -200,6 +200,7 @@ bool Headless::load(ObjectState* record)
 	if (!loadApplied || _inert)
 		return true;
 	const Json::Value state = CreatureStateKeys::stateOf(record);
+	_restored = true;
 	// A record without the picture's keys keeps the picture as it is: a scale of 0 would hide it.
 	const int opacity = parallaxjson::readInt(state, "Opacity", _skeleton->getOpacity());
 	_skeleton->setOpacity(static_cast<GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));

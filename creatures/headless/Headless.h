@@ -107,6 +107,8 @@ public:
 	float getMaxLife() const { return _maxLife; }
 	float getWalkSpeed() const { return _walkSpeed; }
 	bool isEnabled() const { return _enabled; }
+	/// Whether a saved record has put it where it is (a continue or a restart).
+	bool wasRestored() const { return _restored; }
 	SerialHitGuard& hitGuard() { return _hitGuard; }
 
 	/// Run when a player blow kills it, before the death state; empty by default.
@@ -145,5 +147,6 @@ private:
 	float _walkSpeed = 2.5f;
 	bool _enabled = true;
 	bool _inert = false;
+	bool _restored = false;
 	SerialHitGuard _hitGuard;
 };

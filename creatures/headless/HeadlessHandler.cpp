@@ -28,6 +28,11 @@ bool HeadlessHandler::isCreatureDead() const
 	return _headless && _headless->getStateId() == HeadlessStateId::Dead;
 }
 
+bool HeadlessHandler::isCreatureRestored() const
+{
+	return _headless && _headless->wasRestored();
+}
+
 void HeadlessHandler::putCreatureInPlay()
 {
 	if (!_headless)

@@ -31,6 +31,7 @@ private:
 	/// The headless into its start state; the behaviour state from its "InitialState".
 	void putCreatureInPlay() override;
 	bool isCreatureDead() const override;
+	bool isCreatureRestored() const override;
 
 	/// The player seen from the headless: distance, position in its own frame, side (0, 1, 2).
 	struct Sight

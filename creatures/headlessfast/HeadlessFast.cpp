@@ -188,6 +188,7 @@ bool HeadlessFast::load(ObjectState* record)
 	if (!loadApplied || _inert)
 		return true;
 	const Json::Value state = CreatureStateKeys::stateOf(record);
+	_restored = true;
 	// A record without the opacity keeps the picture as it is.
 	const int opacity = parallaxjson::readInt(state, "Opacity", _skeleton->getOpacity());
 	_skeleton->setOpacity(static_cast<GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));

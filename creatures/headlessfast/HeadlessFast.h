@@ -112,6 +112,8 @@ public:
 	float getWalkSpeed() const { return _walkSpeed; }
 	float getDashSpeed() const { return _dashSpeed; }
 	bool isEnabled() const { return _enabled; }
+	/// Whether a saved record has put it where it is (a continue or a restart).
+	bool wasRestored() const { return _restored; }
 	SerialHitGuard& hitGuard() { return _hitGuard; }
 
 	/// Run when a player blow kills it, before the death state; empty by default.
@@ -150,5 +152,6 @@ private:
 	engine::ParticleSystem* _dashDust = nullptr;
 	bool _enabled = true;
 	bool _inert = false;
+	bool _restored = false;
 	SerialHitGuard _hitGuard;
 };

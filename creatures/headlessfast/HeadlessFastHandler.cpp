@@ -27,6 +27,11 @@ bool HeadlessFastHandler::isCreatureDead() const
 	return _headless && _headless->getStateId() == HeadlessFastStateId::Dead;
 }
 
+bool HeadlessFastHandler::isCreatureRestored() const
+{
+	return _headless && _headless->wasRestored();
+}
+
 void HeadlessFastHandler::putCreatureInPlay()
 {
 	if (!_headless)

@@ -39,6 +39,7 @@ private:
 	/// The creature into its start state; the behaviour state from its "InitialState".
 	void putCreatureInPlay() override;
 	bool isCreatureDead() const override;
+	bool isCreatureRestored() const override;
 
 	struct Sight
 	{

@@ -102,11 +102,8 @@ void level23DogPile(SceneWriter& scene, PlanetLevelBuilder& level)
 		                                 5.5f);
 		scene.box(rope, 0.05f, 0.05f, true);
 		const int weight = scene.part(rope, "Weight", b2Vec2(0.0f, -1.0f), b2_dynamicBody);
-		// Cut loose it falls through the hero and the pile to the ground.
-		b2Fixture* load = scene.box(weight, 0.3f, 0.3f, false);
-		b2Filter filter = load->GetFilterData();
-		filter.maskBits = SceneWriter::kPlanetCategory;
-		load->SetFilterData(filter);
+		// Cut loose it falls through the hero and the pile to the ground, and lies there.
+		PlanetLevelBuilder::groundedPiece(scene.box(weight, 0.3f, 0.3f, false));
 		level.image(weight, "textures/objects/machines/crane_block.png", 0.62f, 1.2f,
 		            "RopeToCut" + std::to_string(i) + "WeightImage");
 		scene.flag(weight, "IsGravityApplicable");

@@ -181,16 +181,14 @@ int dynamite(SceneWriter& scene, PlanetLevelBuilder& level, int batteryId)
 	const int spot = level.thing("DynamitePlaceActionEventBody", "ActionEventBody", 55.0f, 0.3f, 0.5f, true);
 	scene.applicable(scene.box(spot, 0.4f, 0.6f, true),
 	                 level2Takes("SpineInventoryObject_" + std::to_string(dynamiteId)));
+	// The bricks land and lie where they fall (the ground never breaks them) until their time is up.
 	const int burst = scene.onSurface("DynamiteParticles", "PhysicsParticles", level.next("PhysicsParticles"), 55.0f,
 	                                  0.5f, "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 8, \"VelocityMinAngle\": 0, "
-	                                        "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 1.0, \"MaxLifeTime\": 2.0}");
+	                                        "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 3.0, \"MaxLifeTime\": 5.0, "
+	                                        "\"MinLifeValue\": 0, \"MaxLifeValue\": 0}");
 	for (int piece = 0; piece < 4; ++piece)
-	{
-		const int brick = scene.part(burst, "PhysicsParticle", b2Vec2(0.0f, 0.2f * static_cast<float>(piece)),
-		                             b2_dynamicBody);
-		scene.box(brick, 0.12f, 0.08f, true);
-		level.image(brick, "textures/menu/rock.png", 0.16f, 1.9f, "Brick");
-	}
+		level.thrownPiece(burst, b2Vec2(0.0f, 0.2f * static_cast<float>(piece)), 0.12f, 0.08f, "textures/menu/rock.png",
+		                  0.16f, 1.9f, "Brick");
 	level.thing("BoomPlace", "BoomPlace", 45.0f, 0.2f, 0.2f, true, "{\"Radius\": 3, \"ForceValue\": 400}");
 	level.thing("BricksCameraPoint", "RadialCameraPoint", 46.0f, 0.2f, 0.2f, true, cameraPoint(1));
 	return dynamiteId;

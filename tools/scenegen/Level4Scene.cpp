@@ -146,8 +146,10 @@ void level4WoodBarrier(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 		                                    logs[i].lift);
 		level.image(stacked, "textures/objects/wood.png", 0.4f, 1.9f, "Wood");
 	}
+	// The planks land and lie where they fall (the ground never breaks them) until their time is up.
 	const char* const planks = "{\"VelocityMinValue\": 3, \"VelocityMaxValue\": 7, \"VelocityMinAngle\": 0, "
-	                           "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 1.5, \"MaxLifeTime\": 2.5, "
+	                           "\"VelocityMaxAngle\": 180, \"MinLifeTime\": 3.0, \"MaxLifeTime\": 5.0, "
+	                           "\"MinLifeValue\": 0, \"MaxLifeValue\": 0, "
 	                           "\"MaxAngularVelocity\": 360, \"PositionMaxDistance\": 1.0}";
 	for (int i = 0; i < 2; ++i)
 	{
@@ -155,12 +157,8 @@ void level4WoodBarrier(SceneWriter& scene, PlanetLevelBuilder& level, float pola
 		                                  level.next("PhysicsParticles"), polar, 1.0f + 2.0f * static_cast<float>(i),
 		                                  planks);
 		for (int piece = 0; piece < 3; ++piece)
-		{
-			const int plank = scene.part(parts, "PhysicsParticle", b2Vec2(0.0f, 0.3f * static_cast<float>(piece)),
-			                             b2_dynamicBody);
-			scene.box(plank, 0.3f, 0.08f, true);
-			level.image(plank, "textures/objects/wood.png", 0.2f, 1.9f, "Plank");
-		}
+			level.thrownPiece(parts, b2Vec2(0.0f, 0.3f * static_cast<float>(piece)), 0.3f, 0.08f,
+			                  "textures/objects/wood.png", 0.2f, 1.9f, "Plank");
 	}
 }
 

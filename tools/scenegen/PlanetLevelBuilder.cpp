@@ -629,17 +629,25 @@ int PlanetLevelBuilder::playerEffect(int player, const std::string& name, const 
 	                                  at->GetAngle() * kToDegrees, custom);
 	_scene.box(emitter, 0.2f, 0.2f, true);
 	particles(emitter, file, height, 0.0f, name + "Effect");
+	// Square, so that a piece comes to rest where it lands instead of rolling round the planet.
 	for (int piece = 0; piece < pieces; ++piece)
-	{
-		const int body = _scene.part(emitter, "PhysicsParticle", b2Vec2(0.0f, 0.1f * static_cast<float>(piece)),
-		                             b2_dynamicBody);
-		// Square, so that a piece comes to rest where it lands instead of rolling round the planet.
-		groundedPiece(_scene.box(body, 0.3f * pieceSize, 0.3f * pieceSize, false));
-		// Pooled: out of the world until thrown.
-		_scene.body(body)->SetEnabled(false);
-		image(body, pieceFiles[static_cast<size_t>(piece) % pieceFiles.size()], pieceSize, 2.6f, name + "Piece");
-	}
+		thrownPiece(emitter, b2Vec2(0.0f, 0.1f * static_cast<float>(piece)), 0.3f * pieceSize, 0.3f * pieceSize,
+		            pieceFiles[static_cast<size_t>(piece) % pieceFiles.size()], pieceSize, 2.6f, name + "Piece");
 	return emitter;
+}
+
+int PlanetLevelBuilder::thrownPiece(int emitter, const b2Vec2& offset, float halfWidth, float halfHeight,
+                                    const std::string& file, float height, float order, const std::string& name)
+{
+	const int body = _scene.part(emitter, "PhysicsParticle", offset, b2_dynamicBody);
+	groundedPiece(_scene.box(body, halfWidth, halfHeight, false));
+	// A long piece come down on its edge would rock on the planet's curve for seconds: it settles
+	// where it lands.
+	_scene.body(body)->SetAngularDamping(2.0f);
+	// Pooled: out of the world until thrown.
+	_scene.body(body)->SetEnabled(false);
+	image(body, file, height, order, name);
+	return body;
 }
 
 void PlanetLevelBuilder::groundForPieces()

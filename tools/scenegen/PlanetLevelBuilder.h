@@ -102,6 +102,15 @@ public:
 	/// "PlayerKnifeWeakGroundHit", "PlayerKnifeWeakGroundScratchLeft", "...Right"). The level code
 	/// asks for all of them in every level, whichever weapon the hero carries there.
 	void playerEffects();
+	/// A pooled piece of the emitter at index emitter (a "PhysicsParticle" part, offset in its
+	/// frame): a small solid box, halfWidth by halfHeight, that meets the ground alone, out of the
+	/// world until the emitter throws it, drawn with the picture, height metres high at the render
+	/// order. Returns its body.
+	int thrownPiece(int emitter, const b2Vec2& offset, float halfWidth, float halfHeight, const std::string& file,
+	                float height, float order, const std::string& name);
+	/// A body that once let go falls to the ground and lies there, through everything else (the
+	/// hero, creatures, what stands over the ground): the thrown pieces' categories on its fixture.
+	static void groundedPiece(b2Fixture* fixture);
 	/// The larva boss's twelve effects, one of each per side on the part of that side it rises
 	/// from (parts by name, e.g. "LarvaHeadLeft"); an effect without a part rides on main.
 	void larvaEffects(int main, const std::map<std::string, int>& parts);
@@ -204,8 +213,6 @@ private:
 	/// Puts the level's ground (its planet, or a flat room's floor) in a collision category the
 	/// thrown pieces land on, taking it out of none. Called by playerEffects().
 	void groundForPieces();
-	/// A thrown piece's fixture: it meets the ground of groundForPieces() and nothing else.
-	static void groundedPiece(b2Fixture* fixture);
 	/// The small sensor a light burst object stands on.
 	int lightMark(const std::string& name, float polar, float lift);
 	/// Adds one item to the scene's "Layers" and writes them all again.

@@ -7,6 +7,9 @@
 #include "objects/triggers/DialogEventBody.h"
 #include "objects/triggers/EventBody.h"
 #include "objects/triggers/FallBody.h"
+#include "player/Player.h"
+#include "player/states/StandingStateController.h"
+#include "player/states/deaths/SimpleDeathStateController.h"
 #include "world/display/SkeletonAnimationBody.h"
 #include "world/objects/IAction.h"
 
@@ -366,6 +369,46 @@ TEST(DialogEventBodyTest, RepeatConditionAndUnknownTexts)
 	EXPECT_EQ(odd.zone->getControlMode(), 0);
 	EXPECT_EQ(odd.zone->getEndContactMode(), 0);
 	EXPECT_TRUE(odd.zone->isActive());
+}
+
+/// A zone kind the hero starts something in: what it is made of, and how its run is counted.
+struct HeroZone
+{
+	const char* key;
+	const char* fixtureType;
+	bool sensor;
+};
+
+// A bite or a blast can throw the hero's dead body through a zone: it saves, starts or says
+// nothing there. Up again, he starts the zone as before.
+TEST(DeadHeroZonesTest, ADeadHerosBodyStartsNoZoneAndALivingHeroDoes)
+{
+	for (const HeroZone& kind : {HeroZone{"EventBody", "Zone", false}, HeroZone{"DialogEventBody", "EventFixture", true}})
+	{
+		SceneBuilder scene = zoneScene(kind.key, kind.fixtureType, kind.sensor);
+		Level level(scene);
+		auto* hero = level.find<Player>("Player");
+		ASSERT_NE(hero, nullptr) << "the game's own hero";
+		int runs = 0;
+		if (auto* zone = level.find<EventBody>("Zone"))
+			zone->enterHook = [&runs]() { ++runs; };
+		if (auto* zone = level.find<DialogEventBody>("Zone"))
+			zone->playHook = [&runs](DialogEventBody*) {
+				++runs;
+				return true;
+			};
+
+		hero->setState(new SimpleDeathStateController(false));
+		ASSERT_TRUE(hero->isDead());
+		level.steps(90);
+		EXPECT_LT(level.body("Player")->GetPosition().y, -2.0f) << kind.key << ": the body never fell through";
+		EXPECT_EQ(runs, 0) << kind.key << " started by the dead hero's body";
+
+		hero->setState(new StandingStateController());
+		dropPlayerFrom(level, b2Vec2(0.0f, 3.0f));
+		level.steps(90);
+		EXPECT_EQ(runs, 1) << kind.key << " not started by the living hero";
+	}
 }
 
 /// A floor (group 1) with a fall zone over its middle that takes group 2; crates that

@@ -423,6 +423,51 @@ TEST_F(Level12Script, TheLeftWayEndWaitsForEveryMonsterThenRewardsAndSaves)
 	_frames.step(2);
 }
 
+// A bite can throw the hero's body on into the zone at the left way's end. Lying there dead he
+// ends nothing: the level neither rewards him nor saves him dead. Standing there alive he ends
+// the way and the level saves.
+TEST_F(Level12Script, OnlyALivingHeroEndsTheLeftWayAndSavesThere)
+{
+	Level12Store store;
+	Level12Logic* logic = buildPastOpening();
+	ASSERT_NE(logic, nullptr);
+	logic->getStateStorage()->waitForWrites();
+	logic->getStateStorage()->removeFile();
+	killWayMonsters();
+	auto* zone = find<EventBody>("MonstersAchiEventBody");
+	ASSERT_NE(zone, nullptr);
+	ASSERT_NE(zone->getMainBody(), nullptr);
+	const float end = polarOf(zone->getMainBody());
+	Player* player = find<Player>("Player");
+
+	// Dead a few steps short of the zone, his body slides on into it along the ground, a little
+	// every step (the dead hero's own state holds his body still).
+	player->setState(new SimpleDeathStateController(false));
+	ASSERT_TRUE(player->isDead());
+	for (float polar = end + 3.0f; polar > end; polar -= 0.1f)
+	{
+		placePlayer(polar, 0.0f);
+		_frames.step(1);
+	}
+	placePlayer(end, 0.0f);
+	_frames.step(30);
+	EXPECT_FALSE(logic->isMonstersWayDone()) << "ended by the dead hero's body";
+	EXPECT_TRUE(zone->isActive());
+	EXPECT_FALSE(store.unlocked("LVL12_LEFT_WAY_MONSTERS"));
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_FALSE(logic->getStateStorage()->fileExists()) << "the level saved its hero dead";
+
+	// Up again and out of the zone, then back into it.
+	player->setState(new StandingStateController());
+	placePlayer(end + 10.0f, 0.0f);
+	_frames.step(5);
+	placePlayer(end, 0.0f);
+	_frames.step(30);
+	EXPECT_TRUE(logic->isMonstersWayDone());
+	logic->getStateStorage()->waitForWrites();
+	EXPECT_TRUE(logic->getStateStorage()->fileExists());
+}
+
 // A bite can throw the hero's body on past the third headless onto the checkpoint beyond it.
 // Lying there dead he reaches nothing, so the level keeps no save of him dead with his killer
 // caught mid-blow; standing there alive he reaches it and the level saves.
