@@ -269,6 +269,11 @@ TEST_F(Level16PoolFlies, TheFirstStingsAHeroWhoRunsRightFromThem)
 	expectStungBy("level16_stung_pool_right.txt", "LarvaFly1");
 }
 
+TEST_F(Level16PoolFlies, TheSecondStingsAHeroWhoJumpsAsTheyCloseIn)
+{
+	expectStungBy("level16_stung_pool_jump.txt", "LarvaFly2");
+}
+
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
 // hatchling before its bite or a neighbour's can reach him. Which egg wakes first is drawn, so he
 // stops on whichever lies in his way.
