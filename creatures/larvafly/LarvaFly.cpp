@@ -258,15 +258,67 @@ void LarvaFly::stopSound(Sound sound)
 ObjectState* LarvaFly::save()
 {
 	Json::Value state(Json::objectValue);
-	state["State"] = getStateId();
+	const int id = getStateId();
+	state["State"] = id;
+	// What a fly out of the pool needs to go on where it was: the way it faces, how its birth
+	// bends and the point it makes ready to dive at or dives at.
+	if (id != LarvaFlyStateId::None)
+		state["Direction"] = direction;
+	if (id == LarvaFlyStateId::Birth && _birthState)
+	{
+		state["Mode"] = _birthState->mode;
+		state["Speed"] = _birthState->speedIndex;
+	}
+	const b2Vec2* target = nullptr;
+	if (id == LarvaFlyStateId::StartAttack && _startAttackState)
+		target = &_startAttackState->target;
+	else if (id == LarvaFlyStateId::Attack && _attackState)
+		target = &_attackState->liveTarget;
+	if (target)
+	{
+		state["Target"] = Json::Value(Json::arrayValue);
+		state["Target"].append(target->x);
+		state["Target"].append(target->y);
+	}
 	return new ObjectState(state, &getStateKey());
 }
 
 bool LarvaFly::load(ObjectState* record)
 {
-	// Only a saved None is applied: a larva in flight is not resumed, the pool starts over.
+	// A fly out of the pool comes back as it was saved, its body where its record put it.
 	const Json::Value state = CreatureStateKeys::stateOf(record);
-	if (CreatureStateKeys::readInt(state, "State") == LarvaFlyStateId::None)
+	const int id = CreatureStateKeys::readInt(state, "State");
+	if (id != LarvaFlyStateId::None)
+		setFacing(CreatureStateKeys::readInt(state, "Direction"));
+	const Json::Value& saved = state["Target"];
+	const b2Vec2 target = saved.isArray() && saved.size() == 2 && saved[0].isNumeric() && saved[1].isNumeric()
+	                          ? b2Vec2(saved[0].asFloat(), saved[1].asFloat())
+	                          : (getMainBody() ? getMainBody()->GetPosition() : b2Vec2(0.0f, 0.0f));
+	switch (id)
+	{
+	case LarvaFlyStateId::None:
 		setNoneState();
+		break;
+	case LarvaFlyStateId::Birth:
+		setBirthState(CreatureStateKeys::readInt(state, "Mode"), CreatureStateKeys::readInt(state, "Speed"));
+		break;
+	case LarvaFlyStateId::Fly:
+		setFlyState();
+		break;
+	case LarvaFlyStateId::StartAttack:
+		setStartAttackState(target);
+		break;
+	case LarvaFlyStateId::Attack:
+		setAttackState(target);
+		break;
+	case LarvaFlyStateId::Death:
+		setDeathState();
+		break;
+	case LarvaFlyStateId::Dead:
+		setDeadState();
+		break;
+	default:
+		break;
+	}
 	return true;
 }

@@ -183,6 +183,13 @@ void LarvaSmall::setLightDeathState()
 	switchTo(new LarvaSmallDeathStateController(true));
 }
 
+void LarvaSmall::setLightDeathOverState()
+{
+	auto* over = new LarvaSmallDeathStateController(true);
+	over->finished = true;
+	switchTo(over);
+}
+
 void LarvaSmall::clearState()
 {
 	switchTo(nullptr);
@@ -364,6 +371,10 @@ bool LarvaSmall::load(ObjectState* record)
 		break;
 	case LarvaSmallStateId::DeathRunning:
 		setDeathState();
+		break;
+	// Burnt and put back in the pool: brought back alive it would stay hidden and out of the pool.
+	case LarvaSmallStateId::DeathFinished:
+		setLightDeathOverState();
 		break;
 	case LarvaSmallStateId::Birth:
 		setBirthState();

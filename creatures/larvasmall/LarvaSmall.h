@@ -56,6 +56,8 @@ public:
 	void setTakeDamageState();
 	void setDeathState();
 	void setLightDeathState();
+	/// A death by light already over: the larva stays put away, free for the next brood.
+	void setLightDeathOverState();
 	/// Leaves it without a controller (the replaced one goes at the next fixed update).
 	void clearState();
 

@@ -5,6 +5,9 @@
 
 void LarvaSmallDeathStateController::enter()
 {
+	// A death already over (one a load brings back) has nothing more to show: the larva is put away.
+	if (finished)
+		return;
 	if (byLight)
 	{
 		owner->startSound(LarvaSmall::LightDamage);

@@ -180,7 +180,13 @@ ObjectState* Floodlight::save()
 bool Floodlight::load(ObjectState* state)
 {
 	const Json::Value value = state ? state->getState() : Json::Value();
-	if (value.isObject() && value["State"].isInt())
-		setState(value["State"].asInt());
+	if (!value.isObject() || !value["State"].isInt())
+		return true;
+	const int saved = value["State"].asInt();
+	// A lamp broken before the checkpoint stays broken, shown without its sparks again.
+	if (saved == kBreaking || saved == kBroken)
+		show(saved);
+	else
+		setState(saved);
 	return true;
 }

@@ -500,6 +500,13 @@ ObjectState* BossLarvaHandler::save()
 	Json::Value state(Json::objectValue);
 	state["State"] = _state;
 	state["Phase"] = _phase;
+	// What the state goes on from: without it a fight saved mid-combo would leave the larva
+	// lying with no next command, and a stun due to end in a rage would end in a release.
+	state["AttackStep"] = _attackStep;
+	state["RageOnRelease"] = _rageOnRelease;
+	state["BiteDiveCount"] = _biteDiveCount;
+	state["PatternCounter"] = _patternCounter;
+	state["FlyCounter"] = _flyCounter;
 	return new ObjectState(state, &_stateKey);
 }
 
@@ -512,9 +519,63 @@ bool BossLarvaHandler::load(ObjectState* state)
 			_phase = value["Phase"].asInt();
 		if (value["State"].isInt())
 			_state = value["State"].asInt();
+		if (value["AttackStep"].isInt())
+			_attackStep = value["AttackStep"].asInt();
+		if (value["RageOnRelease"].isBool())
+			_rageOnRelease = value["RageOnRelease"].asBool();
+		if (value["BiteDiveCount"].isInt())
+			_biteDiveCount = value["BiteDiveCount"].asInt();
+		if (value["PatternCounter"].isInt())
+			_patternCounter = value["PatternCounter"].asInt();
+		if (value["FlyCounter"].isInt())
+			_flyCounter = value["FlyCounter"].asInt();
 	}
 	_undergroundTimer.reset();
+	resumeFromBoss();
 	return true;
+}
+
+bool BossLarvaHandler::stateFitsBoss() const
+{
+	const int boss = _boss ? _boss->getStateId() : 0;
+	switch (_state)
+	{
+	case SmashCombo:
+	case BiteWait:
+	case CrawlBite:
+	case CrawlGrowl:
+	case Chase:
+		// Lie, Growl, Crawl, AttackSmash, AttackBite: the larva stands above the ground.
+		return boss == 1 || (boss >= 5 && boss <= 8);
+	case BiteDive:
+	case BiteDivePause:
+		return boss == kBossUnderGround || boss == 9;
+	case FlyBirth:
+		return boss == kBossUnderGround || boss == 14;
+	case LightStan:
+		return boss >= 10 && boss <= 13;
+	default:
+		return true;
+	}
+}
+
+void BossLarvaHandler::resumeFromBoss()
+{
+	// The larva keeps no stun or birth across a load, so a state that waits for what the larva
+	// no longer does would wait for ever: such a fight goes on from under the ground.
+	if (!stateFitsBoss())
+	{
+		_state = Underground;
+		return;
+	}
+	// The flies chosen for a birth are not kept: a birth goes on with those free now.
+	if (_state == FlyBirth)
+	{
+		_freeFlies.clear();
+		for (LarvaFly* fly : _flyLarvae)
+			if (fly && flyIsFree(fly))
+				_freeFlies.push_back(fly);
+	}
 }
 
 void BossLarvaHandler::shake(float speed, float strength)

@@ -73,7 +73,8 @@ public:
 	bool stop() override;
 	void update(float dt) override;
 
-	// IStateble: {"State", "Phase"}; a load restarts the underground wait.
+	// IStateble: {"State", "Phase", "AttackStep", "RageOnRelease", "BiteDiveCount", "PatternCounter",
+	// "FlyCounter"}; a load restarts the underground wait.
 	const std::string& getStateKey() override { return _stateKey; }
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
@@ -108,6 +109,10 @@ public:
 private:
 	void surface();
 	void clearHooks();
+	/// Whether the larva's state can carry the handler's; a load that left them apart goes on
+	/// from under the ground.
+	bool stateFitsBoss() const;
+	void resumeFromBoss();
 	void crawlStep(float dt, AttackStep near);
 	float headDistanceToPlayer() const;
 	void shake(float speed, float strength);

@@ -496,8 +496,12 @@ void Level16Logic::setupBoss()
 	}
 	_boss->setBlood(findNamed<PhysicsParticles>("BossLarvaBlood"));
 	_boss->setHeartBlood(findNamed<PhysicsParticles>("BossLarvaHeartBlood"));
-	_boss->setFacing(1);
-	_boss->setState(new BossLarvaUnderGroundStateController());
+	// A continue has given the larva back the state, facing and place it was saved in; only a
+	// state it does not keep (a stun, a birth) starts over under the ground.
+	if (!isContinued())
+		_boss->setFacing(1);
+	if (!isContinued() || !_boss->getCurrentState())
+		_boss->setState(new BossLarvaUnderGroundStateController());
 	_boss->onGroundHit = [this]() { onBossGroundHit(); };
 	_boss->onRageGroundHit2 = [this]() {
 		pulseRgbShift(0.3f, 0.2f, 0.1f);
@@ -682,7 +686,9 @@ void Level16Logic::setupFloodlights()
 			auto wrap = std::make_unique<CustomBeforeAfterPlayerActionBehavior>();
 			wrap->condition = [lever]() { return lever->getState() == kLevel16LeverOff; };
 			lever->behaviour = std::move(wrap);
-			lever->setOff();
+			// A continued lever stands as it was saved, and its floodlight with it.
+			if (!isContinued())
+				lever->setOff();
 			lever->onTurnedOn = [leftLight, usable]() {
 				if (usable(leftLight))
 					leftLight->setWaitToRight();
@@ -694,7 +700,8 @@ void Level16Logic::setupFloodlights()
 		}
 		if (Lever* lever = group.rightLever)
 		{
-			lever->setOff();
+			if (!isContinued())
+				lever->setOff();
 			lever->onTurnedOn = [rightLight, usable]() {
 				if (usable(rightLight))
 					rightLight->setWaitToLeft();
@@ -749,7 +756,9 @@ void Level16Logic::setupSmallLarvae()
 	auto* blood = findNamed<PhysicsParticles>("SmallLarvaBlood");
 	for (LarvaSmall* larva : _smallLarvae)
 	{
-		larva->setEnabled(false);
+		// A continued hatchling is as its record left it: hidden in the pool or out in the fight.
+		if (!isContinued())
+			larva->setEnabled(false);
 		larva->hitParticles = blood;
 		auto* handler = new SmallLarvaHandler(larva, _player, _boss);
 		if (_stateStorage)

@@ -196,25 +196,35 @@ TEST(LarvaFly, LookRuleWindowsDifferByFacing)
 	EXPECT_EQ(arena.larva->direction, 2);
 }
 
-TEST(LarvaFly, CheckpointLeavesEveryLarvaHiddenAndTheHandlerWhereItWas)
+TEST(LarvaFly, CheckpointBringsALarvaInFlightBackAsSavedAndTheHandlerWhereItWas)
 {
 	Arena arena;
 	arena.larva->setBirthState(2, 2);
 	ASSERT_TRUE(arena.until(LarvaFlyStateId::Fly, 60));
+	arena.larva->setFacing(2);
 	const Json::Value larva = savedState(arena.larva);
 	const Json::Value handler = savedState(arena.handler.get());
 	EXPECT_EQ(larva["State"].asInt(), LarvaFlyStateId::Fly);
 
+	// Out of the pool, in play and facing as it was saved.
 	Arena restored;
-	restored.larva->setBirthState(1, 1);
 	loadState(restored.larva, larva);
-	// A larva in flight is kept as it is; only a saved None hides it.
-	EXPECT_EQ(restored.larva->getStateId(), LarvaFlyStateId::Birth);
-	loadState(restored.larva, member("State", 0));
-	EXPECT_EQ(restored.larva->getStateId(), LarvaFlyStateId::None);
+	EXPECT_EQ(restored.larva->getStateId(), LarvaFlyStateId::Fly);
+	EXPECT_TRUE(restored.larva->getMainBody()->IsEnabled());
+	EXPECT_EQ(restored.larva->direction, 2);
+	EXPECT_LT(restored.larva->getSkeleton()->getScaleX(), 0.0f);
 	loadState(restored.handler.get(), handler);
 	EXPECT_EQ(restored.handler->getState(), arena.handler->getState());
 	EXPECT_EQ(restored.handler->getStateKey(), "Handler" + restored.larva->getStateKey());
+
+	// One making ready to dive makes ready at the point it had; a saved None hides it again.
+	arena.larva->setStartAttackState(b2Vec2(1.5f, -2.0f));
+	loadState(restored.larva, savedState(arena.larva));
+	EXPECT_EQ(restored.larva->getStateId(), LarvaFlyStateId::StartAttack);
+	EXPECT_EQ(savedState(restored.larva), savedState(arena.larva));
+	loadState(restored.larva, member("State", 0));
+	EXPECT_EQ(restored.larva->getStateId(), LarvaFlyStateId::None);
+	EXPECT_FALSE(restored.larva->getMainBody()->IsEnabled());
 }
 
 TEST(LarvaFly, WithoutItsSkeletonItStaysHidden)

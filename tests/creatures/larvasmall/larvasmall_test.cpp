@@ -221,7 +221,7 @@ TEST(LarvaSmall, CheckpointLoadsFollowTheTable)
 	                      {10, true, LarvaSmallStateId::Lie},         {6, true, LarvaSmallStateId::Lie},
 	                      {8, true, LarvaSmallStateId::DeathRunning}, {4, true, LarvaSmallStateId::Birth},
 	                      {2, true, LarvaSmallStateId::Appearing},    {0, true, LarvaSmallStateId::NoController},
-	                      {9, false, LarvaSmallStateId::Lie}};
+	                      {9, false, LarvaSmallStateId::Lie},         {7, false, LarvaSmallStateId::DeathFinished}};
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.saved);

@@ -126,18 +126,26 @@ TEST(FloodlightTest, SwingsArriveBeforeTheirHooksAndReturnToAWaitingPose)
 	EXPECT_EQ(savedState(light), member("State", 7));
 }
 
-TEST(FloodlightTest, BreaksForGoodWithoutSparksAndLoadsOnlyLivingStates)
+TEST(FloodlightTest, BreaksForGoodWithSparksAndComesBackBrokenWithoutThem)
 {
 	Level level(floodlightScene());
 	auto* light = level.find<Floodlight>("Floodlight");
 	ASSERT_NE(light, nullptr);
 	loadState(light, member("State", 6));
 	EXPECT_EQ(light->getFloodlightState(), 6);
-	for (const Json::Value& ignored : {Json::Value(8), Json::Value(9), Json::Value(12), Json::Value("Left")})
+	for (const Json::Value& ignored : {Json::Value(12), Json::Value("Left")})
 	{
 		loadState(light, member("State", ignored));
 		EXPECT_EQ(light->getFloodlightState(), 6);
 	}
+	// A lamp saved broken, or breaking, is broken again after the load, and throws no sparks.
+	for (int broken : {8, 9})
+	{
+		loadState(light, member("State", broken));
+		EXPECT_EQ(light->getFloodlightState(), broken);
+	}
+	EXPECT_EQ(level.started(SoundId::ELECTRIC_SPARCLES), 0);
+	loadState(light, member("State", 6));
 	light->breakDown();
 	EXPECT_EQ(light->getFloodlightState(), 8);
 	EXPECT_EQ(level.started(SoundId::ELECTRIC_SPARCLES), 1);

@@ -243,6 +243,37 @@ TEST_F(Level16Brood, TheFirstFlyOfABirthStingsOnSeed2)
 	expectStruckOnSeed("level16_stung.txt", 2, "LarvaFly6");
 }
 
+// A hero who runs from a birth keeps its flies in the air, so the next birth, finding only the
+// pool's first three free, throws those. On the way he passes the post behind the start cliff in
+// the middle of the fight, and the tear-down's continue brings the fight back from there. Which of
+// the three reaches him first follows where he stands as they come.
+class Level16PoolFlies : public Level16Brood
+{
+protected:
+	void expectStungBy(const char* recording, const std::string& fly)
+	{
+		playUntilDeath(recording);
+		EXPECT_TRUE(hurtTheHero(fly)) << fly << " did not sting";
+		const std::vector<std::string> posts = reported("checkpoints", "id");
+		EXPECT_NE(std::find(posts.begin(), posts.end(), "CheckPoint"), posts.end()) << "the post was not passed";
+	}
+};
+
+TEST_F(Level16PoolFlies, TheThirdStingsAHeroWhoStaysPut)
+{
+	expectStungBy("level16_stung_pool.txt", "LarvaFly3");
+}
+
+TEST_F(Level16PoolFlies, TheFirstStingsAHeroWhoRunsRightFromThem)
+{
+	expectStungBy("level16_stung_pool_right.txt", "LarvaFly1");
+}
+
+TEST_F(Level16PoolFlies, TheSecondStingsAHeroWhoJumpsAsTheyCloseIn)
+{
+	expectStungBy("level16_stung_pool_jump.txt", "LarvaFly2");
+}
+
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
 // hatchling before its bite or a neighbour's can reach him. Which egg wakes first is drawn, so he
 // stops on whichever lies in his way.

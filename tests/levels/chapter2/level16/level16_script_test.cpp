@@ -22,6 +22,8 @@
 #include "objects/switches/Lever.h"
 #include "level/world/effects/ContentLayer.h"
 #include "view/particles/PhysicsParticles.h"
+#include "objects/triggers/CheckPoint.h"
+#include "world/objects/BaseWorldObject.h"
 #include "objects/triggers/EventBody.h"
 #include "player/Player.h"
 #include "world/contacts/ContactFixtures.h"
@@ -347,6 +349,153 @@ TEST_F(Level16Script, AContinueIntoTheFightRunsTheHandlerAndKeepsTheArrivalDone)
 	EXPECT_FALSE(find<EventBody>("EventBody")->isActive()) << "the arrival is not repeated";
 	_frames.stepSeconds(5.2f);
 	EXPECT_EQ(again->getBoss()->getStateId(), kBossDiveUp);
+}
+
+// The level's post can be reached while the fight goes on. Its continue brings the fight back as
+// it was kept: the larva up where it stood, the hatchlings and flies out, the levers, lamps and
+// beams as they were, and the handler going on from there.
+class Level16MidFightContinue : public Level16Script
+{
+protected:
+	/// The fight's objects, each by the record it keeps and whether its main body is in play.
+	std::map<std::string, std::string> fightAsKept(Level16Logic* logic)
+	{
+		std::vector<std::string> names = {"Larva"};
+		for (int i = 1; i <= 4; ++i)
+			names.push_back("LarvaSmall" + std::to_string(i));
+		for (int i = 1; i <= 6; ++i)
+			names.push_back("LarvaFly" + std::to_string(i));
+		for (const char* pair : {"1", "2", "3"})
+			for (const char* side : {"Left", "Right"})
+			{
+				names.push_back(std::string("Lever") + pair + side);
+				names.push_back(std::string("Floodlight") + pair + side);
+			}
+		for (const char* pair : {"1", "2", "3"})
+			names.push_back(std::string("CrossingRays") + pair);
+		std::map<std::string, std::string> kept;
+		Json::StreamWriterBuilder writer;
+		writer["indentation"] = "";
+		for (const std::string& name : names)
+		{
+			auto* object = find<BaseWorldObject>(name);
+			b2Body* body = object ? object->getMainBody() : nullptr;
+			kept[name] = Json::writeString(writer, saved(name)) + (body && body->IsEnabled() ? " in play" : " out");
+		}
+		kept["handler"] = Json::writeString(writer, saved(logic->getBossHandler()));
+		kept["script"] = Json::writeString(writer, savedLogic());
+		return kept;
+	}
+
+	static float distance(b2Body* a, b2Body* b) { return (a->GetPosition() - b->GetPosition()).Length(); }
+};
+
+TEST_F(Level16MidFightContinue, APostReachedMidFightContinuesTheFightAsKept)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarva* boss = logic->getBoss();
+	BossLarvaHandler* handler = logic->getBossHandler();
+	logic->startBossFight();
+	handler->advancePhase();
+	handler->advancePhase();
+	// The larva comes up and goes for the hero.
+	auto surfaced = [boss]() {
+		const int state = boss->getStateId();
+		return state == 1 || (state >= 5 && state <= 8);
+	};
+	for (int frame = 0; frame < 60 * 10 && !surfaced(); ++frame)
+		_frames.step();
+	ASSERT_TRUE(surfaced()) << "the larva never came up";
+	// A brood out, three flies in the air, the first pair crossing, a lamp of the last broken.
+	handler->spawnSmallLarvae();
+	const std::vector<LarvaFly*>& flies = logic->getFlyLarvae();
+	for (size_t i = 3; i < flies.size(); ++i)
+	{
+		b2Body* body = flies[i]->getMainBody();
+		body->SetTransform(boss->getHeadBody()->GetPosition(), body->GetAngle());
+		flies[i]->setBirthState(static_cast<int>(i) % 3, 1);
+	}
+	// The pair farthest from the larva crosses, so that its beams do not stun it.
+	size_t lit = 0;
+	for (size_t i = 1; i < 3; ++i)
+		if (distance(logic->getFloodlightGroups()[i].crossingRays->getMainBody(), boss->getHeadBody()) >
+		    distance(logic->getFloodlightGroups()[lit].crossingRays->getMainBody(), boss->getHeadBody()))
+			lit = i;
+	const Level16Logic::FloodlightGroup& crossing = logic->getFloodlightGroups()[lit];
+	crossing.leftLever->setOn();
+	crossing.rightLever->setOn();
+	crossing.leftFloodlight->setState(7);
+	crossing.rightFloodlight->setState(6);
+	logic->getFloodlightGroups()[(lit + 1) % 3].leftFloodlight->breakDown();
+	_frames.stepSeconds(0.5f);
+	ASSERT_TRUE(surfaced()) << "the larva went under before the post was reached";
+	ASSERT_TRUE(crossing.crossingRays->isEnabled());
+	for (size_t i = 3; i < flies.size(); ++i)
+		ASSERT_NE(flies[i]->getStateId(), 0);
+
+	auto* post = dynamic_cast<CheckPoint*>(_world->getWorldContent()->findObjectsByType("CheckPoint").front());
+	ASSERT_NE(post, nullptr);
+	post->start();
+	logic->getStateStorage()->waitForWrites();
+	const std::map<std::string, std::string> kept = fightAsKept(logic);
+	const b2Vec2 larvaAt = boss->getMainBody()->GetPosition();
+	int hatchlingsOut = 0;
+	for (LarvaSmall* larva : logic->getSmallLarvae())
+		hatchlingsOut += larva->isEnabled() ? 1 : 0;
+	ASSERT_GE(hatchlingsOut, 2);
+
+	_frames.runScene();
+	_frames.step(2);
+	EntityManager::destroyInstance();
+	Level16Logic* again = build();
+	ASSERT_NE(again, nullptr);
+	EXPECT_EQ(fightAsKept(again), kept);
+	EXPECT_LT((again->getBoss()->getMainBody()->GetPosition() - larvaAt).Length(), 0.05f);
+
+	// And the fight goes on from there: the larva and its brood act, and the crossed beams burn.
+	_frames.stepSeconds(1.0f);
+	EXPECT_TRUE(again->getFloodlightGroups()[lit].crossingRays->isEnabled());
+	int flying = 0;
+	for (LarvaFly* fly : again->getFlyLarvae())
+		flying += fly->getStateId() >= 1 && fly->getStateId() <= 4 ? 1 : 0;
+	EXPECT_EQ(flying, 3);
+}
+
+// What the handler kept goes on only where the larva can carry it: a stun or a birth the larva
+// did not keep starts over under the ground; a birth that goes on takes the flies free now.
+TEST_F(Level16Script, AHandlerLoadGoesOnOnlyFromWhatTheLarvaShows)
+{
+	Level16Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossLarvaHandler* handler = logic->getBossHandler();
+	logic->startBossFight();
+	ASSERT_EQ(logic->getBoss()->getStateId(), kBossUnderGround);
+	auto loadHandler = [&](int state, int attackStep) {
+		Json::Value value(Json::objectValue);
+		value["State"] = state;
+		value["Phase"] = 2;
+		value["AttackStep"] = attackStep;
+		value["RageOnRelease"] = true;
+		value["BiteDiveCount"] = 2;
+		value["FlyCounter"] = 4;
+		ObjectState record(value, &handler->getStateKey());
+		EXPECT_TRUE(handler->load(&record));
+	};
+	loadHandler(BossLarvaHandler::LightStan, BossLarvaHandler::None);
+	EXPECT_EQ(handler->getState(), BossLarvaHandler::Underground) << "a stun the larva did not keep";
+	loadHandler(BossLarvaHandler::CrawlBite, BossLarvaHandler::Crawl);
+	EXPECT_EQ(handler->getState(), BossLarvaHandler::Underground) << "a crawl of a larva under the ground";
+	loadHandler(BossLarvaHandler::FlyBirth, BossLarvaHandler::None);
+	EXPECT_EQ(handler->getState(), BossLarvaHandler::FlyBirth);
+	EXPECT_EQ(handler->getFreeFlies().size(), 6u);
+	EXPECT_EQ(handler->getPhase(), 2);
+	EXPECT_TRUE(handler->isRageOnRelease());
+	EXPECT_EQ(handler->getBiteDiveCount(), 2);
+	EXPECT_EQ(handler->getFlyCounter(), 4);
+	std::unique_ptr<ObjectState> again(handler->save());
+	EXPECT_EQ(again->getState()["FlyCounter"].asInt(), 4);
+	EXPECT_EQ(again->getState()["RageOnRelease"].asBool(), true);
 }
 
 TEST_F(Level16Script, TheBossDeathSlowsTimeThenOtherBroComesAndTheLevelLeadsOn)
