@@ -78,7 +78,13 @@ struct Prop
 };
 
 const Prop kProps[] = {
+	{"level_data/lvl1.json", "CheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl4.json", "CheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl4.json", "CheckPointCatcher", "CheckPoint0", Held::Hangs},
 	{"level_data/lvl4.json", "Catcher", "Catcher", Held::Stands},
+	{"level_data/lvl17.json", "GraveCheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl17.json", "Home", "Home", Held::Stands},
+	{"level_data/lvl18.json", "Home", "Home", Held::Stands},
 	{"level_data/lvl6.json", "ElevatorLedge", "ElevatorLedgeImage", Held::Stands},
 	{"level_data/lvl12.json", "StartLedge", "StartLedgeImage", Held::Stands},
 	{"level_data/lvl12.json", "Act2Bones", "Animation", Held::Stands},
@@ -92,6 +98,7 @@ const Prop kProps[] = {
 	{"level_data/lvl19.json", "SpiderBellGuard", "Spider", Held::Hangs},
 	{"level_data/lvl22.json", "Catcher", "Catcher", Held::Stands},
 	{"level_data/lvl22.json", "Bridge", "BridgeImage", Held::Stands},
+	{"level_data/lvl22.json", "CheckPoint", "CheckPoint0", Held::Stands},
 	{"level_data/lvl23.json", "Painter", "Painter", Held::Stands},
 	{"level_data/lvl23.json", "DogPile", "DogPileImage", Held::Stands},
 	{"level_data/lvl23.json", "RopeToCut1", "RopeToCut1WeightImage", Held::Hangs},

@@ -85,12 +85,7 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(batteryId) + "\", \"Action\": \"All\"}]}}");
 	// Where an overload would blast.
 	scene.flag(scene.box(catcher, 0.9f, 0.9f, true), "DamageFixture");
-	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
-	// Its base stands over the ground by the reach of its blast's picture: set on a plinth, whose
-	// stone starts 6 of its 32 rows down.
-	const float catcherBase = level.shownFootGap("Catcher/skeleton", 1.4f) - 0.5f;
-	level.supportDown(catcher, "textures/objects/supports/plinth.png", 0.5f, 0.0f, catcherBase + 0.5f * 6.0f / 32.0f,
-	                  0.5f, "CatcherSupport");
+	level.catcherOnPlinth(catcher);
 
 	const int button = scene.onSurface("ButtonCatcher", "ButtonCatcher", 0, kLevel22ButtonPolar, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel22ActionSpot);

@@ -51,7 +51,7 @@ void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, lift + 0.5f);
 	scene.applicable(scene.box(body, reach.half.x, reach.half.y, true, std::string(), std::string(), reach.centre),
 	                 kLevel6ActionSpot);
-	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off", std::string(), lift == 0.0f);
+	level.skeletonOn(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off", -0.5f);
 }
 
 /// A battery as an item of the ring: "SpineInventoryObject_<id>" is its key. The ones a place
