@@ -17,6 +17,8 @@
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "input/ControllersManager.h"
 #include "level/logic/BaseLevelLogic.h"
 #include "level/scenes/AbstractSceneFactory.h"
@@ -82,6 +84,7 @@ const Prop kProps[] = {
 	{"level_data/lvl4.json", "CheckPoint", "CheckPoint0", Held::Stands},
 	{"level_data/lvl4.json", "CheckPointCatcher", "CheckPoint0", Held::Hangs},
 	{"level_data/lvl4.json", "Catcher", "Catcher", Held::Stands},
+	{"level_data/lvl6.json", "PlatformLever", "Lever", Held::Stands},
 	{"level_data/lvl17.json", "GraveCheckPoint", "CheckPoint0", Held::Stands},
 	{"level_data/lvl17.json", "Home", "Home", Held::Stands},
 	{"level_data/lvl18.json", "Home", "Home", Held::Stands},
@@ -99,6 +102,7 @@ const Prop kProps[] = {
 	{"level_data/lvl22.json", "Catcher", "Catcher", Held::Stands},
 	{"level_data/lvl22.json", "Bridge", "BridgeImage", Held::Stands},
 	{"level_data/lvl22.json", "CheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl22.json", "Other", "Other", Held::Stands},
 	{"level_data/lvl23.json", "Painter", "Painter", Held::Stands},
 	{"level_data/lvl23.json", "DogPile", "DogPileImage", Held::Stands},
 	{"level_data/lvl23.json", "RopeToCut1", "RopeToCut1WeightImage", Held::Hangs},
@@ -281,6 +285,116 @@ std::string sceneName(const DefaultWorldObject::NodeInfo<SpriteBodyImage>& sprit
 	return sprite.second ? sprite.second->getName() : std::string();
 }
 
+/// Every picture a built level shows at rest, by the object that shows it: its sprites, opaque
+/// where their pictures are, and the regions its skeletons show.
+class DrawnPictures
+{
+public:
+	DrawnPictures(WorldContent* content, const engine::Mat4& referenceToWorld)
+	{
+		for (WorldObject* object : content->getObjects())
+		{
+			auto* shown = dynamic_cast<DefaultWorldObject*>(object);
+			if (!shown)
+				continue;
+			for (const WorldObject::BodyInfo& body : object->getBodies())
+				_owners[body.first] = object;
+			for (const auto& sprite : shown->getSprites())
+				if (sprite.first && sprite.first->isVisible() && sprite.first->getTexture())
+				{
+					_pictures.push_back(placed(sprite.first, referenceToWorld));
+					_pictures.back().name = sceneName(sprite);
+					_sprites.push_back({sprite.first, alphaOf(sprite.first->getTexture()->getPath()), object});
+				}
+			for (SkeletonAnimationBody* shape : shown->getSkeletonAnimations())
+				if (shape && shape->isVisible())
+				{
+					_pictures.push_back(placed(shape, referenceToWorld));
+					_sprites.push_back({nullptr, nullptr, object});
+				}
+		}
+	}
+
+	/// A picture of the body's object shows the point (a sky behind it does not hold it up).
+	bool at(const b2Vec2& point, const b2Body* body) const
+	{
+		const auto owner = _owners.find(body);
+		if (owner == _owners.end())
+			return false;
+		for (size_t i = 0; i < _pictures.size(); ++i)
+			if (_sprites[i].owner == owner->second && _pictures[i].covers(point) && opaque(i, point))
+				return true;
+		return false;
+	}
+
+private:
+	struct Alpha
+	{
+		int width = 0;
+		int height = 0;
+		std::vector<unsigned char> values;
+	};
+	struct Shown
+	{
+		engine::Sprite* sprite;
+		const Alpha* alpha;
+		const WorldObject* owner;
+	};
+
+	const Alpha* alphaOf(const std::string& path)
+	{
+		auto found = _alphas.find(path);
+		if (found == _alphas.end())
+		{
+			Alpha alpha;
+			auto* image = new engine::Image();
+			if (image->initWithImageFile(path) && image->hasAlpha())
+			{
+				alpha.width = image->getWidth();
+				alpha.height = image->getHeight();
+				for (ssize_t i = 3; i < image->getDataLen(); i += 4)
+					alpha.values.push_back(image->getData()[i]);
+			}
+			image->release();
+			found = _alphas.emplace(path, std::move(alpha)).first;
+		}
+		return found->second.values.empty() ? nullptr : &found->second;
+	}
+
+	/// A sprite shows the point when its picture's pixel there is mostly opaque; a picture without
+	/// alpha, or a skeleton's region, wherever it covers.
+	bool opaque(size_t index, const b2Vec2& point) const
+	{
+		const Shown& shown = _sprites[index];
+		if (!shown.sprite || !shown.alpha)
+			return true;
+		const engine::Vec2 local = _pictures[index].fromReference.transformPoint(metersToPixels(point.x, point.y));
+		const engine::Rect& rect = shown.sprite->getTextureRect();
+		const engine::Size& size = shown.sprite->getContentSize();
+		if (size.width <= 0.0f || size.height <= 0.0f)
+			return true;
+		float u = local.x / size.width;
+		float v = 1.0f - local.y / size.height;
+		if (shown.sprite->isFlippedX())
+			u = 1.0f - u;
+		if (shown.sprite->isFlippedY())
+			v = 1.0f - v;
+		const engine::Size texture = shown.sprite->getTexture()->getContentSizeInPixels();
+		const float scaleX = static_cast<float>(shown.alpha->width) / std::max(1.0f, texture.width);
+		const float scaleY = static_cast<float>(shown.alpha->height) / std::max(1.0f, texture.height);
+		const int x = static_cast<int>((rect.origin.x + u * rect.size.width) * scaleX);
+		const int y = static_cast<int>((rect.origin.y + v * rect.size.height) * scaleY);
+		if (x < 0 || y < 0 || x >= shown.alpha->width || y >= shown.alpha->height)
+			return false;
+		return shown.alpha->values[static_cast<size_t>(y * shown.alpha->width + x)] > 127;
+	}
+
+	std::vector<Placed> _pictures;
+	std::vector<Shown> _sprites;
+	std::map<std::string, Alpha> _alphas;
+	std::map<const b2Body*, const WorldObject*> _owners;
+};
+
 /// Every support picture of the level, on whichever object's body it is drawn.
 std::vector<Placed> supportsOf(WorldContent* content, const engine::Mat4& referenceToWorld)
 {
@@ -380,6 +494,51 @@ protected:
 		return faults;
 	}
 };
+
+/// Walls and plateaus the hero walks on, whose tops must be drawn all along.
+const Prop kTops[] = {
+	{"level_data/lvl6.json", "Plateau1", "", Held::Stands},
+	{"level_data/lvl6.json", "Plateau3", "", Held::Stands},
+	{"level_data/lvl22.json", "Plateau0", "", Held::Stands},
+	{"level_data/lvl22.json", "Plateau2", "", Held::Stands},
+};
+
+TEST_F(PropsSupported, APlateauIsDrawnAllAlongItsTop)
+{
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		if (!row || !row->getLevelInfo())
+			continue;
+		const std::string path = row->getLevelInfo()->getWorldPath();
+		if (std::none_of(std::begin(kTops), std::end(kTops), [&](const Prop& top) { return path == top.level; }))
+			continue;
+		SCOPED_TRACE(path);
+		row->getLevelInfo()->deleteSaveFile();
+		WorldContent* content = nullptr;
+		BaseLevelWorld* world = buildLevel(row, &content);
+		ASSERT_NE(world, nullptr);
+		_frames.stepSeconds(2.0f);
+		const DrawnPictures drawn(content, world->getMainLayer()->getNodeToWorldTransform());
+		for (const Prop& top : kTops)
+		{
+			if (path != top.level)
+				continue;
+			WorldObject* object = content->findObjectByName(top.object);
+			const b2Body* body = object && !object->getBodies().empty() ? object->getBodies().front().first : nullptr;
+			ASSERT_NE(body, nullptr) << top.object;
+			b2AABB box;
+			body->GetFixtureList()->GetShape()->ComputeAABB(&box, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), 0);
+			// A hand under the top, from near one end to near the other.
+			for (float along = 0.05f; along < 1.0f; along += 0.1f)
+			{
+				const float x = box.lowerBound.x + along * (box.upperBound.x - box.lowerBound.x);
+				EXPECT_TRUE(drawn.at(body->GetWorldPoint(b2Vec2(x, box.upperBound.y - 0.05f)), body))
+					<< top.object << "'s top is not drawn " << along * 100.0f << "% along it";
+			}
+		}
+		stopLevel(world);
+	}
+}
 
 TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)
 {

@@ -324,9 +324,16 @@ int PlanetLevelBuilder::block(const std::string& name, float polar, float halfWi
 {
 	const int body = thing(name, "Object", polar, halfWidth, 0.5f * top, false);
 	_scene.ground(_scene.body(body)->GetFixtureList(), "STONE");
-	// The rock picture is half as wide again as it is high (48 x 32 pixels): a block wider than that
-	// takes rocks side by side.
-	imageAlong(body, "textures/menu/rock.png", top, 1.5f * top, halfWidth, 1.0f, name + "Image");
+	// The block pictures are half as wide again as they are high (384 x 256 pixels) and flat on top
+	// as the box is: a block wider than that takes copies side by side, one narrower takes rows of
+	// them one over the other, the capped one on top, so that the rock ends where the box ends.
+	const float copyHeight = std::min(top, 2.0f * halfWidth / 1.5f);
+	const int rows = std::max(1, static_cast<int>(std::ceil(top / copyHeight - 0.001f)));
+	const float rowStep = rows > 1 ? (top - copyHeight) / static_cast<float>(rows - 1) : 0.0f;
+	for (int row = rows - 1; row >= 0; --row)
+		imageAlong(body, row == 0 ? "textures/menu/rock_block.png" : "textures/menu/rock_block_course.png", copyHeight,
+		           1.5f * copyHeight, halfWidth, 1.0f, row == 0 ? name + "Image" : name + "Course" + std::to_string(row),
+		           b2Vec2(0.0f, 0.5f * (top - copyHeight) - static_cast<float>(row) * rowStep));
 	return body;
 }
 
