@@ -83,6 +83,8 @@ const Prop kProps[] = {
 	{"level_data/lvl1.json", "CheckPoint", "CheckPoint0", Held::Stands},
 	{"level_data/lvl4.json", "CheckPoint", "CheckPoint0", Held::Stands},
 	{"level_data/lvl4.json", "CheckPointCatcher", "CheckPoint0", Held::Hangs},
+	// The far doors, closed at the start (the near ones are swung open).
+	{"level_data/lvl4.json", "DoorsB", "DoorsBImage", Held::Hangs},
 	{"level_data/lvl4.json", "Catcher", "Catcher", Held::Stands},
 	{"level_data/lvl6.json", "PlatformLever", "Lever", Held::Stands},
 	{"level_data/lvl17.json", "GraveCheckPoint", "CheckPoint0", Held::Stands},
@@ -257,11 +259,14 @@ public:
 		return false;
 	}
 
-	/// The picture hangs: over its top, a support that reaches a solid body or out of the view.
+	/// The picture hangs: over its top, a support that reaches a solid body or out of the view, or
+	/// that stands itself (a door's frame, a gallows).
 	bool hangs(const Placed& picture, const std::set<const b2Body*>& own, int depth = 0) const
 	{
 		if (depth > kPropChain)
 			return false;
+		if (depth > 0 && stands(picture, own, depth))
+			return true;
 		for (const b2Vec2& probe : picture.probes(false, kPropGap))
 		{
 			if (depth > 0 && (solidAt(probe, own) || probe.Length() > _planetRadius + kPropViewTop))
@@ -575,6 +580,8 @@ TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)
 		 true, false},
 		{"a chain out of the view", {box("ChainSupport", -0.1f, 12.98f, 0.1f, 21.0f)}, false, true},
 		{"a chain ending in the view", {box("ChainSupport", -0.1f, 12.98f, 0.1f, 16.0f)}, false, false},
+		{"a frame over it from the ground", {box("FrameSupport", -0.6f, 9.9f, 0.6f, 13.2f)}, true, true},
+		{"a frame over it ending over the ground", {box("FrameSupport", -0.6f, 10.2f, 0.6f, 13.2f)}, false, false},
 	};
 	for (const auto& c : cases)
 	{

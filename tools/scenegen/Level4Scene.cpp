@@ -51,6 +51,14 @@ void doors(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	scene.box(leaf, 0.15f, 1.4f, false);
 	scene.revolute(frame, leaf, scene.body(frame)->GetPosition(), "JointDoors", 1.0f, 1.0e4f, -100.0f, 0.0f);
 	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, name + "Image");
+	// The frame the leaf hangs from, behind it: its beam over the hinge, its posts down into the
+	// ground either side of the way (48 x 136 pixels, the beam the top 10 rows).
+	constexpr float kFrameTop = 0.2f;
+	const float frameBottom = level.groundUnder(frame, 0.0f) - PlanetLevelBuilder::kSupportSunk;
+	ScenePicture picture(frame, "textures/objects/supports/door_frame.png", "", kFrameTop - frameBottom, 1.1f,
+	                     name + "FrameSupport");
+	picture.centre = b2Vec2(0.0f, 0.5f * (kFrameTop + frameBottom));
+	scene.picture(picture);
 }
 
 void start(SceneWriter& scene, PlanetLevelBuilder& level)

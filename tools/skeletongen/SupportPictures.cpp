@@ -1,5 +1,6 @@
 // What props stand on and hang from, drawn behind them: a wooden post, an iron chain, a spider's
-// thread, a stone plinth, a pillar of earth and rock, a painter's trestle and a heap of earth.
+// thread, a stone plinth, a pillar of earth and rock, a painter's trestle, a heap of earth and a
+// door's frame.
 // Each is a picture only; the scenes stack the long ones to the length they need.
 
 #include "Canvas.h"
@@ -130,6 +131,24 @@ Canvas drawSupportMound()
     return c;
 }
 
+/// A door's frame: two squared posts and the beam across their tops that the leaf is hung from,
+/// its hinge bolted under the beam's middle. The opening between the posts is left clear.
+Canvas drawSupportDoorFrame()
+{
+    Canvas c(48, 136);
+    for (float x : {0.0f, 40.0f}) {
+        c.fillRect(x, 4.0f, 8.0f, 132.0f, kSupportWood);
+        c.fillRect(x, 4.0f, 2.0f, 132.0f, kSupportWoodLight);
+        c.fillRect(x + 6.0f, 4.0f, 2.0f, 132.0f, kSupportWoodDark);
+    }
+    c.fillRect(0.0f, 0.0f, 48.0f, 10.0f, kSupportWood);
+    c.fillRect(0.0f, 0.0f, 48.0f, 2.0f, kSupportWoodLight);
+    c.fillRect(0.0f, 8.0f, 48.0f, 2.0f, kSupportWoodDark);
+    c.fillRect(19.0f, 9.0f, 10.0f, 4.0f, kSupportIron);
+    c.fillCircle(24.0f, 11.0f, 2.0f, kSupportIronLight);
+    return c;
+}
+
 bool writeSupportPictures(const std::string& root)
 {
     const std::string folder = root + "/textures/objects/supports/";
@@ -142,7 +161,8 @@ bool writeSupportPictures(const std::string& root)
            drawSupportPlinth().writePng(folder + "plinth.png") &&
            drawSupportEarthPillar().writePng(folder + "earth_pillar.png") &&
            drawSupportTrestle().writePng(folder + "trestle.png") &&
-           drawSupportMound().writePng(folder + "mound.png");
+           drawSupportMound().writePng(folder + "mound.png") &&
+           drawSupportDoorFrame().writePng(folder + "door_frame.png");
 }
 
 SkeletonGeneratorRegistration supportPictures("what props stand on and hang from", &writeSupportPictures);
