@@ -548,6 +548,42 @@ TEST_F(PropsSupported, APlateauIsDrawnAllAlongItsTop)
 	}
 }
 
+/// How tall a skeleton shows at rest, in metres along the planet's up where it stands.
+float shownHeight(WorldContent* content, const std::string& object, const std::string& picture,
+                  const engine::Mat4& referenceToWorld)
+{
+	auto* shown = dynamic_cast<DefaultWorldObject*>(content->findObjectByName(object));
+	SkeletonAnimationBody* shape = shown ? shown->findSkeletonAnimation(picture) : nullptr;
+	if (!shape)
+		return 0.0f;
+	const Placed placedShape = placed(shape, referenceToWorld);
+	const std::vector<b2Vec2> foot = placedShape.probes(true, 0.0f);
+	const std::vector<b2Vec2> top = placedShape.probes(false, 0.0f);
+	return top[top.size() / 2].Length() - foot[foot.size() / 2].Length();
+}
+
+TEST_F(PropsSupported, TheSkyPainterIsAsTallAsTheHero)
+{
+	LevelSceneInfo* level23 = nullptr;
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+		if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == "level_data/lvl23.json")
+			level23 = row;
+	ASSERT_NE(level23, nullptr);
+	level23->getLevelInfo()->deleteSaveFile();
+	WorldContent* content = nullptr;
+	BaseLevelWorld* world = buildLevel(level23, &content);
+	ASSERT_NE(world, nullptr);
+	_frames.stepSeconds(2.0f);
+	const engine::Mat4 referenceToWorld = world->getMainLayer()->getNodeToWorldTransform();
+	const float hero = shownHeight(content, "Player", "Player", referenceToWorld);
+	const float painter = shownHeight(content, "Painter", "Painter", referenceToWorld);
+	ASSERT_GT(hero, 0.5f) << "the hero's picture";
+	// He and his easel as tall as a grown man beside the hero, not a giant over him.
+	EXPECT_GT(painter, 0.8f * hero);
+	EXPECT_LT(painter, 1.5f * hero) << "the painter is " << painter << " m tall, the hero " << hero << " m";
+	stopLevel(world);
+}
+
 TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)
 {
 	// A planet of 10 m; a 1 x 1 m crate picture at polar 90, its foot 2 m up, and posts under it.

@@ -1,6 +1,5 @@
 // What props stand on and hang from, drawn behind them: a wooden post, an iron chain, a spider's
-// thread, a stone plinth, a pillar of earth and rock, a painter's trestle, a heap of earth and a
-// door's frame.
+// thread, a stone plinth, a pillar of earth and rock, a heap of earth and a door's frame.
 // Each is a picture only; the scenes stack the long ones to the length they need.
 
 #include "Canvas.h"
@@ -106,20 +105,6 @@ Canvas drawSupportEarthPillar()
     return c;
 }
 
-/// A painter's trestle: a board across two splayed pairs of legs with a brace between them.
-Canvas drawSupportTrestle()
-{
-    Canvas c(96, 64);
-    c.fillRect(0.0f, 0.0f, 96.0f, 8.0f, kSupportWoodLight);
-    c.fillRect(0.0f, 6.0f, 96.0f, 3.0f, kSupportWoodDark);
-    for (float x : {16.0f, 72.0f}) {
-        c.fillPolygon({x - 2.0f, 8.0f, x + 3.0f, 8.0f, x - 6.0f, 64.0f, x - 11.0f, 64.0f}, kSupportWood);
-        c.fillPolygon({x + 3.0f, 8.0f, x + 8.0f, 8.0f, x + 17.0f, 64.0f, x + 12.0f, 64.0f}, kSupportWoodDark);
-    }
-    c.fillRect(10.0f, 38.0f, 76.0f, 4.0f, kSupportWood);
-    return c;
-}
-
 /// A heap of earth with a few stones in it, for a foot set a little over the ground.
 Canvas drawSupportMound()
 {
@@ -160,7 +145,6 @@ bool writeSupportPictures(const std::string& root)
            drawSupportThread().writePng(folder + "thread.png") &&
            drawSupportPlinth().writePng(folder + "plinth.png") &&
            drawSupportEarthPillar().writePng(folder + "earth_pillar.png") &&
-           drawSupportTrestle().writePng(folder + "trestle.png") &&
            drawSupportMound().writePng(folder + "mound.png") &&
            drawSupportDoorFrame().writePng(folder + "door_frame.png");
 }
