@@ -17,6 +17,8 @@
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "input/ControllersManager.h"
 #include "level/logic/BaseLevelLogic.h"
 #include "level/scenes/AbstractSceneFactory.h"
@@ -78,7 +80,16 @@ struct Prop
 };
 
 const Prop kProps[] = {
+	{"level_data/lvl1.json", "CheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl4.json", "CheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl4.json", "CheckPointCatcher", "CheckPoint0", Held::Hangs},
+	// The far doors, closed at the start (the near ones are swung open).
+	{"level_data/lvl4.json", "DoorsB", "DoorsBImage", Held::Hangs},
 	{"level_data/lvl4.json", "Catcher", "Catcher", Held::Stands},
+	{"level_data/lvl6.json", "PlatformLever", "Lever", Held::Stands},
+	{"level_data/lvl17.json", "GraveCheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl17.json", "Home", "Home", Held::Stands},
+	{"level_data/lvl18.json", "Home", "Home", Held::Stands},
 	{"level_data/lvl6.json", "ElevatorLedge", "ElevatorLedgeImage", Held::Stands},
 	{"level_data/lvl12.json", "StartLedge", "StartLedgeImage", Held::Stands},
 	{"level_data/lvl12.json", "Act2Bones", "Animation", Held::Stands},
@@ -92,6 +103,11 @@ const Prop kProps[] = {
 	{"level_data/lvl19.json", "SpiderBellGuard", "Spider", Held::Hangs},
 	{"level_data/lvl22.json", "Catcher", "Catcher", Held::Stands},
 	{"level_data/lvl22.json", "Bridge", "BridgeImage", Held::Stands},
+	{"level_data/lvl22.json", "CheckPoint", "CheckPoint0", Held::Stands},
+	{"level_data/lvl22.json", "Other", "Other", Held::Stands},
+	{"level_data/lvl22.json", "SawPlatform", "SawRailImage", Held::Hangs},
+	{"level_data/lvl22.json", "IslandPrismatic", "IslandImage", Held::Stands},
+	{"level_data/lvl22.json", "IslandMechanizm", "MechanizmImage", Held::Stands},
 	{"level_data/lvl23.json", "Painter", "Painter", Held::Stands},
 	{"level_data/lvl23.json", "DogPile", "DogPileImage", Held::Stands},
 	{"level_data/lvl23.json", "RopeToCut1", "RopeToCut1WeightImage", Held::Hangs},
@@ -246,11 +262,14 @@ public:
 		return false;
 	}
 
-	/// The picture hangs: over its top, a support that reaches a solid body or out of the view.
+	/// The picture hangs: over its top, a support that reaches a solid body or out of the view, or
+	/// that stands itself (a door's frame, a gallows).
 	bool hangs(const Placed& picture, const std::set<const b2Body*>& own, int depth = 0) const
 	{
 		if (depth > kPropChain)
 			return false;
+		if (depth > 0 && stands(picture, own, depth))
+			return true;
 		for (const b2Vec2& probe : picture.probes(false, kPropGap))
 		{
 			if (depth > 0 && (solidAt(probe, own) || probe.Length() > _planetRadius + kPropViewTop))
@@ -273,6 +292,116 @@ std::string sceneName(const DefaultWorldObject::NodeInfo<SpriteBodyImage>& sprit
 {
 	return sprite.second ? sprite.second->getName() : std::string();
 }
+
+/// Every picture a built level shows at rest, by the object that shows it: its sprites, opaque
+/// where their pictures are, and the regions its skeletons show.
+class DrawnPictures
+{
+public:
+	DrawnPictures(WorldContent* content, const engine::Mat4& referenceToWorld)
+	{
+		for (WorldObject* object : content->getObjects())
+		{
+			auto* shown = dynamic_cast<DefaultWorldObject*>(object);
+			if (!shown)
+				continue;
+			for (const WorldObject::BodyInfo& body : object->getBodies())
+				_owners[body.first] = object;
+			for (const auto& sprite : shown->getSprites())
+				if (sprite.first && sprite.first->isVisible() && sprite.first->getTexture())
+				{
+					_pictures.push_back(placed(sprite.first, referenceToWorld));
+					_pictures.back().name = sceneName(sprite);
+					_sprites.push_back({sprite.first, alphaOf(sprite.first->getTexture()->getPath()), object});
+				}
+			for (SkeletonAnimationBody* shape : shown->getSkeletonAnimations())
+				if (shape && shape->isVisible())
+				{
+					_pictures.push_back(placed(shape, referenceToWorld));
+					_sprites.push_back({nullptr, nullptr, object});
+				}
+		}
+	}
+
+	/// A picture of the body's object shows the point (a sky behind it does not hold it up).
+	bool at(const b2Vec2& point, const b2Body* body) const
+	{
+		const auto owner = _owners.find(body);
+		if (owner == _owners.end())
+			return false;
+		for (size_t i = 0; i < _pictures.size(); ++i)
+			if (_sprites[i].owner == owner->second && _pictures[i].covers(point) && opaque(i, point))
+				return true;
+		return false;
+	}
+
+private:
+	struct Alpha
+	{
+		int width = 0;
+		int height = 0;
+		std::vector<unsigned char> values;
+	};
+	struct Shown
+	{
+		engine::Sprite* sprite;
+		const Alpha* alpha;
+		const WorldObject* owner;
+	};
+
+	const Alpha* alphaOf(const std::string& path)
+	{
+		auto found = _alphas.find(path);
+		if (found == _alphas.end())
+		{
+			Alpha alpha;
+			auto* image = new engine::Image();
+			if (image->initWithImageFile(path) && image->hasAlpha())
+			{
+				alpha.width = image->getWidth();
+				alpha.height = image->getHeight();
+				for (ssize_t i = 3; i < image->getDataLen(); i += 4)
+					alpha.values.push_back(image->getData()[i]);
+			}
+			image->release();
+			found = _alphas.emplace(path, std::move(alpha)).first;
+		}
+		return found->second.values.empty() ? nullptr : &found->second;
+	}
+
+	/// A sprite shows the point when its picture's pixel there is mostly opaque; a picture without
+	/// alpha, or a skeleton's region, wherever it covers.
+	bool opaque(size_t index, const b2Vec2& point) const
+	{
+		const Shown& shown = _sprites[index];
+		if (!shown.sprite || !shown.alpha)
+			return true;
+		const engine::Vec2 local = _pictures[index].fromReference.transformPoint(metersToPixels(point.x, point.y));
+		const engine::Rect& rect = shown.sprite->getTextureRect();
+		const engine::Size& size = shown.sprite->getContentSize();
+		if (size.width <= 0.0f || size.height <= 0.0f)
+			return true;
+		float u = local.x / size.width;
+		float v = 1.0f - local.y / size.height;
+		if (shown.sprite->isFlippedX())
+			u = 1.0f - u;
+		if (shown.sprite->isFlippedY())
+			v = 1.0f - v;
+		const engine::Size texture = shown.sprite->getTexture()->getContentSizeInPixels();
+		const float scaleX = static_cast<float>(shown.alpha->width) / std::max(1.0f, texture.width);
+		const float scaleY = static_cast<float>(shown.alpha->height) / std::max(1.0f, texture.height);
+		const int x = static_cast<int>((rect.origin.x + u * rect.size.width) * scaleX);
+		const int y = static_cast<int>((rect.origin.y + v * rect.size.height) * scaleY);
+		if (x < 0 || y < 0 || x >= shown.alpha->width || y >= shown.alpha->height)
+			return false;
+		return shown.alpha->values[static_cast<size_t>(y * shown.alpha->width + x)] > 127;
+	}
+
+	std::vector<Placed> _pictures;
+	std::vector<Shown> _sprites;
+	std::map<std::string, Alpha> _alphas;
+	std::map<const b2Body*, const WorldObject*> _owners;
+};
 
 /// Every support picture of the level, on whichever object's body it is drawn.
 std::vector<Placed> supportsOf(WorldContent* content, const engine::Mat4& referenceToWorld)
@@ -374,6 +503,87 @@ protected:
 	}
 };
 
+/// Walls and plateaus the hero walks on, whose tops must be drawn all along.
+const Prop kTops[] = {
+	{"level_data/lvl6.json", "Plateau1", "", Held::Stands},
+	{"level_data/lvl6.json", "Plateau3", "", Held::Stands},
+	{"level_data/lvl22.json", "Plateau0", "", Held::Stands},
+	{"level_data/lvl22.json", "Plateau2", "", Held::Stands},
+};
+
+TEST_F(PropsSupported, APlateauIsDrawnAllAlongItsTop)
+{
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+	{
+		if (!row || !row->getLevelInfo())
+			continue;
+		const std::string path = row->getLevelInfo()->getWorldPath();
+		if (std::none_of(std::begin(kTops), std::end(kTops), [&](const Prop& top) { return path == top.level; }))
+			continue;
+		SCOPED_TRACE(path);
+		row->getLevelInfo()->deleteSaveFile();
+		WorldContent* content = nullptr;
+		BaseLevelWorld* world = buildLevel(row, &content);
+		ASSERT_NE(world, nullptr);
+		_frames.stepSeconds(2.0f);
+		const DrawnPictures drawn(content, world->getMainLayer()->getNodeToWorldTransform());
+		for (const Prop& top : kTops)
+		{
+			if (path != top.level)
+				continue;
+			WorldObject* object = content->findObjectByName(top.object);
+			const b2Body* body = object && !object->getBodies().empty() ? object->getBodies().front().first : nullptr;
+			ASSERT_NE(body, nullptr) << top.object;
+			b2AABB box;
+			body->GetFixtureList()->GetShape()->ComputeAABB(&box, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), 0);
+			// A hand under the top, from near one end to near the other.
+			for (float along = 0.05f; along < 1.0f; along += 0.1f)
+			{
+				const float x = box.lowerBound.x + along * (box.upperBound.x - box.lowerBound.x);
+				EXPECT_TRUE(drawn.at(body->GetWorldPoint(b2Vec2(x, box.upperBound.y - 0.05f)), body))
+					<< top.object << "'s top is not drawn " << along * 100.0f << "% along it";
+			}
+		}
+		stopLevel(world);
+	}
+}
+
+/// How tall a skeleton shows at rest, in metres along the planet's up where it stands.
+float shownHeight(WorldContent* content, const std::string& object, const std::string& picture,
+                  const engine::Mat4& referenceToWorld)
+{
+	auto* shown = dynamic_cast<DefaultWorldObject*>(content->findObjectByName(object));
+	SkeletonAnimationBody* shape = shown ? shown->findSkeletonAnimation(picture) : nullptr;
+	if (!shape)
+		return 0.0f;
+	const Placed placedShape = placed(shape, referenceToWorld);
+	const std::vector<b2Vec2> foot = placedShape.probes(true, 0.0f);
+	const std::vector<b2Vec2> top = placedShape.probes(false, 0.0f);
+	return top[top.size() / 2].Length() - foot[foot.size() / 2].Length();
+}
+
+TEST_F(PropsSupported, TheSkyPainterIsAsTallAsTheHero)
+{
+	LevelSceneInfo* level23 = nullptr;
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+		if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == "level_data/lvl23.json")
+			level23 = row;
+	ASSERT_NE(level23, nullptr);
+	level23->getLevelInfo()->deleteSaveFile();
+	WorldContent* content = nullptr;
+	BaseLevelWorld* world = buildLevel(level23, &content);
+	ASSERT_NE(world, nullptr);
+	_frames.stepSeconds(2.0f);
+	const engine::Mat4 referenceToWorld = world->getMainLayer()->getNodeToWorldTransform();
+	const float hero = shownHeight(content, "Player", "Player", referenceToWorld);
+	const float painter = shownHeight(content, "Painter", "Painter", referenceToWorld);
+	ASSERT_GT(hero, 0.5f) << "the hero's picture";
+	// He and his easel as tall as a grown man beside the hero, not a giant over him.
+	EXPECT_GT(painter, 0.8f * hero);
+	EXPECT_LT(painter, 1.5f * hero) << "the painter is " << painter << " m tall, the hero " << hero << " m";
+	stopLevel(world);
+}
+
 TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)
 {
 	// A planet of 10 m; a 1 x 1 m crate picture at polar 90, its foot 2 m up, and posts under it.
@@ -409,6 +619,8 @@ TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)
 		 true, false},
 		{"a chain out of the view", {box("ChainSupport", -0.1f, 12.98f, 0.1f, 21.0f)}, false, true},
 		{"a chain ending in the view", {box("ChainSupport", -0.1f, 12.98f, 0.1f, 16.0f)}, false, false},
+		{"a frame over it from the ground", {box("FrameSupport", -0.6f, 9.9f, 0.6f, 13.2f)}, true, true},
+		{"a frame over it ending over the ground", {box("FrameSupport", -0.6f, 10.2f, 0.6f, 13.2f)}, false, false},
 	};
 	for (const auto& c : cases)
 	{

@@ -39,15 +39,17 @@ struct LevelPlaces
 };
 
 const std::vector<LevelPlaces> kPlaces = {
-	{"level4", 16.0f, {{"catcher", 66.0f, 1.5f}, {"barrier_logs", 58.0f, 1.5f}}},
+	{"level4", 16.0f, {{"catcher", 66.0f, 1.5f}, {"barrier_logs", 58.0f, 1.5f}, {"doors", 134.0f, 2.0f},
+	                   {"lamp", 60.5f, 2.5f}, {"checkpoint", 87.0f, 1.0f}}},
 	{"level6", 16.0f, {{"elevator", 100.5f, 2.0f}, {"ledge", 104.0f, 5.0f}, {"platform", 124.0f, 6.5f},
 	                   {"lanterns", 63.0f, 2.0f}}},
 	{"level12", 20.0f, {{"bones", 90.0f, 4.5f}, {"planks", 82.0f, 3.0f}, {"trap", 64.0f, 3.0f},
 	                    {"bricks", 46.0f, 2.5f}, {"saws", 26.0f, 2.5f}}},
 	{"level19", 18.0f, {{"doors", 81.0f, 2.5f}, {"ceiling", 69.0f, 3.0f}, {"inner_door", 62.0f, 2.5f},
 	                    {"ledge", 47.0f, 2.5f}, {"pile_block", 11.0f, 3.0f}, {"falling_pile", 103.0f, 2.0f}}},
+	{"level17", 16.0f, {{"home", 170.0f, 2.5f}}},
 	{"level22", 16.0f, {{"bridge", 96.5f, 1.5f}, {"island", 67.0f, 4.0f}, {"saws", 50.0f, 3.0f},
-	                    {"fly_island", 110.0f, 2.5f}}},
+	                    {"fly_island", 110.0f, 2.5f}, {"winch", 67.0f, 7.0f}, {"plateau", 18.0f, 5.0f}}},
 	{"level23", 20.0f, {{"painter", 81.0f, 1.5f}, {"crates", 60.0f, 3.0f}}},
 	{"level24", 18.0f, {{"ledge_spider", 73.0f, 2.5f}}},
 };

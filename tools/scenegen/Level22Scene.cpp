@@ -85,12 +85,7 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 	                 "{\"GUID\": \"SpineInventoryObject_" + std::to_string(batteryId) + "\", \"Action\": \"All\"}]}}");
 	// Where an overload would blast.
 	scene.flag(scene.box(catcher, 0.9f, 0.9f, true), "DamageFixture");
-	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
-	// Its base stands over the ground by the reach of its blast's picture: set on a plinth, whose
-	// stone starts 6 of its 32 rows down.
-	const float catcherBase = level.shownFootGap("Catcher/skeleton", 1.4f) - 0.5f;
-	level.supportDown(catcher, "textures/objects/supports/plinth.png", 0.5f, 0.0f, catcherBase + 0.5f * 6.0f / 32.0f,
-	                  0.5f, "CatcherSupport");
+	level.catcherOnPlinth(catcher);
 
 	const int button = scene.onSurface("ButtonCatcher", "ButtonCatcher", 0, kLevel22ButtonPolar, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel22ActionSpot);
@@ -123,6 +118,9 @@ void level22Island(SceneWriter& scene, PlanetLevelBuilder& level)
 	                                  kLevel22IslandPolar, winchLift);
 	scene.box(winch, 0.4f, 0.4f, true);
 	level.image(winch, "textures/objects/machines/island_mechanism.png", 0.8f, 0.9f, "MechanizmImage");
+	// The island's rail, from the winch's axle down into the ground, behind the island that runs
+	// along it.
+	level.supportDown(winch, "textures/objects/supports/post.png", 1.2f, 0.0f, 0.0f, 0.5f, "MechanizmSupport");
 }
 
 /// Behind the start, the plank bridge between its two posts: it hangs over the ground until the
@@ -196,7 +194,13 @@ void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar, floa
 	const float centre = top - kHalfThickness;
 	const int platform = scene.onSurface("SawPlatform", "SawPlatform", level.next("SawPlatform"), polar, centre);
 	scene.ground(scene.box(platform, kLevel22SawHalfWidth, kHalfThickness, false), "STONE");
-	level.image(platform, "textures/objects/machines/saw_rail.png", 0.4f, 1.0f, "SawRailImage");
+	// The deck picture is as long as the platform: seven times its height.
+	level.image(platform, "textures/objects/machines/saw_deck.png", 2.0f * kHalfThickness, 1.0f, "SawRailImage");
+	static_assert(kLevel22SawHalfWidth == 7.0f * kHalfThickness, "the deck's picture spans the platform");
+	// Hung from chains near its ends, up out of the view.
+	for (const float x : {-1.1f, 1.1f})
+		level.supportUp(platform, "textures/objects/supports/chain.png", 1.0f, x, kHalfThickness - 0.05f, 0.5f,
+		                x < 0.0f ? "SawRailSupportNear" : "SawRailSupportFar");
 	const int base = scene.onSurface("SawMotor", "SawMotor", level.next("SawMotor"), polar,
 	                                 centre - kHalfThickness - 0.55f);
 	scene.box(base, 0.1f, 0.1f, true);
@@ -209,6 +213,10 @@ void level22Saw(SceneWriter& scene, PlanetLevelBuilder& level, float polar, floa
 	scene.flag(scene.circle(blade, 0.45f, true), "DamageFixture");
 	scene.revolute(slide, blade, scene.body(slide)->GetPosition(), "SawMotorJoint", 10.0f, 1.0e4f);
 	level.image(blade, "textures/objects/machines/saw.png", 0.9f, 1.2f, "SawImage");
+	// The blade's hanger: a rod from its axle up into the deck's rail, running with it.
+	ScenePicture hanger(slide, "textures/objects/supports/post.png", "", 0.6f, 1.1f, "SawHangerSupport");
+	hanger.centre = b2Vec2(0.0f, 0.3f);
+	scene.picture(hanger);
 }
 
 /// The plateau with the Other standing behind the portal, the place where he notices the hero,

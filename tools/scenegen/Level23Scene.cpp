@@ -56,14 +56,9 @@ void level23Start(SceneWriter& scene, PlanetLevelBuilder& level)
 void level23Painter(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const int painter = scene.onSurface("Painter", "Painter", level.next("Painter"), 81.0f, 1.0f);
-	ScenePicture look(painter, "", "setpieces/Painter/skeleton", 2.0f, 1.0f, "Painter");
-	look.startAnimation = "White";
-	scene.picture(look);
-	// His feet and his pot stand a metre up, where his body stands: on two trestles side by side
-	// (each half as wide again as high), their boards the top rows.
-	constexpr float kTrestleHeight = 1.05f;
-	level.imageAlong(painter, "textures/objects/supports/trestle.png", kTrestleHeight, 1.5f * kTrestleHeight, 1.45f,
-	                 0.5f, "PainterSupport", b2Vec2(-0.5f, 0.03f - 0.5f * kTrestleHeight));
+	// As tall as the other people of the way, standing on the ground at his easel.
+	constexpr float kPainterHeight = 1.9f;
+	level.skeleton(painter, "setpieces/Painter/skeleton", "Painter", kPainterHeight, 1.0f, "White");
 	const int button = scene.onSurface("ButtonPainter", "ButtonCatcher", level.next("ButtonCatcher"), 102.0f, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kLevel23ActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "On");

@@ -51,6 +51,14 @@ void doors(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& nam
 	scene.box(leaf, 0.15f, 1.4f, false);
 	scene.revolute(frame, leaf, scene.body(frame)->GetPosition(), "JointDoors", 1.0f, 1.0e4f, -100.0f, 0.0f);
 	level.image(leaf, "textures/objects/machines/door.png", 2.8f, 1.2f, name + "Image");
+	// The frame the leaf hangs from, behind it: its beam over the hinge, its posts down into the
+	// ground either side of the way (48 x 136 pixels, the beam the top 10 rows).
+	constexpr float kFrameTop = 0.2f;
+	const float frameBottom = level.groundUnder(frame, 0.0f) - PlanetLevelBuilder::kSupportSunk;
+	ScenePicture picture(frame, "textures/objects/supports/door_frame.png", "", kFrameTop - frameBottom, 1.1f,
+	                     name + "FrameSupport");
+	picture.centre = b2Vec2(0.0f, 0.5f * (kFrameTop + frameBottom));
+	scene.picture(picture);
 }
 
 void start(SceneWriter& scene, PlanetLevelBuilder& level)
@@ -186,12 +194,7 @@ void level4MoonWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	                 "{\"GUID\": \"SpriteInventoryObject_" + std::to_string(keyId) + "\", \"Action\": \"Apply\"}]}}");
 	// Where its overload blasts.
 	scene.flag(scene.box(catcher, 0.9f, 0.9f, true), "DamageFixture");
-	level.skeleton(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off");
-	// Its base stands over the ground by the reach of its blast's picture: set on a plinth, whose
-	// stone starts 6 of its 32 rows down.
-	const float catcherBase = level.shownFootGap("Catcher/skeleton", 1.4f) - 0.5f;
-	level.supportDown(catcher, "textures/objects/supports/plinth.png", 0.5f, 0.0f, catcherBase + 0.5f * 6.0f / 32.0f,
-	                  0.5f, "CatcherSupport");
+	level.catcherOnPlinth(catcher);
 	const int button = scene.onSurface("ButtonCatcher", "ButtonCatcher", 0, 62.5f, 0.4f);
 	scene.applicable(scene.box(button, 0.35f, 0.5f, true), kActionSpot);
 	level.skeleton(button, "Button/skeleton", "Button", 0.8f, 1.5f, "Off");
@@ -199,7 +202,12 @@ void level4MoonWay(SceneWriter& scene, PlanetLevelBuilder& level)
 	// over the way, reached with a jump.
 	const int checkPoint = scene.onSurface("CheckPointCatcher", "CheckPoint", level.next("CheckPoint"), 60.5f, 2.3f);
 	scene.box(checkPoint, 0.3f, 0.05f, false);
-	level.skeleton(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 0.6f, 1.0f, "Wait");
+	// The lamp stands on its plate, which hangs from a chain up out of the view.
+	level.imageAlong(checkPoint, "textures/objects/machines/moving_platform.png", 0.1f, 0.1f * 128.0f / 24.0f, 0.3f,
+	                 1.0f, "CheckPointCatcherPlate");
+	level.skeletonOn(checkPoint, "CheckPoint/skeleton", "CheckPoint0", 0.6f, 1.0f, "Wait", 0.05f);
+	level.supportUp(checkPoint, "textures/objects/supports/chain.png", 1.0f, 0.0f, 0.0f, 0.9f,
+	                "CheckPointCatcherSupport");
 	level4Moon(scene, level, kCatcherPolar);
 	level4WoodBarrier(scene, level, 58.0f);
 }

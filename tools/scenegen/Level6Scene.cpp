@@ -51,7 +51,7 @@ void level6Lever(SceneWriter& scene, PlanetLevelBuilder& level, const std::strin
 	const int body = scene.onSurface(name, "Lever", level.next("Lever"), polar, lift + 0.5f);
 	scene.applicable(scene.box(body, reach.half.x, reach.half.y, true, std::string(), std::string(), reach.centre),
 	                 kLevel6ActionSpot);
-	level.skeleton(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off", std::string(), lift == 0.0f);
+	level.skeletonOn(body, "Lever/skeleton", "Lever", 1.0f, 1.5f, "Off", -0.5f);
 }
 
 /// A battery as an item of the ring: "SpineInventoryObject_<id>" is its key. The ones a place
@@ -245,7 +245,9 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	const int deck = scene.part(platform, "PlatformDeck", b2Vec2(-1.5f, 0.0f), b2_dynamicBody);
 	scene.ground(scene.box(deck, 1.5f, kDeckHalfThickness, false), "WOOD");
 	scene.revolute(platform, deck, scene.body(platform)->GetPosition(), "JointPlatform", 0.0f, 1.0e4f, -90.0f, 0.0f);
-	level.image(deck, "textures/objects/machines/moving_platform.png", 0.3f, 1.3f, "PlatformImage");
+	// Drawn along its whole length (the picture is 128 x 24 pixels).
+	level.imageAlong(deck, "textures/objects/machines/moving_platform.png", 0.3f, 0.3f * 128.0f / 24.0f, 1.5f, 1.3f,
+	                 "PlatformImage");
 	// Shaken off the plank as it swings back up against its stop.
 	level.particles(deck, "ground_dust.plist", 1.0f, kDeckHalfThickness, "DustParticles");
 

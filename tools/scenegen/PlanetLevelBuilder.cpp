@@ -1,14 +1,12 @@
 #include "PlanetLevelBuilder.h"
+#include "SkeletonExtent.h"
 
 #include <box2d/b2_fixture.h>
 
-#include <json/reader.h>
-#include <json/value.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <string>
@@ -18,64 +16,18 @@ namespace
 // The game's world pixels per metre: skeletons are drawn in pixels.
 constexpr float kPixelsPerMetre = 20.0f;
 
-/// The vertical extent of a skeleton's setup pose, in its own units: each bone's height summed
-/// along its parents and each default region's height about it (turns ignored: our skeletons
-/// stand upright). shownBottom, when given, gets the lowest edge of the regions shown at rest
-/// (a slot set up see-through, a flash or a glow, shows only while it plays).
-bool skeletonExtent(const std::string& path, float& bottom, float& top, float* shownBottom = nullptr)
+/// The skeletons that stand as they were tuned, by every region's reach along the bones'
+/// offsets: those whose bones the game moves bodies to (blades, fists, a sword, where items are
+/// given back), and the bone piles, drawn taller than their stated height, whose lower half lies
+/// in the ground.
+bool keepsTunedFoot(const std::string& file)
 {
-	std::ifstream in(path, std::ios::binary);
-	Json::Value root;
-	Json::CharReaderBuilder builder;
-	std::string errors;
-	if (!in || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
-		return false;
-	std::map<std::string, float> boneY;
-	for (const Json::Value& bone : root["bones"])
-	{
-		const std::string parent = bone.get("parent", "").asString();
-		const auto found = boneY.find(parent);
-		boneY[bone.get("name", "").asString()] =
-			(found != boneY.end() ? found->second : 0.0f) + bone.get("y", 0.0).asFloat();
-	}
-	std::map<std::string, std::string> slotBone;
-	std::set<std::string> hidden;
-	for (const Json::Value& slot : root["slots"])
-	{
-		slotBone[slot.get("name", "").asString()] = slot.get("bone", "").asString();
-		const std::string colour = slot.get("color", "ffffffff").asString();
-		if (colour.size() == 8 && colour.compare(6, 2, "00") == 0)
-			hidden.insert(slot.get("name", "").asString());
-	}
-	const Json::Value& skin = root["skins"]["default"];
-	if (!skin.isObject())
-		return false;
-	bool any = false;
-	bool anyShown = false;
-	for (const std::string& slot : skin.getMemberNames())
-	{
-		const float base = boneY[slotBone[slot]];
-		for (const std::string& name : skin[slot].getMemberNames())
-		{
-			const Json::Value& region = skin[slot][name];
-			const float rotation = std::fabs(std::fmod(region.get("rotation", 0.0).asFloat(), 180.0f));
-			const float half =
-				0.5f * (rotation > 45.0f && rotation < 135.0f ? region.get("width", 0.0) : region.get("height", 0.0))
-				           .asFloat();
-			const float y = base + region.get("y", 0.0).asFloat();
-			bottom = any ? std::min(bottom, y - half) : y - half;
-			top = any ? std::max(top, y + half) : y + half;
-			any = true;
-			if (shownBottom && !hidden.count(slot))
-			{
-				*shownBottom = anyShown ? std::min(*shownBottom, y - half) : y - half;
-				anyShown = true;
-			}
-		}
-	}
-	if (shownBottom && !anyShown)
-		*shownBottom = bottom;
-	return any;
+	static const std::set<std::string> kTuned = {
+		"creatures/Headless/skeleton", "creatures/HeadlessFast/skeleton", "creatures/Unborn/skeleton",
+		"OtherBro/skeleton",           "BossPrincess/skeleton",           "Spike/skeleton",
+		"setpieces/Womb/skeleton",     "GasTube/skeleton",                "LongGasTube/skeleton",
+		"Act2Bones/skeleton"};
+	return kTuned.count(file) > 0;
 }
 
 /// The point along the body's own up axis, at x across it, that lies at radius from the planet's
@@ -154,8 +106,7 @@ void PlanetLevelBuilder::checkPointOn(int body, float groundRadius, float ledgeH
 	filter.maskBits = SceneWriter::kPlayerCategory;
 	plate->SetFilterData(filter);
 	// Its foot on the ground, wherever that is.
-	skeleton(body, "CheckPoint/skeleton", "CheckPoint0", kPostHeight, 1.0f, "Wait", std::string(), false,
-	         0.5f * kPostHeight - kCheckPointHalfHeight);
+	skeletonOn(body, "CheckPoint/skeleton", "CheckPoint0", kPostHeight, 1.0f, "Wait", foot);
 }
 
 int PlanetLevelBuilder::zone(const std::string& name, const std::string& type, float polar, const std::string& custom)
@@ -174,18 +125,45 @@ void PlanetLevelBuilder::skeleton(int body, const std::string& file, const std::
                                   float order, const std::string& start, const std::string& typeName, bool standing,
                                   float above)
 {
+	const float lift = _scene.body(body)->GetPosition().Length() - _scene.planetRadius();
+	placeSkeleton(body, file, name, height, order, start, typeName, standing, standing ? -lift : above);
+}
+
+void PlanetLevelBuilder::skeletonOn(int body, const std::string& file, const std::string& name, float height,
+                                    float order, const std::string& start, float foot)
+{
+	placeSkeleton(body, file, name, height, order, start, std::string(), true, foot);
+}
+
+void PlanetLevelBuilder::catcherOnPlinth(int catcher)
+{
+	constexpr float kCatcherCentre = 0.5f;
+	constexpr float kPlinthHeight = 0.3f;
+	// The plinth's stone starts 6 of its 32 rows down its picture.
+	constexpr float kPlinthStone = 6.0f / 32.0f;
+	constexpr float kPlinthPiece = 0.5f;
+	const float foot = kPlinthHeight - kCatcherCentre;
+	skeletonOn(catcher, "Catcher/skeleton", "Catcher", 1.4f, 1.5f, "Off", foot);
+	supportDown(catcher, "textures/objects/supports/plinth.png", kPlinthPiece, 0.0f, foot + kPlinthPiece * kPlinthStone,
+	            0.5f, "CatcherSupport");
+}
+
+void PlanetLevelBuilder::placeSkeleton(int body, const std::string& file, const std::string& name, float height,
+                                       float order, const std::string& start, const std::string& typeName,
+                                       bool byFoot, float at)
+{
 	ScenePicture picture(body, "", file, height, order, name);
 	picture.startAnimation = start;
 	picture.typeName = typeName;
-	float bottom = 0.0f;
-	float top = 0.0f;
-	if (skeletonExtent(_skeletonRoot + "/" + file + ".json", bottom, top) && top > bottom)
+	SkeletonExtent extent;
+	if (extent.read(_skeletonRoot + "/" + file + ".json") && extent.top > extent.bottom)
 	{
-		picture.animationScale = height * kPixelsPerMetre / (top - bottom);
+		picture.animationScale = height * kPixelsPerMetre / (extent.top - extent.bottom);
 		const float metresPerUnit = picture.animationScale / kPixelsPerMetre;
-		const float lift = _scene.body(body)->GetPosition().Length() - _scene.planetRadius();
+		// What stands is what is drawn at rest: a glow or flash under it shows only while it plays.
+		const float foot = keepsTunedFoot(file) ? extent.bottom : extent.shownBottom;
 		picture.skeletonOffset.y =
-			standing ? -lift - bottom * metresPerUnit : above - 0.5f * (bottom + top) * metresPerUnit;
+			byFoot ? at - foot * metresPerUnit : at - 0.5f * (extent.bottom + extent.top) * metresPerUnit;
 	}
 	else
 	{
@@ -197,16 +175,6 @@ void PlanetLevelBuilder::skeleton(int body, const std::string& file, const std::
 void PlanetLevelBuilder::image(int body, const std::string& file, float height, float order, const std::string& name)
 {
 	_scene.picture(ScenePicture(body, file, "", height, order, name));
-}
-
-float PlanetLevelBuilder::shownFootGap(const std::string& file, float height) const
-{
-	float bottom = 0.0f;
-	float top = 0.0f;
-	float shown = 0.0f;
-	if (!skeletonExtent(_skeletonRoot + "/" + file + ".json", bottom, top, &shown) || top <= bottom)
-		return 0.0f;
-	return (shown - bottom) * height / (top - bottom);
 }
 
 void PlanetLevelBuilder::supportDown(int body, const std::string& file, float pieceHeight, float x, float top,
@@ -354,9 +322,16 @@ int PlanetLevelBuilder::block(const std::string& name, float polar, float halfWi
 {
 	const int body = thing(name, "Object", polar, halfWidth, 0.5f * top, false);
 	_scene.ground(_scene.body(body)->GetFixtureList(), "STONE");
-	// The rock picture is half as wide again as it is high (48 x 32 pixels): a block wider than that
-	// takes rocks side by side.
-	imageAlong(body, "textures/menu/rock.png", top, 1.5f * top, halfWidth, 1.0f, name + "Image");
+	// The block pictures are half as wide again as they are high (384 x 256 pixels) and flat on top
+	// as the box is: a block wider than that takes copies side by side, one narrower takes rows of
+	// them one over the other, the capped one on top, so that the rock ends where the box ends.
+	const float copyHeight = std::min(top, 2.0f * halfWidth / 1.5f);
+	const int rows = std::max(1, static_cast<int>(std::ceil(top / copyHeight - 0.001f)));
+	const float rowStep = rows > 1 ? (top - copyHeight) / static_cast<float>(rows - 1) : 0.0f;
+	for (int row = rows - 1; row >= 0; --row)
+		imageAlong(body, row == 0 ? "textures/menu/rock_block.png" : "textures/menu/rock_block_course.png", copyHeight,
+		           1.5f * copyHeight, halfWidth, 1.0f, row == 0 ? name + "Image" : name + "Course" + std::to_string(row),
+		           b2Vec2(0.0f, 0.5f * (top - copyHeight) - static_cast<float>(row) * rowStep));
 	return body;
 }
 

@@ -44,15 +44,19 @@ public:
 	int zone(const std::string& name, const std::string& type, float polar, const std::string& custom = std::string());
 	/// A dialog zone: plays its dialog once, stopping the player while it shows.
 	int dialogZone(const std::string& name, float polar, const std::string& dialog);
-	/// A skeleton on the object's body, scaled to height metres. Standing ones have their lowest
-	/// point on the ground; the others (items) are centred on their body, raised by above metres.
+	/// A skeleton on the object's body, scaled to height metres. Standing ones have the lowest
+	/// edge they show at rest on the ground; the others (items) are centred on their body, raised
+	/// by above metres.
 	void skeleton(int body, const std::string& file, const std::string& name, float height, float order,
 	              const std::string& start, const std::string& typeName = std::string(), bool standing = true,
 	              float above = 0.0f);
+	/// The catcher's picture on the body of a catcher whose centre stands half a metre up, set on
+	/// a stone plinth.
+	void catcherOnPlinth(int catcher);
+	/// A standing skeleton whose foot is foot metres up the body's frame (on a ledge, not the planet).
+	void skeletonOn(int body, const std::string& file, const std::string& name, float height, float order,
+	                const std::string& start, float foot);
 	void image(int body, const std::string& file, float height, float order, const std::string& name);
-	/// How far a standing skeleton of that height would hover over the ground: its lowest region
-	/// may be one shown only while it plays (a flash, a glow), under the lowest one shown at rest.
-	float shownFootGap(const std::string& file, float height) const;
 	/// What a prop stands on or hangs from, drawn behind it as a picture only (no body, nothing
 	/// collides with it): copies pieceHeight metres high stacked along the body's up axis at x
 	/// across it, in the body's frame. A post, pillar or heap from top down into the ground; a
@@ -203,6 +207,10 @@ public:
 	static constexpr uint16 kPieceGroundCategory = 0x4000;
 
 private:
+	/// A skeleton scaled to height metres, its lowest edge shown at rest at "at" up the body's frame
+	/// (byFoot), else its middle there.
+	void placeSkeleton(int body, const std::string& file, const std::string& name, float height, float order,
+	                   const std::string& start, const std::string& typeName, bool byFoot, float at);
 	b2Vec2 surfacePoint(float polar, float lift) const;
 	/// One of the player's emitters at his start: a small sensor showing file, height metres
 	/// high, each time it fires; that many pieces of its own fly off, pieceSize metres high,

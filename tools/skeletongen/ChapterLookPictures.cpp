@@ -119,6 +119,44 @@ Canvas drawRock(const RockLook& look)
     return c;
 }
 
+/// A block of the same rock, squared to the box it draws: walls and plateaus the hero walks on
+/// are flat on top, so the picture's top row is its top, edge to edge, under a rim of grass
+/// (capped; a course under it has none). Its faces are laid in rough courses of stone, lit from
+/// the upper left.
+Canvas drawRockBlock(const RockLook& look, bool capped)
+{
+    Canvas c(kRockWidth, kRockHeight);
+    const float w = static_cast<float>(kRockWidth);
+    const float h = static_cast<float>(kRockHeight);
+    c.fillRect(0.0f, 0.0f, w, h, look.outline);
+    c.fillRect(6.0f, 6.0f, w - 12.0f, h - 6.0f, look.body);
+    // Courses of stone, each row's joints offset from the one above.
+    const int rows = 4;
+    const float rowHeight = (h - 6.0f) / rows;
+    for (int row = 0; row < rows; ++row) {
+        const float top = 6.0f + row * rowHeight;
+        c.fillRect(6.0f, top, w - 12.0f, 5.0f, look.light);
+        c.fillRect(6.0f, top + rowHeight - 6.0f, w - 12.0f, 6.0f, look.shadow);
+        c.fillRect(0.0f, top + rowHeight - 2.0f, w, 4.0f, look.outline);
+        for (float x = (row % 2 ? 70.0f : 20.0f); x < w - 20.0f; x += 110.0f)
+            c.fillRect(x, top, 5.0f, rowHeight, look.outline);
+    }
+    // The shaded right face.
+    c.fillRect(w - 40.0f, 6.0f, 34.0f, h - 6.0f, mix(look.shadow, look.outline, 0.3f));
+    for (int i = 0; i < 60; ++i) {
+        const float x = 12.0f + static_cast<float>((i * 73) % (kRockWidth - 24));
+        const float y = 14.0f + static_cast<float>((i * 41) % (kRockHeight - 24));
+        c.fillCircle(x, y, 2.0f + (i % 3), look.speckle);
+    }
+    // What lies on its top, flat along it.
+    if (capped && look.cap != 0u) {
+        c.fillRect(0.0f, 0.0f, w, 10.0f, look.cap);
+        for (float x = 8.0f; x < w; x += 26.0f)
+            c.fillCircle(x, 10.0f, 6.0f, look.cap);
+    }
+    return c;
+}
+
 /// What covers a chapter's ground over the planet's own grass: a ring as wide as the planet
 /// picture, drawn only in its rim, so the planet shows through everywhere else.
 Canvas drawGroundCover(uint32_t top, uint32_t under, uint32_t fleck)
@@ -164,6 +202,9 @@ bool writeChapterLookPictures(const std::string& root)
     for (const RockLook& look : rockLooks)
         if (!drawRock(look).writePng(rocks + look.file))
             return false;
+    if (!drawRockBlock(rockLooks[0], true).writePng(rocks + "rock_block.png") ||
+        !drawRockBlock(rockLooks[0], false).writePng(rocks + "rock_block_course.png"))
+        return false;
     const std::string planets = root + "/world/planet/";
     std::filesystem::create_directories(planets, error);
     if (error)

@@ -243,6 +243,21 @@ Canvas drawSawRail()
     return c;
 }
 
+/// A saw's carriage deck, as long as seven times its height: an iron girder to stand on, flat on
+/// top, its rail with hazard stripes along the underside the saw runs on.
+Canvas drawSawDeck()
+{
+    Canvas c(224, 32);
+    c.fillRect(0.0f, 0.0f, 224.0f, 20.0f, kIron);
+    c.fillRect(0.0f, 0.0f, 224.0f, 3.0f, kIronLight);
+    for (float x = 6.0f; x < 224.0f; x += 28.0f)
+        c.fillCircle(x + 8.0f, 10.0f, 2.5f, kIronLight);
+    c.fillRect(0.0f, 20.0f, 224.0f, 12.0f, kIron);
+    for (float x = 0.0f; x < 224.0f; x += 16.0f)
+        c.fillRect(x, 22.0f, 8.0f, 8.0f, kHazard);
+    return c;
+}
+
 Canvas drawBridgePlanks()
 {
     Canvas c(160, 20);
@@ -266,6 +281,7 @@ bool writeSlidingMachinePictures(const std::string& root)
            drawCoffinLid().writePng(folder + "/coffin_lid.png") && drawPitDark().writePng(folder + "/pit_dark.png") &&
            drawPitSpikes().writePng(folder + "/pit_spikes.png") && drawSawBlade(40.0f).writePng(folder + "/saw.png") &&
            drawSawBlade(120.0f).writePng(folder + "/big_saw.png") && drawSawRail().writePng(folder + "/saw_rail.png") &&
+           drawSawDeck().writePng(folder + "/saw_deck.png") &&
            drawBridgePlanks().writePng(folder + "/pit_bridge.png") &&
            drawGear(14, 48.0f, kIronLight).writePng(folder + "/motor_wheel.png");
 }

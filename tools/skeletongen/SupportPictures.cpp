@@ -1,5 +1,5 @@
 // What props stand on and hang from, drawn behind them: a wooden post, an iron chain, a spider's
-// thread, a stone plinth, a pillar of earth and rock, a painter's trestle and a heap of earth.
+// thread, a stone plinth, a pillar of earth and rock, a heap of earth and a door's frame.
 // Each is a picture only; the scenes stack the long ones to the length they need.
 
 #include "Canvas.h"
@@ -105,20 +105,6 @@ Canvas drawSupportEarthPillar()
     return c;
 }
 
-/// A painter's trestle: a board across two splayed pairs of legs with a brace between them.
-Canvas drawSupportTrestle()
-{
-    Canvas c(96, 64);
-    c.fillRect(0.0f, 0.0f, 96.0f, 8.0f, kSupportWoodLight);
-    c.fillRect(0.0f, 6.0f, 96.0f, 3.0f, kSupportWoodDark);
-    for (float x : {16.0f, 72.0f}) {
-        c.fillPolygon({x - 2.0f, 8.0f, x + 3.0f, 8.0f, x - 6.0f, 64.0f, x - 11.0f, 64.0f}, kSupportWood);
-        c.fillPolygon({x + 3.0f, 8.0f, x + 8.0f, 8.0f, x + 17.0f, 64.0f, x + 12.0f, 64.0f}, kSupportWoodDark);
-    }
-    c.fillRect(10.0f, 38.0f, 76.0f, 4.0f, kSupportWood);
-    return c;
-}
-
 /// A heap of earth with a few stones in it, for a foot set a little over the ground.
 Canvas drawSupportMound()
 {
@@ -127,6 +113,24 @@ Canvas drawSupportMound()
     c.fillPolygon({62.0f, 4.0f, 80.0f, 12.0f, 96.0f, 32.0f, 70.0f, 32.0f}, kSupportEarthDark);
     c.fillCircle(30.0f, 22.0f, 5.0f, kSupportStone);
     c.fillCircle(58.0f, 16.0f, 4.0f, kSupportStoneLight);
+    return c;
+}
+
+/// A door's frame: two squared posts and the beam across their tops that the leaf is hung from,
+/// its hinge bolted under the beam's middle. The opening between the posts is left clear.
+Canvas drawSupportDoorFrame()
+{
+    Canvas c(48, 136);
+    for (float x : {0.0f, 40.0f}) {
+        c.fillRect(x, 4.0f, 8.0f, 132.0f, kSupportWood);
+        c.fillRect(x, 4.0f, 2.0f, 132.0f, kSupportWoodLight);
+        c.fillRect(x + 6.0f, 4.0f, 2.0f, 132.0f, kSupportWoodDark);
+    }
+    c.fillRect(0.0f, 0.0f, 48.0f, 10.0f, kSupportWood);
+    c.fillRect(0.0f, 0.0f, 48.0f, 2.0f, kSupportWoodLight);
+    c.fillRect(0.0f, 8.0f, 48.0f, 2.0f, kSupportWoodDark);
+    c.fillRect(19.0f, 9.0f, 10.0f, 4.0f, kSupportIron);
+    c.fillCircle(24.0f, 11.0f, 2.0f, kSupportIronLight);
     return c;
 }
 
@@ -141,8 +145,8 @@ bool writeSupportPictures(const std::string& root)
            drawSupportThread().writePng(folder + "thread.png") &&
            drawSupportPlinth().writePng(folder + "plinth.png") &&
            drawSupportEarthPillar().writePng(folder + "earth_pillar.png") &&
-           drawSupportTrestle().writePng(folder + "trestle.png") &&
-           drawSupportMound().writePng(folder + "mound.png");
+           drawSupportMound().writePng(folder + "mound.png") &&
+           drawSupportDoorFrame().writePng(folder + "door_frame.png");
 }
 
 SkeletonGeneratorRegistration supportPictures("what props stand on and hang from", &writeSupportPictures);

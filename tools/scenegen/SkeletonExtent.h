@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+/// How high a generated skeleton reaches in its setup pose, in its own units along its root's up
+/// axis: what every region spans (the height the scenes scale it by), and what the regions shown
+/// at rest span. A slot set up see-through (a flash, a glow that shows only while it plays) and a
+/// slot with no attachment at rest show nothing, so a skeleton stands by its lowest shown edge.
+class SkeletonExtent final
+{
+public:
+	/// Reads the skeleton file; false when it cannot be read or holds no region.
+	bool read(const std::string& path);
+
+	/// The regions' bottom and top by their bones' offsets alone (the height scenes were sized
+	/// by: turns along the bones are not followed here).
+	float bottom = 0.0f;
+	float top = 0.0f;
+	/// The lowest and highest edge drawn at rest, every bone's turn and scale followed.
+	float shownBottom = 0.0f;
+	float shownTop = 0.0f;
+};
