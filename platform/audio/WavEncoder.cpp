@@ -1,9 +1,10 @@
 #include "platform/audio/WavEncoder.h"
 
+#include "engine/files/SafeFileWriter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 namespace audio {
 
@@ -57,12 +58,10 @@ std::vector<unsigned char> WavEncoder::encode(const std::vector<float>& samples,
 
 bool WavEncoder::write(const std::string& path, const std::vector<float>& samples, int channels, int sampleRate)
 {
+    // Through a temporary file and a rename: a test reading the sound while the generator runs
+    // again sees the old file or the new one, never a half-written one.
     const std::vector<unsigned char> bytes = encode(samples, channels, sampleRate);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return engine::SafeFileWriter::write(path, std::string(bytes.begin(), bytes.end()));
 }
 
 } // namespace audio

@@ -11,7 +11,8 @@ class WavEncoder final
 public:
     /// Interleaved samples in -1..1 (clamped) to the bytes of a WAV file.
     static std::vector<unsigned char> encode(const std::vector<float>& samples, int channels, int sampleRate);
-    /// encode, written to a file; false when it cannot be written.
+    /// encode, written to a file whole (the old one stays until the new one is complete); false
+    /// when it cannot be written.
     static bool write(const std::string& path, const std::vector<float>& samples, int channels, int sampleRate);
 };
 
