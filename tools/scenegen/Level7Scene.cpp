@@ -18,7 +18,8 @@
 namespace
 {
 constexpr float kLevel7Radius = 16.0f;
-constexpr float kLevel7Orbit = 24.0f;
+// Low enough that the underside of the moon's drawn disc hangs within a jumping hero's reach.
+constexpr float kLevel7Orbit = 22.7f;
 const char* const kLevel7ActionSpot = "{\"InteractionObject\": {\"Type\": \"Action\"}}";
 
 std::string level7CameraPoint(int order)
@@ -42,9 +43,9 @@ b2Vec2 level7Polar(float degrees, float radius)
 
 void level7Cliff(PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	// Low enough for the moon's orbit to pass over.
-	const int rock = level.thing(name, "Object", polar, 0.8f, 2.0f, false);
-	level.image(rock, "textures/menu/rock.png", 4.0f, 1.0f, name + "Image");
+	// Low enough for the moon's core to pass over on its orbit, and still out of the hero's jump.
+	const int rock = level.thing(name, "Object", polar, 0.8f, 1.7f, false);
+	level.image(rock, "textures/menu/rock.png", 3.4f, 1.0f, name + "Image");
 }
 
 /// A particle file on the body, silent until the object that owns it fires or restarts it.
@@ -134,9 +135,12 @@ void level7Moon(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	const b2Vec2 at = level7Polar(180.0f, kLevel7Orbit);
 	const int moon = scene.object("BossMoon", "BossMoon", 0, at, 90.0f, std::string(), b2_dynamicBody);
-	// Solid, so that the falling moon comes to rest on the ground; its states decide when a touch
-	// of the body hurts (the catcher blow) and when it does not.
-	scene.flag(scene.circle(moon, 3.0f, false), "DamageFixture");
+	// A solid core, so that the falling moon comes to rest on the ground, and over it a sensor
+	// the size of the drawn disc that strikes: the hero's movement stops him short of anything
+	// solid overhead, so only a sensor can reach him. The states decide when a touch of the disc
+	// hurts (the catcher blow) and when it does not.
+	scene.circle(moon, 3.0f, false);
+	scene.flag(scene.circle(moon, 3.9f, true), "DamageFixture");
 	// The anchor at the planet's centre; the planet's pull on the moon goes through the hinge.
 	const int anchor = scene.part(moon, "Anchor", scene.body(moon)->GetLocalPoint(b2Vec2(0.0f, 0.0f)));
 	scene.circle(anchor, 0.5f, true);

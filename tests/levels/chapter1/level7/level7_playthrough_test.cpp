@@ -12,6 +12,8 @@
 #include "player/PlayerStateController.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 
 #include <algorithm>
 #include <cmath>
@@ -201,4 +203,60 @@ TEST_F(Level7PlayThrough, TheSmashAtTheEndOfAHoldAndTheMoonEatingTheHero)
 	EXPECT_EQ(reported("deaths", "kind"), std::vector<std::string>{"EatenByMoon"});
 	EXPECT_EQ(boss->getGrabbedPlayer(), logic->getPlayer());
 	EXPECT_EQ(logic->getDeathCount(), 1) << "the eaten hero's death never ended";
+}
+
+namespace level7playthrough
+{
+/// True when a sensor of the moon's own body (not an arm) touches one of the hero's bodies.
+bool moonsDiscTouches(BossMoon* moon, Player* player)
+{
+	for (b2ContactEdge* edge = moon->getMainBody()->GetContactList(); edge; edge = edge->next)
+	{
+		b2Contact* contact = edge->contact;
+		if (!contact->IsTouching())
+			continue;
+		const bool moonIsA = contact->GetFixtureA()->GetBody() == moon->getMainBody();
+		const b2Fixture* own = moonIsA ? contact->GetFixtureA() : contact->GetFixtureB();
+		if (!own->IsSensor())
+			continue;
+		for (const WorldObject::BodyInfo& body : player->getBodies())
+			if (body.first == edge->other)
+				return true;
+	}
+	return false;
+}
+} // namespace level7playthrough
+
+// Past the first smash, the hero lets the second catcher's hold run out and stands under the
+// middle of the held moon; as its blow begins he jumps, and the moon's body kills him: its arms
+// come down more than 3 m away, and it is the body's disc that touches him as he dies.
+TEST_F(Level7PlayThrough, AJumpIntoTheMoonsBodyInItsCatcherBlowKillsTheHero)
+{
+	Level7Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossMoon* boss = logic->getBoss();
+	Player* player = logic->getPlayer();
+	ASSERT_NE(boss, nullptr);
+	bool died = false;
+	int stateAtDeath = 0;
+	float nearestArm = 0.0f;
+	bool discTouched = false;
+	ASSERT_TRUE(playUntil(logic, "level7_body_blow.txt", [&]() {
+		if (!died && player->isDead())
+		{
+			died = true;
+			stateAtDeath = boss->getStateId();
+			const b2Vec2 hero = player->getMainBody()->GetPosition();
+			nearestArm = std::min((boss->getArmLeftBody()->GetPosition() - hero).Length(),
+			                      (boss->getArmRightBody()->GetPosition() - hero).Length());
+			discTouched = moonsDiscTouches(boss, player);
+		}
+		return died;
+	}));
+	ASSERT_TRUE(died) << "the jump into the moon's body did not kill him";
+	EXPECT_EQ(stateAtDeath, 22) << "he died outside the catcher blow";
+	EXPECT_GT(nearestArm, 3.0f) << "an arm was near enough to strike";
+	EXPECT_TRUE(discTouched) << "the moon's body did not touch him";
+	EXPECT_TRUE(hurtBy("BossMoon"));
+	EXPECT_EQ(boss->getLife(), 4);
 }
