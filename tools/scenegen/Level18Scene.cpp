@@ -216,8 +216,8 @@ void level18Statue(SceneWriter& scene, PlanetLevelBuilder& level, const std::str
 }
 
 /// The dark trail: its event body, the statue that takes the light, the left mechanisms, the
-/// wrench and the spare part.
-void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
+/// wrench and the spare part. Answers the interaction set-up of a switcher that takes them both.
+std::string darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 {
 	level18Statue(scene, level, "DarkTrailStatue", 100.0f, "WaitDark");
 	level.zone("DarkAchiEventBody", "EventBody", 101.0f);
@@ -234,10 +234,11 @@ void darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	// The hero stands on the button as he picks up the spare part or the wrench, and the gates
 	// beyond it bar the way to the switcher: a hero who lingers under them once off the plate is
 	// struck. The switcher stands between the gates and the block, with room for him at it.
-	mechanisms(scene, level, {"Left", 104.0f, 108.3f, 111.2f, 115.4f, 0.6f, true, true, "BROKEN"},
-	           level18TakesItems({"SpriteInventoryObject_" + std::to_string(partId),
-	                              "SpriteInventoryObject_" + std::to_string(wrenchId)}));
+	const std::string takes = level18TakesItems(
+		{"SpriteInventoryObject_" + std::to_string(partId), "SpriteInventoryObject_" + std::to_string(wrenchId)});
+	mechanisms(scene, level, {"Left", 104.0f, 108.3f, 111.2f, 115.4f, 0.6f, true, true, "BROKEN"}, takes);
 	level.emitter("Sparks", 111.2f);
+	return takes;
 }
 
 /// The house the puzzle spider is led into: its floor, door, lever, button and slow gates. The
@@ -345,11 +346,13 @@ void armorMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 	level.armorMonsterEmitters("ArmorMonster1", polar);
 }
 
-/// The strange trail: its event body, the right mechanisms, the bell and the spiders' streets.
-void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level)
+/// The strange trail: its event body, the right mechanisms, the bell and the spiders' streets. The
+/// right switcher takes the dark trail's items as the left one does: a wrench carried back here
+/// breaks it for good.
+void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& switcherTakes)
 {
 	level.zone("StrangeAchiEventBody", "EventBody", 80.0f);
-	mechanisms(scene, level, {"Right", 76.0f, 72.8f, 70.0f, 67.0f, 1.0f, false, false, "DOWN"});
+	mechanisms(scene, level, {"Right", 76.0f, 72.8f, 70.0f, 67.0f, 1.0f, false, false, "DOWN"}, switcherTakes);
 
 	// The bell: dynamic so the shovel meets it, held by a weld to its anchor.
 	const int bell = scene.onSurface("Bell", "Bell", level.next("Bell"), 60.0f, 0.7f, std::string(), b2_dynamicBody);
@@ -421,11 +424,11 @@ bool writeLevel18Scene(const std::string& path)
 	PlanetLevelBuilder level(scene);
 	level.setSkeletonRootFromScene(path);
 	arrival(scene, level);
-	darkTrail(scene, level);
+	const std::string switcherTakes = darkTrail(scene, level);
 	house(scene, level);
 	pavilion(scene, level);
 	home(scene, level);
-	strangeTrail(scene, level);
+	strangeTrail(scene, level, switcherTakes);
 	level.parallax(3);
 	// At the Home's door, where the hero leaves; placed last, so the bodies
 	// before it keep their order.

@@ -451,6 +451,46 @@ TEST_F(Level18PlayThrough, TheHeroPressesTheRightButtonAndFlipsTheRightSwitcherW
 	EXPECT_NEAR(block->getJoint()->GetJointTranslation(), block->getJoint()->GetUpperLimit(), 0.05f);
 }
 
+// The recorded keys bring the hero left to the wrench on the dark trail and back right to the right
+// switcher. He flips it up, which tells its block, at the top already, to wait there anew, and the
+// wrench from the ring breaks the switcher for good: the right switcher has no hook of the level's,
+// so its own handling breaks it. When the block's wait runs out it no longer switches the broken
+// switcher down, so the block stays at the top, and his action on the switcher changes nothing.
+// When the scene changes, edit or re-record level18_right_wrench.txt beside this file.
+TEST_F(Level18PlayThrough, TheWrenchBreaksTheRightSwitcherForGoodAndItsBlockStaysAtTheTop)
+{
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	auto* switcher = find<UpdownSwitcher>("RightUpdownSwitcher");
+	auto* block = find<BigMovingBlock>("RightMovingBlock");
+	ASSERT_TRUE(switcher && block && block->getJoint());
+	Level18StateTrail trail{[switcher]() { return switcher->getState(); }, {}};
+	bool blockLeftTheTop = false;
+	// Broken for good, then longer than a whole wait of the block at the top.
+	int framesBroken = 0;
+	const int watch = static_cast<int>((block->waitDelay + 2.0f) * 60.0f);
+	ASSERT_TRUE(play(
+		"level18_right_wrench.txt",
+		[&]() {
+			trail.note();
+			blockLeftTheTop = blockLeftTheTop || block->state == BigMovingBlock::MovingToLower ||
+			                  block->state == BigMovingBlock::AtLower;
+			if (switcher->getState() == 3)
+				++framesBroken;
+			return framesBroken > watch;
+		},
+		60 * 12));
+	expectUsed({"Wrench", "RightUpdownSwitcher"});
+	// Down as the level stands it, up at his hand, broken for good; his later action changes nothing.
+	EXPECT_EQ(trail.seen, (std::vector<int>{0, 4, 3}));
+	EXPECT_GT(framesBroken, watch);
+	EXPECT_FALSE(blockLeftTheTop) << "the block's wait switched the broken switcher down";
+	EXPECT_EQ(block->state, BigMovingBlock::AtUpper);
+	EXPECT_NEAR(block->getJoint()->GetJointTranslation(), block->getJoint()->GetUpperLimit(), 0.05f);
+	EXPECT_EQ(find<UpdownSwitcher>("LeftUpdownSwitcher")->getState(), 1) << "the left switcher was touched";
+	EXPECT_FALSE(logic->getPlayer()->isDead());
+}
+
 // The recorded keys bring the hero along the dark trail as in the first run, and the light he
 // flashes at the house's wall calls the puzzle spider out of its yard: it runs past both statues
 // and under the raised block to the broken floor's wall, which stops it. The lever raises the
