@@ -13,7 +13,9 @@
 // spiders press as they walk on. The left gates, the left block, the house's wall, its door and
 // the house gates bar the dark trail until each is solved: the left button for its gates, the
 // spare part (or the wrench) for the block, the light for the wall, the lever for the door and
-// the house button, held by the hero or the puzzle spider, for the house gates.
+// the house button, held by the hero or the puzzle spider, for the house gates. The right gates
+// stand across the strange trail over their own plate, which lifts them for the hero from either
+// side, so that the way to the bell and back stays open.
 #include "Level18Scene.h"
 #include "ChapterThreeEffects.h"
 #include "PlanetLevelBuilder.h"
@@ -22,6 +24,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,9 +95,10 @@ constexpr float kLevel18GatesTravel = 2.5f;
 /// slides back down slowly and strikes what it comes down on. Only the blade under its foot hurts,
 /// so a hero who walks into a shut gate is stopped, not struck. The spiders slip through its bars,
 /// as they walk over the buttons' plates unfelt.
-void slowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+void slowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar,
+               const std::string& custom = std::string())
 {
-	const int frame = scene.onSurface(name, "SlowGates", level.next("SlowGates"), polar, 0.1f);
+	const int frame = scene.onSurface(name, "SlowGates", level.next("SlowGates"), polar, 0.1f, custom);
 	scene.box(frame, 0.1f, 0.1f, true);
 	const int gate = scene.part(frame, "Gate", b2Vec2(0.0f, kLevel18GatesHalfHeight), b2_dynamicBody);
 	b2Fixture* bars = scene.box(gate, 0.3f, kLevel18GatesHalfHeight, false);
@@ -115,13 +119,48 @@ void slowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string&
 	            name + "Image");
 }
 
-/// Slow gates raised over the way at their upper limit, on the machines' own rail: the button
-/// drops them to the ground and they rise again, meeting no one.
-void raisedSlowGates(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
+/// Half the gap under the gates between the two lengths of their plate, and how far each length
+/// reaches on from it.
+constexpr float kLevel18PlateGapHalf = 0.65f;
+constexpr float kLevel18PlateLength = 1.1f;
+
+/// A gates button sunk in the street under its gates, a length of plate either side of them with
+/// a gap under the gates between: the hero steps on it from either side and the gates fly up before
+/// he reaches them, and the plate holds them up while he crosses (the gap is too short for it to
+/// spring back). A hero who stops in the gap stands under the gates off the plate, and they slide
+/// down onto him.
+void gatesPlate(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& name, float polar)
 {
-	const int gate = slider(scene, level, name, "SlowGates", polar, "Gate", "SlowGatesJoint", 0.3f, 1.5f, 2.5f, 0.0f,
-	                        "textures/objects/machines/slow_gates.png", Level18Slide::Down);
-	scene.flag(scene.body(gate)->GetFixtureList(), "DamageFixture");
+	constexpr float kSunk = -0.13f;
+	constexpr float kTravel = 0.15f;
+	const int frame = scene.onSurface(name, "PrismaticButton", level.next("PrismaticButton"), polar, kSunk);
+	scene.box(frame, 0.6f, 0.05f, true);
+	const int plate = scene.part(frame, "ButtonBody", b2Vec2(0.0f, 0.0f), b2_dynamicBody);
+	// Each length follows the planet's curve, its ends sloped as the other buttons' are.
+	const float radius = scene.planetRadius() + kSunk;
+	auto corner = [radius](float along, float height) {
+		const float angle = along / radius;
+		return b2Vec2((radius + height) * std::sin(angle), (radius + height) * std::cos(angle) - radius);
+	};
+	for (const float side : {-1.0f, 1.0f})
+	{
+		const float inner = side * kLevel18PlateGapHalf;
+		const float outer = side * (kLevel18PlateGapHalf + kLevel18PlateLength);
+		const float slope = side * 0.3f;
+		const b2Vec2 corners[] = {corner(inner, -0.06f), corner(outer, -0.06f), corner(outer - slope, 0.06f),
+		                          corner(inner + slope, 0.06f)};
+		b2Fixture* length = scene.polygon(plate, corners, 4);
+		b2Filter filter = length->GetFilterData();
+		filter.maskBits = static_cast<uint16>(0xFFFF & ~(SceneWriter::kPlanetCategory | kLevel18SpiderCategory |
+		                                                  kLevel18PuzzleSpiderCategory));
+		length->SetFilterData(filter);
+		level.imageAlong(plate, "textures/objects/machines/moving_platform.png", 0.2f, 1.07f,
+		                 0.5f * kLevel18PlateLength, 1.0f, name + (side < 0.0f ? "Image" : "FarImage"),
+		                 b2Vec2(side * (kLevel18PlateGapHalf + 0.5f * kLevel18PlateLength), 0.0f));
+	}
+	// Slower to spring back than the other buttons, so that a hero crossing the gap keeps it down.
+	scene.prismatic(frame, plate, b2Vec2(0.0f, 1.0f), "ButtonJoint", 0.0f, kTravel, 0.15f, 6.0f);
+	level.raiseButtonPlate(frame, plate, kTravel);
 }
 
 std::string itemOf(const std::string& typeName)
@@ -165,8 +204,8 @@ struct Level18Mechanisms
 	float switcher;
 	float block;
 	float blockHalfWidth;
-	/// The gates bar the way; otherwise they hang raised on the machines' rail.
-	bool gatesBarTheWay;
+	/// The button is a plate under the gates (its place is the gates'); otherwise it lies apart.
+	bool plateUnderTheGates;
 	/// The block stands down on the ground across the way; otherwise it stands raised.
 	bool blockBarsTheWay;
 	const char* switcherState;
@@ -179,16 +218,23 @@ void mechanisms(SceneWriter& scene, PlanetLevelBuilder& level, const Level18Mech
                 const std::string& takes = std::string())
 {
 	const std::string side = at.side;
-	// Sunk into the ground: the hero walks onto it and presses it. Spiders running to an alarm
-	// would cross it in a pack, pushing and releasing it several times a second.
-	b2Fixture* plate = scene.body(level.sunkenButton(side + "GatesButton", at.button))->GetFixtureList();
-	b2Filter filter = plate->GetFilterData();
-	filter.maskBits = static_cast<uint16>(filter.maskBits & ~(kLevel18SpiderCategory | kLevel18PuzzleSpiderCategory));
-	plate->SetFilterData(filter);
-	if (at.gatesBarTheWay)
-		slowGates(scene, level, side + "SlowGates", at.gates);
+	if (at.plateUnderTheGates)
+	{
+		gatesPlate(scene, level, side + "GatesButton", at.gates);
+		// They fly up as the hero steps on the plate, even at a run.
+		slowGates(scene, level, side + "SlowGates", at.gates, "{\"DownSpeed\": -20}");
+	}
 	else
-		raisedSlowGates(scene, level, side + "SlowGates", at.gates);
+	{
+		// Sunk into the ground: the hero walks onto it and presses it. Spiders running to an alarm
+		// would cross it in a pack, pushing and releasing it several times a second.
+		b2Fixture* plate = scene.body(level.sunkenButton(side + "GatesButton", at.button))->GetFixtureList();
+		b2Filter filter = plate->GetFilterData();
+		filter.maskBits =
+			static_cast<uint16>(filter.maskBits & ~(kLevel18SpiderCategory | kLevel18PuzzleSpiderCategory));
+		plate->SetFilterData(filter);
+		slowGates(scene, level, side + "SlowGates", at.gates);
+	}
 	const int switcher = scene.onSurface(side + "UpdownSwitcher", "UpdownSwitcher", level.next("UpdownSwitcher"),
 	                                     at.switcher, 0.5f, "{\"State\": \"" + std::string(at.switcherState) + "\"}");
 	// One spot for the hand and the ring: the Action reaches every spot in reach, each once.
@@ -236,7 +282,7 @@ std::string darkTrail(SceneWriter& scene, PlanetLevelBuilder& level)
 	// struck. The switcher stands between the gates and the block, with room for him at it.
 	const std::string takes = level18TakesItems(
 		{"SpriteInventoryObject_" + std::to_string(partId), "SpriteInventoryObject_" + std::to_string(wrenchId)});
-	mechanisms(scene, level, {"Left", 104.0f, 108.3f, 111.2f, 115.4f, 0.6f, true, true, "BROKEN"}, takes);
+	mechanisms(scene, level, {"Left", 104.0f, 108.3f, 111.2f, 115.4f, 0.6f, false, true, "BROKEN"}, takes);
 	level.emitter("Sparks", 111.2f);
 	return takes;
 }
@@ -352,7 +398,9 @@ void armorMonster(SceneWriter& scene, PlanetLevelBuilder& level, float polar)
 void strangeTrail(SceneWriter& scene, PlanetLevelBuilder& level, const std::string& switcherTakes)
 {
 	level.zone("StrangeAchiEventBody", "EventBody", 80.0f);
-	mechanisms(scene, level, {"Right", 76.0f, 72.8f, 70.0f, 67.0f, 1.0f, false, false, "DOWN"}, switcherTakes);
+	// The gates stand across the way before the switcher, over their plate: the way to the bell and
+	// back passes under them, clear of the switcher, where the hero stands off the plate.
+	mechanisms(scene, level, {"Right", 78.5f, 78.5f, 70.0f, 67.0f, 1.0f, true, false, "DOWN"}, switcherTakes);
 
 	// The bell: dynamic so the shovel meets it, held by a weld to its anchor.
 	const int bell = scene.onSurface("Bell", "Bell", level.next("Bell"), 60.0f, 0.7f, std::string(), b2_dynamicBody);

@@ -411,9 +411,10 @@ TEST_F(Level18PlayThrough, TheSpidersTheBellCallsBiteTheHeroWhoStepsAmongThem)
 		EXPECT_TRUE(heroHurtBy(name)) << name << " never bit the hero";
 }
 
-// The recorded keys bring the hero out of the home door and right onto the right gates' button,
-// sunk in the street: it reads pushed while he stands on it, and its gates drop to the ground;
-// released once he is off, when the gates rise back to the top. At the right switcher he flips it up; its block,
+// The recorded keys bring the hero out of the home door and right onto the right gates' button, the
+// plate sunk in the street under them: it reads pushed while he stands on it and while he crosses
+// the gap under the gates, and the gates fly up; released once he is off it beyond them, when the
+// gates slide back down shut behind him. At the right switcher he flips it up; its block,
 // standing at the top as the level set it, waits out its delay there and switches it down, and
 // goes down itself; flipped up again, the switcher sends it back up.
 // When the scene changes, edit or re-record level18_right_switcher.txt beside this file.
@@ -440,7 +441,7 @@ TEST_F(Level18PlayThrough, TheHeroPressesTheRightButtonAndFlipsTheRightSwitcherW
 		60 * 12));
 	// Released, pushed under his feet, released behind him.
 	EXPECT_EQ(trails[0].seen, (std::vector<int>{1, 0, 1}));
-	// At the top, dropping, down, rising back, at the top again.
+	// Shut (their upper limit), flying up, up, sliding back down, shut again.
 	EXPECT_EQ(trails[1].seen, (std::vector<int>{2, 1, 3, 0, 2}));
 	EXPECT_NEAR(gates->getJoint()->GetJointTranslation(), gates->getJoint()->GetUpperLimit(), 0.05f);
 	// Down, up at his hand, down at the block's word, up at his hand again.
@@ -552,6 +553,21 @@ TEST_F(Level18PlayThrough, TheLeftGatesStrikeAHeroWhoLingersUnderThem)
 	ASSERT_TRUE(playUntilTheGatesShutOverHim(logic, "LeftSlowGates", "level18_left_gates.txt", stateAtTheStrike));
 	EXPECT_EQ(heroAttackers(), std::vector<std::string>{"LeftSlowGates"});
 	// Coming down: on their way to the upper limit, where they stand shut.
+	EXPECT_EQ(stateAtTheStrike, 0);
+}
+
+// The recorded keys bring the hero right from the home door onto the near length of the plate
+// under the right slow gates, which fly up; a short step then leaves him in the gap under them, off
+// the plate. The gates slide back down onto him and strike him dead, and shut over him.
+// When the scene changes, edit or re-record level18_right_gates.txt beside this file.
+TEST_F(Level18PlayThrough, TheRightGatesStrikeAHeroWhoLingersUnderThem)
+{
+	Level18Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	int stateAtTheStrike = -1;
+	ASSERT_TRUE(
+		playUntilTheGatesShutOverHim(logic, "RightSlowGates", "level18_right_gates.txt", stateAtTheStrike));
+	EXPECT_EQ(heroAttackers(), std::vector<std::string>{"RightSlowGates"});
 	EXPECT_EQ(stateAtTheStrike, 0);
 }
 
