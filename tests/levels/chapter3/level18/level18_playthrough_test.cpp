@@ -263,16 +263,16 @@ protected:
 	}
 
 	/// Plays a recording in which the hero lingers under the named slow gates: until they struck
-	/// him and, with him dead, went on down to the ground. Notes whether he died by their blow and
-	/// in which state the gates were then.
-	::testing::AssertionResult playUntilTheGatesShutOverHim(Level18Logic* logic, const std::string& name,
-	                                                        const std::string& recording, int& stateAtTheStrike)
+	/// him and, with him dead, went on down to the ground. They alone hurt him, and they struck him
+	/// coming down, on their way to the upper limit, where they stand shut.
+	void expectTheGatesAloneStrikeHim(const std::string& name, const std::string& recording)
 	{
+		Level18Logic* logic = build();
+		ASSERT_NE(logic, nullptr);
 		auto* gates = find<SlowGates>(name);
-		if (!gates)
-			return ::testing::AssertionFailure() << name << " is not in the level";
-		stateAtTheStrike = -1;
-		return play(
+		ASSERT_NE(gates, nullptr) << name << " is not in the level";
+		int stateAtTheStrike = -1;
+		ASSERT_TRUE(play(
 			recording,
 			[&]() {
 				Player* player = logic->getPlayer();
@@ -280,7 +280,9 @@ protected:
 					stateAtTheStrike = gates->getState();
 				return stateAtTheStrike >= 0 && gates->getState() == 2;
 			},
-			60 * 30);
+			60 * 30));
+		EXPECT_EQ(heroAttackers(), std::vector<std::string>{name});
+		EXPECT_EQ(stateAtTheStrike, 0);
 	}
 
 	/// The names of what hurt the hero in this level, as the report's damage records name them.
@@ -547,13 +549,7 @@ TEST_F(Level18PlayThrough, TheLightCallsThePuzzleSpiderThroughTheMendedHouseOnto
 // When the scene changes, edit or re-record level18_left_gates.txt beside this file.
 TEST_F(Level18PlayThrough, TheLeftGatesStrikeAHeroWhoLingersUnderThem)
 {
-	Level18Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	int stateAtTheStrike = -1;
-	ASSERT_TRUE(playUntilTheGatesShutOverHim(logic, "LeftSlowGates", "level18_left_gates.txt", stateAtTheStrike));
-	EXPECT_EQ(heroAttackers(), std::vector<std::string>{"LeftSlowGates"});
-	// Coming down: on their way to the upper limit, where they stand shut.
-	EXPECT_EQ(stateAtTheStrike, 0);
+	expectTheGatesAloneStrikeHim("LeftSlowGates", "level18_left_gates.txt");
 }
 
 // The recorded keys bring the hero right from the home door onto the near length of the plate
@@ -562,13 +558,7 @@ TEST_F(Level18PlayThrough, TheLeftGatesStrikeAHeroWhoLingersUnderThem)
 // When the scene changes, edit or re-record level18_right_gates.txt beside this file.
 TEST_F(Level18PlayThrough, TheRightGatesStrikeAHeroWhoLingersUnderThem)
 {
-	Level18Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	int stateAtTheStrike = -1;
-	ASSERT_TRUE(
-		playUntilTheGatesShutOverHim(logic, "RightSlowGates", "level18_right_gates.txt", stateAtTheStrike));
-	EXPECT_EQ(heroAttackers(), std::vector<std::string>{"RightSlowGates"});
-	EXPECT_EQ(stateAtTheStrike, 0);
+	expectTheGatesAloneStrikeHim("RightSlowGates", "level18_right_gates.txt");
 }
 
 // The recorded keys bring the hero along the dark trail onto the house button, where he stands
@@ -577,12 +567,6 @@ TEST_F(Level18PlayThrough, TheRightGatesStrikeAHeroWhoLingersUnderThem)
 // When the scene changes, edit or re-record level18_house_gates.txt beside this file.
 TEST_F(Level18PlayThrough, TheHouseGatesStrikeAHeroWhoLingersUnderThemShortOfTheHome)
 {
-	Level18Logic* logic = build();
-	ASSERT_NE(logic, nullptr);
-	int stateAtTheStrike = -1;
-	ASSERT_TRUE(
-		playUntilTheGatesShutOverHim(logic, "HouseSlowGates", "level18_house_gates.txt", stateAtTheStrike));
-	EXPECT_EQ(heroAttackers(), std::vector<std::string>{"HouseSlowGates"});
-	EXPECT_EQ(stateAtTheStrike, 0);
+	expectTheGatesAloneStrikeHim("HouseSlowGates", "level18_house_gates.txt");
 	EXPECT_FALSE(_row->getLevelInfo()->isCompleted());
 }
