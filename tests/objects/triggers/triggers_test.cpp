@@ -277,15 +277,25 @@ TEST_F(CheckPointTest, TouchStartsTargetsSavesOnceAndReloadShowsActiveWithoutEff
 	EXPECT_TRUE(post->isActive());
 }
 
-// A post drawn as a sensor gets no pre-solve; the player falling through it reaches it all the same.
-TEST_F(CheckPointTest, ASensorPostIsReachedOnceWhenThePlayerPassesThroughIt)
+// The physics solves no sensor: a post of sensors alone is never reached by the player falling
+// through it, only by a script's start.
+TEST_F(CheckPointTest, ASensorsOnlyPostIsNeverReachedByTouch)
 {
 	Level level(scene(true), addSwitch);
 	auto* post = level.find<CheckPoint>("Zone");
 	ASSERT_NE(post, nullptr);
 	int reached = 0;
 	post->reachedHook = [&reached](CheckPoint*) { ++reached; };
+	b2Body* hero = level.body("Player");
+	ASSERT_NE(hero, nullptr);
+	const float startHeight = hero->GetPosition().y;
 	level.steps(90);
+	ASSERT_LT(hero->GetPosition().y, startHeight - 3.0f) << "the player never fell through the post";
+	EXPECT_EQ(reached, 0);
+	EXPECT_EQ(gateOf(level)->starts, 0);
+	EXPECT_TRUE(post->isActive());
+
+	EXPECT_TRUE(post->start());
 	EXPECT_EQ(reached, 1);
 	EXPECT_EQ(gateOf(level)->starts, 1);
 	EXPECT_FALSE(post->isActive());
