@@ -5,21 +5,9 @@
 #include "world/objects/ObjectType.h"
 
 #include <box2d/b2_contact.h>
-#include <box2d/b2_fixture.h>
-
-void PlayerCheckPointContactManager::beginContact(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact)
-{
-	if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())
-		reach(a, b, contact);
-}
 
 void PlayerCheckPointContactManager::preSolve(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact,
                                               const b2Manifold*)
-{
-	reach(a, b, contact);
-}
-
-void PlayerCheckPointContactManager::reach(BaseWorldObject* a, BaseWorldObject* b, b2Contact* contact)
 {
 	if (!contact->IsTouching())
 		return;

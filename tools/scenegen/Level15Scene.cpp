@@ -161,7 +161,9 @@ void level15Altars(SceneWriter& scene, PlanetLevelBuilder& level)
 	level15LeverPlatform(scene, level, "2", 144.5f);
 	level15Piston(scene, level, "1", 161.0f);
 	level15Piston(scene, level, "2", 168.0f);
-	level.checkPoint("CheckPoint", 171.5f);
+	// Off the second piston's button the running hero skims the way and lands only by the third
+	// altar: a checkpoint is reached by the touch of its plate, so this one waits for him there.
+	level.checkPoint("CheckPoint", 178.0f);
 	level15Headless(scene, level, "Headless3", 176.0f);
 	level15Altar(scene, level, "3", 176.0f, true);
 	level.checkPoint("CheckPoint", 182.0f);

@@ -182,11 +182,18 @@ TEST(CustomEventBodyTest, ReportsContactsWithItsTargetOnly)
 
 struct CheckPointTest : ::testing::Test
 {
-	static SceneBuilder scene(bool sensor = false)
+	/// The post (a sensor or solid) and, when asked, a thin solid plate at its foot, as the
+	/// scenes lay one under a sensor post.
+	static SceneBuilder scene(bool sensor = false, bool plate = false)
 	{
 		SceneBuilder scene;
 		scene.setGravity(b2Vec2(0.0f, -10.0f));
 		Json::Value& post = addZone(scene, "CheckPoint", "Post", sensor);
+		if (plate)
+		{
+			const int body = static_cast<int>(scene.world()["body"].size()) - 1;
+			scene.addBox(body, 1.0f, 0.05f, 1.0f, b2Vec2(0.0f, -0.55f))["filter-groupIndex"] = 1;
+		}
 		SceneBuilder::setStringProperty(post, "CustomProperty",
 		                                "{\"ActionInfo\": {\"Objects\": [{\"ObjectGUID\": \"TestSwitchDouble_5\"}]}}");
 		Json::Value& image = scene.addImage(0, "", 1.0f, "CheckPoint0");
@@ -277,18 +284,44 @@ TEST_F(CheckPointTest, TouchStartsTargetsSavesOnceAndReloadShowsActiveWithoutEff
 	EXPECT_TRUE(post->isActive());
 }
 
-// A post drawn as a sensor gets no pre-solve; the player falling through it reaches it all the same.
-TEST_F(CheckPointTest, ASensorPostIsReachedOnceWhenThePlayerPassesThroughIt)
+// The physics solves no sensor: a post of sensors alone is never reached by the player falling
+// through it, only by a script's start; the same post over a solid plate is reached by the
+// player landing on the plate, once however long he stands there.
+TEST_F(CheckPointTest, OnlyASolidFixtureTellsTheTouchOfAPostThatIsASensor)
 {
-	Level level(scene(true), addSwitch);
-	auto* post = level.find<CheckPoint>("Zone");
-	ASSERT_NE(post, nullptr);
-	int reached = 0;
-	post->reachedHook = [&reached](CheckPoint*) { ++reached; };
-	level.steps(90);
-	EXPECT_EQ(reached, 1);
-	EXPECT_EQ(gateOf(level)->starts, 1);
-	EXPECT_FALSE(post->isActive());
+	struct Case
+	{
+		const char* what;
+		bool plate;
+		int reached;
+	};
+	for (const Case& c : {Case{"a post of sensors alone", false, 0}, Case{"a sensor post over a solid plate", true, 1}})
+	{
+		SCOPED_TRACE(c.what);
+		Level level(scene(true, c.plate), addSwitch);
+		auto* post = level.find<CheckPoint>("Zone");
+		ASSERT_NE(post, nullptr);
+		int reached = 0;
+		post->reachedHook = [&reached](CheckPoint*) { ++reached; };
+		b2Body* hero = level.body("Player");
+		ASSERT_NE(hero, nullptr);
+		const float startHeight = hero->GetPosition().y;
+		level.steps(90);
+		if (c.plate)
+			EXPECT_GT(hero->GetPosition().y, -0.6f) << "the plate did not hold the player";
+		else
+			ASSERT_LT(hero->GetPosition().y, startHeight - 3.0f) << "the player never fell through the post";
+		EXPECT_EQ(reached, c.reached);
+		EXPECT_EQ(gateOf(level)->starts, c.reached);
+		EXPECT_EQ(post->isActive(), c.reached == 0);
+		if (c.plate)
+			continue;
+
+		EXPECT_TRUE(post->start());
+		EXPECT_EQ(reached, 1);
+		EXPECT_EQ(gateOf(level)->starts, 1);
+		EXPECT_FALSE(post->isActive());
+	}
 }
 
 SceneBuilder dialogScene(const std::string& properties)
