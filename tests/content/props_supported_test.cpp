@@ -562,12 +562,18 @@ float shownHeight(WorldContent* content, const std::string& object, const std::s
 	return top[top.size() / 2].Length() - foot[foot.size() / 2].Length();
 }
 
+/// The table's row of the level of that file; null when none is.
+LevelSceneInfo* levelRow(const std::string& path)
+{
+	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+		if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == path)
+			return row;
+	return nullptr;
+}
+
 TEST_F(PropsSupported, TheSkyPainterIsAsTallAsTheHero)
 {
-	LevelSceneInfo* level23 = nullptr;
-	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
-		if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == "level_data/lvl23.json")
-			level23 = row;
+	LevelSceneInfo* level23 = levelRow("level_data/lvl23.json");
 	ASSERT_NE(level23, nullptr);
 	level23->getLevelInfo()->deleteSaveFile();
 	WorldContent* content = nullptr;
@@ -582,6 +588,38 @@ TEST_F(PropsSupported, TheSkyPainterIsAsTallAsTheHero)
 	EXPECT_GT(painter, 0.8f * hero);
 	EXPECT_LT(painter, 1.5f * hero) << "the painter is " << painter << " m tall, the hero " << hero << " m";
 	stopLevel(world);
+}
+
+TEST_F(PropsSupported, SkeletonsShowTheHeightsTheirScenesGiveThem)
+{
+	// What they show at rest, their bones' turns followed: a bone pile's bones lie slanted, a
+	// checkpoint's lamp hangs off the top of its pole.
+	const struct
+	{
+		const char* level;
+		const char* object;
+		const char* picture;
+		float metres;
+	} cases[] = {
+		{"level_data/lvl1.json", "CheckPoint", "CheckPoint0", 1.4f},
+		{"level_data/lvl11.json", "Act2Bones", "Animation", 1.6f},
+		{"level_data/lvl18.json", "SpiderAwake", "Spider", 1.6f},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.level) + " " + c.object);
+		LevelSceneInfo* row = levelRow(c.level);
+		ASSERT_NE(row, nullptr);
+		row->getLevelInfo()->deleteSaveFile();
+		WorldContent* content = nullptr;
+		BaseLevelWorld* world = buildLevel(row, &content);
+		ASSERT_NE(world, nullptr);
+		_frames.step(2);
+		const float shown =
+			shownHeight(content, c.object, c.picture, world->getMainLayer()->getNodeToWorldTransform());
+		EXPECT_NEAR(shown, c.metres, 0.05f * c.metres) << c.object << " shows " << shown << " m";
+		stopLevel(world);
+	}
 }
 
 TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)
