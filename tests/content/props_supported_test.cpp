@@ -441,6 +441,20 @@ std::vector<Placed> picturesOf(DefaultWorldObject* object, const std::string& pi
 class PropsSupported : public ShippedLevelTest
 {
 protected:
+	/// The level of that file built from its start, running; null (a failure added) when the
+	/// table has no such level or it does not build.
+	BaseLevelWorld* buildLevelOf(const std::string& path, WorldContent** content)
+	{
+		for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+			if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == path)
+			{
+				row->getLevelInfo()->deleteSaveFile();
+				return buildLevel(row, content);
+			}
+		ADD_FAILURE() << "no level " << path;
+		return nullptr;
+	}
+
 	/// The level built and run two seconds (what drops at its start has come down), each listed
 	/// prop of it judged: a line for each that neither stands nor hangs as listed.
 	std::vector<std::string> unheld(LevelSceneInfo* row, const std::vector<const Prop*>& props)
@@ -562,22 +576,10 @@ float shownHeight(WorldContent* content, const std::string& object, const std::s
 	return top[top.size() / 2].Length() - foot[foot.size() / 2].Length();
 }
 
-/// The table's row of the level of that file; null when none is.
-LevelSceneInfo* levelRow(const std::string& path)
-{
-	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
-		if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == path)
-			return row;
-	return nullptr;
-}
-
 TEST_F(PropsSupported, TheSkyPainterIsAsTallAsTheHero)
 {
-	LevelSceneInfo* level23 = levelRow("level_data/lvl23.json");
-	ASSERT_NE(level23, nullptr);
-	level23->getLevelInfo()->deleteSaveFile();
 	WorldContent* content = nullptr;
-	BaseLevelWorld* world = buildLevel(level23, &content);
+	BaseLevelWorld* world = buildLevelOf("level_data/lvl23.json", &content);
 	ASSERT_NE(world, nullptr);
 	_frames.stepSeconds(2.0f);
 	const engine::Mat4 referenceToWorld = world->getMainLayer()->getNodeToWorldTransform();
@@ -608,11 +610,8 @@ TEST_F(PropsSupported, SkeletonsShowTheHeightsTheirScenesGiveThem)
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(std::string(c.level) + " " + c.object);
-		LevelSceneInfo* row = levelRow(c.level);
-		ASSERT_NE(row, nullptr);
-		row->getLevelInfo()->deleteSaveFile();
 		WorldContent* content = nullptr;
-		BaseLevelWorld* world = buildLevel(row, &content);
+		BaseLevelWorld* world = buildLevelOf(c.level, &content);
 		ASSERT_NE(world, nullptr);
 		_frames.step(2);
 		const float shown =
