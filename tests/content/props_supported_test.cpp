@@ -441,6 +441,20 @@ std::vector<Placed> picturesOf(DefaultWorldObject* object, const std::string& pi
 class PropsSupported : public ShippedLevelTest
 {
 protected:
+	/// The level of that file built from its start, running; null (a failure added) when the
+	/// table has no such level or it does not build.
+	BaseLevelWorld* buildLevelOf(const std::string& path, WorldContent** content)
+	{
+		for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
+			if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == path)
+			{
+				row->getLevelInfo()->deleteSaveFile();
+				return buildLevel(row, content);
+			}
+		ADD_FAILURE() << "no level " << path;
+		return nullptr;
+	}
+
 	/// The level built and run two seconds (what drops at its start has come down), each listed
 	/// prop of it judged: a line for each that neither stands nor hangs as listed.
 	std::vector<std::string> unheld(LevelSceneInfo* row, const std::vector<const Prop*>& props)
@@ -564,14 +578,8 @@ float shownHeight(WorldContent* content, const std::string& object, const std::s
 
 TEST_F(PropsSupported, TheSkyPainterIsAsTallAsTheHero)
 {
-	LevelSceneInfo* level23 = nullptr;
-	for (LevelSceneInfo* row : LevelsInfo::getInstance()->getLevels())
-		if (row && row->getLevelInfo() && row->getLevelInfo()->getWorldPath() == "level_data/lvl23.json")
-			level23 = row;
-	ASSERT_NE(level23, nullptr);
-	level23->getLevelInfo()->deleteSaveFile();
 	WorldContent* content = nullptr;
-	BaseLevelWorld* world = buildLevel(level23, &content);
+	BaseLevelWorld* world = buildLevelOf("level_data/lvl23.json", &content);
 	ASSERT_NE(world, nullptr);
 	_frames.stepSeconds(2.0f);
 	const engine::Mat4 referenceToWorld = world->getMainLayer()->getNodeToWorldTransform();
@@ -582,6 +590,35 @@ TEST_F(PropsSupported, TheSkyPainterIsAsTallAsTheHero)
 	EXPECT_GT(painter, 0.8f * hero);
 	EXPECT_LT(painter, 1.5f * hero) << "the painter is " << painter << " m tall, the hero " << hero << " m";
 	stopLevel(world);
+}
+
+TEST_F(PropsSupported, SkeletonsShowTheHeightsTheirScenesGiveThem)
+{
+	// What they show at rest, their bones' turns followed: a bone pile's bones lie slanted, a
+	// checkpoint's lamp hangs off the top of its pole.
+	const struct
+	{
+		const char* level;
+		const char* object;
+		const char* picture;
+		float metres;
+	} cases[] = {
+		{"level_data/lvl1.json", "CheckPoint", "CheckPoint0", 1.4f},
+		{"level_data/lvl11.json", "Act2Bones", "Animation", 1.6f},
+		{"level_data/lvl18.json", "SpiderAwake", "Spider", 1.6f},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.level) + " " + c.object);
+		WorldContent* content = nullptr;
+		BaseLevelWorld* world = buildLevelOf(c.level, &content);
+		ASSERT_NE(world, nullptr);
+		_frames.step(2);
+		const float shown =
+			shownHeight(content, c.object, c.picture, world->getMainLayer()->getNodeToWorldTransform());
+		EXPECT_NEAR(shown, c.metres, 0.05f * c.metres) << c.object << " shows " << shown << " m";
+		stopLevel(world);
+	}
 }
 
 TEST(PropSupports, AFootOnAPostOnTheGroundStandsAndAChainOutOfViewHolds)

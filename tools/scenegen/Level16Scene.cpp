@@ -85,9 +85,9 @@ void lights(SceneWriter& scene, PlanetLevelBuilder& level)
 		const int id = level.next("Candle");
 		const int candle = scene.onSurface("Candle", "Candle", id, polar, 0.4f, "{\"State\": \"On\"}");
 		scene.box(candle, 0.2f, 0.4f, true);
-		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+		level.skeleton(candle, "Candle/skeleton", "Candle", PlanetLevelBuilder::kCandleHeight, 2.0f, "Candle1", "ImageCandle");
 		// Its flame's light, put out with it when the boss comes.
-		level.lensFlareLight("CandleLight", polar, 0.75f, id);
+		level.candleLight("CandleLight", polar, id);
 	}
 	for (float polar : {90.0f, 74.0f})
 	{

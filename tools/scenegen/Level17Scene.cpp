@@ -137,9 +137,9 @@ void church(SceneWriter& scene, PlanetLevelBuilder& level)
 	{
 		const int candle = level.thing("ChurchCandle" + std::to_string(i + 1), "Candle", 86.5f + 1.5f * i, 0.2f, 0.4f,
 		                               true, "{\"State\": \"On\"}");
-		level.skeleton(candle, "Candle/skeleton", "Candle", 0.8f, 2.0f, "Candle1", "ImageCandle");
+		level.skeleton(candle, "Candle/skeleton", "Candle", PlanetLevelBuilder::kCandleHeight, 2.0f, "Candle1", "ImageCandle");
 		// Its flame's light, by the candle's id.
-		level.lensFlareLight("ChurchCandleLight" + std::to_string(i + 1), 86.5f + 1.5f * i, 0.75f, i);
+		level.candleLight("ChurchCandleLight" + std::to_string(i + 1), 86.5f + 1.5f * i, i);
 	}
 	const int bones = level.thing("Act2Bones", "Act2Bones", 90.0f, 0.6f, 0.3f, true);
 	level.skeleton(bones, "Act2Bones/skeleton", "Animation", 0.6f, 1.8f, "Wait");

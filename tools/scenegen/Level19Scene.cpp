@@ -21,7 +21,7 @@ constexpr float kLevel19Degrees = 3.14159265f / 180.0f;
 // bell's solid part, which nothing else meets (the hero walks through the bell).
 constexpr int16 kLevel19BellGroup = 2;
 // Where the sleeping spider's thread hangs across its ledge: over the middle of its picture, from its body up.
-constexpr float kLevel19SpiderThread = 0.76f;
+constexpr float kLevel19SpiderThread = 0.6f;
 
 b2Vec2 level19Point(float polar, float lift)
 {
@@ -168,7 +168,7 @@ void level19LedgeSupports(PlanetLevelBuilder& level, int ledge)
 	for (int i = 0; i < 3; ++i)
 		level.supportDown(ledge, "textures/objects/supports/post.png", 1.2f, 1.6f * static_cast<float>(i - 1), -0.1f, 0.5f,
 		                  "SpiderLedgeSupport" + std::to_string(i));
-	level.supportUp(ledge, "textures/objects/supports/thread.png", 1.2f, kLevel19SpiderThread, 2.0f, 0.5f,
+	level.supportUp(ledge, "textures/objects/supports/thread.png", 1.2f, kLevel19SpiderThread, 1.6f, 0.5f,
 	                "SpiderBellGuardSupport");
 }
 
@@ -284,7 +284,7 @@ bool writeLevel19Scene(const std::string& path)
 	level.parallax(3);
 	level.stars();
 	// The checkpoint's lamp shines with a lens flare.
-	level.lensFlareLight("CheckPointLight", 85.0f, 1.6f);
+	level.checkPointLight("CheckPointLight", 85.0f);
 	// At the Home's door, where the hero leaves; placed last, so the bodies
 	// before it keep their order.
 	level.lightDeparture(-57.0f);

@@ -22,7 +22,7 @@ constexpr int16 kLevel24BellGroup = 2;
 // The top of the ledge the spider sleeps on.
 constexpr float kLevel24LedgeLift = 3.4f;
 // Where the sleeping spider's thread hangs across its ledge: over the middle of its picture, from its body up.
-constexpr float kLevel24SpiderThread = 0.76f;
+constexpr float kLevel24SpiderThread = 0.6f;
 // The spider gate, and the Other at the end of the way: the fast headless stands between them.
 constexpr float kLevel24GatePolar = 53.0f;
 constexpr float kLevel24OtherPolar = 24.0f;
@@ -83,7 +83,7 @@ void level24BellGate(SceneWriter& scene, PlanetLevelBuilder& level)
 	for (int i = 0; i < 3; ++i)
 		level.supportDown(ledge, "textures/objects/supports/post.png", 1.2f, 1.6f * static_cast<float>(i - 1), -0.1f, 0.5f,
 		                  "SpiderLedgeSupport" + std::to_string(i));
-	level.supportUp(ledge, "textures/objects/supports/thread.png", 1.2f, kLevel24SpiderThread, 2.0f, 0.5f,
+	level.supportUp(ledge, "textures/objects/supports/thread.png", 1.2f, kLevel24SpiderThread, 1.6f, 0.5f,
 	                "SpiderBellGuardSupport");
 	// Asleep on the ledge until a blow on the bell wakes it.
 	const int spider = level.spider("SpiderBellGuard", 72.0f, kLevel24LedgeLift + PlanetLevelBuilder::kSpiderLift,

@@ -195,7 +195,7 @@ bool writeLevel7Scene(const std::string& path)
 	level.parallax(1);
 	level.stars();
 	// The checkpoint's lamp shines with a lens flare.
-	level.lensFlareLight("CheckPointLight", 88.0f, 1.6f);
+	level.checkPointLight("CheckPointLight", 88.0f);
 	// The ending takes the hero away beside the Other; placed last, so the bodies
 	// before it keep their order.
 	level.lightDeparture(130.0f);

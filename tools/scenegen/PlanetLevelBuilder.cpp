@@ -16,18 +16,31 @@ namespace
 // The game's world pixels per metre: skeletons are drawn in pixels.
 constexpr float kPixelsPerMetre = 20.0f;
 
-/// The skeletons that stand as they were tuned, by every region's reach along the bones'
-/// offsets: those whose bones the game moves bodies to (blades, fists, a sword, where items are
-/// given back), and the bone piles, drawn taller than their stated height, whose lower half lies
-/// in the ground.
-bool keepsTunedFoot(const std::string& file)
+/// The skeletons whose bones the game moves bodies to (blades, fists, a sword, a cannon's muzzle,
+/// a moon's arms, where items are given back): sized and stood as their play was tuned, by every
+/// region's reach along the bones' offsets, since a picture of another size would move what hurts.
+bool keepsTunedSize(const std::string& file)
 {
 	static const std::set<std::string> kTuned = {
 		"creatures/Headless/skeleton", "creatures/HeadlessFast/skeleton", "creatures/Unborn/skeleton",
 		"OtherBro/skeleton",           "BossPrincess/skeleton",           "Spike/skeleton",
 		"setpieces/Womb/skeleton",     "GasTube/skeleton",                "LongGasTube/skeleton",
-		"Act2Bones/skeleton"};
+		"BossMoon/skeleton",           "setpieces/Cannon/skeleton"};
 	return kTuned.count(file) > 0;
+}
+
+/// The bone piles stand as they were tuned, their foot by the offsets' reach: the level scripts put
+/// them under the hero, and their scattered bones lie partly in the ground.
+bool keepsTunedFoot(const std::string& file)
+{
+	return keepsTunedSize(file) || file == "Act2Bones/skeleton";
+}
+
+/// The skeletons whose height is what they show at rest: the checkpoint's glow reaches far over its
+/// lamp and shows only once it is lit.
+bool sizedByWhatItShows(const std::string& file)
+{
+	return file == "CheckPoint/skeleton";
 }
 
 /// The point along the body's own up axis, at x across it, that lies at radius from the planet's
@@ -65,7 +78,6 @@ int PlanetLevelBuilder::checkPoint(const std::string& name, float polar, float l
 
 void PlanetLevelBuilder::checkPointOn(int body, float groundRadius, float ledgeHalfWidth, float plateHalfWidth)
 {
-	constexpr float kPostHeight = 1.4f;
 	// Where its ends have sunk to the plate's depth.
 	constexpr float kSlope = 0.3f;
 	constexpr float kDepth = 0.1f;
@@ -106,7 +118,7 @@ void PlanetLevelBuilder::checkPointOn(int body, float groundRadius, float ledgeH
 	filter.maskBits = SceneWriter::kPlayerCategory;
 	plate->SetFilterData(filter);
 	// Its foot on the ground, wherever that is.
-	skeletonOn(body, "CheckPoint/skeleton", "CheckPoint0", kPostHeight, 1.0f, "Wait", foot);
+	skeletonOn(body, "CheckPoint/skeleton", "CheckPoint0", kCheckPointPostHeight, 1.0f, "Wait", foot);
 }
 
 int PlanetLevelBuilder::zone(const std::string& name, const std::string& type, float polar, const std::string& custom)
@@ -156,12 +168,11 @@ void PlanetLevelBuilder::placeSkeleton(int body, const std::string& file, const 
 	picture.startAnimation = start;
 	picture.typeName = typeName;
 	SkeletonExtent extent;
-	if (extent.read(_skeletonRoot + "/" + file + ".json") && extent.top > extent.bottom)
+	float metresPerUnit = 0.0f;
+	float foot = 0.0f;
+	if (sizing(file, height, extent, metresPerUnit, foot))
 	{
-		picture.animationScale = height * kPixelsPerMetre / (extent.top - extent.bottom);
-		const float metresPerUnit = picture.animationScale / kPixelsPerMetre;
-		// What stands is what is drawn at rest: a glow or flash under it shows only while it plays.
-		const float foot = keepsTunedFoot(file) ? extent.bottom : extent.shownBottom;
+		picture.animationScale = metresPerUnit * kPixelsPerMetre;
 		picture.skeletonOffset.y =
 			byFoot ? at - foot * metresPerUnit : at - 0.5f * (extent.bottom + extent.top) * metresPerUnit;
 	}
@@ -170,6 +181,32 @@ void PlanetLevelBuilder::placeSkeleton(int body, const std::string& file, const 
 		std::cerr << "scenegen: no skeleton " << file << " under " << _skeletonRoot << ", left at its own size\n";
 	}
 	_scene.picture(picture);
+}
+
+bool PlanetLevelBuilder::sizing(const std::string& file, float height, SkeletonExtent& extent, float& metresPerUnit,
+                                float& foot) const
+{
+	if (!extent.read(_skeletonRoot + "/" + file + ".json") || !(extent.top > extent.bottom))
+		return false;
+	// Its height is what it draws, every bone's turn followed, glows and flashes that show only
+	// while it plays too (a lamp's light, a pad's column), so that a glow does not shrink it.
+	const float units = keepsTunedSize(file)       ? extent.top - extent.bottom
+	                    : sizedByWhatItShows(file) ? extent.shownTop - extent.shownBottom
+	                                               : extent.drawnTop - extent.drawnBottom;
+	if (!(units > 0.0f))
+		return false;
+	metresPerUnit = height / units;
+	// What stands is what is drawn at rest: a glow or flash under it shows only while it plays.
+	foot = keepsTunedFoot(file) ? extent.bottom : extent.shownBottom;
+	return true;
+}
+
+float PlanetLevelBuilder::skeletonPoint(const std::string& file, float height, float unitsUp) const
+{
+	SkeletonExtent extent;
+	float metresPerUnit = 0.0f;
+	float foot = 0.0f;
+	return sizing(file, height, extent, metresPerUnit, foot) ? (unitsUp - foot) * metresPerUnit : 0.0f;
 }
 
 void PlanetLevelBuilder::image(int body, const std::string& file, float height, float order, const std::string& name)
@@ -561,6 +598,16 @@ int PlanetLevelBuilder::lensFlareLight(const std::string& name, float polar, flo
 {
 	return _scene.onSurface(name, "LightSource", id >= 0 ? id : next("LightSource"), polar, lift,
 	                        "{" + lensFlare() + "}");
+}
+
+int PlanetLevelBuilder::checkPointLight(const std::string& name, float polar)
+{
+	return lensFlareLight(name, polar, skeletonPoint("CheckPoint/skeleton", kCheckPointPostHeight, kCheckPointFlame));
+}
+
+int PlanetLevelBuilder::candleLight(const std::string& name, float polar, int id)
+{
+	return lensFlareLight(name, polar, skeletonPoint("Candle/skeleton", kCandleHeight, kCandleFlame), id);
 }
 
 void PlanetLevelBuilder::playerEffects()

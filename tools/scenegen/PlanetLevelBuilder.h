@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class SkeletonExtent;
+
 /// Places a planet level's objects on a SceneWriter, giving each object type its own running
 /// ids as the level editor does.
 class PlanetLevelBuilder final
@@ -34,6 +36,15 @@ public:
 	/// Elsewhere its top reaches plateHalfWidth either side of the post, its ends sloping 0.3 m further.
 	void checkPointOn(int body, float groundRadius, float ledgeHalfWidth = 0.0f,
 	                  float plateHalfWidth = kCheckPointPlateHalfWidth);
+	/// How high a checkpoint's post stands, lamp and all.
+	static constexpr float kCheckPointPostHeight = 1.4f;
+	/// How high a candle stands, and where its flame burns over its foot, in the candle skeleton's
+	/// units: the tall candle it lights as, its flame's bone raised 60 and the flame drawn 10 over it.
+	static constexpr float kCandleHeight = 0.8f;
+	static constexpr float kCandleFlame = 70.0f;
+	/// Where the checkpoint's flame burns, in its skeleton's units: the lamp on its 96 high pole, the
+	/// flame 2 over the lamp's hook.
+	static constexpr float kCheckPointFlame = 98.0f;
 	/// How far a checkpoint's body stands over the ground it stands on.
 	static constexpr float kCheckPointHalfHeight = 0.6f;
 	/// How far a checkpoint's plate reaches either side of its post. A running hero skims the ground
@@ -175,6 +186,13 @@ public:
 	/// along the line to the flare's centre on the screen, dimmed while the hero stands before it.
 	/// A candle's light takes the candle's object id (the level links the two by it); -1: the next.
 	int lensFlareLight(const std::string& name, float polar, float lift, int id = -1);
+	/// A checkpoint's lamp and a candle's flame, each with its lens flare where the flame is drawn
+	/// (a candle's light takes the candle's object id). On the planet's ground at polar.
+	int checkPointLight(const std::string& name, float polar);
+	int candleLight(const std::string& name, float polar, int id);
+	/// How far over its foot a standing skeleton drawn height metres high shows the point unitsUp
+	/// in its own units.
+	float skeletonPoint(const std::string& file, float height, float unitsUp) const;
 	/// A light's lens flare as a member of its custom properties: "LensFlare": {...}.
 	static std::string lensFlare();
 	/// A far planet in a layer of its own over the telescope of that name at polar (its camera
@@ -207,6 +225,10 @@ public:
 	static constexpr uint16 kPieceGroundCategory = 0x4000;
 
 private:
+	/// How a skeleton drawn height metres high is sized: its metres per unit of its own, and the
+	/// height of its foot in its units. False when its file cannot be read.
+	bool sizing(const std::string& file, float height, SkeletonExtent& extent, float& metresPerUnit,
+	            float& foot) const;
 	/// A skeleton scaled to height metres, its lowest edge shown at rest at "at" up the body's frame
 	/// (byFoot), else its middle there.
 	void placeSkeleton(int body, const std::string& file, const std::string& name, float height, float order,

@@ -78,6 +78,7 @@ bool SkeletonExtent::read(const std::string& path)
 		return false;
 	bool first = true;
 	bool firstShown = true;
+	bool firstDrawn = true;
 	for (const std::string& slot : skin.getMemberNames())
 	{
 		const std::string bone = slotBone[slot];
@@ -92,8 +93,7 @@ bool SkeletonExtent::read(const std::string& path)
 			const float y = boneY[bone] + region.get("y", 0.0).asFloat();
 			skeletonExtentTake(y - half, bottom, top, first);
 			skeletonExtentTake(y + half, bottom, top, first);
-			if (shows == slotShows.end() || shows->second != name)
-				continue;
+			const bool shown = shows != slotShows.end() && shows->second == name;
 			// The region's corners through its own turn and scale, then its bone's.
 			const SkeletonExtentBone& on = pose[bone];
 			const float turn = rotation * kSkeletonExtentRadians;
@@ -104,7 +104,10 @@ bool SkeletonExtent::read(const std::string& path)
 				{
 					const float lx = region.get("x", 0.0).asFloat() + std::cos(turn) * cx - std::sin(turn) * cy;
 					const float ly = region.get("y", 0.0).asFloat() + std::sin(turn) * cx + std::cos(turn) * cy;
-					skeletonExtentTake(on.c * lx + on.d * ly + on.y, shownBottom, shownTop, firstShown);
+					const float up = on.c * lx + on.d * ly + on.y;
+					skeletonExtentTake(up, drawnBottom, drawnTop, firstDrawn);
+					if (shown)
+						skeletonExtentTake(up, shownBottom, shownTop, firstShown);
 				}
 		}
 	}

@@ -12,10 +12,14 @@ public:
 	/// Reads the skeleton file; false when it cannot be read or holds no region.
 	bool read(const std::string& path);
 
-	/// The regions' bottom and top by their bones' offsets alone (the height scenes were sized
-	/// by: turns along the bones are not followed here).
+	/// The regions' bottom and top by their bones' offsets alone, turns along the bones not
+	/// followed: what the skeletons whose bones place bodies were tuned at.
 	float bottom = 0.0f;
 	float top = 0.0f;
+	/// The lowest and highest edge of every region, shown at rest or not, every bone's turn and
+	/// scale followed.
+	float drawnBottom = 0.0f;
+	float drawnTop = 0.0f;
 	/// The lowest and highest edge drawn at rest, every bone's turn and scale followed.
 	float shownBottom = 0.0f;
 	float shownTop = 0.0f;
