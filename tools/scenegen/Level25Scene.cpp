@@ -1,8 +1,9 @@
 // Level 25 ("lvl25.json"), described in metres and degrees round its planet. The hero steps out of
 // the light at the top beside the Other; the dark core lies behind the start. Walking right (down
 // the right side) the way passes the column held by two holders, then the princess waiting in her
-// fog. The lower half is the battle ground: two piles, three heaps of meat with two wombs and two
-// unborns, the boss hidden at the bottom, the princess of the human phase beside her, the spikes
+// fog. The lower half is the battle ground: two piles with the meat, two wombs and two unborns
+// between them (the meat's middle, where she calls the wombs, at the left pile's outer foot), the
+// boss hidden at the bottom, the princess of the human phase beside her, the spikes
 // under the ground and eleven comets far out in the sky.
 #include "Level25Scene.h"
 #include "ChapterThreeEffects.h"
@@ -121,11 +122,14 @@ void level25Arena(SceneWriter& scene, PlanetLevelBuilder& level)
 		level.imageAlong(body, "textures/menu/rock_snow.png", 1.0f, 1.5f, 6.0f, 1.0f, std::string(pile.first) + "Image",
 		                 b2Vec2(0.0f, -0.5f));
 	}
+	// "MeatCenter" is where she calls the wombs to give birth, within 6 m of it: at the left heap's
+	// outer foot, on the ground she roams, where she comes back after each princess phase; not
+	// between the heaps, which she cannot climb.
 	const struct
 	{
 		const char* name;
 		float polar;
-	} meats[] = {{"MeatLeft", 225.0f}, {"MeatCenter", 270.0f}, {"MeatRight", 315.0f}};
+	} meats[] = {{"MeatLeft", 225.0f}, {"MeatCenter", 190.0f}, {"MeatRight", 315.0f}};
 	for (const auto& meat : meats)
 		level.thing(meat.name, "Object", meat.polar, 1.5f, 0.6f, true);
 	for (const auto& womb : {std::make_pair("Womb1", 232.0f), std::make_pair("Womb2", 308.0f)})

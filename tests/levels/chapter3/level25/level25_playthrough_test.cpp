@@ -34,10 +34,15 @@ float level25PolarOf(b2Body* body)
 	return body ? std::atan2(body->GetPosition().y, body->GetPosition().x) * 57.29578f : 0.0f;
 }
 
-int level25CategoryOf(WorldObject* object)
+b2Body* level25MainBody(WorldObject* object)
 {
 	auto* owner = dynamic_cast<BaseWorldObject*>(object);
-	b2Body* body = owner ? owner->getMainBody() : nullptr;
+	return owner ? owner->getMainBody() : nullptr;
+}
+
+int level25CategoryOf(WorldObject* object)
+{
+	b2Body* body = level25MainBody(object);
 	return body && body->GetFixtureList() ? body->GetFixtureList()->GetFilterData().categoryBits : -1;
 }
 /// One line of the battle while re-recording: the hero, the boss, the comets in the sky.
@@ -396,6 +401,43 @@ TEST_F(Level25PlayThrough, AnUnbornStrikesTheHeroFromBehind)
 	ASSERT_TRUE(struckInHerPrincessPhase(logic, "level25_back_playthrough.txt"));
 	EXPECT_EQ(reported("hurtBy", "class"), std::vector<std::string>{"Unborn"}) << "an unborn's fist";
 	expectHurt({"Unborn"});
+}
+
+// Her last phase, from the whole game's recording as the monster comes back where the princess
+// stood: the hero strikes down the pair left over from the princess, and with none of her unborns
+// left she screams by the meat and the wombs give birth to a new pair.
+TEST_F(Level25PlayThrough, InHerLastPhaseSheScreamsTheWombsIntoGivingBirth)
+{
+	Level25Logic* logic = build();
+	ASSERT_NE(logic, nullptr);
+	BossPrincess* boss = logic->getBossPrincess();
+	BossPrincessHandler* handler = logic->getBossPrincessHandler();
+	b2Body* wombs[] = {level25playthrough::level25MainBody(find<WorldObject>("Womb1")),
+	                    level25playthrough::level25MainBody(find<WorldObject>("Womb2"))};
+	ASSERT_TRUE(wombs[0] && wombs[1]);
+	bool summoned = false;
+	std::vector<Unborn*> born;
+	float farthestFromAWomb = 0.0f;
+	auto watch = [&](const char*) {
+		summoned = summoned || boss->getStateId() == 19;
+		for (Unborn* unborn : logic->getUnborns())
+			if (unborn->getStateId() == 3 && std::find(born.begin(), born.end(), unborn) == born.end())
+			{
+				born.push_back(unborn);
+				const b2Vec2 at = unborn->getMainBody()->GetPosition();
+				farthestFromAWomb = std::max(farthestFromAWomb, std::min(b2Distance(at, wombs[0]->GetPosition()),
+				                                                          b2Distance(at, wombs[1]->GetPosition())));
+			}
+	};
+	auto back = [boss, handler]() { return handler->getPhase() == 2 && boss->getStateId() == 23; };
+	ASSERT_TRUE(playStretches(logic,
+	                          {{"level25_playthrough.txt", back},
+	                           {"level25_summon_playthrough.txt", [&]() { return born.size() == 2; }}},
+	                          watch));
+	EXPECT_TRUE(summoned) << "she screamed her summons";
+	EXPECT_EQ(born.size(), 2u) << "both wombs gave birth";
+	EXPECT_LT(farthestFromAWomb, 3.0f) << "each born out of a womb";
+	EXPECT_EQ(_deaths, 0);
 }
 
 namespace level25playthrough
