@@ -96,10 +96,8 @@ CampaignDriver::Leg campaignLevel15()
 
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the sword
 // and the bomb that each strike the hero down once (back on his feet at the fight's checkpoint),
-// then the three phases to the finale. A hardcore run fights the three phases at once. The leg is
-// seeded as its play-through is: on other draws the first phase's dark wave can strike the hero
-// before the bomb comes. Unseeded, level 21's fight is lost on some draws the levels before leave
-// (a new game on seed 3), and level 25's on some that level 21 leaves (seed 2, from its save).
+// then the three phases to the finale. A hardcore run fights the three phases at once. It plays on
+// the draws the levels before it leave: the recordings wait for what the Other shows.
 CampaignDriver::Leg campaignLevel21()
 {
 	auto inFight = [](BaseLevelLogic* logic) {
@@ -121,7 +119,6 @@ CampaignDriver::Leg campaignLevel21()
 	            {"level21_bomb_playthrough.txt", struckDown(2)},
 	            {"level21_fight_playthrough.txt", nullptr}};
 	leg.hardcoreThen = {{"level21_hardcore.txt", nullptr}};
-	leg.seed = PlaySeed::kShipped;
 	return leg;
 }
 
@@ -164,12 +161,7 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 CampaignDriver::CampaignDriver()
 {
 	if (const char* every = std::getenv("QM_CAMPAIGN_RESEED"))
-	{
-		if (std::string(every) == "1")
-			reseed = Reseed::EveryLevel;
-		else if (std::string(every) == "0")
-			reseed = Reseed::None;
-	}
+		reseedEveryLevel = std::string(every) == "1";
 	// An empty save folder: the table, the statistics, the settings and every checkpoint go.
 	LevelsInfo::destroyInstance();
 	GameStatistics::destroyInstance();
@@ -370,11 +362,9 @@ bool CampaignDriver::runUntil(const std::function<bool()>& done, float seconds, 
 bool CampaignDriver::waitForLevel(const Leg& leg)
 {
 	const std::string& level = leg.level;
-	_levelSeed = leg.seed;
-	if (reseed == Reseed::EveryLevel && !_levelSeed)
+	_levelSeed.reset();
+	if (reseedEveryLevel)
 		_levelSeed = playSeed();
-	if (reseed == Reseed::None)
-		_levelSeed.reset();
 	if (!runUntil([this, &level]() { return runningLevelName() == level; }, kCampaignEndSeconds,
 	              "level \"" + level + "\" to start"))
 		return false;
