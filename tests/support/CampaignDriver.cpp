@@ -96,8 +96,11 @@ CampaignDriver::Leg campaignLevel15()
 
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the sword
 // and the bomb that each strike the hero down once (back on his feet at the fight's checkpoint),
-// then the three phases to the finale. A hardcore run fights the three phases at once. It plays on
-// the draws the levels before it leave: the recordings wait for what the Other shows.
+// then the three phases to the finale. A hardcore run fights the three phases at once. The leg is
+// seeded as its play-through is. Unseeded, the fight is lost on some draws the levels before leave:
+// in the hardcore run on this seed and a new game on seed 3 the Other comes out of his last short
+// rest with a dark wave while the hero swings the blows that fell him, and on seed 2 his fall
+// throws the hero onto the pad before the start cliff, which takes him out of the ring.
 CampaignDriver::Leg campaignLevel21()
 {
 	auto inFight = [](BaseLevelLogic* logic) {
@@ -119,6 +122,7 @@ CampaignDriver::Leg campaignLevel21()
 	            {"level21_bomb_playthrough.txt", struckDown(2)},
 	            {"level21_fight_playthrough.txt", nullptr}};
 	leg.hardcoreThen = {{"level21_hardcore.txt", nullptr}};
+	leg.seed = PlaySeed::kShipped;
 	return leg;
 }
 
@@ -161,7 +165,12 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 CampaignDriver::CampaignDriver()
 {
 	if (const char* every = std::getenv("QM_CAMPAIGN_RESEED"))
-		reseedEveryLevel = std::string(every) == "1";
+	{
+		if (std::string(every) == "1")
+			reseed = Reseed::EveryLevel;
+		else if (std::string(every) == "0")
+			reseed = Reseed::None;
+	}
 	// An empty save folder: the table, the statistics, the settings and every checkpoint go.
 	LevelsInfo::destroyInstance();
 	GameStatistics::destroyInstance();
@@ -362,9 +371,11 @@ bool CampaignDriver::runUntil(const std::function<bool()>& done, float seconds, 
 bool CampaignDriver::waitForLevel(const Leg& leg)
 {
 	const std::string& level = leg.level;
-	_levelSeed.reset();
-	if (reseedEveryLevel)
+	_levelSeed = leg.seed;
+	if (reseed == Reseed::EveryLevel && !_levelSeed)
 		_levelSeed = playSeed();
+	if (reseed == Reseed::None)
+		_levelSeed.reset();
 	if (!runUntil([this, &level]() { return runningLevelName() == level; }, kCampaignEndSeconds,
 	              "level \"" + level + "\" to start"))
 		return false;
