@@ -97,9 +97,10 @@ CampaignDriver::Leg campaignLevel15()
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the sword
 // and the bomb that each strike the hero down once (back on his feet at the fight's checkpoint),
 // then the three phases to the finale. A hardcore run fights the three phases at once. The leg is
-// seeded as its play-through is: on other draws the first phase's dark wave can strike the hero
-// before the bomb comes. Unseeded, level 21's fight is lost on some draws the levels before leave
-// (a new game on seed 3), and level 25's on some that level 21 leaves (seed 2, from its save).
+// seeded as its play-through is. Unseeded, the fight is lost on some draws the levels before leave:
+// in the hardcore run on this seed and a new game on seed 3 the Other comes out of his last short
+// rest with a dark wave while the hero swings the blows that fell him, and on seed 2 his fall
+// throws the hero onto the pad before the start cliff, which takes him out of the ring.
 CampaignDriver::Leg campaignLevel21()
 {
 	auto inFight = [](BaseLevelLogic* logic) {

@@ -280,7 +280,9 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 {
 	_changes.clear();
 	_waits.clear();
+	_jumps.clear();
 	_missedWaits.clear();
+	_jumpsTaken = 0;
 	_lastFrame = 0;
 	_usesPad = false;
 	std::istringstream lines(text);
@@ -291,6 +293,7 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 			*error = "line " + std::to_string(number) + ": " + why;
 		_changes.clear();
 		_waits.clear();
+		_jumps.clear();
 		_lastFrame = 0;
 		_usesPad = false;
 		return false;
@@ -317,8 +320,26 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 			_lastFrame = std::max(_lastFrame, frame);
 			continue;
 		}
-		if (!(words >> action >> keyName) || frame < 0)
+		if (frame >= 0 && words >> action && action == "end" && !(words >> keyName))
+		{
+			if (!_jumps.emplace(frame, kEnd).second)
+				return fail("a second goto or end at frame " + std::to_string(frame));
+			_lastFrame = std::max(_lastFrame, frame);
+			continue;
+		}
+		if (action.empty() || (keyName.empty() && !(words >> keyName)) || frame < 0)
 			return fail("expected '<frame> down|up|tap <key>', '<frame> axis <axis> <value>' or '<frame> mouse <x> <y>'");
+		if (action == "goto")
+		{
+			int to = -1;
+			std::istringstream target(keyName);
+			if (!(target >> to) || to < 0)
+				return fail("expected '<frame> goto <frame>'");
+			if (!_jumps.emplace(frame, to).second)
+				return fail("a second goto or end at frame " + std::to_string(frame));
+			_lastFrame = std::max(_lastFrame, frame);
+			continue;
+		}
 		if (action == "mouse")
 		{
 			int x = 0, y = 0;
@@ -385,8 +406,47 @@ bool InputRecording::parse(const std::string& text, std::string* error)
 
 bool InputRecording::parseWait(int frame, std::istringstream& words, std::string* why)
 {
-	Wait wait;
-	wait.frame = frame;
+	WaitLine line;
+	std::string word;
+	do
+	{
+		Wait wait;
+		wait.frame = frame;
+		if (!parseSight(wait, words, why))
+			return false;
+		word.clear();
+		if (words >> word && word == "goto")
+		{
+			if (!(words >> wait.goTo) || wait.goTo < 0)
+			{
+				*why = "expected 'goto <frame>' after the sight";
+				return false;
+			}
+			word.clear();
+			words >> word;
+		}
+		line.sights.push_back(wait);
+	} while (word == "or");
+	int within = line.sights.front().within;
+	std::string rest;
+	if (!word.empty() && (word != "within" || !(words >> within) || within <= 0 || words >> rest))
+	{
+		*why = "expected 'goto <frame>', 'or <object> <sight>' or 'within <frames>' after the sight";
+		return false;
+	}
+	for (Wait& wait : line.sights)
+		wait.within = within;
+	if (_waits.count(frame))
+	{
+		*why = "a second wait at frame " + std::to_string(frame);
+		return false;
+	}
+	_waits[frame] = line;
+	return true;
+}
+
+bool InputRecording::parseSight(Wait& wait, std::istringstream& words, std::string* why) const
+{
 	if (!(words >> wait.object >> wait.sight))
 		return false;
 	std::istringstream names(wait.object);
@@ -399,38 +459,21 @@ bool InputRecording::parseWait(int frame, std::istringstream& words, std::string
 		return false;
 	}
 	if (wait.sight == "animation")
-	{
-		if (!(words >> wait.animation))
-			return false;
-	}
-	else if (wait.sight == "near" || wait.sight == "far")
+		return static_cast<bool>(words >> wait.animation);
+	if (wait.sight == "near" || wait.sight == "far")
 	{
 		if (!(words >> wait.metres) || wait.metres < 0.0f)
 		{
 			*why = "expected '" + wait.sight + " <metres>'";
 			return false;
 		}
+		return true;
 	}
-	else if (wait.sight != "reach")
+	if (wait.sight != "reach")
 	{
 		*why = "unknown sight " + wait.sight + " (animation, near, far or reach)";
 		return false;
 	}
-	std::string word;
-	if (words >> word)
-	{
-		if (word != "within" || !(words >> wait.within) || wait.within <= 0)
-		{
-			*why = "expected 'within <frames>' after the sight";
-			return false;
-		}
-	}
-	if (_waits.count(frame))
-	{
-		*why = "a second wait at frame " + std::to_string(frame);
-		return false;
-	}
-	_waits[frame] = wait;
 	return true;
 }
 
@@ -439,20 +482,44 @@ bool InputRecording::holdsClock()
 	auto found = _waits.find(_frame);
 	if (found == _waits.end())
 		return false;
-	Wait& wait = found->second;
-	if (wait.waited < 0 || sees(wait))
-		return false;
-	if (wait.waited >= wait.within)
+	WaitLine& line = found->second;
+	// The clock leaves the wait whichever way: a jump back to it waits afresh.
+	for (const Wait& wait : line.sights)
+		if (sees(wait))
+		{
+			line.waited = 0;
+			if (wait.goTo >= 0)
+				jump(_frame, wait.goTo);
+			return false;
+		}
+	if (line.waited >= line.sights.front().within)
 	{
-		_missedWaits.push_back("frame " + std::to_string(wait.frame) + ": " + wait.object + " " + wait.sight +
-		                       (wait.sight == "animation" ? " " + wait.animation
-		                        : wait.sight == "reach"   ? std::string()
-		                                                  : " " + std::to_string(wait.metres)));
-		// Its time is out: the clock goes on and does not stop here again.
-		wait.waited = -1;
+		std::string named;
+		for (const Wait& wait : line.sights)
+			named += (named.empty() ? "" : " or ") + wait.object + " " + wait.sight +
+			         (wait.sight == "animation" ? " " + wait.animation
+			          : wait.sight == "reach"   ? std::string()
+			                                    : " " + std::to_string(wait.metres));
+		_missedWaits.push_back("frame " + std::to_string(line.sights.front().frame) + ": " + named);
+		// Its time is out: the clock goes on from here.
+		line.waited = 0;
 		return false;
 	}
-	++wait.waited;
+	++line.waited;
+	return true;
+}
+
+bool InputRecording::jump(int from, int to)
+{
+	if (_jumpsTaken >= kMaxJumps)
+	{
+		if (_jumpsTaken++ == kMaxJumps)
+			_missedWaits.push_back("frame " + std::to_string(from) + ": goto " + std::to_string(to) + " past " +
+			                       std::to_string(kMaxJumps) + " jumps");
+		return false;
+	}
+	++_jumpsTaken;
+	_frame = to;
 	return true;
 }
 
@@ -530,8 +597,16 @@ void InputRecording::step()
 	if (_frame == 0 && _usesPad)
 		RecordedPad::plug();
 	// While a wait holds the clock the keys down stay held: the keyboard keeps them so by itself.
-	if (holdsClock())
-		return;
+	// A sight that sends the clock elsewhere lands there in this step: that frame's wait is asked
+	// and its keys go in (a few hops at most, should sights send the clock round in a ring).
+	for (int hop = 0; hop < 4; ++hop)
+	{
+		const int at = _frame;
+		if (holdsClock())
+			return;
+		if (_frame == at)
+			break;
+	}
 	auto changes = _changes.find(_frame);
 	if (changes != _changes.end())
 		for (const Change& change : changes->second)
@@ -548,7 +623,11 @@ void InputRecording::step()
 				_movedAxes.insert(change.input);
 			}
 		}
-	++_frame;
+	auto next = _jumps.find(_frame);
+	if (next != _jumps.end() && next->second == kEnd)
+		_frame = _lastFrame + 1;
+	else if (next == _jumps.end() || !jump(_frame, next->second))
+		++_frame;
 }
 
 void InputRecording::releaseAll()

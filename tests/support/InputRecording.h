@@ -42,6 +42,19 @@
 //                                          that the draws may give to any of them: the first of
 //                                          them to show the animation or come near will do, and
 //                                          far asks that all of them be so far.
+//   <frame> wait <object> <sight> [goto <f>] or <object> <sight> [goto <f>] ... [within <n>]
+//                                          the first of several sights to come: the clock stops
+//                                          until one of them shows (the one listed first when
+//                                          several show at once), then goes on from the goto's
+//                                          frame of the one that came, or from here without one;
+//                                          the keys of the frame it goes on from go in at once.
+//   <frame> goto <f>                       after this frame's keys, the clock goes on from frame f
+//                                          (back to a wait, after the keys that answered another
+//                                          sight). A recording jumps at most 100 times; a jump
+//                                          past that is refused and named as a missed wait.
+//   <frame> end                            after this frame's keys, the clock goes on past the
+//                                          last frame, as at a recording's end: the frames after
+//                                          it are reached only by a goto.
 // Keys, every key of the game's keyboard table: the letters A C D E F H J K Q R S U V W X Y Z,
 // the digits 0 to 9, F1 to F8, F11, F12, Left, Right, Up, Down, Space, Enter, Escape, Tab,
 // Shift, RShift, Ctrl, RCtrl, Alt, RAlt, Minus, PageUp, PageDown, Home, End, Backspace, Delete.
@@ -87,13 +100,16 @@ public:
 		std::string animation;
 		float metres = 0.0f;
 		int within = 600;
-		/// Frames the game ran while this wait held the clock.
-		int waited = 0;
+		/// Where the clock goes on when this sight comes first: the frame, or -1 for the wait's own.
+		int goTo = -1;
 	};
 	/// Says whether a wait's sight is on screen now. Without one, every wait runs out its time.
 	void setWaitJudge(std::function<bool(const Wait&)> judge) { _judge = std::move(judge); }
-	/// The waits whose time ran out before their sight came, as "frame N: <object> <sight>".
+	/// The waits whose time ran out before their sight came, as "frame N: <object> <sight>"
+	/// (sights of one wait joined by " or "), and the jumps refused past the last one allowed.
 	const std::vector<std::string>& getMissedWaits() const { return _missedWaits; }
+	/// The most jumps a recording takes; a loop that runs on past them is cut.
+	static constexpr int kMaxJumps = 100;
 
 	/// The recording's name of a game key code (a key, a pad button, a stick direction, a trigger
 	/// or a mouse button); empty for a key recordings cannot name (the wheel).
@@ -121,14 +137,29 @@ private:
 	void press(int input);
 	void release(int input);
 
+	/// The sights a wait line waits for, the first listed first, and the frames it has held.
+	struct WaitLine
+	{
+		std::vector<Wait> sights;
+		int waited = 0;
+	};
+
 	bool parseWait(int frame, std::istringstream& words, std::string* why);
-	/// Whether the clock stays at this frame: a wait here whose sight has not come yet.
+	bool parseSight(Wait& wait, std::istringstream& words, std::string* why) const;
+	/// Whether the clock stays at this frame: a wait here none of whose sights has come yet. When
+	/// one with a goto comes, the clock moves to its frame.
 	bool holdsClock();
 	/// Whether the judge sees the wait's sight, asked of each object it names.
 	bool sees(const Wait& wait) const;
+	/// Moves the clock to `to` from `from`; false, with the jump named as missed, past kMaxJumps.
+	bool jump(int from, int to);
 
 	std::map<int, std::vector<Change>> _changes;
-	std::map<int, Wait> _waits;
+	std::map<int, WaitLine> _waits;
+	/// Where the clock goes on after a frame's keys: a goto's frame, or kEnd past the last frame.
+	std::map<int, int> _jumps;
+	static constexpr int kEnd = -1;
+	int _jumpsTaken = 0;
 	std::function<bool(const Wait&)> _judge;
 	std::vector<std::string> _missedWaits;
 	std::set<int> _held;

@@ -138,11 +138,6 @@ using namespace level21playthrough;
 // fight).
 TEST_F(Level21PlayThrough, TheMeetingTwoDeathsAndTheThreeFightPhasesThroughTheKeys)
 {
-	// The bomb's death is met standing and holds wherever the Other comes to throw (this seed and
-	// seeds 1, 4 and 5), but on seeds 2 and 3 a dark wave strikes the hero first while he waits out
-	// of reach for the first phase's long swing, and on seed 4 the last stretch loses the fight:
-	// these keys play the draws they were made with, whatever QM_SEED says.
-	engine::RandomHelper::seed(PlaySeed::kShipped);
 	openStore();
 	Level21Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
