@@ -1,5 +1,6 @@
 #include "../PlayerTestSupport.h"
 
+#include "content/format/PhysicsWorld.h"
 #include "player/PlayerSkinMode.h"
 #include "player/states/BarrierStandingStateController.h"
 #include "player/states/FallingRealStateController.h"
@@ -25,6 +26,14 @@ int until(PlayerLevel& level, int limit, const std::function<bool()>& done)
 		level.frames(1);
 	}
 	return done() ? limit : -1;
+}
+
+/// The world's pull toward the planet's centre, in place of the scene's -15.
+void setWorldPull(PlanetScene& planet, float force)
+{
+	for (Json::Value& property : planet.scene.world()["customProperties"])
+		if (property["name"].asString() == "RadialGravityForceValue")
+			property["float"] = static_cast<double>(force);
 }
 } // namespace
 
@@ -152,6 +161,56 @@ TEST(PlayerGroundPlay, HardFallKillsOnlyWithItsSwitchOn)
 		{
 			EXPECT_NE(dynamic_cast<PlayerLandingHardStateController*>(level.player->getCurrentState()), nullptr);
 			EXPECT_EQ(level.sounds->count(RecordingSoundEngine::Call::Started, "HARD_GRASS"), 1);
+		}
+	}
+}
+
+// How far he must drop for each landing. He falls at his own jump's pace on any planet; the
+// world's pull (15 in every level) only adds some tenths of a metre over the 1.2 s a deadly
+// landing takes, so no pull, the levels' or twice theirs moves neither threshold far: a hard
+// landing from some 14 m, a deadly one from some 19 m.
+TEST(PlayerGroundPlay, HowFarHeDropsDecidesHowHeLands)
+{
+	enum class Landing { Stands, LiesHard, Dies };
+	struct Case
+	{
+		float pull;
+		float drop;
+		Landing landing;
+	};
+	const Case cases[] = {
+		{-15.0f, 13.5f, Landing::Stands}, {-15.0f, 15.0f, Landing::LiesHard}, {-15.0f, 18.5f, Landing::LiesHard},
+		{-15.0f, 20.0f, Landing::Dies},   {0.0f, 13.5f, Landing::Stands},     {0.0f, 18.5f, Landing::LiesHard},
+		{0.0f, 20.0f, Landing::Dies},     {-30.0f, 13.5f, Landing::Stands},   {-30.0f, 18.5f, Landing::LiesHard},
+		{-30.0f, 20.0f, Landing::Dies},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "pull " << c.pull << ", drop " << c.drop << " m");
+		PlanetScene planet;
+		setWorldPull(planet, c.pull);
+		PlayerLevel level(planet, "drop.json");
+		ASSERT_NE(level.player, nullptr);
+		ASSERT_NEAR(level.content->getPhysicsWorld()->gravityAt(b2Vec2(0.0f, 20.0f)).y, c.pull, 1e-4f);
+		// Standing at rest, then lifted: his feet the drop over the ground.
+		ASSERT_GE(until(level, 120, [&] { return level.player->getStateType() == PlayerStateTypeId::Standing; }), 0);
+		level.player->setTransform(0.0f, kPlanetRadius + 0.8f + c.drop, 0.0f);
+		const int down = until(level, 240, [&] {
+			const PlayerStateTypeId type = level.player->getStateType();
+			return type == PlayerStateTypeId::Dead || type == PlayerStateTypeId::LandingHard ||
+			       (type == PlayerStateTypeId::Standing && level.height() < 1.0f);
+		});
+		ASSERT_GE(down, 0);
+		const PlayerStateTypeId type = level.player->getStateType();
+		const Landing landing = type == PlayerStateTypeId::Dead          ? Landing::Dies
+		                        : type == PlayerStateTypeId::LandingHard ? Landing::LiesHard
+		                                                                 : Landing::Stands;
+		EXPECT_EQ(static_cast<int>(landing), static_cast<int>(c.landing));
+		if (landing == Landing::Dies)
+		{
+			auto* death = dynamic_cast<PlayerDeathStateController*>(level.player->getCurrentState());
+			ASSERT_NE(death, nullptr);
+			EXPECT_EQ(death->getKind(), PlayerDeathKind::LandingHard);
 		}
 	}
 }
