@@ -128,15 +128,14 @@ protected:
 		if (!logic)
 			return entered;
 		int frame = 0;
-		EXPECT_TRUE(play(recording,
-		                 [&]() {
-			                 probe(logic, frame);
-			                 if (frame++ >= 400)
-				                 for (const std::string& name : names)
-					                 entered[name].insert(state(name.c_str()));
-			                 return false;
-		                 },
-		                 60));
+		EXPECT_TRUE(playAll(recording,
+		                    [&]() {
+			                    probe(logic, frame);
+			                    if (frame++ >= 400)
+				                    for (const std::string& name : names)
+					                    entered[name].insert(state(name.c_str()));
+		                    },
+		                    60));
 		return entered;
 	}
 };
