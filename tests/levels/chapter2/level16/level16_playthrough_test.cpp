@@ -75,13 +75,18 @@ void traceFight(Level16Logic* logic, int frame)
 			              -d.x * std::sin(a) + d.y * std::cos(a));
 			jaws += offset;
 		}
-	// The flies born: name:state (1 birth, 2 fly, 3 about to dive, 4 diving, 5 and 6 dead).
+	// The flies born: name:state (1 birth, 2 fly, 3 about to dive, 4 diving, 5 and 6 dead)/metres from the hero.
 	std::string flies;
 	WorldContent* content = logic->getWorld() ? logic->getWorld()->getWorldContent() : nullptr;
 	for (int i = 1; i <= 6 && content; ++i)
 		if (auto* fly = dynamic_cast<LarvaFly*>(content->findObjectByName("LarvaFly" + std::to_string(i))))
 			if (fly->getStateId() != 0)
-				flies += std::to_string(i) + ":" + std::to_string(fly->getStateId()) + " ";
+			{
+				char away[16];
+				std::snprintf(away, sizeof(away), "%.2f",
+				              heroBody && fly->getMainBody() ? (fly->getMainBody()->GetPosition() - heroBody->GetPosition()).Length() : -1.0f);
+				flies += std::to_string(i) + ":" + std::to_string(fly->getStateId()) + "/" + away + " ";
+			}
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
 	            "| jaws %s| lights %s| small %s| flies %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
