@@ -310,4 +310,17 @@ TEST_F(Level16PlayThrough, TheStartPadTakesTheHeroOverTheCliffToThePost)
 	expectStartPadLeadsToThePost("level16_post_teleport.txt", [](float polar) { return polar > 113.0f; });
 }
 
+// A run that ends on its frame budget proved nothing it waited for: the play fails, names the
+// recording and the budget, and logs the same.
+TEST_F(Level16PlayThrough, APlayWhoseStopNeverComesFails)
+{
+	ASSERT_NE(build(), nullptr);
+	const ::testing::AssertionResult played = play("level16_post_teleport.txt", []() { return false; }, 1);
+	EXPECT_FALSE(played);
+	const std::string said = played.message();
+	EXPECT_NE(said.find("level16_post_teleport.txt"), std::string::npos) << said;
+	EXPECT_NE(said.find("frame 322"), std::string::npos) << said;
+	EXPECT_NE(logSinceBuild().find(said), std::string::npos) << "the timeout was not logged";
+}
+
 } // namespace level16playthrough
