@@ -42,13 +42,12 @@ protected:
 		EXPECT_EQ(post->getDestination(), start);
 		bool takenIn = false;
 		bool letOut = false;
-		ASSERT_TRUE(this->play(recording,
-		                       [&]() {
-			                       takenIn = takenIn || start->isTakenIn();
-			                       letOut = letOut || post->getState() == 0;
-			                       return false;
-		                       },
-		                       60));
+		ASSERT_TRUE(this->playAll(recording,
+		                          [&]() {
+			                          takenIn = takenIn || start->isTakenIn();
+			                          letOut = letOut || post->getState() == 0;
+		                          },
+		                          60));
 		EXPECT_TRUE(takenIn) << "the start pad's light never took the hero in";
 		EXPECT_TRUE(letOut) << "the pad by the post never let him out";
 		EXPECT_TRUE(pastCliff(heroPolar(logic))) << "the hero is not past the start cliff, at " << heroPolar(logic)

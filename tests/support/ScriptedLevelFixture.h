@@ -258,46 +258,32 @@ protected:
 	/// on the level build() made, frame by frame, until done() holds or extraFrames past its last
 	/// step. On the way it keeps the state file as each new checkpoint of the report left it. Then
 	/// it writes the run's report as <recording>--<test>.json and fails on content misses the known gaps
-	/// do not list and on logged errors. A failure to read the recording is its answer.
+	/// do not list and on logged errors. A failure to read the recording is its answer, and so is a
+	/// done() that never held: a run that stopped on its frame budget proved nothing it waited for.
 	::testing::AssertionResult play(const std::string& recordingName, const std::function<bool()>& done,
 	                                int extraFrames)
 	{
-		const std::string path = recordingPath(recordingName);
-		if (path.empty())
-			return ::testing::AssertionFailure() << "no recording " << recordingName << " under tests/levels";
-		InputRecording recording;
-		std::string error;
-		if (!recording.load(path, &error))
-			return ::testing::AssertionFailure() << path << ": " << error;
-		// Its waits look at this level as the player sees it.
-		recording.setWaitJudge(RecordingWait::judge([this]() { return _world ? _world->getLevelLogic() : nullptr; }));
-		const int limit = recording.getLastFrame() + extraFrames;
-		// QM_PLAY_TRACE=<n>: where the hero is every n frames, as the campaign run prints it.
-		const int trace = std::getenv("QM_PLAY_TRACE") ? std::atoi(std::getenv("QM_PLAY_TRACE")) : 0;
-		while (!done() && recording.getFrame() < limit)
-		{
-			if (trace > 0 && recording.getFrame() % trace == 0)
-			{
-				Player* hero = _world && _world->getLevelLogic() ? _world->getLevelLogic()->getPlayer() : nullptr;
-				const b2Vec2 at = hero ? hero->getPosition() : b2Vec2(0.0f, 0.0f);
-				std::printf("%s f%d hero %.5f %.5f state %d\n", levelName().c_str(), recording.getFrame(), at.x, at.y,
-				            hero ? static_cast<int>(hero->getStateType()) : -1);
-			}
-			recording.step();
-			_frames.step();
-			keepCheckpoint();
-		}
-		// Named after the test too: several tests play the same recording, some only part-way, and
-		// each must keep its own report for the coverage to read whatever order they ran in.
-		const std::string stem = recordingName.substr(0, recordingName.rfind(".txt"));
-		const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-		const std::string testName = test ? std::string(test->name()) : std::string("run");
-		EXPECT_TRUE(PlayReportFile::write(PlayReportFile::folder() + "/" + stem + "--" + testName + ".json",
-		                                  _givenBesideKeys));
-		EXPECT_EQ(badLines(), std::vector<std::string>()) << "after " << recordingName;
-		EXPECT_EQ(recording.getMissedWaits(), std::vector<std::string>())
-		    << recordingName << " waited for what never came";
-		return ::testing::AssertionSuccess();
+		return replay(recordingName, done, true, extraFrames);
+	}
+
+	/// Replays the named recording as play() does, all of it and extraFrames past its last step,
+	/// with watch() on every frame and nothing to stop it sooner: for a test that follows what the
+	/// whole stretch of keys does and judges it afterwards.
+	::testing::AssertionResult playAll(const std::string& recordingName, const std::function<void()>& watch,
+	                                   int extraFrames)
+	{
+		return replay(
+		    recordingName,
+		    [&watch]() {
+			    watch();
+			    return false;
+		    },
+		    false, extraFrames);
+	}
+
+	::testing::AssertionResult playAll(const std::string& recordingName, int extraFrames)
+	{
+		return playAll(recordingName, []() {}, extraFrames);
 	}
 
 	template <typename T>
@@ -466,6 +452,59 @@ protected:
 	std::vector<std::string> _givenBesideKeys;
 
 private:
+	/// play() and playAll(): until done() holds or the frame budget is spent, which fails when
+	/// mustStop asks that done() hold.
+	::testing::AssertionResult replay(const std::string& recordingName, const std::function<bool()>& done,
+	                                  bool mustStop, int extraFrames)
+	{
+		const std::string path = recordingPath(recordingName);
+		if (path.empty())
+			return ::testing::AssertionFailure() << "no recording " << recordingName << " under tests/levels";
+		InputRecording recording;
+		std::string error;
+		if (!recording.load(path, &error))
+			return ::testing::AssertionFailure() << path << ": " << error;
+		// Its waits look at this level as the player sees it.
+		recording.setWaitJudge(RecordingWait::judge([this]() { return _world ? _world->getLevelLogic() : nullptr; }));
+		const int limit = recording.getLastFrame() + extraFrames;
+		// QM_PLAY_TRACE=<n>: where the hero is every n frames, as the campaign run prints it.
+		const int trace = std::getenv("QM_PLAY_TRACE") ? std::atoi(std::getenv("QM_PLAY_TRACE")) : 0;
+		// done() is asked once a frame, before the frame's keys: its counters see every frame once.
+		bool stopped = false;
+		while (!(stopped = done()) && recording.getFrame() < limit)
+		{
+			if (trace > 0 && recording.getFrame() % trace == 0)
+			{
+				Player* hero = _world && _world->getLevelLogic() ? _world->getLevelLogic()->getPlayer() : nullptr;
+				const b2Vec2 at = hero ? hero->getPosition() : b2Vec2(0.0f, 0.0f);
+				std::printf("%s f%d hero %.5f %.5f state %d\n", levelName().c_str(), recording.getFrame(), at.x, at.y,
+				            hero ? static_cast<int>(hero->getStateType()) : -1);
+			}
+			recording.step();
+			_frames.step();
+			keepCheckpoint();
+		}
+		// Named after the test too: several tests play the same recording, some only part-way, and
+		// each must keep its own report for the coverage to read whatever order they ran in.
+		const std::string stem = recordingName.substr(0, recordingName.rfind(".txt"));
+		const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+		const std::string testName = test ? std::string(test->name()) : std::string("run");
+		EXPECT_TRUE(PlayReportFile::write(PlayReportFile::folder() + "/" + stem + "--" + testName + ".json",
+		                                  _givenBesideKeys));
+		EXPECT_EQ(badLines(), std::vector<std::string>()) << "after " << recordingName;
+		EXPECT_EQ(recording.getMissedWaits(), std::vector<std::string>())
+		    << recordingName << " waited for what never came";
+		if (mustStop && !stopped)
+		{
+			const std::string what = testName + " played " + recordingName + " to its frame budget (its last step at frame " +
+			                         std::to_string(recording.getLastFrame()) + " and " + std::to_string(extraFrames) +
+			                         " frames past it) and what it waited for never came";
+			Logger::getInstance()->log("ScriptedLevelFixture: " + what);
+			return ::testing::AssertionFailure() << what;
+		}
+		return ::testing::AssertionSuccess();
+	}
+
 	static std::string recordingPath(const std::string& name)
 	{
 		if (const char* other = std::getenv("QM_RECORDING"))

@@ -119,7 +119,7 @@ TEST_F(Level1PlayThrough, IntoTheHouseAndOnToTheFireworkCrate)
 	ASSERT_NE(wall, nullptr);
 	ASSERT_NE(wall->getMainNode(), nullptr);
 	EXPECT_TRUE(wall->isFadePending());
-	ASSERT_TRUE(play("level1_home.txt", []() { return false; }, 120));
+	ASSERT_TRUE(playAll("level1_home.txt", 120));
 	EXPECT_FALSE(wall->isFadePending()) << "the hero never walked into his house";
 	EXPECT_EQ(wall->getMainNode()->getOpacity(), 0) << "the front wall faded and the bed shows";
 	EXPECT_TRUE(hurtBy("PlayerExplosion")) << "the crate's blast did not reach the hero";
@@ -133,7 +133,7 @@ TEST_F(Level1PlayThrough, IntoTheHouseAndOnToTheFireworkCrate)
 TEST_F(Level1PlayThrough, WithoutTheKeyTheParksExitDialogSpeaksAtTheGate)
 {
 	ASSERT_NE(build(), nullptr);
-	ASSERT_TRUE(play("level1_without_the_key.txt", []() { return false; }, 60));
+	ASSERT_TRUE(playAll("level1_without_the_key.txt", 60));
 	EXPECT_EQ(saved("Key")["InventoryStatus"], InWorld) << "the key was left lying";
 	EXPECT_EQ(saved("GateExit")["GateState"], 0) << "the park's gate stays shut";
 	const Json::Value exitDialog = saved("ExitParkDialogEventBody");

@@ -43,22 +43,21 @@ TEST_F(Level2Crane, TheWheelAndTheBatteryMendTheCraneWhoseBlockRisesAndFallsBack
 	std::vector<int> states = {crane->getState()};
 	float highest = 0.0f;
 	int frame = 0;
-	ASSERT_TRUE(play("level2_crane_wheel.txt",
-	                 [&]() {
-		                 if (crane->getState() != states.back())
-			                 states.push_back(crane->getState());
-		                 highest = std::max(highest, crane->getJoint()->GetJointTranslation());
-		                 if (trace && frame % 30 == 0)
-		                 {
-			                 std::printf("f%d crane %d block %.2f wheel %d battery %d\n", frame, crane->getState(),
-			                             crane->getJoint()->GetJointTranslation(),
-			                             find<SpriteInventoryObject>("CraneWheel")->getState(),
-			                             find<SpineInventoryObject>("Battery")->getState());
-		                 }
-		                 ++frame;
-		                 return false;
-	                 },
-	                 0));
+	ASSERT_TRUE(playAll("level2_crane_wheel.txt",
+	                    [&]() {
+		                    if (crane->getState() != states.back())
+			                    states.push_back(crane->getState());
+		                    highest = std::max(highest, crane->getJoint()->GetJointTranslation());
+		                    if (trace && frame % 30 == 0)
+		                    {
+			                    std::printf("f%d crane %d block %.2f wheel %d battery %d\n", frame, crane->getState(),
+			                                crane->getJoint()->GetJointTranslation(),
+			                                find<SpriteInventoryObject>("CraneWheel")->getState(),
+			                                find<SpineInventoryObject>("Battery")->getState());
+		                    }
+		                    ++frame;
+	                    },
+	                    0));
 	// Broken, BrokenBattery, Up, Wait, Down, BrokenWheel.
 	EXPECT_EQ(states, (std::vector<int>{0, 1, 4, 5, 3, 2}));
 	EXPECT_GT(highest, top - 0.05f) << "the block never reached the top of its rail";

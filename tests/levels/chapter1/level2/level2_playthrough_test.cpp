@@ -147,12 +147,11 @@ TEST_F(Level2PlayThrough, TheBatteryTakenBackFromTheCraneAndTheLift)
 	ASSERT_TRUE(lift && lift->getJoint());
 	const float lowered = lift->getJoint()->GetJointTranslation();
 	float highest = lowered;
-	ASSERT_TRUE(play("level2_battery_back_playthrough.txt",
-	                 [lift, &highest]() {
-		                 highest = std::max(highest, lift->getJoint()->GetJointTranslation());
-		                 return false;
-	                 },
-	                 60 * 5));
+	ASSERT_TRUE(playAll("level2_battery_back_playthrough.txt",
+	                    [lift, &highest]() {
+		                    highest = std::max(highest, lift->getJoint()->GetJointTranslation());
+	                    },
+	                    60 * 5));
 	EXPECT_GT(highest, lowered + 1.5f) << "the battery raised the deck near its top";
 	EXPECT_NEAR(lift->getJoint()->GetJointTranslation(), lowered, 0.1f) << "without it the deck came down";
 	EXPECT_EQ(takenFrom(), (std::set<std::string>{"BrokenCrane", "BatteryPlace"}));
@@ -176,7 +175,7 @@ TEST_F(Level2PlayThrough, TheCheckpointLampBehindTheFall)
 	ASSERT_NE(build(), nullptr);
 	ASSERT_EQ(saved("CheckPoint")["IsActiv"], true);
 	ASSERT_EQ(saved("CheckPointLanternLight")["State"], kLanternOff);
-	ASSERT_TRUE(play("level2_checkpoint_lamp.txt", []() { return false; }, 60));
+	ASSERT_TRUE(playAll("level2_checkpoint_lamp.txt", 60));
 	EXPECT_EQ(saved("CheckPoint")["IsActiv"], false) << "the lamp never lit";
 	EXPECT_EQ(saved("CheckPointLanternLight")["State"], kLanternOn) << "the checkpoint did not light its lantern";
 	expectCheckpoints(1);
@@ -189,7 +188,7 @@ TEST_F(Level2PlayThrough, TheCheckpointLampBehindTheFall)
 TEST_F(Level2PlayThrough, TheCandlesCraterKillsTheHeroWhoWalksIntoIt)
 {
 	ASSERT_NE(build(), nullptr);
-	ASSERT_TRUE(play("level2_candle_crater.txt", []() { return false; }, 60 * 3));
+	ASSERT_TRUE(playAll("level2_candle_crater.txt", 60 * 3));
 	EXPECT_EQ(savedLogic()["_isWallExplosionCandle"], true) << "the candle by the wall was lit";
 	EXPECT_TRUE(hurtBy("ExplosionPlace")) << "the crater's blast did not reach the hero";
 	EXPECT_FALSE(reported("deaths", "kind").empty()) << "the blast did not kill the hero";

@@ -88,13 +88,12 @@ TEST_F(Level3Keys, TheRingsItemPickedWithTheMouse)
 	ASSERT_NE(key, nullptr);
 	// The key's states in the order they came: in the blossom, in the ring, set down, in the ring.
 	std::vector<int> keyStates;
-	ASSERT_TRUE(play("level3_mouse_pick.txt",
-	                 [&]() {
-		                 if (keyStates.empty() || keyStates.back() != key->getState())
-			                 keyStates.push_back(key->getState());
-		                 return false;
-	                 },
-	                 60));
+	ASSERT_TRUE(playAll("level3_mouse_pick.txt",
+	                    [&]() {
+		                    if (keyStates.empty() || keyStates.back() != key->getState())
+			                    keyStates.push_back(key->getState());
+	                    },
+	                    60));
 	EXPECT_TRUE(reportLists("keys", "InventoryMousePick"));
 	EXPECT_EQ(keyStates, std::vector<int>({Hidden, InInventory, InWorld, InInventory}));
 	expectNoDeaths();

@@ -119,15 +119,14 @@ TEST_F(Level3PlayThrough, BehindTheStartTheSakurasKeyAndTheWellsBucket)
 	std::vector<int> wellStates;
 	// The key's: in the blossom, in the ring, set down, in the ring again.
 	std::vector<int> keyStates;
-	ASSERT_TRUE(play("level3_well_and_sakura.txt",
-	                 [&]() {
-		                 if (wellStates.empty() || wellStates.back() != well->getWellState())
-			                 wellStates.push_back(well->getWellState());
-		                 if (keyStates.empty() || keyStates.back() != key->getState())
-			                 keyStates.push_back(key->getState());
-		                 return false;
-	                 },
-	                 60));
+	ASSERT_TRUE(playAll("level3_well_and_sakura.txt",
+	                    [&]() {
+		                    if (wellStates.empty() || wellStates.back() != well->getWellState())
+			                    wellStates.push_back(well->getWellState());
+		                    if (keyStates.empty() || keyStates.back() != key->getState())
+			                    keyStates.push_back(key->getState());
+	                    },
+	                    60));
 	EXPECT_EQ(wellStates, std::vector<int>({0, 2, 1}));
 	EXPECT_EQ(keyStates, std::vector<int>({Hidden, InInventory, InWorld, InInventory}));
 	EXPECT_EQ(saved("Well")["State"], 1) << "the well stays empty";

@@ -141,20 +141,19 @@ TEST_F(Level4PlayThrough, TheMoonComingRoundRainsOnTheFirstMushroomWhichWakesAnd
 	int moonWhenGrown = -1;
 	float highest = 0.0f;
 	const b2Vec2 cap = mushroom->getMainBody()->GetPosition();
-	ASSERT_TRUE(play("level4_first_mushroom.txt",
-	                 [&]() {
-		                 if (mushroom->getState() != states.back())
-		                 {
-			                 states.push_back(mushroom->getState());
-			                 if (mushroom->getState() == kMushroomGrow)
-				                 moonWhenGrown = moon->getState();
-		                 }
-		                 Player* player = logic->getPlayer();
-		                 if (player && player->getMainBody())
-			                 highest = std::max(highest, player->getMainBody()->GetPosition().Length() - cap.Length());
-		                 return false;
-	                 },
-	                 60 * 3));
+	ASSERT_TRUE(playAll("level4_first_mushroom.txt",
+	                    [&]() {
+		                    if (mushroom->getState() != states.back())
+		                    {
+			                    states.push_back(mushroom->getState());
+			                    if (mushroom->getState() == kMushroomGrow)
+				                    moonWhenGrown = moon->getState();
+		                    }
+		                    Player* player = logic->getPlayer();
+		                    if (player && player->getMainBody())
+			                    highest = std::max(highest, player->getMainBody()->GetPosition().Length() - cap.Length());
+	                    },
+	                    60 * 3));
 	ASSERT_GE(states.size(), 4u) << ::testing::PrintToString(states);
 	EXPECT_EQ(states[0], kMushroomSleep);
 	EXPECT_EQ(states[1], kMushroomGrow) << "the rain woke the sleeping mushroom";

@@ -130,26 +130,25 @@ TEST_F(Level6PlayThrough, ABatteryTakenBackOutOfTheStationCutsTheElevatorsPower)
 	float highestWhileShort = 0.0f;
 	float highestRefilled = 0.0f;
 	bool leverOnWhileShort = false;
-	ASSERT_TRUE(play("level6_station_battery_back.txt",
-	                 [&]() {
-		                 const int batteries = station->getBatteryCount();
-		                 const float cabin = elevator->getJoint()->GetJointTranslation();
-		                 if (mostBatteries == 3 && batteries < 3)
-		                 {
-			                 fewestAfterFull = std::min(fewestAfterFull, batteries);
-			                 highestWhileShort = std::max(highestWhileShort, cabin);
-			                 leverOnWhileShort = leverOnWhileShort || lever->getState() == 1; // on
-		                 }
-		                 if (fewestAfterFull < 3 && batteries == 3)
-			                 highestRefilled = std::max(highestRefilled, cabin);
-		                 mostBatteries = std::max(mostBatteries, batteries);
-		                 if (trace && frame % 30 == 0)
-			                 std::printf("f%d station %d lever %d cabin %.2f position %d\n", frame, batteries,
-			                             lever->getState(), cabin, elevator->platformPosition);
-		                 ++frame;
-		                 return false;
-	                 },
-	                 0));
+	ASSERT_TRUE(playAll("level6_station_battery_back.txt",
+	                    [&]() {
+		                    const int batteries = station->getBatteryCount();
+		                    const float cabin = elevator->getJoint()->GetJointTranslation();
+		                    if (mostBatteries == 3 && batteries < 3)
+		                    {
+			                    fewestAfterFull = std::min(fewestAfterFull, batteries);
+			                    highestWhileShort = std::max(highestWhileShort, cabin);
+			                    leverOnWhileShort = leverOnWhileShort || lever->getState() == 1; // on
+		                    }
+		                    if (fewestAfterFull < 3 && batteries == 3)
+			                    highestRefilled = std::max(highestRefilled, cabin);
+		                    mostBatteries = std::max(mostBatteries, batteries);
+		                    if (trace && frame % 30 == 0)
+			                    std::printf("f%d station %d lever %d cabin %.2f position %d\n", frame, batteries,
+			                                lever->getState(), cabin, elevator->platformPosition);
+		                    ++frame;
+	                    },
+	                    0));
 	EXPECT_EQ(mostBatteries, 3) << "the station was never full";
 	EXPECT_EQ(fewestAfterFull, 2) << "no battery came back out of the full station";
 	EXPECT_TRUE(leverOnWhileShort) << "the lever was not thrown while the station was short";

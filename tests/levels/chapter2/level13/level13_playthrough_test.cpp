@@ -167,14 +167,13 @@ TEST_F(Level13PlayThrough, TheSmallTubesValveAndWheelThenItsBlast)
 	int frame = 0;
 	// The small tube's states in the order they came.
 	std::vector<int> tubeStates;
-	ASSERT_TRUE(play("level13_gas_valve.txt",
-	                 [&]() {
-		                 probe(logic, frame++);
-		                 if (tubeStates.empty() || tubeStates.back() != tube->getState())
-			                 tubeStates.push_back(tube->getState());
-		                 return false;
-	                 },
-	                 120));
+	ASSERT_TRUE(playAll("level13_gas_valve.txt",
+	                    [&]() {
+		                    probe(logic, frame++);
+		                    if (tubeStates.empty() || tubeStates.back() != tube->getState())
+			                    tubeStates.push_back(tube->getState());
+	                    },
+	                    120));
 	// Vaping, the valve turning off and closed, open again with the wheel put back, then the
 	// lighter's fuse, the blast and the wreck; the checkpoint's reload starts it vaping again.
 	const std::vector<int> valveWay = {0, 1, 2, 0, 3, 4, 5};
@@ -205,22 +204,21 @@ TEST_F(Level13PlayThrough, TheFirstDogBreaksOutThroughItsKennelDoor)
 	int brokenAt = -1;
 	float dogPolarAfter = 0.0f;
 	int bittenAt = -1;
-	ASSERT_TRUE(play("level13_kennel_dog.txt",
-	                 [&]() {
-		                 probe(logic, frame);
-		                 if (brokenAt < 0 && door->isBroken())
-			                 brokenAt = frame;
-		                 if (brokenAt >= 0 && frame == brokenAt + 30)
-		                 {
-			                 const b2Vec2 at = dog->getMainBody()->GetPosition();
-			                 dogPolarAfter = std::atan2(at.y, at.x) * 57.29578f;
-		                 }
-		                 if (bittenAt < 0 && logic->getPlayer()->isDead())
-			                 bittenAt = frame;
-		                 ++frame;
-		                 return false;
-	                 },
-	                 60));
+	ASSERT_TRUE(playAll("level13_kennel_dog.txt",
+	                    [&]() {
+		                    probe(logic, frame);
+		                    if (brokenAt < 0 && door->isBroken())
+			                    brokenAt = frame;
+		                    if (brokenAt >= 0 && frame == brokenAt + 30)
+		                    {
+			                    const b2Vec2 at = dog->getMainBody()->GetPosition();
+			                    dogPolarAfter = std::atan2(at.y, at.x) * 57.29578f;
+		                    }
+		                    if (bittenAt < 0 && logic->getPlayer()->isDead())
+			                    bittenAt = frame;
+		                    ++frame;
+	                    },
+	                    60));
 	ASSERT_GE(brokenAt, 0) << "the first dog never broke its kennel door";
 	EXPECT_LT(dogPolarAfter, 46.0f) << "the dog did not come through its door";
 	EXPECT_GT(bittenAt, brokenAt) << "the dog did not come for the hero after breaking out";
@@ -255,18 +253,17 @@ TEST_F(Level13PlayThrough, TheYardsHangedDogIsCutDownAndTheHeroHidesInItsShadow)
 	int frame = 0;
 	int tornAt = -1;
 	int hiddenAt = -1;
-	ASSERT_TRUE(play("level13_dog_yard.txt",
-	                 [&]() {
-		                 probe(logic, frame);
-		                 if (tornAt < 0 && rope->isTorn())
-			                 tornAt = frame;
-		                 Player* hero = logic->getPlayer();
-		                 if (hiddenAt < 0 && hero && hero->getStateType() == PlayerStateTypeId::HiddenInShadow)
-			                 hiddenAt = frame;
-		                 ++frame;
-		                 return false;
-	                 },
-	                 90));
+	ASSERT_TRUE(playAll("level13_dog_yard.txt",
+	                    [&]() {
+		                    probe(logic, frame);
+		                    if (tornAt < 0 && rope->isTorn())
+			                    tornAt = frame;
+		                    Player* hero = logic->getPlayer();
+		                    if (hiddenAt < 0 && hero && hero->getStateType() == PlayerStateTypeId::HiddenInShadow)
+			                    hiddenAt = frame;
+		                    ++frame;
+	                    },
+	                    90));
 	ASSERT_GE(tornAt, 0) << "the blow did not cut the rope";
 	EXPECT_EQ(saved("HangingRope")["IsTorn"], true);
 	EXPECT_EQ(started("ROPE_BREAKS"), 1);
@@ -293,17 +290,16 @@ TEST_F(Level13PlayThrough, TheHeroWalksBackIntoTheLongTubesBlast)
 	int frame = 0;
 	int blownAt = -1;
 	int deadAt = -1;
-	ASSERT_TRUE(play("level13_long_tube_blast.txt",
-	                 [&]() {
-		                 probe(logic, frame);
-		                 if (blownAt < 0 && tube->isExploding())
-			                 blownAt = frame;
-		                 if (deadAt < 0 && logic->getPlayer()->isDead())
-			                 deadAt = frame;
-		                 ++frame;
-		                 return false;
-	                 },
-	                 120));
+	ASSERT_TRUE(playAll("level13_long_tube_blast.txt",
+	                    [&]() {
+		                    probe(logic, frame);
+		                    if (blownAt < 0 && tube->isExploding())
+			                    blownAt = frame;
+		                    if (deadAt < 0 && logic->getPlayer()->isDead())
+			                    deadAt = frame;
+		                    ++frame;
+	                    },
+	                    120));
 	ASSERT_GE(blownAt, 0) << "the long gas tube did not blow up";
 	EXPECT_GE(deadAt, blownAt) << "the hero died before the blast";
 	EXPECT_TRUE(hurtBy("LongGasTube")) << "the blast did not reach the hero";
@@ -324,15 +320,14 @@ TEST_F(Level13PlayThrough, TheHeroBeatsTheSecondKennelDoorDown)
 	ASSERT_NE(door, nullptr);
 	int frame = 0;
 	int brokenAt = -1;
-	ASSERT_TRUE(play("level13_second_door.txt",
-	                 [&]() {
-		                 probe(logic, frame);
-		                 if (brokenAt < 0 && door->isBroken())
-			                 brokenAt = frame;
-		                 ++frame;
-		                 return false;
-	                 },
-	                 60));
+	ASSERT_TRUE(playAll("level13_second_door.txt",
+	                    [&]() {
+		                    probe(logic, frame);
+		                    if (brokenAt < 0 && door->isBroken())
+			                    brokenAt = frame;
+		                    ++frame;
+	                    },
+	                    60));
 	ASSERT_GE(brokenAt, 0) << "the blows did not break the second kennel door";
 	EXPECT_TRUE(find<Dog>("Dog2")->isDying()) << "the second dog was not struck down first";
 	EXPECT_EQ(saved("SecondBreakableDoor")["State"], 1);

@@ -206,17 +206,16 @@ TEST_F(Level14PlayThrough, TheHeroWalksIntoTheShockersDischarge)
 	int frame = 0;
 	int shockedAt = -1;
 	int deadAt = -1;
-	ASSERT_TRUE(play("level14_shocker.txt",
-	                 [&]() {
-		                 probe(logic, frame);
-		                 if (shockedAt < 0 && shocker->isOn())
-			                 shockedAt = frame;
-		                 if (deadAt < 0 && logic->getPlayer()->isDead())
-			                 deadAt = frame;
-		                 ++frame;
-		                 return false;
-	                 },
-	                 120));
+	ASSERT_TRUE(playAll("level14_shocker.txt",
+	                    [&]() {
+		                    probe(logic, frame);
+		                    if (shockedAt < 0 && shocker->isOn())
+			                    shockedAt = frame;
+		                    if (deadAt < 0 && logic->getPlayer()->isDead())
+			                    deadAt = frame;
+		                    ++frame;
+	                    },
+	                    120));
 	ASSERT_GE(shockedAt, 0) << "the lever did not fire the shocker";
 	EXPECT_GT(deadAt, shockedAt) << "the discharge did not kill the hero";
 	EXPECT_TRUE(hurtBy("Shocker")) << "the shocker never hurt the hero";
@@ -241,19 +240,18 @@ TEST_F(Level14PlayThrough, TheCorpseWallGrabsAndEatsTheHero)
 	std::vector<int> wallStates;
 	// How far the hero's body got from the wall's while it ate him, in metres.
 	float strayed = 0.0f;
-	ASSERT_TRUE(play("level14_corpse_wall.txt",
-	                 [&]() {
-		                 probe(logic, frame++);
-		                 // Held in the wall's grip while it eats him.
-		                 if (wall->getState() == 5)
-			                 strayed = std::max(strayed, (logic->getPlayer()->getMainBody()->GetPosition() -
-			                                              wall->getBodies().front().first->GetPosition())
-			                                                 .Length());
-		                 if (wallStates.empty() || wallStates.back() != wall->getState())
-			                 wallStates.push_back(wall->getState());
-		                 return false;
-	                 },
-	                 300));
+	ASSERT_TRUE(playAll("level14_corpse_wall.txt",
+	                    [&]() {
+		                    probe(logic, frame++);
+		                    // Held in the wall's grip while it eats him.
+		                    if (wall->getState() == 5)
+			                    strayed = std::max(strayed, (logic->getPlayer()->getMainBody()->GetPosition() -
+			                                                 wall->getBodies().front().first->GetPosition())
+			                                                    .Length());
+		                    if (wallStates.empty() || wallStates.back() != wall->getState())
+			                    wallStates.push_back(wall->getState());
+	                    },
+	                    300));
 	// Waiting, woken by the touch, eating him, and sated; the checkpoint's reload makes it wait again.
 	const std::vector<int> eating = {4, 0, 5, 6};
 	EXPECT_EQ(std::vector<int>(wallStates.begin(), wallStates.begin() + std::min(wallStates.size(), eating.size())),
@@ -279,12 +277,11 @@ TEST_F(Level14PlayThrough, TheZombieStrikesAHeroWhoWaitsForIt)
 	Level14Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	int frame = 0;
-	ASSERT_TRUE(play("level14_zombie_blow.txt",
-	                 [&]() {
-		                 probe(logic, frame++);
-		                 return false;
-	                 },
-	                 120));
+	ASSERT_TRUE(playAll("level14_zombie_blow.txt",
+	                    [&]() {
+		                    probe(logic, frame++);
+	                    },
+	                    120));
 	EXPECT_TRUE(hurtTheHero("ImportantHeadless")) << "the zombie never hurt the hero";
 	EXPECT_EQ(reported("deaths", "kind").size(), 1u);
 }
@@ -301,12 +298,11 @@ TEST_F(Level14PlayThrough, EachCagedDogBitesTheHeroInTurn)
 	Level14Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	int frame = 0;
-	ASSERT_TRUE(play("level14_cage_dogs_bite.txt",
-	                 [&]() {
-		                 probe(logic, frame++);
-		                 return false;
-	                 },
-	                 120));
+	ASSERT_TRUE(playAll("level14_cage_dogs_bite.txt",
+	                    [&]() {
+		                    probe(logic, frame++);
+	                    },
+	                    120));
 	for (const char* dog : {"CageDog1", "CageDog2", "CageDog3"})
 		EXPECT_TRUE(hurtTheHero(dog)) << dog << " never hurt the hero";
 	EXPECT_EQ(reported("deaths", "kind").size(), 3u);

@@ -97,8 +97,10 @@ protected:
 		            currentDialog(logic).c_str());
 	}
 
-	/// Plays the recording from a fresh level until the level is completed or the time is up.
-	Level15Logic* playRecording(const std::string& recording, int extraFrames)
+	/// Plays the recording from a fresh level until the level is completed, or until `done`
+	/// holds when one is given; a run out of time fails.
+	Level15Logic* playRecording(const std::string& recording, int extraFrames,
+	                            const std::function<bool()>& done = nullptr)
 	{
 		// The shovel picks a fresh attack's first swing with the game's shared generator: the same
 		// seed gives the same swings whichever tests ran before in this process.
@@ -111,7 +113,7 @@ protected:
 		EXPECT_TRUE(play(recording,
 		                 [&]() {
 			                 probe(logic, frame++);
-			                 return level->isCompleted();
+			                 return done ? done() : level->isCompleted();
 		                 },
 		                 extraFrames));
 		return logic;
@@ -128,15 +130,14 @@ protected:
 		if (!logic)
 			return entered;
 		int frame = 0;
-		EXPECT_TRUE(play(recording,
-		                 [&]() {
-			                 probe(logic, frame);
-			                 if (frame++ >= 400)
-				                 for (const std::string& name : names)
-					                 entered[name].insert(state(name.c_str()));
-			                 return false;
-		                 },
-		                 60));
+		EXPECT_TRUE(playAll(recording,
+		                    [&]() {
+			                    probe(logic, frame);
+			                    if (frame++ >= 400)
+				                    for (const std::string& name : names)
+					                    entered[name].insert(state(name.c_str()));
+		                    },
+		                    60));
 		return entered;
 	}
 };
@@ -208,7 +209,7 @@ TEST_F(Level15PlayThrough, TheSacrificeGivesTheHeadless)
 // before the priest: its fist's sweep reaches him where he stands.
 TEST_F(Level15PlayThrough, ThePriestStrikesAHeroBeforeIt)
 {
-	Level15Logic* logic = playRecording("level15_priest_blow.txt", 60 * 6);
+	Level15Logic* logic = playRecording("level15_priest_blow.txt", 60 * 6, [this]() { return hurtBy("Priest"); });
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
 	EXPECT_TRUE(hurtBy("Priest")) << "the priest never hurt the hero";
@@ -218,7 +219,9 @@ TEST_F(Level15PlayThrough, ThePriestStrikesAHeroBeforeIt)
 // corpse wall behind him: its touch wakes it, and it grabs and eats him.
 TEST_F(Level15PlayThrough, TheCorpseWallEatsAHeroWhoSlipsPastThePriest)
 {
-	Level15Logic* logic = playRecording("level15_corpse_wall.txt", 60 * 6);
+	Level15Logic* logic = playRecording("level15_corpse_wall.txt", 60 * 6, [this]() {
+		return reportLists("playerStates", "PlayerCorpseWallDeathStateController");
+	});
 	ASSERT_NE(logic, nullptr);
 	EXPECT_GT(find<Priest>("Priest")->getLife(), 0.0f) << "the priest fell before the hero reached the wall";
 	EXPECT_TRUE(hurtTheHero("CorpseWall")) << "the corpse wall never hurt the hero";
@@ -254,7 +257,9 @@ TEST_F(Level15PlayThrough, TheSecondLeverTurnedOnAgainLetsItsRampDown)
 // waits there, and the second's blow lands in turn.
 TEST_F(Level15PlayThrough, TheHeadlessByTheWayStrikeAHeroWhoWaitsForThem)
 {
-	Level15Logic* logic = playRecording("level15_way_headless.txt", 120);
+	Level15Logic* logic = playRecording("level15_way_headless.txt", 120, [this]() {
+		return hurtTheHero("Headless5") && hurtTheHero("Headless6");
+	});
 	ASSERT_NE(logic, nullptr);
 	EXPECT_EQ(find<Gate>("Gate4")->getState(), 5) << "the crosses opened the fourth gate";
 	EXPECT_TRUE(hurtTheHero("Headless5")) << "the first headless by the way never hurt the hero";

@@ -75,13 +75,18 @@ void traceFight(Level16Logic* logic, int frame)
 			              -d.x * std::sin(a) + d.y * std::cos(a));
 			jaws += offset;
 		}
-	// The flies born: name:state (1 birth, 2 fly, 3 about to dive, 4 diving, 5 and 6 dead).
+	// The flies born: name:state (1 birth, 2 fly, 3 about to dive, 4 diving, 5 and 6 dead)/metres from the hero.
 	std::string flies;
 	WorldContent* content = logic->getWorld() ? logic->getWorld()->getWorldContent() : nullptr;
 	for (int i = 1; i <= 6 && content; ++i)
 		if (auto* fly = dynamic_cast<LarvaFly*>(content->findObjectByName("LarvaFly" + std::to_string(i))))
 			if (fly->getStateId() != 0)
-				flies += std::to_string(i) + ":" + std::to_string(fly->getStateId()) + " ";
+			{
+				char away[16];
+				std::snprintf(away, sizeof(away), "%.2f",
+				              heroBody && fly->getMainBody() ? (fly->getMainBody()->GetPosition() - heroBody->GetPosition()).Length() : -1.0f);
+				flies += std::to_string(i) + ":" + std::to_string(fly->getStateId()) + "/" + away + " ";
+			}
 	std::printf("frame %d player %.1f deg state %d | boss %d life %.1f body %.1f head %.1f heart %.1f deg facing %d | handler %d phase %d "
 	            "| jaws %s| lights %s| small %s| flies %s\n",
 	            frame, playerPolar, logic->getPlayer() ? static_cast<int>(logic->getPlayer()->getStateType()) : -1,
@@ -303,6 +308,19 @@ TEST_F(Level16Brood, AHatchlingStruckFromInsideItsLungeIsHurt)
 TEST_F(Level16PlayThrough, TheStartPadTakesTheHeroOverTheCliffToThePost)
 {
 	expectStartPadLeadsToThePost("level16_post_teleport.txt", [](float polar) { return polar > 113.0f; });
+}
+
+// A run that ends on its frame budget proved nothing it waited for: the play fails, names the
+// recording and the budget, and logs the same.
+TEST_F(Level16PlayThrough, APlayWhoseStopNeverComesFails)
+{
+	ASSERT_NE(build(), nullptr);
+	const ::testing::AssertionResult played = play("level16_post_teleport.txt", []() { return false; }, 1);
+	EXPECT_FALSE(played);
+	const std::string said = played.message();
+	EXPECT_NE(said.find("level16_post_teleport.txt"), std::string::npos) << said;
+	EXPECT_NE(said.find("frame 322"), std::string::npos) << said;
+	EXPECT_NE(logSinceBuild().find(said), std::string::npos) << "the timeout was not logged";
 }
 
 } // namespace level16playthrough

@@ -184,18 +184,17 @@ TEST_F(Level17PlayThrough, WithoutTheLightTheChasmKeepsTheHero)
 	bool inChasm = false;
 	bool outAgain = false;
 	float cabinRise = 0.0f;
-	ASSERT_TRUE(play("level17_chasm_walk.txt",
-	                 [&]() {
-		                 // Down between the ledges, on the chasm's floor or the cabin.
-		                 const float polar = heroPolar(logic);
-		                 inChasm = inChasm || (polar > 104.0f && polar < 120.0f &&
-		                                       player->getMainBody()->GetPosition().Length() - kPlanetRadius < 1.5f);
-		                 outAgain = outAgain || (inChasm && (standingOn(player, nearLedge->getMainBody()) > 0.0f ||
-		                                                     standingOn(player, farLedge->getMainBody()) > 0.0f));
-		                 cabinRise = std::max(cabinRise, lift->getPileJoint()->GetJointTranslation());
-		                 return level->isCompleted();
-	                 },
-	                 0));
+	ASSERT_TRUE(playAll("level17_chasm_walk.txt",
+	                    [&]() {
+		                    // Down between the ledges, on the chasm's floor or the cabin.
+		                    const float polar = heroPolar(logic);
+		                    inChasm = inChasm || (polar > 104.0f && polar < 120.0f &&
+		                                          player->getMainBody()->GetPosition().Length() - kPlanetRadius < 1.5f);
+		                    outAgain = outAgain || (inChasm && (standingOn(player, nearLedge->getMainBody()) > 0.0f ||
+		                                                        standingOn(player, farLedge->getMainBody()) > 0.0f));
+		                    cabinRise = std::max(cabinRise, lift->getPileJoint()->GetJointTranslation());
+	                    },
+	                    0));
 	EXPECT_TRUE(inChasm) << "the hero never came down into the chasm";
 	EXPECT_FALSE(outAgain) << "the hero climbed out of the chasm without the light";
 	EXPECT_LT(cabinRise, 0.05f) << "the phantom lift rose unmended";

@@ -33,20 +33,19 @@ TEST_F(Level18Camera, TheViewStaysOnTheHeroWhileHeLiesDead)
 	ASSERT_NE(logic->getWorldCamera(), nullptr);
 	int deadFrames = 0;
 	float farthest = 0.0f;
-	ASSERT_TRUE(play("level18_strange_trail.txt",
-	                 [&]() {
-		                 Player* hero = logic->getPlayer();
-		                 engine::Node* camera = logic->getWorldCamera()->getNode();
-		                 if (hero && camera && hero->isDead())
-		                 {
-			                 const b2Vec2 at = hero->getPosition();
-			                 const engine::Vec2 view = camera->getPosition();
-			                 farthest = std::max(farthest, std::hypot(view.x - at.x * 20.0f, view.y - at.y * 20.0f));
-			                 ++deadFrames;
-		                 }
-		                 return false;
-	                 },
-	                 0));
+	ASSERT_TRUE(playAll("level18_strange_trail.txt",
+	                    [&]() {
+		                    Player* hero = logic->getPlayer();
+		                    engine::Node* camera = logic->getWorldCamera()->getNode();
+		                    if (hero && camera && hero->isDead())
+		                    {
+			                    const b2Vec2 at = hero->getPosition();
+			                    const engine::Vec2 view = camera->getPosition();
+			                    farthest = std::max(farthest, std::hypot(view.x - at.x * 20.0f, view.y - at.y * 20.0f));
+			                    ++deadFrames;
+		                    }
+	                    },
+	                    0));
 	EXPECT_GT(deadFrames, 120) << "the hero never lay dead for long";
 	EXPECT_LT(farthest, 80.0f) << "the view left the dead hero (pixels)";
 }

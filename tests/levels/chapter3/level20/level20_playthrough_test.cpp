@@ -309,13 +309,12 @@ TEST_F(Level20PlayThrough, TheBatterySwitchTakesItsBatteryAndIsThrownOnAndOff)
 	ASSERT_NE(switcher, nullptr);
 	EXPECT_EQ(switcher->getState(), 4) << "the switch waits empty";
 	std::vector<int> states{switcher->getState()};
-	ASSERT_TRUE(play("level20_battery_switch.txt",
-	                 [&]() {
-		                 if (states.back() != switcher->getState())
-			                 states.push_back(switcher->getState());
-		                 return false;
-	                 },
-	                 60));
+	ASSERT_TRUE(playAll("level20_battery_switch.txt",
+	                    [&]() {
+		                    if (states.back() != switcher->getState())
+			                    states.push_back(switcher->getState());
+	                    },
+	                    60));
 	// Empty, battery in, turning on, on, turning off, off, turning on, on.
 	EXPECT_EQ(states, (std::vector<int>{4, 2, 3, 1, 0, 2, 3, 1}));
 	expectUsed({"Switcher"});
@@ -404,13 +403,12 @@ TEST_F(Level20PlayThrough, TheHouseLeverTurnsOnAndOffBeforeTheHouseHasPower)
 	auto* piles = find<HousePiles>("HousePiles");
 	ASSERT_TRUE(lever && piles);
 	std::vector<int> states{lever->getState()};
-	ASSERT_TRUE(play("level20_house_lever.txt",
-	                 [&]() {
-		                 if (states.back() != lever->getState())
-			                 states.push_back(lever->getState());
-		                 return false;
-	                 },
-	                 60));
+	ASSERT_TRUE(playAll("level20_house_lever.txt",
+	                    [&]() {
+		                    if (states.back() != lever->getState())
+			                    states.push_back(lever->getState());
+	                    },
+	                    60));
 	// Off, turning on, on, turning off, off.
 	EXPECT_EQ(states, (std::vector<int>{3, 0, 1, 2, 3}));
 	EXPECT_FALSE(piles->powered);
@@ -429,13 +427,12 @@ TEST_F(Level20PlayThrough, EachButtonDialsItsPanelThroughEveryDigit)
 		panels.push_back(find<NumberPannel>("NumberPannel" + std::to_string(i)));
 	ASSERT_TRUE(panels[0] && panels[1] && panels[2]);
 	std::vector<std::set<int>> shown(panels.size());
-	ASSERT_TRUE(play("level20_number_panels.txt",
-	                 [&]() {
-		                 for (size_t i = 0; i < panels.size(); ++i)
-			                 shown[i].insert(panels[i]->getNumber());
-		                 return false;
-	                 },
-	                 60));
+	ASSERT_TRUE(playAll("level20_number_panels.txt",
+	                    [&]() {
+		                    for (size_t i = 0; i < panels.size(); ++i)
+			                    shown[i].insert(panels[i]->getNumber());
+	                    },
+	                    60));
 	const std::set<int> everyDigit{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, NumberPannel::kWaiting};
 	for (size_t i = 0; i < panels.size(); ++i)
 	{

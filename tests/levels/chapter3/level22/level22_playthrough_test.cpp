@@ -113,25 +113,24 @@ TEST_F(Level22PlayThrough, OverTheBridgeAndUpOntoTheFlyIslandInThePull)
 	bool crossedBridge = false;
 	bool jumpedInPull = false;
 	int islandFrames = 0;
-	ASSERT_TRUE(play("level22_gravity.txt",
-	                 [&]() {
-		                 const b2Fixture* ground = player->getMovementController()->groundFixture;
-		                 const b2Body* under = ground ? ground->GetBody() : nullptr;
-		                 crossedBridge = crossedBridge || under == bridge->getMainBody();
-		                 jumpedInPull = jumpedInPull || (player->inGravityPoint &&
-		                                                 player->getStateType() == PlayerStateTypeId::Jumping);
-		                 islandFrames = under == island->getMainBody() ? islandFrames + 1 : 0;
-		                 if (trace && frame++ % 10 == 0 && player->getMainBody())
-		                 {
-			                 const b2Vec2 p = player->getMainBody()->GetPosition();
-			                 std::printf("frame %d polar %.1f lift %.2f state %d pull %d bridge %d island %d\n",
-			                             frame - 1, std::atan2(p.y, p.x) * 57.29578f, p.Length() - 16.0f,
-			                             static_cast<int>(player->getStateType()), player->inGravityPoint ? 1 : 0,
-			                             under == bridge->getMainBody() ? 1 : 0, under == island->getMainBody() ? 1 : 0);
-		                 }
-		                 return false;
-	                 },
-	                 90));
+	ASSERT_TRUE(playAll("level22_gravity.txt",
+	                    [&]() {
+		                    const b2Fixture* ground = player->getMovementController()->groundFixture;
+		                    const b2Body* under = ground ? ground->GetBody() : nullptr;
+		                    crossedBridge = crossedBridge || under == bridge->getMainBody();
+		                    jumpedInPull = jumpedInPull || (player->inGravityPoint &&
+		                                                    player->getStateType() == PlayerStateTypeId::Jumping);
+		                    islandFrames = under == island->getMainBody() ? islandFrames + 1 : 0;
+		                    if (trace && frame++ % 10 == 0 && player->getMainBody())
+		                    {
+			                    const b2Vec2 p = player->getMainBody()->GetPosition();
+			                    std::printf("frame %d polar %.1f lift %.2f state %d pull %d bridge %d island %d\n",
+			                                frame - 1, std::atan2(p.y, p.x) * 57.29578f, p.Length() - 16.0f,
+			                                static_cast<int>(player->getStateType()), player->inGravityPoint ? 1 : 0,
+			                                under == bridge->getMainBody() ? 1 : 0, under == island->getMainBody() ? 1 : 0);
+		                    }
+	                    },
+	                    90));
 	EXPECT_TRUE(bridge->isHitGround()) << "the bridge never dropped onto the ground";
 	EXPECT_TRUE(saved("Bridge").get("_isHitGround", false).asBool()) << "its landing is not kept for a continue";
 	EXPECT_TRUE(crossedBridge) << "the hero did not walk over the bridge";
@@ -174,15 +173,14 @@ TEST_F(Level22PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
 	bool strongShown = false;
 	bool waveShown = false;
 	KnifeBlowScreen screen;
-	ASSERT_TRUE(play("level22_knife.txt",
-	                 [&]() {
-		                 screen.watch(*logic, 400, 500);
-		                 lightShown = lightShown || std::any_of(lightHits.begin(), lightHits.end(), running);
-		                 strongShown = strongShown || running(strongHit);
-		                 waveShown = waveShown || running(wave);
-		                 return false;
-	                 },
-	                 120));
+	ASSERT_TRUE(playAll("level22_knife.txt",
+	                    [&]() {
+		                    screen.watch(*logic, 400, 500);
+		                    lightShown = lightShown || std::any_of(lightHits.begin(), lightHits.end(), running);
+		                    strongShown = strongShown || running(strongHit);
+		                    waveShown = waveShown || running(wave);
+	                    },
+	                    120));
 	screen.expectBothBlowsShown();
 	EXPECT_TRUE(lightShown) << "the light blow threw up nothing";
 	EXPECT_TRUE(strongShown) << "the strong blow threw up nothing";

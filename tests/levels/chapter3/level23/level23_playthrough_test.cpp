@@ -144,12 +144,11 @@ TEST_F(Level23PlayThrough, TheKnifesBlowsOnTheGroundShakeAndDarkenTheScreen)
 	Level23Logic* logic = build();
 	ASSERT_NE(logic, nullptr);
 	KnifeBlowScreen screen;
-	ASSERT_TRUE(play("level23_knife.txt",
-	                 [&]() {
-		                 screen.watch(*logic, 260, 360);
-		                 return false;
-	                 },
-	                 120));
+	ASSERT_TRUE(playAll("level23_knife.txt",
+	                    [&]() {
+		                    screen.watch(*logic, 260, 360);
+	                    },
+	                    120));
 	screen.expectBothBlowsShown();
 	expectNoDeaths();
 }
@@ -181,20 +180,19 @@ TEST_F(Level23PlayThrough, ThePaintersButtonStepsThePainterRoundItsColoursOnePre
 	std::vector<int> colours;
 	std::vector<int> openOn;
 	bool pushShown = false;
-	ASSERT_TRUE(play("level23_painter.txt",
-	                 [&]() {
-		                 const int colour = painter->getPainterState();
-		                 if (colours.empty() || colours.back() != colour)
-			                 colours.push_back(colour);
-		                 const b2Filter& filter = wall->getWallFixture()->GetFilterData();
-		                 if (filter.categoryBits == 0 && filter.maskBits == 0 &&
-		                     (openOn.empty() || openOn.back() != colour))
-			                 openOn.push_back(colour);
-		                 // The button rests on "on" again at once after a press that moves the painter.
-		                 pushShown = pushShown || button->getState() == 3;
-		                 return false;
-	                 },
-	                 240));
+	ASSERT_TRUE(playAll("level23_painter.txt",
+	                    [&]() {
+		                    const int colour = painter->getPainterState();
+		                    if (colours.empty() || colours.back() != colour)
+			                    colours.push_back(colour);
+		                    const b2Filter& filter = wall->getWallFixture()->GetFilterData();
+		                    if (filter.categoryBits == 0 && filter.maskBits == 0 &&
+		                        (openOn.empty() || openOn.back() != colour))
+			                    openOn.push_back(colour);
+		                    // The button rests on "on" again at once after a press that moves the painter.
+		                    pushShown = pushShown || button->getState() == 3;
+	                    },
+	                    240));
 	// White, to red, red, to green, green, to blue, blue, to white, white, to red, red.
 	EXPECT_EQ(colours, (std::vector<int>{6, 7, 4, 5, 2, 3, 0, 1, 6, 7, 4}));
 	EXPECT_EQ(openOn, (std::vector<int>{4, 5, 4})) << "the wall is open from red until green, and only then";
