@@ -99,8 +99,8 @@ void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
 }
 
 /// The post behind the start cliff is reached by teleport: a pad right of the start, before the
-/// cliff, sends the hero to one past it, and that one brings him back. Far from the ring, so no
-/// fight comes near them.
+/// cliff, sends the hero to one past it, and that one brings him back. The fight can range up to
+/// the start cliff, so a long throw (the Other's fall) can land the hero on the start pad.
 void level21PostTeleports(PlanetLevelBuilder& level)
 {
 	level.teleportPad("StartTeleport", 56.0f, 1, -1.6f);
