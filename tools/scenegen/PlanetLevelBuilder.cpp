@@ -201,12 +201,19 @@ bool PlanetLevelBuilder::sizing(const std::string& file, float height, SkeletonE
 	return true;
 }
 
-float PlanetLevelBuilder::skeletonPoint(const std::string& file, float height, float unitsUp) const
+float PlanetLevelBuilder::flameHeight(const std::string& file, float height, const std::string& animation) const
 {
 	SkeletonExtent extent;
 	float metresPerUnit = 0.0f;
 	float foot = 0.0f;
-	return sizing(file, height, extent, metresPerUnit, foot) ? (unitsUp - foot) * metresPerUnit : 0.0f;
+	float flame = 0.0f;
+	if (!sizing(file, height, extent, metresPerUnit, foot) ||
+	    !SkeletonExtent::slotMiddle(_skeletonRoot + "/" + file + ".json", "flame", animation, flame))
+	{
+		std::cerr << "scenegen: no flame in " << file << " under " << _skeletonRoot << ", its light left on its foot\n";
+		return 0.0f;
+	}
+	return (flame - foot) * metresPerUnit;
 }
 
 void PlanetLevelBuilder::image(int body, const std::string& file, float height, float order, const std::string& name)
@@ -602,12 +609,14 @@ int PlanetLevelBuilder::lensFlareLight(const std::string& name, float polar, flo
 
 int PlanetLevelBuilder::checkPointLight(const std::string& name, float polar)
 {
-	return lensFlareLight(name, polar, skeletonPoint("CheckPoint/skeleton", kCheckPointPostHeight, kCheckPointFlame));
+	// The lamp hangs still at rest; its swing while it waits moves the flame by a hair.
+	return lensFlareLight(name, polar, flameHeight("CheckPoint/skeleton", kCheckPointPostHeight, std::string()));
 }
 
 int PlanetLevelBuilder::candleLight(const std::string& name, float polar, int id)
 {
-	return lensFlareLight(name, polar, skeletonPoint("Candle/skeleton", kCandleHeight, kCandleFlame), id);
+	// The candle lights as the tall one, whose animation raises the flame to its wick.
+	return lensFlareLight(name, polar, flameHeight("Candle/skeleton", kCandleHeight, "Candle1"), id);
 }
 
 void PlanetLevelBuilder::playerEffects()

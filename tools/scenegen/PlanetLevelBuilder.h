@@ -38,13 +38,8 @@ public:
 	                  float plateHalfWidth = kCheckPointPlateHalfWidth);
 	/// How high a checkpoint's post stands, lamp and all.
 	static constexpr float kCheckPointPostHeight = 1.4f;
-	/// How high a candle stands, and where its flame burns over its foot, in the candle skeleton's
-	/// units: the tall candle it lights as, its flame's bone raised 60 and the flame drawn 10 over it.
+	/// How high a candle stands.
 	static constexpr float kCandleHeight = 0.8f;
-	static constexpr float kCandleFlame = 70.0f;
-	/// Where the checkpoint's flame burns, in its skeleton's units: the lamp on its 96 high pole, the
-	/// flame 2 over the lamp's hook.
-	static constexpr float kCheckPointFlame = 98.0f;
 	/// How far a checkpoint's body stands over the ground it stands on.
 	static constexpr float kCheckPointHalfHeight = 0.6f;
 	/// How far a checkpoint's plate reaches either side of its post. A running hero skims the ground
@@ -190,9 +185,9 @@ public:
 	/// (a candle's light takes the candle's object id). On the planet's ground at polar.
 	int checkPointLight(const std::string& name, float polar);
 	int candleLight(const std::string& name, float polar, int id);
-	/// How far over its foot a standing skeleton drawn height metres high shows the point unitsUp
-	/// in its own units.
-	float skeletonPoint(const std::string& file, float height, float unitsUp) const;
+	/// How far over its foot a standing skeleton drawn height metres high draws its flame slot's
+	/// middle, posed as the animation starts (at rest when empty); 0 when its file has no flame.
+	float flameHeight(const std::string& file, float height, const std::string& animation) const;
 	/// A light's lens flare as a member of its custom properties: "LensFlare": {...}.
 	static std::string lensFlare();
 	/// A far planet in a layer of its own over the telescope of that name at polar (its camera

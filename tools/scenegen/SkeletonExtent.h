@@ -11,6 +11,12 @@ class SkeletonExtent final
 public:
 	/// Reads the skeleton file; false when it cannot be read or holds no region.
 	bool read(const std::string& path);
+	/// How high the middle of the slot's region at rest stands along the root's up axis, in the
+	/// skeleton's units, every bone's turn and scale followed, with the bones posed as the named
+	/// animation's first keys pose them (the setup pose when it is empty): where a lamp draws its
+	/// flame. False when the file, the slot or its region is missing.
+	static bool slotMiddle(const std::string& path, const std::string& slot, const std::string& animation,
+	                       float& up);
 
 	/// The regions' bottom and top by their bones' offsets alone, turns along the bones not
 	/// followed: what the skeletons whose bones place bodies were tuned at.

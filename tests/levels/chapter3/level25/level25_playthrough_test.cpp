@@ -80,7 +80,7 @@ void level25TraceBattle(Level25Logic* logic, const char* recording, int frame)
 	if (std::getenv("QM_LEVEL25_COMETS"))
 		for (BossPrincessComet* comet : logic->getComets())
 			if (comet->getState() != BossPrincessComet::State::Idle)
-				std::printf(" | comet %.1f r %.0f", level25PolarOf(comet->getMainBody()),
+				std::printf(" | %s %.1f r %.0f", comet->getName().c_str(), level25PolarOf(comet->getMainBody()),
 				            comet->getMainBody()->GetPosition().Length());
 	std::printf("\n");
 }
