@@ -153,10 +153,29 @@ void Painter::onAnimationEvent(const skeleton::Event* event)
 	}
 }
 
+Painter::PainterState Painter::savedColour() const
+{
+	// Mid-change the colour it is going to is kept: a load replays the change into it, so the
+	// painter comes back as it was heading, whenever the checkpoint caught it.
+	switch (_state)
+	{
+	case PainterState::BlueToWhite:
+		return PainterState::White;
+	case PainterState::GreenToBlue:
+		return PainterState::Blue;
+	case PainterState::RedToGreen:
+		return PainterState::Green;
+	case PainterState::WhiteToRed:
+		return PainterState::Red;
+	default:
+		return _state;
+	}
+}
+
 ObjectState* Painter::save()
 {
 	Json::Value state(Json::objectValue);
-	state["State"] = static_cast<int>(_state);
+	state["State"] = static_cast<int>(savedColour());
 	return new ObjectState(state, &getStateKey());
 }
 
@@ -165,18 +184,24 @@ bool Painter::load(ObjectState* state)
 	const Json::Value value = state ? state->getState() : Json::Value();
 	if (!value.isObject() || !value["State"].isInt())
 		return true;
+	// A resting colour replays the change into it. Older saves may hold a change caught mid-way:
+	// it plays again from its start and ends in the colour it was going to.
 	switch (value["State"].asInt())
 	{
 	case 0:
+	case 3:
 		playGreenToBlue();
 		break;
 	case 2:
+	case 5:
 		playRedToGreen();
 		break;
 	case 4:
+	case 7:
 		playWhiteToRed();
 		break;
 	case 6:
+	case 1:
 		playBlueToWhite();
 		break;
 	default:

@@ -21,7 +21,8 @@ public:
 	bool createView() override;
 	int getType() override;
 
-	// IStateble: {"State": state number}; a load replays the change into the saved colour.
+	// IStateble: {"State": state number}, a change kept as the colour it leads to; a load replays
+	// the change into the saved colour (a saved change replays itself).
 	ObjectState* save() override;
 	bool load(ObjectState* state) override;
 	bool isStateSaved() override { return true; }
@@ -62,6 +63,8 @@ private:
 	};
 
 	void play(PainterState state, const char* animation, bool loop);
+	/// The resting colour, or the one a change is going to.
+	PainterState savedColour() const;
 	void onAnimationComplete();
 	void onAnimationEvent(const skeleton::Event* event);
 	void step();

@@ -316,7 +316,9 @@ void Level14Logic::setupPainter()
 	auto* painter = findNamed<Painter>("Painter");
 	if (!painter)
 		return;
-	painter->setBlue();
+	// A continue has already started the painter's change into its saved colour.
+	if (painter->getPainterState() < 0)
+		painter->setBlue();
 	auto* skyBody = findNamed<DefaultWorldObject>("SkyBody");
 	SpriteBodyImage* sky = skyBody ? skyBody->findSprite("Sky1") : nullptr;
 	if (skyBody && !sky)

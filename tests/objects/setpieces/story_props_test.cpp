@@ -330,26 +330,75 @@ TEST(StoryPropsTest, PainterStepHookSeesWhiteOnlyAfterItRuns)
 	EXPECT_EQ(painter->getPainterState(), 5);
 }
 
-TEST(StoryPropsTest, PainterLoadReplaysTheChangeIntoItsColour)
+// A load replays the change into the saved colour and reports it; a change caught mid-way (as
+// older saves keep it) plays again from its start, so the painter ends where it was going instead
+// of where the level's set-up puts it.
+TEST(StoryPropsTest, PainterLoadPlaysTheChangeIntoTheSavedColourOrTheSavedChangeItself)
+{
+	using C = std::tuple<int, int, int>;
+	const C blue(205, 209, 255), white(255, 255, 255), green(218, 255, 211), red(255, 174, 176);
+	struct Case
+	{
+		int saved;
+		const char* change;
+		int settled;
+		C colour;
+	};
+	const Case cases[] = {{0, "GreenToBlue", 0, blue},  {1, "BlueToWhite", 6, white}, {2, "RedToGreen", 2, green},
+	                      {3, "GreenToBlue", 0, blue},  {4, "WhiteToRed", 4, red},    {5, "RedToGreen", 2, green},
+	                      {6, "BlueToWhite", 6, white}, {7, "WhiteToRed", 4, red}};
+	for (const Case& c : cases)
+	{
+		Level level(painterScene());
+		auto* painter = level.find<Painter>("Painter");
+		ASSERT_NE(painter, nullptr);
+		std::vector<C> colours;
+		int steps = 0;
+		painter->onColor = [&](int r, int g, int b) { colours.emplace_back(r, g, b); };
+		painter->onStep = [&](Painter*) { ++steps; };
+		loadState(painter, member("State", c.saved));
+		EXPECT_EQ(animationOf(painter->getSkeleton()), c.change) << "saved " << c.saved;
+		play(painter->getSkeleton(), 0.6f);
+		EXPECT_EQ(colours, std::vector<C>{c.colour}) << "saved " << c.saved;
+		EXPECT_EQ(steps, 1) << "saved " << c.saved;
+		EXPECT_EQ(painter->getPainterState(), c.settled) << "saved " << c.saved;
+	}
+}
+
+TEST(StoryPropsTest, PainterLoadOfNoStateItKnowsLeavesItAlone)
 {
 	Level level(painterScene());
 	auto* painter = level.find<Painter>("Painter");
 	ASSERT_NE(painter, nullptr);
-	std::vector<std::tuple<int, int, int>> colours;
-	int steps = 0;
-	painter->onColor = [&](int r, int g, int b) { colours.emplace_back(r, g, b); };
-	painter->onStep = [&](Painter*) { ++steps; };
 	painter->setRed();
-	loadState(painter, member("State", 0));
-	EXPECT_EQ(animationOf(painter->getSkeleton()), "GreenToBlue");
-	play(painter->getSkeleton(), 0.6f);
-	EXPECT_EQ(colours, (std::vector<std::tuple<int, int, int>>{{205, 209, 255}}));
-	EXPECT_EQ(steps, 1);
-	EXPECT_EQ(painter->getPainterState(), 0);
-	for (int odd : {1, 3, 9})
+	for (const Json::Value& saved : {member("State", 9), member("State", -1), member("State", "2"), Json::Value()})
 	{
-		loadState(painter, member("State", odd));
-		EXPECT_EQ(painter->getPainterState(), 0) << odd;
+		loadState(painter, saved);
+		EXPECT_EQ(painter->getPainterState(), 4) << saved.toStyledString();
+		EXPECT_EQ(animationOf(painter->getSkeleton()), "Red");
+	}
+}
+
+// A checkpoint may catch the painter mid-change: it keeps the colour the change leads to, which a
+// load brings back by the same change, so what is saved again after the load is what was saved.
+TEST(StoryPropsTest, PainterSavesAChangeAsTheColourItLeadsTo)
+{
+	Level level(painterScene());
+	auto* painter = level.find<Painter>("Painter");
+	ASSERT_NE(painter, nullptr);
+	EXPECT_EQ(savedState(painter), member("State", -1)) << "unplaced";
+	const std::vector<std::pair<void (Painter::*)(), int>> cases = {
+	    {&Painter::setBlue, 0},         {&Painter::playBlueToWhite, 6}, {&Painter::setGreen, 2},
+	    {&Painter::playGreenToBlue, 0}, {&Painter::setRed, 4},          {&Painter::playRedToGreen, 2},
+	    {&Painter::setWhite, 6},        {&Painter::playWhiteToRed, 4}};
+	for (const auto& c : cases)
+	{
+		(painter->*c.first)();
+		const int state = painter->getPainterState();
+		EXPECT_EQ(savedState(painter), member("State", c.second)) << "state " << state;
+		loadState(painter, savedState(painter));
+		play(painter->getSkeleton(), 0.6f);
+		EXPECT_EQ(painter->getPainterState(), c.second) << "state " << state;
 	}
 }
 

@@ -97,7 +97,7 @@ protected:
 		const bool finished = play(recording,
 		                           [&]() {
 			                           probe(logic, frame++);
-			                           _greenSeen += saved("Painter")["State"] == 2 ? 1 : 0;
+			                           _greenSeen += find<Painter>("Painter")->getPainterState() == 2 ? 1 : 0;
 			                           _rides += lift && lift->isActive() && !riding ? 1 : 0;
 			                           riding = lift && lift->isActive();
 			                           _pitLowered += pit && pit->getState() == 1 ? 1 : 0;
