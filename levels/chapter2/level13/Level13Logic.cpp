@@ -157,7 +157,9 @@ void Level13Logic::setupPainter()
 	auto* painter = findNamed<Painter>("Painter");
 	if (!painter)
 		return;
-	painter->setWhite();
+	// A painter a continue brought back keeps its colour; only a fresh one starts white.
+	if (painter->getPainterState() < 0)
+		painter->setWhite();
 	auto* skyBody = findNamed<DefaultWorldObject>("SkyBody");
 	SpriteBodyImage* sky = skyBody ? skyBody->findSprite("Sky1") : nullptr;
 	if (skyBody && !sky)
