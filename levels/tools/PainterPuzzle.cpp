@@ -10,14 +10,6 @@ namespace
 {
 constexpr float kSkyTintTime = 0.3f;
 
-enum PainterColour : int
-{
-	Blue = 0,
-	Green = 2,
-	Red = 4,
-	White = 6
-};
-
 GLubyte channel(int value)
 {
 	return static_cast<GLubyte>(value < 0 ? 0 : (value > 255 ? 255 : value));
@@ -26,26 +18,9 @@ GLubyte channel(int value)
 
 void advancePainter(Painter* painter)
 {
-	if (!painter)
-		return;
-	switch (painter->getPainterState())
-	{
-	case Blue:
-		painter->playBlueToWhite();
-		break;
-	case White:
-		painter->playWhiteToRed();
-		break;
-	case Red:
-		painter->playRedToGreen();
-		break;
-	case Green:
-		painter->playGreenToBlue();
-		break;
-	default:
-		// A change is still playing.
-		break;
-	}
+	// The painter knows its own cycle; a press during a change does nothing.
+	if (painter)
+		painter->advance();
 }
 
 void tintSky(SpriteBodyImage* sky, int red, int green, int blue)
