@@ -96,11 +96,7 @@ CampaignDriver::Leg campaignLevel15()
 
 // Level 21 is played as its play-through plays it: the meeting until the fight begins, the sword
 // and the bomb that each strike the hero down once (back on his feet at the fight's checkpoint),
-// then the three phases to the finale. A hardcore run fights the three phases at once. The leg is
-// seeded as its play-through is. Unseeded, the fight is lost on some draws the levels before leave:
-// in the hardcore run on this seed and a new game on seed 3 the Other comes out of his last short
-// rest with a dark wave while the hero swings the blows that fell him, and on seed 2 his fall
-// throws the hero onto the pad before the start cliff, which takes him out of the ring.
+// then the three phases to the finale. A hardcore run fights the three phases at once.
 CampaignDriver::Leg campaignLevel21()
 {
 	auto inFight = [](BaseLevelLogic* logic) {
@@ -122,7 +118,6 @@ CampaignDriver::Leg campaignLevel21()
 	            {"level21_bomb_playthrough.txt", struckDown(2)},
 	            {"level21_fight_playthrough.txt", nullptr}};
 	leg.hardcoreThen = {{"level21_hardcore.txt", nullptr}};
-	leg.seed = PlaySeed::kShipped;
 	return leg;
 }
 

@@ -100,7 +100,8 @@ void level21Ring(SceneWriter& scene, PlanetLevelBuilder& level)
 
 /// The post behind the start cliff is reached by teleport: a pad right of the start, before the
 /// cliff, sends the hero to one past it, and that one brings him back. The fight can range up to
-/// the start cliff, so a long throw (the Other's fall) can land the hero on the start pad.
+/// the start cliff, so a long throw (the Other's fall) can land the hero on the start pad: he then
+/// comes back to the ring through the post's pad.
 void level21PostTeleports(PlanetLevelBuilder& level)
 {
 	level.teleportPad("StartTeleport", 56.0f, 1, -1.6f);
