@@ -159,13 +159,8 @@ std::vector<CampaignDriver::Leg> CampaignDriver::campaignLegs()
 
 CampaignDriver::CampaignDriver()
 {
-	if (const char* every = std::getenv("QM_CAMPAIGN_RESEED"))
-	{
-		if (std::string(every) == "1")
-			reseed = Reseed::EveryLevel;
-		else if (std::string(every) == "0")
-			reseed = Reseed::None;
-	}
+	const char* every = std::getenv("QM_CAMPAIGN_RESEED");
+	reseedEveryLevel = every && std::string(every) == "1";
 	// An empty save folder: the table, the statistics, the settings and every checkpoint go.
 	LevelsInfo::destroyInstance();
 	GameStatistics::destroyInstance();
@@ -366,11 +361,9 @@ bool CampaignDriver::runUntil(const std::function<bool()>& done, float seconds, 
 bool CampaignDriver::waitForLevel(const Leg& leg)
 {
 	const std::string& level = leg.level;
-	_levelSeed = leg.seed;
-	if (reseed == Reseed::EveryLevel && !_levelSeed)
+	_levelSeed.reset();
+	if (reseedEveryLevel)
 		_levelSeed = playSeed();
-	if (reseed == Reseed::None)
-		_levelSeed.reset();
 	if (!runUntil([this, &level]() { return runningLevelName() == level; }, kCampaignEndSeconds,
 	              "level \"" + level + "\" to start"))
 		return false;

@@ -52,10 +52,6 @@ public:
 
 		std::string level;
 		std::string recording;
-		/// A seed the engine takes as the level begins to load, for a recording that still holds
-		/// only on the draws it was made with; none: the draws the levels before it left, as in a
-		/// player's game.
-		std::optional<unsigned> seed;
 		/// When the level is played in stretches: when the first recording is done, then the
 		/// stretches that follow it (the last one's end is the level's end).
 		std::function<bool(BaseLevelLogic*)> done;
@@ -105,17 +101,9 @@ public:
 	bool menuIsUp() const;
 
 	/// The engine is seeded once, when the driver starts, as in a player's game, and each level
-	/// meets the draws the levels before it left; a leg naming a seed of its own is seeded afresh.
-	/// For mending a recording, QM_CAMPAIGN_RESEED=1 seeds every level as its own play-through
-	/// does (the playSeed() or the leg's own), and QM_CAMPAIGN_RESEED=0 seeds none, the legs' own
-	/// seeds ignored.
-	enum class Reseed
-	{
-		LegsNamingOne,
-		EveryLevel,
-		None,
-	};
-	Reseed reseed = Reseed::LegsNamingOne;
+	/// meets the draws the levels before it left. For mending a recording, QM_CAMPAIGN_RESEED=1
+	/// seeds every level afresh as its own play-through does (playSeed()).
+	bool reseedEveryLevel = false;
 	/// Called after every frame of the run (a test's watch on the game).
 	std::function<void()> onFrame;
 	/// The videos shown in the run, by id, in order.
