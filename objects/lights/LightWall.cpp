@@ -41,6 +41,14 @@ void LightWall::setPassable()
 	fadeTo(0);
 }
 
+bool LightWall::isPassable() const
+{
+	if (!_wall)
+		return false;
+	const b2Filter& filter = _wall->GetFilterData();
+	return filter.categoryBits == 0 && filter.maskBits == 0;
+}
+
 void LightWall::fadeTo(int opacity)
 {
 	// A wall the hero can walk through must not look like one that stops him.

@@ -19,6 +19,8 @@ public:
 
 	void setSolid();
 	void setPassable();
+	/// True while the wall lets everything through (no category, no mask).
+	bool isPassable() const;
 
 	b2Fixture* getWallFixture() const { return _wall; }
 

@@ -299,10 +299,13 @@ TEST(LightWallTest, PassableThenSolidRestoresTheScenesFilter)
 	ASSERT_NE(wall, nullptr);
 	EXPECT_EQ(wall->getType(), 136);
 	ASSERT_NE(wall->getWallFixture(), nullptr);
+	EXPECT_FALSE(wall->isPassable());
 	wall->setPassable();
 	EXPECT_EQ(wall->getWallFixture()->GetFilterData().maskBits, 0);
 	EXPECT_EQ(wall->getWallFixture()->GetFilterData().categoryBits, 0);
+	EXPECT_TRUE(wall->isPassable());
 	wall->setSolid();
+	EXPECT_FALSE(wall->isPassable());
 	const b2Filter filter = wall->getWallFixture()->GetFilterData();
 	EXPECT_EQ(filter.categoryBits, 6);
 	EXPECT_EQ(filter.maskBits, 0x0f0f);

@@ -16,7 +16,7 @@ protected:
 	bool wallOpen(const char* name) const
 	{
 		auto* wall = find<LightWall>(name);
-		return wall && wall->getWallFixture() && wall->getWallFixture()->GetFilterData().maskBits == 0;
+		return wall && wall->isPassable();
 	}
 };
 } // namespace level13continue

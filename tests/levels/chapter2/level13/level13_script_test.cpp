@@ -58,8 +58,7 @@ protected:
 	bool passable(const std::string& wall) const
 	{
 		auto* found = find<LightWall>(wall);
-		return found && found->getWallFixture() && found->getWallFixture()->GetFilterData().categoryBits == 0 &&
-		       found->getWallFixture()->GetFilterData().maskBits == 0;
+		return found && found->isPassable();
 	}
 
 	std::map<std::string, bool> openWalls() const

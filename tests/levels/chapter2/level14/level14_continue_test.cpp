@@ -27,7 +27,7 @@ protected:
 	bool wallPassable() const
 	{
 		auto* wall = find<LightWall>("LeftLightWall");
-		return wall && wall->getWallFixture() && wall->getWallFixture()->GetFilterData().maskBits == 0;
+		return wall && wall->isPassable();
 	}
 };
 } // namespace level14continue

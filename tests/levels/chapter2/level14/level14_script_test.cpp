@@ -229,7 +229,7 @@ TEST_F(Level14Script, ThePainterStartsBlueAndOnlyGreenOpensTheLeftWall)
 		button->onPlayerAction();
 		_frames.stepSeconds(3.0f);
 		ASSERT_EQ(painter->getPainterState(), colour);
-		EXPECT_EQ(wall->getWallFixture()->GetFilterData().maskBits == 0, colour == 2) << colour;
+		EXPECT_EQ(wall->isPassable(), colour == 2) << colour;
 	}
 }
 

@@ -185,9 +185,7 @@ TEST_F(Level23PlayThrough, ThePaintersButtonStepsThePainterRoundItsColoursOnePre
 		                    const int colour = painter->getPainterState();
 		                    if (colours.empty() || colours.back() != colour)
 			                    colours.push_back(colour);
-		                    const b2Filter& filter = wall->getWallFixture()->GetFilterData();
-		                    if (filter.categoryBits == 0 && filter.maskBits == 0 &&
-		                        (openOn.empty() || openOn.back() != colour))
+		                    if (wall->isPassable() && (openOn.empty() || openOn.back() != colour))
 			                    openOn.push_back(colour);
 		                    // The button rests on "on" again at once after a press that moves the painter.
 		                    pushShown = pushShown || button->getState() == 3;

@@ -47,9 +47,7 @@ protected:
 
 	bool wallOpen()
 	{
-		b2Fixture* wall = find<LightWall>("RightLightWall")->getWallFixture();
-		const b2Filter& filter = wall->GetFilterData();
-		return filter.categoryBits == 0 && filter.maskBits == 0;
+		return find<LightWall>("RightLightWall")->isPassable();
 	}
 };
 } // namespace level23test
