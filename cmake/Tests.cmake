@@ -39,6 +39,12 @@ endfunction()
 # by side and beside the headless tests. They go first (CTest starts the costliest first when it has
 # no times of its own yet), the end-to-end scripts, the longest, before the window tests.
 set(QM_WITH_DISPLAY bash ${CMAKE_SOURCE_DIR}/tests/support/with_display.sh)
+# In the sanitizer build every test program and script runs through a guard that tells a crash of
+# LeakSanitizer's own exit-time thread from a finding (scripts/sanitizers/run_test.sh).
+set(QM_TEST_LAUNCHER)
+if(QUILLMOOR_SANITIZE)
+  set(QM_TEST_LAUNCHER bash ${CMAKE_SOURCE_DIR}/scripts/sanitizers/run_test.sh)
+endif()
 set(QM_DISPLAY_TEST_COST 100)
 set(QM_E2E_TEST_COST 1000)
 
@@ -104,6 +110,7 @@ function(quillmoor_register_tests target label)
     set(command ${QM_WITH_DISPLAY} ${command})
     set(shards 1)
   endif()
+  set(command ${QM_TEST_LAUNCHER} ${command})
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${target}_shard${index} COMMAND ${command})
@@ -211,7 +218,7 @@ endif()
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(name ${script} NAME_WE)
-  add_test(NAME e2e_${name} COMMAND ${QM_WITH_DISPLAY} bash ${script} $<TARGET_FILE:Quillmoor>)
+  add_test(NAME e2e_${name} COMMAND ${QM_TEST_LAUNCHER} ${QM_WITH_DISPLAY} bash ${script} $<TARGET_FILE:Quillmoor>)
   set_tests_properties(e2e_${name} PROPERTIES LABELS "gl;e2e" TIMEOUT 900 COST ${QM_E2E_TEST_COST})
 endforeach()
 # The game started on the save folder the campaign run leaves. It asks for the campaign's own
