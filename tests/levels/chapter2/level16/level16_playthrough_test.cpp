@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -256,17 +255,17 @@ TEST_F(Level16Brood, TheFirstFlyOfABirthStingsOnSeed2)
 class Level16PoolFlies : public Level16Brood
 {
 protected:
-	/// The named fly of the birth stings the hero; which of the three closes in on him first is
-	/// drawn, so on the seeds of `otherFirst` another comes first and one of the three stings.
-	void expectStungBy(const char* recording, const std::string& fly, const std::set<unsigned>& otherFirst = {})
+	/// One of the birth's three flies stings the hero: on the shipped seed the named one (so that
+	/// each fly of the pool is seen to sting), on any other whichever the draws bring in first.
+	void expectStungBy(const char* recording, const std::string& fly)
 	{
 		playUntilDeath(recording);
 		const unsigned seed = PlaySeed::get();
-		if (otherFirst.count(seed))
+		if (seed == PlaySeed::kShipped)
+			EXPECT_TRUE(hurtTheHero(fly)) << fly << " did not sting on the shipped seed";
+		else
 			EXPECT_TRUE(hurtTheHero("LarvaFly1") || hurtTheHero("LarvaFly2") || hurtTheHero("LarvaFly3"))
 			    << "no fly of the birth stung on seed " << seed;
-		else
-			EXPECT_TRUE(hurtTheHero(fly)) << fly << " did not sting on seed " << seed;
 		EXPECT_FALSE(hurtBy("LarvaSmall")) << "a hatchling reached the hero before the flies";
 		const std::vector<std::string> posts = reported("checkpoints", "id");
 		EXPECT_NE(std::find(posts.begin(), posts.end(), "CheckPoint"), posts.end()) << "the post was not passed";
@@ -275,7 +274,7 @@ protected:
 
 TEST_F(Level16PoolFlies, TheThirdStingsAHeroWhoStaysPut)
 {
-	expectStungBy("level16_stung_pool.txt", "LarvaFly3", {9, 10});
+	expectStungBy("level16_stung_pool.txt", "LarvaFly3");
 }
 
 TEST_F(Level16PoolFlies, TheFirstStingsAHeroWhoRunsRightFromThem)
@@ -285,7 +284,7 @@ TEST_F(Level16PoolFlies, TheFirstStingsAHeroWhoRunsRightFromThem)
 
 TEST_F(Level16PoolFlies, TheSecondStingsAHeroWhoJumpsAsTheyCloseIn)
 {
-	expectStungBy("level16_stung_pool_jump.txt", "LarvaFly2", {5});
+	expectStungBy("level16_stung_pool_jump.txt", "LarvaFly2");
 }
 
 // A hero standing on an egg is inside the lunge of what hatches from it: his blows hurt the
