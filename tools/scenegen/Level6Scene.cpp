@@ -215,15 +215,26 @@ void level6Way(SceneWriter& scene, PlanetLevelBuilder& level, const std::vector<
 	// risen. Its plate covers the top, so that the hero crosses it however he goes over, and meets
 	// him alone: the box the shovel threw up here lies on the wall as before.
 	level.checkPoint("CheckPoint", 108.0f, kWallTop, kWallHalfWidth);
-	const float ledgeLift = kWallTop - 0.15f;
-	const float ledgeRadius = kLevel6Radius + ledgeLift;
-	const float cabinEdge = kCabinPolar + std::atan(kCabinHalfWidth / ledgeRadius) * 180.0f / b2_pi;
-	const float ledgePolar = cabinEdge + (0.15f + 1.0f) / ledgeRadius * 180.0f / b2_pi;
+	// The ledge spans the gap from the cabin's way to the wall and stops at the wall's face: a flat
+	// ledge laid over the curved top would stand above the plate there and hold a hero standing by
+	// the checkpoint out of its touch. Its far end meets the wall's top corner level, which leaves
+	// it a little under the risen cabin's edge, a step down for a hero coming off the cabin.
+	constexpr float kLedgeHalfThickness = 0.15f;
+	constexpr float kLedgeGap = 0.15f;
+	const float wallTopRadius = kLevel6Radius + kWallTop;
+	const float cabinEdge = kCabinPolar + std::atan(kCabinHalfWidth / wallTopRadius) * 180.0f / b2_pi;
+	const float ledgeNear = cabinEdge + kLedgeGap / wallTopRadius * 180.0f / b2_pi;
+	const float wallFace = 108.0f - std::atan(kWallHalfWidth / wallTopRadius) * 180.0f / b2_pi;
+	const float ledgePolar = 0.5f * (ledgeNear + wallFace);
+	const float ledgeHalfWidth = wallTopRadius * std::tan(0.5f * (wallFace - ledgeNear) * b2_pi / 180.0f);
+	const float ledgeTopRadius =
+	    std::sqrt(wallTopRadius * wallTopRadius + kWallHalfWidth * kWallHalfWidth - ledgeHalfWidth * ledgeHalfWidth);
+	const float ledgeLift = ledgeTopRadius - kLevel6Radius - kLedgeHalfThickness;
 	const int ledge = scene.onSurface("ElevatorLedge", "Object", level.next("Object"), ledgePolar, ledgeLift);
-	scene.ground(scene.box(ledge, 1.0f, 0.15f, false), "STONE");
+	scene.ground(scene.box(ledge, ledgeHalfWidth, kLedgeHalfThickness, false), "STONE");
 	level.image(ledge, "textures/objects/wood.png", 0.3f, 1.0f, "ElevatorLedgeImage");
 	// Two posts from the ground hold it up beside the cabin's way.
-	for (const float x : {-0.6f, 0.6f})
+	for (const float x : {-0.6f * ledgeHalfWidth, 0.6f * ledgeHalfWidth})
 		level.supportDown(ledge, "textures/objects/supports/post.png", 1.2f, x, -0.05f, 0.5f,
 		                  x < 0.0f ? "ElevatorLedgeSupportNear" : "ElevatorLedgeSupportFar");
 
